@@ -1,0 +1,42 @@
+#include "startup/SingleInstanceGuard.h"
+
+#include "TestMain.h"
+
+#include <QUuid>
+
+class tst_SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondGuardSeesTheFirst()
+    {
+        const QString key = QStringLiteral("VestranoTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        SingleInstanceGuard first(key);
+        QVERIFY(!first.isRunning());
+
+        // A second start while the first holds the guard.
+        SingleInstanceGuard second(key);
+        QVERIFY(second.isRunning());
+        QVERIFY(second.isRunning());
+
+        // End of a pass and the restart that follows: the first releases the
+        // guard and takes it again, the second is still refused.
+        first.release();
+        QVERIFY(!first.isRunning());
+        QVERIFY(second.isRunning());
+
+        first.release();
+        SingleInstanceGuard third(key);
+        QVERIFY(!third.isRunning());
+    }
+
+    void defaultKeyIsPerUser()
+    {
+        QVERIFY(SingleInstanceGuard::defaultKey().startsWith(QStringLiteral("Vestrano-")));
+        QCOMPARE(SingleInstanceGuard::defaultKey(), SingleInstanceGuard::defaultKey());
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_SingleInstanceGuard)
+#include "tst_singleinstanceguard.moc"

@@ -1,0 +1,20 @@
+# vestrano_add_test(<name> SOURCES <files...> [LIBS <targets...>])
+#
+# Builds one QtTest executable and registers it with CTest. Every test runs
+# headless and in its own temporary settings and data directories (see
+# helper/tests/support/TestMain.h), with asserts on.
+function(vestrano_add_test name)
+    if(NOT VESTRANO_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE testsupport Qt6::Test ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -UNDEBUG)
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        TIMEOUT 300)
+endfunction()

@@ -1,0 +1,50 @@
+#include "BackupCopy.h"
+
+#include "Clock.h"
+#include "Logging.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+namespace {
+
+QByteArray checksum(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+} // namespace
+
+QString BackupCopy::nextPath(const QString &reason)
+{
+    const QString date = Clock::today().toString(QStringLiteral("yyyyMMdd"));
+    for (int n = 1;; ++n) {
+        const QString path = QStringLiteral("backup/%1_%2_%3.db").arg(reason, date).arg(n);
+        if (!QFile::exists(path))
+            return path;
+    }
+}
+
+QString BackupCopy::make(const QString &source, const QString &reason)
+{
+    const QString target = nextPath(reason);
+    const QByteArray expected = checksum(source);
+    if (expected.isEmpty() || !QFile::copy(source, target)) {
+        qCDebug(lcHelper) << "backup copy failed" << source << target;
+        QFile::remove(target);
+        return QString();
+    }
+    if (checksum(target) != expected) {
+        qCDebug(lcHelper) << "backup copy incomplete" << target;
+        QFile::remove(target);
+        return QString();
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QDate>
+#include <QDateTime>
+
+// "Today" for the whole system; tests may fix it.
+class HELPER_EXPORT Clock
+{
+public:
+    // The current date, or the fixed one.
+    static QDate today();
+    // The current date and time; with a fixed date, that date at the current time.
+    static QDateTime now();
+    // Fixes today's date; a null date returns to the system clock.
+    static void setToday(const QDate &date);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+
+// The directory of all user data of the installation: the platform's
+// per-user data location for the application, holding the folders
+// "databases" and "backup". The start-up makes it the current directory, so
+// every relative path of the system resolves against it.
+class HELPER_EXPORT DataDirectory
+{
+public:
+    // The platform's data location for the organisation and application
+    // names, or the home directory followed by "/." and the application name.
+    static QString path();
+    // Creates the directory when missing, makes it current and creates its
+    // folders; false when it could not be made current.
+    static bool prepare(const QString &path = DataDirectory::path());
+};

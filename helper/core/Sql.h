@@ -1,0 +1,25 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+
+class QSqlQuery;
+
+// Running statements on the default connection and writing their failures
+// to the debug log.
+class HELPER_EXPORT Sql
+{
+public:
+    // Executes a prepared query with its bound values; on failure writes the
+    // driver's error text and the statement, each in double quotes.
+    static bool exec(QSqlQuery &query);
+    // Executes a statement; on failure logs as above.
+    static bool exec(QSqlQuery &query, const QString &statement);
+    // Writes the failure of a query to the debug log.
+    static void logFailure(const QSqlQuery &query);
+    // A string literal for SQL: the text in single quotes with apostrophes
+    // doubled. Only for APIs that take a raw filter string; bind values
+    // everywhere else.
+    static QString quote(const QString &text);
+};

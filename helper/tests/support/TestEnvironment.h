@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+// Gives a test process its own home, settings and data directories under a
+// temporary folder, so that no test ever touches the real user's files, and
+// the identity and locale the program runs with.
+class TestEnvironment
+{
+public:
+    // Call before the application object exists: points HOME and the XDG
+    // directories into a fresh temporary folder.
+    TestEnvironment();
+
+    // Call once the application object exists: names, locale.
+    void setUpApplication();
+
+    // The temporary folder that holds everything of this test process.
+    QString root() const { return m_root.path(); }
+
+private:
+    QTemporaryDir m_root;
+};

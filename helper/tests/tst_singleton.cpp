@@ -1,0 +1,125 @@
+#include "DataDirectory.h"
+#include "Settings.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+
+class tst_Singleton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_data.isValid());
+        QDir(m_data.path()).removeRecursively();
+        QVERIFY(DataDirectory::prepare(m_data.path()));
+        Settings().remove(QString());
+        Singleton::instance()->setUser(QString());
+        Singleton::instance()->init();
+    }
+
+    void instanceIsOneObject()
+    {
+        QCOMPARE(Singleton::instance(), Singleton::instance());
+    }
+
+    void addUserTakesTheFirstFreeKey()
+    {
+        UserSettings(QStringLiteral("user_1")).setName(QStringLiteral("A"));
+        UserSettings(QStringLiteral("user_3")).setName(QStringLiteral("C"));
+        // A group of another form does not count.
+        UserSettings(QStringLiteral("admin")).setName(QStringLiteral("X"));
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+
+        const QString key = Singleton::instance()->addUser(QStringLiteral("Nowy użytkownik"));
+        QCOMPARE(key, QStringLiteral("user_2"));
+        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_1"));
+
+        const UserSettings user(key);
+        QCOMPARE(user.name(), QStringLiteral("Nowy użytkownik"));
+        QCOMPARE(user.database(), QStringLiteral("databases/user_2.db"));
+
+        QFile copy(QStringLiteral("databases/user_2.db"));
+        QFile source(Singleton::templateDatabase());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), source.readAll());
+        QCOMPARE(copy.permissions() & (QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void addUserSkipsAStrayDatabaseFile()
+    {
+        QFile stray(QStringLiteral("databases/user_1.db"));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.write("keep me");
+        stray.close();
+
+        QCOMPARE(Singleton::instance()->addUser(QStringLiteral("Administrator")), QStringLiteral("user_2"));
+        QVERIFY(stray.open(QIODevice::ReadOnly));
+        QCOMPARE(stray.readAll(), QByteArray("keep me"));
+    }
+
+    void addUserThatCannotWriteStoresNothing()
+    {
+        QVERIFY(QDir(QStringLiteral("databases")).removeRecursively());
+        QCOMPARE(Singleton::instance()->addUser(QStringLiteral("Administrator")), QString());
+        Settings settings;
+        settings.beginGroup(QStringLiteral("users"));
+        QVERIFY(settings.childGroups().isEmpty());
+    }
+
+    void initReadsTheUsersSettings()
+    {
+        Singleton *state = Singleton::instance();
+        state->setTemp(QStringLiteral("filter_year"), 2019);
+        state->setUnsavedChanges(true);
+        state->setUser(QStringLiteral("user_1"));
+        state->init();
+        QCOMPARE(state->precision(), 3);
+        QCOMPARE(state->notifications(), false);
+        QVERIFY(!state->unsavedChanges());
+        QCOMPARE(state->temp(QStringLiteral("filter_year")).toInt(), 2019);
+        QCOMPARE(state->currentPrinter().printerName(),
+                 QPrinterInfo::printerInfo(QPrinterInfo::defaultPrinterName()).printerName());
+
+        const UserSettings user(QStringLiteral("user_1"));
+        user.setPrecision(4);
+        user.setNotifications(true);
+        user.setPrinter(QStringLiteral("Nie ma takiej drukarki"));
+        state->init();
+        QCOMPARE(state->precision(), 4);
+        QCOMPARE(state->notifications(), true);
+        QVERIFY(state->currentPrinter().isNull());
+    }
+
+    void temporaries()
+    {
+        Singleton *state = Singleton::instance();
+        QVERIFY(!state->temp(QStringLiteral("filter_line")).isValid());
+        state->setTemp(QStringLiteral("filter_line"), 3);
+        state->setTemp(QStringLiteral("filter_line"), 4);
+        QCOMPARE(state->temp(QStringLiteral("filter_line")).toInt(), 4);
+    }
+
+    void dropMakesANewObject()
+    {
+        Singleton::instance()->setTemp(QStringLiteral("x"), 1);
+        Singleton::drop();
+        QVERIFY(!Singleton::instance()->temp(QStringLiteral("x")).isValid());
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+VESTRANO_TEST_MAIN(tst_Singleton)
+#include "tst_singleton.moc"

@@ -1,0 +1,25 @@
+# Debian 12 packages, sourced by the build and test scripts.
+VESTRANO_BUILD_PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools
+  libqt6sql6-sqlite qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2"
+VESTRANO_TEST_PACKAGES="poppler-utils sqlite3 unzip"
+
+# Installs the packages not installed yet (as root, or through sudo).
+vestrano_install() {
+    local missing=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# Configures and builds into ./build with ccache and all cores.
+vestrano_build() {
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build build --parallel "$(nproc)"
+}
