@@ -47,26 +47,8 @@ int Startup::runPass(int &argc, char **argv)
     DataDirectory::prepare();
 
     Settings settings;
-    settings.beginGroup(QStringLiteral("users"));
-    const bool firstRun = settings.childGroups().isEmpty();
-    settings.endGroup();
-
-    if (firstRun) {
-        FirstRun wizard;
-        if (wizard.exec() == QDialog::Rejected) {
-            // A cancelled first run leaves nothing behind; the store is
-            // written lazily, so the wipe goes to disk now.
-            settings.remove(QString());
-            settings.sync();
-            return 0;
-        }
-    }
-
-    {
-        Users chooser;
-        if (chooser.exec() == QDialog::Rejected)
-            return 0;
-    }
+    if (!chooseUser(settings))
+        return 0;
 
     int code = 0;
     {
@@ -79,4 +61,25 @@ int Startup::runPass(int &argc, char **argv)
     // The next pass opens the database of the user chosen then.
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
     return code;
+}
+
+bool Startup::chooseUser(Settings &settings)
+{
+    settings.beginGroup(QStringLiteral("users"));
+    const bool firstRun = settings.childGroups().isEmpty();
+    settings.endGroup();
+
+    if (firstRun) {
+        FirstRun wizard;
+        if (wizard.exec() == QDialog::Rejected) {
+            // A cancelled first run leaves nothing behind; the store is
+            // written lazily, so the wipe goes to disk now.
+            settings.remove(QString());
+            settings.sync();
+            return false;
+        }
+    }
+
+    Users chooser;
+    return chooser.exec() == QDialog::Accepted;
 }
