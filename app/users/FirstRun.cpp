@@ -31,7 +31,7 @@ void FirstRun::save(int result)
         if (settings.childGroups().isEmpty()) {
             const QString key = Singleton::instance()->addUser(QStringLiteral("Administrator"));
             if (key.isEmpty())
-                Message::warning(this, QStringLiteral("Nie udało się utworzyć bazy danych "
+                Message::warning(nullptr, QStringLiteral("Nie udało się utworzyć bazy danych "
                                                       "użytkownika Administrator."));
             else
                 Singleton::instance()->setUser(key);
