@@ -673,6 +673,79 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("built"));
     }
 
+    void theCataloguesOfLaterVersionsLoad()
+    {
+        // The rows that upgrades bring, kept beside the template's own.
+        QTemporaryDir dir;
+        const QString schemaPath = dir.filePath(QStringLiteral("later.sql"));
+        const QString output = dir.filePath(QStringLiteral("later.db"));
+        QFile schema(schemaPath);
+        QVERIFY(schema.open(QIODevice::WriteOnly));
+        schema.write("CREATE TABLE [wastes_eu] ( [id] INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                     "    [code] TEXT NULL, [name] TEXT NULL );\n"
+                     "CREATE TABLE [wastes_fiz] ( [id] INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                     "    [name] TEXT NULL, [proces] TEXT NULL, [metod] TEXT NULL,\n"
+                     "    [storage] TEXT NULL, [quantity] TEXT NULL );\n");
+        schema.close();
+        const QString upgrades = QStringLiteral(VESTRANO_SCHEMA_SOURCE_DIR "/upgrades/");
+        QProcess tool;
+        tool.start(QStringLiteral(VESTRANO_SCHEMABUILD),
+                   {output, schemaPath, upgrades + QStringLiteral("wastes_eu.tsv"),
+                    upgrades + QStringLiteral("wastes_fiz.tsv")});
+        QVERIFY(tool.waitForFinished());
+        QCOMPARE(tool.exitCode(), 0);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                        QStringLiteral("later"));
+            db.setDatabaseName(output);
+            QVERIFY(db.open());
+            const auto column = [&db](const QString &sql) {
+                QStringList values;
+                QSqlQuery query(sql, db);
+                while (query.next())
+                    values.append(query.value(0).toString());
+                return values;
+            };
+            QCOMPARE(column(QStringLiteral("SELECT COUNT(*)||'|'||MIN(id)||'|'||MAX(id)||'|'||"
+                                           "MIN(LENGTH(name)) FROM wastes_eu")),
+                     QStringList(QStringLiteral("128|1|128|18")));
+            QCOMPARE(column(QStringLiteral("SELECT id||' '||code||' '||name FROM wastes_eu "
+                                           "WHERE id IN (1, 6, 66, 105, 128)")),
+                     (QStringList{QStringLiteral("1 A1 Odpady metali i metalonośne"),
+                                  QStringLiteral("6 A1050 Szlamy galwaniczne"),
+                                  QStringLiteral("66 B1 Odpady metali i metalonośne"),
+                                  QStringLiteral("105 B2110 Pozostałości boksytów („muł "
+                                                 "czerwony”) (pH utrzymane poniżej 11,5)"),
+                                  QStringLiteral("128 B4030 Zużyte jednorazowe aparaty "
+                                                 "fotograficzne z bateriami, nieujęte w "
+                                                 "wykazie A")}));
+            QCOMPARE(column(QStringLiteral("SELECT COUNT(*)||'|'||MIN(id)||'|'||MAX(id) "
+                                           "FROM wastes_fiz")),
+                     QStringList(QStringLiteral("55|1|55")));
+            QCOMPARE(column(QStringLiteral("SELECT name||'|'||proces FROM wastes_fiz "
+                                           "WHERE id IN (1, 55)")),
+                     (QStringList{QStringLiteral("010102    Odpady z wydobywania kopalin innych "
+                                                 "niż rudy metali|R5"),
+                                  QStringLiteral("200302    Kartony|R1 lub R11")}));
+            QCOMPARE(column(QStringLiteral("SELECT metod||'|'||storage||'|'||quantity "
+                                           "FROM wastes_fiz WHERE id=6")),
+                     QStringList(QStringLiteral("Do wykonywania napraw i konserwacji.|"
+                                                "Magazynowanie w warunkach zapobiegających "
+                                                "niekorzystnemu wpływowi na środowisko.|"
+                                                "Dopuszczalna maksymalna ilość odpadów do "
+                                                "przyjęcia: 0,1 Mg.")));
+            QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM wastes_fiz GROUP BY storage "
+                                           "ORDER BY COUNT(*) DESC LIMIT 1")),
+                     QStringList(QStringLiteral("32")));
+            QCOMPARE(column(QStringLiteral("SELECT quantity||'|'||COUNT(*) FROM wastes_fiz "
+                                           "GROUP BY quantity ORDER BY COUNT(*) DESC LIMIT 1")),
+                     QStringList(QStringLiteral("Dopuszczalna maksymalna ilość odpadów do "
+                                                "przyjęcia zgodna z możliwościami ich "
+                                                "zagospodarowania.|17")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("later"));
+    }
+
 private:
     static QStringList rows(const QString &sql)
     {
