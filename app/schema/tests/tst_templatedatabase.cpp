@@ -404,6 +404,16 @@ private slots:
                                      "JOIN packaging_products g ON g.id=c.parent_id "
                                      "WHERE g.packaging=1")),
                  QStringList(QStringLiteral("15|0")));
+        QCOMPARE(rows(QStringLiteral("SELECT id, parent_id, name, pkwiu, dateA, dateB, packaging "
+                                     "FROM packaging_products WHERE id IN (10, 150, 710, 1930) "
+                                     "ORDER BY id")),
+                 (QStringList{QStringLiteral("10||Opakowania z tworzyw sztucznych|||||1"),
+                              QStringLiteral("150|10|Opakowania z tworzyw sztucznych|bez względu "
+                                             "na symbol PKWiU|2004-01-01||"),
+                              QStringLiteral("710|70|Opakowania wielomateriałowe|bez względu na "
+                                             "symbol PKWiU|1990-01-01|2007-12-31|"),
+                              QStringLiteral("1930|190|Oleje smarowe|23.20.18-50 z wyłączeniem "
+                                             ".10, .40, .60, .80|2005-04-01||")}));
         QCOMPARE(text(QStringLiteral("SELECT pkwiu FROM packaging_products WHERE id=1410")),
                  QStringLiteral("31.40.1\u00a0z wyłączeniem 31.40.13"));
 
@@ -451,6 +461,25 @@ private slots:
                                              "- Scentralizowane przetwarzanie danych"),
                               QStringLiteral("211|3B|Sprzęt teleinformatyczny i telekomunikacyjny "
                                              "- Komputery osobiste")}));
+        // Each group's kinds have consecutive ids and are numbered from 1 within it.
+        const QList<std::tuple<int, QString, int, int>> groups = {
+                {201, QStringLiteral("1"), 1, 18},   {202, QStringLiteral("2"), 19, 31},
+                {203, QStringLiteral("3A"), 32, 34}, {211, QStringLiteral("3B"), 35, 52},
+                {204, QStringLiteral("4"), 53, 60},  {205, QStringLiteral("5"), 61, 66},
+                {206, QStringLiteral("6"), 67, 75},  {207, QStringLiteral("7"), 76, 82},
+                {208, QStringLiteral("8"), 83, 92},  {209, QStringLiteral("9"), 93, 97},
+                {210, QStringLiteral("10"), 98, 102}};
+        QStringList expected;
+        for (const auto &[group, number, first, last] : groups) {
+            expected.append(QStringLiteral("%1||%2").arg(group).arg(number));
+            for (int id = first; id <= last; ++id)
+                expected.append(QStringLiteral("%1|%2|%3").arg(id).arg(group).arg(id - first + 1));
+        }
+        expected.sort();
+        QStringList found = rows(QStringLiteral("SELECT id, parent_id, `index` "
+                                                "FROM electronic_products"));
+        found.sort();
+        QCOMPARE(found, expected);
         QCOMPARE(rows(QStringLiteral("SELECT category, GROUP_CONCAT(id) FROM electronic_products "
                                      "WHERE category>1 GROUP BY category")),
                  (QStringList{QStringLiteral("2|62,63,64,65"), QStringLiteral("3|66")}));
