@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT id, parent_id, name, pkwiu, dateA, dateB, packaging "
                                      "FROM packaging_products WHERE id IN (10, 150, 710, 1930) "
                                      "ORDER BY id")),
-                 (QStringList{QStringLiteral("10||Opakowania z tworzyw sztucznych|||||1"),
+                 (QStringList{QStringLiteral("10||Opakowania z tworzyw sztucznych||||1"),
                               QStringLiteral("150|10|Opakowania z tworzyw sztucznych|bez względu "
                                              "na symbol PKWiU|2004-01-01||"),
                               QStringLiteral("710|70|Opakowania wielomateriałowe|bez względu na "
