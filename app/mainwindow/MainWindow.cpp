@@ -2,6 +2,7 @@
 #include "ui_MainWindow.h"
 
 #include "ProgramDirectory.h"
+#include "compatibility/Compatibility.h"
 #include "pluginhost/Plugins.h"
 #include "startup/Startup.h"
 
@@ -137,6 +138,10 @@ bool MainWindow::openDatabase()
         critical(this, QStringLiteral("Problem z odczytem bazy danych."));
         return false;
     }
+
+    // The schema is brought up to date before anything else reads it.
+    Compatibility compatibility;
+    compatibility.upgrade();
     return true;
 }
 

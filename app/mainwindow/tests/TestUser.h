@@ -6,6 +6,7 @@
 #include "UserSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -25,10 +26,14 @@ inline void prepareUser(const QString &dataDirectory)
     Singleton::instance()->init();
 }
 
-// Writes a small SQLite database at the path; false when it could not.
+// Writes a copy of the template database with one marker row at the path;
+// false when it could not.
 inline bool makeDatabase(const QString &path)
 {
     const QString name = QUuid::createUuid().toString();
+    if (!QFile::copy(Singleton::templateDatabase(), path)
+            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     bool made = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

@@ -100,6 +100,29 @@ private slots:
         QCOMPARE(query.value(0).toString(), QStringLiteral("ten plik"));
     }
 
+    void upgradesTheDatabaseOnOpening()
+    {
+        // A database of before the version row: the upgrade gives it one and
+        // keeps a copy of the file as it was.
+        {
+            const QString name = QStringLiteral("plain");
+            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            plain.setDatabaseName(QStringLiteral("databases/user_1.db"));
+            QVERIFY(plain.open());
+            QVERIFY(QSqlQuery(plain).exec(QStringLiteral("CREATE TABLE marker (id INTEGER)")));
+            plain.close();
+            plain = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+        }
+        MainWindow window;
+        QVERIFY(window.databaseOpened());
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT value FROM details WHERE name = 'version'")));
+        QVERIFY(query.next());
+        QVERIFY(!query.value(0).toString().isEmpty());
+        QCOMPARE(QDir(QStringLiteral("backup")).entryList(QDir::Files).size(), 1);
+    }
+
     void copiesADatabaseFromBesideTheProgram()
     {
         QVERIFY(QDir(m_program.path()).mkpath(QStringLiteral("databases")));

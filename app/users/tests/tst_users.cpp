@@ -168,6 +168,20 @@ private slots:
         QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_2"));
     }
 
+    void addUserThatCannotWriteItsDatabase()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Users chooser;
+        QVERIFY(QDir(QStringLiteral("databases")).removeRecursively());
+        MessageAnswers answers;
+        answerNameWith(QStringLiteral("Magazyn"));
+        chooser.addUser();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.asked().first().text.contains(QStringLiteral("nie został dodany")));
+        QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+    }
+
     void removeUserKeepsACopy()
     {
         const FixedToday today(QDate(2024, 1, 31));
