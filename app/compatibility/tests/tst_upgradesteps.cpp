@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
+#include "UpgradeFixtures.h"
 #include "UserSettings.h"
 
 #include "MessageAnswers.h"
@@ -106,7 +107,7 @@ private slots:
         // Until the template carries the waste catalogue, the tests supply
         // its six-digit wastes.
         m_ownCatalogue = count(QStringLiteral("SELECT COUNT(*) FROM wastes")) == 0;
-        fillWasteCatalogue();
+        QVERIFY(UpgradeFixtures::fillWasteCatalogue());
     }
 
     void cleanupTestCase() { QSqlDatabase::database().close(); }
@@ -327,7 +328,7 @@ private slots:
 
     void theStepsFromTheOldestVersion()
     {
-        makeOldestVersion();
+        QVERIFY(UpgradeFixtures::makeOldestVersion());
         MessageAnswers answers;
         {
             Compatibility compatibility;
@@ -381,7 +382,6 @@ private slots:
 
     void anIdKeyedStepLoadsOnlyAYearWithoutRates()
     {
-        fillWasteCatalogue();
         QVERIFY(run(QStringLiteral("DELETE FROM waste_prices")));
         runStep(QStringLiteral("5.0.3"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012")), 919);
@@ -398,7 +398,6 @@ private slots:
 
     void aCodeKeyedStepAddsItsRowsAgain()
     {
-        fillWasteCatalogue();
         QVERIFY(run(QStringLiteral("DELETE FROM waste_prices")));
         // The catalogue lacks the codes of "5.6.0": one debug line each.
         for (const char *code : {"010310", "160307", "190308"}) {
@@ -420,7 +419,6 @@ private slots:
 
     void theRatesAsTheTextsWriteThem()
     {
-        fillWasteCatalogue();
         runStep(QStringLiteral("5.3.1"));
         for (const char *code : {"168201", "168202", "170601", "170605"})
             QCOMPARE(rate(QLatin1String(code), 2014).toDouble(), 0.0); // "0(119,68)"
@@ -522,77 +520,6 @@ private:
         compatibility.setSteps(steps);
         compatibility.upgrade();
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
-    }
-
-    // The template's six-digit wastes when the template carries none: ids 1
-    // to 920 in code order, as the 2013 rate text names them.
-    void fillWasteCatalogue()
-    {
-        if (count(QStringLiteral("SELECT COUNT(*) FROM wastes")) != 0)
-            return;
-        QFile text(QStringLiteral(":/compatibility/5.2.0.txt"));
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        QSqlDatabase::database().transaction();
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO wastes(id, code, `index`, name, helper, dangerous, water, "
-                                      "nonselective) VALUES(?, ?, 0, ?, ?, 0, 0, 0)"));
-        const auto add = [&insert](int id, const QString &code) {
-            insert.addBindValue(id);
-            insert.addBindValue(code);
-            insert.addBindValue(QStringLiteral("odpad ") + code);
-            insert.addBindValue(code + QStringLiteral(" odpad ") + code);
-            return insert.exec();
-        };
-        for (const QByteArray &line : text.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.split('|');
-            if (fields.size() == 3)
-                QVERIFY(add(fields.at(0).toInt(), QString::fromLatin1(fields.at(2))));
-        }
-        QVERIFY(add(717, QStringLiteral("168002")));
-        QVERIFY(QSqlDatabase::database().commit());
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes")), 920);
-    }
-
-    // Turns the template into a file of the oldest version: no `details`,
-    // nothing of "5.0.1" to "5.0.3", texts for booleans, old limit rows, records
-    // without template flags, packaging-waste rows and loose sludge targets.
-    void makeOldestVersion()
-    {
-        fillWasteCatalogue();
-        for (const char *statement : {
-                 "DROP TABLE details",
-                 "DROP TABLE trash",
-                 "DROP TABLE limit_wastes", "DROP TABLE limit_regions", "DROP TABLE limit_places",
-                 "DROP TABLE limit_owners", "DROP TABLE limit_neutralization_methods",
-                 "DROP TABLE limit_dumping_grounds", "DROP TABLE limits",
-                 "CREATE TABLE limits (id INTEGER PRIMARY KEY, name TEXT)",
-                 "CREATE TABLE limit_wastes (id INTEGER PRIMARY KEY, limit_id INTEGER, waste_id INTEGER)",
-                 "INSERT INTO limits VALUES (1, 'stary limit')",
-                 "INSERT INTO limit_wastes VALUES (1, 1, 1)",
-                 "ALTER TABLE users DROP COLUMN prtrPostalCode",
-                 "ALTER TABLE users DROP COLUMN prtrPostal",
-                 "ALTER TABLE industrial_wastes DROP COLUMN agglomeration",
-                 "ALTER TABLE owners DROP COLUMN invalidClean",
-                 "DELETE FROM waste_prices WHERE year=2012",
-                 "UPDATE wastes SET dangerous='false', water='true', nonselective='false' "
-                 "WHERE code='010101'",
-                 "UPDATE wastes SET dangerous='true', water='false', nonselective='true' "
-                 "WHERE code='010304'",
-                 "INSERT INTO industrial_wastes(template) VALUES ('true')",
-                 "INSERT INTO industrial_wastes(template) VALUES ('false')",
-                 "INSERT INTO industrial_wastes(template) VALUES (NULL)",
-                 "INSERT INTO industrial_wastes(template) VALUES (999)",
-                 "INSERT INTO industrial_wastes(template) VALUES (0)",
-                 "INSERT INTO packaging_wastes(id) VALUES (1)",
-                 "INSERT INTO packaging_wastes(id) VALUES (2)",
-                 "INSERT INTO sewages(target) VALUES ('')",
-                 "INSERT INTO sewages(target) VALUES (' ')",
-                 "INSERT INTO sewages(target) VALUES (NULL)",
-                 "INSERT INTO sewages(target) VALUES ('3')",
-                 "INSERT INTO sewages(target) VALUES ('2. Do reukltywacji')",
-                 "INSERT INTO sewages(target) VALUES ('0')"}) {
-            QVERIFY(run(QString::fromUtf8(statement)));
-        }
     }
 
     QTemporaryDir m_data;

@@ -1,0 +1,104 @@
+#include "UpgradeFixtures.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+bool UpgradeFixtures::run(const QString &sql)
+{
+    QSqlQuery query;
+    if (query.exec(sql))
+        return true;
+    qWarning() << query.lastError().text() << sql;
+    return false;
+}
+
+bool UpgradeFixtures::fillWasteCatalogue()
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM wastes")) || !query.next())
+        return false;
+    if (query.value(0).toInt() != 0)
+        return true;
+    QFile text(QStringLiteral(":/compatibility/5.2.0.txt"));
+    if (!text.open(QIODevice::ReadOnly))
+        return false;
+
+    QSqlDatabase::database().transaction();
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral("INSERT INTO wastes(id, code, `index`, name, helper, dangerous, water, "
+                                  "nonselective) VALUES(?, ?, 0, ?, ?, 0, 0, 0)"));
+    const auto add = [&insert](int id, const QString &code) {
+        insert.addBindValue(id);
+        insert.addBindValue(code);
+        insert.addBindValue(QStringLiteral("odpad ") + code);
+        insert.addBindValue(code + QStringLiteral(" odpad ") + code);
+        return insert.exec();
+    };
+    bool ok = add(717, QStringLiteral("168002"));
+    for (const QByteArray &line : text.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split('|');
+        if (fields.size() == 3)
+            ok = add(fields.at(0).toInt(), QString::fromLatin1(fields.at(2))) && ok;
+    }
+    return QSqlDatabase::database().commit() && ok;
+}
+
+bool UpgradeFixtures::makeOldestVersion()
+{
+    if (!fillWasteCatalogue())
+        return false;
+    for (const char *statement : {
+             "DROP TABLE details",
+             "DROP TABLE trash",
+             "DROP TABLE limit_wastes", "DROP TABLE limit_regions", "DROP TABLE limit_places",
+             "DROP TABLE limit_owners", "DROP TABLE limit_neutralization_methods",
+             "DROP TABLE limit_dumping_grounds", "DROP TABLE limits",
+             "CREATE TABLE limits (id INTEGER PRIMARY KEY, name TEXT)",
+             "CREATE TABLE limit_wastes (id INTEGER PRIMARY KEY, limit_id INTEGER, waste_id INTEGER)",
+             "INSERT INTO limits VALUES (1, 'stary limit')",
+             "INSERT INTO limit_wastes VALUES (1, 1, 1)",
+             "ALTER TABLE users DROP COLUMN prtrPostalCode",
+             "ALTER TABLE users DROP COLUMN prtrPostal",
+             "ALTER TABLE industrial_wastes DROP COLUMN agglomeration",
+             "ALTER TABLE owners DROP COLUMN invalidClean",
+             "DELETE FROM waste_prices WHERE year=2012",
+             "UPDATE wastes SET dangerous='false', water='true', nonselective='false' WHERE code='010101'",
+             "UPDATE wastes SET dangerous='true', water='false', nonselective='true' WHERE code='010304'",
+             "INSERT INTO industrial_wastes(template) VALUES ('true')",
+             "INSERT INTO industrial_wastes(template) VALUES ('false')",
+             "INSERT INTO industrial_wastes(template) VALUES (NULL)",
+             "INSERT INTO industrial_wastes(template) VALUES (999)",
+             "INSERT INTO industrial_wastes(template) VALUES (0)",
+             "INSERT INTO packaging_wastes(id) VALUES (1)",
+             "INSERT INTO packaging_wastes(id) VALUES (2)",
+             "INSERT INTO sewages(target) VALUES ('')",
+             "INSERT INTO sewages(target) VALUES (' ')",
+             "INSERT INTO sewages(target) VALUES (NULL)",
+             "INSERT INTO sewages(target) VALUES ('3')",
+             "INSERT INTO sewages(target) VALUES ('2. Do reukltywacji')",
+             "INSERT INTO sewages(target) VALUES ('0')"}) {
+        if (!run(QString::fromUtf8(statement)))
+            return false;
+    }
+    return true;
+}
+
+bool UpgradeFixtures::addRegisterRecords(int count)
+{
+    QSqlDatabase::database().transaction();
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral("INSERT INTO industrial_wastes(waste_id, template) VALUES(?, ?)"));
+    const QVariant flags[] = {QStringLiteral("true"), QStringLiteral("false"), QVariant(), 0};
+    bool ok = true;
+    for (int n = 0; n < count && ok; ++n) {
+        insert.addBindValue(n % 919 + 1);
+        insert.addBindValue(flags[n % 4]);
+        ok = insert.exec();
+    }
+    return QSqlDatabase::database().commit() && ok;
+}

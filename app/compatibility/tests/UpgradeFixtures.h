@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Databases for the upgrade tests and benchmark, built on the default
+// connection from a copy of the template.
+class UpgradeFixtures
+{
+public:
+    // Gives an empty waste catalogue the template's six-digit wastes: ids 1 to
+    // 920 in code order, as the 2013 rate text names them. True on success
+    // or when the catalogue has rows already.
+    static bool fillWasteCatalogue();
+    // Turns the template into a file of the oldest version: no `details`,
+    // nothing of "5.0.1" to "5.0.3", no rates of 2012, texts for booleans,
+    // old limit rows, records without template flags, packaging-waste rows
+    // and loose sludge targets.
+    static bool makeOldestVersion();
+    // Adds register records, a quarter each with the template flag 'true',
+    // 'false', NULL and 0, in one transaction.
+    static bool addRegisterRecords(int count);
+
+private:
+    static bool run(const QString &sql);
+};
