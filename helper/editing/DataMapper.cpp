@@ -5,6 +5,7 @@
 #include "Logging.h"
 #include "NumberEdit.h"
 #include "SpecialField.h"
+#include "TableEditor.h"
 #include "Sql.h"
 #include "Variants.h"
 
@@ -54,12 +55,33 @@ QVariant comboKey(const QComboBox *box, int index)
 DataMapper::DataMapper(QObject *parent)
     : QObject(parent)
 {
+    m_editor = qobject_cast<TableEditor *>(parent);
     connect(this, &DataMapper::dataChanged, this, &DataMapper::valuesChanged);
 }
 
-const QList<TableEditorField> *DataMapper::fieldList() const
+bool DataMapper::editorFields(QList<TableEditorField> &fields) const
 {
-    return nullptr;
+    if (!m_editor)
+        return false;
+    fields = m_editor->fieldList();
+    return true;
+}
+
+// The model row of the record the form shows: the current row when it still
+// holds that record, otherwise wherever the model has it; -1 when it has none.
+int DataMapper::rowOfRecord() const
+{
+    const auto *table = qobject_cast<const QSqlTableModel *>(m_model);
+    const int id = m_record.value(QStringLiteral("id")).toInt();
+    if (!table || id == 0)
+        return -1;
+    if (table->record(m_currentRow).value(QStringLiteral("id")).toInt() == id)
+        return m_currentRow;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->record(row).value(QStringLiteral("id")).toInt() == id)
+            return row;
+    }
+    return -1;
 }
 
 void DataMapper::addMapping(QWidget *widget, const QString &column)
@@ -76,11 +98,11 @@ void DataMapper::addMapping(QWidget *widget, const QString &column)
 
 void DataMapper::fillComboBox(QComboBox *box, const QString &column)
 {
-    const QList<TableEditorField> *fields = fieldList();
+    QList<TableEditorField> fields;
     // A combo box that shows a related table's model takes its items from it.
-    if (!fields || qobject_cast<QSqlQueryModel *>(box->model()))
+    if (!editorFields(fields) || qobject_cast<QSqlQueryModel *>(box->model()))
         return;
-    for (const TableEditorField &field : *fields) {
+    for (const TableEditorField &field : std::as_const(fields)) {
         if (field.column != column)
             continue;
         QSqlQuery query;
@@ -332,9 +354,8 @@ bool DataMapper::insert()
 
 bool DataMapper::save()
 {
-    int id = 0;
-    if (const auto *table = qobject_cast<const QSqlTableModel *>(m_model))
-        id = table->record(m_currentRow).value(QStringLiteral("id")).toInt();
+    // The row written is the one the form shows, whatever the list did since.
+    const int id = m_record.value(QStringLiteral("id")).toInt();
     if (id == 0) {
         m_lastError = tr("Brak rekordu do zapisania.");
         qCDebug(lcHelper) << "brak rekordu";
@@ -354,12 +375,13 @@ void DataMapper::submit()
 {
     m_unsaved = false;
     auto *model = qobject_cast<QSqlRelationalTableModel *>(m_model);
-    const QList<TableEditorField> *fields = fieldList();
-    if (!model || !fields) {
+    QList<TableEditorField> fields;
+    if (!model || !editorFields(fields)) {
         qCDebug(lcHelper) << "brak tabeli";
         return;
     }
-    for (const TableEditorField &field : *fields) {
+    const int row = rowOfRecord();
+    for (const TableEditorField &field : std::as_const(fields)) {
         QWidget *widget = m_mapping.value(field.column);
         if (!m_mapping.contains(field.column)) {
             qCDebug(lcHelper).noquote() << "brak" << QLatin1Char('"') + field.column + QLatin1Char('"');
@@ -367,7 +389,7 @@ void DataMapper::submit()
         }
         if (!widget)
             continue;
-        const QModelIndex index = model->index(m_currentRow, field.modelColumn);
+        const QModelIndex index = model->index(row, field.modelColumn);
         if (index.isValid()) {
             model->setData(index, value(widget), Qt::EditRole);
         } else {

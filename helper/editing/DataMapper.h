@@ -102,7 +102,8 @@ public slots:
 
 private:
     QString tableName() const;
-    const QList<TableEditorField> *fieldList() const;
+    bool editorFields(QList<TableEditorField> &fields) const;
+    int rowOfRecord() const;
     void connectChangeSignal(QWidget *widget);
     void fillComboBox(QComboBox *box, const QString &column);
     void clearForm();

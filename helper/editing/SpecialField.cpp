@@ -1,5 +1,7 @@
 #include "SpecialField.h"
 
+#include "TableEditor.h"
+
 #include <QDialog>
 #include <QStyle>
 #include <QToolButton>
@@ -77,8 +79,16 @@ void SpecialField::clicked()
     m_dialog->show();
 }
 
-void SpecialField::connectPicker(QWidget *)
+void SpecialField::connectPicker(QWidget *picker)
 {
+    auto *editor = qobject_cast<TableEditor *>(picker);
+    if (!editor)
+        return;
+    m_dialog->resize(editor->sizeHint());
+    editor->setListMode(true);
+    connect(editor, &TableEditor::accepted, this, &SpecialField::accepted);
+    connect(editor, &TableEditor::rejected, this, &SpecialField::rejected);
+    connect(editor, &TableEditor::currentIdChanged, this, &SpecialField::recordChanged);
 }
 
 void SpecialField::recordChanged(int id)

@@ -1,6 +1,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "DataDirectory.h"
+#include "TemplateDatabase.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
@@ -70,6 +71,20 @@ private slots:
         QCOMPARE(again.version(), QString());
         again.setVersion(QStringLiteral("5.0.3"));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 0);
+    }
+
+    void aCopyOfTheTemplateStartsAtItsVersion()
+    {
+        QSqlDatabase::database().close();
+        QVERIFY(QFile::remove(QStringLiteral("databases/user_1.db")));
+        QVERIFY(QFile::copy(TemplateDatabase::resourcePath(), QStringLiteral("databases/user_1.db")));
+        QFile::setPermissions(QStringLiteral("databases/user_1.db"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(QSqlDatabase::database().open());
+
+        Compatibility compatibility;
+        QCOMPARE(compatibility.version(), TemplateDatabase::version());
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 1);
     }
 
     void aFailingStatementIsLoggedWithItsErrorAndText()

@@ -132,7 +132,7 @@ bool loadTable(QSqlDatabase &db, const QString &path)
     if (types.isEmpty())
         return fail(QStringLiteral("%1: no table %2").arg(path, table));
 
-    const QStringList columns = lines.first().split(QLatin1Char('\t'));
+    const QStringList columns = lines.first().trimmed().split(QLatin1Char('\t'));
     QStringList quoted;
     QStringList marks;
     for (const QString &column : columns) {
@@ -148,7 +148,10 @@ bool loadTable(QSqlDatabase &db, const QString &path)
         return fail(QStringLiteral("%1: %2").arg(path, insert.lastError().text()));
 
     for (int n = 1; n < lines.size(); ++n) {
-        const QStringList fields = lines.at(n).split(QLatin1Char('\t'));
+        QString line = lines.at(n);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != columns.size())
             return fail(QStringLiteral("%1:%2: %3 fields, %4 columns")
                                 .arg(path).arg(n + 1).arg(fields.size()).arg(columns.size()));
