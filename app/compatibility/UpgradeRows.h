@@ -7,7 +7,8 @@
 
 // The reference rows that the upgrade steps write into catalogues too long to
 // stand in the step itself: each list holds complete statements in the order
-// the step runs them. UpgradeRows.md says where the texts come from.
+// the step runs them. UpgradeRows.md says where the texts come from; the two
+// longest catalogues are read from the rows files of app/schema/upgrades/.
 class UpgradeRows
 {
 public:

@@ -380,6 +380,27 @@ private slots:
                          .toDouble(), 110.65);
     }
 
+    // A file without the rates of 2012 gets the same rates from "5.0.4" as
+    // the template carries.
+    void theRatesOf2012AreTheTemplates()
+    {
+        const auto rates2012 = [] {
+            QStringList rates;
+            QSqlQuery query;
+            query.exec(QStringLiteral("SELECT waste_id, price FROM waste_prices WHERE year=2012 "
+                                      "ORDER BY waste_id"));
+            while (query.next())
+                rates << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+            return rates;
+        };
+        const QStringList carried = rates2012();
+        QCOMPARE(carried.size(), 919);
+
+        QVERIFY(run(QStringLiteral("DELETE FROM waste_prices WHERE year=2012")));
+        runStep(QStringLiteral("5.0.3"));
+        QCOMPARE(rates2012(), carried);
+    }
+
     void anIdKeyedStepLoadsOnlyAYearWithoutRates()
     {
         QVERIFY(run(QStringLiteral("DELETE FROM waste_prices")));

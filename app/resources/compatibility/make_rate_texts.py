@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the eight landfill fee-rate texts of the database upgrades.
 
-Usage: make_rate_texts.py <landfill_rates_by_year.csv> [output folder]
+Usage: make_rate_texts.py <landfill_rates_by_year.csv> <template waste_prices.tsv> [output folder]
 
 The texts are committed; this script only documents, and can repeat, how
 they were made. RATES.md beside it says where each value comes from.
@@ -45,6 +45,18 @@ def load(path):
     return by_year
 
 
+def load_template_rates(path, year):
+    """waste id -> rate of the year, from the template's rows."""
+    with open(path, encoding='utf-8') as f:
+        header = f.readline().rstrip('\n').split('\t')
+        rates = {}
+        for line in f:
+            row = dict(zip(header, line.rstrip('\n').split('\t')))
+            if row['year'] == str(year) and row['price'] != '\\N':
+                rates[int(row['waste_id'])] = Decimal(row['price'])
+    return rates
+
+
 def rate(row):
     return Decimal(row['rate_pln_per_mg'])
 
@@ -65,7 +77,8 @@ def write(folder, name, lines, line_end='\n', final_end=True):
 
 def main():
     by_year = load(sys.argv[1])
-    folder = sys.argv[2] if len(sys.argv) > 2 else os.path.dirname(os.path.abspath(__file__))
+    template_rates = load_template_rates(sys.argv[2], 2012)
+    folder = sys.argv[3] if len(sys.argv) > 3 else os.path.dirname(os.path.abspath(__file__))
 
     y2013, y2014, y2017, y2019 = by_year[2013], by_year[2014], by_year[2017], by_year[2019]
     codes = sorted(y2013)                       # the 919 codes with a rate
@@ -74,9 +87,9 @@ def main():
     ids = {code: n + 1 for n, code in enumerate(sorted(codes + ['168002']))}
     assert ids['168002'] == 717 and len(codes) == 919
 
-    # 2012: the 2013 rates less the 4.3 % index of 2013 (the same as the 2011
-    # rates with the 2.6 % index of 2012 wherever 2011 is known).
-    rates2012 = {c: cents(rate(y2013[c]) / Decimal('1.043')) for c in codes}
+    # 2012: the template's rates of 2012, which the text must repeat.
+    rates2012 = {c: template_rates[ids[c]] for c in codes}
+    assert len(template_rates) == 919
     write(folder, '5.0.4.txt',
           ['%d;%s;' % (ids[c], short(rates2012[c], ',')) for c in codes], line_end='\r\n')
 
