@@ -53,7 +53,7 @@ bool prepare(const QString &data)
     if (!QFile::copy(TemplateDatabase::resourcePath(), DatabasePath))
         return false;
     QFile::setPermissions(DatabasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return openDatabase() && UpgradeFixtures::fillWasteCatalogue();
+    return openDatabase();
 }
 
 // Times a plain copy of the database file, then the upgrade of the file.

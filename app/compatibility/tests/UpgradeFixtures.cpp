@@ -1,7 +1,6 @@
 #include "UpgradeFixtures.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,41 +16,8 @@ bool UpgradeFixtures::run(const QString &sql)
     return false;
 }
 
-bool UpgradeFixtures::fillWasteCatalogue()
-{
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM wastes")) || !query.next())
-        return false;
-    if (query.value(0).toInt() != 0)
-        return true;
-    QFile text(QStringLiteral(":/compatibility/5.2.0.txt"));
-    if (!text.open(QIODevice::ReadOnly))
-        return false;
-
-    QSqlDatabase::database().transaction();
-    QSqlQuery insert;
-    insert.prepare(QStringLiteral("INSERT INTO wastes(id, code, `index`, name, helper, dangerous, water, "
-                                  "nonselective) VALUES(?, ?, 0, ?, ?, 0, 0, 0)"));
-    const auto add = [&insert](int id, const QString &code) {
-        insert.addBindValue(id);
-        insert.addBindValue(code);
-        insert.addBindValue(QStringLiteral("odpad ") + code);
-        insert.addBindValue(code + QStringLiteral(" odpad ") + code);
-        return insert.exec();
-    };
-    bool ok = add(717, QStringLiteral("168002"));
-    for (const QByteArray &line : text.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split('|');
-        if (fields.size() == 3)
-            ok = add(fields.at(0).toInt(), QString::fromLatin1(fields.at(2))) && ok;
-    }
-    return QSqlDatabase::database().commit() && ok;
-}
-
 bool UpgradeFixtures::makeOldestVersion()
 {
-    if (!fillWasteCatalogue())
-        return false;
     for (const char *statement : {
              "DROP TABLE details",
              "DROP TABLE trash",

@@ -7,10 +7,6 @@
 class UpgradeFixtures
 {
 public:
-    // Gives an empty waste catalogue the template's six-digit wastes: ids 1 to
-    // 920 in code order, as the 2013 rate text names them. True on success
-    // or when the catalogue has rows already.
-    static bool fillWasteCatalogue();
     // Turns the template into a file of the oldest version: no `details`,
     // nothing of "5.0.1" to "5.0.3", no rates of 2012, texts for booleans,
     // old limit rows, records without template flags, packaging-waste rows

@@ -104,10 +104,6 @@ private slots:
                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         db.setDatabaseName(DatabasePath);
         QVERIFY(db.open());
-        // Until the template carries the waste catalogue, the tests supply
-        // its six-digit wastes.
-        m_ownCatalogue = count(QStringLiteral("SELECT COUNT(*) FROM wastes")) == 0;
-        QVERIFY(UpgradeFixtures::fillWasteCatalogue());
     }
 
     void cleanupTestCase() { QSqlDatabase::database().close(); }
@@ -235,6 +231,22 @@ private slots:
                  QStringList(QStringLiteral("1Poza instalacją")));
     }
 
+    void thePackagingCatalogueIsReshaped()
+    {
+        // One level only: the direct children of the six packaging groups.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM packaging_products WHERE packaging=1")), 6);
+        runStep(QStringLiteral("5.1.0"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM packaging_products WHERE packaging=1")), 21);
+
+        compatibilityFrom(QStringLiteral("5.1.1"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM packaging_products WHERE `index` IN "
+                                      "(800, 1100, 1400, 2300)")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM packaging_products WHERE parent_id IN "
+                                      "(80, 110, 140, 230)")), 0);
+        QCOMPARE(column(QStringLiteral("SELECT name FROM packaging_products WHERE id IN (60, 610)")),
+                 QStringList({"Opakowania z drewna", "Opakowania z drewna"}));
+    }
+
     void theRecoveryAndDisposalMethodsAreRewritten()
     {
         if (count(QStringLiteral("SELECT COUNT(*) FROM neutralization_methods")) == 0)
@@ -263,29 +275,22 @@ private slots:
     // The waste catalogue and the rates of every year, on the template's catalogue.
     void theWasteCatalogueAndItsRates()
     {
-        const bool ownCatalogue = m_ownCatalogue;
-        const int ratesBefore = count(QStringLiteral("SELECT COUNT(*) FROM waste_prices"));
         const int rates2012 = count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012"));
+        QCOMPARE(rates2012, 919);
         Compatibility compatibility;
         compatibility.upgrade();
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
 
-        if (!ownCatalogue) {
-            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes")), 1058);
-            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices")), 15637);
-        }
-        // The rates of 2012 come with the template (else "5.0.4" loads them);
-        // the steps add 2013 to 2019.
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012")),
-                 rates2012 == 0 ? 919 : rates2012);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices")) - ratesBefore,
-                 (rates2012 == 0 ? 919 : 0) + 3 * 919 + 4 * 922);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes")), 1058);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices")), 15637);
+        // The template's rates of 2012 stay as they are; the steps add 2013 to 2019.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012")), rates2012);
         QCOMPARE(column(QStringLiteral("SELECT year || ':' || COUNT(*) FROM waste_prices WHERE year>2012 "
                                        "GROUP BY year ORDER BY year")),
                  QStringList({"2013:919", "2014:919", "2015:919", "2016:922", "2017:922", "2018:922",
                               "2019:922"}));
 
-        const QList<int> years{2013, 2014, 2015, 2016, 2017, 2018, 2019};
+        const QList<int> years{2012, 2013, 2014, 2015, 2016, 2017, 2018, 2019};
         const auto rates = [&years](const QString &code) {
             QList<double> values;
             for (int year : years)
@@ -293,17 +298,15 @@ private slots:
             return values;
         };
         QCOMPARE(rates(QStringLiteral("010101")),
-                 QList<double>({18.77, 19.46, 19.64, 19.64, 19.64, 19.64, 20.03}));
+                 QList<double>({18.0, 18.77, 19.46, 19.64, 19.64, 19.64, 19.64, 20.03}));
         QCOMPARE(rates(QStringLiteral("200301")),
-                 QList<double>({115.41, 119.68, 120.76, 120.76, 120.76, 140.0, 170.0}));
+                 QList<double>({110.65, 115.41, 119.68, 120.76, 120.76, 120.76, 140.0, 170.0}));
         QCOMPARE(rates(QStringLiteral("170605")),
-                 QList<double>({0.0, 0.0, 120.76, 120.76, 120.76, 120.7, 0.0}));
+                 QList<double>({0.0, 0.0, 0.0, 120.76, 120.76, 120.76, 120.7, 0.0}));
         for (int year : years) {
             QCOMPARE(rate(QStringLiteral("160307"), year).isValid(), year >= 2016);
             QVERIFY(!rate(QStringLiteral("168002"), year).isValid());
         }
-        if (!ownCatalogue)
-            QVERIFY(!rate(QStringLiteral("168002"), 2012).isValid());
         QCOMPARE(rate(QStringLiteral("160307"), 2019).toDouble(), 239.87);
 
         // The three wastes of "5.6.0" and the 29 new names.
@@ -319,11 +322,10 @@ private slots:
                          "01 03 10|010309 Czerwony szlam powstający przy produkcji tlenku glinu inny niż "
                          "wymieniony w 01 03 10")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes WHERE oldName IS NULL")), 0);
-        if (!ownCatalogue) {
-            QCOMPARE(column(QStringLiteral("SELECT id FROM wastes WHERE code IN ('010310', '160307', "
-                                           "'190308') ORDER BY id")),
-                     QStringList({"1056", "1057", "1058"}));
-        }
+        QCOMPARE(column(QStringLiteral("SELECT id FROM wastes WHERE code IN ('010310', '160307', "
+                                       "'190308') ORDER BY id")),
+                 QStringList({"1056", "1057", "1058"}));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes WHERE code='160307'")), 1);
     }
 
     void theStepsFromTheOldestVersion()
@@ -523,6 +525,15 @@ private slots:
     }
 
 private:
+    // Upgrades the database from the stored version `from` to the current one.
+    static void compatibilityFrom(const QString &from)
+    {
+        Compatibility compatibility;
+        compatibility.setVersion(from);
+        compatibility.upgrade();
+        QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
+    }
+
     // Runs the one step that starts at `from`, then stores the current version.
     void runStep(const QString &from)
     {
@@ -545,7 +556,6 @@ private:
 
     QTemporaryDir m_data;
     SchemaManifest m_manifest;
-    bool m_ownCatalogue = false;
 };
 
 VESTRANO_TEST_MAIN(tst_UpgradeSteps)
