@@ -1,7 +1,7 @@
 #include "Compatibility.h"
 
 #include "BackupCopy.h"
-#include "FeeRateText.h"
+#include "FeeRateLoad.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Sql.h"
@@ -177,111 +177,12 @@ void endStep(Compatibility &compatibility, const char *version)
     QSqlDatabase::database().commit();
 }
 
-// The fee rates of one year, loaded by the step that writes `version`.
-class FeeRateLoad
-{
-public:
-    FeeRateLoad(const char *version, int year) : m_version(QLatin1String(version)), m_year(year) {}
-
-    // Reads the step's rate text; false when it cannot be read.
-    bool read(QChar separator)
-    {
-        return m_text.read(QStringLiteral(":/compatibility/%1.txt").arg(m_version), separator);
-    }
-
-    // The number of rates the year already has (0 when the count fails).
-    int existingRates() const
-    {
-        QSqlQuery query;
-        if (!query.exec(QStringLiteral("SELECT COUNT(*) as count FROM waste_prices WHERE year=%1")
-                                .arg(m_year))
-                || !query.next())
-            return 0;
-        return query.value(0).toInt();
-    }
-
-    // Prepares the insert of one rate of the year.
-    void prepare()
-    {
-        m_insert.prepare(QStringLiteral(
-                "INSERT INTO waste_prices(`waste_id`, `price`, `year`) VALUES(:id, :price, %1)")
-                                 .arg(m_year));
-    }
-
-    // Inserts the rates of a text keyed by waste id. Failing rows are dropped.
-    void insertByWasteId()
-    {
-        for (const FeeRateText::Line &line : m_text.lines())
-            insert(FeeRateText::wasteId(line.key), line.rate);
-    }
-
-    // Inserts the rates of a text keyed by waste code; a code the catalogue
-    // lacks gives one debug line.
-    void insertByWasteCode()
-    {
-        QSqlQuery lookup;
-        lookup.prepare(QStringLiteral("SELECT id FROM wastes WHERE code=:code"));
-        for (const FeeRateText::Line &line : m_text.lines()) {
-            lookup.bindValue(QStringLiteral(":code"), line.key);
-            if (lookup.exec() && lookup.next()) {
-                const int id = lookup.value(0).toInt();
-                if (id != 0)
-                    insert(id, line.rate);
-            } else {
-                qCDebug(lcHelper).noquote()
-                        << QLatin1Char('"') + lookup.lastError().text() + QLatin1Char('"')
-                        << QStringLiteral("\"SELECT id FROM wastes WHERE code=%1\"")
-                                   .arg(Sql::quote(line.key));
-            }
-            lookup.finish();
-        }
-    }
-
-    // Tells the user that the step stopped because its text is unreadable.
-    void reportUnreadable() const
-    {
-        qCDebug(lcHelper).noquote() << "brak stawek" << m_version;
-        Message::warning(nullptr, QStringLiteral(
-                "Nie można odczytać stawek opłat za składowanie odpadów na rok %1. "
-                "Aktualizacja bazy danych do wersji %2 została przerwana.")
-                                          .arg(m_year)
-                                          .arg(m_version));
-    }
-
-private:
-    void insert(int wasteId, double rate)
-    {
-        m_insert.bindValue(QStringLiteral(":id"), wasteId);
-        m_insert.bindValue(QStringLiteral(":price"), rate);
-        m_insert.exec();
-    }
-
-    QString m_version;
-    int m_year;
-    FeeRateText m_text;
-    QSqlQuery m_insert;
-};
-
 // Ends a step whose rate text cannot be read: nothing of it stays, the
 // version is not stored, so the driver stops here.
 void abandonStep(const FeeRateLoad &load)
 {
     QSqlDatabase::database().rollback();
     load.reportUnreadable();
-}
-
-// Loads the rates of an id-keyed text unless the year has rates already.
-// False when the text is needed and cannot be read.
-bool loadRatesByWasteId(FeeRateLoad &load, QChar separator)
-{
-    const int existing = load.existingRates();
-    load.prepare();
-    if (existing != 0)
-        return true;
-    if (!load.read(separator))
-        return false;
-    load.insertByWasteId();
-    return true;
 }
 
 const QChar Bar = QLatin1Char('|');
@@ -376,7 +277,7 @@ void Compatibility::upgradeTo_5_0_4()
 {
     beginStep();
     FeeRateLoad rates("5.0.4", 2012);
-    if (!loadRatesByWasteId(rates, QLatin1Char(';')))
+    if (!rates.loadByWasteId(QLatin1Char(';')))
         return abandonStep(rates);
     endStep(*this, "5.0.4");
 }
@@ -413,7 +314,7 @@ void Compatibility::upgradeTo_5_2_0()
 {
     beginStep();
     FeeRateLoad rates("5.2.0", 2013);
-    if (!loadRatesByWasteId(rates, Bar))
+    if (!rates.loadByWasteId(Bar))
         return abandonStep(rates);
 
     exec(QStringLiteral("UPDATE packaging_operations SET name='Przywóz z zagranicy' WHERE id=2;"));
@@ -608,10 +509,8 @@ void Compatibility::upgradeTo_5_6_0()
     }
 
     FeeRateLoad rates("5.6.0", 2015);
-    if (!rates.read(Bar))
+    if (!rates.loadByWasteCode())
         return abandonStep(rates);
-    rates.prepare();
-    rates.insertByWasteCode();
     endStep(*this, "5.6.0");
 }
 
@@ -641,10 +540,8 @@ void Compatibility::upgradeTo_5_8_3()
     }
 
     FeeRateLoad rates("5.8.3", 2016);
-    if (!rates.read(Bar))
+    if (!rates.loadByWasteCode())
         return abandonStep(rates);
-    rates.prepare();
-    rates.insertByWasteCode();
     endStep(*this, "5.8.3");
 }
 
@@ -702,10 +599,8 @@ void Compatibility::upgradeTo_5_10_3()
 {
     beginStep();
     FeeRateLoad rates("5.10.3", 2017);
-    if (!rates.read(Bar))
+    if (!rates.loadByWasteCode())
         return abandonStep(rates);
-    rates.prepare();
-    rates.insertByWasteCode();
 
     exec(QStringLiteral("CREATE TABLE [wastes_eu] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
@@ -729,10 +624,8 @@ void Compatibility::upgradeTo_5_12_4()
 {
     beginStep();
     FeeRateLoad rates("5.12.4", 2018);
-    if (!rates.read(Bar))
+    if (!rates.loadByWasteCode())
         return abandonStep(rates);
-    rates.prepare();
-    rates.insertByWasteCode();
 
     exec(QStringLiteral("CREATE TABLE [wastes_fiz] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
@@ -789,10 +682,8 @@ void Compatibility::upgradeTo_5_14_5()
 {
     beginStep();
     FeeRateLoad rates("5.14.5", 2019);
-    if (!rates.read(Bar))
+    if (!rates.loadByWasteCode())
         return abandonStep(rates);
-    rates.prepare();
-    rates.insertByWasteCode();
     endStep(*this, "5.14.5");
 }
 

@@ -4,17 +4,11 @@
 
 #include "compatibility/Compatibility.h"
 
-#include "DataDirectory.h"
-#include "Settings.h"
-#include "Singleton.h"
-#include "TemplateDatabase.h"
 #include "UpgradeFixtures.h"
-#include "UserSettings.h"
 
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -38,22 +32,6 @@ bool openDatabase()
             : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(DatabasePath);
     return db.open();
-}
-
-// A fresh data directory with the template as user_1's database.
-bool prepare(const QString &data)
-{
-    QSqlDatabase::database(Connection, false).close();
-    QDir(data).removeRecursively();
-    if (!DataDirectory::prepare(data))
-        return false;
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setDatabase(DatabasePath);
-    Singleton::instance()->setUser(user.userKey());
-    if (!QFile::copy(TemplateDatabase::resourcePath(), DatabasePath))
-        return false;
-    QFile::setPermissions(DatabasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return openDatabase();
 }
 
 // Times a plain copy of the database file, then the upgrade of the file.
@@ -92,11 +70,11 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
     const QString data = environment.root() + QStringLiteral("/data");
 
-    if (!prepare(data) || !measure(QStringLiteral("template")))
+    if (!UpgradeFixtures::useTemplate(data) || !measure(QStringLiteral("template")))
         return 1;
 
     for (int records : {25000, 50000, 100000}) {
-        if (!prepare(data) || !UpgradeFixtures::makeOldestVersion()
+        if (!UpgradeFixtures::useTemplate(data) || !UpgradeFixtures::makeOldestVersion()
                 || !UpgradeFixtures::addRegisterRecords(records)
                 || !measure(QStringLiteral("oldest version, %1 records").arg(records)))
             return 1;

@@ -1,6 +1,14 @@
 #include "UpgradeFixtures.h"
 
+#include "DataDirectory.h"
+#include "Settings.h"
+#include "Singleton.h"
+#include "TemplateDatabase.h"
+#include "UserSettings.h"
+
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -14,6 +22,27 @@ bool UpgradeFixtures::run(const QString &sql)
         return true;
     qWarning() << query.lastError().text() << sql;
     return false;
+}
+
+bool UpgradeFixtures::useTemplate(const QString &data)
+{
+    const QString connection = QLatin1String(QSqlDatabase::defaultConnection);
+    QSqlDatabase::database(connection, false).close();
+    QDir(data).removeRecursively();
+    if (!DataDirectory::prepare(data))
+        return false;
+    Settings().remove(QString());
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setDatabase(QStringLiteral("databases/user_1.db"));
+    Singleton::instance()->setUser(user.userKey());
+    if (!QFile::copy(TemplateDatabase::resourcePath(), user.database()))
+        return false;
+    QFile::setPermissions(user.database(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QSqlDatabase db = QSqlDatabase::contains(connection)
+            ? QSqlDatabase::database(connection, false)
+            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(user.database());
+    return db.open();
 }
 
 bool UpgradeFixtures::makeOldestVersion()

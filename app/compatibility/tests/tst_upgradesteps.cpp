@@ -1,12 +1,8 @@
 #include "compatibility/Compatibility.h"
 
-#include "DataDirectory.h"
 #include "SchemaManifest.h"
-#include "Settings.h"
-#include "Singleton.h"
 #include "TemplateDatabase.h"
 #include "UpgradeFixtures.h"
-#include "UserSettings.h"
 
 #include "MessageAnswers.h"
 #include "TestMain.h"
@@ -20,7 +16,6 @@
 
 namespace {
 
-const QString DatabasePath = QStringLiteral("databases/user_1.db");
 
 QVariant scalar(const QString &sql)
 {
@@ -87,24 +82,7 @@ private slots:
 
     // Every test starts from a fresh copy of the template as the current
     // user's database.
-    void init()
-    {
-        QSqlDatabase::database().close();
-        QVERIFY(m_data.isValid());
-        QDir(m_data.path()).removeRecursively();
-        QVERIFY(DataDirectory::prepare(m_data.path()));
-        Settings().remove(QString());
-        const UserSettings user(QStringLiteral("user_1"));
-        user.setDatabase(DatabasePath);
-        Singleton::instance()->setUser(user.userKey());
-        QVERIFY(QFile::copy(TemplateDatabase::resourcePath(), DatabasePath));
-        QFile::setPermissions(DatabasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QSqlDatabase db = QSqlDatabase::contains()
-                ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
-                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(DatabasePath);
-        QVERIFY(db.open());
-    }
+    void init() { QVERIFY(UpgradeFixtures::useTemplate(m_data.path())); }
 
     void cleanupTestCase() { QSqlDatabase::database().close(); }
 
