@@ -670,9 +670,12 @@ void Compatibility::upgradeTo_5_13_2()
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
                         "    [name] TEXT  NULL\n"
                         ")"));
-    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` VALUES ('2','Przyjęcie odpadów');"));
-    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` VALUES ('5','Wytworzenie odpadów');"));
-    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` VALUES ('6','Odpady z magazynu');"));
+    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` "
+                        "VALUES ('2','Przyjęcie odpadów');"));
+    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` "
+                        "VALUES ('5','Wytworzenie odpadów');"));
+    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` "
+                        "VALUES ('6','Odpady z magazynu');"));
     addColumns(*this, "owners", {{"email", "TEXT"}});
     addColumns(*this, "invoices", {{"dealerNumber", "TEXT"}, {"buyerNumber", "TEXT"}});
     endStep(*this, "5.13.2");
