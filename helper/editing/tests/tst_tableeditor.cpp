@@ -195,6 +195,25 @@ private slots:
         QCOMPARE(editor.model()->filter(), expected);
     }
 
+    void lettersSkipNumericColumnsOfAnAllColumnSearch()
+    {
+        TableEditorField mass(QStringLiteral("mass"));
+        mass.numeric = true;
+        PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), mass});
+        settle();
+        editor.filter()->setText(QStringLiteral("Kow"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE 'Kow%')"));
+        QCOMPARE(editor.rowCount(), 1);
+        editor.filter()->setText(QStringLiteral("2,"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE '2,%' OR mass LIKE '2,%')"));
+        editor.filter()->setText(QStringLiteral("2.5"));
+        QCOMPARE(editor.rowCount(), 1);
+        // A numeric column chosen on purpose is searched whatever the text.
+        chooseEntry(editor.filter(), QStringLiteral("mass"));
+        editor.filter()->setText(QStringLiteral("x"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(mass LIKE 'x%')"));
+    }
+
     void joinedListsQualifyPlainColumns()
     {
         OwnersEditor editor;
