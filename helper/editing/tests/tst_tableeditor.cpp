@@ -347,15 +347,26 @@ private slots:
     {
         OwnersEditor editor;
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
         settle();
         clickRow(editor, 2); // Kowalski
         QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(!Singleton::instance()->unsavedChanges());
         QVERIFY(editor.removeButton()->isEnabled());
 
+        QCOMPARE(editor.region->currentText(), QStringLiteral("Mazowsze"));
+        // Passing through fields without typing is no edit.
+        editor.mass->setFocus();
+        QVERIFY(editor.mass->hasFocus());
+        editor.note->setFocus();
+        QVERIFY(!editor.mass->hasFocus());
+        QCOMPARE(editor.mass->value(), 12345.678);
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QVERIFY(!editor.dataMapper()->unsavedData());
+
         editor.nip->setFocus();
         QTest::keyClicks(editor.nip, QStringLiteral("9"));
+        editor.region->setCurrentIndex(1);
         QVERIFY(editor.saveButton()->isEnabled());
         QVERIFY(Singleton::instance()->unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
@@ -363,6 +374,9 @@ private slots:
         editor.saveButton()->click();
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1119"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=1")).toInt(), 2);
+        // The list shows the related name of the saved key.
+        QCOMPARE(editor.model()->data(editor.model()->index(2, 3)).toString(), QStringLiteral("Śląsk"));
         // The number nobody touched is written back exactly.
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=1")).toDouble(),
                  12345.678);
