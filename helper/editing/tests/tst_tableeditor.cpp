@@ -104,6 +104,8 @@ private slots:
 
         QCOMPARE(editor.windowTitle(), QStringLiteral("Właściciele"));
         QCOMPARE(editor.dataMapper()->widget(QStringLiteral("name")), editor.name);
+        // A hidden column's widget is bound all the same.
+        QCOMPARE(editor.dataMapper()->widget(QStringLiteral("note")), editor.note);
         QCOMPARE(editor.dataMapper()->widget(QStringLiteral("region_id")), editor.region);
         QCOMPARE(editor.section(QStringLiteral("region_id")), 3);
         QCOMPARE(editor.section(QStringLiteral("nip")), -1);
@@ -339,6 +341,8 @@ private slots:
         QCOMPARE(editor.mass->value(), 1.5);
         QVERIFY(editor.name->isEnabled());
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=4")).toDouble(), 1.5);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT extra FROM owners WHERE id=4")).toString(),
+                 QStringLiteral("domyślny"));
         if (sorting)
             QCOMPARE(editor.table()->currentIndex().row(), 0);
     }
