@@ -151,6 +151,39 @@ private slots:
         QCOMPARE(box.itemData(1).toInt(), 2);
     }
 
+    void comboBoxNamedLikeARelatedColumnGetsItsItems()
+    {
+        class Owners : public TableEditor
+        {
+        public:
+            Owners() { init(QStringLiteral("owners"), QString(), false, 0); }
+            QList<TableEditorField> fields() const override
+            {
+                return {TableEditorField(QStringLiteral("region_id"), QStringLiteral("Region"),
+                                         QStringLiteral("regions"), QStringLiteral("name"), QStringLiteral("id"))};
+            }
+            QComboBox *box = nullptr;
+
+        protected:
+            void setupUi() override
+            {
+                box = new QComboBox(centralWidget());
+                box->setObjectName(QStringLiteral("region_id"));
+            }
+        } editor;
+        settle();
+        QCOMPARE(editor.box->count(), 2);
+        QCOMPARE(editor.box->itemText(0), QStringLiteral("Mazowsze"));
+        QCOMPARE(editor.box->itemData(1).toInt(), 2);
+        clickRow(editor, 1); // Nowak, region 2
+        QCOMPARE(editor.box->currentText(), QStringLiteral("Śląsk"));
+        clickRow(editor, 2); // O'Brien, no region
+        QCOMPARE(editor.box->currentIndex(), -1);
+        editor.box->setCurrentIndex(0);
+        editor.saveButton()->click();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=3")).toInt(), 1);
+    }
+
     void filterStrings_data()
     {
         QTest::addColumn<QString>("text");
