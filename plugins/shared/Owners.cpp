@@ -69,8 +69,11 @@ QUrl Owners::registerAddress(const QSqlRecord &owner)
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("pageNumber"), QStringLiteral("1"));
     query.addQueryItem(QStringLiteral("placeType"), QStringLiteral("residenceOrBusinessAddress"));
-    query.addQueryItem(QStringLiteral("queryString"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(search)));
+    // An empty search still ends the address with "queryString=".
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(search));
+    if (encoded.isNull())
+        encoded = QStringLiteral("");
+    query.addQueryItem(QStringLiteral("queryString"), encoded);
 
     QUrl url;
     url.setScheme(QStringLiteral("https"));
