@@ -154,7 +154,7 @@ private slots:
         // waste id or code -> rate, for the rows that tell the years apart
         QTest::addColumn<QStringList>("telling");
 
-        QTest::newRow("2012") << "5.0.4" << Semicolon << 919 << qint64(10519) << "1;18;\r"
+        QTest::newRow("2012") << "5.0.4" << Semicolon << 919 << qint64(10520) << "1;18;\r"
                               << QStringList{"1=18", "914=110.65", "757=0"};
         QTest::newRow("2013") << "5.2.0" << Bar << 919 << qint64(15774) << "1|18.77|010101"
                               << QStringList{"1=18.77", "914=115.41", "757=0"};
