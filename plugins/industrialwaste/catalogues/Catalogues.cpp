@@ -2,6 +2,7 @@
 #include "ui_Catalogues.h"
 
 #include "Message.h"
+#include "Owners.h"
 #include "Singleton.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ QWidget *Catalogues::createEditor(int index)
     // The module's own catalogue editors join here as they are written, one
     // case each.
     switch (index) {
+    case 0:
+        return new Owners(nullptr);
     default:
         return nullptr;
     }

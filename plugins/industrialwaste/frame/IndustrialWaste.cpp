@@ -1,7 +1,7 @@
 #include "IndustrialWaste.h"
 
 #include "catalogues/Catalogues.h"
-
+#include "corrections/Corrections.h"
 
 IndustrialWaste::IndustrialWaste(QObject *parent)
     : QObject(parent)
@@ -26,7 +26,7 @@ QWidget *IndustrialWaste::widget(const int &row)
     case 1:
         return new Catalogues(nullptr);
     case 3:
-        return nullptr;
+        return new Corrections(nullptr);
     default:
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "catalogues/Catalogues.h"
+#include "testing/ModuleDatabase.h"
 
 #include "MessageAnswers.h"
 #include "Singleton.h"
@@ -34,9 +35,17 @@ class tst_Catalogues : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        m_database.reset();
+        m_database.reset(new ModuleDatabase);
+        QVERIFY(m_database->isOpen());
+    }
+
     void cleanup()
     {
         Singleton::instance()->setUnsavedChanges(false);
+        m_database.reset();
     }
 
     void entries()
@@ -51,14 +60,35 @@ private slots:
         QVERIFY(combo(page)->font().bold());
     }
 
+    void freshEditorPerSwitch()
+    {
+        Catalogues page;
+        QPointer<QWidget> owners = shownEditor(page);
+        QVERIFY(owners);
+        QCOMPARE(owners->metaObject()->className(), "Owners");
+        QVERIFY(owners->isVisibleTo(&page));
+
+        // An entry whose editor is not there yet leaves the area empty.
+        combo(page)->setCurrentIndex(1);
+        QVERIFY(!owners);
+        QVERIFY(!shownEditor(page));
+
+        combo(page)->setCurrentIndex(0);
+        QVERIFY(shownEditor(page));
+        QCOMPARE(shownEditor(page)->metaObject()->className(), "Owners");
+    }
+
     void sameEntryDoesNothing()
     {
         Catalogues page;
-        combo(page)->setCurrentIndex(1);
+        QPointer<QWidget> owners = shownEditor(page);
         Singleton::instance()->setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::Yes);
-        QMetaObject::invokeMethod(&page, "changeTab", Q_ARG(int, 1));
+        QMetaObject::invokeMethod(&page, "changeTab", Q_ARG(int, 0));
+        // No question and no new editor.
         QVERIFY(answers.asked().isEmpty());
+        QVERIFY(owners);
+        QCOMPARE(shownEditor(page), owners.data());
         QVERIFY(Singleton::instance()->unsavedChanges());
     }
 
@@ -89,6 +119,21 @@ private slots:
         QCOMPARE(Singleton::instance()->unsavedChanges(), unsavedAfter);
     }
 
+    void unsavedChangesKeepTheEditor()
+    {
+        Catalogues page;
+        QPointer<QWidget> owners = shownEditor(page);
+        Singleton::instance()->setUnsavedChanges(true);
+        MessageAnswers answers(QMessageBox::No);
+        combo(page)->setCurrentIndex(3);
+        QVERIFY(owners);
+        QCOMPARE(shownEditor(page), owners.data());
+
+        answers.enqueue(QMessageBox::Yes);
+        combo(page)->setCurrentIndex(3);
+        QVERIFY(!owners);
+    }
+
     void askedAtConstruction()
     {
         Singleton::instance()->setUnsavedChanges(true);
@@ -106,6 +151,9 @@ private slots:
         QCOMPARE(combo(page)->currentIndex(), 3);
         QVERIFY(!Singleton::instance()->unsavedChanges());
     }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_Catalogues)

@@ -93,6 +93,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::newRow("before the first row") << -1 << QString();
         QTest::newRow("catalogues") << 1 << "Catalogues";
+        QTest::newRow("corrections") << 3 << "Corrections";
         QTest::newRow("after the last row") << 6 << QString();
     }
 
