@@ -188,12 +188,25 @@ private slots:
         for (int i = 0; i < built.size(); ++i)
             QVERIFY(QFile::copy(built.at(i), program.filePath(QStringLiteral("plugins/") + names.at(i))));
         ProgramDirectory::setPath(m_program.path());
+
+        // The window brings the database up to date once; each test starts
+        // from a copy of the result.
+        QVERIFY(m_upgraded.isValid());
+        prepareUser(m_data.path());
+        QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
+        {
+            MainWindow window;
+            QVERIFY(window.databaseOpened());
+        }
+        QSqlDatabase::database().close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        QVERIFY(QFile::copy(QStringLiteral("databases/user_1.db"), m_upgraded.filePath(QStringLiteral("user_1.db"))));
     }
 
     void init()
     {
         prepareUser(m_data.path());
-        QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
+        QVERIFY(QFile::copy(m_upgraded.filePath(QStringLiteral("user_1.db")), QStringLiteral("databases/user_1.db")));
         m_window = std::make_unique<MainWindow>();
         QVERIFY(m_window->databaseOpened());
         Singleton::instance()->setUnsavedChanges(false);
@@ -244,6 +257,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(&dialog, "fileName")->text(), QStringLiteral("databases/user_1.db"));
         auto *bdoNumber = child<QLineEdit>(&dialog, "baseNumber1");
         QCOMPARE(bdoNumber->maxLength(), 9);
+        QTest::keyClick(bdoNumber, Qt::Key_Home);
         QTest::keyClicks(bdoNumber, QStringLiteral("12345678901x"));
         QCOMPARE(bdoNumber->text(), QStringLiteral("123456789"));
 
@@ -462,6 +476,24 @@ private slots:
             QCOMPARE(versions(table), expected);
     }
 
+    void emptyUserTableGetsItsFirstVersion()
+    {
+        QVERIFY(run({"DELETE FROM users"}));
+        {
+            UserConfig dialog(m_window.get());
+            auto *name = child<QLineEdit>(&dialog, "baseName");
+            QVERIFY(name->text().isEmpty());
+            // Nothing to show, but the fields can be filled in.
+            QVERIFY(name->isEnabled());
+            QTest::keyClicks(name, QStringLiteral("Nowa firma"));
+            ConfirmationAnswer answer(UserSaveConfirm::SinceLastChange, true);
+            dialog.accept();
+            QVERIFY(answer.asked);
+        }
+        QCOMPARE(userRows(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT baseName FROM users")).toString(), QStringLiteral("Nowa firma"));
+    }
+
     void answeringNoKeepsTheUserData()
     {
         QVERIFY(addVersions(3));
@@ -652,6 +684,7 @@ private slots:
 private:
     QTemporaryDir m_data;
     QTemporaryDir m_program;
+    QTemporaryDir m_upgraded;
     std::unique_ptr<MainWindow> m_window;
 };
 
