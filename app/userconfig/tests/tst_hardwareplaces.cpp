@@ -86,6 +86,7 @@ private slots:
         QCOMPARE(listedCities(editor), QStringList({"Radom", "Kraków"}));
         QCOMPARE(visibleCaptions(editor), QStringList({"Miejscowość", "Kod", "Ulica", "Nr domu", "Nr lokalu"}));
         QCOMPARE(editor.dialog()->windowTitle(), QStringLiteral("Miejsca, w których jest zbierany zużyty sprzęt"));
+        QCOMPARE(editor.dialog()->size(), QSize(365, 233));
     }
 
     void newPlaceBelongsToUserOne()

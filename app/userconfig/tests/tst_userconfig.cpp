@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +290,78 @@ private slots:
         QCOMPARE(confirm.choice(), 2);
         child<QRadioButton>(&confirm, "optionB")->setChecked(true);
         QCOMPARE(confirm.choice(), 1);
+    }
+
+    void renamingTheUser_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new name") << "Księgowość" << true << "Księgowość";
+        QTest::newRow("empty name") << "" << true << "Administrator";
+        QTest::newRow("cancelled") << "Księgowość" << false << "Administrator";
+    }
+
+    void renamingTheUser()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirmed);
+        QFETCH(QString, name);
+        {
+            UserConfig dialog(m_window.get());
+            QString title;
+            QTimer::singleShot(0, [&] {
+                auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                if (!input)
+                    return;
+                title = input->windowTitle() + QLatin1Char('|') + input->labelText();
+                input->setTextValue(typed);
+                if (confirmed)
+                    input->accept();
+                else
+                    input->reject();
+            });
+            child<QPushButton>(&dialog, "changeUser")->click();
+            QCOMPARE(title, QStringLiteral("Zmień nazwę użytkownika|Nazwa:"));
+            QCOMPARE(child<QLineEdit>(&dialog, "username")->text(), name);
+            dialog.accept();
+        }
+        QCOMPARE(stored(UserSettings::Name).toString(), name);
+    }
+
+    void choosingAnotherDatabase_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void choosingAnotherDatabase()
+    {
+        QFETCH(bool, confirmed);
+        const QString chosen = QFileInfo(QStringLiteral("databases/inna.db")).absoluteFilePath();
+        QVERIFY(makeDatabase(chosen));
+        MessageAnswers answers;
+        {
+            UserConfig dialog(m_window.get());
+            QTimer::singleShot(0, [&] {
+                if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                    files->selectFile(chosen);
+                    static_cast<QDialog *>(files)->accept();
+                }
+            });
+            child<QPushButton>(&dialog, "changeFile")->click();
+            QCOMPARE(child<QLineEdit>(&dialog, "fileName")->text(), chosen);
+            QCOMPARE(answers.asked().size(), 1);
+            QCOMPARE(answers.asked().first().title, QStringLiteral("Zmiana bazy danych"));
+            if (confirmed)
+                dialog.accept();
+            else
+                dialog.reject();
+        }
+        // The program opens the chosen file from its next start.
+        QCOMPARE(stored(UserSettings::Database).toString(),
+                 confirmed ? chosen : QStringLiteral("databases/user_1.db"));
     }
 
     void modulesInReverseLoadOrder_data()
