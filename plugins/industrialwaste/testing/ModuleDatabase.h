@@ -38,6 +38,14 @@ public:
 
     bool isOpen() const { return m_open; }
 
+    // Replaces a fixture's database with a fresh one; false when it did not open.
+    static bool renew(QScopedPointer<ModuleDatabase> &database)
+    {
+        database.reset();
+        database.reset(new ModuleDatabase);
+        return database->isOpen();
+    }
+
     // Runs each statement; false (with a warning naming it) at the first failure.
     static bool run(const QStringList &statements)
     {

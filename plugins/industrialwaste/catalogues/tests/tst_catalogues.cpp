@@ -37,9 +37,7 @@ class tst_Catalogues : public QObject
 private slots:
     void init()
     {
-        m_database.reset();
-        m_database.reset(new ModuleDatabase);
-        QVERIFY(m_database->isOpen());
+        QVERIFY(ModuleDatabase::renew(m_database));
     }
 
     void cleanup()

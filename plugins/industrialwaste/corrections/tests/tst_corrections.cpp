@@ -44,8 +44,7 @@ class tst_Corrections : public QObject
 private slots:
     void init()
     {
-        m_database.reset(new ModuleDatabase);
-        QVERIFY(m_database->isOpen());
+        QVERIFY(ModuleDatabase::renew(m_database));
         // The purposes' own order runs against their ids.
         QVERIFY(ModuleDatabase::run({
                 "DELETE FROM storage_purpose_types",

@@ -120,9 +120,7 @@ class tst_DocumentEditor : public QObject
 private slots:
     void init()
     {
-        m_database.reset();
-        m_database.reset(new ModuleDatabase);
-        QVERIFY(m_database->isOpen());
+        QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run(Catalogues));
     }
 

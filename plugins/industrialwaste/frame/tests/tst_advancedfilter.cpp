@@ -82,8 +82,7 @@ class tst_AdvancedFilter : public QObject
 private slots:
     void init()
     {
-        m_database.reset(new ModuleDatabase);
-        QVERIFY(m_database->isOpen());
+        QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run(Register));
     }
 
