@@ -196,6 +196,10 @@ private slots:
         QVERIFY(editor.findChild<QToolButton *>("newRegion")->toolTip().isEmpty());
         QCOMPARE(editor.findChild<QToolButton *>("newOwner")->toolTip(), QStringLiteral("Dodaj rekord"));
 
+        QCOMPARE(editor.findChild<QSpinBox *>("year")->minimum(), 1950);
+        QCOMPARE(editor.findChild<QSpinBox *>("year")->maximum(), 2100);
+        QCOMPARE(editor.findChild<QSpinBox *>("dateYear")->minimum(), 2000);
+
         editor.findChild<QRadioButton *>("datesel4")->click();
         QVERIFY(!editor.dsel2());
         QVERIFY(editor.dsel4());
@@ -274,6 +278,18 @@ private slots:
         tree->setCurrentItem(tree->topLevelItem(0));
         editor.findChild<QToolButton *>(remove)->click();
         QCOMPARE(ids(), QList<int>{ second });
+    }
+
+    void cancelClosesThePicker()
+    {
+        DocumentEditor editor(0x1000);
+        editor.findChild<QToolButton *>("newRegion")->click();
+        settle();
+        QWidget *chooser = picker(editor, "regions");
+        QVERIFY(chooser->parentWidget()->isVisible());
+        QMetaObject::invokeMethod(chooser, "rejected");
+        QVERIFY(!chooser->parentWidget()->isVisible());
+        QVERIFY(editor.regions().isEmpty());
     }
 
     void listReading()

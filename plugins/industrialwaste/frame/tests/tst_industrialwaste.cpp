@@ -49,6 +49,7 @@ private slots:
         // The same object on every request while it lives.
         QCOMPARE(loader.instance(), root);
         QCOMPARE(root->metaObject()->className(), "IndustrialWaste");
+        QCOMPARE(root->qt_metacast("IndustrialWaste"), static_cast<void *>(root));
 
         auto *module = qobject_cast<ModuleInterface *>(root);
         QVERIFY(module);
