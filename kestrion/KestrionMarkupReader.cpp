@@ -131,6 +131,21 @@ double MarkupReader::toReal(QString const &value)
     return ok ? number : 0.0;
 }
 
+int MarkupReader::toLength(QString const &value)
+{
+    return length(value);
+}
+
+int MarkupReader::toBoundedInt(QString const &value, int lower, int upper)
+{
+    return qBound(lower, toInt(value), upper);
+}
+
+double MarkupReader::toBoundedReal(QString const &value, double lower, double upper)
+{
+    return boundedReal(value, lower, upper);
+}
+
 bool MarkupReader::isOn(QString const &value)
 {
     return value == QLatin1String("yes") || value == QLatin1String("1") || value == QLatin1String("true");

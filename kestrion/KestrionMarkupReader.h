@@ -45,6 +45,12 @@ public:
     static int toInt(QString const &value);
     /// Reads a decimal number with a point; anything else counts as 0.
     static double toReal(QString const &value);
+    /// Reads a length in device units, bounded to 0 and a size no page reaches.
+    static int toLength(QString const &value);
+    /// Reads a decimal integer bounded to lower and upper.
+    static int toBoundedInt(QString const &value, int lower, int upper);
+    /// Reads a decimal number bounded to lower and upper; a value that is no number counts as 0.
+    static double toBoundedReal(QString const &value, double lower, double upper);
     /// Reads a switch: on for exactly "yes", "1" or "true".
     static bool isOn(QString const &value);
     /// Reads a colour name; an unknown name gives an invalid colour.

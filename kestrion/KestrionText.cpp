@@ -3,9 +3,11 @@
 #include "KestrionFonts.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace Kestrion {
 
@@ -177,7 +179,8 @@ QSize Text::size() const
     if (m_stale)
         layout();
     if (m_naturalWidth < 0)
-        m_naturalWidth = QFontMetrics(m_layout->font()).horizontalAdvance(m_text) + m_spacingRight;
+        // Rounded up, so that a text given its natural width does not wrap.
+        m_naturalWidth = int(std::ceil(QFontMetricsF(m_layout->font()).horizontalAdvance(m_text))) + m_spacingRight;
 
     int width = m_lineWidth;
     if (!(m_alignment & (Qt::AlignRight | Qt::AlignHCenter)))
