@@ -200,38 +200,39 @@ QList<QSize> Text::split(int const &)
     // Taller than a whole page: rather than lose the text, cut it between
     // lines into pieces of at most a page each (a single line taller than a
     // page stays one piece, which the page clips).
-    QList<int> starts{0};
-    bool pieceHasLine = false;
+    Piece piece;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QTextLine line = m_layout->lineAt(i);
         const int top = int(m_spacingTop + line.y());
         const int bottom = i + 1 == m_layout->lineCount()
                                ? whole.height()
                                : int(m_spacingTop + line.y() + line.height());
-        if (pieceHasLine && bottom - starts.last() > pageHeight)
-            starts.append(top);
-        pieceHasLine = true;
+        if (piece.lineCount > 0 && bottom - piece.top > pageHeight) {
+            piece.height = top - piece.top;
+            m_pieces.append(piece);
+            piece = Piece{top, 0, i, 0};
+        }
+        ++piece.lineCount;
     }
-    QList<QSize> pieces;
-    for (int i = 0; i < starts.size(); ++i) {
-        const int end = i + 1 < starts.size() ? starts.at(i + 1) : whole.height();
-        m_pieces.append(qMakePair(starts.at(i), end - starts.at(i)));
-        pieces.append(QSize(whole.width(), end - starts.at(i)));
-    }
-    return pieces;
+    piece.height = whole.height() - piece.top;
+    m_pieces.append(piece);
+
+    QList<QSize> sizes;
+    for (const Piece &each : qAsConst(m_pieces))
+        sizes.append(QSize(whole.width(), each.height));
+    return sizes;
 }
 
 void Text::paint(QPainter *painter, int const &part)
 {
     const QSize s = size();
+    const bool pieceOnly = part >= 0 && part < m_pieces.size() && m_pieces.size() > 1;
+    const Piece piece = pieceOnly ? m_pieces.at(part) : Piece{0, s.height(), 0, m_layout->lineCount()};
 
     painter->save();
-    if (part > 0 && part < m_pieces.size()) {
-        const QPair<int, int> piece = m_pieces.at(part);
-        painter->translate(0, -piece.first);
-        painter->setClipRect(QRect(0, piece.first, s.width(), piece.second), Qt::IntersectClip);
-    } else if (m_pieces.size() > 1) {
-        painter->setClipRect(QRect(0, 0, s.width(), m_pieces.first().second), Qt::IntersectClip);
+    if (pieceOnly) {
+        painter->translate(0, -piece.top);
+        painter->setClipRect(QRect(0, piece.top, s.width(), piece.height), Qt::IntersectClip);
     }
 
     painter->save();
@@ -250,7 +251,13 @@ void Text::paint(QPainter *painter, int const &part)
         painter->translate(0, s.height());
         painter->rotate(-90);
     }
-    m_layout->draw(painter, QPointF(0, 0));
+    if (pieceOnly) {
+        // Only the piece's own lines: a text of many pages is not drawn whole on each.
+        for (int i = piece.firstLine; i < piece.firstLine + piece.lineCount; ++i)
+            m_layout->lineAt(i).draw(painter, QPointF(0, 0));
+    } else {
+        m_layout->draw(painter, QPointF(0, 0));
+    }
     painter->restore();
 
     painter->restore();

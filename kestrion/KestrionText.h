@@ -3,7 +3,6 @@
 #include "KestrionBlockInterface.h"
 
 #include <QColor>
-#include <QPair>
 #include <QString>
 
 class QTextLayout;
@@ -94,8 +93,16 @@ private:
 
     QSize m_available{-1, -1};
     mutable int m_naturalWidth = -1;
-    // Pieces (top, height) of a text taller than a whole page, from the last split.
-    QList<QPair<int, int>> m_pieces;
+    // A piece of a text taller than a whole page: where it starts in the
+    // block, how high it is and which lines it shows.
+    struct Piece
+    {
+        int top = 0;
+        int height = 0;
+        int firstLine = 0;
+        int lineCount = 0;
+    };
+    QList<Piece> m_pieces;
 };
 
 } // namespace Kestrion
