@@ -12,6 +12,7 @@ namespace Kestrion {
 namespace {
 // Far beyond any printout; a report cannot make pagination grow without end.
 constexpr int maxParts = 1000000;
+constexpr int maxPages = 10000;
 }
 
 Content::Content() = default;
@@ -67,7 +68,7 @@ void Content::paginate()
     const auto pageHasParts = [this, &page] { return !m_parts.isEmpty() && m_parts.last().page == page; };
 
     for (BlockInterface *block : qAsConst(m_blocks)) {
-        if (m_parts.size() >= maxParts) {
+        if (m_parts.size() >= maxParts || page > maxPages) {
             qCDebug(lcKestrion) << "too many pages, the rest of the report is left out";
             break;
         }
@@ -78,7 +79,7 @@ void Content::paginate()
             left -= height + m_spacing;
         } else {
             const QList<QSize> pieces = block->split(left);
-            for (int i = 0; i < pieces.size() && m_parts.size() < maxParts; ++i) {
+            for (int i = 0; i < pieces.size() && m_parts.size() < maxParts && page <= maxPages; ++i) {
                 const int piece = pieces.at(i).height();
                 if (piece > left && pageHasParts()) {
                     ++page;

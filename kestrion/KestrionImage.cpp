@@ -1,6 +1,6 @@
 #include "KestrionImage.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -17,7 +17,9 @@ void Image::setSource(QString const &path)
 {
     delete m_picture;
     m_picture = nullptr;
-    if (!path.isEmpty() && QFile::exists(path))
+    // Only a regular file or a resource: never a device or a pipe that
+    // would be read without end.
+    if (!path.isEmpty() && QFileInfo(path).isFile())
         m_picture = new QPixmap(path);
 }
 

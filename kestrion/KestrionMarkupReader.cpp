@@ -23,10 +23,11 @@ namespace {
 // exhausting the stack, the memory or the time of the process.
 constexpr int maxNesting = 128;       // element depth of the whole markup
 constexpr int maxTableNesting = 8;    // tables inside table cells
-constexpr int maxBlocks = 400000;     // blocks of one report
+constexpr int maxBlocks = 250000;     // blocks of one report
 constexpr int maxLength = 100000;     // any length, in device units
 constexpr int maxSpan = 100000;       // row or column span
 constexpr int maxFontSize = 1000;     // points
+constexpr int maxLineLength = 50000;  // characters of one text line; Qt wraps a longer word slowly
 
 int length(QString const &value)
 {
@@ -279,7 +280,13 @@ void MarkupReader::readText(QDomElement const &element, QList<BlockInterface *> 
     else
         aligned = false;
 
-    const QStringList lines = element.text().split(QLatin1Char('\n'));
+    QStringList lines = element.text().split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.size() > maxLineLength) {
+            qCDebug(lcKestrion) << "text line too long, shortened to" << maxLineLength << "characters";
+            line.truncate(maxLineLength);
+        }
+    }
     if (!roomForBlocks(int(lines.size())))
         return;
     for (const QString &line : lines) {
