@@ -56,6 +56,36 @@ QString displayedText(QString line)
 
 } // namespace
 
+// The attributes of a block element, with the style defaults registered for
+// its name where the element lacks them: the same values as if the defaults
+// had been written into the element, without the cost of writing them.
+class Styled
+{
+public:
+    Styled(QDomElement const &element, StyleTable const &styles)
+        : m_element(element), m_styles(styles), m_name(element.tagName())
+    {
+    }
+
+    QString operator()(const char *attribute, const char *fallback) const
+    {
+        const QString name = QLatin1String(attribute);
+        const QDomAttr written = m_element.attributeNode(name);
+        if (!written.isNull())
+            return written.value();
+        for (auto it = m_styles.constFind(m_name); it != m_styles.cend() && it.key() == m_name; ++it) {
+            if (it->first == name)
+                return it->second;
+        }
+        return QLatin1String(fallback);
+    }
+
+private:
+    mutable QDomElement m_element;
+    StyleTable const &m_styles;
+    QString m_name;
+};
+
 QDomDocument MarkupReader::parse(QString const &markup)
 {
     QString prepared = markup;
@@ -195,42 +225,44 @@ QList<BlockInterface *> MarkupReader::readBlocks(QDomNode const &first, StyleTab
         QDomElement element = node.toElement();
         if (element.isNull())
             continue;
-        applyStyles(element, styles);
         const QString name = element.tagName();
+        const Styled attribute(element, styles);
         BlockInterface *block = nullptr;
 
         if (name == QLatin1String("text") || name == QLatin1String("h1") || name == QLatin1String("h2")
             || name == QLatin1String("h3") || name == QLatin1String("p")) {
-            readText(element, blocks);
+            readText(attribute, element.text(), blocks);
             continue;
         }
         if (!roomForBlocks(1))
             break;
         if (name == QLatin1String("test")) {
             auto *test = new Test;
-            test->setColor(toColor(element.attribute(QStringLiteral("color"), QStringLiteral("white"))));
-            test->setHeight(length(element.attribute(QStringLiteral("height"), QStringLiteral("100"))));
+            test->setColor(toColor(attribute("color", "white")));
+            test->setHeight(length(attribute("height", "100")));
             block = test;
         } else if (name == QLatin1String("break")) {
             block = new Break;
         } else if (name == QLatin1String("check")) {
             auto *check = new Check;
-            check->setBoxSize(length(element.attribute(QStringLiteral("size"), QStringLiteral("30"))));
-            check->setChecked(toInt(element.attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
+            check->setBoxSize(length(attribute("size", "30")));
+            check->setChecked(toInt(attribute("checked", "1")) == 1);
             block = check;
         } else if (name == QLatin1String("image")) {
             auto *image = new Image;
-            const QString source = element.attribute(QStringLiteral("src"));
+            const QString source = attribute("src", "");
             if (!source.isEmpty()) {
                 image->setSource(source);
-                image->setWidth(optionalLength(element.attribute(QStringLiteral("width"), QStringLiteral("-1"))));
-                image->setHeight(optionalLength(element.attribute(QStringLiteral("height"), QStringLiteral("-1"))));
-                image->setScale(float(boundedReal(element.attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
+                image->setWidth(optionalLength(attribute("width", "-1")));
+                image->setHeight(optionalLength(attribute("height", "-1")));
+                image->setScale(float(boundedReal(attribute("scale", "1"), 0, 100)));
             }
             block = image;
         } else if (name == QLatin1String("table")) {
-            block = readTable(element, styles);
+            block = readTable(element, attribute, styles);
         } else if (name == QLatin1String("html")) {
+            // The rich text receives its defaults as attributes of its element.
+            applyStyles(element, styles);
             QString text;
             QTextStream stream(&text);
             element.save(stream, 0);
@@ -247,11 +279,8 @@ QList<BlockInterface *> MarkupReader::readBlocks(QDomNode const &first, StyleTab
     return blocks;
 }
 
-void MarkupReader::readText(QDomElement const &element, QList<BlockInterface *> &blocks)
+void MarkupReader::readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks)
 {
-    const auto attribute = [&element](const char *name, const char *fallback) {
-        return element.attribute(QLatin1String(name), QLatin1String(fallback));
-    };
     const int spacingBottom = length(attribute("spacing-bottom", "0"));
     const int spacingTop = length(attribute("spacing-top", "0"));
     const int spacingLeft = length(attribute("spacing-left", "0"));
@@ -280,7 +309,7 @@ void MarkupReader::readText(QDomElement const &element, QList<BlockInterface *> 
     else
         aligned = false;
 
-    QStringList lines = element.text().split(QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.size() > maxLineLength) {
             qCDebug(lcKestrion) << "text line too long, shortened to" << maxLineLength << "characters";
@@ -330,7 +359,7 @@ void MarkupReader::readText(QDomElement const &element, QList<BlockInterface *> 
     m_html += QLatin1String("</p>");
 }
 
-Table *MarkupReader::readTable(QDomElement const &element, StyleTable const &styles)
+Table *MarkupReader::readTable(QDomElement const &element, Styled const &attribute, StyleTable const &styles)
 {
     if (m_tableDepth >= maxTableNesting) {
         qCDebug(lcKestrion) << "tables nested too deeply";
@@ -338,8 +367,8 @@ Table *MarkupReader::readTable(QDomElement const &element, StyleTable const &sty
     }
     ++m_tableDepth;
     auto *table = new Table;
-    const double border = boundedReal(element.attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
-    const int padding = length(element.attribute(QStringLiteral("padding"), QStringLiteral("5")));
+    const double border = boundedReal(attribute("border", "1"), -maxLength, maxLength);
+    const int padding = length(attribute("padding", "5"));
     m_html += QLatin1String("<table>");
 
     QList<TableRow> rows;

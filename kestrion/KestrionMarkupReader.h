@@ -12,6 +12,7 @@
 namespace Kestrion {
 
 class BlockInterface;
+class Styled;
 class Table;
 
 // Defaults per element name: element name to (attribute, value), newest first.
@@ -59,8 +60,8 @@ public:
     static Qt::Alignment cellAlignment(QString const &words);
 
 private:
-    void readText(QDomElement const &element, QList<BlockInterface *> &blocks);
-    Table *readTable(QDomElement const &element, StyleTable const &styles);
+    void readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks);
+    Table *readTable(QDomElement const &element, Styled const &attribute, StyleTable const &styles);
     bool roomForBlocks(int count);
 
     QString m_html;
