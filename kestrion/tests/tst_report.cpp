@@ -283,6 +283,13 @@ void TestReport::pageNumbersRestartAndSecondContentStartsANewSheet()
                                      "<footer><text>Strona $currentPage</text></footer></report>"));
     const QString file = pdf(report, QStringLiteral("two.pdf"));
     QCOMPARE(pdfPages(file), 3);
+    // A physical printer gets the same pages.
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_dir.filePath(QStringLiteral("printer.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    report.print(&printer, false);
+    QCOMPARE(pdfPages(printer.outputFileName()), 3);
     QVERIFY(pdfPageText(file, 2).contains(QStringLiteral("Strona 2")));
     const QString third = pdfPageText(file, 3);
     QVERIFY(third.contains(QStringLiteral("trzecia")));

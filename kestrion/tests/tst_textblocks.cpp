@@ -318,6 +318,10 @@ void TestTextBlocks::richTextSplitsInPages()
         sum += piece.height();
     QCOMPARE(sum, total);
     QCOMPARE(pieces.size(), (total + 99) / 100);
+
+    // Without a page height there are no pages to fill: one piece, no endless loop.
+    block.setSize(QSize(300, 0));
+    QCOMPARE(block.split(30).size(), 1);
 }
 
 VESTRANO_TEST_MAIN(TestTextBlocks)
