@@ -143,6 +143,7 @@ void Table::buildGrid()
 void Table::layout()
 {
     m_rowHeights.clear();
+    m_headerRows.clear();
     m_rowTops.clear();
     m_columnWidths.clear();
     m_placed.clear();
@@ -306,6 +307,7 @@ void Table::layout()
         }
         m_rowHeights.append(heights.at(row));
     }
+    m_headerRows = headerRows();
 }
 
 QList<QSize> Table::split(int const &spaceLeft)
@@ -315,7 +317,7 @@ QList<QSize> Table::split(int const &spaceLeft)
     int space = spaceLeft;
     QList<int> current;
 
-    const QList<int> headers = headerRows();
+    const QList<int> &headers = m_headerRows;
     QVector<bool> isHeader(m_rowCount, false);
     int headerHeight = 0;
     for (int row : headers) {
@@ -370,7 +372,7 @@ void Table::paint(QPainter *painter, int const &part)
     const QList<int> group = m_rowGroups.value(part);
     if (part > 0) {
         int headerHeight = 0;
-        for (int row : headerRows()) {
+        for (int row : qAsConst(m_headerRows)) {
             paintRow(painter, row);
             headerHeight += m_rowHeights.at(row);
         }

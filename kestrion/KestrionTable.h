@@ -74,6 +74,7 @@ private:
     QVector<int> m_firstPlacedOfRow;
     QVector<int> m_rowTops;
     QList<float> m_columnWidths;
+    QList<int> m_headerRows;
     bool m_laidOut = false;
 };
 
