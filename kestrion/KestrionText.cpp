@@ -253,7 +253,9 @@ void Text::paint(QPainter *painter, int const &part)
     }
     if (pieceOnly) {
         // Only the piece's own lines: a text of many pages is not drawn whole on each.
-        for (int i = piece.firstLine; i < piece.firstLine + piece.lineCount; ++i)
+        // A page number can change the lines since the split: stay inside them.
+        const int end = qMin(piece.firstLine + piece.lineCount, m_layout->lineCount());
+        for (int i = piece.firstLine; i < end; ++i)
             m_layout->lineAt(i).draw(painter, QPointF(0, 0));
     } else {
         m_layout->draw(painter, QPointF(0, 0));
