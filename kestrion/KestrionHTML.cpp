@@ -61,7 +61,9 @@ QList<QSize> HTML::split(int const &)
 void HTML::paint(QPainter *painter, int const &part)
 {
     painter->save();
-    const QTextCursor found = m_document->find(QStringLiteral("$currentPage"));
+    // Rich text in a table cell or a watermark is given no page number and
+    // shows the token as written, as a text line there does.
+    const QTextCursor found = m_currentPage > 0 ? m_document->find(QStringLiteral("$currentPage")) : QTextCursor();
     const bool numbered = !found.isNull();
     if (numbered) {
         QTextCursor cursor(found);

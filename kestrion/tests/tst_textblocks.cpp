@@ -302,6 +302,20 @@ void TestTextBlocks::richTextShowsTheFirstTokenOnly()
     expected.drawContents(&painter, QRectF(0, 0, 300, 100));
     painter.end();
     QCOMPARE(image, reference);
+
+    // Without a page number (in a table cell) the token stays as written.
+    HTML inCell;
+    inCell.setHtml(QStringLiteral("<p>$currentPage</p>"));
+    inCell.setSize(QSize(300, 100));
+    QTextDocument token;
+    token.setDocumentMargin(0);
+    token.setHtml(QStringLiteral("<p>$currentPage</p>"));
+    token.setTextWidth(300);
+    QImage tokenImage = blank(300, 100);
+    QPainter tokenPainter(&tokenImage);
+    token.drawContents(&tokenPainter, QRectF(0, 0, 300, 100));
+    tokenPainter.end();
+    QCOMPARE(painted(inCell, 300, 100), tokenImage);
 }
 
 void TestTextBlocks::richTextSplitsInPages()
