@@ -5,6 +5,7 @@
 #include "UpgradeFixtures.h"
 
 #include "MessageAnswers.h"
+#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -17,26 +18,14 @@
 namespace {
 
 
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query;
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
 int count(const QString &sql)
 {
-    return scalar(sql).toInt();
+    return TestDatabase::scalar(sql).toInt();
 }
 
 bool run(const QString &sql)
 {
-    QSqlQuery query;
-    if (query.exec(sql))
-        return true;
-    qWarning() << query.lastError().text() << sql;
-    return false;
+    return TestDatabase::run({sql});
 }
 
 QStringList column(const QString &sql)
@@ -52,7 +41,7 @@ QStringList column(const QString &sql)
 // The rate of a waste code in a year, or an invalid variant when it has none.
 QVariant rate(const QString &code, int year)
 {
-    return scalar(QStringLiteral("SELECT wp.price FROM waste_prices wp JOIN wastes w ON w.id=wp.waste_id "
+    return TestDatabase::scalar(QStringLiteral("SELECT wp.price FROM waste_prices wp JOIN wastes w ON w.id=wp.waste_id "
                                  "WHERE w.code='%1' AND wp.year=%2").arg(code).arg(year));
 }
 
@@ -114,13 +103,13 @@ private slots:
                                              "poniżej 11,5)"),
                               QStringLiteral("B4030 Zużyte jednorazowe aparaty fotograficzne z bateriami, "
                                              "nieujęte w wykazie A")}));
-        QCOMPARE(scalar(QStringLiteral("SELECT name FROM wastes_eu WHERE code='A1010'")).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM wastes_eu WHERE code='A1010'")).toString(),
                  QStringLiteral("Odpady metali i odpady składające się ze stopów jakichkolwiek poniższych "
                                 "metali: ;Antymon; Arsen; Beryl; Kadm; Ołów; Rtęć; Selen; Tellur; Tal z "
                                 "wyłączeniem odpadów wyraźnie wymienionych w wykazie B."));
 
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes_fiz")), 55);
-        QCOMPARE(scalar(QStringLiteral("SELECT name FROM wastes_fiz WHERE id=1")).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM wastes_fiz WHERE id=1")).toString(),
                  QStringLiteral("010102    Odpady z wydobywania kopalin innych niż rudy metali"));
         QCOMPARE(column(QStringLiteral("SELECT name || '|' || proces || '|' || metod || '|' || storage || '|' "
                                        "|| quantity FROM wastes_fiz WHERE id IN (6, 10, 55)")),
@@ -165,12 +154,12 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT recovery || '/' || recycling FROM packaking_needed_levels "
                                        "WHERE packaking_product_id=0 ORDER BY year")),
                  QStringList({QStringLiteral("58.5/50.0"), QStringLiteral("60.0/55.0")}));
-        QVERIFY(scalar(QStringLiteral("SELECT recovery FROM packaking_needed_levels "
+        QVERIFY(TestDatabase::scalar(QStringLiteral("SELECT recovery FROM packaking_needed_levels "
                                       "WHERE packaking_product_id=150 AND year=2013")).isNull());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM packaking_production_prices")), 18);
-        QCOMPARE(scalar(QStringLiteral("SELECT price FROM packaking_production_prices "
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT price FROM packaking_production_prices "
                                        "WHERE packaking_product_id=2420")).toDouble(), 2.18);
-        QCOMPARE(scalar(QStringLiteral("SELECT pkwiu FROM packaking_production_prices "
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT pkwiu FROM packaking_production_prices "
                                        "WHERE packaking_product_id=150")).toString(), QString(""));
         QCOMPARE(column(QStringLiteral("SELECT name FROM packaging_waste_operations ORDER BY id")),
                  QStringList({QStringLiteral("Wprowadzenie na rynek"), QStringLiteral("Recykling materiału"),
@@ -189,7 +178,7 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT name FROM invoice_payment_types ORDER BY id")),
                  QStringList({QStringLiteral("gotówka"), QStringLiteral("przelew")}));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM invoice_bank_accounts")), 0);
-        QCOMPARE(scalar(QStringLiteral("SELECT name FROM contract_payment_types WHERE id=5")).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM contract_payment_types WHERE id=5")).toString(),
                  QStringLiteral("zapłaci"));
         QCOMPARE(column(QStringLiteral("SELECT id || ':' || `index` || ':' || IFNULL(parent_id, 'n') "
                                        "FROM electronic_products WHERE id BETWEEN 110 AND 115 ORDER BY id")),
@@ -232,10 +221,10 @@ private slots:
         Compatibility compatibility;
         compatibility.upgrade();
 
-        QCOMPARE(scalar(QStringLiteral("SELECT description FROM neutralization_methods WHERE name='R1'"))
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT description FROM neutralization_methods WHERE name='R1'"))
                          .toString(),
                  QStringLiteral("Wykorzystanie głównie jako paliwa lub innego środka wytwarzania energii(*)"));
-        QCOMPARE(scalar(QStringLiteral("SELECT description FROM neutralization_methods WHERE name='D13'"))
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT description FROM neutralization_methods WHERE name='D13'"))
                          .toString(),
                  QStringLiteral("Sporządzanie mieszanki lub mieszanie przed poddaniem odpadów "
                                 "któremukolwiek z procesów wymienionych w pozycjach D1–D12(**)"));
@@ -244,10 +233,10 @@ private slots:
                  QStringList({QStringLiteral("R14:1:Od 23.01.2013 r. archiwalny proces odzysku"),
                               QStringLiteral("R15:1:Od 23.01.2013 r. archiwalny proces odzysku")}));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM neutralization_methods WHERE hidden=1")), 2);
-        QCOMPARE(scalar(QStringLiteral("SELECT name || description || `order` FROM neutralization_methods "
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name || description || `order` FROM neutralization_methods "
                                        "WHERE id=99")).toString(),
                  QStringLiteral("-Wybór oznacza brak przypisanej metody500"));
-        QCOMPARE(scalar(QStringLiteral("SELECT MAX(`order`) FROM neutralization_methods")).toInt(), 500);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT MAX(`order`) FROM neutralization_methods")).toInt(), 500);
     }
 
     // The waste catalogue and the rates of every year, on the template's catalogue.
@@ -354,9 +343,9 @@ private slots:
                  QStringList({"0", "0", "0", "3", "2", "0"}));
         // The template's rates of 2012 were absent, so "5.0.4" loaded them.
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012")), 919);
-        QVERIFY(!scalar(QStringLiteral("SELECT price FROM waste_prices WHERE year=2012 AND waste_id=717"))
+        QVERIFY(!TestDatabase::scalar(QStringLiteral("SELECT price FROM waste_prices WHERE year=2012 AND waste_id=717"))
                          .isValid());
-        QCOMPARE(scalar(QStringLiteral("SELECT price FROM waste_prices WHERE year=2012 AND waste_id=914"))
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT price FROM waste_prices WHERE year=2012 AND waste_id=914"))
                          .toDouble(), 110.65);
     }
 
@@ -497,7 +486,7 @@ private slots:
         compatibility.upgrade();
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes_eu")), 128);
-        QCOMPARE(scalar(QStringLiteral("SELECT name FROM wastes_eu WHERE id=1")).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM wastes_eu WHERE id=1")).toString(),
                  QStringLiteral("własny"));
         QCOMPARE(m_manifest.compare(QSqlDatabase::database()), QStringList());
     }

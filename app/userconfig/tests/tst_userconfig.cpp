@@ -11,6 +11,7 @@
 #include "TableEditor.h"
 #include "UrlOpener.h"
 
+#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -38,27 +39,9 @@ namespace {
 
 const QStringList RegisterTables = {"industrial_wastes", "prtrs", "electronics"};
 
-bool run(const QStringList &statements)
-{
-    for (const QString &statement : statements) {
-        QSqlQuery query;
-        if (!query.exec(statement)) {
-            qWarning() << statement << query.lastError().text();
-            return false;
-        }
-    }
-    return true;
-}
-
-QVariant scalar(const QString &statement)
-{
-    QSqlQuery query;
-    return query.exec(statement) && query.next() ? query.value(0) : QVariant();
-}
-
 int userRows()
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM users")).toInt();
+    return TestDatabase::scalar(QStringLiteral("SELECT count(*) FROM users")).toInt();
 }
 
 // The version of the user data each record of a register table carries, in id order.
@@ -86,7 +69,7 @@ bool addVersions(int count)
             statements.append(QStringLiteral("INSERT INTO %1 (user_id) VALUES (%2)").arg(table).arg(id));
         statements.append(QStringLiteral("INSERT INTO %1 (user_id) VALUES (%2)").arg(table).arg(count));
     }
-    return run(statements);
+    return TestDatabase::run(statements);
 }
 
 // The keys stored in user_1's group, folded as the store keeps them.
@@ -541,18 +524,18 @@ private slots:
             QVERIFY(answer.asked);
         }
         QCOMPARE(userRows(), count + 1);
-        QCOMPARE(scalar(QStringLiteral("SELECT max(id) FROM users")).toInt(), count + 1);
-        QCOMPARE(scalar(QStringLiteral("SELECT baseName FROM users WHERE id=%1").arg(count + 1)).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT max(id) FROM users")).toInt(), count + 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users WHERE id=%1").arg(count + 1)).toString(),
                  before + QStringLiteral(" SA"));
         // The earlier versions are never changed.
-        QCOMPARE(scalar(QStringLiteral("SELECT baseName FROM users WHERE id=%1").arg(count)).toString(), before);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users WHERE id=%1").arg(count)).toString(), before);
         for (const QString &table : RegisterTables)
             QCOMPARE(versions(table), expected);
     }
 
     void emptyUserTableGetsItsFirstVersion()
     {
-        QVERIFY(run({"DELETE FROM users"}));
+        QVERIFY(TestDatabase::run({"DELETE FROM users"}));
         {
             UserConfig dialog(m_window.get());
             auto *name = child<QLineEdit>(&dialog, "baseName");
@@ -565,7 +548,7 @@ private slots:
             QVERIFY(answer.asked);
         }
         QCOMPARE(userRows(), 1);
-        QCOMPARE(scalar(QStringLiteral("SELECT baseName FROM users")).toString(), QStringLiteral("Nowa firma"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT baseName FROM users")).toString(), QStringLiteral("Nowa firma"));
     }
 
     void answeringNoKeepsTheUserData()
@@ -612,7 +595,7 @@ private slots:
     void failedMoveChangesNothing()
     {
         QVERIFY(addVersions(3));
-        QVERIFY(run({"CREATE TRIGGER t__locked BEFORE UPDATE ON electronics "
+        QVERIFY(TestDatabase::run({"CREATE TRIGGER t__locked BEFORE UPDATE ON electronics "
                      "BEGIN SELECT RAISE(ABORT, 'zablokowane'); END"}));
         MessageAnswers answers;
         {
@@ -663,14 +646,14 @@ private slots:
             dialog.accept();
             QVERIFY(answer.asked);
         }
-        QCOMPARE(scalar(QStringLiteral("SELECT %1 FROM users WHERE id=2").arg(column)).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT %1 FROM users WHERE id=2").arg(column)).toString(),
                  QStringLiteral("12a"));
     }
 
     void newRecordsTakeTheNewestVersion()
     {
         QVERIFY(addVersions(2));
-        QVERIFY(run({"CREATE TABLE register_records (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, "
+        QVERIFY(TestDatabase::run({"CREATE TABLE register_records (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, "
                      "user_id INTEGER)",
                      "INSERT INTO register_records (name, user_id) VALUES ('dawny', 2)"}));
         {
@@ -683,8 +666,8 @@ private slots:
         settle();
         editor.newButton()->click();
         settle();
-        QCOMPARE(scalar(QStringLiteral("SELECT user_id FROM register_records WHERE name IS NULL")).toInt(), 3);
-        QCOMPARE(scalar(QStringLiteral("SELECT user_id FROM register_records WHERE name='dawny'")).toInt(), 2);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT user_id FROM register_records WHERE name IS NULL")).toInt(), 3);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT user_id FROM register_records WHERE name='dawny'")).toInt(), 2);
     }
 
     void unsavedFlagSurvivesTheDialog_data()

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QSqlError>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
