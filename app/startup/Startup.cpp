@@ -1,6 +1,9 @@
 #include "Startup.h"
 
 #include "SingleInstanceGuard.h"
+#include "mainwindow/MainWindow.h"
+#include "users/FirstRun.h"
+#include "users/Users.h"
 
 #include "DataDirectory.h"
 #include "Settings.h"
@@ -8,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSqlDatabase>
 #include <QTranslator>
 
 int Startup::run(int &argc, char **argv)
@@ -43,10 +47,39 @@ int Startup::runPass(int &argc, char **argv)
     DataDirectory::prepare();
 
     Settings settings;
+    if (!chooseUser(settings))
+        return 0;
+
+    int code = 0;
+    {
+        MainWindow window;
+        if (!window.databaseOpened())
+            return 0;
+        window.show();
+        code = QApplication::exec();
+    }
+    // The next pass opens the database of the user chosen then.
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    return code;
+}
+
+bool Startup::chooseUser(Settings &settings)
+{
     settings.beginGroup(QStringLiteral("users"));
     const bool firstRun = settings.childGroups().isEmpty();
     settings.endGroup();
-    Q_UNUSED(firstRun)
 
-    return 0;
+    if (firstRun) {
+        FirstRun wizard;
+        if (wizard.exec() == QDialog::Rejected) {
+            // A cancelled first run leaves nothing behind; the store is
+            // written lazily, so the wipe goes to disk now.
+            settings.remove(QString());
+            settings.sync();
+            return false;
+        }
+    }
+
+    Users chooser;
+    return chooser.exec() == QDialog::Accepted;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class Settings;
+
 // The start-up of the main program: one pass builds the application, checks
 // for a running instance, prepares the data directory, lets the user be
 // chosen and runs the main window. A pass whose event loop ends with
@@ -16,4 +18,9 @@ public:
 
     // One pass of the start-up; returns its exit code.
     static int runPass(int &argc, char **argv);
+
+    // Runs the first-run wizard when no program user exists, then the user
+    // chooser. False when either is cancelled; a cancelled wizard leaves an
+    // empty settings store on disk.
+    static bool chooseUser(Settings &settings);
 };

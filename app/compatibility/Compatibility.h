@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// Keeps the schema of the current user's database (the default connection)
+// current: reads the version stored in table `details` and runs the upgrade
+// steps of the chain one by one, after taking a copy of the database file.
+class Compatibility : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One link of the upgrade chain: applied only to a database whose stored
+    // version equals `from`; it stores `to` when it has done its work.
+    struct Step
+    {
+        QString from;
+        QString to;
+        std::function<void(Compatibility &)> run;
+    };
+
+    // The version every database is brought up to.
+    static const QString CurrentVersion;
+
+    // Makes sure the database has table `details`; a database without it is
+    // taken to be of version "5.0.0".
+    explicit Compatibility(QObject *parent = nullptr);
+    ~Compatibility() override;
+
+    // The schema version stored in the database, or an empty text.
+    QString version() const;
+    // Stores the schema version; only the program's own version literals.
+    void setVersion(const QString &version);
+    // Runs one statement; a failure goes to the debug log and is not returned.
+    void exec(const QString &sql);
+    // Copies the current user's database file to
+    // "backup/compatibility_<yyyyMMdd>_<N>.db". True when the copy is complete
+    // or there is no file to copy.
+    bool backupDatabase();
+    // Brings the database up to the current version, one step per pass.
+    void upgrade();
+
+    // The upgrade steps in chain order.
+    static QList<Step> chain();
+    // Replaces the steps this object runs (tests run a chain of their own).
+    void setSteps(const QList<Step> &steps) { m_steps = steps; }
+
+private:
+    QList<Step> m_steps;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QItemSelection>
+#include <QList>
+#include <QMainWindow>
+
+class ModuleInterface;
+class ToolInterface;
+class QAction;
+class QActionGroup;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The one top-level window of the program. It opens the current user's
+// database as the default connection and brings it up to date, hosts the
+// module and tool plug-ins (the item list of the chosen module on the left,
+// its current page on the right) and offers the program's menus.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Opens and upgrades the user's database, builds the window, loads the
+    // plug-ins and restores the window settings. When the database cannot be
+    // opened the window is left empty and databaseOpened() is false.
+    explicit MainWindow(QWidget *parent = nullptr);
+    // Deletes the plug-ins' root objects in load order, then the form.
+    ~MainWindow() override;
+
+    // False when the user's database could not be found or opened; the
+    // program then ends.
+    bool databaseOpened() const { return m_databaseOpened; }
+
+    // The root object of every plug-in loaded, in load order.
+    QList<QObject *> plugins() const;
+    // The module whose entry in "Moduły" is checked, or null.
+    ModuleInterface *currentModule() const;
+
+    // Adds the plug-in's entries to "Moduły" and "Narzędzia" for the
+    // interfaces its root object implements.
+    void registerPlugin(QObject *root);
+
+public slots:
+    // Runs what the triggered menu action stands for.
+    void menuAction(QAction *action);
+    // Fills the item list with the items of the module of the action once it
+    // is checked, and shows the first page.
+    void changeModule(QAction *action);
+    // Runs the tool registered for the action.
+    void executeTool(QAction *action);
+    // Replaces the page with the one of the newly selected item, after asking
+    // about unsaved changes.
+    void changeTab(const QItemSelection &current, const QItemSelection &previous);
+
+protected:
+    // Asks about unsaved changes and stores the window settings.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool openDatabase();
+    void setupInterface();
+    void loadPlugins();
+    void connectActions();
+    void readSettings();
+    void writeSettings();
+    bool confirmDiscard();
+    void openBesideProgram(const QString &fileName, const QString &problemText,
+                           const QString &notFoundText);
+    void startBackupProgram();
+    void helpWarning(const QString &text);
+
+    Ui::MainWindow *m_ui;
+    bool m_databaseOpened = false;
+    QActionGroup *m_moduleActionGroup = nullptr;
+    QList<QObject *> m_pluginRoots;
+    QHash<QAction *, ModuleInterface *> m_moduleActions;
+    QHash<QAction *, ToolInterface *> m_toolActions;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DataDirectory.h"
+#include "Settings.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QUuid>
+
+// A fresh data directory with one current program user, user_1, whose
+// settings point at "databases/user_1.db"; the file itself is up to the test.
+inline void prepareUser(const QString &dataDirectory)
+{
+    QDir(dataDirectory).removeRecursively();
+    DataDirectory::prepare(dataDirectory);
+    Settings().remove(QString());
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setName(QStringLiteral("Administrator"));
+    user.setDatabase(QStringLiteral("databases/user_1.db"));
+    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Singleton::instance()->init();
+}
+
+// Writes a copy of the template database with one marker row at the path;
+// false when it could not.
+inline bool makeDatabase(const QString &path)
+{
+    const QString name = QUuid::createUuid().toString();
+    if (!QFile::copy(Singleton::templateDatabase(), path)
+            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            made = query.exec(QStringLiteral("CREATE TABLE marker (id INTEGER PRIMARY KEY, name TEXT)"))
+                    && query.exec(QStringLiteral("INSERT INTO marker (name) VALUES ('ten plik')"));
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return made;
+}

@@ -1,0 +1,118 @@
+#include "Users.h"
+#include "ui_Users.h"
+
+#include "BackupCopy.h"
+#include "Message.h"
+#include "Settings.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QPushButton>
+
+Users::Users(QWidget *parent)
+    : QDialog(parent)
+    , m_ui(new Ui::Users)
+{
+    m_ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    fill();
+
+    connect(m_ui->addUser, &QToolButton::clicked, this, &Users::addUser);
+    connect(m_ui->removeUser, &QToolButton::clicked, this, &Users::removeUser);
+    connect(m_ui->users, &QComboBox::currentIndexChanged, this, &Users::userChanged);
+    connect(m_ui->buttonBox->button(QDialogButtonBox::Ok), &QPushButton::clicked,
+            this, &Users::okAction);
+    connect(m_ui->buttonBox->button(QDialogButtonBox::Cancel), &QPushButton::clicked,
+            this, &Users::cancelAction);
+}
+
+Users::~Users()
+{
+    delete m_ui;
+}
+
+void Users::fill()
+{
+    Settings settings;
+    settings.beginGroup(QStringLiteral("users"));
+    const QStringList keys = settings.childGroups();
+    for (const QString &key : keys) {
+        const QString name = settings.value(QStringLiteral("%1/name").arg(key)).toString();
+        m_ui->users->addItem(name, key);
+    }
+    settings.endGroup();
+    userChanged();
+}
+
+void Users::addUser()
+{
+    const QString name = QInputDialog::getText(nullptr, QStringLiteral("Nowy użytkownik"),
+                                               QStringLiteral("Nazwa:"), QLineEdit::Normal,
+                                               QString());
+    if (name.isEmpty())
+        return;
+
+    const QString key = Singleton::instance()->addUser(name);
+    if (key.isEmpty()) {
+        Message::warning(this, QStringLiteral("Nie udało się utworzyć bazy danych nowego "
+                                              "użytkownika. Użytkownik nie został dodany."));
+        return;
+    }
+    m_ui->users->addItem(name, key);
+    m_ui->users->setCurrentIndex(m_ui->users->count() - 1);
+}
+
+void Users::removeUser()
+{
+    const int index = m_ui->users->currentIndex();
+    if (index < 0)
+        return;
+    if (Message::question(this, QStringLiteral("Czy jesteś pewien, że chcesz usunąć użytkownika?"))
+            != QMessageBox::Yes)
+        return;
+
+    const QString key = m_ui->users->itemData(index).toString();
+    const QString path = UserSettings(key).database();
+
+    // The database file goes only once its copy in "backup" is known to be
+    // complete; without the copy the user stays as it was.
+    const bool hasDatabase = !path.isEmpty() && QFile::exists(path);
+    if (hasDatabase && BackupCopy::make(path, QStringLiteral("removed")).isEmpty()) {
+        Message::warning(this, QStringLiteral("Nie udało się zapisać kopii bazy danych "
+                                              "użytkownika w folderze backup. Użytkownik nie "
+                                              "został usunięty."));
+        return;
+    }
+
+    Settings settings;
+    settings.remove(QStringLiteral("users/%1").arg(key));
+    m_ui->users->removeItem(index);
+    if (hasDatabase)
+        QFile::remove(path);
+
+    m_ui->users->setCurrentIndex(m_ui->users->count() > 0 ? 0 : -1);
+}
+
+void Users::userChanged()
+{
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(m_ui->users->currentIndex() >= 0);
+}
+
+void Users::okAction()
+{
+    const int index = m_ui->users->currentIndex();
+    if (index < 0)
+        return;
+    const QString key = m_ui->users->itemData(index).toString();
+    Singleton::instance()->setUser(key);
+    Singleton::instance()->init();
+    accept();
+}
+
+void Users::cancelAction()
+{
+    reject();
+}

@@ -1,0 +1,294 @@
+#include "users/FirstRun.h"
+#include "users/Users.h"
+
+#include "DataDirectory.h"
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "Settings.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QStringList userKeys()
+{
+    Settings settings;
+    settings.beginGroup(QStringLiteral("users"));
+    return settings.childGroups();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// Answers the next name question of the chooser with the text, or cancels it
+// when the text is null.
+void answerNameWith(const QString &name)
+{
+    QTimer::singleShot(0, [name] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            auto *input = qobject_cast<QInputDialog *>(window);
+            if (!input || !input->isVisible())
+                continue;
+            QCOMPARE(input->windowTitle(), QStringLiteral("Nowy użytkownik"));
+            QCOMPARE(input->labelText(), QStringLiteral("Nazwa:"));
+            if (name.isNull()) {
+                input->reject();
+            } else {
+                input->setTextValue(name);
+                input->accept();
+            }
+        }
+    });
+}
+
+} // namespace
+
+class tst_Users : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_data.isValid());
+        QDir(m_data.path()).removeRecursively();
+        QVERIFY(DataDirectory::prepare(m_data.path()));
+        Settings().remove(QString());
+        Singleton::instance()->setUser(QString());
+        Singleton::instance()->init();
+    }
+
+    void wizardFinishCreatesAdministrator()
+    {
+        FirstRun wizard;
+        wizard.show();
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+        QCOMPARE(UserSettings(QStringLiteral("user_1")).name(), QStringLiteral("Administrator"));
+        QVERIFY(QFile::exists(QStringLiteral("databases/user_1.db")));
+        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_1"));
+
+        // The chooser that follows lists it, current and ready for OK.
+        Users chooser;
+        auto *users = chooser.findChild<QComboBox *>(QStringLiteral("users"));
+        QCOMPARE(users->currentText(), QStringLiteral("Administrator"));
+        QVERIFY(chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+    }
+
+    void wizardCancelCreatesNothing()
+    {
+        FirstRun wizard;
+        wizard.show();
+        wizard.button(QWizard::CancelButton)->click();
+
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+        QVERIFY(userKeys().isEmpty());
+        QVERIFY(QDir(QStringLiteral("databases")).isEmpty());
+        QVERIFY(Singleton::instance()->user().isEmpty());
+    }
+
+    void wizardFinishWithAUserAlreadyThereAddsNone()
+    {
+        // The backup program may have written users while the wizard was open.
+        UserSettings(QStringLiteral("user_1")).setName(QStringLiteral("Zaimportowany"));
+        FirstRun wizard;
+        wizard.show();
+        wizard.next();
+        wizard.button(QWizard::FinishButton)->click();
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+        QCOMPARE(UserSettings(QStringLiteral("user_1")).name(), QStringLiteral("Zaimportowany"));
+    }
+
+    void chooserListsUsersByKey()
+    {
+        const QString first = Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        const QString second = Singleton::instance()->addUser(QStringLiteral("Księgowość"));
+        QCOMPARE(second, QStringLiteral("user_2"));
+
+        Users chooser;
+        auto *users = chooser.findChild<QComboBox *>(QStringLiteral("users"));
+        QCOMPARE(users->count(), 2);
+        QCOMPARE(users->itemText(0), QStringLiteral("Administrator"));
+        QCOMPARE(users->itemData(0).toString(), first);
+        QCOMPARE(users->itemText(1), QStringLiteral("Księgowość"));
+        QCOMPARE(users->currentIndex(), 0);
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Vestrano - Logowanie"));
+    }
+
+    void addUserAppendsAndSelects()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Users chooser;
+        auto *users = chooser.findChild<QComboBox *>(QStringLiteral("users"));
+
+        // Cancelling the name question adds nobody.
+        answerNameWith(QString());
+        chooser.addUser();
+        QCOMPARE(users->count(), 1);
+
+        answerNameWith(QStringLiteral(" Magazyn 2 "));
+        chooser.addUser();
+        QCOMPARE(users->count(), 2);
+        QCOMPARE(users->currentIndex(), 1);
+        QCOMPARE(users->currentText(), QStringLiteral(" Magazyn 2 "));
+        QCOMPARE(users->currentData().toString(), QStringLiteral("user_2"));
+        QCOMPARE(UserSettings(QStringLiteral("user_2")).name(), QStringLiteral(" Magazyn 2 "));
+        QCOMPARE(UserSettings(QStringLiteral("user_2")).database(),
+                 QStringLiteral("databases/user_2.db"));
+        QVERIFY(QFile::exists(QStringLiteral("databases/user_2.db")));
+
+        // OK makes the new user current.
+        chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_2"));
+    }
+
+    void addUserThatCannotWriteItsDatabase()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Users chooser;
+        QVERIFY(QDir(QStringLiteral("databases")).removeRecursively());
+        MessageAnswers answers;
+        answerNameWith(QStringLiteral("Magazyn"));
+        chooser.addUser();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.asked().first().text.contains(QStringLiteral("nie został dodany")));
+        QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+    }
+
+    void removeUserKeepsACopy()
+    {
+        const FixedToday today(QDate(2024, 1, 31));
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Singleton::instance()->addUser(QStringLiteral("Drugi"));
+        writeFile(QStringLiteral("databases/user_1.db"), "baza administratora");
+        // An earlier removal of the same day keeps its copy.
+        writeFile(QStringLiteral("backup/removed_20240131_1.db"), "wcześniejsza");
+
+        Users chooser;
+        auto *users = chooser.findChild<QComboBox *>(QStringLiteral("users"));
+        MessageAnswers answers(QMessageBox::Yes);
+        chooser.findChild<QToolButton *>(QStringLiteral("removeUser"))->click();
+
+        QCOMPARE(answers.texts(),
+                 QStringList{ QStringLiteral("Czy jesteś pewien, że chcesz usunąć użytkownika?") });
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_2") });
+        QVERIFY(!QFile::exists(QStringLiteral("databases/user_1.db")));
+        QCOMPARE(contents(QStringLiteral("backup/removed_20240131_2.db")),
+                 QByteArray("baza administratora"));
+        QCOMPARE(contents(QStringLiteral("backup/removed_20240131_1.db")),
+                 QByteArray("wcześniejsza"));
+        QCOMPARE(users->count(), 1);
+        QCOMPARE(users->currentText(), QStringLiteral("Drugi"));
+
+        // Removing the last one leaves only adding a user or Cancel.
+        chooser.removeUser();
+        QCOMPARE(users->count(), 0);
+        QVERIFY(!chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
+        QVERIFY(userKeys().isEmpty());
+        QVERIFY(QFile::exists(QStringLiteral("backup/removed_20240131_3.db")));
+    }
+
+    void removeUserAnsweredNoChangesNothing()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Users chooser;
+        MessageAnswers answers(QMessageBox::No);
+        chooser.removeUser();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+        QVERIFY(QFile::exists(QStringLiteral("databases/user_1.db")));
+        QVERIFY(QDir(QStringLiteral("backup")).isEmpty());
+        QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
+    }
+
+    void removeUserWithoutACopyDeletesNothing()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        const QByteArray before = contents(QStringLiteral("databases/user_1.db"));
+        // No copy can be written: "backup" is a file, not a folder.
+        QVERIFY(QDir(QStringLiteral("backup")).removeRecursively());
+        writeFile(QStringLiteral("backup"), "not a folder");
+
+        Users chooser;
+        MessageAnswers answers(QMessageBox::Yes);
+        chooser.removeUser();
+
+        QCOMPARE(answers.asked().size(), 2);
+        QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
+        QVERIFY(answers.asked().at(1).text.contains(QStringLiteral("nie został usunięty")));
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+        QCOMPARE(contents(QStringLiteral("databases/user_1.db")), before);
+        QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
+    }
+
+    void removeUserWithMissingDatabase()
+    {
+        UserSettings(QStringLiteral("user_1")).setName(QStringLiteral("Bez bazy"));
+        UserSettings(QStringLiteral("user_1")).setDatabase(QStringLiteral("databases/user_1.db"));
+        Users chooser;
+        MessageAnswers answers(QMessageBox::Yes);
+        chooser.removeUser();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(userKeys().isEmpty());
+        QVERIFY(QDir(QStringLiteral("backup")).isEmpty());
+    }
+
+    void okLoadsTheChosenUsersSettings()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Singleton::instance()->addUser(QStringLiteral("Dokładny"));
+        UserSettings(QStringLiteral("user_2")).setPrecision(4);
+        Singleton::instance()->setUnsavedChanges(true);
+
+        Users chooser;
+        chooser.findChild<QComboBox *>(QStringLiteral("users"))->setCurrentIndex(1);
+        chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_2"));
+        QCOMPARE(Singleton::instance()->precision(), 4);
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+    }
+
+    void cancelKeepsTheCurrentUser()
+    {
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Users chooser;
+        chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(chooser.result(), int(QDialog::Rejected));
+        QVERIFY(Singleton::instance()->user().isEmpty());
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+VESTRANO_TEST_MAIN(tst_Users)
+#include "tst_users.moc"

@@ -1,0 +1,32 @@
+#include "ProgramStarter.h"
+
+#include "Logging.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+ProgramStarter::Handler &handler()
+{
+    static ProgramStarter::Handler instance;
+    return instance;
+}
+
+} // namespace
+
+bool ProgramStarter::startDetached(const QString &program, const QStringList &arguments)
+{
+    if (handler())
+        return handler()(program, arguments);
+    const bool started = QProcess::startDetached(program, arguments,
+                                                 QFileInfo(program).absolutePath());
+    if (!started)
+        qCDebug(lcHelper) << "start failed" << program;
+    return started;
+}
+
+void ProgramStarter::setHandler(const Handler &newHandler)
+{
+    handler() = newHandler;
+}

@@ -1,0 +1,400 @@
+#include "DataMapper.h"
+
+#include "ButtonGroup.h"
+#include "DateEdit.h"
+#include "Logging.h"
+#include "NumberEdit.h"
+#include "SpecialField.h"
+#include "TableEditor.h"
+#include "Sql.h"
+#include "Variants.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRelationalTableModel>
+
+namespace {
+
+QVariant userProperty(const QWidget *widget)
+{
+    return widget->metaObject()->userProperty().read(widget);
+}
+
+void setUserProperty(QWidget *widget, const QVariant &value)
+{
+    widget->metaObject()->userProperty().write(widget, value);
+}
+
+// The id an item of a combo box stands for: its user-role data, or for a
+// combo box showing a related table's model, that row's "id".
+QVariant comboKey(const QComboBox *box, int index)
+{
+    const QVariant data = box->itemData(index, Qt::UserRole);
+    if (data.isValid())
+        return data.toInt();
+    if (const auto *model = qobject_cast<const QSqlQueryModel *>(box->model())) {
+        const QSqlRecord row = model->record(index);
+        if (row.contains(QStringLiteral("id")))
+            return row.value(QStringLiteral("id")).toInt();
+    }
+    return QVariant();
+}
+
+} // namespace
+
+DataMapper::DataMapper(QObject *parent)
+    : QObject(parent)
+{
+    m_editor = qobject_cast<TableEditor *>(parent);
+    connect(this, &DataMapper::dataChanged, this, &DataMapper::valuesChanged);
+}
+
+bool DataMapper::editorFields(QList<TableEditorField> &fields) const
+{
+    if (!m_editor)
+        return false;
+    fields = m_editor->fieldList();
+    return true;
+}
+
+// The model row of the record the form shows: the current row when it still
+// holds that record, otherwise wherever the model has it; -1 when it has none.
+int DataMapper::rowOfRecord() const
+{
+    const auto *table = qobject_cast<const QSqlTableModel *>(m_model);
+    const int id = m_record.value(QStringLiteral("id")).toInt();
+    if (!table || id == 0)
+        return -1;
+    if (table->record(m_currentRow).value(QStringLiteral("id")).toInt() == id)
+        return m_currentRow;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->record(row).value(QStringLiteral("id")).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+void DataMapper::addMapping(QWidget *widget, const QString &column)
+{
+    if (!widget)
+        return;
+    const QString name = column.isEmpty() ? widget->objectName() : column;
+    m_mapping.insert(name, widget);
+    m_relationships.append(widget->property("relation_field").toString());
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        fillComboBox(box, name);
+    connectChangeSignal(widget);
+}
+
+void DataMapper::fillComboBox(QComboBox *box, const QString &column)
+{
+    QList<TableEditorField> fields;
+    // A combo box that shows a related table's model takes its items from it.
+    if (!editorFields(fields) || qobject_cast<QSqlQueryModel *>(box->model()))
+        return;
+    for (const TableEditorField &field : std::as_const(fields)) {
+        if (field.column != column)
+            continue;
+        QSqlQuery query;
+        if (!Sql::exec(query, QStringLiteral("SELECT id, `%1` FROM `%2` ORDER BY id ASC")
+                                      .arg(field.relationDisplay, field.relationTable)))
+            continue;
+        while (query.next())
+            box->addItem(query.value(1).toString(), query.value(0).toInt());
+    }
+}
+
+void DataMapper::connectChangeSignal(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        connect(box, &QComboBox::currentIndexChanged, this, &DataMapper::dataChanged);
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        connect(edit, &QLineEdit::textChanged, this, &DataMapper::dataChanged);
+    if (auto *check = qobject_cast<QCheckBox *>(widget))
+        connect(check, &QCheckBox::toggled, this, &DataMapper::dataChanged);
+    if (auto *dateEdit = qobject_cast<QDateEdit *>(widget))
+        connect(dateEdit, &QDateEdit::dateChanged, this, &DataMapper::dataChanged);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
+        connect(text, &QPlainTextEdit::textChanged, this, &DataMapper::dataChanged);
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        connect(spin, &QSpinBox::valueChanged, this, &DataMapper::dataChanged);
+    if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &DataMapper::dataChanged);
+    if (auto *date = qobject_cast<DateEdit *>(widget))
+        connect(date, qOverload<>(&DateEdit::dateChanged), this, &DataMapper::dataChanged);
+    if (auto *group = qobject_cast<ButtonGroup *>(widget))
+        connect(group, &ButtonGroup::valueChanged, this, &DataMapper::dataChanged);
+    if (auto *box = qobject_cast<QGroupBox *>(widget))
+        connect(box, &QGroupBox::toggled, this, &DataMapper::dataChanged);
+}
+
+QList<QWidget *> DataMapper::widgets() const
+{
+    return m_mapping.values();
+}
+
+QVariant DataMapper::value(QWidget *widget) const
+{
+    if (qobject_cast<SpecialField *>(widget))
+        return widget->property("value").toInt();
+    if (qobject_cast<DateEdit *>(widget))
+        return widget->property("date");
+    if (auto *number = qobject_cast<NumberEdit *>(widget))
+        return number->empty() ? QVariant() : widget->property("value");
+    if (qobject_cast<ButtonGroup *>(widget))
+        return widget->property("value").toInt();
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        return box->currentIndex() < 0 ? QVariant() : comboKey(box, box->currentIndex());
+    if (auto *check = qobject_cast<QCheckBox *>(widget))
+        return check->isChecked() ? 1 : 0;
+    return userProperty(widget);
+}
+
+void DataMapper::setValue(QWidget *widget, QVariant value)
+{
+    const bool null = Variants::isNull(value);
+    if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        group->setChecked(!null && value.toBool());
+        return;
+    }
+    if (auto *box = qobject_cast<QComboBox *>(widget)) {
+        if (null) {
+            box->setCurrentIndex(-1);
+            return;
+        }
+        const int wanted = value.toInt();
+        for (int i = 0; i < box->count(); ++i) {
+            const QVariant key = comboKey(box, i);
+            if (key.isValid() && key.toInt() == wanted)
+                box->setCurrentIndex(i);
+        }
+        return;
+    }
+    if (auto *number = qobject_cast<NumberEdit *>(widget)) {
+        number->setEmpty(null);
+        number->setValue(null ? 0 : value.toDouble());
+        return;
+    }
+    if (!null) {
+        setUserProperty(widget, value);
+        return;
+    }
+    if (auto *group = qobject_cast<ButtonGroup *>(widget))
+        group->setValue(0);
+    else if (auto *field = qobject_cast<SpecialField *>(widget))
+        field->setValue(0);
+    else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        spin->setValue(spin->minimum());
+    else if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
+        spin->setValue(spin->minimum());
+    else if (auto *check = qobject_cast<QCheckBox *>(widget))
+        check->setChecked(false);
+    else if (auto *date = qobject_cast<DateEdit *>(widget))
+        date->setDate(QDate());
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(QString());
+    else
+        setUserProperty(widget, QVariant());
+}
+
+void DataMapper::revert()
+{
+    m_unsaved = false;
+}
+
+void DataMapper::valuesChanged()
+{
+    m_unsaved = true;
+}
+
+void DataMapper::change()
+{
+    emit dataChanged();
+}
+
+QString DataMapper::tableName() const
+{
+    if (const auto *table = qobject_cast<const QSqlTableModel *>(m_model))
+        return table->tableName();
+    return QString();
+}
+
+void DataMapper::setCurrentIndex(int row)
+{
+    if (m_model)
+        setCurrentModelIndex(m_model->index(row, 0));
+}
+
+void DataMapper::toLast()
+{
+    if (m_model)
+        setCurrentIndex(m_model->rowCount() - 1);
+}
+
+void DataMapper::setCurrentModelIndex(const QModelIndex &index)
+{
+    m_currentRow = index.row();
+    if (m_currentRow == -1) {
+        const QSignalBlocker blocker(this);
+        clearForm();
+        return;
+    }
+    int id = 0;
+    if (const auto *table = qobject_cast<const QSqlTableModel *>(m_model))
+        id = table->record(m_currentRow).value(QStringLiteral("id")).toInt();
+    setCurrentId(id);
+}
+
+void DataMapper::clearForm()
+{
+    m_record = QSqlRecord();
+    widgetsDisabled();
+}
+
+void DataMapper::setCurrentId(const int &id)
+{
+    const QSignalBlocker blocker(this);
+    if (id == 0) {
+        clearForm();
+        return;
+    }
+    widgetsEnabled();
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT * FROM `%1` WHERE id=%2").arg(tableName()).arg(id))
+        || !query.next()) {
+        // No such row (any more): the form shows nothing rather than a stale row.
+        clearForm();
+        return;
+    }
+    m_record = query.record();
+    for (int i = 0; i < m_record.count(); ++i) {
+        QWidget *widget = m_mapping.value(m_record.fieldName(i));
+        if (!widget || !widget->isEnabled())
+            continue;
+        const QSignalBlocker widgetBlocker(widget);
+        setValue(widget, m_record.value(i));
+    }
+}
+
+void DataMapper::widgetsEnabled()
+{
+    for (QWidget *widget : std::as_const(m_mapping)) {
+        if (auto *group = qobject_cast<ButtonGroup *>(widget))
+            group->setEnabled(true);
+        else
+            widget->setEnabled(true);
+    }
+}
+
+void DataMapper::widgetsDisabled()
+{
+    for (QWidget *widget : std::as_const(m_mapping)) {
+        if (auto *group = qobject_cast<ButtonGroup *>(widget))
+            group->setEnabled(false);
+        else
+            widget->setEnabled(false);
+        setValue(widget, QVariant());
+    }
+}
+
+bool DataMapper::execWrite(const QString &statement, const QString &table)
+{
+    m_lastError.clear();
+    if (table.isEmpty()) {
+        m_lastError = tr("Brak tabeli do zapisu.");
+        qCDebug(lcHelper) << "brak tabeli";
+        return false;
+    }
+    QSqlQuery query;
+    if (!query.prepare(statement)) {
+        Sql::logFailure(query);
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    for (QWidget *widget : std::as_const(m_mapping)) {
+        const QVariant v = value(widget);
+        query.addBindValue(Variants::isNull(v) ? QVariant() : v);
+    }
+    if (!Sql::exec(query)) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() == 0) {
+        m_lastError = tr("Nie znaleziono zapisywanego rekordu.");
+        qCDebug(lcHelper) << "brak rekordu" << statement;
+        return false;
+    }
+    return true;
+}
+
+bool DataMapper::insert()
+{
+    QStringList names;
+    QStringList placeholders;
+    for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it) {
+        names.append(QStringLiteral("`%1`").arg(it.key()));
+        placeholders.append(QStringLiteral(":%1").arg(it.key()));
+    }
+    const QString table = tableName();
+    return execWrite(QStringLiteral("INSERT INTO `%1`(%2) VALUES(%3)")
+                             .arg(table, names.join(QStringLiteral(", ")),
+                                  placeholders.join(QStringLiteral(", "))),
+                     table);
+}
+
+bool DataMapper::save()
+{
+    // The row written is the one the form shows, whatever the list did since.
+    const int id = m_record.value(QStringLiteral("id")).toInt();
+    if (id == 0) {
+        m_lastError = tr("Brak rekordu do zapisania.");
+        qCDebug(lcHelper) << "brak rekordu";
+        return false;
+    }
+    QStringList assignments;
+    for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it)
+        assignments.append(QStringLiteral("`%1`=:%1").arg(it.key()));
+    const QString table = tableName();
+    return execWrite(QStringLiteral("UPDATE `%1` SET %2 WHERE `id`=%3")
+                             .arg(table, assignments.join(QStringLiteral(", ")))
+                             .arg(id),
+                     table);
+}
+
+void DataMapper::submit()
+{
+    m_unsaved = false;
+    auto *model = qobject_cast<QSqlRelationalTableModel *>(m_model);
+    QList<TableEditorField> fields;
+    if (!model || !editorFields(fields)) {
+        qCDebug(lcHelper) << "brak tabeli";
+        return;
+    }
+    const int row = rowOfRecord();
+    for (const TableEditorField &field : std::as_const(fields)) {
+        QWidget *widget = m_mapping.value(field.column);
+        if (!m_mapping.contains(field.column)) {
+            qCDebug(lcHelper).noquote() << "brak" << QLatin1Char('"') + field.column + QLatin1Char('"');
+            continue;
+        }
+        if (!widget)
+            continue;
+        const QModelIndex index = model->index(row, field.modelColumn);
+        if (index.isValid()) {
+            model->setData(index, value(widget), Qt::EditRole);
+        } else {
+            qCDebug(lcHelper).noquote() << "problem z przekazaniem wartosci dla"
+                                        << QLatin1Char('"') + field.column + QLatin1Char('"');
+        }
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include "TableEditorField.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class QComboBox;
+class QModelIndex;
+class QWidget;
+class TableEditor;
+
+// Binds the input widgets of a record form to the columns of one table row by
+// name, loads a row by id with its own SELECT and writes the form back with
+// its own INSERT or UPDATE (bound values). It knows how to read, fill and
+// clear every input widget of the system. Only a user's edit counts as a
+// change: while it fills or clears widgets, its own and the widgets' signals
+// are blocked.
+class HELPER_EXPORT DataMapper : public QObject
+{
+    Q_OBJECT
+
+public:
+    // An empty mapper; a record editor as parent becomes its owning editor.
+    explicit DataMapper(QObject *parent = nullptr);
+
+    // Binds the widget to the column (the widget's object name when empty).
+    void addMapping(QWidget *widget, const QString &column = QString());
+    // The mapped widgets, in the mapping's order.
+    QList<QWidget *> widgets() const;
+    // The mapped column names, in the mapping's order.
+    QStringList columns() const { return m_mapping.keys(); }
+    // The widget mapped to the column, or null.
+    QWidget *widget(const QString &column) const { return m_mapping.value(column); }
+    // The "relation_field" property of each mapped widget, one per addMapping call.
+    QStringList relationships() const { return m_relationships; }
+
+    // The value a widget holds; an invalid value for an empty one (NULL).
+    QVariant value(QWidget *widget) const;
+    // Puts a value into a widget; a null value gives the widget's empty state.
+    void setValue(QWidget *widget, QVariant value);
+
+    // Sets the model whose rows are mapped (not owned).
+    void setModel(QAbstractItemModel *model) { m_model = model; }
+    // The model whose rows are mapped.
+    QAbstractItemModel *model() const { return m_model; }
+    // Stores a delegate for the caller; the mapper does not use it.
+    void setItemDelegate(QAbstractItemDelegate *delegate) { m_delegate = delegate; }
+    // The stored delegate.
+    QAbstractItemDelegate *itemDelegate() const { return m_delegate; }
+    // The owning record editor, or null.
+    TableEditor *editor() const { return m_editor; }
+
+    // True after a user edited a mapped widget since the last load or submit.
+    bool unsavedData() const { return m_unsaved; }
+    // Forgets the unsaved state; the widgets keep what they show.
+    void revert();
+    // The row last loaded into the form; empty while no row is shown.
+    QSqlRecord record() const { return m_record; }
+    // The model row last made current (-1 for none).
+    int currentRow() const { return m_currentRow; }
+
+    // Makes the model's last row current.
+    void toLast();
+    // Enables every mapped widget.
+    void widgetsEnabled();
+    // Disables and empties every mapped widget.
+    void widgetsDisabled();
+
+    // Inserts a new row from the widgets; false (with lastError()) when it failed.
+    bool insert();
+    // Updates the current row from the widgets; false (with lastError()) when it failed.
+    bool save();
+    // Copies the widget values into the model's current row and clears the unsaved state.
+    void submit();
+    // Why the last insert() or save() failed.
+    QString lastError() const { return m_lastError; }
+
+signals:
+    // A mapped widget reported a change (or change() was called).
+    void dataChanged();
+
+public slots:
+    // Loads the model's row into the form.
+    void setCurrentIndex(int row);
+    // Loads the index's row into the form; an invalid index empties and disables it.
+    void setCurrentModelIndex(const QModelIndex &index);
+    // Loads the row with the id into the form; 0 or a missing row empties and disables it.
+    void setCurrentId(const int &id);
+    // Marks unsaved edits.
+    void valuesChanged();
+    // Reports a change as a mapped widget would.
+    void change();
+
+private:
+    QString tableName() const;
+    bool editorFields(QList<TableEditorField> &fields) const;
+    int rowOfRecord() const;
+    void connectChangeSignal(QWidget *widget);
+    void fillComboBox(QComboBox *box, const QString &column);
+    void clearForm();
+    bool execWrite(const QString &statement, const QString &table);
+
+    int m_currentRow = -1;
+    QMap<QString, QWidget *> m_mapping;
+    QStringList m_relationships;
+    QAbstractItemModel *m_model = nullptr;
+    QAbstractItemDelegate *m_delegate = nullptr;
+    bool m_unsaved = false;
+    QSqlRecord m_record;
+    TableEditor *m_editor = nullptr;
+    QString m_lastError;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QToolButton>
+
+// The calendar button inside a date field's right edge: a filled dot.
+class HELPER_EXPORT DateButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    // A tool button with the arrow cursor.
+    explicit DateButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,242 @@
+#include "DateEdit.h"
+
+#include "Clock.h"
+#include "DateButton.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Format = QStringLiteral("yyyy-MM-dd");
+const QString Mask = QStringLiteral("0000-00-00;");
+
+} // namespace
+
+DateEdit::DateEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+    , m_minimumDate(1900, 1, 1)
+    , m_maximumDate(2100, 1, 1)
+{
+    QAbstractSpinBox::setButtonSymbols(QAbstractSpinBox::NoButtons);
+    lineEdit()->setPlaceholderText(m_placeholderText);
+
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize msz = minimumSizeHint();
+
+    m_button = new DateButton(this);
+    const int side = int(m_button->sizeHint().height() * 0.9);
+    m_button->setIconSize(QSize(side, side));
+    m_button->setStyleSheet(QStringLiteral(
+            "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
+    m_button->setAutoRaise(true);
+
+    setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; selection-background-color: %2; "
+                                 "selection-color: %3; }")
+                          .arg(m_button->sizeHint().width() + frame + 1)
+                          .arg(palette().color(QPalette::Base).name(),
+                               palette().color(QPalette::Text).name()));
+    setMinimumSize(qMax(msz.width(), m_button->sizeHint().height() + frame * 2 + 2),
+                   qMax(msz.height(), m_button->sizeHint().height()));
+
+    connect(m_button, &QToolButton::clicked, this, &DateEdit::popup);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &DateEdit::textChanged);
+}
+
+void DateEdit::setDate(const QDate &date)
+{
+    m_date = date;
+    const QSignalBlocker blocker(lineEdit());
+    lineEdit()->setText(date.isValid() ? date.toString(Format) : QString());
+}
+
+void DateEdit::setMinimumDate(const QDate &date)
+{
+    m_minimumDate = date;
+    if (m_calendar)
+        m_calendar->setMinimumDate(date);
+}
+
+void DateEdit::setMaximumDate(const QDate &date)
+{
+    m_maximumDate = date;
+    if (m_calendar)
+        m_calendar->setMaximumDate(date);
+}
+
+void DateEdit::setPlaceholderText(const QString &text)
+{
+    m_placeholderText = text;
+    lineEdit()->setPlaceholderText(text);
+}
+
+QString DateEdit::dateFormat() const
+{
+    return Format;
+}
+
+QString DateEdit::inputMask() const
+{
+    return Mask;
+}
+
+QAbstractSpinBox::ButtonSymbols DateEdit::buttonSymbols() const
+{
+    return QAbstractSpinBox::NoButtons;
+}
+
+void DateEdit::setCalendarPopup(const bool &)
+{
+}
+
+QValidator::State DateEdit::validate(QString &, int &) const
+{
+    return QValidator::Acceptable;
+}
+
+void DateEdit::fixup(QString &input) const
+{
+    input.clear();
+}
+
+void DateEdit::stepBy(int)
+{
+}
+
+QAbstractSpinBox::StepEnabled DateEdit::stepEnabled() const
+{
+    return StepNone;
+}
+
+QSize DateEdit::sizeHint() const
+{
+    const int height = lineEdit()->sizeHint().height();
+    return QSize(height + fontMetrics().horizontalAdvance(Format + QLatin1Char(' ')), height);
+}
+
+void DateEdit::textChanged(const QString &text)
+{
+    QDate date;
+    if (!text.isEmpty()) {
+        date = QDate::fromString(text, Format);
+        if (date.isValid() && (date < m_minimumDate || date > m_maximumDate))
+            date = QDate();
+    }
+    if (date != m_date) {
+        m_date = date;
+        emit dateChanged();
+    }
+}
+
+void DateEdit::selectFirst()
+{
+    if (m_date.isNull())
+        lineEdit()->setCursorPosition(0);
+}
+
+void DateEdit::showDateText()
+{
+    const QSignalBlocker blocker(lineEdit());
+    lineEdit()->setInputMask(QString());
+    lineEdit()->setText(m_date.isValid() ? m_date.toString(Format) : QString());
+}
+
+void DateEdit::focusInEvent(QFocusEvent *event)
+{
+    {
+        const QSignalBlocker blocker(lineEdit());
+        lineEdit()->setInputMask(Mask);
+    }
+    QTimer::singleShot(0, this, &DateEdit::selectFirst);
+    QAbstractSpinBox::focusInEvent(event);
+}
+
+void DateEdit::focusOutEvent(QFocusEvent *event)
+{
+    showDateText();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void DateEdit::popup()
+{
+    if (!m_popup) {
+        m_popup = new QFrame(this, Qt::Popup);
+        m_calendar = new QCalendarWidget(m_popup);
+        m_calendar->setMinimumDate(m_minimumDate);
+        m_calendar->setMaximumDate(m_maximumDate);
+        connect(m_calendar, &QCalendarWidget::clicked, this,
+                qOverload<const QDate &>(&DateEdit::dateChanged));
+        connect(m_calendar, &QCalendarWidget::activated, this,
+                qOverload<const QDate &>(&DateEdit::dateChanged));
+        auto *layout = new QVBoxLayout(m_popup);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_calendar);
+        m_popup->resize(m_calendar->sizeHint());
+    }
+    m_calendar->setSelectedDate(m_date.isValid() ? m_date : Clock::today());
+    if (m_popup->isVisible()) {
+        m_popup->hide();
+        return;
+    }
+    updatePopupPosition();
+    m_popup->show();
+    m_calendar->setFocus();
+}
+
+void DateEdit::updatePopupPosition()
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    QPoint anchor = mapToGlobal(rtl ? rect().bottomRight() : rect().bottomLeft());
+    QPoint above = mapToGlobal(rtl ? rect().topRight() : rect().topLeft());
+    QScreen *screen = QWidget::screen();
+    if (QScreen *at = QGuiApplication::screenAt(anchor))
+        screen = at;
+    const QRect available = screen ? screen->availableGeometry() : QRect(anchor, QSize(10000, 10000));
+    const QSize size = m_popup->sizeHint();
+    int x = anchor.x();
+    int y = anchor.y();
+    if (rtl) {
+        x -= size.width();
+        above.rx() -= size.width();
+        if (x < available.left())
+            x = available.left();
+        else if (x + size.width() > available.right())
+            x = qMax(x - size.width(), available.right() - size.width());
+    } else {
+        if (x + size.width() > available.right())
+            x = available.right() - size.width();
+        x = qMax(x, available.left());
+    }
+    if (y + size.height() > available.bottom())
+        y = above.y() - size.height();
+    else if (y < available.top())
+        y = available.top();
+    y = qMax(y, available.top());
+    if (y + size.height() > available.bottom())
+        y = available.bottom() - size.height();
+    m_popup->move(x, y);
+}
+
+void DateEdit::dateChanged(const QDate &date)
+{
+    m_popup->hide();
+    if (date != m_date) {
+        m_date = date;
+        emit dateChanged();
+    }
+    showDateText();
+    m_button->setFocus();
+}
+
+void DateEdit::resizeEvent(QResizeEvent *event)
+{
+    const QSize hint = m_button->sizeHint();
+    m_button->move((width() - 1) - hint.width(), (height() - hint.height()) / 2);
+    QAbstractSpinBox::resizeEvent(event);
+}

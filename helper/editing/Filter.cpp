@@ -1,0 +1,189 @@
+#include "Filter.h"
+
+#include "Sql.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+
+Filter::Filter(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setPlaceholderText(tr("filtr"));
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize hint = minimumSizeHint();
+    const QPixmap icon = QPixmap(QStringLiteral(":/actions/search.png"))
+                                 .scaledToHeight(hint.height(), Qt::SmoothTransformation);
+
+    m_button = new QToolButton(this);
+    m_button->setPopupMode(QToolButton::InstantPopup);
+    m_button->setIcon(QIcon(icon));
+    m_button->setIconSize(icon.size());
+    m_button->setCursor(Qt::ArrowCursor);
+    m_button->setStyleSheet(QStringLiteral(
+            "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
+    m_button->setAutoRaise(true);
+    setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; }")
+                          .arg(m_button->sizeHint().width() + frame + 1));
+    setMinimumSize(qMax(hint.width(), m_button->sizeHint().height() + frame * 2 + 2),
+                   qMax(hint.height(), m_button->sizeHint().height()));
+
+    m_menu = new QMenu(this);
+    m_menu->addSeparator();
+
+    m_columnsMenu = m_menu->addMenu(tr("Kolumny"));
+    m_columnGroup = new QActionGroup(this);
+    m_columnGroup->setExclusive(true);
+    m_allAction = addColumnAction(tr("Wszystkie"), QString());
+    m_allAction->setChecked(true);
+    m_columnsMenu->addSeparator();
+
+    m_filterMenu = m_menu->addMenu(tr("Filtr"));
+    auto *types = new QActionGroup(m_filterMenu);
+    types->setExclusive(true);
+    const auto addType = [&](const QString &text, const QString &name) {
+        QAction *action = m_filterMenu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        types->addAction(action);
+        return action;
+    };
+    m_beginAction = addType(tr("Początek"), QStringLiteral("begin"));
+    m_beginAction->setChecked(true);
+    m_likeAction = addType(tr("Zawiera"), QStringLiteral("like"));
+    m_exactAction = addType(tr("Dokładny"), QStringLiteral("exactly"));
+    connect(types, &QActionGroup::triggered, this,
+            qOverload<QAction *>(&Filter::filterTypeChanged));
+
+    m_menu->addSeparator();
+    m_clearAction = m_menu->addAction(tr("Wyczyść"));
+    m_clearAction->setVisible(false);
+    connect(m_clearAction, &QAction::triggered, this, &QLineEdit::clear);
+    m_button->setMenu(m_menu);
+
+    connect(this, &QLineEdit::textChanged, this, &Filter::filterTextChanged);
+}
+
+QAction *Filter::addColumnAction(const QString &text, const QString &name)
+{
+    QAction *action = m_columnsMenu->addAction(text);
+    action->setObjectName(name);
+    action->setCheckable(true);
+    m_columnGroup->addAction(action);
+    connect(action, &QAction::triggered, this, [this, action] { filterColumnChanged(action); });
+    return action;
+}
+
+void Filter::setFilters(const FilterTypes &flags)
+{
+    if (!m_filterMenu)
+        return;
+    m_beginAction->setVisible(flags.testFlag(Begin));
+    m_likeAction->setVisible(flags.testFlag(Like));
+    m_exactAction->setVisible(flags.testFlag(Exactly));
+    delete m_filterMenu;
+    m_filterMenu = nullptr;
+    m_beginAction = m_likeAction = m_exactAction = nullptr;
+}
+
+void Filter::setColumns(const QList<QPair<QString, QString>> &columns)
+{
+    // The columns of an earlier call are replaced, so that a record editor
+    // loading again does not list its columns twice.
+    const bool chosenStays = std::any_of(columns.cbegin(), columns.cend(),
+                                         [this](const auto &pair) { return pair.first == m_column; });
+    qDeleteAll(m_columnActions);
+    m_columnActions.clear();
+    m_columns = columns;
+    for (const auto &pair : columns) {
+        QAction *action = addColumnAction(pair.second, pair.first);
+        if (chosenStays && pair.first == m_column && !m_column.isEmpty())
+            action->setChecked(true);
+        m_columnActions.append(action);
+    }
+    if (!chosenStays) {
+        m_column.clear();
+        m_allAction->setChecked(true);
+    }
+}
+
+void Filter::setAdvancedFilter(QDialog *dialog)
+{
+    m_dialog = dialog;
+    if (m_advancedAction)
+        return;
+    m_advancedAction = new QAction(tr("Zaawansowany filtr"), m_menu);
+    m_menu->insertAction(m_menu->actions().value(0), m_advancedAction);
+    connect(m_advancedAction, &QAction::triggered, this, &Filter::advancedFilterExecute);
+}
+
+QString Filter::condition(int type, const QString &text)
+{
+    QString pattern = text;
+    QString escape;
+    if (type != Exactly && (text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_')))) {
+        pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
+        escape = QStringLiteral(" ESCAPE '\\'");
+    }
+    switch (type) {
+    case Begin:
+        return QStringLiteral("LIKE ") + Sql::quote(pattern + QLatin1Char('%')) + escape;
+    case Like:
+        return QStringLiteral("LIKE ") + Sql::quote(QLatin1Char('%') + pattern + QLatin1Char('%'))
+                + escape;
+    case Exactly:
+        return QStringLiteral("= ") + Sql::quote(text);
+    default:
+        return QString();
+    }
+}
+
+void Filter::resizeEvent(QResizeEvent *event)
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize hint = m_button->sizeHint();
+    m_button->move(rect().right() - frame - hint.width(), (rect().bottom() + 1 - hint.height()) / 2);
+    QLineEdit::resizeEvent(event);
+}
+
+void Filter::filterTextChanged(const QString &text)
+{
+    m_clearAction->setVisible(!text.isEmpty());
+    emit filterChanged();
+}
+
+void Filter::filterColumnChanged(QAction *action)
+{
+    m_column = action->objectName();
+    emit filterColumnChanged(m_column);
+    emit filterChanged();
+}
+
+void Filter::filterTypeChanged(QAction *action)
+{
+    const QString name = action->objectName();
+    if (name == QLatin1String("begin"))
+        m_type = Begin;
+    else if (name == QLatin1String("like"))
+        m_type = Like;
+    else if (name == QLatin1String("exactly"))
+        m_type = Exactly;
+    emit filterTypeChanged(name);
+    emit filterChanged();
+}
+
+void Filter::advancedFilterExecute()
+{
+    if (m_advanced)
+        m_advanced = false;
+    else if (m_dialog)
+        m_advanced = m_dialog->exec() != 0;
+    if (m_advancedAction)
+        m_advancedAction->setText(m_advanced ? tr("Wyłącz zaawansowany filtr") : tr("Zaawansowany filtr"));
+    emit filterChanged();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <QDialog>
+class QToolButton;
+
+// The base of every record-picker field: a read-only line edit that shows the
+// chosen record as text and carries its id, with a button inside its right
+// edge that opens a modal dialog holding a picker (normally a record editor in
+// list mode). A derived field supplies the picker in createPicker(), turns an
+// id into its text in its setValue() and connects valueChanged(int) to it.
+class HELPER_EXPORT SpecialField : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue USER true)
+
+public:
+    // An empty read-only field showing "brak", with the picker button.
+    explicit SpecialField(QWidget *parent = nullptr);
+
+    // The id of the record last current in the picker.
+    int value() const { return m_value; }
+    // Stores a widget for the derived field; the base does not use it.
+    void setWidget(QWidget *widget) { m_widget = widget; }
+    // The widget stored by setWidget().
+    QWidget *widget() const { return m_widget; }
+    // The picker dialog of the last click, or null.
+    QDialog *dialog() const { return m_dialog; }
+    // The picker button inside the right edge.
+    QToolButton *button() const { return m_button; }
+
+signals:
+    // The user confirmed a record in the picker (its id) or cancelled it (0).
+    void valueChanged(int value);
+
+public slots:
+    // Shows the record with the given id; the base does nothing.
+    virtual void setValue(const int &value);
+
+protected:
+    // Returns a new picker widget, created with the given parent, for the dialog.
+    virtual QWidget *createPicker(QWidget *parent) = 0;
+
+    void resizeEvent(QResizeEvent *event) override;
+
+protected slots:
+    // Keeps the beginning of a long text visible.
+    void moveCursorToStart();
+    // Opens a new picker dialog.
+    void clicked();
+    // Hides the dialog and hands back the id of the record current in the picker.
+    void accepted();
+    // Hides the dialog and hands back 0.
+    void rejected();
+    // Follows the record current in the picker.
+    void recordChanged(int id);
+
+private:
+    void connectPicker(QWidget *picker);
+
+    int m_value = 0;
+    QToolButton *m_button = nullptr;
+    QPointer<QDialog> m_dialog;
+    QWidget *m_widget = nullptr;
+};

@@ -1,0 +1,810 @@
+#include "TableEditor.h"
+
+#include "Base.h"
+#include "DataMapper.h"
+#include "Filter.h"
+#include "Logging.h"
+#include "Message.h"
+#include "Singleton.h"
+#include "Sql.h"
+#include "TableModel.h"
+#include "TableView.h"
+#include "UserSettings.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRelationalDelegate>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const UnsavedQuestion =
+        "Dokonano zmian, które nie zostały zapisane. Kontynuować operację i odrzucić wprowadzone dane?";
+
+// True when the widget takes typed text, so that record shortcuts must not
+// take its keys.
+bool takesTypedText(const QWidget *widget)
+{
+    if (!widget)
+        return false;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return !edit->isReadOnly();
+    if (const auto *box = qobject_cast<const QComboBox *>(widget))
+        return box->isEditable();
+    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
+}
+
+} // namespace
+
+TableEditor::TableEditor(QWidget *parent)
+    : TableEditor(parent, AllActions)
+{
+}
+
+TableEditor::TableEditor(QWidget *parent, RecordActions actions)
+    : QWidget(parent)
+    , m_centralWidget(new QWidget(this))
+    , m_actions(actions)
+{
+}
+
+TableEditor::~TableEditor() = default;
+
+void TableEditor::init(const QString &table, QString parentField, const bool &sortingEnabled,
+                       const int &sortColumn)
+{
+    m_sortingEnabled = sortingEnabled;
+    m_sortColumn = sortColumn;
+
+    m_model = new TableModel(this);
+    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m_model->setJoinMode(QSqlRelationalTableModel::LeftJoin);
+
+    m_view = new TableView(this);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new QSqlRelationalDelegate(this));
+    m_view->setAlternatingRowColors(true);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->verticalHeader()->hide();
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &TableEditor::actionEditRecord);
+
+    m_dataMapper = new DataMapper(this);
+    m_dataMapper->setModel(m_model);
+
+    m_screen = parentField.isEmpty() ? ComplexScreen : SimpleScreen;
+    m_parentField = parentField;
+    m_parentId = 0;
+    if (m_screen == ComplexScreen)
+        setupComplexUi();
+    else
+        setupSimpleUi();
+
+    setupUi();
+
+    if (m_dialog) {
+        m_dialog->setWindowTitle(m_centralWidget->windowTitle());
+        m_dialog->resize(m_centralWidget->width(), qMin(m_centralWidget->height(), 500));
+    }
+    setWindowTitle(m_centralWidget->windowTitle());
+    m_tableName = table;
+
+    prepareModel();
+
+    connect(m_dataMapper, &DataMapper::dataChanged, this, &TableEditor::dataChanged);
+    connect(m_model, &QSqlTableModel::beforeInsert, this, &TableEditor::beforeRecordInsert);
+}
+
+// ---------------------------------------------------------------------------
+// Virtual operations: the defaults
+
+QList<TableEditorField> TableEditor::fields() const
+{
+    return {};
+}
+
+void TableEditor::updateParentId(const int &parentId)
+{
+    const QSignalBlocker blocker(m_dataMapper);
+    m_parentId = parentId;
+    if (!m_parentField.isEmpty()) {
+        filterChanged();
+        m_view->resizeColumnsToContents();
+        // The rows listed now belong to another master: the form shows none
+        // of them, so that nothing acts on a row of the previous master.
+        m_dataMapper->setCurrentModelIndex(QModelIndex());
+        m_dataMapper->revert();
+        m_currentRecord = m_model->record();
+        if (m_removeButton)
+            m_removeButton->setEnabled(false);
+    }
+}
+
+void TableEditor::load()
+{
+    prepareFields();
+    prepareTables();
+    m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
+}
+
+void TableEditor::beforeRecordInsert(QSqlRecord &record)
+{
+    const QHash<QString, QVariant> defaults = defaultValues();
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        if (!record.contains(it.key())) {
+            QSqlField field(it.key(), it.value().metaType());
+            record.append(field);
+        }
+        record.setValue(it.key(), it.value());
+        record.setGenerated(it.key(), true);
+    }
+    if (!m_parentField.isEmpty()) {
+        if (!record.contains(m_parentField))
+            record.append(QSqlField(m_parentField, QMetaType(QMetaType::Int)));
+        record.setValue(m_parentField, m_parentId);
+        record.setGenerated(m_parentField, true);
+    }
+}
+
+void TableEditor::prepareModel()
+{
+    m_fields = fields();
+    m_model->setTable(m_tableName);
+
+    QSqlQuery query;
+    m_currentRecord = QSqlRecord();
+    if (Sql::exec(query, QStringLiteral("SELECT * FROM `%1` LIMIT 1").arg(m_tableName))) {
+        query.next();
+        m_currentRecord = query.record();
+    }
+
+    QStringList fieldColumns;
+    for (const TableEditorField &field : std::as_const(m_fields))
+        fieldColumns.append(field.column);
+
+    // Remove the columns the editor does not describe; head and relate the others.
+    QHash<QString, int> positions;
+    int removed = 0;
+    for (int i = 0; i < m_currentRecord.count(); ++i) {
+        const QString name = m_currentRecord.fieldName(i);
+        const int position = i - removed;
+        if (!fieldColumns.contains(name) && name != QLatin1String("id")) {
+            m_model->removeColumns(position, 1);
+            ++removed;
+            continue;
+        }
+        positions.insert(name, position);
+        QString header;
+        for (const TableEditorField &field : std::as_const(m_fields)) {
+            if (field.column != name)
+                continue;
+            header = field.caption;
+            m_model->setRelation(position, QSqlRelation(field.relationTable, field.relationKey,
+                                                        field.relationDisplay));
+            if (QSqlTableModel *related = m_model->relationModel(position)) {
+                while (related->canFetchMore())
+                    related->fetchMore();
+            }
+        }
+        if (!header.isEmpty())
+            m_model->setHeaderData(position, Qt::Horizontal, header, Qt::EditRole);
+    }
+
+    m_model->setFilter(baseFilter());
+    if (m_sortingEnabled) {
+        m_view->setSortingEnabled(true);
+        m_view->sortByColumn(m_sortColumn, Qt::DescendingOrder);
+    } else {
+        m_view->setSortingEnabled(false);
+        if (!m_model->select())
+            qCDebug(lcHelper).noquote() << m_model->lastError().text() << m_model->query().lastQuery();
+    }
+    m_view->hideColumn(0);
+
+    // The list follows the order of the field list, "id" first.
+    QHeaderView *header = m_view->horizontalHeader();
+    int target = 0;
+    for (const QString &name : QStringList{QStringLiteral("id")} + fieldColumns) {
+        const int logical = positions.value(name, -1);
+        if (logical < 0 || header->visualIndex(logical) < target)
+            continue;
+        header->moveSection(header->visualIndex(logical), target++);
+    }
+
+    const QSqlRecord modelRecord = m_model->record();
+    QList<int> numbers;
+    QSet<QString> placed;
+    for (TableEditorField &field : m_fields) {
+        // A column the table lacks has no model column.
+        field.modelColumn = -1;
+        if (placed.contains(field.column) || !positions.contains(field.column))
+            continue;
+        placed.insert(field.column);
+        field.modelColumn = positions.value(field.column);
+        field.modelField = modelRecord.fieldName(field.modelColumn);
+        if (field.numeric)
+            numbers.append(field.modelColumn);
+    }
+    m_model->setNumbers(numbers);
+    for (const TableEditorField &field : std::as_const(m_fields)) {
+        if (!field.visible && field.modelColumn >= 0)
+            m_view->hideColumn(field.modelColumn);
+    }
+
+    QTimer::singleShot(0, this, &TableEditor::load);
+}
+
+void TableEditor::prepareFields()
+{
+    for (int i = 0; i < m_currentRecord.count(); ++i) {
+        const QString column = m_currentRecord.fieldName(i);
+        if (auto *widget = m_centralWidget->findChild<QWidget *>(column))
+            m_dataMapper->addMapping(widget, column);
+    }
+    QList<QPair<QString, QString>> columns;
+    for (const TableEditorField &field : std::as_const(m_fields)) {
+        if (!field.searchable || field.modelColumn < 0)
+            continue;
+        const QString expression = field.relationTable.isEmpty()
+                ? field.column
+                : QStringLiteral("relTblAl_%1.%2").arg(field.modelColumn).arg(field.relationDisplay);
+        columns.append({expression, field.caption});
+    }
+    m_filter->setColumns(columns);
+}
+
+void TableEditor::prepareTables()
+{
+}
+
+bool TableEditor::validation()
+{
+    return true;
+}
+
+void TableEditor::save()
+{
+}
+
+QHash<QString, QVariant> TableEditor::defaultValues() const
+{
+    return {};
+}
+
+void TableEditor::setupUi()
+{
+    if (QWidget *holder = m_centralWidget->parentWidget(); holder && holder != this)
+        holder->hide();
+}
+
+QString TableEditor::baseFilter() const
+{
+    if (m_parentField.isEmpty())
+        return QString();
+    return QStringLiteral("%1=%2").arg(m_parentField).arg(m_parentId);
+}
+
+QSqlRecord TableEditor::defaultRecord() const
+{
+    return m_model->record();
+}
+
+bool TableEditor::advancedFilter() const
+{
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Accessors and foreign keys
+
+int TableEditor::currentId() const
+{
+    return m_dataMapper ? m_dataMapper->record().value(QStringLiteral("id")).toInt() : 0;
+}
+
+int TableEditor::rowCount() const
+{
+    return m_model ? m_model->rowCount() : 0;
+}
+
+void TableEditor::select(const int &)
+{
+}
+
+void TableEditor::relation(QWidget *widget, const QString &field, const QString &table,
+                           const QString &display, const QString &)
+{
+    int column = defaultRecord().indexOf(field);
+    if (column < 0) {
+        // A related column carries the related display name in the model's
+        // record; its model column is known from the field list.
+        for (const TableEditorField &entry : std::as_const(m_fields)) {
+            if (entry.column == field && !entry.relationTable.isEmpty() && entry.modelColumn >= 0)
+                column = entry.modelColumn;
+        }
+    }
+    if (column < 0) {
+        qCDebug(lcHelper) << "add mapping problem";
+    } else {
+        QSqlTableModel *related = m_model->relationModel(column);
+        if (related) {
+            while (related->canFetchMore())
+                related->fetchMore();
+        }
+        widget->setProperty("relation_table", table);
+        widget->setProperty("relation_display", display);
+        widget->setProperty("relation_field", field);
+        widget->setProperty("relation_column", column);
+        m_relationModels.insert(widget, related);
+        if (auto *box = qobject_cast<QComboBox *>(widget); box && related) {
+            box->setModel(related);
+            box->setModelColumn(related->fieldIndex(display));
+        }
+    }
+    m_dataMapper->addMapping(widget, field);
+}
+
+void TableEditor::relation(QWidget *widget)
+{
+    const QString name = widget->objectName();
+    relation(widget, name + QLatin1String("_id"), Base::tableName(name), QStringLiteral("id"),
+             QStringLiteral("id"));
+}
+
+int TableEditor::section(const QString &field) const
+{
+    int result = -1;
+    const QSqlRecord record = m_model->record();
+    const QList<QWidget *> widgets = m_dataMapper->widgets();
+    for (QWidget *widget : widgets) {
+        if (widget->property("relation_field").toString() != field)
+            continue;
+        result = record.indexOf(field);
+        if (result == -1) {
+            for (int i = 0; i < record.count(); ++i) {
+                if (m_relationModels.contains(widget)
+                    && m_model->relationModel(i) == m_relationModels.value(widget))
+                    result = i;
+            }
+        }
+    }
+    return result;
+}
+
+void TableEditor::updateComboBoxItems(QComboBox *box, const QString &statement)
+{
+    box->clear();
+    QSqlQuery query;
+    if (!Sql::exec(query, statement))
+        return;
+    while (query.next())
+        box->addItem(query.value(1).toString(), query.value(0).toInt());
+}
+
+// ---------------------------------------------------------------------------
+// Screens
+
+void TableEditor::setupBaseUi()
+{
+    m_filter = new Filter(this);
+    m_filter->setMaximumWidth(240);
+}
+
+void TableEditor::addShortcut(const QKeySequence &key, QAbstractButton *button)
+{
+    auto *shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [button] {
+        // Keys typed into a text field are the field's.
+        if (takesTypedText(QApplication::focusWidget()))
+            return;
+        if (button->isEnabled() && button->isVisible())
+            button->click();
+    });
+}
+
+void TableEditor::setupComplexUi()
+{
+    setupBaseUi();
+    auto *mainLayout = new QHBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_view);
+    m_leftToolbarWidget = new QWidget(left);
+    auto *bar = new QHBoxLayout(m_leftToolbarWidget);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(m_filter);
+    m_editModeButton = new QToolButton(m_leftToolbarWidget);
+    m_editModeButton->setIcon(QIcon(QStringLiteral(":/actions/home.png")));
+    m_editModeButton->setToolTip(tr("Tryb edycji"));
+    m_editModeButton->setCheckable(true);
+    m_editModeButton->hide();
+    bar->addWidget(m_editModeButton);
+    bar->addStretch();
+    m_listModeButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+                                             m_leftToolbarWidget);
+    m_listModeButtons->hide();
+    bar->addWidget(m_listModeButtons);
+    leftLayout->addWidget(m_leftToolbarWidget);
+    connect(m_listModeButtons, &QDialogButtonBox::accepted, this, &TableEditor::accepted);
+    connect(m_listModeButtons, &QDialogButtonBox::rejected, this, &TableEditor::rejected);
+    connect(m_editModeButton, &QToolButton::clicked, this, &TableEditor::actionEditor);
+
+    m_formPanel = new QWidget(this);
+    if (editOnly())
+        m_formPanel->setMaximumWidth(590);
+    else
+        m_formPanel->setMaximumWidth(UserSettings::current().flag(UserSettings::ScreenAlternative) ? 500 : 600);
+    auto *formLayout = new QVBoxLayout(m_formPanel);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->addWidget(m_centralWidget);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!editOnly()) {
+        auto *remove = new QPushButton(tr("Usuń"), m_formPanel);
+        remove->setObjectName(QStringLiteral("remRecord"));
+        remove->setToolTip(tr("Usuń trwale wybraną pozycję. Klawisz DELETE."));
+        remove->setEnabled(false);
+        auto *add = new QToolButton(m_formPanel);
+        add->setObjectName(QStringLiteral("newRecord"));
+        add->setText(tr("Dodaj"));
+        add->setToolTip(tr("Dodaj nową pozycję. Klawisz INSERT."));
+        add->setFixedSize(remove->sizeHint());
+        row->addWidget(add);
+        row->addWidget(remove);
+        m_newButton = add;
+        m_removeButton = remove;
+    }
+    row->addSpacerItem(new QSpacerItem(100, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *saveButton = new QPushButton(tr("Zapisz zmiany"), m_formPanel);
+    if (!editOnly())
+        saveButton->setToolTip(tr("Zapisz wprowadzone zmiany. Klawisz ENTER."));
+    saveButton->setEnabled(false);
+    row->addWidget(saveButton);
+    m_saveButton = saveButton;
+    formLayout->addLayout(row);
+
+    mainLayout->addWidget(left, 1);
+    mainLayout->addWidget(m_formPanel, 1);
+
+    connect(this, &TableEditor::restore, this, &TableEditor::restoreSlot, Qt::QueuedConnection);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TableEditor::currentIndexChanged, Qt::QueuedConnection);
+    connect(m_filter, &Filter::filterChanged, this, &TableEditor::filterChanged);
+    connect(m_saveButton, &QAbstractButton::clicked, this, &TableEditor::actionSaveRecord);
+    if (!editOnly()) {
+        connect(m_removeButton, &QAbstractButton::clicked, this, &TableEditor::actionRemoveRecord);
+        connect(m_newButton, &QAbstractButton::clicked, this, &TableEditor::actionNewRecord);
+        addShortcut(QKeySequence(Qt::Key_Insert), m_newButton);
+        addShortcut(QKeySequence(Qt::Key_Delete), m_removeButton);
+        addShortcut(QKeySequence(Qt::Key_Return), m_saveButton);
+    }
+}
+
+void TableEditor::setupSimpleUi()
+{
+    m_dialog = new QDialog(this);
+    m_dialog->setModal(true);
+    m_dialog->resize(400, 300);
+    m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    setupBaseUi();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_filter);
+    row->addStretch();
+    const auto toolButton = [this, row](const QString &name, const QString &icon, const QString &tip) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setIcon(QIcon(icon));
+        button->setToolTip(tip);
+        row->addWidget(button);
+        return button;
+    };
+    if (!editOnly())
+        m_newButton = toolButton(QStringLiteral("new"), QStringLiteral(":/actions/add.png"), tr("Dodaj"));
+    m_editButton = toolButton(QStringLiteral("edit"), QStringLiteral(":/actions/edit.png"), tr("Modyfikuj"));
+    if (!editOnly())
+        m_removeButton = toolButton(QStringLiteral("remove"), QStringLiteral(":/actions/remove.png"), tr("Usuń"));
+    layout->addLayout(row);
+
+    auto *saveButton = new QToolButton(this);
+    saveButton->hide();
+    m_saveButton = saveButton;
+
+    auto *dialogLayout = new QVBoxLayout(m_dialog);
+    dialogLayout->addWidget(m_centralWidget);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, m_dialog);
+    dialogLayout->addWidget(buttons);
+
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TableEditor::currentIndexChanged);
+    connect(m_filter, &Filter::filterChanged, this, &TableEditor::filterChanged);
+    connect(m_dialog, &QDialog::rejected, buttons, &QDialogButtonBox::rejected);
+    connect(m_dialog, &QDialog::accepted, buttons, &QDialogButtonBox::accepted);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TableEditor::actionSaveRecord);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TableEditor::actionDiscardChanges);
+    connect(m_editButton, &QAbstractButton::clicked, this, &TableEditor::actionEditRecord);
+    if (!editOnly()) {
+        connect(m_removeButton, &QAbstractButton::clicked, this, &TableEditor::actionRemoveRecord);
+        connect(m_newButton, &QAbstractButton::clicked, this, &TableEditor::actionNewRecord);
+    }
+    // A "No" to the unsaved question returns the list to the row the form shows.
+    connect(this, &TableEditor::restore, this, &TableEditor::restoreSlot, Qt::QueuedConnection);
+}
+
+void TableEditor::setListMode(const bool &on)
+{
+    if (!m_formPanel)
+        return;
+    m_listMode = on;
+    m_formPanel->setVisible(!on);
+    m_editModeButton->setChecked(false);
+    m_editModeButton->setVisible(on);
+    m_listModeButtons->setVisible(on);
+}
+
+void TableEditor::actionEditor(bool shown)
+{
+    if (m_formPanel)
+        m_formPanel->setVisible(shown);
+}
+
+// ---------------------------------------------------------------------------
+// Rows and record actions
+
+bool TableEditor::askToDiscard()
+{
+    return Message::question(this, tr(UnsavedQuestion)) != QMessageBox::No;
+}
+
+void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (current.row() == previous.row())
+        return;
+    if (m_dataMapper->unsavedData()) {
+        if (!askToDiscard()) {
+            emit restore(previous);
+            return;
+        }
+        m_dataMapper->revert();
+    }
+    showCurrentRow(current);
+}
+
+void TableEditor::showCurrentRow(const QModelIndex &current)
+{
+    m_dataMapper->setCurrentModelIndex(current);
+    setSaveState(m_dataMapper->unsavedData());
+    const int row = current.isValid() ? current.row() : -1;
+    const int id = row < 0 ? 0 : m_model->data(m_model->index(row, 0)).toInt();
+    m_currentRecord = row < 0 ? m_model->record() : m_model->record(row);
+    if (m_removeButton)
+        m_removeButton->setEnabled(row != -1);
+    emit currentIdChanged(id);
+    emit currentRowChanged(row);
+}
+
+void TableEditor::setSaveState(bool unsaved)
+{
+    Singleton::instance()->setUnsavedChanges(unsaved);
+    if (m_saveButton)
+        m_saveButton->setEnabled(unsaved);
+}
+
+void TableEditor::restoreSlot(const QModelIndex &index)
+{
+    QItemSelectionModel *selection = m_view->selectionModel();
+    {
+        const QSignalBlocker blocker(selection);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    m_view->viewport()->update();
+}
+
+void TableEditor::dataChanged()
+{
+    m_saveButton->setEnabled(true);
+    if (!editOnly())
+        m_saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
+    Singleton::instance()->setUnsavedChanges(true);
+}
+
+void TableEditor::actionSaveRecord()
+{
+    if (!validation())
+        return;
+    if (!m_dataMapper->save()) {
+        // Nothing was written: the edits stay unsaved and the user is told why.
+        dataChanged();
+        Message::warning(this, tr("Nie udało się zapisać zmian.\n%1").arg(m_dataMapper->lastError()));
+        return;
+    }
+    m_saveButton->setEnabled(false);
+    if (!editOnly())
+        m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
+    Singleton::instance()->setUnsavedChanges(false);
+    save();
+    m_dataMapper->submit();
+    if (m_dialog)
+        m_dialog->hide();
+    fitColumns();
+}
+
+void TableEditor::actionResize()
+{
+    if (validation())
+        fitColumns();
+}
+
+void TableEditor::fitColumns()
+{
+    m_view->resizeColumnsToContents();
+    const int columns = m_model->columnCount();
+    QList<int> widths;
+    for (int i = 0; i < columns; ++i)
+        widths.append(m_view->columnWidth(i));
+    const int half = m_view->width() / 2;
+    for (int i = 0; i < columns; ++i)
+        m_view->setColumnWidth(i, qMin(widths.at(i), half));
+    m_view->setColumnWidths(widths);
+}
+
+void TableEditor::actionNewRecord()
+{
+    if (m_dataMapper->unsavedData() && !askToDiscard())
+        return;
+    m_dataMapper->revert();
+    m_model->revertAll();
+    if (!m_parentField.isEmpty() && m_parentId == 0) {
+        qCDebug(lcHelper) << "brak rodzica";
+        return;
+    }
+    if (!m_model->insertRecord(-1, defaultRecord()))
+        return;
+    if (!m_model->submitAll()) {
+        qCDebug(lcHelper).noquote() << m_model->lastError().text();
+        m_model->revertAll();
+        return;
+    }
+    QSqlQuery query;
+    const int newId = Sql::exec(query, QStringLiteral("SELECT last_insert_rowid()")) && query.next()
+            ? query.value(0).toInt()
+            : 0;
+    m_filter->clear();
+    if (m_sortingEnabled)
+        m_view->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+
+    // Select the new row: first in a list sorted by id, wherever it is otherwise.
+    int row = 0;
+    for (int i = 0; newId; ++i) {
+        if (i >= m_model->rowCount()) {
+            if (!m_model->canFetchMore())
+                break;
+            m_model->fetchMore();
+            if (i >= m_model->rowCount())
+                break;
+        }
+        if (m_model->data(m_model->index(i, 0)).toInt() == newId) {
+            row = i;
+            break;
+        }
+    }
+    m_view->selectRow(row);
+    if (m_dialog)
+        m_dialog->show();
+}
+
+void TableEditor::actionEditRecord()
+{
+    if (!m_parentField.isEmpty() && m_parentId == 0) {
+        qCDebug(lcHelper) << "brak rodzica";
+        return;
+    }
+    if (m_dialog)
+        m_dialog->show();
+}
+
+void TableEditor::actionRemoveRecord()
+{
+    const int id = currentId();
+    if (id == 0) {
+        qCDebug(lcHelper) << "brak rekordu do usuniecia";
+        return;
+    }
+    Message::Request request;
+    request.icon = QMessageBox::Question;
+    request.text = tr("Czy jesteś pewien, że chcesz usunąć dane?");
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    if (Message::show(this, request) != QMessageBox::Yes)
+        return;
+    Singleton::instance()->setUnsavedChanges(false);
+
+    // The row the form shows is deleted by its id; the model's cached values
+    // are dropped, never written back.
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id)))
+        return;
+    m_dataMapper->revert();
+    m_model->revertAll();
+    m_model->select();
+    if (m_model->rowCount() > 0)
+        m_view->selectRow(0);
+    else
+        showCurrentRow(QModelIndex());
+    m_view->setFocus();
+}
+
+void TableEditor::actionDiscardChanges()
+{
+    if (m_dialog)
+        m_dialog->hide();
+}
+
+void TableEditor::filterChanged()
+{
+    QString where;
+    const QString text = m_filter->text();
+    const bool joined = m_model->query().lastQuery().contains(QLatin1String("relTblA"));
+    if (text.isEmpty()) {
+        where = baseFilter();
+    } else {
+        QStringList expressions;
+        if (m_filter->column().isEmpty()) {
+            for (const auto &pair : m_filter->columns())
+                expressions.append(pair.first);
+        } else {
+            expressions.append(m_filter->column());
+        }
+        const QString condition = Filter::condition(m_filter->type(), text);
+        QStringList terms;
+        for (QString expression : std::as_const(expressions)) {
+            if (joined && !expression.contains(QLatin1String("relTblA")))
+                expression = m_tableName + QLatin1Char('.') + expression;
+            if (expression == QLatin1String("order"))
+                terms.append(QStringLiteral("`%1` %2").arg(expression, condition));
+            else
+                terms.append(QStringLiteral("%1 %2").arg(expression, condition));
+        }
+        where = QLatin1Char('(') + terms.join(QLatin1String(" OR ")) + QLatin1Char(')');
+        const QString base = baseFilter();
+        if (!base.isEmpty())
+            where += QLatin1String(" AND ") + base;
+    }
+    if (m_filter->advancedFilter() || advancedFilter()) {
+        const QString advanced = QStringLiteral("%1.id in (%2)")
+                                         .arg(m_tableName, QStringLiteral("SELECT id FROM t__advanced_filter"));
+        where = where.isEmpty() ? advanced : where + QLatin1String(" AND ") + advanced;
+    }
+    m_model->setFilter(where);
+}

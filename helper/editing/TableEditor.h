@@ -1,0 +1,233 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include "TableEditorField.h"
+
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QSqlRecord>
+#include <QVariant>
+#include <QWidget>
+
+class DataMapper;
+class Filter;
+class QAbstractButton;
+class QComboBox;
+class QDialog;
+class QDialogButtonBox;
+class QSqlTableModel;
+class QToolButton;
+class TableModel;
+class TableView;
+
+// The base of every record editor: one table of the current user's database,
+// shown as a list with a search box, a form bound to the current row and the
+// record actions New, Edit, Save, Remove, Discard and Resize.
+//
+// A derived editor reads as a declaration. Its constructor calls init() with
+// the table (and, for a detail editor, the column holding the master's id);
+// it describes its columns in fields(), builds its form into centralWidget()
+// in setupUi() (widgets named like columns are bound to them), and overrides
+// what is particular to its table: defaultValues(), validation(), save(),
+// baseFilter(), prepareTables() for its detail editors.
+//
+// Life of an editor: init() builds the screen, calls setupUi() and then
+// prepareModel(), which reads the rows and schedules load() on the next turn
+// of the event loop; load() binds the form (prepareFields()) and creates the
+// detail editors (prepareTables()). A stand-alone editor shows the list beside
+// its form; a detail editor shows the list and its form in a modal dialog and
+// follows its master through updateParentId(), connected by the master to its
+// currentIdChanged(). Only a user's edit marks unsaved changes.
+class HELPER_EXPORT TableEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The list beside the form (stand-alone) or the list with a form dialog (detail).
+    enum ScreenKind { ComplexScreen, SimpleScreen };
+
+    // An editor still to be built: the derived constructor calls init().
+    explicit TableEditor(QWidget *parent = nullptr);
+    ~TableEditor() override;
+
+    // Builds the editor over the table; a parent column makes it a detail editor.
+    void init(const QString &table, QString parentField = QString(),
+              const bool &sortingEnabled = true, const int &sortColumn = 0);
+
+    // The list's model.
+    TableModel *model() const { return m_model; }
+    // The list.
+    TableView *table() const { return m_view; }
+    // The form binding.
+    DataMapper *dataMapper() const { return m_dataMapper; }
+    // The search box.
+    Filter *filter() const { return m_filter; }
+    // The container the derived editor builds its form into.
+    QWidget *centralWidget() const { return m_centralWidget; }
+    // The bar under the list that holds the search box (stand-alone editor only).
+    QWidget *leftToolbarWidget() const { return m_leftToolbarWidget; }
+    // The form dialog of a detail editor, or null.
+    QDialog *dialog() const { return m_dialog; }
+    // The right-hand panel with the form and the record buttons, or null.
+    QWidget *formPanel() const { return m_formPanel; }
+    // The New, Remove, Save and Edit buttons (null where the screen has none).
+    QAbstractButton *newButton() const { return m_newButton; }
+    QAbstractButton *removeButton() const { return m_removeButton; }
+    QAbstractButton *saveButton() const { return m_saveButton; }
+    QToolButton *editButton() const { return m_editButton; }
+    // The screen this editor shows.
+    ScreenKind screenKind() const { return m_screen; }
+    // The edited table.
+    QString tableName() const { return m_tableName; }
+
+    // The id of the row the form shows; 0 when the form shows none.
+    int currentId() const;
+    // The current row's record (the table's columns until a row is chosen).
+    QSqlRecord currentRecord() const { return m_currentRecord; }
+    // The id of the master record of a detail editor.
+    int parentId() const { return m_parentId; }
+    // The column holding the master record's id; empty for a stand-alone editor.
+    QString parentField() const { return m_parentField; }
+    // The number of rows the list has read.
+    int rowCount() const;
+    // The columns as prepareModel() completed them (model column, model field).
+    QList<TableEditorField> fieldList() const { return m_fields; }
+    // Does nothing; kept for derived editors that call it.
+    void select(const int &id);
+
+    // Prepares a widget that edits the foreign-key column field of the related table.
+    void relation(QWidget *widget, const QString &field, const QString &table,
+                  const QString &display, const QString &key);
+    // The same with names derived from the widget's object name ("owner": owner_id, owners, id).
+    void relation(QWidget *widget);
+    // The model column of the foreign-key widget bound to field, or -1.
+    int section(const QString &field) const;
+    // Refills a combo box from a statement: value 1 as text, value 0 as id.
+    static void updateComboBoxItems(QComboBox *box, const QString &statement);
+
+    // List (picker) mode: the form is hidden, OK and Cancel show (stand-alone editor only).
+    void setListMode(const bool &on);
+    // True while list mode is on.
+    bool listMode() const { return m_listMode; }
+
+signals:
+    // The user refused to leave a row with unsaved edits: the row to return to.
+    void restore(const QModelIndex &index);
+    // The current row changed (its number, -1 for none).
+    void currentRowChanged(const int &row);
+    // The current row changed (its id, 0 for none).
+    void currentIdChanged(const int &id);
+    // OK in list mode.
+    void accepted();
+    // Cancel in list mode.
+    void rejected();
+
+    // Virtual operations, in the order the framework declares them.
+public:
+    // The columns of the edited table the editor shows, searches and relates.
+    virtual QList<TableEditorField> fields() const;
+
+public slots:
+    // Follows the master editor: lists the rows of the new master record.
+    virtual void updateParentId(const int &parentId);
+
+protected slots:
+    // Binds the form and creates the detail editors; runs once the editor is built.
+    virtual void load();
+    // Fills a row about to be inserted with the default values and the master's id.
+    virtual void beforeRecordInsert(QSqlRecord &record);
+
+protected:
+    // Sets up the model: columns, captions, relations, order, filter; reads the rows.
+    virtual void prepareModel();
+    // Binds every form widget named like a column and gives the search box its columns.
+    virtual void prepareFields();
+    // Creates the detail editors and connects them (nothing by default).
+    virtual void prepareTables();
+    // Checks the form before Save; false stops the save (show your own message).
+    virtual bool validation();
+    // Writes what the form holds beyond its mapped columns; runs during Save.
+    virtual void save();
+    // Values of a new row by column name.
+    virtual QHash<QString, QVariant> defaultValues() const;
+    // Builds the form into centralWidget(); by default there is no form.
+    virtual void setupUi();
+    // The fixed part of the list's WHERE text ("parent_column=id" for a detail editor).
+    virtual QString baseFilter() const;
+    // The record inserted by New: the model's columns without values.
+    virtual QSqlRecord defaultRecord() const;
+    // True to keep only the rows of the advanced filter table.
+    virtual bool advancedFilter() const;
+
+    // What a variant of the editor offers: every record action, or editing only.
+    enum RecordActions { AllActions, EditOnly };
+    // An editor offering only the given record actions (for variants).
+    TableEditor(QWidget *parent, RecordActions actions);
+
+    // Creates the search box.
+    void setupBaseUi();
+    // Builds the detail screen: list with buttons, form in a modal dialog.
+    void setupSimpleUi();
+    // Builds the stand-alone screen: list on the left, form on the right.
+    void setupComplexUi();
+
+protected slots:
+    // Makes the index current again without handling a row change.
+    void restoreSlot(const QModelIndex &index);
+    // Adds a row with the default values and selects it.
+    void actionNewRecord();
+    // Shows the form dialog of a detail editor.
+    void actionEditRecord();
+    // Validates and writes the form; on failure tells the user and keeps the edits.
+    void actionSaveRecord();
+    // Fits the list's columns to their contents.
+    void actionResize();
+    // Deletes the row the form shows, after asking.
+    void actionRemoveRecord();
+    // Hides the form dialog; the edits stay unsaved.
+    void actionDiscardChanges();
+    // Shows or hides the form while list mode is on.
+    void actionEditor(bool shown);
+    // Rebuilds the list's WHERE text from the search box and the fixed filter.
+    void filterChanged();
+    // Handles a change of the list's current row (asks about unsaved edits).
+    void currentIndexChanged(const QModelIndex &current, const QModelIndex &previous);
+    // Marks unsaved edits after a user's edit in the form.
+    void dataChanged();
+
+private:
+    bool editOnly() const { return m_actions == EditOnly; }
+    bool askToDiscard();
+    void fitColumns();
+    void showCurrentRow(const QModelIndex &current);
+    void setSaveState(bool unsaved);
+    void addShortcut(const QKeySequence &key, QAbstractButton *button);
+
+    QString m_tableName;
+    bool m_sortingEnabled = true;
+    int m_parentId = 0;
+    int m_sortColumn = 0;
+    QString m_parentField;
+    ScreenKind m_screen = ComplexScreen;
+    QToolButton *m_editModeButton = nullptr;
+    QDialogButtonBox *m_listModeButtons = nullptr;
+    QAbstractButton *m_newButton = nullptr;
+    QAbstractButton *m_removeButton = nullptr;
+    QAbstractButton *m_saveButton = nullptr;
+    QToolButton *m_editButton = nullptr;
+    DataMapper *m_dataMapper = nullptr;
+    QWidget *m_formPanel = nullptr;
+    TableModel *m_model = nullptr;
+    TableView *m_view = nullptr;
+    Filter *m_filter = nullptr;
+    QWidget *m_centralWidget = nullptr;
+    QWidget *m_leftToolbarWidget = nullptr;
+    QDialog *m_dialog = nullptr;
+    QSqlRecord m_currentRecord;
+    QHash<QWidget *, QSqlTableModel *> m_relationModels;
+    QList<TableEditorField> m_fields;
+    RecordActions m_actions = AllActions;
+    bool m_listMode = false;
+};

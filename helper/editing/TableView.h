@@ -1,0 +1,33 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QList>
+#include <QTableView>
+
+// The list of a record editor. It measures each column's natural width once,
+// on the first resize with a model, and from then on keeps every column
+// between 70 pixels and half the view's width.
+class HELPER_EXPORT TableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    // No natural widths yet; they are measured at the first resize with a model.
+    explicit TableView(QWidget *parent = nullptr);
+
+    // Replaces the natural widths; they take effect at the next resize.
+    void setColumnWidths(const QList<int> &widths);
+    // The natural widths, one per model column.
+    QList<int> columnWidths() const { return m_widths; }
+
+    // The narrowest a column is ever made, in pixels.
+    static constexpr int MinimumColumnWidth = 70;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<int> m_widths;
+    bool m_firstResize = true;
+};

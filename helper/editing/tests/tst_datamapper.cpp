@@ -1,0 +1,397 @@
+#include "ButtonGroup.h"
+#include "DataMapper.h"
+#include "DateEdit.h"
+#include "NumberEdit.h"
+#include "SpecialField.h"
+#include "TestDatabase.h"
+
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlRelationalTableModel>
+#include <QVBoxLayout>
+
+// A picker field as the modules derive them: it shows "place <id>".
+class PlaceField : public SpecialField
+{
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue USER true)
+
+public:
+    using SpecialField::SpecialField;
+    int value() const { return m_id; }
+    void setValue(const int &id) override
+    {
+        m_id = id;
+        setText(id ? QStringLiteral("place %1").arg(id) : QString());
+    }
+
+protected:
+    QWidget *createPicker(QWidget *parent) override { return new QWidget(parent); }
+
+private:
+    int m_id = 0;
+};
+
+// A form with one widget of every kind the mapper knows, named after the
+// columns of the table "records".
+class RecordForm : public QWidget
+{
+public:
+    RecordForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                     name, mass, issued, kind, active, place, note, spin, ratio, flag, day, first,
+                     second})
+            layout->addWidget(widget);
+        name->setObjectName(QStringLiteral("name"));
+        mass->setObjectName(QStringLiteral("mass"));
+        issued->setObjectName(QStringLiteral("issued"));
+        kind->setObjectName(QStringLiteral("kind"));
+        active->setObjectName(QStringLiteral("active"));
+        place->setObjectName(QStringLiteral("place"));
+        choice->setObjectName(QStringLiteral("choice"));
+        note->setObjectName(QStringLiteral("note"));
+        spin->setObjectName(QStringLiteral("spin"));
+        ratio->setObjectName(QStringLiteral("ratio"));
+        flag->setObjectName(QStringLiteral("flag"));
+        day->setObjectName(QStringLiteral("day"));
+        kind->addItem(QStringLiteral("trzy"), 3);
+        kind->addItem(QStringLiteral("pięć"), 5);
+        kind->addItem(QStringLiteral("pięć bis"), 5);
+        flag->setCheckable(true);
+        spin->setRange(1, 100);
+        ratio->setRange(0.5, 100);
+        choice->addButton(first, 1);
+        choice->addButton(second, 2);
+    }
+
+    // Maps every widget by its object name.
+    void mapAll(DataMapper &mapper)
+    {
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                     name, mass, issued, kind, active, place, choice, note, spin, ratio, flag, day})
+            mapper.addMapping(widget);
+    }
+
+    QLineEdit *name = new QLineEdit;
+    NumberEdit *mass = new NumberEdit;
+    DateEdit *issued = new DateEdit;
+    QComboBox *kind = new QComboBox;
+    QCheckBox *active = new QCheckBox;
+    PlaceField *place = new PlaceField;
+    ButtonGroup *choice = new ButtonGroup(this);
+    QRadioButton *first = new QRadioButton;
+    QRadioButton *second = new QRadioButton;
+    QPlainTextEdit *note = new QPlainTextEdit;
+    QSpinBox *spin = new QSpinBox;
+    QDoubleSpinBox *ratio = new QDoubleSpinBox;
+    QGroupBox *flag = new QGroupBox;
+    QDateEdit *day = new QDateEdit;
+};
+
+class tst_DataMapper : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<TestDatabase> m_db;
+    QScopedPointer<QSqlRelationalTableModel> m_model;
+
+    static QVariant column(int id, const QString &name)
+    {
+        return TestDatabase::scalar(QStringLiteral("SELECT %1 FROM records WHERE id=%2").arg(name).arg(id));
+    }
+
+private slots:
+    void init()
+    {
+        m_db.reset(new TestDatabase);
+        QVERIFY(m_db->isOpen());
+        QVERIFY(TestDatabase::run({
+                "CREATE TABLE records (id INTEGER PRIMARY KEY, name TEXT, mass REAL, issued TEXT, "
+                "kind INTEGER, active INTEGER, place INTEGER, choice INTEGER, note TEXT, spin INTEGER, "
+                "ratio REAL, flag INTEGER, day TEXT)",
+                "INSERT INTO records VALUES (1, 'Kowalski', 12345.678, '2019-02-28', 3, 1, 7, 2, "
+                "'uwagi', 5, 2.5, 1, '2020-01-02')",
+                "INSERT INTO records (id) VALUES (2)",
+        }));
+        m_model.reset(new QSqlRelationalTableModel);
+        m_model->setTable(QStringLiteral("records"));
+        m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        QVERIFY(m_model->select());
+    }
+    void cleanup()
+    {
+        m_model.reset();
+        m_db.reset();
+    }
+
+    void loadsEveryWidgetKind()
+    {
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        QSignalSpy changes(&mapper, &DataMapper::dataChanged);
+        mapper.setCurrentIndex(0);
+
+        QCOMPARE(form.name->text(), QStringLiteral("Kowalski"));
+        QVERIFY(!form.mass->empty());
+        QCOMPARE(form.mass->text(), QStringLiteral("12345,7"));
+        QCOMPARE(form.issued->date(), QDate(2019, 2, 28));
+        QCOMPARE(form.kind->currentIndex(), 0);
+        QVERIFY(form.active->isChecked());
+        QCOMPARE(form.place->text(), QStringLiteral("place 7"));
+        QCOMPARE(form.choice->value(), 2);
+        QVERIFY(form.second->isChecked());
+        QCOMPARE(form.note->toPlainText(), QStringLiteral("uwagi"));
+        QCOMPARE(form.spin->value(), 5);
+        QCOMPARE(form.ratio->value(), 2.5);
+        QVERIFY(form.flag->isChecked());
+        QCOMPARE(form.day->date(), QDate(2020, 1, 2));
+
+        // What the form gives back, kind by kind.
+        QCOMPARE(mapper.value(form.active), QVariant(1));
+        QCOMPARE(mapper.value(form.active).typeId(), QMetaType::Int);
+        QCOMPARE(mapper.value(form.place), QVariant(7));
+        QCOMPARE(mapper.value(form.kind), QVariant(3));
+        QCOMPARE(mapper.value(form.mass).toDouble(), 12345.678);
+
+        // Loading is no edit.
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!mapper.unsavedData());
+        QCOMPARE(mapper.record().value(QStringLiteral("id")).toInt(), 1);
+    }
+
+    void editSaveAndReload()
+    {
+        RecordForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.setCurrentIndex(0);
+        QSignalSpy changes(&mapper, &DataMapper::dataChanged);
+
+        form.name->setFocus();
+        QTest::keyClicks(form.name, QStringLiteral("ski"));
+        QVERIFY(changes.count() > 0);
+        QVERIFY(mapper.unsavedData());
+        form.kind->setCurrentIndex(2);
+        form.active->setChecked(false);
+        form.issued->setDate(QDate(2021, 12, 31));
+        form.choice->setValue(1);
+        form.spin->setValue(9);
+
+        QVERIFY(mapper.save());
+        QCOMPARE(column(1, "name").toString(), QStringLiteral("Kowalskiski"));
+        QCOMPARE(column(1, "kind").toInt(), 5);
+        QCOMPARE(column(1, "active").toInt(), 0);
+        QCOMPARE(column(1, "issued").toString(), QStringLiteral("2021-12-31"));
+        QCOMPARE(column(1, "choice").toInt(), 1);
+        QCOMPARE(column(1, "spin").toInt(), 9);
+        // The number the user did not touch is written back exactly.
+        QCOMPARE(column(1, "mass").toDouble(), 12345.678);
+        QCOMPARE(column(1, "place").toInt(), 7);
+
+        mapper.setCurrentIndex(1);
+        mapper.setCurrentIndex(0);
+        QCOMPARE(form.name->text(), QStringLiteral("Kowalskiski"));
+        // The last item with the id wins.
+        QCOMPARE(form.kind->currentIndex(), 2);
+        QVERIFY(!form.active->isChecked());
+        QCOMPARE(form.issued->date(), QDate(2021, 12, 31));
+    }
+
+    void nullsGiveEmptyWidgetsAndBack()
+    {
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.setCurrentIndex(0);
+        mapper.setCurrentIndex(1);
+
+        QVERIFY(form.mass->empty());
+        QCOMPARE(form.mass->value(), 0.0);
+        QVERIFY(!mapper.value(form.mass).isValid());
+        QVERIFY(form.name->text().isEmpty());
+        QVERIFY(form.issued->date().isNull());
+        QCOMPARE(form.kind->currentIndex(), -1);
+        QVERIFY(!mapper.value(form.kind).isValid());
+        QVERIFY(!form.active->isChecked());
+        QVERIFY(form.place->text().isEmpty());
+        QCOMPARE(form.choice->value(), 0);
+        QCOMPARE(form.spin->value(), 1);
+        QCOMPARE(form.ratio->value(), 0.5);
+        QVERIFY(!form.flag->isChecked());
+
+        QVERIFY(mapper.save());
+        QVERIFY(column(2, "mass").isNull());
+        QVERIFY(column(2, "issued").isNull());
+        QVERIFY(column(2, "kind").isNull());
+        QCOMPARE(column(2, "spin").toInt(), 1);
+    }
+
+    void comboBoxWithDuplicateIds()
+    {
+        DataMapper mapper;
+        QComboBox box;
+        box.addItem(QStringLiteral("a"), 3);
+        box.addItem(QStringLiteral("b"), 5);
+        box.addItem(QStringLiteral("c"), 5);
+        mapper.setValue(&box, 5);
+        QCOMPARE(box.currentIndex(), 2);
+        // No match leaves the choice as it was.
+        mapper.setValue(&box, 8);
+        QCOMPARE(box.currentIndex(), 2);
+        mapper.setValue(&box, QVariant());
+        QCOMPARE(box.currentIndex(), -1);
+        QVERIFY(!mapper.value(&box).isValid());
+    }
+
+    void noCurrentRowClearsAndDisablesWithoutAnEdit()
+    {
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.setCurrentIndex(0);
+        QSignalSpy changes(&mapper, &DataMapper::dataChanged);
+
+        mapper.setCurrentModelIndex(QModelIndex());
+        QCOMPARE(mapper.currentRow(), -1);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!mapper.unsavedData());
+        for (QWidget *widget : mapper.widgets()) {
+            if (widget == form.choice)
+                continue;
+            QVERIFY2(!widget->isEnabled(), qPrintable(widget->objectName()));
+        }
+        QVERIFY(!form.first->isEnabled());
+        QVERIFY(form.name->text().isEmpty());
+        QVERIFY(form.mass->empty());
+        QVERIFY(form.issued->date().isNull());
+        // The form shows no row, so no row is current.
+        QVERIFY(mapper.record().isEmpty());
+
+        // A row id that is gone clears the form as well.
+        mapper.setCurrentId(1);
+        QVERIFY(form.name->isEnabled());
+        QVERIFY(TestDatabase::run({"DELETE FROM records WHERE id=2"}));
+        mapper.setCurrentId(2);
+        QVERIFY(!form.name->isEnabled());
+        QVERIFY(form.name->text().isEmpty());
+        QVERIFY(mapper.record().isEmpty());
+        QVERIFY(!mapper.unsavedData());
+    }
+
+    void aDisabledWidgetKeepsItsContent()
+    {
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.setCurrentIndex(0);
+        // widgetsEnabled() runs first, so a widget is disabled only if its
+        // mapping has been taken over: map the name to a stand-alone field.
+        QLineEdit locked;
+        locked.setText(QStringLiteral("stare"));
+        mapper.addMapping(&locked, QStringLiteral("note"));
+        QVERIFY(!mapper.widgets().contains(form.note));
+        mapper.setCurrentId(1);
+        QCOMPARE(locked.text(), QStringLiteral("uwagi"));
+    }
+
+    void failedWritesAreReported()
+    {
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.setCurrentIndex(0);
+        QVERIFY(TestDatabase::run({"CREATE TRIGGER no_update BEFORE UPDATE ON records "
+                                   "BEGIN SELECT RAISE(ABORT, 'zablokowane'); END"}));
+        form.name->setText(QStringLiteral("Nowak"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("zablokowane")));
+        QVERIFY(!mapper.save());
+        QVERIFY(mapper.lastError().contains(QStringLiteral("zablokowane")));
+        QCOMPARE(column(1, "name").toString(), QStringLiteral("Kowalski"));
+
+        // A mapped name that is no column of the table.
+        QLineEdit stray;
+        mapper.addMapping(&stray, QStringLiteral("nosuchcolumn"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("nosuchcolumn")));
+        QVERIFY(!mapper.insert());
+        QVERIFY(!mapper.lastError().isEmpty());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM records")).toInt(), 2);
+    }
+
+    void insertNamesAndBindsInOneOrder()
+    {
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        QLineEdit note;
+        QLineEdit name;
+        NumberEdit mass;
+        // Mapped in an order unlike the table's and the alphabet's.
+        mapper.addMapping(&note, QStringLiteral("note"));
+        mapper.addMapping(&mass, QStringLiteral("mass"));
+        mapper.addMapping(&name, QStringLiteral("name"));
+        note.setText(QStringLiteral("n"));
+        name.setText(QStringLiteral("O'Brien"));
+        mass.setEmpty(false);
+        mass.setValue(2.75);
+        QVERIFY(mapper.insert());
+        const int id = TestDatabase::scalar(QStringLiteral("SELECT MAX(id) FROM records")).toInt();
+        QCOMPARE(column(id, "name").toString(), QStringLiteral("O'Brien"));
+        QCOMPARE(column(id, "note").toString(), QStringLiteral("n"));
+        QCOMPARE(column(id, "mass").toDouble(), 2.75);
+    }
+
+    void mappingNames()
+    {
+        DataMapper mapper;
+        QLineEdit first;
+        first.setObjectName(QStringLiteral("name"));
+        first.setProperty("relation_field", QStringLiteral("owner_id"));
+        QLineEdit second;
+        mapper.addMapping(&first);
+        mapper.addMapping(&second, QStringLiteral("name"));
+        QCOMPARE(mapper.widgets(), QList<QWidget *>{&second});
+        QCOMPARE(mapper.relationships(), (QStringList{QStringLiteral("owner_id"), QString()}));
+    }
+
+    void userEditsSetAndSubmitClearsTheUnsavedState()
+    {
+        DataMapper mapper;
+        QLineEdit name;
+        mapper.addMapping(&name, QStringLiteral("name"));
+        QSignalSpy changes(&mapper, &DataMapper::dataChanged);
+        name.setText(QStringLiteral("x"));
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(mapper.unsavedData());
+        // Without an owning editor there are no fields to copy.
+        QTest::ignoreMessage(QtDebugMsg, "brak tabeli");
+        mapper.submit();
+        QVERIFY(!mapper.unsavedData());
+        mapper.change();
+        QVERIFY(mapper.unsavedData());
+        mapper.revert();
+        QVERIFY(!mapper.unsavedData());
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_DataMapper)
+#include "tst_datamapper.moc"

@@ -1,0 +1,189 @@
+#include "DateButton.h"
+#include "DateEdit.h"
+#include "FixedToday.h"
+
+#include "TestMain.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+// A window with a date field and a second field to move the focus to.
+class DateForm : public QWidget
+{
+public:
+    DateForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(date);
+        layout->addWidget(other);
+    }
+    DateEdit *date = new DateEdit;
+    QLineEdit *other = new QLineEdit;
+};
+
+class tst_DateEdit : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QLineEdit *lineEdit(DateEdit *edit) { return edit->findChild<QLineEdit *>(); }
+
+    // Shows the form and gives the date field the focus.
+    static bool focusDate(DateForm &form)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form))
+            return false;
+        form.date->setFocus();
+        QCoreApplication::processEvents();
+        return form.date->hasFocus();
+    }
+
+private slots:
+    void newFieldIsEmpty()
+    {
+        DateEdit edit;
+        QVERIFY(edit.date().isNull());
+        QVERIFY(lineEdit(&edit)->text().isEmpty());
+        QCOMPARE(edit.minimumDate(), QDate(1900, 1, 1));
+        QCOMPARE(edit.maximumDate(), QDate(2100, 1, 1));
+        QCOMPARE(edit.dateFormat(), QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(edit.inputMask(), QStringLiteral("0000-00-00;"));
+        QCOMPARE(edit.buttonSymbols(), QAbstractSpinBox::NoButtons);
+        QVERIFY(edit.findChild<DateButton *>());
+        // The date is the user property that forms and mappers read.
+        QCOMPARE(QByteArray(edit.metaObject()->userProperty().name()), QByteArray("date"));
+    }
+
+    void typedText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        QTest::addColumn<int>("emitted");
+        QTest::newRow("incomplete") << "2019023" << QDate() << 0;
+        QTest::newRow("no such day") << "20190230" << QDate() << 0;
+        QTest::newRow("valid") << "20190228" << QDate(2019, 2, 28) << 1;
+        QTest::newRow("with dashes typed") << "2019-02-28" << QDate(2019, 2, 28) << 1;
+        QTest::newRow("below minimum") << "18991231" << QDate() << 0;
+        QTest::newRow("maximum is inclusive") << "21000101" << QDate(2100, 1, 1) << 1;
+        QTest::newRow("above maximum") << "21000102" << QDate() << 0;
+    }
+    void typedText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        QFETCH(int, emitted);
+
+        DateForm form;
+        QVERIFY(focusDate(form));
+        QCOMPARE(lineEdit(form.date)->inputMask(), QStringLiteral("0000-00-00"));
+        QSignalSpy spy(form.date, qOverload<>(&DateEdit::dateChanged));
+        QTest::keyClicks(form.date, typed);
+        QCOMPARE(form.date->date(), expected);
+        QCOMPARE(spy.count(), emitted);
+    }
+
+    void clearingTheTextGivesNull()
+    {
+        DateForm form;
+        QVERIFY(focusDate(form));
+        QTest::keyClicks(form.date, QStringLiteral("20190228"));
+        QCOMPARE(form.date->date(), QDate(2019, 2, 28));
+        QSignalSpy spy(form.date, qOverload<>(&DateEdit::dateChanged));
+        QTest::keyClick(form.date, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.date, Qt::Key_Delete);
+        QVERIFY(form.date->date().isNull());
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void setDateEmitsNothing()
+    {
+        DateEdit edit;
+        QSignalSpy spy(&edit, qOverload<>(&DateEdit::dateChanged));
+        edit.setDate(QDate(2020, 5, 17));
+        QCOMPARE(lineEdit(&edit)->text(), QStringLiteral("2020-05-17"));
+        // The bounds are not applied to a date set by the program.
+        edit.setDate(QDate(1800, 1, 2));
+        QCOMPARE(edit.date(), QDate(1800, 1, 2));
+        QCOMPARE(lineEdit(&edit)->text(), QStringLiteral("1800-01-02"));
+        edit.setDate(QDate());
+        QVERIFY(lineEdit(&edit)->text().isEmpty());
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void focusPutsTheCursorFirstAndLeavingWipesHalfTypedText()
+    {
+        DateForm form;
+        QVERIFY(focusDate(form));
+        QTRY_COMPARE(lineEdit(form.date)->cursorPosition(), 0);
+        QTest::keyClicks(form.date, QStringLiteral("201902"));
+        QVERIFY(form.date->date().isNull());
+
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QVERIFY(lineEdit(form.date)->inputMask().isEmpty());
+        QVERIFY(lineEdit(form.date)->text().isEmpty());
+        QVERIFY(form.date->date().isNull());
+    }
+
+    void leavingKeepsACompleteDate()
+    {
+        DateForm form;
+        QVERIFY(focusDate(form));
+        QTest::keyClicks(form.date, QStringLiteral("20200101"));
+        // Return (the forms' Save key) must not lose the date either.
+        QTest::keyClick(form.date, Qt::Key_Return);
+        QCOMPARE(form.date->date(), QDate(2020, 1, 1));
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(lineEdit(form.date)->text(), QStringLiteral("2020-01-01"));
+        QCOMPARE(form.date->date(), QDate(2020, 1, 1));
+    }
+
+    void keysAndWheelNeverChangeTheDate()
+    {
+        DateForm form;
+        QVERIFY(focusDate(form));
+        form.date->setDate(QDate(2020, 3, 10));
+        QSignalSpy spy(form.date, qOverload<>(&DateEdit::dateChanged));
+        for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+            QTest::keyClick(form.date, Qt::Key(key));
+        QWheelEvent wheel(QPointF(5, 5), form.date->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form.date, &wheel);
+        QCOMPARE(form.date->date(), QDate(2020, 3, 10));
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(form.date->findChild<QLineEdit *>()->text(), QStringLiteral("2020-03-10"));
+    }
+
+    void calendarPick()
+    {
+        const FixedToday today(QDate(2021, 6, 15));
+        DateForm form;
+        QVERIFY(focusDate(form));
+        form.date->popup();
+        auto *calendar = form.date->findChild<QCalendarWidget *>();
+        QVERIFY(calendar);
+        // An empty field opens the calendar on today.
+        QCOMPARE(calendar->selectedDate(), QDate(2021, 6, 15));
+        QVERIFY(calendar->window()->isVisible());
+
+        QSignalSpy spy(form.date, qOverload<>(&DateEdit::dateChanged));
+        emit calendar->clicked(QDate(2021, 6, 20));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(form.date->date(), QDate(2021, 6, 20));
+        QCOMPARE(lineEdit(form.date)->text(), QStringLiteral("2021-06-20"));
+        QVERIFY(!calendar->window()->isVisible());
+
+        // Picking the same date again changes nothing.
+        form.date->popup();
+        QCOMPARE(calendar->selectedDate(), QDate(2021, 6, 20));
+        emit calendar->activated(QDate(2021, 6, 20));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!calendar->window()->isVisible());
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_DateEdit)
+#include "tst_dateedit.moc"

@@ -1,0 +1,215 @@
+#include "ButtonGroup.h"
+#include "NumberEdit.h"
+
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+// A window with a number field and a second field to move the focus to.
+class NumberForm : public QWidget
+{
+public:
+    NumberForm()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(number);
+        layout->addWidget(other);
+    }
+    NumberEdit *number = new NumberEdit;
+    QLineEdit *other = new QLineEdit;
+};
+
+class tst_NumberEdit : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QLabel *suffixLabel(NumberEdit *edit) { return edit->findChild<QLabel *>(); }
+
+    static bool focusNumber(NumberForm &form)
+    {
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form))
+            return false;
+        form.number->setFocus();
+        QCoreApplication::processEvents();
+        return form.number->hasFocus();
+    }
+
+private slots:
+    void newFieldIsEmpty()
+    {
+        NumberEdit edit;
+        QVERIFY(edit.empty());
+        QCOMPARE(edit.placeholderText(), QStringLiteral("nie podano"));
+        QVERIFY(edit.text().isEmpty());
+        QCOMPARE(edit.value(), 0.0);
+        QCOMPARE(edit.type(), NumberEdit::RealNumber);
+        QCOMPARE(QByteArray(edit.metaObject()->userProperty().name()), QByteArray("value"));
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("decimal comma") << 12.5 << "12,5";
+        QTest::newRow("six digits") << 1234.567 << "1234,57";
+        QTest::newRow("integer") << 1500.0 << "1500";
+        QTest::newRow("small") << 0.000123 << "0,000123";
+        QTest::newRow("large goes to exponent") << 12345678.0 << "1,23457e+07";
+        QTest::newRow("negative") << -3.25 << "-3,25";
+    }
+    void format()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        NumberEdit edit;
+        edit.setEmpty(false);
+        edit.setValue(value);
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(edit.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QVERIFY(!edit.empty());
+    }
+
+    void aSetNumberStaysExactBehindTheRoundedText()
+    {
+        NumberForm form;
+        QVERIFY(focusNumber(form));
+        form.number->setEmpty(false);
+        form.number->setValue(12345.678);
+        QCOMPARE(form.number->text(), QStringLiteral("12345,7"));
+        // Passing through the field without typing keeps the stored number.
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(form.number->value(), 12345.678);
+        QCOMPARE(form.number->text(), QStringLiteral("12345,7"));
+    }
+
+    void typedNumbers_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("real with comma") << int(NumberEdit::RealNumber) << "1,5" << 1.5 << "1,5";
+        QTest::newRow("real rounded on leaving") << int(NumberEdit::RealNumber) << "1234,5678"
+                                                 << 1234.57 << "1234,57";
+        QTest::newRow("integer") << int(NumberEdit::IntegerNumber) << "42" << 42.0 << "42";
+        QTest::newRow("lone comma reads 0") << int(NumberEdit::RealNumber) << "," << 0.0 << "0";
+    }
+    void typedNumbers()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        NumberForm form;
+        form.number->setType(NumberEdit::NumberType(type));
+        QVERIFY(focusNumber(form));
+        QTest::keyClicks(form.number, typed);
+        QVERIFY(!form.number->empty());
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(form.number->value(), value);
+        QCOMPARE(form.number->text(), shown);
+    }
+
+    void integerFieldDropsCommas()
+    {
+        NumberEdit edit;
+        edit.setType(NumberEdit::IntegerNumber);
+        edit.setText(QStringLiteral("1,500"));
+        QCOMPARE(edit.text(), QStringLiteral("1500"));
+        QCOMPARE(edit.value(), 1500.0);
+    }
+
+    void clearingAndLeavingEmptiesTheField()
+    {
+        NumberForm form;
+        form.number->setSuffix(QStringLiteral("szt."));
+        form.number->setEmpty(false);
+        form.number->setValue(7);
+        QVERIFY(focusNumber(form));
+        form.number->selectAll();
+        QTest::keyClick(form.number, Qt::Key_Delete);
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QVERIFY(form.number->empty());
+        QCOMPARE(form.number->value(), 0.0);
+        QVERIFY(suffixLabel(form.number)->isHidden());
+        QCOMPARE(form.number->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    void suffixShowsWhileFilledOrFocused()
+    {
+        NumberForm form;
+        form.number->setSuffix(QStringLiteral("szt."));
+        QCOMPARE(suffixLabel(form.number)->text(), QStringLiteral("szt. "));
+        QVERIFY(form.number->styleSheet().contains(
+                QStringLiteral("padding-right: %1px").arg(suffixLabel(form.number)->sizeHint().width())));
+        form.other->setFocus();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(suffixLabel(form.number)->isHidden());
+        form.number->setEmpty(false);
+        form.number->setValue(3);
+        QVERIFY(suffixLabel(form.number)->isVisible());
+        // Inside the right edge.
+        const QRect label = suffixLabel(form.number)->geometry();
+        QCOMPARE(label.right(), form.number->width() - 1 - 1);
+
+        form.number->setEmpty(true);
+        QVERIFY(suffixLabel(form.number)->isHidden());
+        QVERIFY(focusNumber(form));
+        QVERIFY(suffixLabel(form.number)->isVisible());
+    }
+
+    void buttonGroup()
+    {
+        QWidget window;
+        auto *group = new ButtonGroup(&window);
+        QList<QRadioButton *> buttons;
+        auto *layout = new QVBoxLayout(&window);
+        for (int id = 1; id <= 3; ++id) {
+            buttons.append(new QRadioButton(QString::number(id), &window));
+            layout->addWidget(buttons.last());
+            group->addButton(buttons.last(), id);
+        }
+        auto *plain = new QPushButton(&window);
+        group->addButton(plain, 9);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy spy(group, &ButtonGroup::valueChanged);
+
+        group->setValue(2);
+        QVERIFY(!buttons[0]->isChecked());
+        QVERIFY(buttons[1]->isChecked());
+        QVERIFY(!buttons[2]->isChecked());
+        QCOMPARE(spy.count(), 1);
+
+        QTest::mouseClick(buttons[2], Qt::LeftButton);
+        QCOMPARE(group->value(), 3);
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(buttons[2]->isChecked());
+
+        // An id no button has unchecks them all and still emits.
+        group->setValue(0);
+        for (QRadioButton *button : buttons)
+            QVERIFY(!button->isChecked());
+        group->setValue(0);
+        QCOMPARE(spy.count(), 4);
+
+        group->setEnabled(false);
+        for (QRadioButton *button : buttons)
+            QVERIFY(!button->isEnabled());
+        QVERIFY(!plain->isEnabled());
+        QVERIFY(group->isEnabled());
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_NumberEdit)
+#include "tst_numberedit.moc"

@@ -1,0 +1,342 @@
+#include "ButtonGroup.h"
+#include "DateEdit.h"
+#include "Delegate.h"
+#include "Editors.h"
+#include "Filter.h"
+#include "MessageAnswers.h"
+#include "NumberEdit.h"
+#include "SpecialField.h"
+#include "aTableEditor.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+// An owner picker as the modules derive them: it shows the owner's name.
+class OwnerField : public SpecialField
+{
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue USER true)
+
+public:
+    explicit OwnerField(QWidget *parent = nullptr)
+        : SpecialField(parent)
+    {
+        connect(this, &SpecialField::valueChanged, this, [this](int id) { setValue(id); });
+    }
+    int value() const { return m_id; }
+    void setValue(const int &id) override
+    {
+        m_id = id;
+        setText(TestDatabase::scalar(QStringLiteral("SELECT name FROM owners WHERE id=%1").arg(id)).toString());
+    }
+    OwnersEditor *picker = nullptr;
+
+protected:
+    QWidget *createPicker(QWidget *parent) override
+    {
+        picker = new OwnersEditor(parent);
+        return picker;
+    }
+
+private:
+    int m_id = 0;
+};
+
+// An edit-only owners editor.
+class EditOnlyOwners : public aTableEditor
+{
+    Q_OBJECT
+
+public:
+    EditOnlyOwners()
+    {
+        init(QStringLiteral("owners"), QString(), true, 0);
+    }
+    QLineEdit *name = nullptr;
+
+protected:
+    QList<TableEditorField> Afields() const override
+    {
+        return {TableEditorField(QStringLiteral("name"), QStringLiteral("Nazwa"))};
+    }
+    void setupUi() override
+    {
+        auto *layout = new QFormLayout(centralWidget());
+        name = new QLineEdit;
+        name->setObjectName(QStringLiteral("name"));
+        layout->addRow(QStringLiteral("Nazwa"), name);
+    }
+};
+
+class tst_Picker : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<TestDatabase> m_db;
+
+private slots:
+    void init()
+    {
+        m_db.reset(new TestDatabase);
+        QVERIFY(m_db->isOpen());
+        QVERIFY(createOwners());
+    }
+    void cleanup() { m_db.reset(); }
+
+    void newFieldIsEmptyAndReadOnly()
+    {
+        OwnerField field;
+        QCOMPARE(field.placeholderText(), QStringLiteral("brak"));
+        QVERIFY(field.isReadOnly());
+        QCOMPARE(field.contextMenuPolicy(), Qt::PreventContextMenu);
+        QCOMPARE(field.SpecialField::value(), 0);
+        field.resize(200, 30);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        const QRect button = field.button()->geometry();
+        QCOMPARE(button.x(), field.width() - 1 - field.button()->sizeHint().width());
+        QCOMPARE(button.y(), (field.height() - field.button()->sizeHint().height()) / 2);
+    }
+
+    void okReturnsTheChosenRowAndCancelZero()
+    {
+        OwnerField field;
+        QSignalSpy chosen(&field, &SpecialField::valueChanged);
+        field.button()->click();
+        settle();
+        QVERIFY(field.dialog() && field.dialog()->isVisible());
+        QVERIFY(field.picker->listMode());
+        QVERIFY(field.picker->formPanel()->isHidden());
+
+        // Moving through the list emits nothing.
+        field.picker->table()->selectRow(1); // Nowak, id 2
+        settle();
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(field.SpecialField::value(), 2);
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.last().first().toInt(), 2);
+        QCOMPARE(field.text(), QStringLiteral("Nowak"));
+        QVERIFY(!field.dialog()->isVisible());
+
+        // A new click gives a new dialog; Cancel empties the field.
+        QPointer<QDialog> first = field.dialog();
+        field.button()->click();
+        settle();
+        QVERIFY(first.isNull());
+        field.picker->table()->selectRow(0);
+        settle();
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(chosen.last().first().toInt(), 0);
+        QVERIFY(field.text().isEmpty());
+    }
+
+    void okWithoutAChoiceReturnsZero()
+    {
+        OwnerField field;
+        QSignalSpy chosen(&field, &SpecialField::valueChanged);
+        field.button()->click();
+        settle();
+        field.picker->table()->selectRow(1);
+        settle();
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(chosen.last().first().toInt(), 2);
+
+        // The next use chooses nothing: OK hands back what the new list has
+        // current (0 when nothing), never the earlier id.
+        field.button()->click();
+        settle();
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(chosen.last().first().toInt() != 2);
+        QCOMPARE(chosen.last().first().toInt(), field.picker->currentId());
+
+        // A picker whose list is empty hands back 0.
+        QVERIFY(TestDatabase::run({"DELETE FROM owners"}));
+        field.button()->click();
+        settle();
+        QCOMPARE(field.picker->rowCount(), 0);
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(chosen.last().first().toInt(), 0);
+    }
+
+    void delegateRoundTrips_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("written");
+        QTest::newRow("number") << "number" << QVariant(12.5) << QVariant(12.5);
+        QTest::newRow("number NULL") << "number" << QVariant() << QVariant();
+        QTest::newRow("date") << "date" << QVariant(QDate(2020, 2, 29)) << QVariant(QDate(2020, 2, 29));
+        QTest::newRow("date NULL") << "date" << QVariant() << QVariant();
+        QTest::newRow("picker id") << "picker" << QVariant(3) << QVariant(3);
+        QTest::newRow("group id") << "group" << QVariant(2) << QVariant(2);
+    }
+    void delegateRoundTrips()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, written);
+        QStandardItemModel model(1, 2);
+        model.setData(model.index(0, 0), stored, Qt::EditRole);
+        QWidget holder;
+        QWidget *editor = nullptr;
+        if (kind == QLatin1String("number"))
+            editor = new NumberEdit(&holder);
+        else if (kind == QLatin1String("date"))
+            editor = new DateEdit(&holder);
+        else if (kind == QLatin1String("picker"))
+            editor = new OwnerField(&holder);
+        else
+            editor = new ButtonGroup(&holder);
+
+        Delegate delegate;
+        delegate.setEditorData(editor, model.index(0, 0));
+        if (auto *number = qobject_cast<NumberEdit *>(editor)) {
+            QCOMPARE(number->empty(), !stored.isValid());
+            QCOMPARE(number->value(), stored.toDouble());
+        }
+        if (auto *field = qobject_cast<OwnerField *>(editor))
+            QCOMPARE(field->text(), QStringLiteral("O'Brien"));
+
+        if (kind == QLatin1String("number"))
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^vvv")));
+        delegate.setModelData(editor, &model, model.index(0, 1));
+        const QVariant result = model.data(model.index(0, 1), Qt::EditRole);
+        QCOMPARE(result.isValid(), written.isValid());
+        if (written.isValid())
+            QCOMPARE(result, written);
+    }
+
+    void delegateFallsBackToTheUserProperty()
+    {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QStringLiteral("tekst"));
+        QLineEdit edit;
+        Delegate delegate;
+        delegate.setEditorData(&edit, model.index(0, 0));
+        QCOMPARE(edit.text(), QStringLiteral("tekst"));
+        edit.setText(QStringLiteral("nowy"));
+        delegate.setModelData(&edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("nowy"));
+    }
+
+    void editOnlyEditor()
+    {
+        MessageAnswers answers(QMessageBox::Yes);
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::ScreenAlternative, true);
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        EditOnlyOwners editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+        QVERIFY(!editor.findChild<QWidget *>(QStringLiteral("newRecord")));
+        QVERIFY(!editor.findChild<QWidget *>(QStringLiteral("remRecord")));
+        QVERIFY(!editor.newButton());
+        QVERIFY(!editor.removeButton());
+        QCOMPARE(editor.formPanel()->maximumWidth(), 590);
+        QCOMPARE(editor.adataMapper(), editor.dataMapper());
+        QCOMPARE(editor.model()->columnCount(), 2);
+
+        editor.table()->selectRow(0);
+        settle();
+        editor.table()->setFocus();
+        QTest::keyClick(editor.table(), Qt::Key_Insert);
+        QTest::keyClick(editor.table(), Qt::Key_Delete);
+        settle();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM owners")).toInt(), 3);
+        QVERIFY(answers.asked().isEmpty());
+
+        editor.name->setText(QStringLiteral("Zmieniony"));
+        QVERIFY(editor.saveButton()->isEnabled());
+        QVERIFY(editor.saveButton()->icon().isNull());
+        QVERIFY(editor.saveButton()->toolTip().isEmpty());
+        editor.saveButton()->click();
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QVERIFY(editor.saveButton()->icon().isNull());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM owners WHERE id=3")).toString(),
+                 QStringLiteral("Zmieniony"));
+    }
+
+    void searchBoxMenu()
+    {
+        Filter filter;
+        QCOMPARE(filter.placeholderText(), QStringLiteral("filtr"));
+        QCOMPARE(filter.type(), int(Filter::Begin));
+        filter.setColumns({{QStringLiteral("name"), QStringLiteral("Nazwa")}});
+        filter.setColumns({{QStringLiteral("name"), QStringLiteral("Nazwa")},
+                           {QStringLiteral("nip"), QStringLiteral("NIP")}});
+        // A second call replaces the column entries.
+        QCOMPARE(filter.findChildren<QAction *>(QStringLiteral("name")).size(), 1);
+
+        QSignalSpy changed(&filter, &Filter::filterChanged);
+        QSignalSpy columns(&filter, qOverload<const QString &>(&Filter::filterColumnChanged));
+        filter.findChild<QAction *>(QStringLiteral("nip"))->trigger();
+        QCOMPARE(filter.column(), QStringLiteral("nip"));
+        QCOMPARE(columns.last().first().toString(), QStringLiteral("nip"));
+        filter.findChild<QAction *>(QStringLiteral("exactly"))->trigger();
+        QCOMPARE(filter.type(), int(Filter::Exactly));
+        QCOMPARE(changed.count(), 2);
+
+        QAction *clear = nullptr;
+        for (QAction *action : filter.menu()->actions()) {
+            if (action->text() == QStringLiteral("Wyczyść"))
+                clear = action;
+        }
+        QVERIFY(clear && !clear->isVisible());
+        filter.setText(QStringLiteral("x"));
+        QVERIFY(clear->isVisible());
+        clear->trigger();
+        QVERIFY(filter.text().isEmpty());
+
+        // Without match types the type stays as it was.
+        filter.setFilters({});
+        QVERIFY(!filter.findChild<QAction *>(QStringLiteral("begin")));
+        QCOMPARE(filter.type(), int(Filter::Exactly));
+
+        QDialog dialog;
+        filter.setAdvancedFilter(&dialog);
+        QAction *advanced = filter.menu()->actions().first();
+        QCOMPARE(advanced->text(), QStringLiteral("Zaawansowany filtr"));
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        advanced->trigger();
+        QVERIFY(filter.advancedFilter());
+        QCOMPARE(advanced->text(), QStringLiteral("Wyłącz zaawansowany filtr"));
+        advanced->trigger();
+        QVERIFY(!filter.advancedFilter());
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        advanced->trigger();
+        QVERIFY(!filter.advancedFilter());
+    }
+
+    void advancedFilterTableKeepsItsRows()
+    {
+        class Register : public TableEditor
+        {
+        public:
+            Register() { init(QStringLiteral("owners"), QString(), false, 0); }
+            QList<TableEditorField> fields() const override { return {TableEditorField(QStringLiteral("name"))}; }
+            bool advancedFilter() const override { return true; }
+        } editor;
+        settle();
+        QVERIFY(TestDatabase::run({"CREATE TEMP TABLE IF NOT EXISTS 't__advanced_filter' ('id' INTEGER)",
+                                   "INSERT INTO t__advanced_filter VALUES (2)"}));
+        editor.filter()->setText(QStringLiteral("N"));
+        QCOMPARE(editor.rowCount(), 1);
+        editor.filter()->clear();
+        QCOMPARE(editor.rowCount(), 1);
+        QCOMPARE(editor.model()->data(editor.model()->index(0, 1)).toString(), QStringLiteral("Nowak"));
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_Picker)
+#include "tst_picker.moc"

@@ -1,0 +1,559 @@
+#include "DataMapper.h"
+#include "Editors.h"
+#include "Filter.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "TableModel.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+int count(const QString &table, const QString &where = QStringLiteral("1"))
+{
+    return TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where)).toInt();
+}
+
+// Chooses the menu entry of the search box with the object name.
+void chooseEntry(Filter *filter, const QString &name)
+{
+    const QList<QAction *> actions = filter->findChildren<QAction *>(name);
+    QVERIFY2(!actions.isEmpty(), qPrintable(name));
+    actions.first()->trigger();
+}
+
+// Makes the row current as a click in the list does.
+void clickRow(TableEditor &editor, int row)
+{
+    editor.table()->selectRow(row);
+    settle();
+}
+
+} // namespace
+
+class tst_TableEditor : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<TestDatabase> m_db;
+
+private slots:
+    void init()
+    {
+        m_db.reset(new TestDatabase);
+        QVERIFY(m_db->isOpen());
+        QVERIFY(createOwners());
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Singleton::instance()->setUnsavedChanges(false);
+    }
+    void cleanup() { m_db.reset(); }
+
+    void preparesColumnsCaptionsAndRelations()
+    {
+        OwnersEditor editor;
+        settle();
+        TableModel *model = editor.model();
+        // "extra" is not described, so it is not in the model.
+        QCOMPARE(model->columnCount(), 6);
+        QVERIFY(editor.table()->isColumnHidden(0));
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa"));
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("NIP"));
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Region"));
+        // An empty caption shows the column name.
+        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QStringLiteral("note"));
+        QVERIFY(editor.table()->isColumnHidden(5));
+
+        // The list follows the field list, id first.
+        const QHeaderView *header = editor.table()->horizontalHeader();
+        QCOMPARE(header->logicalIndex(0), 0);
+        QCOMPARE(header->logicalIndex(1), 2);
+        QCOMPARE(header->logicalIndex(2), 1);
+        QCOMPARE(header->logicalIndex(3), 3);
+        QCOMPARE(header->logicalIndex(4), 4);
+
+        const QList<TableEditorField> fields = editor.fieldList();
+        QCOMPARE(fields.at(0).modelColumn, 2);
+        QCOMPARE(fields.at(2).modelColumn, 3);
+        QCOMPARE(model->numbers(), QList<int>{4});
+        QCOMPARE(model->data(model->index(0, 4), Qt::TextAlignmentRole).toInt(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+
+        // Sorted on id, highest first; the region shows its name.
+        QCOMPARE(model->data(model->index(0, 0)).toInt(), 3);
+        QCOMPARE(model->data(model->index(2, 3)).toString(), QStringLiteral("Mazowsze"));
+        // A missing region still lists the owner (left join).
+        QCOMPARE(editor.rowCount(), 3);
+
+        // Every searchable field is offered, a related one through its alias.
+        const QList<QPair<QString, QString>> columns = editor.filter()->columns();
+        QCOMPARE(columns.size(), 4);
+        QCOMPARE(columns.at(0).first, QStringLiteral("nip"));
+        QCOMPARE(columns.at(2).first, QStringLiteral("relTblAl_3.name"));
+        QCOMPARE(columns.at(2).second, QStringLiteral("Region"));
+        QCOMPARE(columns.at(3).first, QStringLiteral("note"));
+
+        QCOMPARE(editor.windowTitle(), QStringLiteral("Właściciele"));
+        QCOMPARE(editor.dataMapper()->widget(QStringLiteral("name")), editor.name);
+        QCOMPARE(editor.dataMapper()->widget(QStringLiteral("region_id")), editor.region);
+        QCOMPARE(editor.section(QStringLiteral("region_id")), 3);
+        QCOMPARE(editor.section(QStringLiteral("nip")), -1);
+        QCOMPARE(editor.region->count(), 2);
+        // Nothing is current before the user picks a row: the form is off.
+        QVERIFY(!editor.name->isEnabled());
+        QCOMPARE(editor.currentId(), 0);
+    }
+
+    void emptyFieldListShowsOnlyTheIdColumn()
+    {
+        PlainOwnersEditor editor({});
+        settle();
+        QCOMPARE(editor.model()->columnCount(), 1);
+        QVERIFY(editor.table()->isColumnHidden(0));
+        QVERIFY(editor.filter()->columns().isEmpty());
+        // Without a form the form panel is hidden.
+        QVERIFY(editor.formPanel()->isHidden());
+    }
+
+    void relationHelpers()
+    {
+        OwnersEditor editor;
+        settle();
+        QComboBox unknown;
+        QTest::ignoreMessage(QtDebugMsg, "add mapping problem");
+        editor.relation(&unknown, QStringLiteral("nosuch_id"), QStringLiteral("x"), QStringLiteral("name"),
+                        QStringLiteral("id"));
+        QCOMPARE(editor.dataMapper()->widget(QStringLiteral("nosuch_id")), &unknown);
+
+        // Names derived from the object name: region -> region_id in regions.
+        QComboBox byName;
+        byName.setObjectName(QStringLiteral("region"));
+        editor.relation(&byName);
+        QCOMPARE(byName.property("relation_field").toString(), QStringLiteral("region_id"));
+        QCOMPARE(byName.property("relation_table").toString(), QStringLiteral("regions"));
+        QCOMPARE(byName.property("relation_display").toString(), QStringLiteral("id"));
+
+        QComboBox box;
+        TableEditor::updateComboBoxItems(&box, QStringLiteral("SELECT id, name FROM regions ORDER BY id"));
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.itemText(1), QStringLiteral("Śląsk"));
+        QCOMPARE(box.itemData(1).toInt(), 2);
+    }
+
+    void filterStrings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("contains, all columns") << "kow" << "" << "like" << "" << false
+                                               << "(name LIKE '%kow%' OR nip LIKE '%kow%')";
+        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false
+                                           << "(name = 'abc')";
+        QTest::newRow("begins with, fixed filter") << "ab" << "" << "begin" << "nip='111'" << false
+                                                   << "(name LIKE 'ab%' OR nip LIKE 'ab%') AND nip='111'";
+        QTest::newRow("cleared text gives the fixed filter") << "" << "" << "like" << "nip='111'" << false
+                                                             << "nip='111'";
+        QTest::newRow("advanced alone") << "" << "" << "begin" << "" << true
+                                        << "owners.id in (SELECT id FROM t__advanced_filter)";
+        QTest::newRow("advanced with text") << "a" << "nip" << "begin" << "" << true
+                                            << "(nip LIKE 'a%') AND owners.id in (SELECT id FROM t__advanced_filter)";
+        QTest::newRow("apostrophe doubled") << "O'B" << "name" << "begin" << "" << false
+                                            << "(name LIKE 'O''B%')";
+        QTest::newRow("wildcards escaped") << "5%_\\" << "name" << "like" << "" << false
+                                           << "(name LIKE '%5\\%\\_\\\\%' ESCAPE '\\')";
+    }
+    void filterStrings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, column);
+        QFETCH(QString, type);
+        QFETCH(QString, base);
+        QFETCH(bool, advanced);
+        QFETCH(QString, expected);
+        PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), TableEditorField(QStringLiteral("nip"))});
+        settle();
+        editor.base = base;
+        editor.advanced = advanced;
+        if (!column.isEmpty())
+            chooseEntry(editor.filter(), column);
+        chooseEntry(editor.filter(), type);
+        editor.filter()->setText(text);
+        if (text.isEmpty())
+            editor.filter()->setText(QStringLiteral("x")), editor.filter()->clear();
+        QCOMPARE(editor.model()->filter(), expected);
+    }
+
+    void joinedListsQualifyPlainColumns()
+    {
+        OwnersEditor editor;
+        settle();
+        editor.filter()->setText(QStringLiteral("a"));
+        QCOMPARE(editor.model()->filter(),
+                 QStringLiteral("(owners.nip LIKE 'a%' OR owners.name LIKE 'a%' OR relTblAl_3.name LIKE 'a%' "
+                                "OR owners.note LIKE 'a%')"));
+        chooseEntry(editor.filter(), QStringLiteral("relTblAl_3.name"));
+        editor.filter()->setText(QStringLiteral("Śl"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(relTblAl_3.name LIKE 'Śl%')"));
+        QCOMPARE(editor.rowCount(), 1);
+    }
+
+    void searchesFindWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("apostrophe") << "O'Br" << 1;
+        QTest::newRow("percent is no wildcard") << "%" << 0;
+        QTest::newRow("underscore is no wildcard") << "_" << 0;
+        QTest::newRow("plain") << "no" << 1;
+    }
+    void searchesFindWhatWasTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rows);
+        OwnersEditor editor;
+        settle();
+        QVERIFY(TestDatabase::run({"INSERT INTO owners (id, name, nip) VALUES (4, '100', '9')"}));
+        editor.filter()->setText(text);
+        QCOMPARE(editor.rowCount(), rows);
+        QVERIFY(editor.model()->lastError().text().isEmpty());
+    }
+
+    void orderColumnIsQuoted()
+    {
+        QVERIFY(TestDatabase::run({"CREATE TABLE lists (id INTEGER PRIMARY KEY, `order` INTEGER)",
+                                   "INSERT INTO lists VALUES (1, 7), (2, 8)"}));
+        class Lists : public TableEditor
+        {
+        public:
+            Lists() { init(QStringLiteral("lists"), QString(), false, 0); }
+            QList<TableEditorField> fields() const override { return {TableEditorField(QStringLiteral("order"))}; }
+        } editor;
+        settle();
+        editor.filter()->setText(QStringLiteral("7"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(`order` LIKE '7%')"));
+        QCOMPARE(editor.rowCount(), 1);
+    }
+
+    void detailEditorFollowsItsMaster()
+    {
+        OwnersEditor owners;
+        auto *places = new PlacesEditor(&owners);
+        connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+        settle();
+        // No master row yet: the detail lists nothing and New writes nothing.
+        QCOMPARE(places->rowCount(), 0);
+        QCOMPARE(places->screenKind(), TableEditor::SimpleScreen);
+        QVERIFY(places->dialog());
+        QTest::ignoreMessage(QtDebugMsg, "brak rodzica");
+        places->newButton()->click();
+        QCOMPARE(count(QStringLiteral("places")), 3);
+
+        clickRow(owners, 2); // Kowalski, id 1
+        QCOMPARE(owners.currentId(), 1);
+        QCOMPARE(places->parentId(), 1);
+        QCOMPARE(places->rowCount(), 2);
+
+        // The search survives a new master.
+        places->filter()->setText(QStringLiteral("Mag"));
+        QCOMPARE(places->rowCount(), 1);
+        clickRow(owners, 1); // Nowak, id 2
+        QCOMPARE(places->rowCount(), 0);
+        places->filter()->clear();
+        QCOMPARE(places->rowCount(), 1);
+
+        // New in the detail attaches the row to the master and opens the form.
+        places->newButton()->click();
+        settle();
+        QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=2")), 2);
+        QVERIFY(places->dialog()->isVisible());
+        places->dialog()->hide();
+    }
+
+    void detailFormIsClearedOnANewMaster()
+    {
+        OwnersEditor owners;
+        auto *places = new PlacesEditor(&owners);
+        connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+        settle();
+        clickRow(owners, 2);
+        clickRow(*places, 0);
+        QVERIFY(places->currentId() != 0);
+        clickRow(owners, 1);
+        // The form of the detail no longer shows a place of the previous owner.
+        QCOMPARE(places->currentId(), 0);
+        QVERIFY(!places->name->isEnabled());
+        QVERIFY(!places->removeButton()->isEnabled());
+        places->removeButton()->click();
+        QCOMPARE(count(QStringLiteral("places")), 3);
+    }
+
+    void newSelectsTheNewRowWithItsDefaults_data()
+    {
+        QTest::addColumn<bool>("sorting");
+        QTest::newRow("sorted by id") << true;
+        QTest::newRow("unsorted") << false;
+    }
+    void newSelectsTheNewRowWithItsDefaults()
+    {
+        QFETCH(bool, sorting);
+        OwnersEditor editor(nullptr, sorting);
+        settle();
+        editor.filter()->setText(QStringLiteral("Kow"));
+        editor.newButton()->click();
+        settle();
+        QCOMPARE(count(QStringLiteral("owners")), 4);
+        QVERIFY(editor.filter()->text().isEmpty());
+        QCOMPARE(editor.currentId(), 4);
+        QCOMPARE(editor.name->text(), QStringLiteral("Nowy"));
+        QCOMPARE(editor.mass->value(), 1.5);
+        QVERIFY(editor.name->isEnabled());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=4")).toDouble(), 1.5);
+        if (sorting)
+            QCOMPARE(editor.table()->currentIndex().row(), 0);
+    }
+
+    void editSaveAndTheUnsavedFlag()
+    {
+        OwnersEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        clickRow(editor, 2); // Kowalski
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(editor.removeButton()->isEnabled());
+
+        editor.nip->setFocus();
+        QTest::keyClicks(editor.nip, QStringLiteral("9"));
+        QVERIFY(editor.saveButton()->isEnabled());
+        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(editor.dataMapper()->unsavedData());
+
+        editor.saveButton()->click();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
+                 QStringLiteral("1119"));
+        // The number nobody touched is written back exactly.
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=1")).toDouble(),
+                 12345.678);
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!editor.dataMapper()->unsavedData());
+        // The list shows the saved value without reading the table again.
+        QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("1119"));
+        // Each column at most half the view.
+        for (int i = 1; i < editor.model()->columnCount(); ++i)
+            QVERIFY(editor.table()->columnWidth(i) <= editor.table()->width() / 2);
+
+        // A false validation stops Save.
+        QTest::keyClicks(editor.nip, QStringLiteral("8"));
+        editor.valid = false;
+        editor.saveButton()->click();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
+                 QStringLiteral("1119"));
+        QVERIFY(editor.saveButton()->isEnabled());
+    }
+
+    void failedSaveKeepsTheEditsAndTellsWhy()
+    {
+        MessageAnswers answers;
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 2);
+        QVERIFY(TestDatabase::run({"CREATE TRIGGER no_update BEFORE UPDATE ON owners "
+                                   "BEGIN SELECT RAISE(ABORT, 'baza tylko do odczytu'); END"}));
+        editor.nip->setText(QStringLiteral("000"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("baza tylko do odczytu")));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QVERIFY(answers.asked().first().text.contains(QStringLiteral("baza tylko do odczytu")));
+        QVERIFY(editor.saveButton()->isEnabled());
+        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(editor.dataMapper()->unsavedData());
+        // The list keeps the stored value.
+        QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("111"));
+    }
+
+    void unsavedQuestionOnARowChange()
+    {
+        MessageAnswers answers;
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 2);
+        editor.nip->setText(QStringLiteral("edited"));
+
+        answers.enqueue(QMessageBox::No);
+        clickRow(editor, 0);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().text,
+                 QStringLiteral("Dokonano zmian, które nie zostały zapisane. Kontynuować operację i "
+                                "odrzucić wprowadzone dane?"));
+        QCOMPARE(editor.table()->currentIndex().row(), 2);
+        QCOMPARE(editor.currentId(), 1);
+        QCOMPARE(editor.nip->text(), QStringLiteral("edited"));
+
+        answers.enqueue(QMessageBox::Yes);
+        clickRow(editor, 0);
+        QCOMPARE(editor.currentId(), 3);
+        QVERIFY(!editor.dataMapper()->unsavedData());
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+
+        // Another cell of the current row reloads nothing.
+        editor.nip->setText(QStringLiteral("again"));
+        editor.table()->setCurrentIndex(editor.model()->index(0, 3));
+        settle();
+        QCOMPARE(answers.asked().size(), 2);
+        QCOMPARE(editor.nip->text(), QStringLiteral("again"));
+    }
+
+    void noOnTheDetailScreenRestoresTheShownRow()
+    {
+        MessageAnswers answers;
+        OwnersEditor owners;
+        auto *places = new PlacesEditor(&owners);
+        connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+        settle();
+        clickRow(owners, 2);
+        clickRow(*places, 0);
+        const int shown = places->currentId();
+        places->name->setText(QStringLiteral("zmiana"));
+        answers.enqueue(QMessageBox::No);
+        clickRow(*places, 1);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(places->table()->currentIndex().row(), 0);
+        QCOMPARE(places->currentId(), shown);
+        // Remove now acts on the row the form shows.
+        answers.enqueue(QMessageBox::Yes);
+        places->removeButton()->click();
+        QCOMPARE(count(QStringLiteral("places"), QStringLiteral("id=%1").arg(shown)), 0);
+        QCOMPARE(count(QStringLiteral("places")), 2);
+    }
+
+    void removeAsksAndDeletesTheShownRow()
+    {
+        MessageAnswers answers;
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 0); // O'Brien, id 3
+        answers.enqueue(QMessageBox::No);
+        editor.removeButton()->click();
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(answers.asked().first().text, QStringLiteral("Czy jesteś pewien, że chcesz usunąć dane?"));
+
+        // Save, then Remove: the row goes, nothing cached is written back.
+        clickRow(editor, 1); // Nowak, id 2
+        editor.nip->setText(QStringLiteral("zapisany"));
+        editor.saveButton()->click();
+        answers.enqueue(QMessageBox::Yes);
+        editor.removeButton()->click();
+        settle();
+        QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("id=2")), 0);
+        QCOMPARE(count(QStringLiteral("owners")), 2);
+        QCOMPARE(editor.rowCount(), 2);
+        QCOMPARE(editor.currentId(), 3);
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+
+        for (int i = 0; i < 2; ++i) {
+            answers.enqueue(QMessageBox::Yes);
+            editor.removeButton()->click();
+            settle();
+        }
+        QCOMPARE(count(QStringLiteral("owners")), 0);
+        QCOMPARE(editor.rowCount(), 0);
+        QCOMPARE(editor.currentId(), 0);
+        QVERIFY(!editor.table()->currentIndex().isValid());
+        QVERIFY(!editor.removeButton()->isEnabled());
+        QVERIFY(!editor.name->isEnabled());
+    }
+
+    void shortcutsLeaveTypingAlone()
+    {
+        MessageAnswers answers(QMessageBox::Yes);
+        OwnersEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+        clickRow(editor, 2);
+
+        editor.nip->setFocus();
+        QTest::keyClick(editor.nip, Qt::Key_Insert);
+        QTest::keyClick(editor.nip, Qt::Key_Delete);
+        QTest::keyClicks(editor.nip, QStringLiteral("7"));
+        QTest::keyClick(editor.nip, Qt::Key_Return);
+        settle();
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
+                 QStringLiteral("111"));
+        QVERIFY(answers.asked().isEmpty());
+
+        editor.table()->setFocus();
+        QTest::keyClick(editor.table(), Qt::Key_Return);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
+                 QStringLiteral("1117"));
+        // Return with nothing to save does nothing.
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QTest::keyClick(editor.table(), Qt::Key_Return);
+        QTest::keyClick(editor.table(), Qt::Key_Insert);
+        settle();
+        QCOMPARE(count(QStringLiteral("owners")), 4);
+        editor.table()->setFocus();
+        QTest::keyClick(editor.table(), Qt::Key_Delete);
+        settle();
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(answers.asked().size(), 1);
+    }
+
+    void formPanelWidthFollowsTheUsersSetting_data()
+    {
+        QTest::addColumn<bool>("alternative");
+        QTest::addColumn<int>("width");
+        QTest::newRow("alternative screen") << true << 500;
+        QTest::newRow("default screen") << false << 600;
+    }
+    void formPanelWidthFollowsTheUsersSetting()
+    {
+        QFETCH(bool, alternative);
+        QFETCH(int, width);
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::ScreenAlternative, alternative);
+        OwnersEditor editor;
+        QCOMPARE(editor.formPanel()->maximumWidth(), width);
+        QCOMPARE(editor.newButton()->objectName(), QStringLiteral("newRecord"));
+        QCOMPARE(editor.removeButton()->objectName(), QStringLiteral("remRecord"));
+    }
+
+    void listMode()
+    {
+        OwnersEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QSignalSpy accepted(&editor, &TableEditor::accepted);
+        editor.setListMode(true);
+        QVERIFY(editor.formPanel()->isHidden());
+        auto *ok = editor.findChild<QDialogButtonBox *>();
+        QVERIFY(ok && ok->isVisible());
+        ok->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(accepted.count(), 1);
+        auto *home = editor.leftToolbarWidget()->findChild<QToolButton *>();
+        QVERIFY(home && home->isVisible());
+        home->click();
+        QVERIFY(editor.formPanel()->isVisible());
+        editor.setListMode(false);
+        QVERIFY(editor.formPanel()->isVisible());
+        QVERIFY(!ok->isVisible());
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_TableEditor)
+#include "tst_tableeditor.moc"
