@@ -1,13 +1,17 @@
 #include "Compatibility.h"
 
 #include "BackupCopy.h"
+#include "FeeRateLoad.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Sql.h"
+#include "UpgradeRows.h"
 #include "UserSettings.h"
 
 #include <QFile>
+#include <QPair>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 const QString Compatibility::CurrentVersion = QStringLiteral("5.16.2");
@@ -30,10 +34,41 @@ Compatibility::~Compatibility() = default;
 
 QList<Compatibility::Step> Compatibility::chain()
 {
-    // Each step is a private member named after the version it writes,
-    // listed here with the version it starts from, e.g.
-    //     {QStringLiteral("5.0.0"), QStringLiteral("5.0.1"), &Compatibility::upgradeTo_5_0_1},
-    return {};
+    // Each step is a private member named after the version it writes.
+    const auto step = [](const char *from, const char *to, void (Compatibility::*run)()) {
+        return Step{QLatin1String(from), QLatin1String(to), run};
+    };
+    return {
+        step("5.0.0", "5.0.1", &Compatibility::upgradeTo_5_0_1),
+        step("5.0.1", "5.0.2", &Compatibility::upgradeTo_5_0_2),
+        step("5.0.2", "5.0.3", &Compatibility::upgradeTo_5_0_3),
+        step("5.0.3", "5.0.4", &Compatibility::upgradeTo_5_0_4),
+        step("5.0.4", "5.0.5", &Compatibility::upgradeTo_5_0_5),
+        step("5.0.5", "5.1.0", &Compatibility::upgradeTo_5_1_0),
+        step("5.1.0", "5.1.1", &Compatibility::upgradeTo_5_1_1),
+        step("5.1.1", "5.1.4", &Compatibility::upgradeTo_5_1_4),
+        step("5.1.4", "5.2.0", &Compatibility::upgradeTo_5_2_0),
+        step("5.2.0", "5.2.1", &Compatibility::upgradeTo_5_2_1),
+        step("5.2.1", "5.3.0", &Compatibility::upgradeTo_5_3_0),
+        step("5.3.0", "5.3.1", &Compatibility::upgradeTo_5_3_1),
+        step("5.3.1", "5.4.0", &Compatibility::upgradeTo_5_4_0),
+        step("5.4.0", "5.4.1", &Compatibility::upgradeTo_5_4_1),
+        step("5.4.1", "5.5.0", &Compatibility::upgradeTo_5_5_0),
+        step("5.5.0", "5.6.0", &Compatibility::upgradeTo_5_6_0),
+        step("5.6.0", "5.6.2", &Compatibility::upgradeTo_5_6_2),
+        step("5.6.2", "5.7.2", &Compatibility::upgradeTo_5_7_2),
+        step("5.7.2", "5.8.3", &Compatibility::upgradeTo_5_8_3),
+        step("5.8.3", "5.8.4", &Compatibility::upgradeTo_5_8_4),
+        step("5.8.4", "5.9.2", &Compatibility::upgradeTo_5_9_2),
+        step("5.9.2", "5.10.3", &Compatibility::upgradeTo_5_10_3),
+        step("5.10.3", "5.11.2", &Compatibility::upgradeTo_5_11_2),
+        step("5.11.2", "5.12.4", &Compatibility::upgradeTo_5_12_4),
+        step("5.12.4", "5.12.5", &Compatibility::upgradeTo_5_12_5),
+        step("5.12.5", "5.13.2", &Compatibility::upgradeTo_5_13_2),
+        step("5.13.2", "5.14.5", &Compatibility::upgradeTo_5_14_5),
+        step("5.14.5", "5.15.3", &Compatibility::upgradeTo_5_15_3),
+        step("5.15.3", "5.16.2", &Compatibility::upgradeTo_5_16_2),
+    };
 }
 
 QString Compatibility::version() const
@@ -102,4 +137,577 @@ void Compatibility::upgrade()
         }
         current = next;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The upgrade steps
+// ---------------------------------------------------------------------------
+
+namespace {
+
+using NamedType = QPair<const char *, const char *>;
+
+// Begins the one transaction of a step on the default connection.
+void beginStep()
+{
+    QSqlDatabase::database().transaction();
+}
+
+// Appends columns to a table, one statement each, in the order given.
+void addColumns(Compatibility &compatibility, const char *table,
+                std::initializer_list<NamedType> columns)
+{
+    for (const NamedType &column : columns) {
+        compatibility.exec(QStringLiteral("ALTER TABLE `%1` ADD COLUMN `%2` %3 NULL;")
+                                   .arg(QLatin1String(table), QLatin1String(column.first),
+                                        QLatin1String(column.second)));
+    }
+}
+
+void execAll(Compatibility &compatibility, const QStringList &statements)
+{
+    for (const QString &statement : statements)
+        compatibility.exec(statement);
+}
+
+// Stores the step's version and commits its transaction.
+void endStep(Compatibility &compatibility, const char *version)
+{
+    compatibility.setVersion(QLatin1String(version));
+    QSqlDatabase::database().commit();
+}
+
+// Ends a step whose rate text cannot be read: nothing of it stays, the
+// version is not stored, so the driver stops here.
+void abandonStep(const FeeRateLoad &load)
+{
+    QSqlDatabase::database().rollback();
+    load.reportUnreadable();
+}
+
+const QChar Bar = QLatin1Char('|');
+
+} // namespace
+
+void Compatibility::upgradeTo_5_0_1()
+{
+    beginStep();
+    for (const char *table : {"limits", "limit_wastes", "limit_regions", "limit_places", "limit_owners",
+                              "limit_neutralization_methods", "limit_dumping_grounds"})
+        exec(QStringLiteral("DROP TABLE IF EXISTS %1;").arg(QLatin1String(table)));
+
+    exec(QStringLiteral(
+            "CREATE TABLE [limits] (\n"
+            "    [id] INTEGER  PRIMARY KEY AUTOINCREMENT,\n"
+            "    [name] TEXT  NULL,\n"
+            "    [comment] TEXT  NULL,\n"
+            "    [weight] REAL  NULL,\n"
+            "    [wasteType] INTEGER  NULL,\n"
+            "    [industrialWasteOperationType_id] INTEGER  NULL,\n"
+            "    [industrialWasteManagementType_id] INTEGER  NULL,\n"
+            "    [industrialWasteDateFrom] DATE  NULL,\n"
+            "    [industrialWasteDateTo] DATE  NULL,\n"
+            "    [industrialWasteManagementDateFrom] DATE  NULL,\n"
+            "    [industrialWasteManagementDateTo] DATE  NULL,\n"
+            "    [message] BOOLEAN  DEFAULT '0'\n"
+            ")"));
+    const auto linkTable = [this](const char *table, const char *column, bool typed) {
+        exec(QStringLiteral("CREATE TABLE [%1] (\n"
+                            "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                            "    [limit_id] INTEGER  NULL,\n"
+                            "    [%2] INTEGER  NULL%3\n"
+                            ")")
+                     .arg(QLatin1String(table), QLatin1String(column),
+                          typed ? QStringLiteral(",\n    [type] INTEGER  NULL") : QString()));
+    };
+    linkTable("limit_wastes", "waste_id", false);
+    linkTable("limit_regions", "region_id", true);
+    linkTable("limit_places", "place_id", false);
+    linkTable("limit_owners", "owner_id", true);
+    linkTable("limit_neutralization_methods", "neutralizationMethod_id", false);
+    linkTable("limit_dumping_grounds", "dumpingGround_id", false);
+
+    exec(QStringLiteral("CREATE TRIGGER [t__limits__delete] AFTER DELETE ON [limits]\n"
+                        "BEGIN\n"
+                        "    DELETE FROM [limit_dumping_grounds] WHERE [limit_id]=OLD.[id];\n"
+                        "    DELETE FROM [limit_neutralization_methods] WHERE [limit_id]=OLD.[id];\n"
+                        "    DELETE FROM [limit_owners] WHERE [limit_id]=OLD.[id];\n"
+                        "    DELETE FROM [limit_places] WHERE [limit_id]=OLD.[id];\n"
+                        "    DELETE FROM [limit_regions] WHERE [limit_id]=OLD.[id];\n"
+                        "    DELETE FROM [limit_wastes] WHERE [limit_id]=OLD.[id];\n"
+                        "END"));
+    exec(QStringLiteral("CREATE INDEX [i__limits__industrialWasteManagementType_id] ON [limits] "
+                        "([industrialWasteManagementType_id])"));
+    exec(QStringLiteral("CREATE INDEX [i__limits__industrialWasteOperationType_id] ON [limits] "
+                        "([industrialWasteOperationType_id])"));
+    exec(QStringLiteral("CREATE INDEX [i__limit_wastes__limit_id_waste_id] ON [limit_wastes] "
+                        "([limit_id], [waste_id])"));
+
+    for (const char *column : {"dangerous", "water", "nonselective"}) {
+        exec(QStringLiteral("UPDATE wastes SET %1=1 WHERE %1='true';").arg(QLatin1String(column)));
+        exec(QStringLiteral("UPDATE wastes SET %1=0 WHERE %1='false';").arg(QLatin1String(column)));
+    }
+    exec(QStringLiteral("UPDATE industrial_wastes SET template=1 WHERE template='true';"));
+    exec(QStringLiteral("UPDATE industrial_wastes SET template=0 WHERE template='false';"));
+    endStep(*this, "5.0.1");
+}
+
+void Compatibility::upgradeTo_5_0_2()
+{
+    beginStep();
+    addColumns(*this, "users", {{"prtrPostalCode", "TEXT"}, {"prtrPostal", "TEXT"}});
+    endStep(*this, "5.0.2");
+}
+
+void Compatibility::upgradeTo_5_0_3()
+{
+    beginStep();
+    exec(QStringLiteral("DROP TABLE IF EXISTS trash;"));
+    exec(QStringLiteral("CREATE TABLE [trash] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [value] TEXT  NULL\n"
+                        ")"));
+    addColumns(*this, "industrial_wastes", {{"agglomeration", "INTEGER"}});
+    addColumns(*this, "owners", {{"invalidClean", "BOOLEAN"}});
+    endStep(*this, "5.0.3");
+}
+
+void Compatibility::upgradeTo_5_0_4()
+{
+    beginStep();
+    FeeRateLoad rates("5.0.4", 2012);
+    if (!rates.loadByWasteId(QLatin1Char(';')))
+        return abandonStep(rates);
+    endStep(*this, "5.0.4");
+}
+
+void Compatibility::upgradeTo_5_0_5()
+{
+    beginStep();
+    exec(QStringLiteral("UPDATE industrial_wastes SET template=0 WHERE IFNULL(template,999)=999;"));
+    endStep(*this, "5.0.5");
+}
+
+void Compatibility::upgradeTo_5_1_0()
+{
+    beginStep();
+    endStep(*this, "5.1.0");
+}
+
+void Compatibility::upgradeTo_5_1_1()
+{
+    beginStep();
+    exec(QStringLiteral("UPDATE packaging_products SET packaging=1 WHERE id IN (SELECT p1.id FROM "
+                        "packaging_products p1, packaging_products p2 WHERE p1.parent_id=p2.id AND "
+                        "p2.packaging=1);"));
+    endStep(*this, "5.1.1");
+}
+
+void Compatibility::upgradeTo_5_1_4()
+{
+    beginStep();
+    endStep(*this, "5.1.4");
+}
+
+void Compatibility::upgradeTo_5_2_0()
+{
+    beginStep();
+    FeeRateLoad rates("5.2.0", 2013);
+    if (!rates.loadByWasteId(Bar))
+        return abandonStep(rates);
+
+    exec(QStringLiteral("UPDATE packaging_operations SET name='Przywóz z zagranicy' WHERE id=2;"));
+    exec(QStringLiteral("UPDATE packaging_operations SET name='Wywóz za granicę' WHERE id=3;"));
+    exec(QStringLiteral("CREATE TABLE [waste_inverted_taxes] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [description] TEXT  NULL\n"
+                        ")"));
+    execAll(*this, UpgradeRows::wasteInvertedTaxes(1, 7));
+    endStep(*this, "5.2.0");
+}
+
+void Compatibility::upgradeTo_5_2_1()
+{
+    beginStep();
+    addColumns(*this, "industrial_wastes",
+               {{"extraA", "TEXT"}, {"extraB", "BOOLEAN"}, {"extraC", "BOOLEAN"}});
+    addColumns(*this, "industrial_waste_managements",
+               {{"extraA", "TEXT"}, {"extraB", "BOOLEAN"}, {"extraC", "BOOLEAN"}});
+    addColumns(*this, "neutralization_methods", {{"hidden", "BOOLEAN"}});
+    exec(QStringLiteral("UPDATE neutralization_methods SET hidden=0"));
+    execAll(*this, UpgradeRows::recoveryDescriptions());
+    exec(QStringLiteral("UPDATE neutralization_methods SET hidden=1 WHERE name='R14';"));
+    exec(QStringLiteral("UPDATE neutralization_methods SET hidden=1 WHERE name='R15';"));
+    execAll(*this, UpgradeRows::disposalDescriptions());
+    endStep(*this, "5.2.1");
+}
+
+void Compatibility::upgradeTo_5_3_0()
+{
+    beginStep();
+    exec(QStringLiteral("DELETE FROM `packaging_wastes`;"));
+    exec(QStringLiteral("UPDATE `packaging_products` SET `name`='Opakowania z drewna' "
+                        "WHERE id IN (60, 610);"));
+    exec(QStringLiteral("DELETE FROM `packaging_products` WHERE parent_id IN (SELECT p.id FROM "
+                        "`packaging_products` p WHERE p.`index` IN (800, 1100, 1400, 2300));"));
+    exec(QStringLiteral("DELETE FROM `packaging_products` WHERE `index` IN (800, 1100, 1400, 2300);"));
+
+    exec(QStringLiteral("CREATE TABLE [packaking_needed_levels] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [pkwiu] TEXT  NULL,\n"
+                        "    [year] INTEGER  NULL,\n"
+                        "    [recovery] REAL  NULL,\n"
+                        "    [recycling] REAL  NULL,\n"
+                        "    [packaking_product_id] INTEGER  NOT NULL\n"
+                        ")"));
+    execAll(*this, UpgradeRows::packagingNeededLevels());
+    exec(QStringLiteral("CREATE TABLE [packaking_production_prices] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [pkwiu] TEXT  NULL,\n"
+                        "    [price] REAL  NULL,\n"
+                        "    [packaking_product_id] INTEGER  NOT NULL\n"
+                        ")"));
+    execAll(*this, UpgradeRows::packagingProductionPrices());
+
+    addColumns(*this, "packaging_wastes", {{"recoveryDuty", "REAL"}, {"recyclingDuty", "REAL"}});
+
+    exec(QStringLiteral("DELETE FROM `packaging_waste_operations`;"));
+    const char *const wasteOperations[] = {
+        "Wprowadzenie na rynek", "Recykling materiału", "Pozostałe sposoby recyklingu",
+        "Odzysk termiczny we współspalarniach odpadów", "Odzysk termiczny w spalarniach odpadów",
+        "Pozostałe sposoby odzysku inne niż recykling"};
+    int id = 0;
+    for (const char *name : wasteOperations) {
+        exec(QStringLiteral("INSERT INTO `packaging_waste_operations` (`id`, `name`) VALUES (%1, '%2');")
+                     .arg(++id)
+                     .arg(QString::fromUtf8(name)));
+    }
+    exec(QStringLiteral("INSERT INTO `packaging_operations` (`id`, `name`) "
+                        "VALUES (4, 'Wywóz za granicę jako opakowania produktów');"));
+
+    exec(QStringLiteral("CREATE TABLE [invoice_payment_types] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL\n"
+                        ")"));
+    exec(QStringLiteral("INSERT INTO `invoice_payment_types` (`id`, `name`) VALUES (1, 'gotówka');"));
+    exec(QStringLiteral("INSERT INTO `invoice_payment_types` (`id`, `name`) VALUES (2, 'przelew');"));
+    exec(QStringLiteral("CREATE TABLE [invoice_bank_accounts] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [number] TEXT  NULL\n"
+                        ")"));
+    addColumns(*this, "invoices", {{"bank_account", "INTEGER"}, {"invoicePaymentType_id", "INTEGER"}});
+    endStep(*this, "5.3.0");
+}
+
+void Compatibility::upgradeTo_5_3_1()
+{
+    beginStep();
+    exec(QStringLiteral("CREATE TABLE [sewage_targets] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL\n"
+                        ")"));
+    const char *const targets[] = {
+        "",
+        "1. W rolnictwie",
+        "2. Do reukltywacji terenów, w tym gruntów na cele rolne",
+        "3. Do dostosowania gruntów do określonych potrzeb wynikających z planów gospodarki "
+        "odpadami, planów zagospodarowania przestrzennego lub decyzji o warunkach zabudowy i "
+        "zagospodarowania terenu",
+        "4. Do uprawy roślin przeznaczonych do produkcji kompostu",
+        "5. Do uprawy roślin nieprzeznaczonych do spożycia i do produkcji pasz"};
+    int id = 0;
+    for (const char *name : targets) {
+        exec(QStringLiteral("INSERT INTO `sewage_targets` (`id`, `name`) VALUES (%1, '%2');")
+                     .arg(id++)
+                     .arg(QString::fromUtf8(name)));
+    }
+    exec(QStringLiteral("UPDATE sewages SET target=0 WHERE ifnull(target,0)=0 OR target=' ' OR "
+                        "target=''"));
+    // The number a target begins with, as a whole number: "2. Do ..." becomes
+    // 2, not the 2.0 that "target+0" would leave in the text column.
+    exec(QStringLiteral("UPDATE sewages SET target=CAST(target AS INTEGER)"));
+    endStep(*this, "5.3.1");
+}
+
+void Compatibility::upgradeTo_5_4_0()
+{
+    // This step reads its text before it begins its transaction.
+    FeeRateLoad rates("5.4.0", 2014);
+    if (!rates.read(Bar))
+        return rates.reportUnreadable();
+    rates.prepare();
+    beginStep();
+    rates.insertByWasteCode();
+    endStep(*this, "5.4.0");
+}
+
+void Compatibility::upgradeTo_5_4_1()
+{
+    beginStep();
+    addColumns(*this, "neutralization_methods", {{"comment", "TEXT"}});
+    exec(QStringLiteral("UPDATE neutralization_methods SET comment='Od 23.01.2013 r. archiwalny proces "
+                        "odzysku' WHERE id IN (14,30)"));
+    endStep(*this, "5.4.1");
+}
+
+void Compatibility::upgradeTo_5_5_0()
+{
+    beginStep();
+    addColumns(*this, "invoices", {{"comment", "TEXT"}});
+    exec(QStringLiteral("CREATE TABLE [installation_which_produces_wastes] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL\n"
+                        ")"));
+    exec(QStringLiteral("INSERT INTO `installation_which_produces_wastes` (`id`, `name`) "
+                        "VALUES (1, 'Poza instalacją');"));
+    addColumns(*this, "industrial_wastes", {{"installationWhichProducesWastes_id", "INTEGER"}});
+    exec(QStringLiteral("CREATE TRIGGER [t__installation_which_produces_wastes__delete] AFTER DELETE "
+                        "ON [installation_which_produces_wastes]\n"
+                        "BEGIN\n"
+                        "    UPDATE industrial_wastes SET installationWhichProducesWastes_id=null "
+                        "WHERE installationWhichProducesWastes_id=OLD.id;\n"
+                        "END"));
+    endStep(*this, "5.5.0");
+}
+
+void Compatibility::upgradeTo_5_6_0()
+{
+    beginStep();
+    addColumns(*this, "owners", {{"placeStreet", "TEXT"}, {"placeCity", "TEXT"}, {"placeCode", "TEXT"}});
+    addColumns(*this, "industrial_waste_managements",
+               {{"extraD", "BOOLEAN"}, {"extraE", "BOOLEAN"}, {"extraF", "BOOLEAN"}});
+
+    struct NewWaste
+    {
+        int parent;
+        const char *code;
+        const char *name;
+    };
+    const NewWaste newWastes[] = {
+        {923, "010310", "Czerwony szlam powstający przy produkcji tlenku glinu zawierający substancje "
+                        "stwarzające zagrożenie inny niż odpady wymienione w 01 03 07"},
+        {1014, "160307", "Rtęć metaliczna"},
+        {1041, "190308", "Częściowo stabilizowana rtęć"}};
+    for (const NewWaste &waste : newWastes) {
+        const QString name = QString::fromUtf8(waste.name);
+        exec(QStringLiteral("INSERT INTO `wastes`(`parent_id`, `code`, `index`, `name`, `helper`, "
+                            "`dangerous`, `water`, `nonselective`) VALUES(%1, '%2', 0, %3, %4, 1, 0, 0);")
+                     .arg(QString::number(waste.parent), QLatin1String(waste.code), Sql::quote(name),
+                          Sql::quote(QLatin1String(waste.code) + QLatin1Char(' ') + name)));
+    }
+
+    addColumns(*this, "wastes", {{"oldName", "TEXT"}});
+    exec(QStringLiteral("UPDATE `wastes` SET `oldName`=`name`;"));
+    for (const auto &renamed : UpgradeRows::renamedWastes()) {
+        exec(QStringLiteral("UPDATE `wastes` SET `name`=%1 WHERE `code`=%2;")
+                     .arg(Sql::quote(renamed.second), Sql::quote(renamed.first)));
+    }
+
+    FeeRateLoad rates("5.6.0", 2015);
+    if (!rates.loadByWasteCode())
+        return abandonStep(rates);
+    endStep(*this, "5.6.0");
+}
+
+void Compatibility::upgradeTo_5_6_2()
+{
+    beginStep();
+    exec(QStringLiteral("INSERT INTO `contract_payment_types` VALUES (5, 'zapłaci');"));
+    endStep(*this, "5.6.2");
+}
+
+void Compatibility::upgradeTo_5_7_2()
+{
+    beginStep();
+    addColumns(*this, "users", {{"baseNumber1", "TEXT"}});
+    addColumns(*this, "owners", {{"ownerNumber", "TEXT"}});
+    endStep(*this, "5.7.2");
+}
+
+void Compatibility::upgradeTo_5_8_3()
+{
+    beginStep();
+    addColumns(*this, "users", {{"iscommunal", "TEXT"}});
+    for (const auto &renamed : UpgradeRows::renamedWastes()) {
+        exec(QStringLiteral("UPDATE `wastes` SET `helper`=%1 WHERE `code`=%2;")
+                     .arg(Sql::quote(renamed.first + QLatin1Char(' ') + renamed.second),
+                          Sql::quote(renamed.first)));
+    }
+
+    FeeRateLoad rates("5.8.3", 2016);
+    if (!rates.loadByWasteCode())
+        return abandonStep(rates);
+    endStep(*this, "5.8.3");
+}
+
+void Compatibility::upgradeTo_5_8_4()
+{
+    beginStep();
+    endStep(*this, "5.8.4");
+}
+
+void Compatibility::upgradeTo_5_9_2()
+{
+    beginStep();
+    addColumns(*this, "wastes", {{"favorite", "INTEGER"}});
+    exec(QStringLiteral("CREATE TABLE [favorite_name] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL\n"
+                        ")"));
+    exec(QStringLiteral("INSERT INTO `favorite_name` (`id`, `name`) VALUES (0, '');"));
+    exec(QStringLiteral("INSERT INTO `favorite_name` (`id`, `name`) VALUES (1, 'TAK');"));
+
+    addColumns(*this, "corrections", {{"DweightA", "REAL"}, {"DweightB", "REAL"}});
+
+    exec(QStringLiteral("CREATE TABLE [storage_purpose_types] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [comment] TEXT  NULL,\n"
+                        "    [order] INTEGER  NULL\n"
+                        ")"));
+    const QPair<const char *, const char *> purposes[] = {
+        {"Wstępne magazynowanie przez wytwórcę", ""},
+        {"Tymczasowe magazynowanie przez prowadzącego zbieranie", ""},
+        {"Magazynowanie odpadów przez prowadzącego przetwarzanie odpadów", ""},
+        {"R", "Należy wybrać w przypadku przeznaczenia odpadów do odzysku"},
+        {"D", "Należy wybrać w przypadku przeznaczenia odpadów do unieszkodliwiania"},
+        {"-", "Należy wybrać, w przypadku gdy cel magazynowania ma nie być podawany w dokumentach "
+              "sprawozdawczych"}};
+    int id = 10;
+    for (const auto &purpose : purposes) {
+        exec(QStringLiteral("INSERT INTO `storage_purpose_types` (`id`, `name`, `comment`, `order`) "
+                            "VALUES (%1, %2, %3, %1);")
+                     .arg(QString::number(id++), Sql::quote(QString::fromUtf8(purpose.first)),
+                          Sql::quote(QString::fromUtf8(purpose.second))));
+    }
+
+    addColumns(*this, "industrial_waste_managements", {{"storagepurposeid", "INTEGER"}});
+    addColumns(*this, "industrial_wastes", {{"storagepurposeid", "INTEGER"}});
+    addColumns(*this, "corrections", {{"storagepurposeid", "INTEGER"}});
+
+    exec(QStringLiteral("INSERT INTO `neutralization_methods` VALUES (99, '-', 'Wybór oznacza brak "
+                        "przypisanej metody', 500, '', '', '', '', '');"));
+    endStep(*this, "5.9.2");
+}
+
+void Compatibility::upgradeTo_5_10_3()
+{
+    beginStep();
+    FeeRateLoad rates("5.10.3", 2017);
+    if (!rates.loadByWasteCode())
+        return abandonStep(rates);
+
+    exec(QStringLiteral("CREATE TABLE [wastes_eu] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [code] TEXT  NULL,\n"
+                        "    [name] TEXT  NULL\n"
+                        ")"));
+    execAll(*this, UpgradeRows::wastesEu());
+    endStep(*this, "5.10.3");
+}
+
+void Compatibility::upgradeTo_5_11_2()
+{
+    beginStep();
+    addColumns(*this, "wastes",
+               {{"baseProduction", "BOOLEAN"}, {"basePicking", "BOOLEAN"}, {"baseRecycling", "BOOLEAN"},
+                {"baseDisposal", "BOOLEAN"}, {"baseCommunal", "BOOLEAN"}});
+    endStep(*this, "5.11.2");
+}
+
+void Compatibility::upgradeTo_5_12_4()
+{
+    beginStep();
+    FeeRateLoad rates("5.12.4", 2018);
+    if (!rates.loadByWasteCode())
+        return abandonStep(rates);
+
+    exec(QStringLiteral("CREATE TABLE [wastes_fiz] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL,\n"
+                        "    [proces] TEXT  NULL,\n"
+                        "    [metod] TEXT  NULL,\n"
+                        "    [storage] TEXT  NULL,\n"
+                        "    [quantity] TEXT  NULL\n"
+                        ")"));
+    execAll(*this, UpgradeRows::wastesFiz());
+    execAll(*this, UpgradeRows::wasteInvertedTaxes(8, 14));
+    exec(QStringLiteral("UPDATE waste_inverted_taxes SET description='Surowce wtórne z gumy',"
+                        "name='38.32.34.0'  WHERE id='7';"));
+    endStep(*this, "5.12.4");
+}
+
+void Compatibility::upgradeTo_5_12_5()
+{
+    beginStep();
+    const char *const groups[] = {
+        "Sprzęt działający na zasadzie wymiany temperatury",
+        "Ekrany, monitory i sprzęt zawierający ekrany o powierzchni większej niż 100 cm2",
+        "Lampy",
+        "Sprzęt wielkogabarytowy, którego którykolwiek z zewnętrznych wymiarów przekracza 50 cm",
+        "Sprzęt małogabarytowy, którego żaden z zewnętrznych wymiarów nie przekracza 50 cm",
+        "Małogabarytowy sprzęt informatyczny i telekomunikacyjny, którego żaden z zewnętrznych "
+        "wymiarów nie przekracza 50 cm"};
+    int index = 0;
+    for (const char *name : groups) {
+        ++index;
+        exec(QStringLiteral("INSERT INTO `electronic_products` VALUES ('%1',%2,NULL,NULL,'%3');")
+                     .arg(QString::number(109 + index), Sql::quote(QString::fromUtf8(name)),
+                          QString::number(index)));
+    }
+    endStep(*this, "5.12.5");
+}
+
+void Compatibility::upgradeTo_5_13_2()
+{
+    beginStep();
+    exec(QStringLiteral("CREATE TABLE [industrial_waste_operation_types1] (\n"
+                        "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                        "    [name] TEXT  NULL\n"
+                        ")"));
+    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` "
+                        "VALUES ('2','Przyjęcie odpadów');"));
+    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` "
+                        "VALUES ('5','Wytworzenie odpadów');"));
+    exec(QStringLiteral("INSERT INTO `industrial_waste_operation_types1` "
+                        "VALUES ('6','Odpady z magazynu');"));
+    addColumns(*this, "owners", {{"email", "TEXT"}});
+    addColumns(*this, "invoices", {{"dealerNumber", "TEXT"}, {"buyerNumber", "TEXT"}});
+    endStep(*this, "5.13.2");
+}
+
+void Compatibility::upgradeTo_5_14_5()
+{
+    beginStep();
+    FeeRateLoad rates("5.14.5", 2019);
+    if (!rates.loadByWasteCode())
+        return abandonStep(rates);
+    endStep(*this, "5.14.5");
+}
+
+void Compatibility::upgradeTo_5_15_3()
+{
+    beginStep();
+    addColumns(*this, "industrial_waste_managements", {{"commentk", "TEXT"}});
+    addColumns(*this, "industrial_wastes", {{"commentkk", "TEXT"}});
+    endStep(*this, "5.15.3");
+}
+
+void Compatibility::upgradeTo_5_16_2()
+{
+    beginStep();
+    addColumns(*this, "industrial_waste_managements",
+               {{"time", "TEXT"}, {"timeT", "TEXT"}, {"timeTP", "TEXT"}, {"dateT", "DATE"},
+                {"dateTP", "DATE"}, {"personT", "TEXT"}});
+    addColumns(*this, "owners",
+               {{"bdoPlaceName", "TEXT"}, {"bdoPlaceNumber", "TEXT"}, {"taxpayerNumberEu", "TEXT"}});
+    addColumns(*this, "users",
+               {{"bdoPlaceName", "TEXT"}, {"bdoPlaceNumber", "TEXT"}, {"baseNipEu", "TEXT"},
+                {"bdoPlaceAditional", "TEXT"}, {"linniowy", "TEXT"}});
+    endStep(*this, "5.16.2");
 }

@@ -50,5 +50,37 @@ public:
     void setSteps(const QList<Step> &steps) { m_steps = steps; }
 
 private:
+    // The upgrade steps, each named after the version it writes; each runs in
+    // one transaction and stores its version last.
+    void upgradeTo_5_0_1();
+    void upgradeTo_5_0_2();
+    void upgradeTo_5_0_3();
+    void upgradeTo_5_0_4();
+    void upgradeTo_5_0_5();
+    void upgradeTo_5_1_0();
+    void upgradeTo_5_1_1();
+    void upgradeTo_5_1_4();
+    void upgradeTo_5_2_0();
+    void upgradeTo_5_2_1();
+    void upgradeTo_5_3_0();
+    void upgradeTo_5_3_1();
+    void upgradeTo_5_4_0();
+    void upgradeTo_5_4_1();
+    void upgradeTo_5_5_0();
+    void upgradeTo_5_6_0();
+    void upgradeTo_5_6_2();
+    void upgradeTo_5_7_2();
+    void upgradeTo_5_8_3();
+    void upgradeTo_5_8_4();
+    void upgradeTo_5_9_2();
+    void upgradeTo_5_10_3();
+    void upgradeTo_5_11_2();
+    void upgradeTo_5_12_4();
+    void upgradeTo_5_12_5();
+    void upgradeTo_5_13_2();
+    void upgradeTo_5_14_5();
+    void upgradeTo_5_15_3();
+    void upgradeTo_5_16_2();
+
     QList<Step> m_steps;
 };

@@ -3,8 +3,13 @@
 
 #include "ProgramDirectory.h"
 #include "compatibility/Compatibility.h"
+#include "info/Config.h"
+#include "info/Info.h"
+#include "info/Licencja.h"
+#include "info/Um.h"
 #include "pluginhost/Plugins.h"
 #include "startup/Startup.h"
+#include "userconfig/UserConfig.h"
 
 #include "Clock.h"
 #include "Message.h"
@@ -337,6 +342,21 @@ void MainWindow::menuAction(QAction *action)
         UrlOpener::open(url);
     } else if (action == m_ui->actionBeckup_2) {
         startBackupProgram();
+    } else if (action == m_ui->actionUserConfig) {
+        UserConfig dialog(this);
+        dialog.exec();
+    } else if (action == m_ui->actionInfo) {
+        Info dialog(this);
+        dialog.exec();
+    } else if (action == m_ui->actionLicencja) {
+        Licencja dialog(this);
+        dialog.exec();
+    } else if (action == m_ui->actionUm) {
+        Um dialog(this);
+        dialog.exec();
+    } else if (action == m_ui->actionConfig) {
+        Config dialog(this);
+        dialog.exec();
     }
 }
 

@@ -35,19 +35,19 @@ void setUserProperty(QWidget *widget, const QVariant &value)
     widget->metaObject()->userProperty().write(widget, value);
 }
 
-// The id an item of a combo box stands for: its user-role data, or for a
-// combo box showing a related table's model, that row's "id".
-QVariant comboKey(const QComboBox *box, int index)
+// The id an item of a combo box stands for: its user-role data as int, or
+// for a combo box showing a related table's model, that row's "id".
+int comboKey(const QComboBox *box, int index)
 {
     const QVariant data = box->itemData(index, Qt::UserRole);
-    if (data.isValid())
-        return data.toInt();
-    if (const auto *model = qobject_cast<const QSqlQueryModel *>(box->model())) {
-        const QSqlRecord row = model->record(index);
-        if (row.contains(QStringLiteral("id")))
-            return row.value(QStringLiteral("id")).toInt();
+    if (!data.isValid()) {
+        if (const auto *model = qobject_cast<const QSqlQueryModel *>(box->model())) {
+            const QSqlRecord row = model->record(index);
+            if (row.contains(QStringLiteral("id")))
+                return row.value(QStringLiteral("id")).toInt();
+        }
     }
-    return QVariant();
+    return data.toInt();
 }
 
 } // namespace
@@ -154,7 +154,7 @@ QVariant DataMapper::value(QWidget *widget) const
     if (qobject_cast<ButtonGroup *>(widget))
         return widget->property("value").toInt();
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        return box->currentIndex() < 0 ? QVariant() : comboKey(box, box->currentIndex());
+        return box->currentIndex() < 0 ? QVariant() : QVariant(comboKey(box, box->currentIndex()));
     if (auto *check = qobject_cast<QCheckBox *>(widget))
         return check->isChecked() ? 1 : 0;
     return userProperty(widget);
@@ -174,8 +174,7 @@ void DataMapper::setValue(QWidget *widget, QVariant value)
         }
         const int wanted = value.toInt();
         for (int i = 0; i < box->count(); ++i) {
-            const QVariant key = comboKey(box, i);
-            if (key.isValid() && key.toInt() == wanted)
+            if (comboKey(box, i) == wanted)
                 box->setCurrentIndex(i);
         }
         return;

@@ -1,35 +1,19 @@
 #include "Filter.h"
 
+#include "InlineButton.h"
 #include "Sql.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QDialog>
 #include <QMenu>
-#include <QStyle>
 #include <QToolButton>
 
 Filter::Filter(QWidget *parent)
     : QLineEdit(parent)
 {
     setPlaceholderText(tr("filtr"));
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize hint = minimumSizeHint();
-    const QPixmap icon = QPixmap(QStringLiteral(":/actions/search.png"))
-                                 .scaledToHeight(hint.height(), Qt::SmoothTransformation);
-
-    m_button = new QToolButton(this);
-    m_button->setPopupMode(QToolButton::InstantPopup);
-    m_button->setIcon(QIcon(icon));
-    m_button->setIconSize(icon.size());
-    m_button->setCursor(Qt::ArrowCursor);
-    m_button->setStyleSheet(QStringLiteral(
-            "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
-    m_button->setAutoRaise(true);
-    setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; }")
-                          .arg(m_button->sizeHint().width() + frame + 1));
-    setMinimumSize(qMax(hint.width(), m_button->sizeHint().height() + frame * 2 + 2),
-                   qMax(hint.height(), m_button->sizeHint().height()));
+    m_button = InlineButton::attach(this, QStringLiteral(":/actions/search.png"));
 
     m_menu = new QMenu(this);
     m_menu->addSeparator();
@@ -145,9 +129,7 @@ QString Filter::condition(int type, const QString &text)
 
 void Filter::resizeEvent(QResizeEvent *event)
 {
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize hint = m_button->sizeHint();
-    m_button->move(rect().right() - frame - hint.width(), (rect().bottom() + 1 - hint.height()) / 2);
+    InlineButton::place(this, m_button);
     QLineEdit::resizeEvent(event);
 }
 

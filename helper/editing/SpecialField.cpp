@@ -1,9 +1,9 @@
 #include "SpecialField.h"
 
+#include "InlineButton.h"
 #include "TableEditor.h"
 
 #include <QDialog>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,27 +15,10 @@ SpecialField::SpecialField(QWidget *parent)
     setCursor(Qt::ArrowCursor);
     setReadOnly(true);
 
-    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize msz = minimumSizeHint();
-    const QPixmap icon = QPixmap(QStringLiteral(":/actions/other.png"))
-                                 .scaledToHeight(msz.height(), Qt::SmoothTransformation);
-
-    m_button = new QToolButton(this);
-    m_button->setPopupMode(QToolButton::InstantPopup);
-    m_button->setIcon(QIcon(icon));
-    m_button->setIconSize(icon.size());
-    m_button->setCursor(Qt::ArrowCursor);
-    m_button->setStyleSheet(QStringLiteral(
-            "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
-    m_button->setAutoRaise(true);
-
-    setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; selection-background-color: %2; "
-                                 "selection-color: %3; }")
-                          .arg(m_button->sizeHint().width() + frame + 1)
-                          .arg(palette().color(QPalette::Base).name(),
-                               palette().color(QPalette::Text).name()));
-    setMinimumSize(qMax(msz.width(), m_button->sizeHint().height() + frame * 2 + 2),
-                   qMax(msz.height(), m_button->sizeHint().height()));
+    m_button = InlineButton::attach(this, QStringLiteral(":/actions/other.png"),
+                                    QStringLiteral("selection-background-color: %1; selection-color: %2; ")
+                                            .arg(palette().color(QPalette::Base).name(),
+                                                 palette().color(QPalette::Text).name()));
 
     connect(this, &QLineEdit::textChanged, this, &SpecialField::moveCursorToStart);
     connect(m_button, &QToolButton::clicked, this, &SpecialField::clicked);

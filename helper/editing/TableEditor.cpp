@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlField>
@@ -781,8 +782,24 @@ void TableEditor::filterChanged()
     } else {
         QStringList expressions;
         if (m_filter->column().isEmpty()) {
-            for (const auto &pair : m_filter->columns())
-                expressions.append(pair.first);
+            // A number never reads as text with letters in it: searching all
+            // columns for such a text skips the numeric ones, whose text form
+            // the database would otherwise build for every row.
+            static const QRegularExpression numberText(QStringLiteral("^[0-9.,+\\- eE]*$"));
+            const bool mayBeNumber = numberText.match(text).hasMatch();
+            QSet<QString> numeric;
+            for (const TableEditorField &field : std::as_const(m_fields)) {
+                if (field.numeric && field.relationTable.isEmpty())
+                    numeric.insert(field.column);
+            }
+            for (const auto &pair : m_filter->columns()) {
+                if (mayBeNumber || !numeric.contains(pair.first))
+                    expressions.append(pair.first);
+            }
+            if (expressions.isEmpty()) {
+                for (const auto &pair : m_filter->columns())
+                    expressions.append(pair.first);
+            }
         } else {
             expressions.append(m_filter->column());
         }

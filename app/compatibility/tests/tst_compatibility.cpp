@@ -8,6 +8,7 @@
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
+#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -15,14 +16,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QVariant scalar(const QString &sql)
-{
-    QSqlQuery query;
-    if (!query.exec(sql) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
 
 QStringList backupCopies()
 {
@@ -59,18 +52,18 @@ private slots:
     void aMissingVersionTableIsCreatedAtTheOldestVersion()
     {
         Compatibility compatibility;
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 1);
-        QCOMPARE(scalar(QStringLiteral("SELECT id || name || value FROM details")).toString(),
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT id || name || value FROM details")).toString(),
                  QStringLiteral("1version5.0.0"));
         QCOMPARE(compatibility.version(), QStringLiteral("5.0.0"));
 
         // An existing table is never touched, whatever it holds.
         QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM details")));
         Compatibility again;
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 0);
         QCOMPARE(again.version(), QString());
         again.setVersion(QStringLiteral("5.0.3"));
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 0);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 0);
     }
 
     void aCopyOfTheTemplateStartsAtItsVersion()
@@ -84,7 +77,7 @@ private slots:
 
         Compatibility compatibility;
         QCOMPARE(compatibility.version(), TemplateDatabase::version());
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM details")).toInt(), 1);
     }
 
     void aFailingStatementIsLoggedWithItsErrorAndText()
@@ -107,7 +100,7 @@ private slots:
         QCOMPARE(m_ran, QStringList({QStringLiteral("5.0.0"), QStringLiteral("5.0.1"),
                                      QStringLiteral("5.1.1")}));
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM step_marks")).toInt(), 3);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM step_marks")).toInt(), 3);
         QCOMPARE(backupCopies(), QStringList(QStringLiteral("compatibility_20191205_1.db")));
 
         // The copy holds the database as it was before the first step.
@@ -186,7 +179,7 @@ private slots:
         QCOMPARE(m_ran, ran);
         QCOMPARE(compatibility.version(), stored);
         // The stuck step's open transaction was undone.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
                                        "WHERE name='stuck'")).toInt(), 0);
         QCOMPARE(backupCopies().size(), 1);
     }

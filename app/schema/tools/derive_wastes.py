@@ -127,6 +127,7 @@ for c in codes:
 def rnd(x): return float('%.2f' % (x + 1e-9))
 F2003 = 0.8222
 F2012 = 1.026
+F2013 = 1.043
 rows = []
 for year in range(2003, 2013):
     for c in codes:
@@ -137,7 +138,11 @@ for year in range(2003, 2013):
                 rows.append((ids[c], year, None))
             continue
         base = r2011[c]
-        if year == 2012:
+        if year == 2012 and ('2011', c) not in rates:
+            # no 2011 rate was published: 2012 is taken back from 2013 by the
+            # step every published pair of the two years shows
+            v = rnd(rates[('2013', c)] / F2013)
+        elif year == 2012:
             v = rnd(base * F2012)
         elif year == 2011:
             v = base

@@ -63,7 +63,9 @@ public:
 
     QHash<QString, QVariant> defaultValues() const override
     {
-        return {{QStringLiteral("name"), QStringLiteral("Nowy")}, {QStringLiteral("mass"), 1.5}};
+        // "extra" is no column of the list's model: it is added to the new row.
+        return {{QStringLiteral("name"), QStringLiteral("Nowy")}, {QStringLiteral("mass"), 1.5},
+                {QStringLiteral("extra"), QStringLiteral("domyślny")}};
     }
 
     bool validation() override

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QSqlError>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -104,6 +105,8 @@ private slots:
 
         QCOMPARE(editor.windowTitle(), QStringLiteral("Właściciele"));
         QCOMPARE(editor.dataMapper()->widget(QStringLiteral("name")), editor.name);
+        // A hidden column's widget is bound all the same.
+        QCOMPARE(editor.dataMapper()->widget(QStringLiteral("note")), editor.note);
         QCOMPARE(editor.dataMapper()->widget(QStringLiteral("region_id")), editor.region);
         QCOMPARE(editor.section(QStringLiteral("region_id")), 3);
         QCOMPARE(editor.section(QStringLiteral("nip")), -1);
@@ -147,6 +150,39 @@ private slots:
         QCOMPARE(box.count(), 2);
         QCOMPARE(box.itemText(1), QStringLiteral("Śląsk"));
         QCOMPARE(box.itemData(1).toInt(), 2);
+    }
+
+    void comboBoxNamedLikeARelatedColumnGetsItsItems()
+    {
+        class Owners : public TableEditor
+        {
+        public:
+            Owners() { init(QStringLiteral("owners"), QString(), false, 0); }
+            QList<TableEditorField> fields() const override
+            {
+                return {TableEditorField(QStringLiteral("region_id"), QStringLiteral("Region"),
+                                         QStringLiteral("regions"), QStringLiteral("name"), QStringLiteral("id"))};
+            }
+            QComboBox *box = nullptr;
+
+        protected:
+            void setupUi() override
+            {
+                box = new QComboBox(centralWidget());
+                box->setObjectName(QStringLiteral("region_id"));
+            }
+        } editor;
+        settle();
+        QCOMPARE(editor.box->count(), 2);
+        QCOMPARE(editor.box->itemText(0), QStringLiteral("Mazowsze"));
+        QCOMPARE(editor.box->itemData(1).toInt(), 2);
+        clickRow(editor, 1); // Nowak, region 2
+        QCOMPARE(editor.box->currentText(), QStringLiteral("Śląsk"));
+        clickRow(editor, 2); // O'Brien, no region
+        QCOMPARE(editor.box->currentIndex(), -1);
+        editor.box->setCurrentIndex(0);
+        editor.saveButton()->click();
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=3")).toInt(), 1);
     }
 
     void filterStrings_data()
@@ -193,6 +229,25 @@ private slots:
         if (text.isEmpty())
             editor.filter()->setText(QStringLiteral("x")), editor.filter()->clear();
         QCOMPARE(editor.model()->filter(), expected);
+    }
+
+    void lettersSkipNumericColumnsOfAnAllColumnSearch()
+    {
+        TableEditorField mass(QStringLiteral("mass"));
+        mass.numeric = true;
+        PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), mass});
+        settle();
+        editor.filter()->setText(QStringLiteral("Kow"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE 'Kow%')"));
+        QCOMPARE(editor.rowCount(), 1);
+        editor.filter()->setText(QStringLiteral("2,"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE '2,%' OR mass LIKE '2,%')"));
+        editor.filter()->setText(QStringLiteral("2.5"));
+        QCOMPARE(editor.rowCount(), 1);
+        // A numeric column chosen on purpose is searched whatever the text.
+        chooseEntry(editor.filter(), QStringLiteral("mass"));
+        editor.filter()->setText(QStringLiteral("x"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(mass LIKE 'x%')"));
     }
 
     void joinedListsQualifyPlainColumns()
@@ -320,6 +375,8 @@ private slots:
         QCOMPARE(editor.mass->value(), 1.5);
         QVERIFY(editor.name->isEnabled());
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=4")).toDouble(), 1.5);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT extra FROM owners WHERE id=4")).toString(),
+                 QStringLiteral("domyślny"));
         if (sorting)
             QCOMPARE(editor.table()->currentIndex().row(), 0);
     }
@@ -328,15 +385,26 @@ private slots:
     {
         OwnersEditor editor;
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
         settle();
         clickRow(editor, 2); // Kowalski
         QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(!Singleton::instance()->unsavedChanges());
         QVERIFY(editor.removeButton()->isEnabled());
 
+        QCOMPARE(editor.region->currentText(), QStringLiteral("Mazowsze"));
+        // Passing through fields without typing is no edit.
+        editor.mass->setFocus();
+        QVERIFY(editor.mass->hasFocus());
+        editor.note->setFocus();
+        QVERIFY(!editor.mass->hasFocus());
+        QCOMPARE(editor.mass->value(), 12345.678);
+        QVERIFY(!editor.saveButton()->isEnabled());
+        QVERIFY(!editor.dataMapper()->unsavedData());
+
         editor.nip->setFocus();
         QTest::keyClicks(editor.nip, QStringLiteral("9"));
+        editor.region->setCurrentIndex(1);
         QVERIFY(editor.saveButton()->isEnabled());
         QVERIFY(Singleton::instance()->unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
@@ -344,6 +412,9 @@ private slots:
         editor.saveButton()->click();
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1119"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=1")).toInt(), 2);
+        // The list shows the related name of the saved key.
+        QCOMPARE(editor.model()->data(editor.model()->index(2, 3)).toString(), QStringLiteral("Śląsk"));
         // The number nobody touched is written back exactly.
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=1")).toDouble(),
                  12345.678);

@@ -1,0 +1,96 @@
+#include "FeeRateLoad.h"
+
+#include "Logging.h"
+#include "Message.h"
+#include "Sql.h"
+
+#include <QSqlError>
+#include <QVariant>
+
+FeeRateLoad::FeeRateLoad(const char *version, int year)
+    : m_version(QLatin1String(version))
+    , m_year(year)
+{
+}
+
+bool FeeRateLoad::loadByWasteId(QChar separator)
+{
+    const int existing = existingRates();
+    prepare();
+    if (existing != 0)
+        return true;
+    if (!read(separator))
+        return false;
+    for (const FeeRateText::Line &line : m_text.lines())
+        insert(FeeRateText::wasteId(line.key), line.rate);
+    return true;
+}
+
+bool FeeRateLoad::loadByWasteCode()
+{
+    if (!read(QLatin1Char('|')))
+        return false;
+    prepare();
+    insertByWasteCode();
+    return true;
+}
+
+bool FeeRateLoad::read(QChar separator)
+{
+    return m_text.read(QStringLiteral(":/compatibility/%1.txt").arg(m_version), separator);
+}
+
+int FeeRateLoad::existingRates() const
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) as count FROM waste_prices WHERE year=%1")
+                            .arg(m_year))
+            || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+void FeeRateLoad::prepare()
+{
+    m_insert.prepare(QStringLiteral(
+            "INSERT INTO waste_prices(`waste_id`, `price`, `year`) VALUES(:id, :price, %1)")
+                             .arg(m_year));
+}
+
+void FeeRateLoad::insertByWasteCode()
+{
+    // The code goes in as a bound value; the debug line shows the lookup as
+    // the statement it stands for.
+    QSqlQuery lookup;
+    lookup.prepare(QStringLiteral("SELECT id FROM wastes WHERE code=:code"));
+    for (const FeeRateText::Line &line : m_text.lines()) {
+        lookup.bindValue(QStringLiteral(":code"), line.key);
+        if (lookup.exec() && lookup.next()) {
+            const int id = lookup.value(0).toInt();
+            if (id != 0)
+                insert(id, line.rate);
+        } else {
+            qCDebug(lcHelper).noquote()
+                    << QLatin1Char('"') + lookup.lastError().text() + QLatin1Char('"')
+                    << QStringLiteral("\"SELECT id FROM wastes WHERE code=%1\"").arg(Sql::quote(line.key));
+        }
+        lookup.finish();
+    }
+}
+
+void FeeRateLoad::reportUnreadable() const
+{
+    qCDebug(lcHelper).noquote() << "brak stawek" << m_version;
+    Message::warning(nullptr, QStringLiteral(
+            "Nie można odczytać stawek opłat za składowanie odpadów na rok %1. "
+            "Aktualizacja bazy danych do wersji %2 została przerwana.")
+                                      .arg(m_year)
+                                      .arg(m_version));
+}
+
+void FeeRateLoad::insert(int wasteId, double rate)
+{
+    m_insert.bindValue(QStringLiteral(":id"), wasteId);
+    m_insert.bindValue(QStringLiteral(":price"), rate);
+    m_insert.exec();
+}

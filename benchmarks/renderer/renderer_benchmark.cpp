@@ -1,0 +1,199 @@
+// A report whose content is one table of many rows by six columns with a
+// repeated header row, printed to PDF at screen resolution on A4, by the
+// report renderer and by QTextDocument. Each run is a child process of its
+// own, so that its peak memory is its own.
+//
+//   renderer_benchmark            both renderers at 12,000 and 24,000 rows
+//   renderer_benchmark 5000       both renderers at 5,000 rows
+
+#include "KestrionReport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextStream>
+#include <QTextTable>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int columns = 6;
+
+int residentMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toInt() / 1024;
+    }
+    return 0;
+}
+
+QString cellText(int row, int column)
+{
+    return QStringLiteral("wiersz %1 kolumna %2").arg(row).arg(column);
+}
+
+void setUp(QPrinter &printer, const QString &file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
+}
+
+QString markup(int rows)
+{
+    QString text;
+    text.reserve(rows * columns * 60);
+    text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report><style><p font-size=\"8\"/>"
+                           "<text font-size=\"8\"/></style><content><table><tr header=\"1\">");
+    for (int column = 0; column < columns; ++column)
+        text += QStringLiteral("<td><text bold=\"1\">Kolumna %1</text></td>").arg(column + 1);
+    text += QStringLiteral("</tr>");
+    for (int row = 1; row <= rows; ++row) {
+        text += QStringLiteral("<tr>");
+        for (int column = 0; column < columns; ++column)
+            text += QStringLiteral("<td><text>") + cellText(row, column) + QStringLiteral("</text></td>");
+        text += QStringLiteral("</tr>");
+    }
+    text += QStringLiteral("</table></content><footer><text align=\"right\">Strona $currentPage</text></footer>"
+                           "</report>");
+    return text;
+}
+
+int runKestrion(int rows, const QString &file)
+{
+    const QString text = markup(rows);
+    QElapsedTimer timer;
+    timer.start();
+    Kestrion::Report report;
+    report.setContent(text);
+    const qint64 read = timer.elapsed();
+    const int afterRead = residentMegabytes("VmRSS:");
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUp(printer, file);
+    report.print(&printer, true);
+    const qint64 total = timer.elapsed();
+    std::printf("%lld %lld %d %d\n", total, read, afterRead, residentMegabytes("VmHWM:"));
+    return 0;
+}
+
+int runTextDocument(int rows, const QString &file)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setCellPadding(5);
+    format.setBorder(1);
+    QTextTable *table = cursor.insertTable(rows + 1, columns, format);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int column = 0; column < columns; ++column)
+        table->cellAt(0, column).firstCursorPosition().insertText(QStringLiteral("Kolumna %1").arg(column + 1), bold);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            table->cellAt(row, column).firstCursorPosition().insertText(cellText(row, column));
+    }
+    cursor.endEditBlock();
+    const qint64 read = timer.elapsed();
+    const int afterRead = residentMegabytes("VmRSS:");
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUp(printer, file);
+    document.print(&printer);
+    const qint64 total = timer.elapsed();
+    std::printf("%lld %lld %d %d\n", total, read, afterRead, residentMegabytes("VmHWM:"));
+    return 0;
+}
+
+struct Result
+{
+    qint64 total = 0;
+    qint64 read = 0;
+    int afterRead = 0;
+    int peak = 0;
+    int pages = 0;
+};
+
+int pdfPages(const QString &file)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {file});
+    info.waitForFinished(-1);
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return 0;
+}
+
+Result child(const QString &renderer, int rows, const QString &file)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {renderer, QString::number(rows), file});
+    process.waitForFinished(-1);
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    Result result;
+    result.total = fields.value(0).toLongLong();
+    result.read = fields.value(1).toLongLong();
+    result.afterRead = fields.value(2).toInt();
+    result.peak = fields.value(3).toInt();
+    result.pages = pdfPages(file);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vestrano.kestrion.debug=false"));
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--kestrion"))
+        return runKestrion(arguments.at(2).toInt(), arguments.at(3));
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--qtextdocument"))
+        return runTextDocument(arguments.at(2).toInt(), arguments.at(3));
+
+    QList<int> sizes{12000, 24000};
+    if (arguments.size() == 2)
+        sizes = {arguments.at(1).toInt()};
+    QTemporaryDir dir;
+    QTextStream out(stdout);
+    QList<Result> kestrion;
+    for (int rows : sizes) {
+        const Result ours = child(QStringLiteral("--kestrion"), rows, dir.filePath(QStringLiteral("kestrion.pdf")));
+        const Result theirs = child(QStringLiteral("--qtextdocument"), rows, dir.filePath(QStringLiteral("qtd.pdf")));
+        kestrion.append(ours);
+        out << rows << " rows x " << columns << " columns\n";
+        out << QStringLiteral("  Kestrion:      %1 ms (reading %2 ms), %3 pages, memory after reading %4 MB, peak %5 MB\n")
+                   .arg(ours.total).arg(ours.read).arg(ours.pages).arg(ours.afterRead).arg(ours.peak);
+        out << QStringLiteral("  QTextDocument: %1 ms (building %2 ms), %3 pages, memory after building %4 MB, peak %5 MB\n")
+                   .arg(theirs.total).arg(theirs.read).arg(theirs.pages).arg(theirs.afterRead).arg(theirs.peak);
+        out << QStringLiteral("  QTextDocument / Kestrion time: %1\n")
+                   .arg(double(theirs.total) / qMax<qint64>(1, ours.total), 0, 'f', 2);
+        out.flush();
+    }
+    if (kestrion.size() == 2) {
+        out << QStringLiteral("Kestrion time 24,000 / 12,000 rows: %1 (linear: 2.0, target within 2.2)\n")
+                   .arg(double(kestrion.at(1).total) / qMax<qint64>(1, kestrion.at(0).total), 0, 'f', 2);
+        out << QStringLiteral("Kestrion peak memory 24,000 / 12,000 rows: %1\n")
+                   .arg(double(kestrion.at(1).peak) / qMax(1, kestrion.at(0).peak), 0, 'f', 2);
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "InlineButton.h"
+
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+QToolButton *InlineButton::attach(QLineEdit *field, const QString &picture, const QString &fieldStyle)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize hint = field->minimumSizeHint();
+    const QPixmap icon = QPixmap(picture).scaledToHeight(hint.height(), Qt::SmoothTransformation);
+
+    auto *button = new QToolButton(field);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(icon.size());
+    button->setCursor(Qt::ArrowCursor);
+    button->setStyleSheet(QStringLiteral(
+            "QToolButton { border: none; padding: 0px; } QToolButton::menu-indicator {image: none;}"));
+    button->setAutoRaise(true);
+
+    field->setStyleSheet(QStringLiteral("QLineEdit { padding-right: %1px; %2}")
+                                 .arg(button->sizeHint().width() + frame + 1)
+                                 .arg(fieldStyle));
+    field->setMinimumSize(qMax(hint.width(), button->sizeHint().height() + frame * 2 + 2),
+                          qMax(hint.height(), button->sizeHint().height()));
+    return button;
+}
+
+void InlineButton::place(QLineEdit *field, QToolButton *button)
+{
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize hint = button->sizeHint();
+    button->move(field->rect().right() - frame - hint.width(),
+                 (field->rect().bottom() + 1 - hint.height()) / 2);
+}

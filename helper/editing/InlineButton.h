@@ -1,0 +1,22 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+
+class QLineEdit;
+class QToolButton;
+
+// The borderless picture button at the right end of a line edit, as the
+// search box and the picker fields show it.
+class HELPER_EXPORT InlineButton
+{
+public:
+    // Creates the button with the picture scaled to the field's height and pads
+    // the field's text so it never runs under the button; fieldStyle is added
+    // to the field's own style rule.
+    static QToolButton *attach(QLineEdit *field, const QString &picture,
+                               const QString &fieldStyle = QString());
+    // Moves the button to the right end of the field; call on every resize.
+    static void place(QLineEdit *field, QToolButton *button);
+};

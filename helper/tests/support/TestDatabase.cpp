@@ -1,0 +1,60 @@
+#include "TestDatabase.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+TestDatabase::TestDatabase()
+{
+    open();
+}
+
+TestDatabase::TestDatabase(const QString &copyOf)
+{
+    if (QFile::copy(copyOf, path())
+        && QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner))
+        open();
+}
+
+TestDatabase::~TestDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+QString TestDatabase::path() const
+{
+    return m_dir.filePath(QStringLiteral("test.db"));
+}
+
+void TestDatabase::open()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(path());
+    m_open = db.open();
+}
+
+bool TestDatabase::run(const QStringList &statements)
+{
+    for (const QString &statement : statements) {
+        QSqlQuery query;
+        if (!query.exec(statement)) {
+            qWarning() << statement << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+QVariant TestDatabase::scalar(const QString &statement)
+{
+    QSqlQuery query;
+    if (query.exec(statement) && query.next())
+        return query.value(0);
+    return QVariant();
+}

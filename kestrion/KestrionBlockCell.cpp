@@ -1,0 +1,146 @@
+#include "KestrionBlockCell.h"
+
+#include "KestrionBlockInterface.h"
+
+#include <QPainter>
+
+namespace Kestrion {
+
+namespace {
+// The width a cell's blocks get when the table asks for their natural size.
+constexpr int unboundedWidth = 99999;
+}
+
+BlockCell::BlockCell() = default;
+
+BlockCell::~BlockCell()
+{
+    qDeleteAll(m_blocks);
+}
+
+void BlockCell::setRowSpan(int const &span)
+{
+    m_rowSpan = span;
+}
+
+void BlockCell::setBorder(double const &border)
+{
+    m_border = border;
+}
+
+void BlockCell::setColumnSpan(int const &span)
+{
+    m_columnSpan = span;
+}
+
+void BlockCell::setRequestedWidth(int const &width)
+{
+    m_requestedWidth = width;
+}
+
+void BlockCell::setRequestedHeight(int const &height)
+{
+    m_requestedHeight = height;
+}
+
+void BlockCell::setPadding(int const &padding)
+{
+    m_padding = padding;
+}
+
+void BlockCell::setBackgroundColor(QColor const &color)
+{
+    m_backgroundColor = color;
+}
+
+void BlockCell::setAlignment(Qt::Alignment const &alignment)
+{
+    m_alignment = alignment;
+}
+
+void BlockCell::setBlocks(QList<BlockInterface *> const &blocks)
+{
+    qDeleteAll(m_blocks);
+    m_blocks = blocks;
+}
+
+QSize BlockCell::requestedSize() const
+{
+    return QSize(m_requestedWidth, m_requestedHeight);
+}
+
+QSize BlockCell::sizeHint() const
+{
+    int width = 0;
+    int height = 0;
+    for (BlockInterface *block : m_blocks) {
+        block->setSize(QSize(unboundedWidth, 0));
+        const QSize size = block->size();
+        width = qMax(width, size.width());
+        height += size.height();
+    }
+    return QSize(width + 2 * m_padding, height + 2 * m_padding);
+}
+
+int BlockCell::rowSpan() const
+{
+    return m_rowSpan;
+}
+
+int BlockCell::columnSpan() const
+{
+    return m_columnSpan;
+}
+
+QRect BlockCell::setGeometry(QRect const &rect)
+{
+    m_geometry = rect;
+    const QSize inner(rect.width() - 2 * m_padding, rect.height() - 2 * m_padding);
+    int sum = 0;
+    for (BlockInterface *block : m_blocks) {
+        block->setSize(inner);
+        sum += block->size().height();
+    }
+    // The requested height stays as the markup gave it, so that a table laid
+    // out again (a preview, then the printer) gets the same rows.
+    if (inner.height() < sum)
+        m_geometry.setHeight(sum + 2 * m_padding);
+    return m_geometry;
+}
+
+void BlockCell::paint(QPainter *painter)
+{
+    painter->save();
+    painter->translate(m_geometry.topLeft());
+    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
+    if (m_border > 0)
+        painter->drawRect(0, 0, m_geometry.width(), m_geometry.height());
+
+    const int innerWidth = m_geometry.width() - 2 * m_padding;
+    const int innerHeight = m_geometry.height() - 2 * m_padding;
+    int blocksHeight = 0;
+    for (BlockInterface *block : m_blocks)
+        blocksHeight += block->size().height();
+    int offset = 0;
+    if (m_alignment & Qt::AlignBottom)
+        offset = innerHeight - blocksHeight;
+    if (m_alignment & Qt::AlignVCenter)
+        offset = innerHeight / 2 - blocksHeight / 2;
+
+    painter->translate(m_padding, m_padding + offset);
+    for (BlockInterface *block : m_blocks) {
+        const QSize size = block->size();
+        if (m_alignment & Qt::AlignHCenter) {
+            painter->save();
+            painter->translate(innerWidth / 2 - size.width() / 2, 0);
+            block->paint(painter, 0);
+            painter->restore();
+        } else {
+            block->paint(painter, 0);
+        }
+        painter->translate(0, size.height());
+    }
+    painter->restore();
+}
+
+} // namespace Kestrion

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kestrion_global.h"
+
+#include <QList>
+#include <QSize>
+
+class QPainter;
+
+namespace Kestrion {
+
+// A unit of report content that measures itself for an area, divides itself
+// into pieces when it does not fit into what is left of a page, and paints one
+// piece at the painter's origin. Lengths are in the paint device's units.
+class KESTRION_EXPORT BlockInterface
+{
+public:
+    /// Tells the block the number (from 1) of the page about to be painted.
+    virtual void setCurrentPage(int const &page);
+    /// Returns the sizes of the pieces the block divides into, given the height free on the page.
+    virtual QList<QSize> split(int const &spaceLeft) = 0;
+    /// Returns the block's whole extent for the last area given.
+    virtual QSize size() const = 0;
+    /// Gives the block the area it may use.
+    virtual void setSize(QSize const &available) = 0;
+    /// Paints piece part (0 for an undivided block) with its top-left corner at the origin.
+    virtual void paint(QPainter *painter, int const &part) = 0;
+
+    virtual ~BlockInterface();
+};
+
+} // namespace Kestrion

@@ -1,0 +1,70 @@
+#include "KestrionBlockStack.h"
+
+#include "KestrionBlockInterface.h"
+#include "KestrionLogging.h"
+
+#include <QPainter>
+
+namespace Kestrion {
+
+BlockStack::~BlockStack()
+{
+    qDeleteAll(m_blocks);
+}
+
+void BlockStack::setSize(QSize const &size)
+{
+    m_size = size;
+    for (BlockInterface *block : qAsConst(m_blocks))
+        block->setSize(m_size);
+}
+
+QSize BlockStack::size() const
+{
+    int height = 0;
+    for (BlockInterface *block : m_blocks)
+        height += block->size().height();
+    return QSize(m_size.width(), height);
+}
+
+int BlockStack::pageCount() const
+{
+    return 1;
+}
+
+void BlockStack::setBlocks(QList<BlockInterface *> const &blocks)
+{
+    qDeleteAll(m_blocks);
+    m_blocks = blocks;
+    for (BlockInterface *block : qAsConst(m_blocks))
+        block->setSize(m_size);
+}
+
+void BlockStack::paint(QPainter *painter, int const &page)
+{
+    painter->save();
+    for (BlockInterface *block : qAsConst(m_blocks)) {
+        block->setCurrentPage(page);
+        block->paint(painter, 0);
+        painter->translate(0, block->size().height());
+    }
+    painter->restore();
+}
+
+int Header::type() const
+{
+    return HeaderType;
+}
+
+int Footer::type() const
+{
+    return FooterType;
+}
+
+void Footer::paint(QPainter *painter, int const &page)
+{
+    BlockStack::paint(painter, page);
+    qCDebug(lcKestrion) << page;
+}
+
+} // namespace Kestrion

@@ -1,0 +1,12 @@
+#include "KestrionFrameInterface.h"
+
+namespace Kestrion {
+
+int FrameInterface::reserved() const
+{
+    return 0;
+}
+
+FrameInterface::~FrameInterface() = default;
+
+} // namespace Kestrion

@@ -1,0 +1,3 @@
+#include "KestrionLogging.h"
+
+Q_LOGGING_CATEGORY(lcKestrion, "vestrano.kestrion")

@@ -1,0 +1,199 @@
+#include "KestrionReport.h"
+
+#include "KestrionBlockStack.h"
+#include "KestrionContent.h"
+#include "KestrionFonts.h"
+#include "KestrionLogging.h"
+#include "KestrionMarkupReader.h"
+#include "KestrionWatermark.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace Kestrion {
+
+namespace {
+// A watermark grid finer than this is no longer readable.
+constexpr int maxWatermarkCells = 100;
+}
+
+Report::Report(QObject *parent)
+    : QObject(parent)
+    , m_reader(new MarkupReader)
+{
+    installFontSubstitutes();
+}
+
+Report::~Report()
+{
+    clear();
+    delete m_reader;
+}
+
+void Report::clear()
+{
+    qDeleteAll(m_frames);
+    m_frames.clear();
+    m_reader->clear();
+}
+
+void Report::setContent(QString const &markup)
+{
+    clear();
+    const QDomDocument document = MarkupReader::parse(markup);
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("report") || !root.hasChildNodes())
+        return;
+
+    StyleTable styles;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        const QString name = element.tagName();
+        FrameInterface *frame = nullptr;
+        if (name == QLatin1String("style")) {
+            MarkupReader::addStyles(element, styles);
+        } else if (name == QLatin1String("content")) {
+            auto *content = new Content;
+            content->setSpacing(MarkupReader::toLength(element.attribute(QStringLiteral("spacing"), QStringLiteral("0"))));
+            frame = content;
+        } else if (name == QLatin1String("header")) {
+            frame = new Header;
+        } else if (name == QLatin1String("footer")) {
+            frame = new Footer;
+        } else if (name == QLatin1String("watermark")) {
+            auto *watermark = new Watermark;
+            const auto attribute = [&element](const char *key, const char *fallback) {
+                return element.attribute(QLatin1String(key), QLatin1String(fallback));
+            };
+            watermark->setRows(MarkupReader::toBoundedInt(attribute("rows", "1"), 1, maxWatermarkCells));
+            watermark->setCols(MarkupReader::toBoundedInt(attribute("cols", "1"), 1, maxWatermarkCells));
+            watermark->setRotation(MarkupReader::toInt(attribute("rotation", "0")) % 360);
+            watermark->setOpacity(float(MarkupReader::toBoundedReal(attribute("opacity", "1"), 0, 1)));
+            frame = watermark;
+        }
+        if (!frame)
+            continue;
+        if (!element.hasChildNodes()) {
+            delete frame;
+            continue;
+        }
+        m_reader->setInContent(frame->type() == FrameInterface::ContentType);
+        const QList<BlockInterface *> blocks = readContent(element.firstChild(), styles);
+        m_reader->setInContent(false);
+        frame->setBlocks(blocks);
+        m_frames.append(frame);
+    }
+}
+
+QList<BlockInterface *> Report::readContent(QDomNode const &first,
+                                            QMultiHash<QString, QPair<QString, QString>> const &styles)
+{
+    return m_reader->readBlocks(first, styles);
+}
+
+QString Report::toHtml() const
+{
+    return QStringLiteral("<html><head><style>p { font-size:12px;} td { border:solid 1px black;} "
+                          "body { font-size:10px; } .bold { font-weight:bold; } </style></head><body>")
+           + m_reader->html() + QStringLiteral("</body></html>");
+}
+
+void Report::print(QPrinter *printer, bool const &preview)
+{
+    if (!printer || !printer->isValid())
+        return;
+    printer->setDocName(QStringLiteral("Vestrano"));
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    painter.save();
+
+    const QRect pageRect = printer->pageRect(QPrinter::DevicePixel).toRect();
+    const QRect viewport = painter.viewport();
+    int width = 0;
+    int height = 0;
+    if (preview) {
+        width = pageRect.width() - 2;
+        height = pageRect.height() - 2;
+        painter.translate(1, 1);
+    } else {
+        const int dx = pageRect.width() - viewport.width();
+        const int dy = pageRect.height() - viewport.height();
+        width = viewport.width() - dx - 2;
+        height = viewport.height() - dy - 2;
+        painter.translate(dx + 1, dy + 1);
+    }
+    const QSize page(width, height);
+
+    QList<FrameInterface *> headers;
+    QList<FrameInterface *> footers;
+    QList<FrameInterface *> contents;
+    QList<FrameInterface *> watermarks;
+    int headerHeight = 0;
+    int footerHeight = 0;
+    for (FrameInterface *frame : qAsConst(m_frames)) {
+        switch (frame->type()) {
+        case FrameInterface::HeaderType:
+            frame->setSize(page);
+            headerHeight += frame->size().height();
+            headers.append(frame);
+            break;
+        case FrameInterface::FooterType:
+            frame->setSize(page);
+            footerHeight += frame->size().height();
+            footers.append(frame);
+            break;
+        case FrameInterface::ContentType:
+            contents.append(frame);
+            break;
+        default:
+            watermarks.append(frame);
+            break;
+        }
+    }
+
+    // Headers and footers that leave the content no room would blank the
+    // whole printout; the content is printed without them instead.
+    if (height - headerHeight - footerHeight < height / 10) {
+        qCDebug(lcKestrion) << "headers and footers leave no room for the content" << headerHeight << footerHeight;
+        headers.clear();
+        footers.clear();
+        headerHeight = 0;
+        footerHeight = 0;
+    }
+    const QSize body(width, height - headerHeight - footerHeight);
+
+    bool pagePainted = false;
+    for (FrameInterface *content : qAsConst(contents)) {
+        content->setSize(body);
+        for (int number = 1; number <= content->pageCount(); ++number) {
+            // Every page after the first on a new sheet, also the first page
+            // of a second content frame.
+            if (pagePainted)
+                printer->newPage();
+            pagePainted = true;
+            for (FrameInterface *watermark : qAsConst(watermarks)) {
+                watermark->setSize(page);
+                watermark->paint(&painter, number);
+            }
+            painter.save();
+            for (FrameInterface *header : qAsConst(headers)) {
+                header->paint(&painter, number);
+                painter.translate(0, header->size().height());
+            }
+            painter.save();
+            painter.translate(0, height - footerHeight - headerHeight);
+            for (FrameInterface *footer : qAsConst(footers)) {
+                footer->paint(&painter, number);
+                painter.translate(0, footer->size().height());
+            }
+            painter.restore();
+            content->paint(&painter, number);
+            painter.restore();
+        }
+    }
+    painter.restore();
+    painter.end();
+}
+
+} // namespace Kestrion

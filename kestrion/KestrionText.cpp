@@ -1,0 +1,268 @@
+#include "KestrionText.h"
+
+#include "KestrionFonts.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace Kestrion {
+
+namespace {
+const QString pageToken = QStringLiteral("$currentPage");
+}
+
+Text::Text()
+    : m_layout(new QTextLayout)
+{
+    installFontSubstitutes();
+}
+
+Text::~Text()
+{
+    delete m_layout;
+}
+
+void Text::setText(QString const &text)
+{
+    m_text = text;
+    m_text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    m_text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    m_layout->setText(m_text);
+    m_stale = true;
+}
+
+void Text::setFontSize(int const &size)
+{
+    m_fontSize = size;
+    m_stale = true;
+}
+
+void Text::setFontFamily(QString const &family)
+{
+    m_fontFamily = family;
+    m_stale = true;
+}
+
+void Text::setBold(bool const &bold)
+{
+    m_bold = bold;
+}
+
+void Text::setItalic(bool const &italic)
+{
+    m_italic = italic;
+}
+
+void Text::setAlignment(Qt::Alignment const &alignment)
+{
+    m_alignment = alignment;
+}
+
+void Text::setFontColor(QColor const &color)
+{
+    m_fontColor = color;
+}
+
+void Text::setBackgroundColor(QColor const &color)
+{
+    m_backgroundColor = color;
+}
+
+void Text::setBorderColor(QColor const &color)
+{
+    m_borderColor = color;
+}
+
+void Text::setBorderWidth(float const &width)
+{
+    m_borderWidth = width;
+}
+
+void Text::setSpacingTop(int const &spacing)
+{
+    m_spacingTop = spacing;
+    m_stale = true;
+}
+
+void Text::setSpacingBottom(int const &spacing)
+{
+    m_spacingBottom = spacing;
+    m_stale = true;
+}
+
+void Text::setSpacingLeft(int const &spacing)
+{
+    m_spacingLeft = spacing;
+    m_stale = true;
+}
+
+void Text::setSpacingRight(int const &spacing)
+{
+    m_spacingRight = spacing;
+    m_stale = true;
+}
+
+void Text::setRotated(bool const &rotated)
+{
+    m_rotated = rotated;
+    updateLineWidth();
+    m_stale = true;
+}
+
+void Text::setSize(QSize const &available)
+{
+    m_available = available;
+    m_pieces.clear();
+    updateLineWidth();
+}
+
+void Text::updateLineWidth()
+{
+    if (m_available.width() < 0 && m_available.height() < 0)
+        return;
+    const int lineWidth = m_rotated ? m_available.height() : m_available.width();
+    // Laying out again only when the width changes keeps tables of
+    // thousands of cells cheap: a cell hands its blocks the same width often.
+    if (lineWidth != m_lineWidth) {
+        m_lineWidth = lineWidth;
+        m_stale = true;
+    }
+}
+
+void Text::setCurrentPage(int const &page)
+{
+    if (!m_text.contains(pageToken))
+        return;
+    QString shown = m_text;
+    shown.replace(pageToken, QString::number(page));
+    m_layout->setText(shown);
+    m_stale = true;
+}
+
+void Text::layout() const
+{
+    m_stale = false;
+    m_naturalWidth = -1;
+
+    QTextOption option(m_alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_layout->setTextOption(option);
+
+    QFont font;
+    font.setWeight(m_bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(m_italic);
+    font.setFamily(m_fontFamily);
+    if (m_fontSize > 0)
+        font.setPointSize(m_fontSize);
+    m_layout->setFont(font);
+
+    const qreal lineWidth = qMax(0, m_lineWidth);
+    qreal y = 0;
+    m_layout->beginLayout();
+    for (;;) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout->endLayout();
+}
+
+QSize Text::size() const
+{
+    if (m_stale)
+        layout();
+    if (m_naturalWidth < 0)
+        // Rounded up, so that a text given its natural width does not wrap.
+        m_naturalWidth = int(std::ceil(QFontMetricsF(m_layout->font()).horizontalAdvance(m_text))) + m_spacingRight;
+
+    int width = m_lineWidth;
+    if (!(m_alignment & (Qt::AlignRight | Qt::AlignHCenter)))
+        width = qMin(m_lineWidth, m_naturalWidth);
+    const int height = int(m_layout->boundingRect().height()) + m_spacingTop + m_spacingBottom;
+    return m_rotated ? QSize(height, width) : QSize(width, height);
+}
+
+QList<QSize> Text::split(int const &)
+{
+    const QSize whole = size();
+    m_pieces.clear();
+    const int pageHeight = m_available.height();
+    if (m_rotated || pageHeight <= 0 || whole.height() <= pageHeight || m_layout->lineCount() < 2)
+        return {whole};
+
+    // Taller than a whole page: rather than lose the text, cut it between
+    // lines into pieces of at most a page each (a single line taller than a
+    // page stays one piece, which the page clips).
+    Piece piece;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const int top = int(m_spacingTop + line.y());
+        const int bottom = i + 1 == m_layout->lineCount()
+                               ? whole.height()
+                               : int(m_spacingTop + line.y() + line.height());
+        if (piece.lineCount > 0 && bottom - piece.top > pageHeight) {
+            piece.height = top - piece.top;
+            m_pieces.append(piece);
+            piece = Piece{top, 0, i, 0};
+        }
+        ++piece.lineCount;
+    }
+    piece.height = whole.height() - piece.top;
+    m_pieces.append(piece);
+
+    QList<QSize> sizes;
+    for (const Piece &each : qAsConst(m_pieces))
+        sizes.append(QSize(whole.width(), each.height));
+    return sizes;
+}
+
+void Text::paint(QPainter *painter, int const &part)
+{
+    const QSize s = size();
+    const bool pieceOnly = part >= 0 && part < m_pieces.size() && m_pieces.size() > 1;
+    const Piece piece = pieceOnly ? m_pieces.at(part) : Piece{0, s.height(), 0, m_layout->lineCount()};
+
+    painter->save();
+    if (pieceOnly) {
+        painter->translate(0, -piece.top);
+        painter->setClipRect(QRect(0, piece.top, s.width(), piece.height), Qt::IntersectClip);
+    }
+
+    painter->save();
+    if (m_borderWidth != 0)
+        painter->setPen(QPen(m_borderColor, int(m_borderWidth)));
+    else
+        painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
+    painter->drawRect(0, 0, s.width(), s.height());
+    painter->restore();
+
+    painter->save();
+    painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
+    painter->translate(m_spacingLeft, m_spacingTop);
+    if (m_rotated) {
+        painter->translate(0, s.height());
+        painter->rotate(-90);
+    }
+    if (pieceOnly) {
+        // Only the piece's own lines: a text of many pages is not drawn whole on each.
+        // A page number can change the lines since the split: stay inside them.
+        const int end = qMin(piece.firstLine + piece.lineCount, m_layout->lineCount());
+        for (int i = piece.firstLine; i < end; ++i)
+            m_layout->lineAt(i).draw(painter, QPointF(0, 0));
+    } else {
+        m_layout->draw(painter, QPointF(0, 0));
+    }
+    painter->restore();
+
+    painter->restore();
+}
+
+} // namespace Kestrion

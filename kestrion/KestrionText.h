@@ -1,0 +1,108 @@
+#pragma once
+
+#include "KestrionBlockInterface.h"
+
+#include <QColor>
+#include <QString>
+
+class QTextLayout;
+
+namespace Kestrion {
+
+// One line of markup text ("text", "h1", "h2", "h3", "p"), wrapped to the
+// available width by Qt's text layout, with font, colours, frame, spacing,
+// alignment and an optional quarter turn counter-clockwise.
+class KESTRION_EXPORT Text : public BlockInterface
+{
+public:
+    Text();
+    ~Text() override;
+
+    /// Sets the text; "&lt;" and "&gt;" are shown as "<" and ">".
+    void setText(QString const &text);
+    /// Sets the font size in points.
+    void setFontSize(int const &size);
+    /// Sets the font family name.
+    void setFontFamily(QString const &family);
+    /// Switches the bold weight on or off.
+    void setBold(bool const &bold);
+    /// Switches the italic style on or off.
+    void setItalic(bool const &italic);
+    /// Sets the horizontal alignment of the lines.
+    void setAlignment(Qt::Alignment const &alignment);
+    /// Sets the colour of the text.
+    void setFontColor(QColor const &color);
+    /// Sets the fill of the block's rectangle.
+    void setBackgroundColor(QColor const &color);
+    /// Sets the colour of the frame line.
+    void setBorderColor(QColor const &color);
+    /// Sets the width of the frame line; 0 draws no frame.
+    void setBorderWidth(float const &width);
+    /// Sets the space above the text, inside the block.
+    void setSpacingTop(int const &spacing);
+    /// Sets the space below the text, inside the block.
+    void setSpacingBottom(int const &spacing);
+    /// Sets the offset of the text from the block's left edge.
+    void setSpacingLeft(int const &spacing);
+    /// Sets the space added to the text's natural width.
+    void setSpacingRight(int const &spacing);
+    /// Turns the text a quarter turn counter-clockwise, its lines running upwards.
+    void setRotated(bool const &rotated);
+
+    /// Returns the text as set, "$currentPage" tokens included.
+    QString text() const { return m_text; }
+    /// Returns the font size in points.
+    int fontSize() const { return m_fontSize; }
+    /// Returns the font family name.
+    QString fontFamily() const { return m_fontFamily; }
+    /// Returns whether the text is bold.
+    bool isBold() const { return m_bold; }
+    /// Returns the horizontal alignment of the lines.
+    Qt::Alignment alignment() const { return m_alignment; }
+    /// Returns whether the text is turned a quarter turn.
+    bool isRotated() const { return m_rotated; }
+
+    void setCurrentPage(int const &page) override;
+    QList<QSize> split(int const &spaceLeft) override;
+    QSize size() const override;
+    void setSize(QSize const &available) override;
+    void paint(QPainter *painter, int const &part) override;
+
+private:
+    void layout() const;
+    void updateLineWidth();
+
+    int m_fontSize = 10;
+    float m_borderWidth = 0;
+    QColor m_borderColor = Qt::black;
+    QColor m_fontColor = Qt::black;
+    QString m_text;
+    QString m_fontFamily = QStringLiteral("Arial");
+    QColor m_backgroundColor = Qt::transparent;
+    int m_lineWidth = -1;
+    QTextLayout *m_layout;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_bold = false;
+    bool m_italic = false;
+    mutable bool m_stale = false;
+    int m_spacingTop = 0;
+    int m_spacingLeft = 0;
+    int m_spacingRight = 0;
+    int m_spacingBottom = 0;
+    bool m_rotated = false;
+
+    QSize m_available{-1, -1};
+    mutable int m_naturalWidth = -1;
+    // A piece of a text taller than a whole page: where it starts in the
+    // block, how high it is and which lines it shows.
+    struct Piece
+    {
+        int top = 0;
+        int height = 0;
+        int firstLine = 0;
+        int lineCount = 0;
+    };
+    QList<Piece> m_pieces;
+};
+
+} // namespace Kestrion

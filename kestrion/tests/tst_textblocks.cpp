@@ -1,0 +1,342 @@
+#include "TestMain.h"
+
+#include "KestrionFonts.h"
+#include "KestrionHTML.h"
+#include "KestrionTest.h"
+#include "KestrionText.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+
+using namespace Kestrion;
+
+namespace {
+
+QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage painted(BlockInterface &block, int width, int height, int part = 0)
+{
+    QImage image = blank(width, height);
+    QPainter painter(&image);
+    block.paint(&painter, part);
+    return image;
+}
+
+bool hasInk(const QImage &image, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+void setUp(Text &text, const QString &content, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    text.setText(content);
+    text.setFontSize(10);
+    text.setFontFamily(QStringLiteral("Verdana"));
+    text.setAlignment(alignment);
+}
+
+} // namespace
+
+class TestTextBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontsAreMapped();
+    void textWidthRules();
+    void naturalWidthIsThatOfTheStoredText();
+    void textHeightAndEmptyLines();
+    void rotatedTextIsTurned();
+    void pageNumberReplacesEveryToken();
+    void frameWidth_data();
+    void frameWidth();
+    void textFittingAPageIsOnePiece();
+    void textTallerThanAPageSplitsBetweenLines();
+    void testBlockSplitsOverPages();
+    void testBlockWithoutPageHeightEnds();
+    void richTextShowsTheFirstTokenOnly();
+    void richTextSplitsInPages();
+};
+
+void TestTextBlocks::fontsAreMapped()
+{
+    installFontSubstitutes();
+    const QStringList families = QFontDatabase::families();
+    if (!families.contains(QStringLiteral("Verdana")))
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Verdana"))).family(), QStringLiteral("DejaVu Sans"));
+    if (!families.contains(QStringLiteral("Arial")))
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestTextBlocks::textWidthRules()
+{
+    Text left;
+    setUp(left, QStringLiteral("Ala ma kota"));
+    left.setSize(QSize(1000, 1000));
+    const int natural = left.size().width();
+    QVERIFY(natural > 0 && natural < 1000);
+
+    // Spacing right widens the block, spacing left only moves the text.
+    left.setSpacingRight(20);
+    QCOMPARE(left.size().width(), natural + 20);
+    left.setSpacingLeft(30);
+    QCOMPARE(left.size().width(), natural + 20);
+
+    // Never wider than the line.
+    left.setSize(QSize(natural, 1000));
+    QCOMPARE(left.size().width(), natural);
+
+    for (Qt::Alignment alignment : {Qt::AlignRight, Qt::AlignHCenter}) {
+        Text text;
+        setUp(text, QStringLiteral("Ala ma kota"), alignment);
+        text.setSize(QSize(1000, 1000));
+        QCOMPARE(text.size().width(), 1000);
+    }
+    Text justified;
+    setUp(justified, QStringLiteral("Ala ma kota"), Qt::AlignJustify);
+    justified.setSize(QSize(1000, 1000));
+    QCOMPARE(justified.size().width(), natural);
+}
+
+void TestTextBlocks::naturalWidthIsThatOfTheStoredText()
+{
+    Text token;
+    setUp(token, QStringLiteral("Strona $currentPage"));
+    token.setSize(QSize(1000, 1000));
+    const int before = token.size().width();
+    token.setCurrentPage(2);
+    QCOMPARE(token.size().width(), before);
+
+    Text number;
+    setUp(number, QStringLiteral("Strona 2"));
+    number.setSize(QSize(1000, 1000));
+    QVERIFY(number.size().width() < before);
+}
+
+void TestTextBlocks::textHeightAndEmptyLines()
+{
+    Text empty;
+    setUp(empty, QString());
+    empty.setSize(QSize(300, 1000));
+    Text word;
+    setUp(word, QStringLiteral("x"));
+    word.setSize(QSize(300, 1000));
+    QVERIFY(word.size().height() > 0);
+    QCOMPARE(empty.size().height(), word.size().height());
+    QCOMPARE(empty.size().width(), 0);
+
+    word.setSpacingTop(7);
+    word.setSpacingBottom(4);
+    QCOMPARE(word.size().height(), empty.size().height() + 11);
+
+    // A narrow line wraps the text into more lines.
+    Text wrapped;
+    setUp(wrapped, QStringLiteral("Ala ma kota a kot ma Ale"));
+    wrapped.setSize(QSize(30, 1000));
+    QVERIFY(wrapped.size().height() >= 3 * empty.size().height());
+}
+
+void TestTextBlocks::rotatedTextIsTurned()
+{
+    // Rotated, the lines are as long as the available height.
+    Text upright;
+    setUp(upright, QStringLiteral("Ala ma kota a kot ma Ale"));
+    upright.setSize(QSize(300, 500));
+    Text rotated;
+    setUp(rotated, QStringLiteral("Ala ma kota a kot ma Ale"));
+    rotated.setRotated(true);
+    rotated.setSize(QSize(500, 300));
+    QCOMPARE(rotated.size(), upright.size().transposed());
+    rotated.setSize(QSize(500, 60));
+    QVERIFY(rotated.size().height() <= 60);
+    rotated.setSize(QSize(500, 300));
+
+    // Painted, its ink is in a tall narrow strip, read bottom up.
+    const QSize size = rotated.size();
+    QVERIFY(size.height() > size.width());
+    const QImage image = painted(rotated, 200, 200);
+    QVERIFY(hasInk(image, QRect(0, 0, size.width(), size.height())));
+    QVERIFY(!hasInk(image, QRect(size.width() + 1, 0, 200 - size.width() - 1, 200)));
+    QVERIFY(!hasInk(image, QRect(0, size.height() + 1, 200, 200 - size.height() - 1)));
+}
+
+void TestTextBlocks::pageNumberReplacesEveryToken()
+{
+    const auto image = [](const QString &content, int page) {
+        Text text;
+        setUp(text, content, Qt::AlignRight);
+        text.setSize(QSize(200, 100));
+        if (page > 0)
+            text.setCurrentPage(page);
+        return painted(text, 200, 40);
+    };
+    const QImage second = image(QStringLiteral("$currentPage / $currentPage"), 2);
+    QCOMPARE(second, image(QStringLiteral("2 / 2"), 0));
+    QCOMPARE(image(QStringLiteral("$currentPage / $currentPage"), 3), image(QStringLiteral("3 / 3"), 0));
+    QVERIFY(second != image(QStringLiteral("3 / 3"), 0));
+}
+
+void TestTextBlocks::frameWidth_data()
+{
+    QTest::addColumn<float>("width");
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("0 draws no frame") << 0.0f << false << false;
+    QTest::newRow("0.9 is a one-pixel line") << 0.9f << true << false;
+    QTest::newRow("3 is a three-pixel line") << 3.0f << true << true;
+}
+
+void TestTextBlocks::frameWidth()
+{
+    QFETCH(float, width);
+    QFETCH(bool, edge);
+    QFETCH(bool, inside);
+    Text text;
+    setUp(text, QString());
+    text.setSpacingRight(40);
+    text.setSpacingTop(20);
+    text.setBorderColor(Qt::red);
+    text.setBorderWidth(width);
+    text.setSize(QSize(100, 100));
+    QCOMPARE(text.size().width(), 40);
+    const QImage image = painted(text, 100, 100);
+    QCOMPARE(image.pixel(0, 10) == qRgb(255, 0, 0), edge);
+    QCOMPARE(image.pixel(40, 10) == qRgb(255, 0, 0), edge);
+    QCOMPARE(image.pixel(1, 10) == qRgb(255, 0, 0), inside);
+    QVERIFY(!hasInk(image, QRect(45, 0, 50, 100)));
+}
+
+void TestTextBlocks::textFittingAPageIsOnePiece()
+{
+    Text text;
+    setUp(text, QStringLiteral("Ala ma kota a kot ma Ale"));
+    text.setSize(QSize(40, 1000));
+    QCOMPARE(text.split(5), QList<QSize>{text.size()});
+}
+
+void TestTextBlocks::textTallerThanAPageSplitsBetweenLines()
+{
+    // Twenty short lines on pages that hold only a few of them.
+    Text text;
+    QStringList words;
+    for (int i = 0; i < 20; ++i)
+        words.append(QStringLiteral("słowo%1").arg(i));
+    setUp(text, words.join(QLatin1Char(' ')));
+    text.setSize(QSize(60, 80));
+    const int height = text.size().height();
+    QVERIFY(height > 160);
+
+    const QList<QSize> pieces = text.split(10);
+    QVERIFY(pieces.size() >= 3);
+    int sum = 0;
+    for (const QSize &piece : pieces) {
+        QVERIFY(piece.height() <= 80);
+        QCOMPARE(piece.width(), text.size().width());
+        sum += piece.height();
+    }
+    QCOMPARE(sum, height);
+
+    // Each piece paints its own lines, and nothing below its height.
+    const QImage second = painted(text, 100, 200, 1);
+    QVERIFY(hasInk(second, QRect(0, 0, 60, pieces.at(1).height())));
+    QVERIFY(!hasInk(second, QRect(0, pieces.at(1).height(), 100, 200 - pieces.at(1).height())));
+    QVERIFY(painted(text, 100, 200, 0) != second);
+}
+
+void TestTextBlocks::testBlockSplitsOverPages()
+{
+    Test test;
+    test.setColor(Qt::yellow);
+    test.setHeight(250);
+    test.setSize(QSize(50, 200));
+    QCOMPARE(test.size(), QSize(50, 250));
+    QCOMPARE(test.split(100), (QList<QSize>{QSize(50, 100), QSize(50, 150)}));
+    QCOMPARE(test.split(0), (QList<QSize>{QSize(50, 0), QSize(50, 200), QSize(50, 50)}));
+
+    // Each piece is a box of its own height.
+    test.split(100);
+    const QImage second = painted(test, 60, 200, 1);
+    QCOMPARE(second.pixel(25, 150), qRgb(0, 0, 0));
+    QCOMPARE(second.pixel(25, 160), qRgb(255, 255, 255));
+    QCOMPARE(second.pixel(3, 3), QColor(Qt::yellow).rgb());
+}
+
+void TestTextBlocks::testBlockWithoutPageHeightEnds()
+{
+    Test test;
+    test.setHeight(250);
+    test.setSize(QSize(50, 0));
+    QCOMPARE(test.split(100).size(), 1);
+    test.setSize(QSize(50, -10));
+    QCOMPARE(test.split(100).size(), 1);
+}
+
+void TestTextBlocks::richTextShowsTheFirstTokenOnly()
+{
+    HTML block;
+    block.setHtml(QStringLiteral("<p>$currentPage z $currentPage</p>"));
+    block.setSize(QSize(300, 100));
+    block.setCurrentPage(4);
+    const QImage image = painted(block, 300, 100);
+    // Painting leaves the document as it was.
+    QCOMPARE(block.document()->toPlainText(), QStringLiteral("$currentPage z $currentPage"));
+
+    QTextDocument expected;
+    expected.setDocumentMargin(0);
+    expected.setHtml(QStringLiteral("<p>4 z $currentPage</p>"));
+    expected.setTextWidth(300);
+    QImage reference = blank(300, 100);
+    QPainter painter(&reference);
+    expected.drawContents(&painter, QRectF(0, 0, 300, 100));
+    painter.end();
+    QCOMPARE(image, reference);
+
+    // Without a page number (in a table cell) the token stays as written.
+    HTML inCell;
+    inCell.setHtml(QStringLiteral("<p>$currentPage</p>"));
+    inCell.setSize(QSize(300, 100));
+    QTextDocument token;
+    token.setDocumentMargin(0);
+    token.setHtml(QStringLiteral("<p>$currentPage</p>"));
+    token.setTextWidth(300);
+    QImage tokenImage = blank(300, 100);
+    QPainter tokenPainter(&tokenImage);
+    token.drawContents(&tokenPainter, QRectF(0, 0, 300, 100));
+    tokenPainter.end();
+    QCOMPARE(painted(inCell, 300, 100), tokenImage);
+}
+
+void TestTextBlocks::richTextSplitsInPages()
+{
+    HTML block;
+    block.setHtml(QStringList(40, QStringLiteral("<p>akapit</p>")).join(QString()));
+    block.setSize(QSize(300, 100));
+    const int total = int(block.document()->size().height());
+    QVERIFY(total > 250);
+    const QList<QSize> pieces = block.split(30);
+    QCOMPARE(pieces.first(), QSize(300, 100));
+    int sum = 0;
+    for (const QSize &piece : pieces)
+        sum += piece.height();
+    QCOMPARE(sum, total);
+    QCOMPARE(pieces.size(), (total + 99) / 100);
+
+    // Without a page height there are no pages to fill: one piece, no endless loop.
+    block.setSize(QSize(300, 0));
+    QCOMPARE(block.split(30).size(), 1);
+}
+
+VESTRANO_TEST_MAIN(TestTextBlocks)
+#include "tst_textblocks.moc"

@@ -1,0 +1,77 @@
+#include "CatalogueSearch.h"
+
+#include "Filter.h"
+#include "Sql.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+CatalogueSearch::CatalogueSearch(const QString &table, const QString &extra)
+    : m_table(table)
+    , m_extra(extra)
+{
+}
+
+QStringList CatalogueSearch::matches(const QStringList &columns, int type, const QString &text) const
+{
+    // "%" and "_" typed by the user keep their meaning as LIKE wildcards.
+    QString pattern = text;
+    QString comparison = QStringLiteral(" LIKE ?");
+    if (type == Filter::Exactly)
+        comparison = QStringLiteral("=?");
+    else if (type == Filter::Like)
+        pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    else
+        pattern = text + QLatin1Char('%');
+
+    QStringList conditions;
+    for (const QString &column : columns)
+        conditions.append(column + comparison);
+
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT id, parent_id FROM %1 WHERE %2;")
+                          .arg(m_table, conditions.join(QStringLiteral(" OR "))));
+    for (int i = 0; i < columns.size(); ++i)
+        query.addBindValue(pattern);
+
+    QStringList ids;
+    if (!Sql::exec(query))
+        return ids;
+    QSet<int> listed;
+    while (query.next()) {
+        const int id = query.value(0).toInt();
+        const int parentId = query.value(1).toInt();
+        ids.append(QString::number(id));
+        listed.insert(id);
+        if (parentId != 0 && !listed.contains(parentId)) {
+            const QStringList path = QStringList(QString::number(parentId)) + ancestors(parentId);
+            for (const QString &ancestor : path) {
+                listed.insert(ancestor.toInt());
+                ids.append(ancestor);
+            }
+        }
+    }
+    ids.removeDuplicates();
+    return ids;
+}
+
+QStringList CatalogueSearch::ancestors(int id) const
+{
+    const QString condition = m_extra.isEmpty() ? QString() : m_extra + QStringLiteral(" AND ");
+    QStringList ids;
+    QSet<int> seen{id};
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    // A parent_id that leads back into the path ends it.
+    while (Sql::exec(query, QStringLiteral("SELECT parent_id FROM %1 WHERE %2id=%3")
+                                    .arg(m_table, condition).arg(id))
+           && query.next()) {
+        const int parentId = query.value(0).toInt();
+        if (parentId == 0 || seen.contains(parentId))
+            break;
+        seen.insert(parentId);
+        ids.append(QString::number(parentId));
+        id = parentId;
+    }
+    return ids;
+}

@@ -1,0 +1,6 @@
+#include "WasteField1.h"
+
+WasteField1::WasteField1(QWidget *parent)
+    : WasteField(parent)
+{
+}
