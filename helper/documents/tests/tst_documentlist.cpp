@@ -40,7 +40,7 @@ private:
     // without pages.
     void makePage()
     {
-        m_plain = new TestDocument(QStringLiteral("Stan magazynu"), 0, pages({"A", "B", "C"}));
+        m_plain = new TestDocument(QStringLiteral("Stan magazynu"), 0, pages({"Pierwsza", "Druga", "Trzecia"}));
         m_withForm = new TestDocument(QStringLiteral("Karta ewidencji"), 0x21, pages({"Karta 1"}));
         m_nothing = new TestDocument(QStringLiteral("Bilans"), 0, {});
         m_formNothing = new TestDocument(QStringLiteral("Karta przekazania"), 0x23, {});
@@ -185,7 +185,7 @@ private slots:
         QStringList captions;
         for (int row = 0; row < pageList()->count(); ++row)
             captions << pageList()->item(row)->text();
-        QCOMPARE(captions, QStringList({"A", "B", "C"}));
+        QCOMPARE(captions, QStringList({"Pierwsza", "Druga", "Trzecia"}));
         QCOMPARE(pageList()->currentRow(), -1);
     }
 
@@ -310,7 +310,9 @@ private slots:
         QVERIFY(actions.at(2)->isSeparator());
         QCOMPARE(actions.at(3)->text(), QStringLiteral("Eksportuj"));
         QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
-        QVERIFY(m_page->report()->toHtml().contains(QLatin1String("C")));
+        // The third entry previews the third page.
+        QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Trzecia")));
+        QVERIFY(!m_page->report()->toHtml().contains(QLatin1String("Pierwsza")));
 
         // A new generation lists the pages again with none current.
         button("previous")->click();
