@@ -1,0 +1,95 @@
+#include "Catalogues.h"
+#include "ui_Catalogues.h"
+
+#include "Message.h"
+#include "Owners.h"
+#include "Singleton.h"
+
+#include <QApplication>
+#include <QLayout>
+
+Catalogues::Catalogues(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::Catalogues)
+{
+    m_ui->setupUi(this);
+
+    m_ui->catalogues->addItems({
+        tr("Posiadacze odpadów"),
+        tr("Stawki za składowanie odpadów"),
+        tr("Metody unieszkodliwania/odzysku"),
+        tr("Składowiska odpadów"),
+        tr("Obiekty unieszkodiwiania odpadów wydobywczych"),
+        tr("Instalacje do unieszkodliwiania/odzysku"),
+        tr("Rodzaje instalacji do unieszkodliwiania/odzysku"),
+        tr("Miejsca unieszkodliwiania/odzysku/magazynowania"),
+        tr("Obszary działalności"),
+        tr("Zezwolenia"),
+        tr("Wnioski"),
+        tr("Odpady objęte mechanizmem odwróconego obciążenia VAT"),
+        tr("Instalacje wytwarzające odpady"),
+        tr("Cele magazynowania odpadów"),
+        tr("Kody odpadów stosowane przy transgranicznym przemieszczaniu odpadów"),
+        tr("Rodzaje odpadów, które osoby fizyczne mogą poddawać odzyskowi"),
+        tr("Odpady ex"),
+        tr("Moje odpady"),
+    });
+    m_ui->catalogues->setCurrentIndex(0);
+    changeTab(0);
+    // Connected only now, so the first catalogue is not shown twice.
+    connect(m_ui->catalogues, &QComboBox::currentIndexChanged, this, &Catalogues::changeTab);
+}
+
+Catalogues::~Catalogues()
+{
+    deleteEditor();
+    delete m_ui;
+}
+
+void Catalogues::changeTab(int index)
+{
+    if (index == m_currentIndex)
+        return;
+
+    if (Singleton::instance()->unsavedChanges()) {
+        const QString text = QStringLiteral("Dokonano zmian, które nie zostały zapisane. "
+                                            "Zmienić katalog i odrzucić wprowadzone dane?");
+        if (Message::question(this, text) != QMessageBox::Yes) {
+            // The combo box signals the shown index again, which is ignored above.
+            m_ui->catalogues->setCurrentIndex(m_currentIndex);
+            return;
+        }
+        Singleton::instance()->setUnsavedChanges(false);
+    }
+
+    setCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+
+    deleteEditor();
+    if (QWidget *editor = createEditor(index))
+        m_ui->widget->layout()->addWidget(editor);
+
+    m_currentIndex = index;
+    setCursor(Qt::ArrowCursor);
+}
+
+QWidget *Catalogues::createEditor(int index)
+{
+    // The module's own catalogue editors join here as they are written, one
+    // case each.
+    switch (index) {
+    case 0:
+        return new Owners(nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+void Catalogues::deleteEditor()
+{
+    const QList<QObject *> children = m_ui->widget->children();
+    for (QObject *child : children) {
+        if (child->isWidgetType())
+            delete child;
+    }
+}

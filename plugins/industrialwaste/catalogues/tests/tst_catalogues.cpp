@@ -1,0 +1,158 @@
+#include "catalogues/Catalogues.h"
+#include "testing/ModuleDatabase.h"
+
+#include "MessageAnswers.h"
+#include "Singleton.h"
+
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QLayout>
+#include <QPointer>
+
+namespace {
+
+QComboBox *combo(Catalogues &page)
+{
+    return page.findChild<QComboBox *>(QStringLiteral("catalogues"));
+}
+
+// The editor shown in the editor area, or null.
+QWidget *shownEditor(Catalogues &page)
+{
+    auto *area = page.findChild<QWidget *>(QStringLiteral("widget"));
+    const QList<QWidget *> editors = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return editors.size() == 1 ? editors.first() : nullptr;
+}
+
+const char *const Question = "Dokonano zmian, które nie zostały zapisane. Zmienić katalog i "
+                             "odrzucić wprowadzone dane?";
+
+} // namespace
+
+class tst_Catalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+    }
+
+    void cleanup()
+    {
+        Singleton::instance()->setUnsavedChanges(false);
+        m_database.reset();
+    }
+
+    void entries()
+    {
+        Catalogues page;
+        QCOMPARE(combo(page)->count(), Catalogues::CatalogueCount);
+        QCOMPARE(combo(page)->currentIndex(), 0);
+        QCOMPARE(combo(page)->itemText(0), QStringLiteral("Posiadacze odpadów"));
+        QCOMPARE(combo(page)->itemText(4), QStringLiteral("Obiekty unieszkodiwiania odpadów wydobywczych"));
+        QCOMPARE(combo(page)->itemText(17), QStringLiteral("Moje odpady"));
+        QCOMPARE(combo(page)->maxVisibleItems(), 19);
+        QVERIFY(combo(page)->font().bold());
+    }
+
+    void freshEditorPerSwitch()
+    {
+        Catalogues page;
+        QPointer<QWidget> owners = shownEditor(page);
+        QVERIFY(owners);
+        QCOMPARE(owners->metaObject()->className(), "Owners");
+        QVERIFY(owners->isVisibleTo(&page));
+
+        // An entry whose editor is not there yet leaves the area empty.
+        combo(page)->setCurrentIndex(1);
+        QVERIFY(!owners);
+        QVERIFY(!shownEditor(page));
+
+        combo(page)->setCurrentIndex(0);
+        QVERIFY(shownEditor(page));
+        QCOMPARE(shownEditor(page)->metaObject()->className(), "Owners");
+    }
+
+    void sameEntryDoesNothing()
+    {
+        Catalogues page;
+        QPointer<QWidget> owners = shownEditor(page);
+        Singleton::instance()->setUnsavedChanges(true);
+        MessageAnswers answers(QMessageBox::Yes);
+        QMetaObject::invokeMethod(&page, "changeTab", Q_ARG(int, 0));
+        // No question and no new editor.
+        QVERIFY(answers.asked().isEmpty());
+        QVERIFY(owners);
+        QCOMPARE(shownEditor(page), owners.data());
+        QVERIFY(Singleton::instance()->unsavedChanges());
+    }
+
+    void unsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("shownIndex");
+        QTest::addColumn<bool>("unsavedAfter");
+        QTest::newRow("no keeps the catalogue") << int(QMessageBox::No) << 2 << true;
+        QTest::newRow("yes switches") << int(QMessageBox::Yes) << 5 << false;
+    }
+
+    void unsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, shownIndex);
+        QFETCH(bool, unsavedAfter);
+        Catalogues page;
+        combo(page)->setCurrentIndex(2);
+        Singleton::instance()->setUnsavedChanges(true);
+
+        MessageAnswers answers(static_cast<QMessageBox::StandardButton>(answer));
+        combo(page)->setCurrentIndex(5);
+        // Asked once: putting the combo box back does not ask again.
+        QCOMPARE(answers.texts(), QStringList{ QString::fromUtf8(Question) });
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QCOMPARE(combo(page)->currentIndex(), shownIndex);
+        QCOMPARE(Singleton::instance()->unsavedChanges(), unsavedAfter);
+    }
+
+    void unsavedChangesKeepTheEditor()
+    {
+        Catalogues page;
+        QPointer<QWidget> owners = shownEditor(page);
+        Singleton::instance()->setUnsavedChanges(true);
+        MessageAnswers answers(QMessageBox::No);
+        combo(page)->setCurrentIndex(3);
+        QVERIFY(owners);
+        QCOMPARE(shownEditor(page), owners.data());
+
+        answers.enqueue(QMessageBox::Yes);
+        combo(page)->setCurrentIndex(3);
+        QVERIFY(!owners);
+    }
+
+    void askedAtConstruction()
+    {
+        Singleton::instance()->setUnsavedChanges(true);
+        MessageAnswers answers(QMessageBox::No);
+        Catalogues page;
+        QCOMPARE(answers.asked().size(), 1);
+        // No leaves the combo box on no entry and the editor area empty.
+        QCOMPARE(combo(page)->currentIndex(), -1);
+        QVERIFY(!shownEditor(page));
+
+        // Picking an entry asks again and, with Yes, switches.
+        answers.enqueue(QMessageBox::Yes);
+        combo(page)->setCurrentIndex(3);
+        QCOMPARE(answers.asked().size(), 2);
+        QCOMPARE(combo(page)->currentIndex(), 3);
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_Catalogues)
+#include "tst_catalogues.moc"

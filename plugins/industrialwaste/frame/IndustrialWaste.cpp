@@ -1,0 +1,50 @@
+#include "IndustrialWaste.h"
+
+#include "catalogues/Catalogues.h"
+#include "corrections/Corrections.h"
+
+IndustrialWaste::IndustrialWaste(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString IndustrialWaste::name() const
+{
+    return QStringLiteral("Odpady");
+}
+
+QString IndustrialWaste::version() const
+{
+    return QStringLiteral("2.16.2");
+}
+
+QWidget *IndustrialWaste::widget(const int &row)
+{
+    // The register, PRTR and limits pages (rows 0, 2 and 4) come with the
+    // waste register.
+    switch (row) {
+    case 1:
+        return new Catalogues(nullptr);
+    case 3:
+        return new Corrections(nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+QList<ModuleItem> IndustrialWaste::items()
+{
+    return {
+        { tr("Odpady"), QIcon(QStringLiteral(":/images/industrial_wastes.png")),
+          QStringLiteral("Vestrano") },
+        { tr("Katalogi"), QIcon(QStringLiteral(":/images/catalogues.png")),
+          QStringLiteral("Zarządzanie katalogami") },
+        { tr("PRTR"), QIcon(QStringLiteral(":/images/prtr.png")),
+          QStringLiteral("PRTR nie związane z bieżącą ewidencją odpadów") },
+        { tr("Korekta magazynu"), QIcon(QStringLiteral(":/images/corrections.png")),
+          QStringLiteral("Korekta magazynu") },
+        { tr("Limity"), QIcon(QStringLiteral(":/images/limits.png")), QStringLiteral("Limity") },
+        { tr("Dokumenty"), QIcon(QStringLiteral(":/images/documents.png")),
+          QStringLiteral("Generowanie dokumentów i statystyk") },
+    };
+}
