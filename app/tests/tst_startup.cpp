@@ -1,10 +1,10 @@
 #include "startup/Startup.h"
 
-#include "DataDirectory.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "Installation.h"
 #include "TestMain.h"
 
 #include <QDialogButtonBox>
@@ -87,10 +87,7 @@ private slots:
     void init()
     {
         QVERIFY(m_data.isValid());
-        QDir(m_data.path()).removeRecursively();
-        QVERIFY(DataDirectory::prepare(m_data.path()));
-        Settings().remove(QString());
-        Singleton::instance()->setUser(QString());
+        QVERIFY(Installation::reset(m_data.path()));
     }
 
     void cancelledFirstRunLeavesAnEmptyStoreOnDisk()

@@ -1,8 +1,8 @@
-#include "DataDirectory.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "Installation.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -17,11 +17,7 @@ private slots:
     void init()
     {
         QVERIFY(m_data.isValid());
-        QDir(m_data.path()).removeRecursively();
-        QVERIFY(DataDirectory::prepare(m_data.path()));
-        Settings().remove(QString());
-        Singleton::instance()->setUser(QString());
-        Singleton::instance()->init();
+        QVERIFY(Installation::reset(m_data.path()));
     }
 
     void instanceIsOneObject()

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <QTreeWidgetItem>
 
 CatalogueSearch::CatalogueSearch(const QString &table, const QString &extra)
     : m_table(table)
@@ -74,4 +75,13 @@ QStringList CatalogueSearch::ancestors(int id) const
         id = parentId;
     }
     return ids;
+}
+
+bool CatalogueSearch::inBranch(const QTreeWidgetItem *item, int idColumn, int id)
+{
+    for (const QTreeWidgetItem *up = item; up; up = up->parent()) {
+        if (up->text(idColumn).toInt() == id)
+            return true;
+    }
+    return false;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeWidgetItem;
+
 // Searching a tree-shaped catalogue (rows with id and parent_id): the ids of
 // the rows that match a search text, each followed by the ids of its
 // ancestors, so that a tree built from these ids alone leads to every match.
@@ -20,6 +22,10 @@ public:
     QStringList matches(const QStringList &columns, int type, const QString &text) const;
     // The ancestors of one row, nearest first, as decimal texts.
     QStringList ancestors(int id) const;
+
+    // True when the item or one of its ancestors holds the id in the column:
+    // a row with that id would close a loop in the tree.
+    static bool inBranch(const QTreeWidgetItem *item, int idColumn, int id);
 
 private:
     QString m_table;

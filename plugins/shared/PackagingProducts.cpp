@@ -121,10 +121,7 @@ void PackagingProducts::loadChildren(QTreeWidgetItem *parent, const int &parentI
     QList<QTreeWidgetItem *> topLevel;
     for (const ProductRow &row : std::as_const(rows)) {
         // A parent_id leading back into the branch would never end.
-        bool cycle = false;
-        for (QTreeWidgetItem *up = parent; up && !cycle; up = up->parent())
-            cycle = up->text(IdColumn).toInt() == row.id;
-        if (cycle)
+        if (CatalogueSearch::inBranch(parent, IdColumn, row.id))
             continue;
 
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;

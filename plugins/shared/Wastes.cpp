@@ -154,10 +154,7 @@ void Wastes::loadChildren(QTreeWidgetItem *parent, const int &parentId)
     QList<QTreeWidgetItem *> topLevel;
     for (const WasteRow &row : std::as_const(rows)) {
         // A parent_id leading back into the branch would never end.
-        bool cycle = false;
-        for (QTreeWidgetItem *up = parent; up && !cycle; up = up->parent())
-            cycle = up->text(IdColumn).toInt() == row.id;
-        if (cycle)
+        if (CatalogueSearch::inBranch(parent, IdColumn, row.id))
             continue;
 
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;

@@ -1,13 +1,13 @@
 #include "users/FirstRun.h"
 #include "users/Users.h"
 
-#include "DataDirectory.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "Installation.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -73,11 +73,7 @@ private slots:
     void init()
     {
         QVERIFY(m_data.isValid());
-        QDir(m_data.path()).removeRecursively();
-        QVERIFY(DataDirectory::prepare(m_data.path()));
-        Settings().remove(QString());
-        Singleton::instance()->setUser(QString());
-        Singleton::instance()->init();
+        QVERIFY(Installation::reset(m_data.path()));
     }
 
     void wizardFinishCreatesAdministrator()

@@ -1,0 +1,530 @@
+#include "Document.h"
+
+#include "Clock.h"
+#include "Logging.h"
+#include "Markup.h"
+#include "Singleton.h"
+#include "Sql.h"
+#include "Variants.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+// The first row of a statement, or an empty record. A miss is not an error;
+// a failed statement is logged.
+QSqlRecord firstRow(const QString &statement)
+{
+    QSqlQuery query;
+    if (!query.exec(statement)) {
+        Sql::logFailure(query);
+        return QSqlRecord();
+    }
+    if (!query.next())
+        return QSqlRecord();
+    return query.record();
+}
+
+QSqlRecord lookUp(const char *statement, const int &id)
+{
+    return firstRow(Document::l(QLatin1String(statement), id));
+}
+
+// The first column of the first row as text, or "" without a row.
+QVariant firstText(const QString &statement)
+{
+    QSqlQuery query;
+    if (!query.exec(statement)) {
+        Sql::logFailure(query);
+        return QVariant(QStringLiteral(""));
+    }
+    if (!query.next())
+        return QVariant(QStringLiteral(""));
+    return QVariant(query.value(0).toString());
+}
+
+// A table or column name in back-quotes, which SQLite never takes for a
+// string literal (as it may a double-quoted name it does not know).
+QString identifier(const QString &name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + escaped + QLatin1Char('`');
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// --- Amounts in words ---
+
+const char *const Units[] = {
+    "zero", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"};
+const char *const Teens[] = {
+    "dziesięć", "jedenaście", "dwanaście", "trzynaście", "czternaście", "piętnaście",
+    "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+const char *const Tens[] = {
+    "", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt", "sześćdziesiąt",
+    "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"};
+const char *const Hundreds[] = {
+    "", "sto", "dwieście", "trzysta", "czterysta", "pięćset", "sześćset", "siedemset",
+    "osiemset", "dziewięćset"};
+// Scale words of the groups above the units, each in its forms for one, for
+// two to four and for many.
+const char *const Scales[][3] = {
+    {"tysiąc", "tysiące", "tysięcy"},
+    {"milion", "miliony", "milionów"},
+    {"miliard", "miliardy", "miliardów"},
+    {"bilion", "biliony", "bilionów"}};
+const int ScaleCount = 4;
+
+QString word(const char *text)
+{
+    return QString::fromUtf8(text) + QLatin1Char(' ');
+}
+
+// The words of 1 to 999, each followed by a space.
+QString groupWords(int value)
+{
+    const int h = value / 100;
+    const int t = value / 10 % 10;
+    const int u = value % 10;
+    QString words;
+    if (h > 0)
+        words += word(Hundreds[h]);
+    if (t == 1)
+        return words + word(Teens[u]);
+    if (t >= 2)
+        words += word(Tens[t]);
+    if (u > 0)
+        words += word(Units[u]);
+    return words;
+}
+
+const char *scaleWord(int scale, int value)
+{
+    if (value == 1)
+        return Scales[scale][0];
+    const int lastTwo = value % 100;
+    if (value % 10 >= 2 && value % 10 <= 4 && (lastTwo < 11 || lastTwo > 19))
+        return Scales[scale][1];
+    return Scales[scale][2];
+}
+
+// A whole number of zero or more in words, ending with a space. Numbers past
+// the billions, for which there are no words here, are written in digits.
+QString numberInWords(qint64 number)
+{
+    if (number == 0)
+        return word(Units[0]);
+    qint64 rest = number;
+    QString words;
+    for (int group = 0; rest > 0; ++group, rest /= 1000) {
+        const int value = int(rest % 1000);
+        if (value == 0)
+            continue;
+        if (group == 0) {
+            words = groupWords(value) + words;
+        } else if (group > ScaleCount) {
+            return QString::number(number) + QLatin1Char(' ');
+        } else if (value == 1) {
+            words = word(scaleWord(group - 1, value)) + words;
+        } else {
+            words = groupWords(value) + word(scaleWord(group - 1, value)) + words;
+        }
+    }
+    return words;
+}
+
+const char *const Months[] = {
+    "Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec", "Sierpień",
+    "Wrzesień", "Październik", "Listopad", "Grudzień"};
+
+} // namespace
+
+Document::Document() = default;
+
+Document::~Document() = default;
+
+QString Document::name() const
+{
+    return QStringLiteral("Dokument");
+}
+
+int Document::orientation() const
+{
+    return 0;
+}
+
+int Document::editor() const
+{
+    return 0;
+}
+
+Document::PageList Document::prepare(const Values &values)
+{
+    Q_UNUSED(values)
+    return PageList();
+}
+
+// --- Value texts and template filling ---
+
+QString Document::v(const QVariant &value)
+{
+    if (Variants::isNull(value))
+        return QStringLiteral("");
+    switch (value.typeId()) {
+    case QMetaType::Int:
+        return QString::number(value.toInt());
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+    case QMetaType::QDateTime:
+        // Without the milliseconds that a date-time's own text carries today.
+        return value.toDateTime().toString(Qt::ISODate);
+    default:
+        return value.toString();
+    }
+}
+
+QString Document::d(const QVariant &value, const bool &emptyWhenNull)
+{
+    if (emptyWhenNull && Variants::isNull(value))
+        return QStringLiteral("");
+    return QString::number(value.toDouble(), 'f', Singleton::instance()->precision())
+            .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString Document::l(const QString &text,
+                    const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                    const QVariant &a4, const QVariant &a5, const QVariant &a6,
+                    const QVariant &a7, const QVariant &a8, const QVariant &a9,
+                    const QVariant &a10, const QVariant &a11, const QVariant &a12,
+                    const QVariant &a13, const QVariant &a14, const QVariant &a15,
+                    const QVariant &a16)
+{
+    if (!text.contains(QLatin1String("%1")))
+        return text;
+    int count = 1;
+    for (int marker = 16; marker >= 2; --marker) {
+        if (text.contains(QLatin1Char('%') + QString::number(marker))) {
+            count = marker;
+            break;
+        }
+    }
+    const QVariant *const values[] = {&a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8,
+                                      &a9, &a10, &a11, &a12, &a13, &a14, &a15, &a16};
+    // One value at a time, so that each fills the lowest marker still left,
+    // also one that an earlier value's text brought in.
+    QString result = text;
+    for (int i = 0; i < count; ++i)
+        result = result.arg(v(*values[i]));
+    return result;
+}
+
+QString Document::oldWasteNameHelper(const int &year, const QSqlRecord &record)
+{
+    return record.value(year > 2014 ? QStringLiteral("name") : QStringLiteral("oldName")).toString();
+}
+
+// --- Reporting periods ---
+
+void Document::dateLastYear(QDate &from, QDate &to)
+{
+    if (from.isValid() && to.isValid())
+        return;
+    from = QDate(Clock::today().year() - 1, 1, 1);
+    to = from.addYears(1).addDays(-1);
+}
+
+void Document::dateLastMonth(QDate &from, QDate &to)
+{
+    const QDate today = Clock::today();
+    from = QDate(today.year(), today.month(), 1).addMonths(-1);
+    to = from.addMonths(1).addDays(-1);
+}
+
+void Document::dateToday(QDate &from, QDate &to)
+{
+    from = Clock::today();
+    to = from;
+}
+
+void Document::dateYear(QDate &from, QDate &to)
+{
+    if (from.isValid() && to.isValid()) {
+        if (from > to)
+            std::swap(from, to);
+        return;
+    }
+    const QDate today = Clock::today();
+    if (!from.isValid())
+        from = QDate(today.year(), 1, 1);
+    if (!to.isValid())
+        to = today;
+}
+
+void Document::dateMonth(QDate &from, QDate &to)
+{
+    if (from.isValid() && to.isValid()) {
+        if (from > to)
+            std::swap(from, to);
+        return;
+    }
+    const QDate today = Clock::today();
+    if (!from.isValid() && !to.isValid()) {
+        from = QDate(today.year(), today.month(), 1);
+        to = today;
+    } else if (!from.isValid()) {
+        // Only the end given: the start of the year, not of the month.
+        from = QDate(today.year(), 1, 1);
+    } else {
+        to = today;
+    }
+}
+
+// --- Record look-ups ---
+
+QSqlRecord Document::waste(const int &id)
+{
+    return lookUp("SELECT * FROM wastes WHERE id=%1", id);
+}
+
+QSqlRecord Document::sewageDecision(const int &id)
+{
+    return lookUp("SELECT * FROM sewage_decisions WHERE id=%1", id);
+}
+
+QSqlRecord Document::electronicProduct(const int &id)
+{
+    return lookUp("SELECT * FROM electronic_products WHERE id=%1", id);
+}
+
+QSqlRecord Document::packagingProduct(const int &id)
+{
+    return lookUp("SELECT * FROM packaging_products WHERE id=%1", id);
+}
+
+QSqlRecord Document::packagingNeededLevel(const int &productId)
+{
+    return lookUp("SELECT * FROM packaking_needed_levels WHERE packaking_product_id=%1", productId);
+}
+
+QSqlRecord Document::user(const int &id)
+{
+    return lookUp("SELECT * FROM users WHERE id=%1", id);
+}
+
+QSqlRecord Document::permission(const int &id)
+{
+    return lookUp("SELECT * FROM permissions WHERE id=%1", id);
+}
+
+QSqlRecord Document::owner(const int &id)
+{
+    return lookUp("SELECT * FROM owners WHERE id=%1", id);
+}
+
+QSqlRecord Document::installationWhichProducesWastes(const int &id)
+{
+    return lookUp("SELECT * FROM installation_which_produces_wastes WHERE id=%1", id);
+}
+
+QSqlRecord Document::storagePurposeTypes(const int &id)
+{
+    return lookUp("SELECT * FROM storage_purpose_types WHERE id=%1", id);
+}
+
+QSqlRecord Document::soil(const int &id)
+{
+    return lookUp("SELECT * FROM soils WHERE id=%1", id);
+}
+
+QSqlRecord Document::sewagePlace(const int &id)
+{
+    return lookUp("SELECT * FROM sewage_places WHERE id=%1", id);
+}
+
+QSqlRecord Document::sewageType(const int &id)
+{
+    return lookUp("SELECT * FROM sewage_types WHERE id=%1", id);
+}
+
+QSqlRecord Document::treatment(const int &id)
+{
+    return lookUp("SELECT * FROM treatments WHERE id=%1", id);
+}
+
+QSqlRecord Document::sewageTreatmentPlant(const int &id)
+{
+    return lookUp("SELECT * FROM sewage_treatment_plants WHERE id=%1", id);
+}
+
+QSqlRecord Document::place(const int &id)
+{
+    return lookUp("SELECT * FROM places WHERE id=%1", id);
+}
+
+QSqlRecord Document::region(const int &id)
+{
+    return lookUp("SELECT * FROM regions WHERE id=%1", id);
+}
+
+QSqlRecord Document::neutralizationInstallation(const int &id)
+{
+    return lookUp("SELECT * FROM neutralization_installations WHERE id=%1", id);
+}
+
+QSqlRecord Document::neutralizationMethod(const int &id)
+{
+    return lookUp("SELECT * FROM neutralization_methods WHERE id=%1", id);
+}
+
+QVariant Document::simpleValue(const QString &table, const QString &column, const int &id)
+{
+    return firstText(QStringLiteral("SELECT %1 FROM %2 WHERE id=%3")
+                             .arg(identifier(column),
+                                  identifier(table),
+                                  QString::number(id)));
+}
+
+QVariant Document::simpleValue(const QString &table, const QString &expression)
+{
+    // The expression is SQL by design ("MAX(id)"); callers pass fixed text.
+    return firstText(QStringLiteral("SELECT %1 FROM %2")
+                             .arg(expression, identifier(table)));
+}
+
+// --- Markup fragments ---
+
+QString Document::address(const QString &title, const QVariant &voivodeship,
+                          const QVariant &commune, const QVariant &locality,
+                          const QVariant &phone, const QVariant &fax, const QVariant &street,
+                          const QVariant &house, const QVariant &flat,
+                          const QVariant &postcode) const
+{
+    QString markup = QStringLiteral("<table>");
+    markup += l(QStringLiteral("<tr><td align=\"center\" colspan=\"5\"><p bold=\"1\">%1</p></td></tr>"),
+                Markup::escape(title));
+    markup += l(QStringLiteral(
+                        "<tr><td width=\"20%\"><p>Województwo</p><p>%1</p></td>"
+                        "<td width=\"20%\"><p>Gmina</p><p>%2</p></td>"
+                        "<td width=\"20%\"><p>Miejscowość</p><p>%3</p></td>"
+                        "<td width=\"20%\"><p>Telefon służbowy</p><p>%4</p></td>"
+                        "<td width=\"20%\"><p>Faks służbowy</p><p>%5</p></td></tr>"),
+                Markup::escape(voivodeship), Markup::escape(commune), Markup::escape(locality),
+                Markup::escape(phone), Markup::escape(fax));
+    markup += l(QStringLiteral(
+                        "<tr><td colspan=\"2\"><p>Ulica</p><p>%1</p></td>"
+                        "<td><p>Nr domu</p><p>%2</p></td>"
+                        "<td><p>Nr lokalu</p><p>%3</p></td>"
+                        "<td><p>Kod pocztowy</p><p>%4</p></td></tr>"),
+                Markup::escape(street), Markup::escape(house), Markup::escape(flat),
+                Markup::escape(postcode));
+    markup += QStringLiteral("</table>");
+    return markup;
+}
+
+QString Document::activities(const QString &title, const QStringList &labels,
+                             const QList<int> &values, const bool &withoutTitle) const
+{
+    return activityRow(title, labels, values, withoutTitle, false);
+}
+
+QString Document::activities1(const QString &title, const QStringList &labels,
+                              const QList<int> &values, const bool &withoutTitle) const
+{
+    return activityRow(title, labels, values, withoutTitle, true);
+}
+
+QString Document::activityRow(const QString &title, const QStringList &labels,
+                              const QList<int> &values, const bool &withoutTitle,
+                              const bool &shaded)
+{
+    if (labels.size() != values.size())
+        return QStringLiteral("<p>!!!</p>");
+    QString markup = QStringLiteral("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>");
+    const int cells = withoutTitle ? int(labels.size()) : int(labels.size()) + 1;
+    for (int i = 0; i < cells; ++i) {
+        const bool titleCell = i == 0 && !withoutTitle;
+        // Title and two items share the row as a half and two quarters;
+        // otherwise every cell takes an equal part of 105.
+        int width = 105 / cells;
+        if (cells == 3 && !withoutTitle)
+            width = titleCell ? 50 : 25;
+        if (titleCell) {
+            if (shaded) {
+                markup += QStringLiteral("<td width=\"20%\" background-color=\"#e5e5e5\">");
+                markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), Markup::escape(title));
+            } else {
+                markup += l(QStringLiteral("<td width=\"%1%\">"), width);
+                markup += l(QStringLiteral("<p>%1</p>"), Markup::escape(title));
+            }
+        } else {
+            const int item = withoutTitle ? i : i - 1;
+            if (shaded) {
+                markup += QStringLiteral("<td align=\"center\" width=\"16%\">");
+                markup += l(QStringLiteral("<p>%1</p>"), Markup::escape(labels.at(item)));
+            } else {
+                markup += l(QStringLiteral("<td align=\"center\" width=\"%1%\">"), width);
+                markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), Markup::escape(labels.at(item)));
+            }
+            markup += l(QStringLiteral("<check checked=\"%1\"/>"), values.at(item));
+        }
+        markup += QStringLiteral("</td>");
+    }
+    markup += QStringLiteral("</tr></table>");
+    return markup;
+}
+
+// --- Amounts in words and small helpers ---
+
+QString Document::money(const double &amount) const
+{
+    // Whole grosze, rounded half up, in 64 bits: amounts past the 32-bit
+    // range keep their words. A negative amount is written as "minus" and
+    // the words of its size.
+    const double size = std::fabs(amount) * 100.0 + 0.5;
+    const qint64 grosze = std::isfinite(size) && size < 9.0e18 ? qint64(size) : 0;
+    QString zloty = numberInWords(grosze / 100);
+    if (amount < 0 && grosze > 0)
+        zloty.prepend(QStringLiteral("minus "));
+    QString result = QStringLiteral("%1zł. i %2gr.").arg(zloty, numberInWords(grosze % 100));
+    result.replace(QLatin1String("  "), QLatin1String(" "));
+    return result;
+}
+
+QString Document::monthName(const int &month) const
+{
+    if (month < 1 || month > 12)
+        return QString();
+    return QString::fromUtf8(Months[month - 1]);
+}
+
+int Document::onlyYear(const QDate &from, const QDate &to)
+{
+    if (from.year() != to.year())
+        return 0;
+    const int year = from.year();
+    if (from == QDate(year, 1, 1) && to == QDate(year + 1, 1, 1).addDays(-1))
+        return year;
+    return 0;
+}
+
+bool Document::execute(const QString &statement)
+{
+    if (statement.trimmed().isEmpty())
+        return true;
+    QSqlQuery query;
+    if (query.exec(statement))
+        return true;
+    qCDebug(lcHelper).noquote() << "execute error" << quoted(query.lastError().text());
+    qCDebug(lcHelper).noquote() << quoted(statement);
+    return false;
+}

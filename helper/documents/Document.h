@@ -1,0 +1,138 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// A printable document: its title, page orientation, the parameter form it
+// asks for and the pages it builds from the parameter values. Derived
+// documents build their SQL and markup with the shared operations below;
+// none of them keeps or reads state of the document object.
+class HELPER_EXPORT Document
+{
+public:
+    // One generated page: the caption listed on the document page and the
+    // markup body that goes into the report's content frame.
+    using Page = QPair<QString, QString>;
+    // The pages of one run of prepare, in print order.
+    using PageList = QList<Page>;
+    // The parameter values a document page reads from its parameter form.
+    using Values = QHash<QString, QVariant>;
+
+    Document();
+    virtual ~Document();
+
+    // The title listed in the template tree; "Dokument" unless overridden.
+    virtual QString name() const;
+    // Printer orientation of the pages: 0 portrait (the default), 1 landscape.
+    virtual int orientation() const;
+    // Bit set of the parameter form's groups; 0 asks for no form.
+    virtual int editor() const;
+    // Builds the pages for the parameter values; an empty list when nothing matches.
+    virtual PageList prepare(const Values &values);
+
+    // --- Value texts and template filling ---
+
+    // The text of a value: nothing for null, integers in decimal, reals with
+    // two decimals and a decimal comma, dates as dd-MM-yyyy, else its text.
+    static QString v(const QVariant &value);
+    // A number with the current user's decimals and a decimal comma; with the
+    // flag, nothing for a null value.
+    static QString d(const QVariant &value, const bool &emptyWhenNull);
+    // Fills the markers %1, %2 ... of the template in ascending order with the
+    // texts of the values (v); a template without "%1" comes back unchanged.
+    static QString l(const QString &text,
+                     const QVariant &a1 = QVariant(), const QVariant &a2 = QVariant(),
+                     const QVariant &a3 = QVariant(), const QVariant &a4 = QVariant(),
+                     const QVariant &a5 = QVariant(), const QVariant &a6 = QVariant(),
+                     const QVariant &a7 = QVariant(), const QVariant &a8 = QVariant(),
+                     const QVariant &a9 = QVariant(), const QVariant &a10 = QVariant(),
+                     const QVariant &a11 = QVariant(), const QVariant &a12 = QVariant(),
+                     const QVariant &a13 = QVariant(), const QVariant &a14 = QVariant(),
+                     const QVariant &a15 = QVariant(), const QVariant &a16 = QVariant());
+    // The waste's name for the year: "oldName" up to 2014, "name" after it.
+    static QString oldWasteNameHelper(const int &year, const QSqlRecord &record);
+
+    // --- Reporting periods; each completes or replaces the two dates ---
+
+    // The previous calendar year, unless both dates are given.
+    static void dateLastYear(QDate &from, QDate &to);
+    // The previous calendar month, whatever the dates held.
+    static void dateLastMonth(QDate &from, QDate &to);
+    // Today to today.
+    static void dateToday(QDate &from, QDate &to);
+    // The given range, ordered, or completed from 1 January and today.
+    static void dateYear(QDate &from, QDate &to);
+    // Like dateYear, but with no date at all the current month to today.
+    static void dateMonth(QDate &from, QDate &to);
+
+    // --- Record look-ups by key; an empty record when there is no row ---
+
+    static QSqlRecord waste(const int &id);
+    static QSqlRecord sewageDecision(const int &id);
+    static QSqlRecord electronicProduct(const int &id);
+    static QSqlRecord packagingProduct(const int &id);
+    // The first row of required levels of the packaging product (any year).
+    static QSqlRecord packagingNeededLevel(const int &productId);
+    static QSqlRecord user(const int &id);
+    static QSqlRecord permission(const int &id);
+    static QSqlRecord owner(const int &id);
+    static QSqlRecord installationWhichProducesWastes(const int &id);
+    static QSqlRecord storagePurposeTypes(const int &id);
+    static QSqlRecord soil(const int &id);
+    static QSqlRecord sewagePlace(const int &id);
+    static QSqlRecord sewageType(const int &id);
+    static QSqlRecord treatment(const int &id);
+    static QSqlRecord sewageTreatmentPlant(const int &id);
+    static QSqlRecord place(const int &id);
+    static QSqlRecord region(const int &id);
+    static QSqlRecord neutralizationInstallation(const int &id);
+    static QSqlRecord neutralizationMethod(const int &id);
+
+    // The text of one column of the row with the id; "" without a row.
+    static QVariant simpleValue(const QString &table, const QString &column, const int &id);
+    // The text of an SQL expression ("MAX(id)") over the table; "" without a row.
+    static QVariant simpleValue(const QString &table, const QString &expression);
+
+    // --- Markup fragments ---
+
+    // The address block of a party: a bold title over voivodeship, commune,
+    // locality, phone and fax, then street, house, flat and postcode.
+    QString address(const QString &title, const QVariant &voivodeship, const QVariant &commune,
+                    const QVariant &locality, const QVariant &phone, const QVariant &fax,
+                    const QVariant &street, const QVariant &house, const QVariant &flat,
+                    const QVariant &postcode) const;
+    // One row of labelled check boxes (1 ticks a box) after a title cell;
+    // the flag leaves the title cell out. "<p>!!!</p>" when the counts differ.
+    QString activities(const QString &title, const QStringList &labels,
+                       const QList<int> &values, const bool &withoutTitle) const;
+    // The same row with a shaded bold title cell and fixed item widths.
+    QString activities1(const QString &title, const QStringList &labels,
+                        const QList<int> &values, const bool &withoutTitle) const;
+
+    // --- Amounts in words and small helpers ---
+
+    // The amount in Polish words, "… zł. i … gr.".
+    QString money(const double &amount) const;
+    // The Polish name of month 1 to 12; empty for any other number.
+    QString monthName(const int &month) const;
+    // The year when the period is exactly one calendar year; 0 otherwise.
+    static int onlyYear(const QDate &from, const QDate &to);
+    // Runs a statement that returns no rows; false (and "execute error" in
+    // the debug log) when it fails. An empty statement runs nothing.
+    static bool execute(const QString &statement);
+
+private:
+    Q_DISABLE_COPY(Document)
+
+    static QString activityRow(const QString &title, const QStringList &labels,
+                               const QList<int> &values, const bool &withoutTitle,
+                               const bool &shaded);
+};

@@ -1,0 +1,563 @@
+#include "DocumentList.h"
+
+#include "Filter.h"
+#include "FilterProxyModel.h"
+#include "Message.h"
+#include "PrinterFactory.h"
+#include "KestrionReport.h"
+#include "Singleton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// Tree items keep their template id under this role.
+constexpr int TemplateIdRole = Qt::UserRole + 1;
+
+const char *const DocumentIcon = ":/images/document.png";
+const char *const FolderIcon = ":/images/folder.png";
+
+} // namespace
+
+DocumentList::DocumentList(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+DocumentList::~DocumentList()
+{
+    // The preview paints on the preview printer: it goes first.
+    delete m_resultScreen;
+    m_resultScreen = nullptr;
+    const QList<Document *> documents = m_templates.values();
+    const QSet<Document *> owned(documents.cbegin(), documents.cend());
+    qDeleteAll(owned);
+}
+
+QHash<QString, QList<Document *>> DocumentList::templates() const
+{
+    return QHash<QString, QList<Document *>>();
+}
+
+int DocumentList::orientation(const int &id) const
+{
+    Q_UNUSED(id)
+    const Document *document = currentDocument();
+    return document ? document->orientation() : 0;
+}
+
+QWidget *DocumentList::editor(const int &mask)
+{
+    Q_UNUSED(mask)
+    return nullptr;
+}
+
+QHash<QString, QVariant> DocumentList::data(QWidget *form) const
+{
+    Q_UNUSED(form)
+    return QHash<QString, QVariant>();
+}
+
+void DocumentList::init()
+{
+    m_report = new Kestrion::Report(this);
+    m_step = 0;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_content = new QWidget(this);
+    m_contentLayout = new QVBoxLayout(m_content);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    auto *buttonBar = new QWidget(this);
+    auto *buttons = new QHBoxLayout(buttonBar);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_content);
+    layout->addWidget(buttonBar);
+
+    m_print = new QPushButton(tr("Drukuj"), buttonBar);
+    m_print->setObjectName(QStringLiteral("print"));
+    auto *printMenu = new QMenu(m_print);
+    m_printCurrent = printMenu->addAction(tr("Wybrany dokument"));
+    m_printAll = printMenu->addAction(tr("Wszystkie dokumenty"));
+    printMenu->addSeparator();
+    m_export = printMenu->addAction(tr("Eksportuj"));
+    m_print->setMenu(printMenu);
+    connect(m_printCurrent, &QAction::triggered, this, &DocumentList::print);
+    connect(m_printAll, &QAction::triggered, this, &DocumentList::printAll);
+    connect(m_export, &QAction::triggered, this, &DocumentList::exportFile);
+    m_print->hide();
+    enablePrinting(false);
+
+    m_settings = new QPushButton(tr("Ustawienia"), buttonBar);
+    m_settings->setObjectName(QStringLiteral("settings"));
+    auto *settingsMenu = new QMenu(m_settings);
+    m_zoom = settingsMenu->addAction(tr("Powiększenie"));
+    m_zoom->setCheckable(true);
+    m_zoom->setChecked(true);
+    settingsMenu->addSeparator();
+    m_settings->setMenu(settingsMenu);
+    connect(m_zoom, &QAction::triggered, this, &DocumentList::previewZoomChanged);
+    m_settings->hide();
+
+    m_filter = new Filter(buttonBar);
+    m_filter->setFilters(QFlags<Filter::FilterType>());
+    m_filter->setMaximumWidth(240);
+    connect(m_filter, &Filter::filterChanged, this, &DocumentList::filterChanged);
+
+    m_previous = new QPushButton(tr("Anuluj"), buttonBar);
+    m_previous->setObjectName(QStringLiteral("previous"));
+    m_previous->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_previous->setToolTip(tr("Cofnij do poprzedniego ekranu. Klawisz ESC."));
+    m_previous->hide();
+    connect(m_previous, &QPushButton::clicked, this, &DocumentList::firstPage);
+
+    m_next = new QPushButton(tr("Dalej"), buttonBar);
+    m_next->setObjectName(QStringLiteral("next"));
+    m_next->setShortcut(QKeySequence(Qt::Key_Return));
+    m_next->setToolTip(tr("Przejdź dalej. Klawisz ENTER."));
+    connect(m_next, &QPushButton::clicked, this, &DocumentList::nextPage);
+
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_settings);
+    buttons->addWidget(m_filter);
+    buttons->addStretch();
+    buttons->addWidget(m_previous);
+    buttons->addWidget(m_next);
+
+    prepareList();
+    showScreen(m_templateScreen);
+}
+
+void DocumentList::prepareList()
+{
+    if (m_templateScreen)
+        return;
+
+    const QHash<QString, QList<Document *>> groups = templates();
+    auto *model = new QStandardItemModel(this);
+    int id = 0;
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        auto *heading = new QStandardItem(QIcon(QLatin1String(FolderIcon)), group.key());
+        heading->setEditable(false);
+        for (Document *document : group.value()) {
+            if (!document)
+                continue;
+            auto *item = new QStandardItem(QIcon(QLatin1String(DocumentIcon)), document->name());
+            item->setEditable(false);
+            item->setData(id, TemplateIdRole);
+            m_templates.insert(id, document);
+            ++id;
+            heading->appendRow(item);
+        }
+        if (heading->rowCount() > 0)
+            model->appendRow(heading);
+        else
+            delete heading;
+    }
+    // Captions and titles in plain character order.
+    model->sort(0, Qt::AscendingOrder);
+
+    m_treeFilter = new FilterProxyModel(this);
+    m_treeFilter->setSourceModel(model);
+    m_treeFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    m_templateScreen = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_templateScreen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tree = new QTreeView(m_templateScreen);
+    m_tree->setHeaderHidden(true);
+    m_tree->setModel(m_treeFilter);
+    m_tree->setIconSize(QSize(32, 32));
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->expandAll();
+    layout->addWidget(m_tree);
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentRowChanged,
+            this, &DocumentList::templateChanged);
+    connect(m_tree, &QTreeView::doubleClicked, this, &DocumentList::selectItem);
+
+    if (m_treeFilter->rowCount() > 0) {
+        const QModelIndex first = m_treeFilter->index(0, 0);
+        m_tree->setCurrentIndex(first);
+        templateChanged(first, QModelIndex());
+    } else {
+        m_next->setEnabled(false);
+    }
+}
+
+void DocumentList::prepareEditor()
+{
+    delete m_form;
+    m_form = nullptr;
+    const Document *document = currentDocument();
+    if (document)
+        m_form = editor(document->editor());
+}
+
+QList<QPair<QString, QString>> DocumentList::prepareDocuments(QWidget *form)
+{
+    Document *document = currentDocument();
+    if (!document)
+        return QList<QPair<QString, QString>>();
+    return document->prepare(data(form));
+}
+
+void DocumentList::prepareFinish()
+{
+    if (m_resultScreen)
+        return;
+
+    m_resultScreen = new QWidget(this);
+    auto *layout = new QHBoxLayout(m_resultScreen);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pageList = new QListWidget(m_resultScreen);
+    m_pageList->setIconSize(QSize(32, 32));
+
+    m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    setUpPage(m_previewPrinter.get());
+    m_preview = new QPrintPreviewWidget(m_previewPrinter.get(), m_resultScreen);
+    m_preview->setZoomFactor(1.0);
+
+    layout->addWidget(m_pageList, 0);
+    layout->addWidget(m_preview, 2);
+
+    connect(m_pageList, &QListWidget::currentRowChanged, this, &DocumentList::documentChanged);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &DocumentList::updatePreview);
+    m_preview->updatePreview();
+}
+
+Document *DocumentList::currentDocument() const
+{
+    return m_templates.value(m_currentTemplate, nullptr);
+}
+
+int DocumentList::currentTemplateId() const
+{
+    return m_currentTemplate;
+}
+
+void DocumentList::setDocuments(const QList<QPair<QString, QString>> &pages)
+{
+    m_pages = pages;
+}
+
+void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &values)
+{
+    setDocuments(document ? document->prepare(values) : QList<QPair<QString, QString>>());
+
+    hideScreen(m_templateScreen);
+    prepareFinish();
+    showScreen(m_resultScreen);
+
+    for (const auto &page : std::as_const(m_pages))
+        new QListWidgetItem(QIcon(QLatin1String(DocumentIcon)), page.first, m_pageList);
+
+    m_filter->hide();
+    Document *earlier = m_templates.value(DirectTemplate, nullptr);
+    if (earlier && earlier != document) {
+        m_templates.remove(DirectTemplate);
+        if (!m_templates.values().contains(earlier))
+            delete earlier;
+    }
+    if (document)
+        m_templates.insert(DirectTemplate, document);
+    m_currentTemplate = DirectTemplate;
+    m_previous->show();
+    m_next->hide();
+    m_print->show();
+    m_settings->show();
+
+    m_previewPrinter->setPageOrientation(
+            QPageLayout::Orientation(document ? document->orientation() : 0));
+
+    if (!m_pages.isEmpty()) {
+        setCursor(Qt::WaitCursor);
+        QApplication::processEvents();
+        m_report->setContent(content(0));
+        m_preview->updatePreview();
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+QString DocumentList::content(const int &row) const
+{
+    if (row < 0 || row >= m_pages.size())
+        return QString();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
+                          "<report>"
+                          "<style>"
+                          "<h1 spacing-bottom=\"7\" font-size=\"11\" bold=\"1\"/>"
+                          "<h2 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
+                          "<h3 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
+                          "<p font-size=\"8\"/>"
+                          "<text font-size=\"8\"/>"
+                          "</style>"
+                          "<content>")
+           + m_pages.at(row).second
+           + QStringLiteral("</content>"
+                            "<footer>"
+                            "<text align=\"right\">Strona $currentPage</text>"
+                            "</footer>"
+                            "</report>");
+}
+
+bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilter)
+{
+    QString target = fileName;
+    bool pdf = target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const bool odt = target.endsWith(QLatin1String(".odt"), Qt::CaseInsensitive);
+    if (!pdf && !odt) {
+        // A name without one of our endings takes the chosen filter's.
+        const bool odtChosen = selectedFilter.contains(QLatin1String("*.odt"));
+        target += odtChosen ? QStringLiteral(".odt") : QStringLiteral(".pdf");
+        pdf = !odtChosen;
+    }
+
+    m_report->setContent(content(currentRow()));
+    const bool written = pdf ? writePdf(target) : writeOdt(target);
+    if (!written)
+        Message::warning(this, tr("Nie udało się zapisać pliku \"%1\".")
+                                       .arg(QDir::toNativeSeparators(target)));
+    return written;
+}
+
+void DocumentList::selectItem(const QModelIndex &index)
+{
+    if (index.parent().isValid())
+        nextPage();
+}
+
+void DocumentList::filterChanged()
+{
+    m_treeFilter->setFilterRegularExpression(
+            QRegularExpression(m_filter->text(), QRegularExpression::CaseInsensitiveOption));
+}
+
+void DocumentList::nextPage()
+{
+    setCursor(Qt::WaitCursor);
+    m_previous->hide();
+    m_next->hide();
+    m_print->hide();
+    m_settings->hide();
+    m_filter->hide();
+
+    if (m_step == 0) {
+        prepareEditor();
+        if (m_form) {
+            m_previous->show();
+            m_next->show();
+            showScreen(m_form);
+        }
+        hideScreen(m_templateScreen);
+        m_step = 1;
+        if (m_form) {
+            setCursor(Qt::ArrowCursor);
+            return;
+        }
+    }
+
+    if (m_step == 1) {
+        m_pages.clear();
+        setDocuments(prepareDocuments(m_form));
+        if (!m_pages.isEmpty()) {
+            m_previous->show();
+            m_print->show();
+            m_settings->show();
+            prepareFinish();
+            m_previewPrinter->setPageOrientation(
+                    QPageLayout::Orientation(orientation(m_currentTemplate)));
+            m_pageList->clear();
+            for (const auto &page : std::as_const(m_pages))
+                new QListWidgetItem(QIcon(QLatin1String(DocumentIcon)), page.first, m_pageList);
+            hideScreen(m_form);
+            showScreen(m_resultScreen);
+            m_step = 2;
+        } else {
+            if (m_form) {
+                m_previous->show();
+                m_next->show();
+            } else {
+                m_step = 0;
+                showScreen(m_templateScreen);
+                m_filter->show();
+                m_next->show();
+            }
+            setCursor(Qt::ArrowCursor);
+            Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
+        }
+    } else if (m_step == 2) {
+        prepareList();
+        m_next->show();
+        m_filter->show();
+        hideScreen(m_form);
+        hideScreen(m_resultScreen);
+        showScreen(m_templateScreen);
+        m_step = 0;
+    }
+
+    setCursor(Qt::ArrowCursor);
+}
+
+void DocumentList::firstPage()
+{
+    m_step = 2;
+    nextPage();
+}
+
+void DocumentList::documentChanged(const int &row)
+{
+    setCursor(Qt::WaitCursor);
+    enablePrinting(row >= 0);
+    QApplication::processEvents();
+    m_report->setContent(content(row));
+    m_preview->updatePreview();
+    setCursor(Qt::ArrowCursor);
+}
+
+void DocumentList::updatePreview(QPrinter *printer)
+{
+    m_report->print(printer, true);
+}
+
+void DocumentList::pageSettings()
+{
+    QPageSetupDialog dialog(m_previewPrinter.get(), nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        m_preview->updatePreview();
+}
+
+void DocumentList::previewZoomChanged()
+{
+    if (m_zoom->isChecked())
+        m_preview->setZoomFactor(1.0);
+    else
+        m_preview->fitInView();
+}
+
+void DocumentList::print()
+{
+    printPage(currentRow());
+}
+
+void DocumentList::printAll()
+{
+    for (int row = 0; row < m_pages.size(); ++row) {
+        if (!printPage(row))
+            return;
+    }
+}
+
+void DocumentList::exportFile()
+{
+    QString selectedFilter;
+    const QString fileName = QFileDialog::getSaveFileName(
+            this, tr("Zapisz plik"), QString(),
+            tr("Przenośny format dokumentu (*.pdf);;Dokument tekstowy Open Document (*.odt);;"),
+            &selectedFilter);
+    if (fileName.isEmpty())
+        return;
+    exportTo(fileName, selectedFilter);
+}
+
+void DocumentList::templateChanged(const QModelIndex &indexA, const QModelIndex &indexB)
+{
+    Q_UNUSED(indexB)
+    m_next->setEnabled(indexA.parent().isValid());
+    m_currentTemplate = indexA.data(TemplateIdRole).toInt();
+}
+
+int DocumentList::currentRow() const
+{
+    return m_pageList ? m_pageList->currentRow() : -1;
+}
+
+void DocumentList::setUpPage(QPrinter *printer) const
+{
+    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                       QPageLayout::Orientation(orientation(m_currentTemplate)),
+                                       QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+}
+
+bool DocumentList::printPage(const int &row)
+{
+    std::unique_ptr<QPrinter> printer = PrinterFactory::create(Singleton::instance()->currentPrinter());
+    if (!printer) {
+        Message::warning(this, tr("Nie znaleziono żadnej drukarki. Dokument można obejrzeć "
+                                  "w podglądzie albo wyeksportować do pliku."));
+        return false;
+    }
+    setUpPage(printer.get());
+    m_report->setContent(content(row));
+    m_report->print(printer.get(), false);
+    return true;
+}
+
+bool DocumentList::writePdf(const QString &fileName)
+{
+    QFile probe(fileName);
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    setUpPage(&printer);
+    m_report->print(&printer, true);
+    return QFileInfo(fileName).size() > 0;
+}
+
+bool DocumentList::writeOdt(const QString &fileName)
+{
+    QTextDocument document;
+    document.setHtml(m_report->toHtml());
+    QTextDocumentWriter writer(fileName);
+    writer.setFormat("odf");
+    return writer.write(&document);
+}
+
+void DocumentList::showScreen(QWidget *screen)
+{
+    if (!screen)
+        return;
+    // Added first: joining the content area gives the screen a new parent,
+    // which hides it.
+    m_contentLayout->addWidget(screen);
+    screen->show();
+}
+
+void DocumentList::hideScreen(QWidget *screen)
+{
+    if (!screen)
+        return;
+    screen->hide();
+    m_contentLayout->removeWidget(screen);
+}
+
+void DocumentList::enablePrinting(bool enabled)
+{
+    m_print->setEnabled(enabled);
+    m_printCurrent->setEnabled(enabled);
+    m_export->setEnabled(enabled);
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include "Document.h"
+
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+class Filter;
+class FilterProxyModel;
+class QAction;
+class QListWidget;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+class QTreeView;
+class QVBoxLayout;
+
+namespace Kestrion {
+class Report;
+}
+
+// The document page of a module, a wizard of three screens in one widget:
+// the tree of templates, the parameter form of the chosen template (skipped
+// when it has none) and the generated pages beside a print preview, from
+// which they are printed or exported to PDF or OpenDocument text.
+//
+// A module derives its page from this class, supplies its templates, its
+// parameter form and the reading of that form, and calls init() at the end
+// of its own constructor. The page owns the documents of its templates and
+// deletes them with itself.
+class HELPER_EXPORT DocumentList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Template id of the document shown by the direct route.
+    static constexpr int DirectTemplate = 1000;
+
+    // An empty page; the derived page calls init() once it is constructed.
+    explicit DocumentList(QWidget *parent);
+    ~DocumentList() override;
+
+    // The templates: documents grouped under their captions.
+    virtual QHash<QString, QList<Document *>> templates() const;
+    // Printer orientation for a template: that of the current template's document.
+    virtual int orientation(const int &id) const;
+    // A new parameter form (a child of the page) for a document's mask, or null for none.
+    virtual QWidget *editor(const int &mask);
+    // The parameter values read from the form, which may be null.
+    virtual QHash<QString, QVariant> data(QWidget *form) const;
+
+    // Builds the page, its buttons and its template tree.
+    void init();
+    // Builds the template screen once.
+    void prepareList();
+    // Replaces the parameter form with a new one for the current template.
+    void prepareEditor();
+    // The pages of the current template's document for the form's values.
+    QList<QPair<QString, QString>> prepareDocuments(QWidget *form);
+    // Builds the result screen with its page list and preview once.
+    void prepareFinish();
+    // The document of the current template, or null.
+    Document *currentDocument() const;
+    // The id of the template chosen in the tree, or 1000 after the direct route.
+    int currentTemplateId() const;
+    // Replaces the generated pages; the page list view is not touched.
+    void setDocuments(const QList<QPair<QString, QString>> &pages);
+    // Shows the pages of one document for the values at once, without the
+    // tree; the page takes the document over under template id 1000.
+    void lastPage(Document *document, const QHash<QString, QVariant> &values);
+    // The whole report markup of generated page row; empty for -1.
+    QString content(const int &row) const;
+    // Writes the current page to a file: PDF or OpenDocument text by the
+    // file's ending, or by the filter's when the name has neither. Tells the
+    // user and returns false when the file cannot be written.
+    bool exportTo(const QString &fileName, const QString &selectedFilter);
+
+protected slots:
+    // A double click on a document goes on as "Dalej" does.
+    void selectItem(const QModelIndex &index);
+    // Filters the tree by the filter field's text.
+    void filterChanged();
+    // Goes on to the next screen of the wizard.
+    void nextPage();
+    // Goes back to the template tree.
+    void firstPage();
+    // Shows generated page row in the preview.
+    void documentChanged(const int &row);
+    // Paints the report into the preview's printer.
+    void updatePreview(QPrinter *printer);
+    // Page set-up of the preview printer.
+    void pageSettings();
+    // Switches the preview between 100 % and fitting the page into view.
+    void previewZoomChanged();
+    // Prints the current page on the user's printer.
+    void print();
+    // Prints every generated page, each as a job of its own.
+    void printAll();
+    // Asks for a file name and exports the current page to it.
+    void exportFile();
+    // Follows the current row of the template tree.
+    void templateChanged(const QModelIndex &indexA, const QModelIndex &indexB);
+
+protected:
+    // The renderer that holds the page last previewed, printed or exported.
+    Kestrion::Report *report() const { return m_report; }
+
+private:
+    Q_DISABLE_COPY(DocumentList)
+
+    int currentRow() const;
+    void setUpPage(QPrinter *printer) const;
+    bool printPage(const int &row);
+    bool writePdf(const QString &fileName);
+    bool writeOdt(const QString &fileName);
+    void showScreen(QWidget *screen);
+    void hideScreen(QWidget *screen);
+    void enablePrinting(bool enabled);
+
+    QWidget *m_templateScreen = nullptr;
+    QWidget *m_form = nullptr;
+    QWidget *m_resultScreen = nullptr;
+    QHash<int, Document *> m_templates;
+    QWidget *m_content = nullptr;
+    QVBoxLayout *m_contentLayout = nullptr;
+    int m_step = 0;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_settings = nullptr;
+    QAction *m_printCurrent = nullptr;
+    QAction *m_printAll = nullptr;
+    QAction *m_export = nullptr;
+    QAction *m_zoom = nullptr;
+    Filter *m_filter = nullptr;
+    QList<QPair<QString, QString>> m_pages;
+    std::unique_ptr<QPrinter> m_previewPrinter;
+    Kestrion::Report *m_report = nullptr;
+    QPrintPreviewWidget *m_preview = nullptr;
+    QListWidget *m_pageList = nullptr;
+    QTreeView *m_tree = nullptr;
+    int m_currentTemplate = 0;
+    FilterProxyModel *m_treeFilter = nullptr;
+};

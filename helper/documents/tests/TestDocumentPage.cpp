@@ -1,0 +1,49 @@
+#include "TestDocumentPage.h"
+
+TestDocument::TestDocument(const QString &name, int mask, const PageList &pages, int orientation,
+                           bool *destroyed)
+    : m_name(name), m_mask(mask), m_pages(pages), m_orientation(orientation), m_destroyed(destroyed)
+{
+}
+
+TestDocument::~TestDocument()
+{
+    if (m_destroyed)
+        *m_destroyed = true;
+}
+
+Document::PageList TestDocument::prepare(const Values &values)
+{
+    ++m_prepared;
+    m_values = values;
+    return m_pages;
+}
+
+TestDocumentPage::TestDocumentPage(const QHash<QString, QList<Document *>> &groups)
+    : DocumentList(nullptr), m_groups(groups)
+{
+    init();
+}
+
+QHash<QString, QList<Document *>> TestDocumentPage::templates() const
+{
+    ++m_templateCalls;
+    return m_groups;
+}
+
+QWidget *TestDocumentPage::editor(const int &mask)
+{
+    m_masks.append(mask);
+    if (mask == 0)
+        return nullptr;
+    auto *form = new QLineEdit(this);
+    form->setObjectName(QStringLiteral("form"));
+    m_forms.append(form);
+    return form;
+}
+
+QHash<QString, QVariant> TestDocumentPage::data(QWidget *form) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(form);
+    return {{QStringLiteral("text"), edit ? QVariant(edit->text()) : QVariant()}};
+}

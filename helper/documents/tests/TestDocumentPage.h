@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Document.h"
+#include "DocumentList.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+
+// A document that returns the pages it was given and remembers its calls.
+class TestDocument : public Document
+{
+public:
+    TestDocument(const QString &name, int mask, const PageList &pages, int orientation = 0,
+                 bool *destroyed = nullptr);
+    ~TestDocument() override;
+
+    QString name() const override { return m_name; }
+    int orientation() const override { return m_orientation; }
+    int editor() const override { return m_mask; }
+    PageList prepare(const Values &values) override;
+
+    int m_prepared = 0;
+    Values m_values;
+
+private:
+    QString m_name;
+    int m_mask;
+    PageList m_pages;
+    int m_orientation;
+    bool *m_destroyed;
+};
+
+// A module's document page over fixed templates; a mask other than 0 gives
+// a line edit as the parameter form, whose text becomes the value "text".
+class TestDocumentPage : public DocumentList
+{
+    Q_OBJECT
+
+public:
+    explicit TestDocumentPage(const QHash<QString, QList<Document *>> &groups);
+
+    QHash<QString, QList<Document *>> templates() const override;
+    QWidget *editor(const int &mask) override;
+    QHash<QString, QVariant> data(QWidget *form) const override;
+
+    using DocumentList::documentChanged;
+    using DocumentList::firstPage;
+    using DocumentList::nextPage;
+    using DocumentList::print;
+    using DocumentList::printAll;
+    using DocumentList::report;
+
+    mutable int m_templateCalls = 0;
+    QList<int> m_masks;
+    QList<QPointer<QLineEdit>> m_forms;
+
+private:
+    QHash<QString, QList<Document *>> m_groups;
+};

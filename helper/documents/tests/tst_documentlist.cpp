@@ -1,0 +1,393 @@
+#include "DocumentList.h"
+#include "Filter.h"
+
+#include "MessageAnswers.h"
+#include "TestDocumentPage.h"
+#include "TestMain.h"
+
+#include "KestrionReport.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+
+Document::PageList pages(const QStringList &captions)
+{
+    Document::PageList list;
+    for (const QString &caption : captions)
+        list.append({caption, QStringLiteral("<p>%1</p>").arg(caption)});
+    return list;
+}
+
+// A document that overrides nothing.
+class PlainDocument : public Document
+{
+};
+
+} // namespace
+
+class tst_DocumentList : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The page of most cases: two groups, a document without a form and
+    // three pages, one with a form, one without pages, one with a form and
+    // without pages.
+    void makePage()
+    {
+        m_plain = new TestDocument(QStringLiteral("Stan magazynu"), 0, pages({"Pierwsza", "Druga", "Trzecia"}));
+        m_withForm = new TestDocument(QStringLiteral("Karta ewidencji"), 0x21, pages({"Karta 1"}));
+        m_nothing = new TestDocument(QStringLiteral("Bilans"), 0, {});
+        m_formNothing = new TestDocument(QStringLiteral("Karta przekazania"), 0x23, {});
+        m_page.reset(new TestDocumentPage({
+                {QStringLiteral("6. Magazyn"), {m_plain, m_nothing}},
+                {QStringLiteral("1. Karty"), {m_withForm, m_formNothing}},
+        }));
+        m_page->show();
+    }
+
+    QTreeView *tree() const { return m_page->findChild<QTreeView *>(); }
+    QListWidget *pageList() const { return m_page->findChild<QListWidget *>(); }
+    QPushButton *button(const char *name) const
+    {
+        return m_page->findChild<QPushButton *>(QLatin1String(name));
+    }
+    Filter *filter() const { return m_page->findChild<Filter *>(); }
+
+    // Makes the document with the title current in the tree.
+    void choose(const QString &title)
+    {
+        const QModelIndexList found = tree()->model()->match(
+                tree()->model()->index(0, 0), Qt::DisplayRole, title, 1,
+                Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(!found.isEmpty(), qPrintable(title));
+        tree()->setCurrentIndex(found.first());
+    }
+
+    QStringList treeTexts() const
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = tree()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex heading = model->index(row, 0);
+            texts << heading.data().toString();
+            for (int child = 0; child < model->rowCount(heading); ++child)
+                texts << QStringLiteral("  ") + model->index(child, 0, heading).data().toString();
+        }
+        return texts;
+    }
+
+    bool onTree() const
+    {
+        return tree()->isVisible() && button("next")->isVisible() && filter()->isVisible()
+               && !button("previous")->isVisible() && !button("print")->isVisible();
+    }
+
+    bool onResult() const
+    {
+        return pageList() && pageList()->isVisible() && !tree()->isVisible()
+               && button("previous")->isVisible() && button("print")->isVisible()
+               && button("settings")->isVisible() && !button("next")->isVisible()
+               && !filter()->isVisible();
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_page.reset();
+    }
+
+    void groupsAndDocumentsInCharacterOrder()
+    {
+        TestDocumentPage page({
+                {QStringLiteral("B. Grupa"), {new TestDocument(QStringLiteral("Zeta"), 0, {}),
+                                              new TestDocument(QStringLiteral("alfa"), 0, {}),
+                                              new TestDocument(QStringLiteral("Beta"), 0, {})}},
+                {QStringLiteral("Pusta"), {}},
+                {QStringLiteral("A. Druga"), {new TestDocument(QStringLiteral("Raport"), 0, {})}},
+                {QStringLiteral("1. Pierwsza"), {new TestDocument(QStringLiteral("Karta"), 0, {})}},
+        });
+        QTreeView *view = page.findChild<QTreeView *>();
+        m_page.reset();
+        QStringList texts;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex heading = view->model()->index(row, 0);
+            texts << heading.data().toString();
+            QVERIFY(view->isExpanded(heading));
+            for (int child = 0; child < view->model()->rowCount(heading); ++child)
+                texts << QStringLiteral("  ") + view->model()->index(child, 0, heading).data().toString();
+        }
+        // A digit before a capital, a capital before a small letter; the
+        // empty group is not shown.
+        QCOMPARE(texts, QStringList({"1. Pierwsza", "  Karta", "A. Druga", "  Raport", "B. Grupa",
+                                     "  Beta", "  Zeta", "  alfa"}));
+        QCOMPARE(page.m_templateCalls, 1);
+    }
+
+    void nextOnlyOnDocuments()
+    {
+        makePage();
+        QCOMPARE(tree()->currentIndex().data().toString(), QStringLiteral("1. Karty"));
+        QVERIFY(!button("next")->isEnabled());
+        choose(QStringLiteral("Stan magazynu"));
+        QVERIFY(button("next")->isEnabled());
+        choose(QStringLiteral("6. Magazyn"));
+        QVERIFY(!button("next")->isEnabled());
+
+        // A double click on a heading does nothing; on a document it goes on.
+        emit tree()->doubleClicked(tree()->currentIndex());
+        QVERIFY(onTree());
+        choose(QStringLiteral("Stan magazynu"));
+        emit tree()->doubleClicked(tree()->currentIndex());
+        QVERIFY(onResult());
+    }
+
+    void theFilterKeepsHeadings_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+
+        QTest::newRow("case ignored") << "KARTA"
+                                      << QStringList{"1. Karty", "  Karta ewidencji",
+                                                     "  Karta przekazania", "6. Magazyn"};
+        QTest::newRow("a regular expression") << "s.an"
+                                              << QStringList{"1. Karty", "6. Magazyn", "  Stan magazynu"};
+        QTest::newRow("cleared") << "" << QStringList{"1. Karty", "  Karta ewidencji",
+                                                      "  Karta przekazania", "6. Magazyn",
+                                                      "  Bilans", "  Stan magazynu"};
+    }
+
+    void theFilterKeepsHeadings()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+
+        makePage();
+        filter()->setText(QStringLiteral("xyz"));
+        filter()->setText(text);
+        QCOMPARE(treeTexts(), shown);
+    }
+
+    void withoutFormStraightToTheResult()
+    {
+        makePage();
+        choose(QStringLiteral("Stan magazynu"));
+        button("next")->click();
+
+        QVERIFY(onResult());
+        QCOMPARE(m_page->m_masks, QList<int>{0});
+        QCOMPARE(m_plain->m_prepared, 1);
+        QStringList captions;
+        for (int row = 0; row < pageList()->count(); ++row)
+            captions << pageList()->item(row)->text();
+        QCOMPARE(captions, QStringList({"Pierwsza", "Druga", "Trzecia"}));
+        QCOMPARE(pageList()->currentRow(), -1);
+    }
+
+    void withFormThroughTheParameters()
+    {
+        makePage();
+        choose(QStringLiteral("Karta ewidencji"));
+        button("next")->click();
+
+        QCOMPARE(m_page->m_masks, QList<int>{0x21});
+        QLineEdit *form = m_page->m_forms.value(0);
+        QVERIFY(form && form->isVisible());
+        QVERIFY(!tree()->isVisible());
+        QVERIFY(button("previous")->isVisible() && button("next")->isVisible());
+        QVERIFY(!filter()->isVisible() && !button("print")->isVisible());
+        QCOMPARE(m_withForm->m_prepared, 0);
+
+        form->setText(QStringLiteral("2024"));
+        button("next")->click();
+        QVERIFY(onResult());
+        QVERIFY(!form->isVisible());
+        QCOMPARE(m_withForm->m_values.value(QStringLiteral("text")), QVariant(QStringLiteral("2024")));
+    }
+
+    void nothingToPrint_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("withForm");
+
+        QTest::newRow("with a form: stays on the form") << "Karta przekazania" << true;
+        QTest::newRow("without a form: back on the tree") << "Bilans" << false;
+    }
+
+    void nothingToPrint()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, withForm);
+
+        makePage();
+        MessageAnswers answers;
+        choose(title);
+        button("next")->click();
+        if (withForm) {
+            m_page->m_forms.value(0)->setText(QStringLiteral("wpisane"));
+            button("next")->click();
+        }
+
+        QCOMPARE(answers.texts(), QStringList{"Brak dokumentów spełniających kryteria filtrowania."});
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QCOMPARE(answers.asked().first().icon, QMessageBox::Information);
+        if (withForm) {
+            QLineEdit *form = m_page->m_forms.value(0);
+            QVERIFY(form && form->isVisible());
+            QCOMPARE(form->text(), QStringLiteral("wpisane"));
+            QVERIFY(button("previous")->isVisible() && button("next")->isVisible());
+            QVERIFY(!tree()->isVisible());
+        } else {
+            QVERIFY(onTree());
+            QCOMPARE(tree()->currentIndex().data().toString(), title);
+        }
+        QVERIFY(!pageList());
+    }
+
+    void aDocumentThatOverridesNothingHasNothingToPrint()
+    {
+        MessageAnswers answers;
+        TestDocumentPage page({{QStringLiteral("Grupa"), {new PlainDocument}}});
+        page.show();
+        QTreeView *view = page.findChild<QTreeView *>();
+        const QModelIndex document = view->model()->index(0, 0, view->model()->index(0, 0));
+        QCOMPARE(document.data().toString(), QStringLiteral("Dokument"));
+        view->setCurrentIndex(document);
+        page.findChild<QPushButton *>(QStringLiteral("next"))->click();
+        QCOMPARE(page.m_masks, QList<int>{0});
+        QCOMPARE(answers.texts(), QStringList{"Brak dokumentów spełniających kryteria filtrowania."});
+        QCOMPARE(page.orientation(page.currentTemplateId()), 0);
+    }
+
+    void cancelLeadsBackToTheTree()
+    {
+        makePage();
+        filter()->setText(QStringLiteral("karta"));
+        choose(QStringLiteral("Karta ewidencji"));
+        button("next")->click();
+        QPointer<QLineEdit> firstForm = m_page->m_forms.value(0);
+        button("next")->click();
+        QVERIFY(onResult());
+
+        button("previous")->click();
+        QVERIFY(onTree());
+        QCOMPARE(filter()->text(), QStringLiteral("karta"));
+        QCOMPARE(tree()->currentIndex().data().toString(), QStringLiteral("Karta ewidencji"));
+        QVERIFY(!pageList()->isVisible());
+
+        // Going on again asks for a fresh form and drops the old one.
+        button("next")->click();
+        QCOMPARE(m_page->m_forms.size(), 2);
+        QVERIFY(firstForm.isNull());
+        QVERIFY(m_page->m_forms.value(1)->isVisible());
+
+        // From the form, too, back to the tree.
+        button("previous")->click();
+        QVERIFY(onTree());
+        QVERIFY(!m_page->m_forms.value(1)->isVisible());
+    }
+
+    void printingOnlyWhileAnEntryIsCurrent()
+    {
+        makePage();
+        choose(QStringLiteral("Stan magazynu"));
+        button("next")->click();
+        QPushButton *print = button("print");
+        QVERIFY(print->isVisible());
+        QVERIFY(!print->isEnabled());
+
+        pageList()->setCurrentRow(2);
+        QVERIFY(print->isEnabled());
+        const QList<QAction *> actions = print->menu()->actions();
+        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions.at(0)->text(), QStringLiteral("Wybrany dokument"));
+        QCOMPARE(actions.at(1)->text(), QStringLiteral("Wszystkie dokumenty"));
+        QVERIFY(actions.at(2)->isSeparator());
+        QCOMPARE(actions.at(3)->text(), QStringLiteral("Eksportuj"));
+        QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
+        // The third entry previews the third page.
+        QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Trzecia")));
+        QVERIFY(!m_page->report()->toHtml().contains(QLatin1String("Pierwsza")));
+
+        // A new generation lists the pages again with none current.
+        button("previous")->click();
+        button("next")->click();
+        QCOMPARE(pageList()->currentRow(), -1);
+        QVERIFY(!print->isEnabled());
+        QVERIFY(!print->menu()->actions().at(0)->isEnabled());
+        QVERIFY(!print->menu()->actions().at(3)->isEnabled());
+    }
+
+    void previewOrientationAndZoom()
+    {
+        auto *landscape = new TestDocument(QStringLiteral("Karta"), 0, pages({"1"}), 1);
+        auto *portrait = new TestDocument(QStringLiteral("Lista"), 0, pages({"1"}), 0);
+        m_page.reset(new TestDocumentPage({{QStringLiteral("Grupa"), {landscape, portrait}}}));
+        m_page->show();
+        choose(QStringLiteral("Karta"));
+        button("next")->click();
+        auto *preview = m_page->findChild<QPrintPreviewWidget *>();
+        QCOMPARE(preview->orientation(), QPageLayout::Landscape);
+        QCOMPARE(preview->zoomFactor(), 1.0);
+
+        QAction *zoom = button("settings")->menu()->actions().value(0);
+        QCOMPARE(zoom->text(), QStringLiteral("Powiększenie"));
+        QVERIFY(zoom->isCheckable() && zoom->isChecked());
+        zoom->trigger();
+        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+        zoom->trigger();
+        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        QCOMPARE(preview->zoomFactor(), 1.0);
+
+        button("previous")->click();
+        choose(QStringLiteral("Lista"));
+        button("next")->click();
+        QCOMPARE(preview->orientation(), QPageLayout::Portrait);
+    }
+
+    void theDirectRoute()
+    {
+        bool destroyed = false;
+        auto *invoice = new TestDocument(QStringLiteral("Faktura"), 0x21,
+                                         {{QStringLiteral("Faktura 1/2024"), QStringLiteral("<p>Nabywca</p>")},
+                                          {QStringLiteral("Kopia"), QStringLiteral("<p>Kopia</p>")}},
+                                         1, &destroyed);
+        {
+            TestDocumentPage page({});
+            page.show();
+            page.lastPage(invoice, {{QStringLiteral("id"), 7}});
+
+            QCOMPARE(invoice->m_values.value(QStringLiteral("id")), QVariant(7));
+            QCOMPARE(page.currentTemplateId(), 1000);
+            QCOMPARE(page.currentDocument(), invoice);
+            QCOMPARE(page.orientation(1000), 1);
+            QVERIFY(!page.findChild<Filter *>()->isVisible());
+            QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("next"))->isVisible());
+            QVERIFY(page.findChild<QPushButton *>(QStringLiteral("previous"))->isVisible());
+            QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isVisible());
+            QListWidget *list = page.findChild<QListWidget *>();
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->currentRow(), -1);
+            // The first page is in the report at once.
+            QVERIFY(page.report()->toHtml().contains(QLatin1String("Nabywca")));
+            QVERIFY(page.m_masks.isEmpty());
+        }
+        // The page owns the document it was handed.
+        QVERIFY(destroyed);
+    }
+
+private:
+    std::unique_ptr<TestDocumentPage> m_page;
+    TestDocument *m_plain = nullptr;
+    TestDocument *m_withForm = nullptr;
+    TestDocument *m_nothing = nullptr;
+    TestDocument *m_formNothing = nullptr;
+};
+
+VESTRANO_TEST_MAIN(tst_DocumentList)
+#include "tst_documentlist.moc"
