@@ -2,6 +2,7 @@
 
 #include "catalogues/Catalogues.h"
 #include "corrections/Corrections.h"
+#include "documents/Documents.h"
 
 IndustrialWaste::IndustrialWaste(QObject *parent)
     : QObject(parent)
@@ -27,6 +28,8 @@ QWidget *IndustrialWaste::widget(const int &row)
         return new Catalogues(nullptr);
     case 3:
         return new Corrections(nullptr);
+    case 5:
+        return new Documents(nullptr);
     default:
         return nullptr;
     }

@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("before the first row") << -1 << QString();
         QTest::newRow("catalogues") << 1 << "Catalogues";
         QTest::newRow("corrections") << 3 << "Corrections";
+        QTest::newRow("documents") << 5 << "Documents";
         QTest::newRow("after the last row") << 6 << QString();
     }
 
@@ -131,11 +132,15 @@ private slots:
         QCOMPARE(list->item(5)->text(), QStringLiteral("Dokumenty"));
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Zarządzanie katalogami"));
 
-        list->setCurrentRow(1);
         auto *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-        const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(pages.size(), 1);
-        QCOMPARE(pages.first()->metaObject()->className(), "Catalogues");
+        auto shownPage = [area] {
+            const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            return pages.size() == 1 ? QString::fromLatin1(pages.first()->metaObject()->className()) : QString();
+        };
+        list->setCurrentRow(1);
+        QCOMPARE(shownPage(), QStringLiteral("Catalogues"));
+        list->setCurrentRow(5);
+        QCOMPARE(shownPage(), QStringLiteral("Documents"));
     }
 
 private:

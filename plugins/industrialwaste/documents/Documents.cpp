@@ -1,0 +1,77 @@
+#include "Documents.h"
+
+#include "DocumentEditor.h"
+
+#include "UserSettings.h"
+
+Documents::Documents(QWidget *parent)
+    : DocumentList(parent)
+{
+    init();
+}
+
+QHash<QString, QList<Document *>> Documents::templates() const
+{
+    const bool archive = UserSettings::current().flag(UserSettings::DocumentsAlternative);
+    QHash<QString, QList<Document *>> groups;
+    // A group shows when it holds documents.
+    auto add = [&groups](const char *caption, const QList<Document *> &documents) {
+        if (!documents.isEmpty())
+            groups.insert(QString::fromUtf8(caption), documents);
+    };
+
+    // Each document joins its group here as it is written, in this order.
+    add("1. Dokumenty ewidencyjne 2020", {});
+    add("2. Dokumenty ewidencyjne do 31 grudnia 2019", {});
+    add("3. Dokumenty ewidencyjne przed 1 maja 2019", {});
+    add("4. Statystyki - Przekazanie odpadów", {});
+    add("4. Statystyki - Wytworzone odpady", {});
+    add("6. Statystyki - Magazyn", {});
+    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
+    add("8. Statystyki - Pozostałe", {});
+    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {});
+    if (archive) {
+        add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
+        add("A. Archiwalne szablony (do 31.12.2014)", {});
+        add("A. Wnioski", {});
+    }
+    return groups;
+}
+
+QWidget *Documents::editor(const int &mask)
+{
+    if (mask == 0)
+        return nullptr;
+    return new DocumentEditor(mask, this);
+}
+
+QHash<QString, QVariant> Documents::data(QWidget *form) const
+{
+    QHash<QString, QVariant> values;
+    auto *editor = qobject_cast<DocumentEditor *>(form);
+    if (!editor)
+        return values;
+
+    values.insert(QStringLiteral("dateFrom"), editor->dateFrom());
+    values.insert(QStringLiteral("dateTo"), editor->dateTo());
+    values.insert(QStringLiteral("date"), editor->date());
+    values.insert(QStringLiteral("sum"), editor->sum());
+    values.insert(QStringLiteral("dsel1"), editor->dsel1());
+    values.insert(QStringLiteral("dsel2"), editor->dsel2());
+    values.insert(QStringLiteral("dsel3"), editor->dsel3());
+    values.insert(QStringLiteral("dsel4"), editor->dsel4());
+    values.insert(QStringLiteral("dsel5"), editor->dsel5());
+    values.insert(QStringLiteral("comment9"), editor->comment());
+    values.insert(QStringLiteral("two"), editor->two());
+    values.insert(QStringLiteral("filters"), editor->filters());
+    values.insert(QStringLiteral("showDates"), editor->showDates());
+    values.insert(QStringLiteral("selection"), editor->selection());
+    values.insert(QStringLiteral("wastes"), QVariant::fromValue(editor->wastes()));
+    values.insert(QStringLiteral("owners"), QVariant::fromValue(editor->owners()));
+    values.insert(QStringLiteral("places"), QVariant::fromValue(editor->places()));
+    values.insert(QStringLiteral("regions"), QVariant::fromValue(editor->regions()));
+    values.insert(QStringLiteral("installations"), QVariant::fromValue(editor->installations()));
+    values.insert(editor->aboutUser());
+    values.insert(editor->aboutQuarter());
+    return values;
+}
