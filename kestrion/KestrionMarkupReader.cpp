@@ -67,9 +67,8 @@ public:
     {
     }
 
-    QString operator()(const char *attribute, const char *fallback) const
+    QString operator()(QString const &name, QString const &fallback) const
     {
-        const QString name = QLatin1String(attribute);
         const QDomAttr written = m_element.attributeNode(name);
         if (!written.isNull())
             return written.value();
@@ -77,7 +76,7 @@ public:
             if (it->first == name)
                 return it->second;
         }
-        return QLatin1String(fallback);
+        return fallback;
     }
 
 private:
@@ -238,24 +237,24 @@ QList<BlockInterface *> MarkupReader::readBlocks(QDomNode const &first, StyleTab
             break;
         if (name == QLatin1String("test")) {
             auto *test = new Test;
-            test->setColor(toColor(attribute("color", "white")));
-            test->setHeight(length(attribute("height", "100")));
+            test->setColor(toColor(attribute(QStringLiteral("color"), QStringLiteral("white"))));
+            test->setHeight(length(attribute(QStringLiteral("height"), QStringLiteral("100"))));
             block = test;
         } else if (name == QLatin1String("break")) {
             block = new Break;
         } else if (name == QLatin1String("check")) {
             auto *check = new Check;
-            check->setBoxSize(length(attribute("size", "30")));
-            check->setChecked(toInt(attribute("checked", "1")) == 1);
+            check->setBoxSize(length(attribute(QStringLiteral("size"), QStringLiteral("30"))));
+            check->setChecked(toInt(attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
             block = check;
         } else if (name == QLatin1String("image")) {
             auto *image = new Image;
-            const QString source = attribute("src", "");
+            const QString source = attribute(QStringLiteral("src"), QStringLiteral(""));
             if (!source.isEmpty()) {
                 image->setSource(source);
-                image->setWidth(optionalLength(attribute("width", "-1")));
-                image->setHeight(optionalLength(attribute("height", "-1")));
-                image->setScale(float(boundedReal(attribute("scale", "1"), 0, 100)));
+                image->setWidth(optionalLength(attribute(QStringLiteral("width"), QStringLiteral("-1"))));
+                image->setHeight(optionalLength(attribute(QStringLiteral("height"), QStringLiteral("-1"))));
+                image->setScale(float(boundedReal(attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
             }
             block = image;
         } else if (name == QLatin1String("table")) {
@@ -281,20 +280,20 @@ QList<BlockInterface *> MarkupReader::readBlocks(QDomNode const &first, StyleTab
 
 void MarkupReader::readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks)
 {
-    const int spacingBottom = length(attribute("spacing-bottom", "0"));
-    const int spacingTop = length(attribute("spacing-top", "0"));
-    const int spacingLeft = length(attribute("spacing-left", "0"));
-    const int spacingRight = length(attribute("spacing-right", "0"));
-    const int fontSize = qMin(toInt(attribute("font-size", "10")), maxFontSize);
-    const QColor background = toColor(attribute("background-color", "transparent"));
-    const QColor border = toColor(attribute("border-color", "black"));
-    const QColor font = toColor(attribute("font-color", "black"));
-    const float borderWidth = float(boundedReal(attribute("border-width", "0"), 0, maxLength));
-    const QString family = attribute("font-family", "Verdana");
-    const bool bold = isOn(attribute("bold", "false"));
-    const bool rotated = isOn(attribute("rotate", "false"));
-    const bool italic = isOn(attribute("italic", "false"));
-    const QString align = attribute("align", "left");
+    const int spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
+    const int spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
+    const int spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
+    const int spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
+    const int fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
+    const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+    const QColor border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
+    const QColor font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
+    const float borderWidth = float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
+    const QString family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
+    const bool bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
+    const bool rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
+    const bool italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
+    const QString align = attribute(QStringLiteral("align"), QStringLiteral("left"));
 
     bool aligned = true;
     Qt::Alignment alignment;
@@ -367,8 +366,8 @@ Table *MarkupReader::readTable(QDomElement const &element, Styled const &attribu
     }
     ++m_tableDepth;
     auto *table = new Table;
-    const double border = boundedReal(attribute("border", "1"), -maxLength, maxLength);
-    const int padding = length(attribute("padding", "5"));
+    const double border = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+    const int padding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
     m_html += QLatin1String("<table>");
 
     QList<TableRow> rows;
@@ -379,17 +378,17 @@ Table *MarkupReader::readTable(QDomElement const &element, Styled const &attribu
         m_html += QLatin1String("<tr>");
         for (QDomNode cellNode = rowElement.firstChild(); !cellNode.isNull(); cellNode = cellNode.nextSibling()) {
             const QDomElement cellElement = cellNode.toElement();
-            const auto attribute = [&cellElement](const char *name, const char *fallback) {
-                return cellElement.attribute(QLatin1String(name), QLatin1String(fallback));
+            const auto attribute = [&cellElement](QString const &name, QString const &fallback) {
+                return cellElement.attribute(name, fallback);
             };
-            const int rowSpan = qBound(1, toInt(attribute("rowspan", "1")), maxSpan);
-            const int columnSpan = qBound(1, toInt(attribute("colspan", "1")), maxSpan);
-            QString width = attribute("width", "-1");
-            QString height = attribute("height", "-1");
-            int cellPadding = length(attribute("padding", "5"));
-            double cellBorder = boundedReal(attribute("border", "1"), -maxLength, maxLength);
-            const QColor background = toColor(attribute("background-color", "transparent"));
-            const QString align = attribute("align", "left middle");
+            const int rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
+            const int columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
+            QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
+            QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
+            int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
+            double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+            const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+            const QString align = attribute(QStringLiteral("align"), QStringLiteral("left middle"));
 
             ++m_cellDepth;
             m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(columnSpan).arg(rowSpan);

@@ -8,7 +8,11 @@
 #include "UpgradeRows.h"
 #include "UserSettings.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
+
+#include <memory>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -111,7 +115,22 @@ void Compatibility::upgrade()
                 "Baza danych nie została zaktualizowana."));
         return;
     }
+    // The whole chain takes a moment: the user sees how far it got.
+    std::unique_ptr<QProgressDialog> progress;
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        progress = std::make_unique<QProgressDialog>();
+        progress->setWindowTitle(QStringLiteral("Vestrano"));
+        progress->setCancelButton(nullptr);
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(300);
+        progress->setRange(0, int(m_steps.size()));
+    }
+    int done = 0;
     while (current != CurrentVersion) {
+        if (progress) {
+            progress->setLabelText(QStringLiteral("Aktualizacja bazy danych z wersji %1…").arg(current));
+            progress->setValue(done++);
+        }
         const Step *match = nullptr;
         for (const Step &step : std::as_const(m_steps)) {
             if (step.from == current) {

@@ -21,6 +21,7 @@
 #include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
@@ -462,7 +463,11 @@ void DocumentList::print()
 
 void DocumentList::printAll()
 {
-    for (int row = 0; row < m_pages.size(); ++row) {
+    QProgressDialog progress(tr("Drukowanie dokumentów…"), tr("Anuluj"), 0, int(m_pages.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (int row = 0; row < m_pages.size() && !progress.wasCanceled(); ++row) {
+        progress.setValue(row);
         if (!printPage(row))
             return;
     }

@@ -28,20 +28,20 @@ struct CellSpec
     bool empty = false;
 };
 
-BlockCell *makeCell(const CellSpec &spec)
+BlockCell *makeCell(const CellSpec &shape)
 {
     auto *cell = new BlockCell;
-    cell->setRowSpan(spec.rowSpan);
-    cell->setBorder(spec.border);
-    cell->setColumnSpan(spec.columnSpan);
-    cell->setRequestedWidth(spec.width);
-    cell->setRequestedHeight(spec.height);
-    cell->setPadding(spec.empty ? 0 : 5);
-    cell->setBackgroundColor(spec.background);
-    if (!spec.empty) {
+    cell->setRowSpan(shape.rowSpan);
+    cell->setBorder(shape.border);
+    cell->setColumnSpan(shape.columnSpan);
+    cell->setRequestedWidth(shape.width);
+    cell->setRequestedHeight(shape.height);
+    cell->setPadding(shape.empty ? 0 : 5);
+    cell->setBackgroundColor(shape.background);
+    if (!shape.empty) {
         auto *check = new Check;
-        check->setBoxSize(spec.side);
-        check->setChecked(spec.checked);
+        check->setBoxSize(shape.side);
+        check->setChecked(shape.checked);
         cell->setBlocks({check});
     }
     return cell;
@@ -51,8 +51,8 @@ TableRow row(const QList<CellSpec> &cells, bool header = false)
 {
     TableRow result;
     result.header = header;
-    for (const CellSpec &spec : cells)
-        result.cells.append(makeCell(spec));
+    for (const CellSpec &shape : cells)
+        result.cells.append(makeCell(shape));
     return result;
 }
 
@@ -63,9 +63,9 @@ BlockCell *cellAt(const QList<TableRow> &rows, int r, int c)
 
 CellSpec widthPercent(int percent)
 {
-    CellSpec spec;
-    spec.width = percent;
-    return spec;
+    CellSpec shape;
+    shape.width = percent;
+    return shape;
 }
 
 QImage painted(Table &table, int part, int width, int height)
