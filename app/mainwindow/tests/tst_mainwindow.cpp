@@ -10,6 +10,7 @@
 #include "UrlOpener.h"
 #include "WindowSettings.h"
 
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -36,19 +37,6 @@ QStringList menuTexts(const QList<QAction *> &actions)
     for (QAction *action : actions)
         texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
     return texts;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
 }
 
 // Runs the application's event loop until something ends it; gives up with
@@ -156,7 +144,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
         if (!file.isNull())
-            writeFile(QStringLiteral("databases/user_1.db"), file);
+            QVERIFY(TestFiles::write(QStringLiteral("databases/user_1.db"), file));
 
         MessageAnswers answers;
         MainWindow window;
@@ -169,7 +157,7 @@ private slots:
         // Nothing on disk changes: no file made, none rewritten.
         QCOMPARE(QFile::exists(QStringLiteral("databases/user_1.db")), !file.isNull());
         if (!file.isNull())
-            QCOMPARE(contents(QStringLiteral("databases/user_1.db")), file);
+            QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_1.db")), file);
         QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
     }
 
@@ -330,7 +318,7 @@ private slots:
         QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
         const QString path = m_program.path() + QLatin1Char('/') + file;
         if (present)
-            writeFile(path, "%PDF");
+            QVERIFY(TestFiles::write(path, "%PDF"));
 
         QList<QUrl> opened;
         UrlOpener::setHandler([&opened, opens](const QUrl &url) {
@@ -366,7 +354,7 @@ private slots:
         QVERIFY(started.isEmpty());
 
         const QString program = m_program.path() + QStringLiteral("/Backup");
-        writeFile(program, "#!/bin/sh\n");
+        QVERIFY(TestFiles::write(program, "#!/bin/sh\n"));
         answers.clear();
         action(window, "actionBeckup_2")->trigger();
         ProgramStarter::setHandler(ProgramStarter::Handler());

@@ -8,6 +8,7 @@
 #include "UserSettings.h"
 
 #include "Installation.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -26,19 +27,6 @@ QStringList userKeys()
     Settings settings;
     settings.beginGroup(QStringLiteral("users"));
     return settings.childGroups();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
 }
 
 // Answers the next name question of the chooser with the text, or cancels it
@@ -183,9 +171,9 @@ private slots:
         const FixedToday today(QDate(2024, 1, 31));
         Singleton::instance()->addUser(QStringLiteral("Administrator"));
         Singleton::instance()->addUser(QStringLiteral("Drugi"));
-        writeFile(QStringLiteral("databases/user_1.db"), "baza administratora");
+        QVERIFY(TestFiles::write(QStringLiteral("databases/user_1.db"), "baza administratora"));
         // An earlier removal of the same day keeps its copy.
-        writeFile(QStringLiteral("backup/removed_20240131_1.db"), "wcześniejsza");
+        QVERIFY(TestFiles::write(QStringLiteral("backup/removed_20240131_1.db"), "wcześniejsza"));
 
         Users chooser;
         auto *users = chooser.findChild<QComboBox *>(QStringLiteral("users"));
@@ -196,9 +184,9 @@ private slots:
                  QStringList{ QStringLiteral("Czy jesteś pewien, że chcesz usunąć użytkownika?") });
         QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_2") });
         QVERIFY(!QFile::exists(QStringLiteral("databases/user_1.db")));
-        QCOMPARE(contents(QStringLiteral("backup/removed_20240131_2.db")),
+        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240131_2.db")),
                  QByteArray("baza administratora"));
-        QCOMPARE(contents(QStringLiteral("backup/removed_20240131_1.db")),
+        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240131_1.db")),
                  QByteArray("wcześniejsza"));
         QCOMPARE(users->count(), 1);
         QCOMPARE(users->currentText(), QStringLiteral("Drugi"));
@@ -227,10 +215,10 @@ private slots:
     void removeUserWithoutACopyDeletesNothing()
     {
         Singleton::instance()->addUser(QStringLiteral("Administrator"));
-        const QByteArray before = contents(QStringLiteral("databases/user_1.db"));
+        const QByteArray before = TestFiles::contents(QStringLiteral("databases/user_1.db"));
         // No copy can be written: "backup" is a file, not a folder.
         QVERIFY(QDir(QStringLiteral("backup")).removeRecursively());
-        writeFile(QStringLiteral("backup"), "not a folder");
+        QVERIFY(TestFiles::write(QStringLiteral("backup"), "not a folder"));
 
         Users chooser;
         MessageAnswers answers(QMessageBox::Yes);
@@ -240,7 +228,7 @@ private slots:
         QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
         QVERIFY(answers.asked().at(1).text.contains(QStringLiteral("nie został usunięty")));
         QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
-        QCOMPARE(contents(QStringLiteral("databases/user_1.db")), before);
+        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_1.db")), before);
         QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
     }
 
