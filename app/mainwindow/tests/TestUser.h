@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataDirectory.h"
+#include "Installation.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
@@ -10,20 +10,34 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 // A fresh data directory with one current program user, user_1, whose
 // settings point at "databases/user_1.db"; the file itself is up to the test.
 inline void prepareUser(const QString &dataDirectory)
 {
-    QDir(dataDirectory).removeRecursively();
-    DataDirectory::prepare(dataDirectory);
-    Settings().remove(QString());
+    Installation::reset(dataDirectory);
     const UserSettings user(QStringLiteral("user_1"));
     user.setName(QStringLiteral("Administrator"));
     user.setDatabase(QStringLiteral("databases/user_1.db"));
     Singleton::instance()->setUser(QStringLiteral("user_1"));
     Singleton::instance()->init();
+}
+
+// Copies the built plug-ins into the folder "plugins" of the program folder
+// under the given names, in order; false when one could not be copied.
+inline bool installPlugins(const QString &programDirectory, const QStringList &built,
+                           const QStringList &names)
+{
+    QDir program(programDirectory);
+    if (!program.mkpath(QStringLiteral("plugins")))
+        return false;
+    for (int i = 0; i < built.size() && i < names.size(); ++i) {
+        if (!QFile::copy(built.at(i), program.filePath(QStringLiteral("plugins/") + names.at(i))))
+            return false;
+    }
+    return true;
 }
 
 // Writes a copy of the template database with one marker row at the path;

@@ -69,11 +69,8 @@ private slots:
         // that is no plug-in.
         const QStringList built = QStringLiteral(TEST_PLUGINS).split(QLatin1Char(';'));
         const QStringList names = { "a_pierwszy.so", "b_narzedzie.so", "c_drugi.so" };
-        QDir program(m_program.path());
-        QVERIFY(program.mkpath(QStringLiteral("plugins")));
-        for (int i = 0; i < built.size(); ++i)
-            QVERIFY(QFile::copy(built.at(i), program.filePath(QStringLiteral("plugins/") + names.at(i))));
-        QFile text(program.filePath(QStringLiteral("plugins/d_czytajmnie.so")));
+        QVERIFY(installPlugins(m_program.path(), built, names));
+        QFile text(QDir(m_program.path()).filePath(QStringLiteral("plugins/d_czytajmnie.so")));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("To nie jest wtyczka.\n");
         text.close();

@@ -168,10 +168,7 @@ private slots:
         QVERIFY(m_program.isValid());
         const QStringList built = QStringLiteral(TEST_PLUGINS).split(QLatin1Char(';'));
         const QStringList names = {"a_pierwszy.so", "b_narzedzie.so", "c_drugi.so", "d_trzeci.so"};
-        QDir program(m_program.path());
-        QVERIFY(program.mkpath(QStringLiteral("plugins")));
-        for (int i = 0; i < built.size(); ++i)
-            QVERIFY(QFile::copy(built.at(i), program.filePath(QStringLiteral("plugins/") + names.at(i))));
+        QVERIFY(installPlugins(m_program.path(), built, names));
         ProgramDirectory::setPath(m_program.path());
 
         // The window brings the database up to date once; each test starts
