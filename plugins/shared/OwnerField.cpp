@@ -1,29 +1,14 @@
 #include "OwnerField.h"
 
-#include "CatalogueRecord.h"
 #include "Owners.h"
 
 OwnerField::OwnerField(QWidget *parent)
-    : SpecialField(parent)
+    : RecordField(QStringLiteral("owners"), parent)
 {
-    connect(this, &SpecialField::valueChanged, this, &OwnerField::aaa);
 }
 
-void OwnerField::aaa(int a)
+void OwnerField::showRecord(const QSqlRecord &owner)
 {
-    setValue(a);
-}
-
-void OwnerField::setValue(const int &value)
-{
-    m_value = value;
-    const QSqlRecord owner = value != 0 ? CatalogueRecord::byId(QStringLiteral("owners"), value)
-                                        : QSqlRecord();
-    if (owner.isEmpty()) {
-        clear();
-        setToolTip(QString());
-        return;
-    }
     const auto text = [&owner](const char *column) {
         return owner.value(QLatin1String(column)).toString();
     };

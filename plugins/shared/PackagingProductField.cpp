@@ -1,30 +1,14 @@
 #include "PackagingProductField.h"
 
-#include "CatalogueRecord.h"
 #include "PackagingProducts.h"
 
 PackagingProductField::PackagingProductField(QWidget *parent)
-    : SpecialField(parent)
+    : RecordField(QStringLiteral("packaging_products"), parent)
 {
-    connect(this, &SpecialField::valueChanged, this, &PackagingProductField::aaa);
 }
 
-void PackagingProductField::aaa(int a)
+void PackagingProductField::showRecord(const QSqlRecord &product)
 {
-    setValue(a);
-}
-
-void PackagingProductField::setValue(const int &value)
-{
-    m_value = value;
-    const QSqlRecord product = value != 0
-            ? CatalogueRecord::byId(QStringLiteral("packaging_products"), value)
-            : QSqlRecord();
-    if (product.isEmpty()) {
-        clear();
-        setToolTip(QString());
-        return;
-    }
     const QString index = product.value(QStringLiteral("index")).toString();
     const QString name = product.value(QStringLiteral("name")).toString();
     QString pkwiu = product.value(QStringLiteral("pkwiu")).toString();

@@ -1,29 +1,14 @@
 #include "WasteField.h"
 
-#include "CatalogueRecord.h"
 #include "Wastes.h"
 
 WasteField::WasteField(QWidget *parent)
-    : SpecialField(parent)
+    : RecordField(QStringLiteral("wastes"), parent)
 {
-    connect(this, &SpecialField::valueChanged, this, &WasteField::aaa);
 }
 
-void WasteField::aaa(int a)
+void WasteField::showRecord(const QSqlRecord &waste)
 {
-    setValue(a);
-}
-
-void WasteField::setValue(const int &value)
-{
-    m_value = value;
-    const QSqlRecord waste = value != 0 ? CatalogueRecord::byId(QStringLiteral("wastes"), value)
-                                        : QSqlRecord();
-    if (waste.isEmpty()) {
-        clear();
-        setToolTip(QString());
-        return;
-    }
     const QString code = waste.value(QStringLiteral("code")).toString();
     const QString name = waste.value(QStringLiteral("name")).toString();
     setText(QStringLiteral("[%1] %2").arg(code, name));
