@@ -1,9 +1,9 @@
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 
 #include "ModuleInterface.h"
+#include "ProgramDirectory.h"
 #include "ToolInterface.h"
 
 #include "TestMain.h"
