@@ -2,12 +2,14 @@
 #include "ui_MainWindow.h"
 
 #include "BackupExport.h"
+#include "BackupImport.h"
 #include "Info.h"
 
 #include "Clock.h"
 #include "FileDialog.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
+#include "ProgramInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,18 @@ namespace {
 
 const char *const ArchiveFilter = "Kopia zapasowa (*.backup)";
 const char *const ArchiveSuffix = "backup";
+
+const char *const ImportQuestion =
+        "Wraz z importem danych stara lista użytkowników oraz bazy danych zostaną zastąpione "
+        "tymi pochodzącymi z archiwum. Zaimportowane bazy danych zostaną umieszczone w katalogu "
+        "<i>databases</i>. Prywatne ustawienia użytkowników zostaną przywrócone do stanu "
+        "domyślnego. Czy chcesz kontynuować?";
+const char *const ImportDone =
+        "Dokonano importu danych. <br><b>Zamknij i uruchom ponownie program Vestrano!</b>";
+const char *const ChecksumMismatch =
+        "Wystąpiły problemy z importem bazy danych %1. Sumy kontrolne nie zgadzają się.";
+const char *const ImportAborted =
+        "Import danych przerwano; dotychczasowe dane nie zostały zmienione.";
 
 QString aboutText()
 {
@@ -61,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(m_ui->exportFile, &QPushButton::clicked, this, &MainWindow::exportFile);
     connect(m_ui->selectFile, &QPushButton::clicked, this, &MainWindow::selectFile);
+    connect(m_ui->importFile, &QPushButton::clicked, this, &MainWindow::importFile);
     for (QAction *action : { m_ui->actionAbout, m_ui->actionAboutQt, m_ui->actionInfo })
         connect(action, &QAction::triggered, this, [this, action] { menuAction(action); });
     connect(m_ui->actionClose, &QAction::triggered, this, &MainWindow::close);
@@ -109,6 +124,99 @@ void MainWindow::exportFile()
         Message::information(this, QStringLiteral("Przygotowano kopię zapasową, w której "
                                                   "znajdują się wszystkie dostępne bazy danych."));
     }
+}
+
+void MainWindow::importFile()
+{
+    const QString path = m_ui->fileName->text();
+    if (!QFileInfo(path).isFile()) {
+        warning(this, QStringLiteral("Brak dostępu do archiwum."));
+        return;
+    }
+    // The main program keeps its user's database open and reads the user
+    // list only at its start.
+    if (ProgramInstance::isRunning()) {
+        warning(this, QStringLiteral("Program Vestrano jest uruchomiony. "
+                                     "Zamknij go przed importem danych."));
+        return;
+    }
+    if (Message::question(this, QString::fromUtf8(ImportQuestion)) != QMessageBox::Yes)
+        return;
+
+    BackupImport import;
+    BackupArchive::Status status = BackupArchive::Status::Read;
+    {
+        const std::unique_ptr<QProgressDialog> progress =
+                progressDialog(QStringLiteral("Odczyt archiwum…"));
+        import.setProgress([&progress](int done, int total) {
+            progress->setRange(0, total);
+            progress->setValue(done);
+        });
+        status = import.read(path);
+        import.setProgress(BackupImport::Progress());
+    }
+    if (status == BackupArchive::Status::Unopenable) {
+        warning(this, QStringLiteral("Brak dostępu do archiwum."));
+        return;
+    }
+    if (status != BackupArchive::Status::Read) {
+        rejectArchive(status);
+        return;
+    }
+    const QStringList damaged = import.damagedNames();
+    for (const QString &name : damaged)
+        warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+    if (!damaged.isEmpty()) {
+        warning(this, QString::fromUtf8(ImportAborted));
+        return;
+    }
+    // Databases the export could not read arrive empty; the user hears of
+    // them before anything changes.
+    for (const QString &name : import.unreadableNames())
+        warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+
+    enum class Failure { None, Staging, Copy, Replace } failure = Failure::None;
+    {
+        const std::unique_ptr<QProgressDialog> progress =
+                progressDialog(QStringLiteral("Import danych…"));
+        import.setProgress([&progress](int done, int total) {
+            progress->setRange(0, total);
+            progress->setValue(done);
+        });
+        if (!import.stage())
+            failure = Failure::Staging;
+        else if (!import.protect())
+            failure = Failure::Copy;
+        else if (!import.replace())
+            failure = Failure::Replace;
+        import.setProgress(BackupImport::Progress());
+    }
+    switch (failure) {
+    case Failure::Staging:
+        for (const QString &name : import.stagingFailures())
+            warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+        warning(this, QString::fromUtf8(ImportAborted));
+        return;
+    case Failure::Copy:
+        warning(this, QStringLiteral("Nie udało się wykonać kopii bazy danych %1 w katalogu "
+                                     "backup. %2").arg(import.failedCopy(),
+                                                       QString::fromUtf8(ImportAborted)));
+        return;
+    case Failure::Replace:
+        warning(this, QStringLiteral("Import danych nie powiódł się. Poprzednie bazy danych "
+                                     "znajdują się w katalogu backup."));
+        loadUsers();
+        return;
+    case Failure::None:
+        break;
+    }
+
+    Message::Request done;
+    done.icon = QMessageBox::Information;
+    done.title = QStringLiteral("Import danych");
+    done.text = QString::fromUtf8(ImportDone);
+    Message::show(this, done);
+    loadUsers();
 }
 
 void MainWindow::selectFile()

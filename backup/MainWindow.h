@@ -34,6 +34,9 @@ public:
 public slots:
     // Asks for a file name and writes every user's database into it.
     void exportFile();
+    // Replaces all users and databases with those of the archive named in
+    // the path field, after the user has confirmed it.
+    void importFile();
     // Asks for an archive, puts its path into the path field and previews it.
     void selectFile();
     // The help menu's actions.

@@ -1,13 +1,14 @@
 // The export of the backup program against sha1sum of the same database
 // files: the export reads every database once and takes its checksum from
 // the same bytes it writes into the archive, so it should cost little more
-// than hashing alone. Everything happens in a temporary folder with its own
-// settings.
+// than hashing alone. Then the import of that archive into a fresh data
+// directory. Everything happens in a temporary folder with its own settings.
 //
 //   backup_benchmark          8 databases of 32 MiB
 //   backup_benchmark 4 16     4 databases of 16 MiB
 
 #include "BackupExport.h"
+#include "BackupImport.h"
 #include "DataDirectory.h"
 #include "Settings.h"
 
@@ -126,6 +127,27 @@ int main(int argc, char *argv[])
                 hashing > 0 ? double(exporting) / double(hashing) : 0.0,
                 hashingProcessor > 0 ? double(exportingProcessor) / double(hashingProcessor) : 0.0);
 
+    // The import into a fresh data directory holding one old database.
+    const QString target = root.filePath(QStringLiteral("target"));
+    if (!DataDirectory::prepare(target))
+        return 1;
+    QFile old(QStringLiteral("databases/old.db"));
+    if (!old.open(QIODevice::WriteOnly) || old.write("stara baza") != 10)
+        return 1;
+    old.close();
+    timer.restart();
+    processor = processorTime(RUSAGE_SELF);
+    {
+        BackupImport import;
+        if (import.read(archive) != BackupArchive::Status::Read || !import.damagedNames().isEmpty()
+                || !import.stage() || !import.protect() || !import.replace()) {
+            std::printf("the import failed\n");
+            return 1;
+        }
+    }
+    const qint64 importing = timer.elapsed();
+    std::printf("import:  %6lld ms, %7.1f MB/s (processor %lld ms)\n", importing,
+                megabytesPerSecond(total, importing), processorTime(RUSAGE_SELF) - processor);
     QDir::setCurrent(root.path());
     return 0;
 }
