@@ -103,11 +103,18 @@ QByteArray BackupArchive::fileChecksum(const QString &path)
 
 qint64 BackupArchive::encodedSize(const QList<Entry> &entries)
 {
+    qint64 size = headerSize(entries);
+    for (const Entry &entry : entries)
+        size += 8 + 4 + (entry.contents.isNull() ? 0 : entry.contents.size());
+    return size;
+}
+
+qint64 BackupArchive::headerSize(const QList<Entry> &entries)
+{
     qint64 size = 8 + 4 * 4;
     for (const Entry &entry : entries) {
         size += ::encodedSize(entry.key) + ::encodedSize(entry.name)
                 + ::encodedSize(entry.path) + ::encodedSize(entry.checksum);
-        size += 8 + 4 + (entry.contents.isNull() ? 0 : entry.contents.size());
     }
     return size;
 }
@@ -115,18 +122,39 @@ qint64 BackupArchive::encodedSize(const QList<Entry> &entries)
 bool BackupArchive::write(QIODevice *device, const QList<Entry> &entries)
 {
     const qint64 size = encodedSize(entries);
-    if (size > MaximumSize)
+    if (size > MaximumSize || !writeHeader(device, entries, size))
         return false;
     QDataStream stream(device);
     stream.setVersion(StreamVersion);
-    stream << qint64(size - 8);
+    for (const Entry &entry : entries)
+        stream << entry.size << entry.contents;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool BackupArchive::writeHeader(QIODevice *device, const QList<Entry> &entries,
+                                qint64 archiveSize)
+{
+    QDataStream stream(device);
+    stream.setVersion(StreamVersion);
+    stream << qint64(archiveSize - 8);
     writeList(stream, entries, &Entry::key);
     writeList(stream, entries, &Entry::name);
     writeList(stream, entries, &Entry::path);
     writeList(stream, entries, &Entry::checksum);
-    for (const Entry &entry : entries)
-        stream << entry.size << entry.contents;
     return stream.status() == QDataStream::Ok;
+}
+
+bool BackupArchive::writeRecordStart(QIODevice *device, qint64 size, quint32 length)
+{
+    QDataStream stream(device);
+    stream.setVersion(StreamVersion);
+    stream << size << length;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool BackupArchive::writeUnreadRecord(QIODevice *device, qint64 size)
+{
+    return writeRecordStart(device, size, NullLength);
 }
 
 QByteArray BackupArchive::toBytes(const QList<Entry> &entries)

@@ -66,11 +66,24 @@ public:
 
     // The length of the archive file that holds the entries.
     static qint64 encodedSize(const QList<Entry> &entries);
+    // The length of the length field and the four lists of the entries.
+    static qint64 headerSize(const QList<Entry> &entries);
     // Writes the archive to the device; false when it would exceed the
     // format's limit (nothing is written then) or a write failed.
     static bool write(QIODevice *device, const QList<Entry> &entries);
     // The archive's bytes; empty when it would exceed the format's limit.
     static QByteArray toBytes(const QList<Entry> &entries);
+
+    // Pieces for a writer that streams the records before it knows the
+    // checksums: it leaves headerSize() bytes, writes each record, and at
+    // last goes back to the start to write the header.
+    //
+    // Writes the length field for an archive of the given size and the lists.
+    static bool writeHeader(QIODevice *device, const QList<Entry> &entries, qint64 archiveSize);
+    // Writes a record's size field and the length of contents that follow.
+    static bool writeRecordStart(QIODevice *device, qint64 size, quint32 length);
+    // Writes a record with a null byte array: a database that was not read.
+    static bool writeUnreadRecord(QIODevice *device, qint64 size);
 
     // Reads the archive from the device's start. The header and size tests
     // look at the device's size and first 8 bytes only, so a file that is not

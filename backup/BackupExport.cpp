@@ -8,10 +8,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
-// Databases are read in pieces this large, so the progress moves.
-constexpr qint64 ReadBlock = 4 * 1024 * 1024;
+// Databases are read in pieces small enough to stay in the processor's
+// cache while they are hashed and written on.
+constexpr qint64 ReadBlock = 256 * 1024;
 
 } // namespace
 
@@ -34,77 +38,115 @@ QList<BackupArchive::Entry> BackupExport::users()
 
 bool BackupExport::write(const QString &fileName, const Progress &progress)
 {
+    m_failedPaths.clear();
+    for (;;) {
+        const Outcome outcome = writeOnce(fileName, progress);
+        if (outcome != Outcome::ReadFailed)
+            return outcome == Outcome::Written;
+    }
+}
+
+BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Progress &progress)
+{
     m_unreadableNames.clear();
     QList<BackupArchive::Entry> entries = users();
 
+    // A database that opens is announced with a 40-digit checksum, so the
+    // room for the lists is known before any record is written.
+    std::vector<std::unique_ptr<QFile>> databases;
     qint64 total = 0;
-    for (const BackupArchive::Entry &entry : std::as_const(entries))
-        total += QFileInfo(entry.path).size();
-    qint64 done = 0;
     for (BackupArchive::Entry &entry : entries) {
-        if (!readDatabase(&entry, &done, total, progress))
-            return false;
-        if (entry.contents.isNull())
+        entry.size = QFileInfo(entry.path).size();
+        entry.checksum = BackupArchive::unreadableChecksum();
+        auto database = std::make_unique<QFile>(entry.path);
+        if (m_failedPaths.contains(entry.path) || !database->open(QIODevice::ReadOnly)) {
+            database.reset();
             m_unreadableNames.append(entry.name);
+        } else {
+            entry.checksum = QString(40, QLatin1Char('0'));
+            total += database->size();
+        }
+        databases.push_back(std::move(database));
+    }
+    const qint64 headerSize = BackupArchive::headerSize(entries);
+    if (headerSize + total + 12 * qint64(entries.size()) > BackupArchive::MaximumSize) {
+        qCDebug(lcHelper) << "databases too large for an archive" << total;
+        return Outcome::Failed;
     }
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcHelper) << "archive not created" << fileName << file.errorString();
-        return false;
+    QSaveFile archive(fileName);
+    if (!archive.open(QIODevice::WriteOnly) || !archive.seek(headerSize)) {
+        qCDebug(lcHelper) << "archive not created" << fileName << archive.errorString();
+        return Outcome::Failed;
     }
-    if (!BackupArchive::write(&file, entries)) {
-        qCDebug(lcHelper) << "archive not written" << fileName << file.errorString();
-        file.cancelWriting();
-        return false;
+    qint64 done = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        BackupArchive::Entry &entry = entries[i];
+        Outcome outcome = Outcome::Written;
+        if (!databases[i]) {
+            if (!BackupArchive::writeUnreadRecord(&archive, entry.size))
+                outcome = Outcome::Failed;
+        } else {
+            outcome = copyDatabase(databases[i].get(), &archive, &entry, &done, total, progress);
+        }
+        if (outcome != Outcome::Written) {
+            archive.cancelWriting();
+            return outcome;
+        }
     }
-    if (!file.commit()) {
-        qCDebug(lcHelper) << "archive not committed" << fileName << file.errorString();
-        return false;
+
+    const qint64 size = archive.pos();
+    if (size > BackupArchive::MaximumSize || !archive.seek(0)
+            || !BackupArchive::writeHeader(&archive, entries, size) || archive.pos() != headerSize) {
+        qCDebug(lcHelper) << "archive not written" << fileName << archive.errorString();
+        archive.cancelWriting();
+        return Outcome::Failed;
     }
-    return true;
+    if (!archive.commit()) {
+        qCDebug(lcHelper) << "archive not committed" << fileName << archive.errorString();
+        return Outcome::Failed;
+    }
+    return Outcome::Written;
 }
 
-bool BackupExport::readDatabase(BackupArchive::Entry *entry, qint64 *done, qint64 total,
-                                const Progress &progress)
+BackupExport::Outcome BackupExport::copyDatabase(QFile *database, QSaveFile *archive,
+                                                 BackupArchive::Entry *entry, qint64 *done,
+                                                 qint64 total, const Progress &progress)
 {
-    QFile file(entry->path);
-    entry->size = QFileInfo(entry->path).size();
-    entry->checksum = BackupArchive::unreadableChecksum();
-    entry->contents = QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    // Nothing is read of a database the archive could not carry.
-    if (file.size() > BackupArchive::MaximumSize) {
-        qCDebug(lcHelper) << "database too large for an archive" << entry->path;
-        return false;
-    }
-
-    // Read once: the checksum is taken from the bytes as they arrive.
-    QByteArray contents;
-    contents.reserve(qsizetype(file.size() + ReadBlock));
+    // The length is known only at the end, when it is written over the
+    // first one.
+    const qint64 start = archive->pos();
+    if (!BackupArchive::writeRecordStart(archive, entry->size, 0))
+        return Outcome::Failed;
     QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray block(qsizetype(ReadBlock), Qt::Uninitialized);
+    qint64 length = 0;
     for (;;) {
-        const qsizetype before = contents.size();
-        contents.resize(before + ReadBlock);
-        const qint64 read = file.read(contents.data() + before, ReadBlock);
+        const qint64 read = database->read(block.data(), ReadBlock);
         if (read < 0) {
-            qCDebug(lcHelper) << "database not read" << entry->path << file.errorString();
-            return true;
+            qCDebug(lcHelper) << "database not read" << entry->path << database->errorString();
+            m_failedPaths.insert(entry->path);
+            return Outcome::ReadFailed;
         }
-        contents.resize(before + read);
         if (read == 0)
             break;
-        if (contents.size() > BackupArchive::MaximumSize) {
+        length += read;
+        if (length > BackupArchive::MaximumSize) {
             qCDebug(lcHelper) << "database too large for an archive" << entry->path;
-            return false;
+            return Outcome::Failed;
         }
-        hash.addData(QByteArrayView(contents.constData() + before, read));
+        hash.addData(QByteArrayView(block.constData(), read));
+        if (archive->write(block.constData(), read) != read)
+            return Outcome::Failed;
         *done += read;
         if (progress)
             progress(*done, total);
     }
+    const qint64 end = archive->pos();
+    if (!archive->seek(start)
+            || !BackupArchive::writeRecordStart(archive, entry->size, quint32(length))
+            || !archive->seek(end))
+        return Outcome::Failed;
     entry->checksum = QString::fromLatin1(hash.result().toHex());
-    entry->contents = contents;
-    return true;
+    return Outcome::Written;
 }

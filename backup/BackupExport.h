@@ -2,15 +2,21 @@
 
 #include "BackupArchive.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
 
+class QFile;
+class QSaveFile;
+
 // Writes every program user's database into one archive file. Each database
-// is read once: its checksum is taken from the very bytes the archive
-// carries, so the two always agree even when the main program writes
-// meanwhile. The file is written under a temporary name and replaces an
-// archive of the same name only when it is complete.
+// is read once, piece by piece: the piece is hashed and written on at once,
+// so the checksum always describes the bytes archived, even when the main
+// program writes meanwhile, and memory stays small. The records go first,
+// behind room left for the lists, which follow once the checksums are known.
+// The file is written under a temporary name and replaces an archive of the
+// same name only when it is complete.
 class BackupExport
 {
 public:
@@ -29,8 +35,15 @@ public:
     QStringList unreadableNames() const { return m_unreadableNames; }
 
 private:
-    bool readDatabase(BackupArchive::Entry *entry, qint64 *done, qint64 total,
-                      const Progress &progress);
+    enum class Outcome { Written, Failed, ReadFailed };
 
+    // One attempt; a database that fails in the middle of its reading is
+    // added to the unread ones and the attempt starts over.
+    Outcome writeOnce(const QString &fileName, const Progress &progress);
+    // Reads the open database into the archive and fills in its checksum.
+    Outcome copyDatabase(QFile *database, QSaveFile *archive, BackupArchive::Entry *entry,
+                         qint64 *done, qint64 total, const Progress &progress);
+
+    QSet<QString> m_failedPaths;
     QStringList m_unreadableNames;
 };

@@ -72,13 +72,15 @@ bool BackupImport::stage()
     for (int i = 0; i < m_entries.size(); ++i) {
         const BackupArchive::Entry &entry = m_entries.at(i);
         const QByteArray contents = importedContents(entry);
+        // The archive's checksum was found true when it was read.
+        const QString expected = contents.isEmpty() ? BackupArchive::checksum(contents)
+                                                    : entry.checksum;
         const QString path = m_staging->filePath(QFileInfo(importedPath(i)).fileName());
         QSaveFile file(path);
         const bool written = file.open(QIODevice::WriteOnly)
                 && file.write(contents) == contents.size() && file.commit();
         // What the disk gives back is what counts.
-        if (!written || QString::fromLatin1(BackupArchive::fileChecksum(path))
-                            != BackupArchive::checksum(contents)) {
+        if (!written || QString::fromLatin1(BackupArchive::fileChecksum(path)) != expected) {
             qCDebug(lcHelper) << "record not staged" << path << file.errorString();
             m_stagingFailures.append(entry.name);
         }
