@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
+#include <QtEndian>
 
 #include <unistd.h>
 
@@ -116,4 +117,33 @@ BackupArchive::Entry BackupFixture::entry(const QString &key, const QString &nam
     entry.size = contents.size();
     entry.contents = contents;
     return entry;
+}
+
+BackupArchive::Entry BackupFixture::unreadableEntry(const QString &key, const QString &name,
+                                                    const QString &path, qint64 size)
+{
+    BackupArchive::Entry entry;
+    entry.key = key;
+    entry.name = name;
+    entry.path = path;
+    entry.checksum = BackupArchive::unreadableChecksum();
+    entry.size = size;
+    return entry;
+}
+
+QByteArray BackupFixture::bigEndian64(qint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray BackupFixture::utf16(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
 }

@@ -41,4 +41,13 @@ public:
     // An entry of an archive with the checksum of its contents.
     static BackupArchive::Entry entry(const QString &key, const QString &name,
                                       const QString &path, const QByteArray &contents);
+    // An entry whose database the export could not read.
+    static BackupArchive::Entry unreadableEntry(const QString &key, const QString &name,
+                                                const QString &path, qint64 size);
+
+    // A 64-bit value as the archive holds it, most significant byte first.
+    static QByteArray bigEndian64(qint64 value);
+    // A text's UTF-16 code units as the archive holds them, most significant
+    // byte first.
+    static QByteArray utf16(const QString &text);
 };

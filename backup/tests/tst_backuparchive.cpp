@@ -26,19 +26,14 @@ QByteArray u32(quint32 value)
 
 QByteArray i64(qint64 value)
 {
-    QByteArray bytes(8, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
+    return BackupFixture::bigEndian64(value);
 }
 
 QByteArray string(const QString &text)
 {
     if (text.isNull())
         return u32(0xffffffff);
-    QByteArray bytes = u32(quint32(text.size() * 2));
-    for (const QChar c : text)
-        bytes += u32(c.unicode()).right(2);
-    return bytes;
+    return u32(quint32(text.size() * 2)) + BackupFixture::utf16(text);
 }
 
 QByteArray list(const QStringList &texts)
@@ -136,12 +131,9 @@ private slots:
     {
         Entry noName = BackupFixture::entry(QStringLiteral("user_2"), QString(),
                                             QStringLiteral("/srv/vestrano/zakład.db"), "abc");
-        Entry unreadable;
-        unreadable.key = QStringLiteral("user_3");
-        unreadable.name = QStringLiteral("Nieczytelna");
-        unreadable.path = QStringLiteral("databases/user_3.db");
-        unreadable.checksum = BackupArchive::unreadableChecksum();
-        unreadable.size = 1234;
+        const Entry unreadable = BackupFixture::unreadableEntry(
+                QStringLiteral("user_3"), QStringLiteral("Nieczytelna"),
+                QStringLiteral("databases/user_3.db"), 1234);
         const QList<Entry> written{
             BackupFixture::entry(QStringLiteral("user_1"), QStringLiteral("Pusta"),
                                  QStringLiteral("databases/user_1.db"), QByteArray("")),

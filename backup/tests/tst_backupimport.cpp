@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QtEndian>
 
 namespace {
 
@@ -261,7 +260,7 @@ private slots:
             bytes[good.indexOf("baza p")] = 'B';
             break;
         case Failure::ChecksumDigitChanged: {
-            const qsizetype at = good.indexOf(utf16(archivedUsers().at(1).checksum));
+            const qsizetype at = good.indexOf(BackupFixture::utf16(archivedUsers().at(1).checksum));
             bytes[at + 1] = bytes[at + 1] == '0' ? '1' : '0';
             break;
         }
@@ -270,9 +269,9 @@ private slots:
             // the name count follows the key list of two six-letter keys.
             const qsizetype nameCount = 8 + 4 + 2 * (4 + 12);
             bytes[nameCount + 3] = 1;
-            const QByteArray second = utf16(archivedUsers().at(1).name);
+            const QByteArray second = BackupFixture::utf16(archivedUsers().at(1).name);
             bytes.remove(bytes.indexOf(second) - 4, 4 + second.size());
-            bytes.replace(0, 8, bigEndian64(bytes.size() - 8));
+            bytes.replace(0, 8, BackupFixture::bigEndian64(bytes.size() - 8));
             break;
         }
         case Failure::ByteAppended:
@@ -354,12 +353,9 @@ private slots:
 
     void unreadableEntryArrivesEmpty()
     {
-        Entry unreadable;
-        unreadable.key = QStringLiteral("user_7");
-        unreadable.name = QStringLiteral("Nieczytelna");
-        unreadable.path = QStringLiteral("databases/user_7.db");
-        unreadable.checksum = BackupArchive::unreadableChecksum();
-        unreadable.size = 2048;
+        const Entry unreadable = BackupFixture::unreadableEntry(
+                QStringLiteral("user_7"), QStringLiteral("Nieczytelna"),
+                QStringLiteral("databases/user_7.db"), 2048);
         const QString archive = write(QStringLiteral("niepełna.backup"),
                                       BackupArchive::toBytes({ archivedUsers().at(1), unreadable }));
         MainWindow window;
@@ -456,21 +452,6 @@ private:
         for (const QString &name : fileNames(QStringLiteral("backup")))
             contents.insert(TestFiles::contents(QStringLiteral("backup/") + name));
         return contents;
-    }
-
-    static QByteArray utf16(const QString &text)
-    {
-        QByteArray bytes;
-        for (const QChar c : text)
-            bytes += char(c.unicode() >> 8) + QByteArray(1, char(c.unicode() & 0xff));
-        return bytes;
-    }
-
-    static QByteArray bigEndian64(qint64 value)
-    {
-        QByteArray bytes(8, '\0');
-        qToBigEndian(value, bytes.data());
-        return bytes;
     }
 
     QTemporaryDir m_data;

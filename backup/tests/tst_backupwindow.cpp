@@ -239,15 +239,36 @@ private slots:
         QVERIFY(QFile::remove(target));
     }
 
-    void databaseUnreadableAfterLoading()
+    void unreadableDatabaseIsNamed_data()
     {
+        QTest::addColumn<bool>("failsWhileRead");
+        QTest::newRow("made unreadable after loading") << false;
+        // Opens, but fails at its first read: the export starts over with
+        // that database left out.
+        QTest::newRow("failing at its first read") << true;
+    }
+
+    void unreadableDatabaseIsNamed()
+    {
+        QFETCH(bool, failsWhileRead);
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
                                        QStringLiteral("databases/user_1.db"), "pierwsza"));
-        QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"),
-                                       QStringLiteral("databases/user_2.db"), "druga"));
+        const QString path = failsWhileRead ? QStringLiteral("/proc/self/mem")
+                                            : QStringLiteral("databases/user_2.db");
+        if (failsWhileRead) {
+            QFile memory(path);
+            char byte;
+            if (!memory.open(QIODevice::ReadOnly) || memory.read(&byte, 1) != -1)
+                QSKIP("No file here fails at its first read.");
+            BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path);
+        } else {
+            QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path,
+                                           "druga"));
+        }
         MainWindow window;
         QVERIFY(child<QPushButton>(window, "exportFile")->isEnabled());
-        QVERIFY(BackupFixture::makeUnreadable(QStringLiteral("databases/user_2.db")));
+        if (!failsWhileRead)
+            QVERIFY(BackupFixture::makeUnreadable(path));
 
         const QString target = m_files.filePath(QStringLiteral("niepełna.backup"));
         FileDialogAnswers files;
@@ -263,37 +284,6 @@ private slots:
         QCOMPARE(BackupArchive::readFile(target, BackupArchive::Scope::Records, &entries),
                  BackupArchive::Status::Read);
         QCOMPARE(entries.at(0).checksum, sha1("pierwsza"));
-        QCOMPARE(entries.at(1).checksum, QStringLiteral("?"));
-        QVERIFY(entries.at(1).contents.isNull());
-        QVERIFY(QFile::remove(target));
-    }
-
-    void databaseFailingWhileRead()
-    {
-        // A file that opens but fails at its first read: the export starts
-        // over with that database left out.
-        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
-                                       QStringLiteral("databases/user_1.db"), "pierwsza"));
-        BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Pamięć"),
-                               QStringLiteral("/proc/self/mem"));
-        QFile memory(QStringLiteral("/proc/self/mem"));
-        char byte;
-        if (!memory.open(QIODevice::ReadOnly) || memory.read(&byte, 1) != -1)
-            QSKIP("No file here fails at its first read.");
-        memory.close();
-
-        MainWindow window;
-        const QString target = m_files.filePath(QStringLiteral("kopia.backup"));
-        FileDialogAnswers files;
-        files.enqueue(target);
-        MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
-        QCOMPARE(answers.texts(),
-                 QStringList{ QStringLiteral("Nie udało się odczytać bazy danych użytkownika "
-                                             "Pamięć. Kopia zapasowa jej nie zawiera.") });
-        QList<BackupArchive::Entry> entries;
-        QCOMPARE(BackupArchive::readFile(target, BackupArchive::Scope::Records, &entries),
-                 BackupArchive::Status::Read);
         QCOMPARE(entries.at(0).contents, QByteArray("pierwsza"));
         QCOMPARE(entries.at(1).checksum, QStringLiteral("?"));
         QVERIFY(entries.at(1).contents.isNull());
