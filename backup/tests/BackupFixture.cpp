@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QtEndian>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 bool BackupFixture::reset(const QString &dataPath)
 {
@@ -86,7 +88,11 @@ QMap<QString, QByteArray> BackupFixture::snapshot()
 
 bool BackupFixture::permissionsIgnored()
 {
+#ifdef Q_OS_UNIX
     return geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 bool BackupFixture::makeUnreadable(const QString &path)
