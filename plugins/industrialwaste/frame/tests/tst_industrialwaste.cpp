@@ -93,6 +93,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("className");
         QTest::newRow("before the first row") << -1 << QString();
+        QTest::newRow("register") << 0 << "IndustrialWastes";
         QTest::newRow("catalogues") << 1 << "Catalogues";
         QTest::newRow("corrections") << 3 << "Corrections";
         QTest::newRow("documents") << 5 << "Documents";
@@ -137,6 +138,8 @@ private slots:
             const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
             return pages.size() == 1 ? QString::fromLatin1(pages.first()->metaObject()->className()) : QString();
         };
+        list->setCurrentRow(0);
+        QCOMPARE(shownPage(), QStringLiteral("IndustrialWastes"));
         list->setCurrentRow(1);
         QCOMPARE(shownPage(), QStringLiteral("Catalogues"));
         list->setCurrentRow(5);
