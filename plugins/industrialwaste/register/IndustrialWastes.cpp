@@ -248,6 +248,20 @@ void IndustrialWastes::load()
         filter()->setText(line);
 }
 
+void IndustrialWastes::refilter()
+{
+    filterChanged();
+    // The card follows the list: its first row, or nothing when it is empty,
+    // so that no action works on an entry the list no longer shows.
+    if (rowCount() > 0) {
+        table()->selectRow(0);
+    } else {
+        dataMapper()->setCurrentModelIndex(QModelIndex());
+        emit currentIdChanged(0);
+        emit currentRowChanged(-1);
+    }
+}
+
 void IndustrialWastes::updateYear()
 {
     const QString text = m_yearEdit->text();
@@ -267,7 +281,7 @@ void IndustrialWastes::updateYear()
     if (year == m_filterYear)
         return;
     m_filterYear = year;
-    filterChanged();
+    refilter();
 }
 
 void IndustrialWastes::advancedFilterExecute()
@@ -276,7 +290,7 @@ void IndustrialWastes::advancedFilterExecute()
         m_advancedFilterActive = false;
     else
         m_advancedFilterActive = m_advancedFilterDialog->exec() == QDialog::Accepted;
-    filterChanged();
+    refilter();
     if (m_advancedFilterActive) {
         m_advancedFilterButton->setText(tr("Usuń filtr zaawansowany"));
         m_advancedFilterButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
@@ -317,7 +331,7 @@ void IndustrialWastes::updateTemplate()
     m_ui->label->setVisible(templates);
 
     m_templateMode = templates;
-    filterChanged();
+    refilter();
     table()->resizeColumnsToContents();
 }
 

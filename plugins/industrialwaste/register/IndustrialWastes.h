@@ -80,6 +80,8 @@ private:
     void setupHelpTexts();
     void showUserName();
     void showStoredOperationType();
+    // Applies the filters anew and makes the first listed entry current.
+    void refilter();
 
     Ui::IndustrialWastes *m_ui = nullptr;
     bool m_templateMode = false;

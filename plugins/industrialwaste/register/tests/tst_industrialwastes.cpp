@@ -593,7 +593,13 @@ private slots:
             editor.filter()->setText(QStringLiteral("becz"));
             settle();
             QCOMPARE(listedIds(editor), QList<int>{ 1 });
+            editor.table()->selectRow(0);
+            settle();
+            QCOMPARE(editor.currentId(), 1);
+            // No template: the card shows no entry rather than the last one.
             child<QCheckBox>(editor, "templateSwitch")->click();
+            settle();
+            QCOMPARE(editor.currentId(), 0);
             // The advanced filter dialog is confirmed with no criteria.
             QTimer::singleShot(0, [] {
                 if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
@@ -642,7 +648,9 @@ private slots:
         QCOMPARE(sorted(listedIds(editor)), (QList<int>{ 1, 2 }));
 
         templates->click();
+        settle();
         QCOMPARE(listedIds(editor), QList<int>{ 3 });
+        QCOMPARE(editor.currentId(), 3);
         QCOMPARE(state(), (QStringList{ "Dodaj szablon", "Usuń szablon", "Odznacz by powrócić do odpadów. ",
                                         "font-weight: bold; color: red", QString::number(QToolButton::DelayedPopup),
                                         QString(), "125", "125", "0", "0" }));
