@@ -15,7 +15,6 @@
 #include "UserSettings.h"
 
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -529,10 +528,10 @@ void IndustrialWastes::wasteChanged()
 {
     // The managements page learns the chosen waste here.
     QFormLayout *layout = m_ui->formLayout_2;
-    for (QWidget *widget : { static_cast<QWidget *>(m_ui->water), static_cast<QWidget *>(m_ui->nonselective),
-                             static_cast<QWidget *>(m_ui->my_state) })
+    // The hydration row goes with its label.
+    const QList<QWidget *> flagRows = { m_ui->water, m_ui->nonselective, m_ui->my_state };
+    for (QWidget *widget : flagRows)
         FormRows::remove(layout, widget);
-    m_ui->labelWater->hide();
 
     const int wasteId = m_ui->waste_id->value();
     if (wasteId == 0)
