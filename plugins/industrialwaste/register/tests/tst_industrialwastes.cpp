@@ -755,6 +755,12 @@ private slots:
         QCOMPARE(child<QLineEdit>(editor, "yearEdit")->placeholderText(), QStringLiteral("podaj rok redukcji"));
         QCOMPARE(child<QCheckBox>(editor, "templateSwitch")->text(), QStringLiteral("Edycja szablonów odpadów"));
         QCOMPARE(child(editor, "tabWidget")->property("tabPosition").toInt(), int(QTabWidget::East));
+        const QList<QPair<const char *, const char *>> pickers = {
+            { "waste_id", "WasteField" }, { "ownerA_id", "OwnerField" }, { "ownerB_id", "OwnerField" },
+            { "electronicProduct_id", "ElectronicProductField" }, { "region_id", "RegionField" },
+            { "place_id", "PlaceField" }, { "permission_id", "PermissionField" } };
+        for (const auto &picker : pickers)
+            QCOMPARE(child(editor, picker.first)->metaObject()->className(), picker.second);
         UserSettings::current().setName(QString());
     }
 
