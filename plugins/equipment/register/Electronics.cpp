@@ -70,6 +70,8 @@ void Electronics::setupUi()
     m_ui->battery->setBatteriesOnly(true);
     connect(m_ui->electronicProduct_id, &SpecialField::valueChanged, this,
             &Electronics::updateProducts);
+    // No record is shown yet, so no group.
+    batteryChanged();
 }
 
 void Electronics::prepareTables()

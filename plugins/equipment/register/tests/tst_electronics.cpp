@@ -199,6 +199,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         settle();
         QCOMPARE(editor.table()->currentIndex().row(), -1);
+        // Without a record there is no group, so no lighting fields.
+        QVERIFY(editor.findChild<QLabel *>("label_5")->isHidden());
         auto *group = editor.findChild<ElectronicProductField *>(QStringLiteral("electronicProduct_id"));
         // Whatever way the field reports a group, no record takes its kinds.
         group->setEnabled(true);
