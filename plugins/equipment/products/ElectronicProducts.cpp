@@ -69,8 +69,9 @@ void ElectronicProducts::loadRows(const QString &statement, bool kinds)
         return;
     while (query.next()) {
         // An empty index still leaves the hyphen before the name.
-        const QString text = QStringLiteral("%1 - %2").arg(query.value(QStringLiteral("index")).toString(),
-                                                          query.value(QStringLiteral("name")).toString());
+        const QString index = query.value(QStringLiteral("index")).toString();
+        const QString name = query.value(QStringLiteral("name")).toString();
+        const QString text = QStringLiteral("%1 - %2").arg(index, name);
         auto *item = new QListWidgetItem(icon, text, list);
         item->setData(Qt::UserRole, query.value(QStringLiteral("id")).toInt());
         if (kinds)

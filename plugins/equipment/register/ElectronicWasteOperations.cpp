@@ -4,7 +4,8 @@
 ElectronicWasteOperations::ElectronicWasteOperations(QWidget *parent)
     : TableEditor(parent)
 {
-    init(QStringLiteral("electronic_waste_operations"), QStringLiteral("electronicWaste_id"), true, 0);
+    init(QStringLiteral("electronic_waste_operations"), QStringLiteral("electronicWaste_id"), true,
+         0);
 }
 
 ElectronicWasteOperations::~ElectronicWasteOperations()

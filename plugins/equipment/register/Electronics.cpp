@@ -113,11 +113,12 @@ bool Electronics::writeProducts(int electronicId, const QList<int> &productIds)
         return false;
     }
     QSqlQuery remove;
-    bool written = Sql::exec(remove, QStringLiteral("DELETE FROM electronics_products WHERE electronic_id=%1")
-                                             .arg(electronicId));
+    bool written = Sql::exec(remove, QStringLiteral("DELETE FROM electronics_products "
+                                                    "WHERE electronic_id=%1").arg(electronicId));
     QSqlQuery insert;
     if (written && !insert.prepare(QStringLiteral("INSERT INTO electronics_products(electronic_id, "
-                                                  "electronicProduct_id) VALUES (:electronic, :electronicProduct)"))) {
+                                                  "electronicProduct_id) "
+                                                  "VALUES (:electronic, :electronicProduct)"))) {
         Sql::logFailure(insert);
         written = false;
     }
@@ -146,9 +147,10 @@ void Electronics::rowChanged(int row)
     if (row == -1)
         return;
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT ep.* FROM electronic_products ep, electronics_products e "
-                                         "WHERE e.electronicProduct_id=ep.id AND e.electronic_id=%1")
-                                  .arg(currentId())))
+    const QString kinds = QStringLiteral("SELECT ep.* FROM electronic_products ep, "
+                                         "electronics_products e WHERE e.electronicProduct_id=ep.id "
+                                         "AND e.electronic_id=%1");
+    if (!Sql::exec(query, kinds.arg(currentId())))
         return;
     // Each kind goes on top, so the list shows them in the reverse of the
     // order the statement returns them.

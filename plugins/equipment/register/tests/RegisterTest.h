@@ -3,6 +3,7 @@
 #include "register/Electronics.h"
 #include "testing/ModuleDatabase.h"
 
+#include "Singleton.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -56,4 +57,22 @@ inline bool selectId(TableEditor *editor, int id)
     editor->table()->selectRow(row);
     settle();
     return editor->currentId() == id;
+}
+
+// A fresh module database holding the register fixture, with no unsaved
+// edits left over; false when it could not be made.
+inline bool renewRegister(QScopedPointer<ModuleDatabase> &database)
+{
+    Singleton::instance()->setUnsavedChanges(false);
+    return ModuleDatabase::renew(database) && ModuleDatabase::run(registerFixture());
+}
+
+// Shows an editor as the main window does and lets it load; false when it
+// was never exposed.
+inline bool showEditor(QWidget *editor)
+{
+    editor->show();
+    const bool exposed = QTest::qWaitForWindowExposed(editor);
+    settle();
+    return exposed;
 }

@@ -39,13 +39,9 @@ class tst_ElectronicChildren : public QObject
 private slots:
     void init()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(registerFixture()));
-        Singleton::instance()->setUnsavedChanges(false);
+        QVERIFY(renewRegister(m_database));
         m_editor.reset(new Electronics);
-        m_editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.data()));
-        settle();
+        QVERIFY(showEditor(m_editor.data()));
         m_managements = m_editor->findChild<ElectronicManagements *>();
         m_wastes = m_editor->findChild<ElectronicWastes *>();
         m_operations = m_editor->findChild<ElectronicWasteOperations *>();
@@ -85,9 +81,7 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run({"DELETE FROM electronics"}));
         Electronics editor;
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        settle();
+        QVERIFY(showEditor(&editor));
         QCOMPARE(editor.currentId(), 0);
         auto *managements = editor.findChild<ElectronicManagements *>();
         auto *wastes = editor.findChild<ElectronicWastes *>();

@@ -58,13 +58,9 @@ class tst_Electronics : public QObject
 private slots:
     void init()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(registerFixture()));
-        Singleton::instance()->setUnsavedChanges(false);
+        QVERIFY(renewRegister(m_database));
         m_editor.reset(new Electronics);
-        m_editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_editor.data()));
-        settle();
+        QVERIFY(showEditor(m_editor.data()));
         m_group = m_editor->findChild<ElectronicProductField *>(QStringLiteral("electronicProduct_id"));
         QVERIFY(m_group);
     }
@@ -195,9 +191,7 @@ private slots:
         // An empty register has no current record.
         QVERIFY(ModuleDatabase::run({"DELETE FROM electronics"}));
         Electronics editor;
-        editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        settle();
+        QVERIFY(showEditor(&editor));
         QCOMPARE(editor.table()->currentIndex().row(), -1);
         // Without a record there is no group, so no lighting fields.
         QVERIFY(editor.findChild<QLabel *>("label_5")->isHidden());
@@ -278,8 +272,7 @@ private slots:
         // Record 2 starts with the other destination.
         QVERIFY(ModuleDatabase::run({QStringLiteral("UPDATE electronics SET target=%1 WHERE id=2").arg(1 - target)}));
         Electronics editor;
-        editor.show();
-        settle();
+        QVERIFY(showEditor(&editor));
         QVERIFY(selectId(&editor, 2));
         // The detail editors have fields of the same names: look in the register's own tabs.
         QWidget *basic = editor.findChild<QWidget *>("tab");
