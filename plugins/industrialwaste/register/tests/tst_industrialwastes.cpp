@@ -11,13 +11,13 @@
 #include "TableView.h"
 #include "UserSettings.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,19 +54,6 @@ T *child(const QWidget &editor, const QString &name)
     if (!widget)
         qWarning("no widget %s", qPrintable(name));
     return widget;
-}
-
-// The captions of the list's shown columns, left to right.
-QStringList shownCaptions(const IndustrialWastes &editor)
-{
-    const QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
 }
 
 // The ids of the listed rows, top to bottom.
@@ -213,7 +200,7 @@ private slots:
         setSwitches(switches);
         IndustrialWastes editor;
         settle();
-        QCOMPARE(shownCaptions(editor), captions);
+        QCOMPARE(EditorList::shownCaptions(editor), captions);
 
         // The card offers the operation types of the same relation.
         auto *types = child<QComboBox>(editor, "industrialWasteOperationType_id");
@@ -654,7 +641,7 @@ private slots:
         QCOMPARE(state(), (QStringList{ "Dodaj szablon", "Usuń szablon", "Odznacz by powrócić do odpadów. ",
                                         "font-weight: bold; color: red", QString::number(QToolButton::DelayedPopup),
                                         QString(), "125", "125", "0", "0" }));
-        QVERIFY(shownCaptions(editor).contains(QStringLiteral("Nazwa szblonu")));
+        QVERIFY(EditorList::shownCaptions(editor).contains(QStringLiteral("Nazwa szblonu")));
 
         templates->click();
         QCOMPARE(sorted(listedIds(editor)), (QList<int>{ 1, 2 }));
