@@ -266,6 +266,7 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         NeutralizationMethods editor;
         editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
         settle();
         QStringList expected;
         for (int i = 1; i <= 15; ++i)
@@ -277,7 +278,6 @@ private slots:
         QCOMPARE(columnTexts(editor, 1), expected);
         QVERIFY(!editor.centralWidget()->isVisible());
 
-        const int rows = editor.rowCount();
         editor.table()->selectRow(3);
         settle();
         editor.table()->setFocus();
@@ -286,7 +286,21 @@ private slots:
         settle();
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(ModuleDatabase::column("SELECT COUNT(*) FROM neutralization_methods").first().toInt(),
-                 rows);
+                 expected.size());
+        QCOMPARE(editor.rowCount(), expected.size());
+    }
+
+    void keysWorkWhereThereIsAForm()
+    {
+        // The counterpart of the case above: the same keys do reach an editor with a form.
+        Places editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+        editor.table()->setFocus();
+        QTest::keyClick(editor.table(), Qt::Key_Insert);
+        settle();
+        QCOMPARE(ModuleDatabase::column("SELECT COUNT(*) FROM places").first().toInt(), 3);
     }
 
     void freshInstallationsProducingWaste()
