@@ -84,6 +84,10 @@ private slots:
                 QStringLiteral("3B - Sprzęt teleinformatyczny i telekomunikacyjny - Komputery osobiste")));
         QCOMPARE(picker.item(2)->text(0), QStringLiteral("2 - Chłodziarki"));
         QCOMPARE(picker.item(2)->parent(), picker.item(201));
+        // Each level in the order the database keeps the rows.
+        QCOMPARE(picker.item(201)->child(0)->text(0),
+                 QStringLiteral("1 - Wielkogabarytowe urządzenia chłodzące"));
+        QCOMPARE(picker.item(201)->child(1), picker.item(2));
         // Nothing is current, so OK has nothing to hand over.
         QVERIFY(!picker.tree->currentItem());
         QVERIFY(!picker.ok->isEnabled());
