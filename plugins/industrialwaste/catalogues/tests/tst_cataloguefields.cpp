@@ -5,6 +5,7 @@
 #include "catalogues/PermissionField.h"
 #include "catalogues/PlaceField.h"
 #include "catalogues/RegionField.h"
+#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
@@ -22,6 +23,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+using EditorChecks::settle;
+
 namespace {
 
 RecordField *createField(const QString &className)
@@ -37,13 +40,6 @@ RecordField *createField(const QString &className)
     if (className == QLatin1String("PlaceField"))
         return new PlaceField;
     return new RegionField;
-}
-
-// Lets the pickers finish what they schedule (the editors load on a timer).
-void settle()
-{
-    QTest::qWait(5);
-    QCoreApplication::processEvents();
 }
 
 // Makes the row with the id current in the field's open picker.

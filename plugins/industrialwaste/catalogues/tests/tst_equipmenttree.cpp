@@ -48,7 +48,7 @@ bool sameIcon(const QIcon &icon, const QString &file)
 
 } // namespace
 
-class tst_ElectronicProducts : public QObject
+class tst_EquipmentTree : public QObject
 {
     Q_OBJECT
 
@@ -191,5 +191,5 @@ private:
     QScopedPointer<ModuleDatabase> m_database;
 };
 
-VESTRANO_TEST_MAIN(tst_ElectronicProducts)
-#include "tst_electronicproducts.moc"
+VESTRANO_TEST_MAIN(tst_EquipmentTree)
+#include "tst_equipmenttree.moc"
