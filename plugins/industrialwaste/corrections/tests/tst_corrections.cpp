@@ -1,5 +1,4 @@
 #include "corrections/Corrections.h"
-#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
@@ -8,6 +7,7 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
-using namespace EditorChecks;
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
 
 class tst_Corrections : public QObject
 {
@@ -48,7 +56,7 @@ private slots:
         Corrections editor;
         settle();
         // The masses are seen only in the form.
-        QCOMPARE(shownCaptions(editor),
+        QCOMPARE(EditorList::shownCaptions(editor),
                  (QStringList{ "Odpad", "Przyczyna korekty", "Data", "Cel magazynowania" }));
         QCOMPARE(editor.rowCount(), 1);
         const QString helper = ModuleDatabase::column("SELECT helper FROM wastes WHERE code='150101'")
