@@ -1,9 +1,15 @@
 #include "Catalogues.h"
 #include "ui_Catalogues.h"
 
+#include "Ex.h"
+#include "Favorite.h"
 #include "Message.h"
 #include "Owners.h"
 #include "Singleton.h"
+#include "WasteInvertedTaxes.h"
+#include "WastePrices.h"
+#include "WastesEu.h"
+#include "WastesFiz.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -80,6 +86,18 @@ QWidget *Catalogues::createEditor(int index)
     switch (index) {
     case 0:
         return new Owners(nullptr);
+    case 1:
+        return new WastePrices(nullptr);
+    case 11:
+        return new WasteInvertedTaxes(nullptr);
+    case 14:
+        return new WastesEu(nullptr);
+    case 15:
+        return new WastesFiz(nullptr);
+    case 16:
+        return new Ex(nullptr);
+    case 17:
+        return new Favorite(nullptr);
     default:
         return nullptr;
     }

@@ -66,10 +66,9 @@ private slots:
         QCOMPARE(owners->metaObject()->className(), "Owners");
         QVERIFY(owners->isVisibleTo(&page));
 
-        // An entry whose editor is not there yet leaves the area empty.
         combo(page)->setCurrentIndex(1);
         QVERIFY(!owners);
-        QVERIFY(!shownEditor(page));
+        QCOMPARE(shownEditor(page)->metaObject()->className(), "WastePrices");
 
         combo(page)->setCurrentIndex(0);
         QVERIFY(shownEditor(page));
@@ -148,6 +147,28 @@ private slots:
         QCOMPARE(answers.asked().size(), 2);
         QCOMPARE(combo(page)->currentIndex(), 3);
         QVERIFY(!Singleton::instance()->unsavedChanges());
+    }
+
+    void wasteCatalogueEntries_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("fee rates") << 1 << "WastePrices";
+        QTest::newRow("reverse charge") << 11 << "WasteInvertedTaxes";
+        QTest::newRow("cross-border codes") << 14 << "WastesEu";
+        QTest::newRow("natural persons") << 15 << "WastesFiz";
+        QTest::newRow("own codes") << 16 << "Ex";
+        QTest::newRow("favourite wastes") << 17 << "Favorite";
+    }
+
+    void wasteCatalogueEntries()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, editor);
+        Catalogues page;
+        combo(page)->setCurrentIndex(index);
+        QVERIFY(shownEditor(page));
+        QCOMPARE(QString::fromLatin1(shownEditor(page)->metaObject()->className()), editor);
     }
 
 private:
