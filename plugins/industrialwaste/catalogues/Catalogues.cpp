@@ -4,6 +4,7 @@
 #include "Ex.h"
 #include "Favorite.h"
 #include "Message.h"
+#include "NeutralizationObjects.h"
 #include "Owners.h"
 #include "Singleton.h"
 #include "WasteInvertedTaxes.h"
@@ -88,6 +89,8 @@ QWidget *Catalogues::createEditor(int index)
         return new Owners(nullptr);
     case 1:
         return new WastePrices(nullptr);
+    case 4:
+        return new NeutralizationObjects(nullptr);
     case 11:
         return new WasteInvertedTaxes(nullptr);
     case 14:

@@ -154,6 +154,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("editor");
         QTest::newRow("fee rates") << 1 << "WastePrices";
+        QTest::newRow("neutralisation objects") << 4 << "NeutralizationObjects";
         QTest::newRow("reverse charge") << 11 << "WasteInvertedTaxes";
         QTest::newRow("cross-border codes") << 14 << "WastesEu";
         QTest::newRow("natural persons") << 15 << "WastesFiz";
