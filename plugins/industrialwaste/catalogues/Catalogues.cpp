@@ -1,12 +1,21 @@
 #include "Catalogues.h"
 #include "ui_Catalogues.h"
 
+#include "DumpingGrounds.h"
 #include "Ex.h"
 #include "Favorite.h"
+#include "InstallationWhichProducesWastes.h"
 #include "Message.h"
+#include "NeutralizationInstallations.h"
+#include "NeutralizationInstallationsTypes.h"
+#include "NeutralizationMethods.h"
 #include "NeutralizationObjects.h"
 #include "Owners.h"
+#include "Permissions.h"
+#include "Places.h"
+#include "Regions.h"
 #include "Singleton.h"
+#include "StoragePurposeTypes.h"
 #include "WasteInvertedTaxes.h"
 #include "WastePrices.h"
 #include "WastesEu.h"
@@ -89,10 +98,28 @@ QWidget *Catalogues::createEditor(int index)
         return new Owners(nullptr);
     case 1:
         return new WastePrices(nullptr);
+    case 2:
+        return new NeutralizationMethods(nullptr);
+    case 3:
+        return new DumpingGrounds(nullptr);
     case 4:
         return new NeutralizationObjects(nullptr);
+    case 5:
+        return new NeutralizationInstallations(nullptr);
+    case 6:
+        return new NeutralizationInstallationsTypes(nullptr);
+    case 7:
+        return new Places(nullptr);
+    case 8:
+        return new Regions(nullptr);
+    case 9:
+        return new Permissions(nullptr);
     case 11:
         return new WasteInvertedTaxes(nullptr);
+    case 12:
+        return new InstallationWhichProducesWastes(nullptr);
+    case 13:
+        return new StoragePurposeTypes(nullptr);
     case 14:
         return new WastesEu(nullptr);
     case 15:
