@@ -1,6 +1,7 @@
 #include "Catalogues.h"
 #include "ui_Catalogues.h"
 
+#include "Applications.h"
 #include "DumpingGrounds.h"
 #include "Ex.h"
 #include "Favorite.h"
@@ -114,6 +115,8 @@ QWidget *Catalogues::createEditor(int index)
         return new Regions(nullptr);
     case 9:
         return new Permissions(nullptr);
+    case 10:
+        return new Applications(nullptr);
     case 11:
         return new WasteInvertedTaxes(nullptr);
     case 12:

@@ -1,10 +1,9 @@
 #include "NeutralizationObjects.h"
 #include "ui_NeutralizationObjects.h"
 
+#include "ChildEditor.h"
 #include "NeutralizationObjectDecisions.h"
 #include "NeutralizationObjectWastes.h"
-
-#include <QVBoxLayout>
 
 NeutralizationObjects::NeutralizationObjects(QWidget *parent)
     : TableEditor(parent)
@@ -41,11 +40,6 @@ void NeutralizationObjects::setupUi()
 
 void NeutralizationObjects::prepareTables()
 {
-    auto *wastes = new NeutralizationObjectWastes(this);
-    connect(this, &TableEditor::currentIdChanged, wastes, &TableEditor::updateParentId);
-    (new QVBoxLayout(m_ui->wastes))->addWidget(wastes);
-
-    auto *decisions = new NeutralizationObjectDecisions(this);
-    connect(this, &TableEditor::currentIdChanged, decisions, &TableEditor::updateParentId);
-    (new QVBoxLayout(m_ui->decisions))->addWidget(decisions);
+    ChildEditor::attach(this, new NeutralizationObjectWastes(this), m_ui->wastes);
+    ChildEditor::attach(this, new NeutralizationObjectDecisions(this), m_ui->decisions);
 }

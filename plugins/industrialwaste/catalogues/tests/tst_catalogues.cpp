@@ -155,6 +155,7 @@ private slots:
         QTest::addColumn<QString>("editor");
         QTest::newRow("fee rates") << 1 << "WastePrices";
         QTest::newRow("neutralisation objects") << 4 << "NeutralizationObjects";
+        QTest::newRow("permit applications") << 10 << "Applications";
         QTest::newRow("reverse charge") << 11 << "WasteInvertedTaxes";
         QTest::newRow("cross-border codes") << 14 << "WastesEu";
         QTest::newRow("natural persons") << 15 << "WastesFiz";

@@ -1,3 +1,5 @@
+#include "catalogues/ApplicationWastes.h"
+#include "catalogues/Applications.h"
 #include "catalogues/NeutralizationObjectDecisions.h"
 #include "catalogues/NeutralizationObjectWastes.h"
 #include "catalogues/NeutralizationObjects.h"
@@ -5,9 +7,11 @@
 
 #include "DataMapper.h"
 #include "DateEdit.h"
+#include "Filter.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
+#include "SpecialField.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
@@ -18,15 +22,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSqlRecord>
 
 namespace {
 
-enum Editor { Objects, ObjectDecisions, ObjectWastes };
+enum Editor { Objects, ObjectDecisions, ObjectWastes, Apps, AppWastes };
 
 TableEditor *newEditor(int editor)
 {
@@ -35,8 +43,12 @@ TableEditor *newEditor(int editor)
         return new NeutralizationObjects;
     case ObjectDecisions:
         return new NeutralizationObjectDecisions;
-    default:
+    case ObjectWastes:
         return new NeutralizationObjectWastes;
+    case Apps:
+        return new Applications;
+    default:
+        return new ApplicationWastes;
     }
 }
 
@@ -71,6 +83,23 @@ QStringList dataColumns(const QString &table, const QString &parentColumn = QStr
 int count(const QString &table)
 {
     return TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
+}
+
+// Picks the row with the id in the picker of the field, as a user would.
+bool pick(SpecialField *field, int id)
+{
+    field->button()->click();
+    auto *picker = field->dialog() ? field->dialog()->findChild<TableEditor *>() : nullptr;
+    if (!picker)
+        return false;
+    settle();
+    for (int row = 0; row < picker->model()->rowCount(); ++row) {
+        if (picker->model()->index(row, 0).data().toInt() == id)
+            picker->table()->selectRow(row);
+    }
+    settle();
+    picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    return field->property("value").toInt() == id;
 }
 
 // The ids of a child list's rows.
@@ -131,6 +160,23 @@ private slots:
                                "FROM wastes WHERE code='010102'"}
                 << QStringList{"Odpad", "Masa", "Data"}
                 << QStringList{"@010102", "12.5", "2021-01-02"};
+        QTest::newRow("applications")
+                << int(Apps)
+                << QStringList{"INSERT INTO owners (id, name) VALUES (4, 'Eko-Recykling Sp. z o.o.')",
+                               "INSERT INTO applications (name) VALUES ('Pierwszy')",
+                               "INSERT INTO applications (name, publisher, owner_id, date, "
+                               "neutralizationInstallation_id) VALUES ('Wniosek 2/2021', "
+                               "'Główny Inspektor', 4, '2021-03-01', 7)"}
+                << QStringList{"Nazwa", "Organ wydający", "Podmiot", "Data złożenia wniosku"}
+                << QStringList{"Wniosek 2/2021", "Główny Inspektor", "Eko-Recykling Sp. z o.o.",
+                               "2021-03-01"};
+        QTest::newRow("application wastes")
+                << int(AppWastes)
+                << QStringList{"INSERT INTO application_wastes (application_id, waste_id) VALUES (1, 1)",
+                               "INSERT INTO application_wastes (application_id, waste_id, arriveAmount, "
+                               "recoveryAmount) SELECT 1, id, 1.5, 2 FROM wastes WHERE code='150101'"}
+                << QStringList{"Odpad", "Planowana ilość", "Całkowita ilość"}
+                << QStringList{"@150101", "1.5", "2"};
     }
 
     void lists()
@@ -284,75 +330,200 @@ private slots:
                  QStringLiteral("ownerREGON ąę"));
     }
 
-    void objectChildrenFollowTheObject()
+    void childrenFollowTheMaster_data()
     {
-        QVERIFY(TestDatabase::run(
-                {"INSERT INTO neutralization_objects (id, objectName) VALUES (1, 'Pierwszy')",
-                 "INSERT INTO neutralization_objects (id, objectName) VALUES (2, 'Drugi')",
-                 "INSERT INTO neutralization_object_decisions (id, neutralizationObject_id) VALUES (11, 1)",
-                 "INSERT INTO neutralization_object_decisions (id, neutralizationObject_id) VALUES (12, 2)",
-                 "INSERT INTO neutralization_object_wastes (id, neutralizationObject_id, waste_id) "
-                 "VALUES (21, 1, 1)",
-                 "INSERT INTO neutralization_object_wastes (id, neutralizationObject_id, waste_id) "
-                 "VALUES (22, 2, 2)",
-                 "INSERT INTO neutralization_object_wastes (id, neutralizationObject_id, waste_id) "
-                 "VALUES (23, 2, 3)"}));
-        NeutralizationObjects objects;
-        settle();
-        auto *decisions = objects.findChild<NeutralizationObjectDecisions *>();
-        auto *wastes = objects.findChild<NeutralizationObjectWastes *>();
-        QVERIFY(decisions && wastes);
+        QTest::addColumn<int>("master");
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("parentColumn");
 
-        // Newest first: row 0 is object 2.
-        objects.table()->selectRow(0);
-        settle();
-        QCOMPARE(objects.currentId(), 2);
-        QCOMPARE(childIds(*decisions), QList<int>{12});
-        QCOMPARE(childIds(*wastes), (QList<int>{23, 22}));
-        objects.table()->selectRow(1);
-        settle();
-        QCOMPARE(childIds(*decisions), QList<int>{11});
-        QCOMPARE(childIds(*wastes), QList<int>{21});
-
-        // A new decision and a new waste belong to the current object.
-        decisions->newButton()->click();
-        wastes->newButton()->click();
-        settle();
-        decisions->dialog()->hide();
-        wastes->dialog()->hide();
-        QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                         "SELECT COUNT(*) FROM neutralization_object_decisions "
-                         "WHERE neutralizationObject_id=1")).toInt(), 2);
-        QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                         "SELECT COUNT(*) FROM neutralization_object_wastes "
-                         "WHERE neutralizationObject_id=1")).toInt(), 2);
-
-        // Removing the object removes its decisions and wastes.
-        MessageAnswers answers(QMessageBox::Yes);
-        objects.removeButton()->click();
-        settle();
-        QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                         "SELECT COUNT(*) FROM neutralization_object_decisions "
-                         "WHERE neutralizationObject_id=1")).toInt(), 0);
-        QCOMPARE(TestDatabase::scalar(QStringLiteral(
-                         "SELECT COUNT(*) FROM neutralization_object_wastes "
-                         "WHERE neutralizationObject_id=1")).toInt(), 0);
-        QCOMPARE(count(QStringLiteral("neutralization_object_wastes")), 2);
+        QTest::newRow("object decisions") << int(Objects) << "NeutralizationObjectDecisions"
+                                          << "neutralization_object_decisions"
+                                          << "neutralizationObject_id";
+        QTest::newRow("object wastes") << int(Objects) << "NeutralizationObjectWastes"
+                                       << "neutralization_object_wastes" << "neutralizationObject_id";
+        QTest::newRow("application wastes") << int(Apps) << "ApplicationWastes"
+                                            << "application_wastes" << "application_id";
     }
 
-    void noObjectNoChildRows()
+    void childrenFollowTheMaster()
     {
-        NeutralizationObjects objects;
+        QFETCH(int, master);
+        QFETCH(QString, child);
+        QFETCH(QString, table);
+        QFETCH(QString, parentColumn);
+        const QString masterTable = master == Objects ? QStringLiteral("neutralization_objects")
+                                                      : QStringLiteral("applications");
+        QStringList fixture{QStringLiteral("INSERT INTO %1 (id) VALUES (1), (2)").arg(masterTable)};
+        for (const auto &[id, parentId] : {std::pair{11, 1}, {12, 2}, {13, 2}})
+            fixture.append(QStringLiteral("INSERT INTO %1 (id, %2) VALUES (%3, %4)")
+                                   .arg(table, parentColumn).arg(id).arg(parentId));
+        QVERIFY(TestDatabase::run(fixture));
+        const auto rowsOf = [&](int parentId) {
+            return TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=%3")
+                                                .arg(table, parentColumn).arg(parentId)).toInt();
+        };
+
+        QScopedPointer<TableEditor> editor(newEditor(master));
         settle();
-        QCOMPARE(objects.rowCount(), 0);
-        auto *decisions = objects.findChild<NeutralizationObjectDecisions *>();
-        auto *wastes = objects.findChild<NeutralizationObjectWastes *>();
-        QCOMPARE(decisions->rowCount(), 0);
-        decisions->newButton()->click();
+        TableEditor *details = nullptr;
+        for (auto *candidate : editor->findChildren<TableEditor *>()) {
+            if (QLatin1String(candidate->metaObject()->className()) == child)
+                details = candidate;
+        }
+        QVERIFY(details);
+        // Before any master row is current the list is empty.
+        QCOMPARE(details->rowCount(), 0);
+
+        // Newest first: row 0 is master 2.
+        editor->table()->selectRow(0);
+        settle();
+        QCOMPARE(editor->currentId(), 2);
+        QCOMPARE(childIds(*details), (QList<int>{13, 12}));
+        editor->table()->selectRow(1);
+        settle();
+        QCOMPARE(childIds(*details), QList<int>{11});
+
+        // A new row belongs to the current master.
+        details->newButton()->click();
+        settle();
+        details->dialog()->hide();
+        QCOMPARE(rowsOf(1), 2);
+        QCOMPARE(details->rowCount(), 2);
+
+        // Removing the master removes its rows, and only them.
+        MessageAnswers answers(QMessageBox::Yes);
+        editor->removeButton()->click();
+        settle();
+        QCOMPARE(rowsOf(1), 0);
+        QCOMPARE(rowsOf(2), 2);
+    }
+
+    void noMasterNoChildRows_data()
+    {
+        QTest::addColumn<int>("master");
+        QTest::newRow("objects") << int(Objects);
+        QTest::newRow("applications") << int(Apps);
+    }
+
+    void noMasterNoChildRows()
+    {
+        QFETCH(int, master);
+        QScopedPointer<TableEditor> editor(newEditor(master));
+        settle();
+        QCOMPARE(editor->rowCount(), 0);
+        const QList<TableEditor *> children = editor->findChildren<TableEditor *>();
+        QCOMPARE(children.size(), master == Objects ? 2 : 1);
+        for (TableEditor *details : children) {
+            details->newButton()->click();
+            settle();
+            QCOMPARE(details->rowCount(), 0);
+            QCOMPARE(count(details->tableName()), 0);
+        }
+    }
+
+    void applicationFocusOrderAndInstallationSearch()
+    {
+        QVERIFY(TestDatabase::run({"INSERT INTO neutralization_installations (id) VALUES (7), (8), (17)",
+                                   "INSERT INTO applications (name, neutralizationInstallation_id) "
+                                   "VALUES ('Pierwszy', 7), ('Drugi', 8), ('Trzeci', 17)"}));
+        Applications applications;
+        settle();
+        // The owner field follows the period field.
+        const QStringList columns = dataColumns(QStringLiteral("applications"));
+        QStringList order;
+        QWidget *first = applications.centralWidget()->findChild<QWidget *>(QStringLiteral("name"));
+        QWidget *widget = first;
+        do {
+            if (columns.contains(widget->objectName()) && !order.contains(widget->objectName()))
+                order.append(widget->objectName());
+            widget = widget->nextInFocusChain();
+        } while (widget != first);
+        QCOMPARE(order, (QStringList{"name", "neutralizationInstallation_id", "period", "owner_id",
+                                     "date", "publisher", "technologyDescription",
+                                     "additionalDescription", "placeDescription",
+                                     "possibilitiesDescription"}));
+        // No widget for target.
+        QVERIFY(!applications.dataMapper()->widget(QStringLiteral("target")));
+
+        // The hidden installation column is searched by the installation's id.
+        QVERIFY(chooseMenuEntry(applications.filter()->menu(),
+                                QStringLiteral("neutralizationInstallation_id")));
+        QVERIFY(chooseMenuEntry(applications.filter()->menu(), QStringLiteral("Dokładny")));
+        applications.filter()->setText(QStringLiteral("8"));
+        settle();
+        QCOMPARE(shownColumns(applications, 0).value(0), QStringLiteral("Drugi"));
+        QCOMPARE(applications.model()->rowCount(), 1);
+    }
+
+    void applicationRoundTrip()
+    {
+        QVERIFY(TestDatabase::run(
+                {"INSERT INTO owners (id, name) VALUES (4, 'Eko'), (5, 'Recykling')",
+                 "INSERT INTO neutralization_installations (id, name) VALUES (7, 'Sortownia'), "
+                 "(8, 'Kompostownia')",
+                 "INSERT INTO applications (name, target) VALUES ('Wniosek', 'Cel sprzed lat')"}));
+        Applications applications;
+        settle();
+        applications.table()->selectRow(0);
+        settle();
+        const int id = applications.currentId();
+        QVERIFY(id != 0);
+        QWidget *form = applications.centralWidget();
+        const QStringList texts{"name", "publisher", "period"};
+        for (const QString &column : texts)
+            form->findChild<QLineEdit *>(column)->setText(column + QStringLiteral(" ł"));
+        const QStringList descriptions{"technologyDescription", "additionalDescription",
+                                       "placeDescription", "possibilitiesDescription"};
+        for (const QString &column : descriptions)
+            form->findChild<QPlainTextEdit *>(column)->setPlainText(column + QStringLiteral("\nż"));
+        form->findChild<DateEdit *>(QStringLiteral("date"))->setDate(QDate(2021, 3, 1));
+        QVERIFY(pick(form->findChild<SpecialField *>(QStringLiteral("owner_id")), 5));
+        QVERIFY(pick(form->findChild<SpecialField *>(QStringLiteral("neutralizationInstallation_id")), 8));
+        QVERIFY(applications.saveButton()->isEnabled());
+        applications.saveButton()->click();
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral("SELECT * FROM applications WHERE id=%1").arg(id)));
+        QVERIFY(query.next());
+        for (const QString &column : texts)
+            QCOMPARE(query.value(column).toString(), column + QStringLiteral(" ł"));
+        for (const QString &column : descriptions)
+            QCOMPARE(query.value(column).toString(), column + QStringLiteral("\nż"));
+        QCOMPARE(query.value("date").toDate(), QDate(2021, 3, 1));
+        QCOMPARE(query.value("owner_id").toInt(), 5);
+        QCOMPARE(query.value("neutralizationInstallation_id").toInt(), 8);
+        QCOMPARE(query.value("target").toString(), QStringLiteral("Cel sprzed lat"));
+        QCOMPARE(shownColumns(applications, 0).value(2), QStringLiteral("Recykling"));
+    }
+
+    void applicationWasteDialog()
+    {
+        QVERIFY(TestDatabase::run({"INSERT INTO applications (id) VALUES (1)",
+                                   "INSERT INTO application_wastes (application_id, waste_id, "
+                                   "arriveAmount) VALUES (1, 1, 2.5)"}));
+        Applications applications;
+        settle();
+        applications.table()->selectRow(0);
+        settle();
+        auto *wastes = applications.findChild<ApplicationWastes *>();
+        for (const char *name : {"arriveAmount", "recoveryAmount"})
+            QCOMPARE(wastes->centralWidget()->findChild<NumberEdit *>(name)->suffix().trimmed(),
+                     QStringLiteral("Mg/rok"));
+        // The same title for modifying and for adding.
+        wastes->table()->selectRow(0);
+        settle();
+        wastes->editButton()->click();
+        QVERIFY(wastes->dialog()->isVisible());
+        QCOMPARE(wastes->dialog()->windowTitle(), QStringLiteral("Dodaj odpad"));
+        QCOMPARE(wastes->centralWidget()->findChild<NumberEdit *>("arriveAmount")->value(), 2.5);
+        wastes->dialog()->hide();
         wastes->newButton()->click();
         settle();
-        QCOMPARE(count(QStringLiteral("neutralization_object_decisions")), 0);
-        QCOMPARE(count(QStringLiteral("neutralization_object_wastes")), 0);
+        QVERIFY(wastes->dialog()->isVisible());
+        QCOMPARE(wastes->dialog()->windowTitle(), QStringLiteral("Dodaj odpad"));
+        wastes->dialog()->hide();
     }
 
     void decisionKindsInIdOrder()
