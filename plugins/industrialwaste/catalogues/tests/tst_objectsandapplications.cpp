@@ -80,6 +80,22 @@ QStringList dataColumns(const QString &table, const QString &parentColumn = QStr
     return columns;
 }
 
+// The columns of the table in the order in which the keyboard focus reaches
+// the form's widgets bound to them, from the first of them on.
+QStringList focusOrder(TableEditor &editor, const QString &table)
+{
+    const QStringList columns = dataColumns(table);
+    QStringList order;
+    QWidget *first = editor.centralWidget()->findChild<QWidget *>(columns.first());
+    QWidget *widget = first;
+    do {
+        if (columns.contains(widget->objectName()) && !order.contains(widget->objectName()))
+            order.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget && widget != first);
+    return order;
+}
+
 int count(const QString &table)
 {
     return TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
@@ -234,16 +250,6 @@ private slots:
     {
         NeutralizationObjects objects;
         settle();
-        const QStringList columns = dataColumns(QStringLiteral("neutralization_objects"));
-        QStringList order;
-        QWidget *first = objects.centralWidget()->findChild<QWidget *>(QStringLiteral("objectName"));
-        QWidget *widget = first;
-        do {
-            if (columns.contains(widget->objectName()) && !order.contains(widget->objectName()))
-                order.append(widget->objectName());
-            widget = widget->nextInFocusChain();
-        } while (widget != first);
-
         const QStringList expected{
                 "objectName", "objectProvince", "objectCommune", "objectCity", "objectStreet",
                 "objectHouse", "objectPlace", "objectCode", "objectA", "objectOther",
@@ -253,7 +259,7 @@ private slots:
                 "exploitationE", "exploitationF", "postExploitationA", "postExploitationB",
                 "postExploitationC", "postExploitationD", "postExploitationE", "postExploitationF",
                 "capacityA", "capacityB", "capacityC", "surface"};
-        QCOMPARE(order, expected);
+        QCOMPARE(focusOrder(objects, QStringLiteral("neutralization_objects")), expected);
     }
 
     void objectRoundTrip_data()
@@ -430,19 +436,11 @@ private slots:
         Applications applications;
         settle();
         // The owner field follows the period field.
-        const QStringList columns = dataColumns(QStringLiteral("applications"));
-        QStringList order;
-        QWidget *first = applications.centralWidget()->findChild<QWidget *>(QStringLiteral("name"));
-        QWidget *widget = first;
-        do {
-            if (columns.contains(widget->objectName()) && !order.contains(widget->objectName()))
-                order.append(widget->objectName());
-            widget = widget->nextInFocusChain();
-        } while (widget != first);
-        QCOMPARE(order, (QStringList{"name", "neutralizationInstallation_id", "period", "owner_id",
-                                     "date", "publisher", "technologyDescription",
-                                     "additionalDescription", "placeDescription",
-                                     "possibilitiesDescription"}));
+        const QStringList expected{"name", "neutralizationInstallation_id", "period", "owner_id",
+                                   "date", "publisher", "technologyDescription",
+                                   "additionalDescription", "placeDescription",
+                                   "possibilitiesDescription"};
+        QCOMPARE(focusOrder(applications, QStringLiteral("applications")), expected);
         // No widget for target.
         QVERIFY(!applications.dataMapper()->widget(QStringLiteral("target")));
 
