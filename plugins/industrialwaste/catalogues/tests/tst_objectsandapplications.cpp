@@ -230,8 +230,18 @@ private slots:
         // The containers hold the detail editors and are bound to nothing.
         auto *decisions = objects.centralWidget()->findChild<QGroupBox *>(QStringLiteral("decisions"));
         auto *wastes = objects.centralWidget()->findChild<QGroupBox *>(QStringLiteral("wastes"));
-        QVERIFY(decisions->findChild<NeutralizationObjectDecisions *>());
-        QVERIFY(wastes->findChild<NeutralizationObjectWastes *>());
+        // Each detail form binds every column of its table but the master's id.
+        for (TableEditor *details : {static_cast<TableEditor *>(
+                                             decisions->findChild<NeutralizationObjectDecisions *>()),
+                                     static_cast<TableEditor *>(
+                                             wastes->findChild<NeutralizationObjectWastes *>())}) {
+            QVERIFY(details);
+            QStringList detailBound = details->dataMapper()->columns();
+            QStringList detailColumns = dataColumns(details->tableName(), details->parentField());
+            detailBound.sort();
+            detailColumns.sort();
+            QCOMPARE(detailBound, detailColumns);
+        }
 
         const QString cubicMetres = QStringLiteral("m<sup>3</sup>");
         for (const char *name : {"capacityA", "capacityB", "capacityC"})
@@ -522,6 +532,41 @@ private slots:
         QVERIFY(wastes->dialog()->isVisible());
         QCOMPARE(wastes->dialog()->windowTitle(), QStringLiteral("Dodaj odpad"));
         wastes->dialog()->hide();
+    }
+
+    void decisionFlagsAreIndependent_data()
+    {
+        QTest::addColumn<bool>("extended");
+        QTest::addColumn<bool>("repealed");
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("extended") << true << false;
+        QTest::newRow("repealed") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+
+    void decisionFlagsAreIndependent()
+    {
+        QFETCH(bool, extended);
+        QFETCH(bool, repealed);
+        QVERIFY(TestDatabase::run({"INSERT INTO neutralization_object_decisions "
+                                   "(id, neutralizationObject_id, fieldA, fieldB) VALUES (5, 1, 1, 1)"}));
+        NeutralizationObjectDecisions decisions;
+        settle();
+        decisions.updateParentId(1);
+        decisions.table()->selectRow(0);
+        settle();
+        decisions.editButton()->click();
+        QWidget *form = decisions.centralWidget();
+        form->findChild<QCheckBox *>(QStringLiteral("fieldA"))->setChecked(extended);
+        form->findChild<QCheckBox *>(QStringLiteral("fieldB"))->setChecked(repealed);
+        // The box may already hold the wanted state: the save must still run.
+        decisions.dataMapper()->change();
+        decisions.dialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!decisions.dialog()->isVisible());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT fieldA FROM neutralization_object_decisions "
+                                                     "WHERE id=5")).toInt(), int(extended));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT fieldB FROM neutralization_object_decisions "
+                                                     "WHERE id=5")).toInt(), int(repealed));
     }
 
     void decisionKindsInIdOrder()
