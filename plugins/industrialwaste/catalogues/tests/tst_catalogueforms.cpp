@@ -1,5 +1,6 @@
 #include "catalogues/DumpingGroundDecisions.h"
 #include "catalogues/NeutralizationInstallations.h"
+#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
@@ -22,13 +23,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace {
+using namespace EditorChecks;
 
-void settle()
-{
-    QTest::qWait(5);
-    QCoreApplication::processEvents();
-}
+namespace {
 
 // The rows the decision form shows below its type row, each as
 // "label text|field name" ("heading|" for a heading).

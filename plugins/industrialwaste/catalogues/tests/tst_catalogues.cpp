@@ -75,6 +75,42 @@ private slots:
         QCOMPARE(shownEditor(page)->metaObject()->className(), "Owners");
     }
 
+    void entriesOpenTheirEditors_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("fee rates") << 1 << "WastePrices";
+        QTest::newRow("methods") << 2 << "NeutralizationMethods";
+        QTest::newRow("landfills") << 3 << "DumpingGrounds";
+        QTest::newRow("neutralisation objects") << 4 << "NeutralizationObjects";
+        QTest::newRow("installations") << 5 << "NeutralizationInstallations";
+        QTest::newRow("installation kinds") << 6 << "NeutralizationInstallationsTypes";
+        QTest::newRow("places") << 7 << "Places";
+        QTest::newRow("regions") << 8 << "Regions";
+        QTest::newRow("permits") << 9 << "Permissions";
+        QTest::newRow("permit applications") << 10 << "Applications";
+        QTest::newRow("reverse charge") << 11 << "WasteInvertedTaxes";
+        QTest::newRow("installations producing waste") << 12 << "InstallationWhichProducesWastes";
+        QTest::newRow("storage purposes") << 13 << "StoragePurposeTypes";
+        QTest::newRow("cross-border codes") << 14 << "WastesEu";
+        QTest::newRow("natural persons") << 15 << "WastesFiz";
+        QTest::newRow("own codes") << 16 << "Ex";
+        QTest::newRow("favourite wastes") << 17 << "Favorite";
+    }
+
+    void entriesOpenTheirEditors()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, className);
+        Catalogues page;
+        combo(page)->setCurrentIndex(index);
+        QWidget *editor = shownEditor(page);
+        QVERIFY(editor);
+        QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), className);
+        // Built without a parent of its own: the page's layout took it in.
+        QVERIFY(editor->isVisibleTo(&page));
+    }
+
     void sameEntryDoesNothing()
     {
         Catalogues page;
@@ -147,30 +183,6 @@ private slots:
         QCOMPARE(answers.asked().size(), 2);
         QCOMPARE(combo(page)->currentIndex(), 3);
         QVERIFY(!Singleton::instance()->unsavedChanges());
-    }
-
-    void wasteCatalogueEntries_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("editor");
-        QTest::newRow("fee rates") << 1 << "WastePrices";
-        QTest::newRow("neutralisation objects") << 4 << "NeutralizationObjects";
-        QTest::newRow("permit applications") << 10 << "Applications";
-        QTest::newRow("reverse charge") << 11 << "WasteInvertedTaxes";
-        QTest::newRow("cross-border codes") << 14 << "WastesEu";
-        QTest::newRow("natural persons") << 15 << "WastesFiz";
-        QTest::newRow("own codes") << 16 << "Ex";
-        QTest::newRow("favourite wastes") << 17 << "Favorite";
-    }
-
-    void wasteCatalogueEntries()
-    {
-        QFETCH(int, index);
-        QFETCH(QString, editor);
-        Catalogues page;
-        combo(page)->setCurrentIndex(index);
-        QVERIFY(shownEditor(page));
-        QCOMPARE(QString::fromLatin1(shownEditor(page)->metaObject()->className()), editor);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "corrections/Corrections.h"
+#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
@@ -14,28 +15,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
-namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
-// The captions of the list's shown columns, left to right.
-QStringList shownCaptions(Corrections &editor)
-{
-    const QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
-}
-
-} // namespace
+using namespace EditorChecks;
 
 class tst_Corrections : public QObject
 {
