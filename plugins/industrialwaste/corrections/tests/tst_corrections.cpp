@@ -8,6 +8,7 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -48,7 +49,7 @@ private slots:
         Corrections editor;
         settle();
         // The masses are seen only in the form.
-        QCOMPARE(shownCaptions(editor),
+        QCOMPARE(EditorList::shownCaptions(editor),
                  (QStringList{ "Odpad", "Przyczyna korekty", "Data", "Cel magazynowania" }));
         QCOMPARE(editor.rowCount(), 1);
         const QString helper = ModuleDatabase::column("SELECT helper FROM wastes WHERE code='150101'")
