@@ -3,6 +3,7 @@
 #include "catalogues/NeutralizationObjectDecisions.h"
 #include "catalogues/NeutralizationObjectWastes.h"
 #include "catalogues/NeutralizationObjects.h"
+#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
@@ -24,7 +25,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,22 +50,6 @@ TableEditor *newEditor(int editor)
     default:
         return new ApplicationWastes;
     }
-}
-
-// The shown columns of a list in their visual order: the captions, or the
-// texts of one row.
-QStringList shownColumns(TableEditor &editor, int row = -1)
-{
-    QStringList texts;
-    const QHeaderView *header = editor.table()->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (header->isSectionHidden(logical))
-            continue;
-        texts.append(row < 0 ? editor.model()->headerData(logical, Qt::Horizontal).toString()
-                             : editor.model()->index(row, logical).data().toString());
-    }
-    return texts;
 }
 
 // The data columns of a table: every column but its id and the parent column.
@@ -212,9 +196,9 @@ private slots:
         QScopedPointer<TableEditor> list(newEditor(editor));
         list->updateParentId(1);
         settle();
-        QCOMPARE(shownColumns(*list), captions);
+        QCOMPARE(EditorChecks::shownCaptions(*list), captions);
         QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(shownColumns(*list, 0), firstRow);
+        QCOMPARE(EditorChecks::shownRow(*list, 0), firstRow);
     }
 
     void objectFormBindsEveryColumn()
@@ -460,7 +444,7 @@ private slots:
         QVERIFY(chooseMenuEntry(applications.filter()->menu(), QStringLiteral("Dokładny")));
         applications.filter()->setText(QStringLiteral("8"));
         settle();
-        QCOMPARE(shownColumns(applications, 0).value(0), QStringLiteral("Drugi"));
+        QCOMPARE(EditorChecks::shownRow(applications, 0).value(0), QStringLiteral("Drugi"));
         QCOMPARE(applications.model()->rowCount(), 1);
     }
 
@@ -503,7 +487,7 @@ private slots:
         QCOMPARE(query.value("owner_id").toInt(), 5);
         QCOMPARE(query.value("neutralizationInstallation_id").toInt(), 8);
         QCOMPARE(query.value("target").toString(), QStringLiteral("Cel sprzed lat"));
-        QCOMPARE(shownColumns(applications, 0).value(2), QStringLiteral("Recykling"));
+        QCOMPARE(EditorChecks::shownRow(applications, 0).value(2), QStringLiteral("Recykling"));
     }
 
     void applicationWasteDialog()
