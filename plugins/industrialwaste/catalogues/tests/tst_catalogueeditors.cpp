@@ -11,10 +11,10 @@
 #include "catalogues/Places.h"
 #include "catalogues/Regions.h"
 #include "catalogues/StoragePurposeTypes.h"
-#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
+#include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -34,9 +34,15 @@
 
 #include <functional>
 
-using namespace EditorChecks;
-
 namespace {
+
+// Lets the editors finish what they schedule (the first load, queued row changes).
+void settle()
+{
+    QTest::qWait(5);
+    QCoreApplication::processEvents();
+}
+
 
 TableEditor *createEditor(const QString &className)
 {
@@ -190,14 +196,14 @@ private slots:
         if (parentId)
             editor->updateParentId(parentId);
         QCOMPARE(editor->windowTitle(), title);
-        QCOMPARE(shownCaptions(*editor), captions);
+        QCOMPARE(EditorList::shownCaptions(*editor), captions);
         QCOMPARE(editor->table()->isSortingEnabled(), sortable);
         QVERIFY(editor->rowCount() > 0);
         for (QString &cell : firstRow) {
             if (cell.startsWith(QLatin1Char('=')))
                 cell = ModuleDatabase::column(cell.mid(1)).value(0).toString();
         }
-        QCOMPARE(shownRow(*editor, 0), firstRow);
+        QCOMPARE(EditorList::shownRow(*editor, 0), firstRow);
 
         // Every list column is searched, none is a right-aligned number.
         for (const TableEditorField &field : editor->fieldList()) {

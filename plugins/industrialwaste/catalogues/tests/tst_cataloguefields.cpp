@@ -5,7 +5,6 @@
 #include "catalogues/PermissionField.h"
 #include "catalogues/PlaceField.h"
 #include "catalogues/RegionField.h"
-#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
@@ -23,9 +22,15 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-using EditorChecks::settle;
-
 namespace {
+
+// Lets the editors finish what they schedule (the first load, queued row changes).
+void settle()
+{
+    QTest::qWait(5);
+    QCoreApplication::processEvents();
+}
+
 
 RecordField *createField(const QString &className)
 {

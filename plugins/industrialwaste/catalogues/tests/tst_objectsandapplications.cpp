@@ -3,11 +3,11 @@
 #include "catalogues/NeutralizationObjectDecisions.h"
 #include "catalogues/NeutralizationObjectWastes.h"
 #include "catalogues/NeutralizationObjects.h"
-#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "DateEdit.h"
+#include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -196,9 +196,9 @@ private slots:
         QScopedPointer<TableEditor> list(newEditor(editor));
         list->updateParentId(1);
         settle();
-        QCOMPARE(EditorChecks::shownCaptions(*list), captions);
+        QCOMPARE(EditorList::shownCaptions(*list), captions);
         QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(EditorChecks::shownRow(*list, 0), firstRow);
+        QCOMPARE(EditorList::shownRow(*list, 0), firstRow);
     }
 
     void objectFormBindsEveryColumn()
@@ -444,7 +444,7 @@ private slots:
         QVERIFY(chooseMenuEntry(applications.filter()->menu(), QStringLiteral("Dokładny")));
         applications.filter()->setText(QStringLiteral("8"));
         settle();
-        QCOMPARE(EditorChecks::shownRow(applications, 0).value(0), QStringLiteral("Drugi"));
+        QCOMPARE(EditorList::shownRow(applications, 0).value(0), QStringLiteral("Drugi"));
         QCOMPARE(applications.model()->rowCount(), 1);
     }
 
@@ -487,7 +487,7 @@ private slots:
         QCOMPARE(query.value("owner_id").toInt(), 5);
         QCOMPARE(query.value("neutralizationInstallation_id").toInt(), 8);
         QCOMPARE(query.value("target").toString(), QStringLiteral("Cel sprzed lat"));
-        QCOMPARE(EditorChecks::shownRow(applications, 0).value(2), QStringLiteral("Recykling"));
+        QCOMPARE(EditorList::shownRow(applications, 0).value(2), QStringLiteral("Recykling"));
     }
 
     void applicationWasteDialog()

@@ -1,5 +1,4 @@
 #include "corrections/Corrections.h"
-#include "testing/EditorChecks.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
@@ -16,7 +15,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
-using namespace EditorChecks;
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
 
 class tst_Corrections : public QObject
 {
