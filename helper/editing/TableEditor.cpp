@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -260,8 +261,12 @@ void TableEditor::prepareModel()
 
 void TableEditor::prepareFields()
 {
-    for (int i = 0; i < m_currentRecord.count(); ++i) {
-        const QString column = m_currentRecord.fieldName(i);
+    // Every column of the table, also those the list leaves out; the current
+    // record may already hold only the list's columns (a detail editor told
+    // its master's id before it loaded).
+    const QSqlRecord table = QSqlDatabase::database().record(m_tableName);
+    for (int i = 0; i < table.count(); ++i) {
+        const QString column = table.fieldName(i);
         if (auto *widget = m_centralWidget->findChild<QWidget *>(column))
             m_dataMapper->addMapping(widget, column);
     }
