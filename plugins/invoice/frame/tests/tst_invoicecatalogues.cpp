@@ -1,5 +1,5 @@
 #include "frame/Catalogues.h"
-#include "testing/ModuleDatabase.h"
+#include "testing/InvoiceTesting.h"
 
 #include "MessageAnswers.h"
 #include "Singleton.h"
@@ -30,22 +30,11 @@ QString shownEditor(Catalogues &page)
 
 // The switcher itself is the shared one; these check the module's entries
 // and editors and the question at a switch.
-class tst_InvoiceCatalogues : public QObject
+class tst_InvoiceCatalogues : public InvoiceTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
     void opensOnTheBankAccounts()
     {
         MessageAnswers answers(QMessageBox::No);
@@ -115,8 +104,6 @@ private slots:
         QCOMPARE(shownEditor(page), QStringLiteral("Owners"));
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_InvoiceCatalogues)

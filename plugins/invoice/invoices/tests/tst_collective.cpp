@@ -1,8 +1,7 @@
-#include "InvoiceTesting.h"
 #include "invoices/CollectiveItems.h"
 #include "invoices/InvoiceProducts.h"
 #include "invoices/Invoices.h"
-#include "testing/ModuleDatabase.h"
+#include "testing/InvoiceTesting.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -85,23 +84,17 @@ void answerPeriod(const QDate &from, const QDate &to, int operation, bool accept
 
 } // namespace
 
-class tst_Collective : public QObject
+class tst_Collective : public InvoiceTestCase
 {
     Q_OBJECT
 
+protected:
+    QStringList fixture() const override
+    {
+        return Register;
+    }
+
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(Register));
-    }
-
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
     void period_data()
     {
         QTest::addColumn<QDate>("from");
@@ -240,8 +233,6 @@ private slots:
                  QVariantList({ 0 }));
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_Collective)

@@ -1,6 +1,5 @@
-#include "InvoiceTesting.h"
 #include "invoices/Invoices.h"
-#include "testing/ModuleDatabase.h"
+#include "testing/InvoiceTesting.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -42,22 +41,11 @@ using Numbers = QList<QPair<QVariant, QVariant>>;
 
 Q_DECLARE_METATYPE(Numbers)
 
-class tst_InvoiceNumbering : public QObject
+class tst_InvoiceNumbering : public InvoiceTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
     void generateNumber_data()
     {
         QTest::addColumn<Numbers>("invoices");
@@ -188,8 +176,6 @@ private slots:
         QVERIFY(text(editor, QStringLiteral("bankAccount")).isEmpty());
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_InvoiceNumbering)

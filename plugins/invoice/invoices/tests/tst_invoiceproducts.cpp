@@ -1,6 +1,5 @@
-#include "InvoiceTesting.h"
 #include "invoices/InvoiceProducts.h"
-#include "testing/ModuleDatabase.h"
+#include "testing/InvoiceTesting.h"
 
 #include "DataMapper.h"
 #include "MessageAnswers.h"
@@ -10,7 +9,6 @@
 
 #include "TestMain.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -26,40 +24,27 @@ Widget *field(const InvoiceProducts &editor, const char *name)
 
 } // namespace
 
-class tst_InvoiceProducts : public QObject
+class tst_InvoiceProducts : public InvoiceTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+protected:
+    QStringList fixture() const override
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        return {
                 "INSERT INTO invoices (id) VALUES (1), (2)",
                 "INSERT INTO invoice_products (id, invoice_id, name, pkwiu, unit, count, price, tax) "
-                "VALUES (1, 1, 'Usługa', '38.11', 'szt', 2, 10.5, '23')" }));
+                "VALUES (1, 1, 'Usługa', '38.11', 'szt', 2, 10.5, '23')" };
     }
 
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
+private slots:
     void listAndForm()
     {
         InvoiceProducts editor;
         editor.updateParentId(1);
         settle();
         QCOMPARE(editor.windowTitle(), QStringLiteral("Towar/usługa"));
-        QHeaderView *header = editor.table()->horizontalHeader();
-        QStringList captions;
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int logical = header->logicalIndex(visual);
-            if (!header->isSectionHidden(logical))
-                captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-        }
-        QCOMPARE(captions, QStringList({ "Nazwa towaru", "Ilość", "Cena", "Podatek" }));
+        QCOMPARE(shownCaptions(editor), QStringList({ "Nazwa towaru", "Ilość", "Cena", "Podatek" }));
         QCOMPARE(editor.rowCount(), 1);
 
         // Every column but the invoice's id is bound to its form field.
@@ -121,8 +106,6 @@ private slots:
         QCOMPARE(Singleton::instance()->unsavedChanges(), accept);
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_InvoiceProducts)

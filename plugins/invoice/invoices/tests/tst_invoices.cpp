@@ -1,7 +1,6 @@
-#include "InvoiceTesting.h"
 #include "invoices/InvoiceProducts.h"
 #include "invoices/Invoices.h"
-#include "testing/ModuleDatabase.h"
+#include "testing/InvoiceTesting.h"
 
 #include "DataMapper.h"
 #include "DateEdit.h"
@@ -21,19 +20,6 @@
 
 namespace {
 
-// The list's captions in the order the user sees them, hidden columns left out.
-QStringList shownCaptions(const TableEditor &editor)
-{
-    QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
-}
-
 template <class Widget>
 Widget *field(const Invoices &editor, const char *name)
 {
@@ -51,22 +37,11 @@ QList<bool> bankWidgetsShown(const Invoices &editor)
 
 } // namespace
 
-class tst_Invoices : public QObject
+class tst_Invoices : public InvoiceTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
     void listNewestFirst()
     {
         QVERIFY(ModuleDatabase::run({
@@ -228,8 +203,6 @@ private slots:
         QCOMPARE(editor.products()->parentId(), 2);
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_Invoices)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "testing/ModuleDatabase.h"
+
+#include "Singleton.h"
 #include "TableEditor.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -7,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,6 +18,46 @@
 #include <QtTest>
 
 #include <functional>
+
+// The base of the module's tests: every test function runs on a fresh
+// upgraded user database holding the rows of fixture().
+class InvoiceTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // The statements that fill the database before each test function.
+    virtual QStringList fixture() const { return {}; }
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(fixture()));
+    }
+
+    void cleanup()
+    {
+        Singleton::instance()->setUnsavedChanges(false);
+        m_database.reset();
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+// The list's captions in the order the user sees them, hidden columns left out.
+inline QStringList shownCaptions(const TableEditor &editor)
+{
+    QHeaderView *header = editor.table()->horizontalHeader();
+    QStringList captions;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
+    }
+    return captions;
+}
 
 // Lets the widgets finish what they schedule (first loads on timers, queued changes).
 inline void settle()
