@@ -1,5 +1,6 @@
 #include "Invoice.h"
 
+#include "documents/Documents.h"
 #include "frame/Catalogues.h"
 #include "invoices/Invoices.h"
 
@@ -20,12 +21,13 @@ QString Invoice::version() const
 
 QWidget *Invoice::widget(const int &row)
 {
-    // The document page (row 2) comes with the printed invoice.
     switch (row) {
     case 0:
         return new Invoices(nullptr);
     case 1:
         return new Catalogues(nullptr);
+    case 2:
+        return new Documents(nullptr);
     default:
         return nullptr;
     }

@@ -7,10 +7,13 @@
 #include "InvoiceProducts.h"
 #include "PickerDialog.h"
 
+#include "documents/Documents.h"
+
 #include "CatalogueRecord.h"
 #include "Owners.h"
 
 #include "Clock.h"
+#include "DataMapper.h"
 #include "Message.h"
 #include "Sql.h"
 
@@ -74,6 +77,7 @@ void Invoices::setupUi()
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);
 
+    connect(m_documentButton, &QPushButton::clicked, this, &Invoices::printPage);
     connect(m_ui->generateNumber, &QToolButton::clicked, this, &Invoices::generateNumber);
     connect(m_ui->ownerDataA, &QToolButton::clicked, this, [this] { ownerData(Dealer); });
     connect(m_ui->ownerDataB, &QToolButton::clicked, this, [this] { ownerData(Buyer); });
@@ -90,6 +94,33 @@ void Invoices::prepareTables()
     connect(this, &TableEditor::currentIdChanged, m_products, &TableEditor::updateParentId);
     auto *layout = new QVBoxLayout(m_ui->products);
     layout->addWidget(m_products);
+}
+
+void Invoices::printPage()
+{
+    // The invoice as stored: a new one not yet saved has nothing to print.
+    const int id = dataMapper()->record().value(QStringLiteral("id")).toInt();
+    if (id == 0)
+        return;
+
+    setCursor(Qt::WaitCursor);
+    setVisible(false);
+    auto *page = new Documents(this);
+    page->showInvoice(id);
+    if (auto *back = page->findChild<QPushButton *>(QStringLiteral("previous"))) {
+        back->setText(tr("Wróć"));
+        back->disconnect();
+        connect(back, &QPushButton::clicked, this, &Invoices::backToDefaultPage);
+        connect(back, &QPushButton::clicked, page, &QObject::deleteLater);
+    }
+    if (QWidget *area = parentWidget(); area && area->layout())
+        area->layout()->addWidget(page);
+    setCursor(Qt::ArrowCursor);
+}
+
+void Invoices::backToDefaultPage()
+{
+    setVisible(true);
 }
 
 void Invoices::generateNumber()

@@ -34,6 +34,11 @@ public:
     InvoiceProducts *products() const { return m_products; }
 
 public slots:
+    // Hides the editor and shows the printout of the stored invoice in a
+    // document page beside it, whose button "Wróć" brings the editor back.
+    void printPage();
+    // Shows the editor again.
+    void backToDefaultPage();
     // Proposes the next number of the series of the last numbered invoice
     // (1 and this year when no invoice is numbered yet).
     void generateNumber();

@@ -72,8 +72,7 @@ private slots:
         QTest::newRow("before the first row") << -1 << QString();
         QTest::newRow("invoices") << 0 << "Invoices";
         QTest::newRow("catalogues") << 1 << "Catalogues";
-        // The document page comes with the printed invoice.
-        QTest::newRow("documents") << 2 << QString();
+        QTest::newRow("documents") << 2 << "Documents";
         QTest::newRow("after the last row") << 3 << QString();
     }
 
