@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/ModuleDatabase.h"
+#include "ModuleDatabase.h"
 
 #include "Singleton.h"
 #include "TableEditor.h"

@@ -126,6 +126,8 @@ private slots:
         QCOMPARE(shownPage(), QStringLiteral("Invoices"));
         list->setCurrentRow(1);
         QCOMPARE(shownPage(), QStringLiteral("Catalogues"));
+        list->setCurrentRow(2);
+        QCOMPARE(shownPage(), QStringLiteral("Documents"));
     }
 
 private:
