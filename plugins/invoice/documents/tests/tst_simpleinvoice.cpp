@@ -293,6 +293,30 @@ private slots:
         // RAZEM zero, W TYM and the signature row empty, DO ZAPŁATY zero.
         QCOMPARE(amounts(markup), QStringList({ "0", "00", "0", "00", "0", "00" })
                          + QStringList(14) + QStringList({ "0", "00", "0", "00" }));
+        auto cells = [](const QStringList &texts) {
+            QString row;
+            for (const QString &text : texts)
+                row += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(text);
+            return row;
+        };
+        const QString signature = QStringLiteral(
+                "<p spacing-bottom=\"60\" font-size=\"7\">Imię i nazwisko oraz podpis osoby "
+                "upoważnionej do %1 faktury</p></td>");
+        QVERIFY(markup.endsWith(
+                QStringLiteral("<tr><td rowspan=\"2\" colspan=\"3\"><p>Słownie: zero zł. i zero gr."
+                               "</p></td><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
+                               "RAZEM</p></td>")
+                + cells({ "0", "00" }) + QStringLiteral("<td><p></p></td>")
+                + cells({ "0", "00", "0", "00" })
+                + QStringLiteral("</tr><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p "
+                                 "bold=\"1\">W TYM</p></td>")
+                + cells(QStringList(7)) + QStringLiteral("</tr><tr><td rowspan=\"2\" colspan=\"3\">")
+                + signature.arg(QStringLiteral("otrzymania"))
+                + QStringLiteral("<td rowspan=\"2\" colspan=\"4\">")
+                + signature.arg(QStringLiteral("wystawienia")) + cells(QStringList(7))
+                + QStringLiteral("</tr><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p "
+                                 "bold=\"1\">DO ZAPŁATY</p></td>")
+                + cells({ "0", "00", "0", "00" }) + QStringLiteral("</tr></table>")));
     }
 
     void twoItemsOfAThird()
