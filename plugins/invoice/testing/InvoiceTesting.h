@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorList.h"
 #include "ModuleDatabase.h"
 
 #include "Singleton.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -45,19 +45,6 @@ private slots:
 private:
     QScopedPointer<ModuleDatabase> m_database;
 };
-
-// The list's captions in the order the user sees them, hidden columns left out.
-inline QStringList shownCaptions(const TableEditor &editor)
-{
-    QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
-}
 
 // Lets the widgets finish what they schedule (first loads on timers, queued changes).
 inline void settle()

@@ -5,6 +5,7 @@
 #include "DateEdit.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
+#include "ToolOutput.h"
 
 #include "TestMain.h"
 
@@ -13,40 +14,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
-// The text of a program's run, or a null text when it could not run.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The PDF's text with white space folded: in reading order, or laid out as
 // on the page.
 QString pdfText(const QString &file, bool layout = false)
 {
-    QStringList arguments{ file, QStringLiteral("-") };
-    if (layout)
-        arguments.prepend(QStringLiteral("-layout"));
-    return run(QStringLiteral("pdftotext"), arguments).simplified();
-}
-
-bool landscape(const QString &file)
-{
-    const QRegularExpressionMatch size = QRegularExpression(
-            QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
-            .match(run(QStringLiteral("pdfinfo"), { file }));
-    return size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble();
+    return ToolOutput::pdfText(file, layout).simplified();
 }
 
 QPushButton *button(QWidget *page, const char *name)
@@ -188,7 +166,7 @@ private slots:
         // The user picks the page in the list, as for every export.
         page.findChild<QListWidget *>()->setCurrentRow(0);
         QVERIFY(page.exportTo(file, QString()));
-        QVERIFY(!landscape(file));
+        QVERIFY(!ToolOutput::landscape(file));
         // Texts with markup characters print as written.
         const QString text = pdfText(file);
         QVERIFY2(text.contains(QLatin1String("A<B & C"))
@@ -215,7 +193,7 @@ private slots:
         button(&page, "next")->click();
         page.findChild<QListWidget *>()->setCurrentRow(0);
         QVERIFY(page.exportTo(file, QString()));
-        QVERIFY(landscape(file));
+        QVERIFY(ToolOutput::landscape(file));
         const QString text = pdfText(file, true);
         QVERIFY2(inOrder(text, { "Ewidencja faktur za okres od 01-01-2024 do 20-06-2024",
                                  "Faktura", "A<B & C", "3/2024 1) Papier 20,00 24,60 nie", "SUMA:",

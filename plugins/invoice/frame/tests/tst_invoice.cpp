@@ -1,15 +1,14 @@
+#include "ModulePlugin.h"
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramDirectory.h"
 
-#include "ModuleInterface.h"
-
+#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>
 #include <QMenu>
-#include <QPluginLoader>
 #include <QTemporaryDir>
 
 // The built plug-in file, loaded as the main program loads it.
@@ -36,33 +35,21 @@ private slots:
 
     void moduleObject()
     {
-        QPluginLoader loader(QStringLiteral(PELLORA_FILE));
-        QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
-                 QStringLiteral("Brovik.Vestrano.ModuleInterface/1.0"));
-        QObject *root = loader.instance();
-        QVERIFY2(root, qPrintable(loader.errorString()));
-        QCOMPARE(root->metaObject()->className(), "Invoice");
-        auto *module = qobject_cast<ModuleInterface *>(root);
-        QVERIFY(module);
+        ModulePlugin::verifyModuleObject(QStringLiteral(PELLORA_FILE), "Invoice");
+        if (QTest::currentTestFailed())
+            return;
+        ModuleInterface *module = ModulePlugin::module(QStringLiteral(PELLORA_FILE));
         QCOMPARE(module->name(), QStringLiteral("Faktury"));
         QCOMPARE(module->version(), QStringLiteral("2.1.0"));
+    }
 
-        const QList<ModuleItem> items = module->items();
-        const QStringList titles = { "Faktury", "Katalogi", "Dokumenty" };
-        const QStringList descriptions = { "Ewidencja faktur", "Zarządzanie katalogami",
-                                           "Generowanie dokumentów" };
-        const QStringList icons = { "invoices", "catalogues", "documents" };
-        QCOMPARE(items.size(), 3);
-        for (int row = 0; row < items.size(); ++row) {
-            QCOMPARE(items.at(row).title, titles.at(row));
-            QCOMPARE(items.at(row).description, descriptions.at(row));
-            // The module carries every picture itself, the shared catalogue one too.
-            const QString path = QStringLiteral(":/images/%1.png").arg(icons.at(row));
-            QVERIFY2(QFile::exists(path), qPrintable(path));
-            QVERIFY(!items.at(row).icon.isNull());
-            QCOMPARE(items.at(row).icon.pixmap(32, 32).toImage(),
-                     QIcon(path).pixmap(32, 32).toImage());
-        }
+    void items()
+    {
+        // The module carries every picture itself, the shared catalogue one too.
+        ModulePlugin::verifyItems(QStringLiteral(PELLORA_FILE), { "Faktury", "Katalogi", "Dokumenty" },
+                                  { "Ewidencja faktur", "Zarządzanie katalogami",
+                                    "Generowanie dokumentów" },
+                                  { "invoices", "catalogues", "documents" });
     }
 
     void pages_data()
@@ -80,25 +67,9 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, className);
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-            database.setDatabaseName(QStringLiteral("databases/user_1.db"));
-            QVERIFY(database.open());
-        }
-        QPluginLoader loader(QStringLiteral(PELLORA_FILE));
-        auto *module = qobject_cast<ModuleInterface *>(loader.instance());
-        QVERIFY(module);
-
-        QScopedPointer<QWidget> first(module->widget(row));
-        QScopedPointer<QWidget> second(module->widget(row));
-        QCOMPARE(first ? QString::fromLatin1(first->metaObject()->className()) : QString(),
-                 className);
-        if (!className.isNull()) {
-            // A fresh page without a parent on every call.
-            QVERIFY(first.data() != second.data());
-            QVERIFY(!first->parentWidget());
-            QCOMPARE(QString::fromLatin1(second->metaObject()->className()), className);
-        }
+        TestDatabase database(Singleton::templateDatabase());
+        QVERIFY(database.isOpen());
+        ModulePlugin::verifyPages(QStringLiteral(PELLORA_FILE), row, className);
     }
 
     void shownByTheMainWindow()
@@ -114,20 +85,11 @@ private slots:
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(0)->toolTip(), QStringLiteral("Ewidencja faktur"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Dokumenty"));
-
-        auto *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-        auto shownPage = [area] {
-            const QList<QWidget *> pages =
-                    area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-            return pages.size() == 1 ? QString::fromLatin1(pages.first()->metaObject()->className())
-                                     : QString();
-        };
-        list->setCurrentRow(0);
-        QCOMPARE(shownPage(), QStringLiteral("Invoices"));
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Invoices"));
         list->setCurrentRow(1);
-        QCOMPARE(shownPage(), QStringLiteral("Catalogues"));
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Catalogues"));
         list->setCurrentRow(2);
-        QCOMPARE(shownPage(), QStringLiteral("Documents"));
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Documents"));
     }
 
 private:

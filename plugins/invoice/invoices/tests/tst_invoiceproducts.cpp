@@ -44,7 +44,7 @@ private slots:
         editor.updateParentId(1);
         settle();
         QCOMPARE(editor.windowTitle(), QStringLiteral("Towar/usługa"));
-        QCOMPARE(shownCaptions(editor), QStringList({ "Nazwa towaru", "Ilość", "Cena", "Podatek" }));
+        QCOMPARE(EditorList::shownCaptions(editor), QStringList({ "Nazwa towaru", "Ilość", "Cena", "Podatek" }));
         QCOMPARE(editor.rowCount(), 1);
 
         // Every column but the invoice's id is bound to its form field.

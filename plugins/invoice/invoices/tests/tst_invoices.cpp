@@ -51,7 +51,7 @@ private slots:
         Invoices editor;
         settle();
         QCOMPARE(editor.windowTitle(), QStringLiteral("Faktury"));
-        QCOMPARE(shownCaptions(editor),
+        QCOMPARE(EditorList::shownCaptions(editor),
                  QStringList({ "Sprzedawca", "Nabywca", "Miejscowość", "Data wystawienia",
                                "Rodzaj płatności" }));
         QCOMPARE(editor.rowCount(), 2);
