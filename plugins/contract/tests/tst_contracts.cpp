@@ -3,12 +3,11 @@
 #include "Documents.h"
 #include "ModuleDatabase.h"
 
-#include "DataMapper.h"
 #include "Filter.h"
+#include "ListTexts.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
-#include "TableModel.h"
 #include "TableView.h"
 
 #include "TestMain.h"
@@ -18,13 +17,10 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -35,32 +31,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-// The captions of a list's shown columns, left to right.
-QStringList shownCaptions(const TableEditor &editor)
-{
-    const QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
-}
-
-// The texts of a list's shown column with the caption, top to bottom.
-QStringList columnTexts(const TableEditor &editor, const QString &caption)
-{
-    QStringList texts;
-    for (int column = 0; column < editor.model()->columnCount(); ++column) {
-        if (editor.model()->headerData(column, Qt::Horizontal).toString() != caption)
-            continue;
-        for (int row = 0; row < editor.rowCount(); ++row)
-            texts.append(editor.model()->index(row, column).data().toString());
-    }
-    return texts;
 }
 
 QStringList comboTexts(const QComboBox *box)
@@ -163,11 +133,11 @@ private slots:
     void list()
     {
         Contracts *editor = showEditor();
-        QCOMPARE(shownCaptions(*editor), (QStringList{ "Zleceniodawca", "Zleceniobiorca", "Numer",
+        QCOMPARE(ListTexts::captions(*editor), (QStringList{ "Zleceniodawca", "Zleceniobiorca", "Numer",
                                                        "Zawarta w dniu", "Wchodzi w życie dnia" }));
         // Newest first, the owners by name.
-        QCOMPARE(columnTexts(*editor, QStringLiteral("Numer")), (QStringList{ "U/2", "U/1" }));
-        QCOMPARE(columnTexts(*editor, QStringLiteral("Zleceniodawca")), (QStringList{ "Beta", "Alfa" }));
+        QCOMPARE(ListTexts::column(*editor, QStringLiteral("Numer")), (QStringList{ "U/2", "U/1" }));
+        QCOMPARE(ListTexts::column(*editor, QStringLiteral("Zleceniodawca")), (QStringList{ "Beta", "Alfa" }));
 
         QStringList entries;
         for (QAction *entry : columnEntries(editor->filter()))
@@ -179,7 +149,7 @@ private slots:
         columnEntries(editor->filter()).last()->trigger();
         editor->filter()->setText(QStringLiteral("zapł"));
         settle();
-        QCOMPARE(columnTexts(*editor, QStringLiteral("Numer")), QStringList{ "U/2" });
+        QCOMPARE(ListTexts::column(*editor, QStringLiteral("Numer")), QStringList{ "U/2" });
     }
 
     void form()
@@ -276,13 +246,13 @@ private slots:
         settle();
         QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM contract_wastes").toInt(), 3);
 
-        QCOMPARE(shownCaptions(*wastes), (QStringList{ "Odpad", "Ilość", "W skali" }));
+        QCOMPARE(ListTexts::captions(*wastes), (QStringList{ "Odpad", "Ilość", "W skali" }));
         selectContract(editor, 1);
         QCOMPARE(wastes->rowCount(), 2);
-        QCOMPARE(columnTexts(*wastes, QStringLiteral("W skali")), (QStringList{ "tygodnia", "miesiąca" }));
-        QVERIFY(columnTexts(*wastes, QStringLiteral("Odpad")).last().startsWith(QLatin1String("150101 ")));
+        QCOMPARE(ListTexts::column(*wastes, QStringLiteral("W skali")), (QStringList{ "tygodnia", "miesiąca" }));
+        QVERIFY(ListTexts::column(*wastes, QStringLiteral("Odpad")).last().startsWith(QLatin1String("150101 ")));
         selectContract(editor, 2);
-        QCOMPARE(columnTexts(*wastes, QStringLiteral("W skali")), QStringList{ "roku" });
+        QCOMPARE(ListTexts::column(*wastes, QStringLiteral("W skali")), QStringList{ "roku" });
 
         // A waste added now belongs to contract 2.
         wastes->newButton()->click();

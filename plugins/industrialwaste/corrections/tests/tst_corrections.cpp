@@ -2,6 +2,7 @@
 #include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
+#include "ListTexts.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
 #include "TableModel.h"
@@ -20,19 +21,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-// The captions of the list's shown columns, left to right.
-QStringList shownCaptions(Corrections &editor)
-{
-    const QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
 }
 
 } // namespace
@@ -68,7 +56,7 @@ private slots:
         Corrections editor;
         settle();
         // The masses are seen only in the form.
-        QCOMPARE(shownCaptions(editor),
+        QCOMPARE(ListTexts::captions(editor),
                  (QStringList{ "Odpad", "Przyczyna korekty", "Data", "Cel magazynowania" }));
         QCOMPARE(editor.rowCount(), 1);
         const QString helper = ModuleDatabase::column("SELECT helper FROM wastes WHERE code='150101'")

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TableEditor.h"
+#include "TableModel.h"
+#include "TableView.h"
+
+#include <QHeaderView>
+#include <QStringList>
+
+// What the list of a record editor shows, as the user reads it.
+class ListTexts
+{
+public:
+    // The captions of the shown columns, left to right.
+    static QStringList captions(const TableEditor &editor)
+    {
+        const QHeaderView *header = editor.table()->horizontalHeader();
+        QStringList captions;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
+        }
+        return captions;
+    }
+
+    // The texts of the column with the caption, top to bottom.
+    static QStringList column(const TableEditor &editor, const QString &caption)
+    {
+        QStringList texts;
+        for (int column = 0; column < editor.model()->columnCount(); ++column) {
+            if (editor.model()->headerData(column, Qt::Horizontal).toString() != caption)
+                continue;
+            for (int row = 0; row < editor.rowCount(); ++row)
+                texts.append(editor.model()->index(row, column).data().toString());
+        }
+        return texts;
+    }
+};
