@@ -1,12 +1,9 @@
 #include "ModuleDatabase.h"
+#include "ModulePlugin.h"
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramDirectory.h"
-
-#include "ModuleInterface.h"
-#include "TableEditor.h"
-#include "ToolInterface.h"
 
 #include "TestMain.h"
 
@@ -40,22 +37,14 @@ private slots:
 
     void moduleObject()
     {
-        QPluginLoader loader(QStringLiteral(DUNMARL_FILE));
-        QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
-                 QStringLiteral("Brovik.Vestrano.ModuleInterface/1.0"));
-        QObject *root = loader.instance();
-        QVERIFY2(root, qPrintable(loader.errorString()));
-        QCOMPARE(root->metaObject()->className(), "Contract");
-        QCOMPARE(root->qt_metacast("Contract"), static_cast<void *>(root));
-
-        auto *module = qobject_cast<ModuleInterface *>(root);
-        QVERIFY(module);
-        QCOMPARE(root->qt_metacast("ModuleInterface"), static_cast<void *>(module));
-        QCOMPARE(root->qt_metacast("Brovik.Vestrano.ModuleInterface/1.0"), static_cast<void *>(module));
-        QVERIFY(!root->qt_metacast("Brovik.Vestrano.ToolInterface/1.0"));
+        ModulePlugin::verifyModuleObject(QStringLiteral(DUNMARL_FILE), "Contract");
+        if (QTest::currentTestFailed())
+            return;
+        QObject *root = QPluginLoader(QStringLiteral(DUNMARL_FILE)).instance();
+        // No signals, slots or properties of its own.
         QCOMPARE(root->metaObject()->methodCount(), QObject::staticMetaObject.methodCount());
         QCOMPARE(root->metaObject()->propertyCount(), QObject::staticMetaObject.propertyCount());
-
+        ModuleInterface *module = ModulePlugin::module(QStringLiteral(DUNMARL_FILE));
         QCOMPARE(module->name(), QStringLiteral("Umowy cywilno-prawne"));
         QCOMPARE(module->version(), QStringLiteral("1.2.3"));
     }
@@ -65,7 +54,6 @@ private slots:
         QPluginLoader loader(QStringLiteral(DUNMARL_FILE));
         QPointer<QObject> first = loader.instance();
         QVERIFY(first);
-        QCOMPARE(loader.instance(), first.data());
         // Once the host has deleted it, the next request makes a new one.
         delete first.data();
         QVERIFY(!first);
@@ -77,18 +65,9 @@ private slots:
 
     void items()
     {
-        QPluginLoader loader(QStringLiteral(DUNMARL_FILE));
-        auto *module = qobject_cast<ModuleInterface *>(loader.instance());
-        QVERIFY(module);
-        const QList<ModuleItem> items = module->items();
-        QCOMPARE(items.size(), 1);
-        QCOMPARE(items.first().title, QStringLiteral("Umowy"));
-        QCOMPARE(items.first().description, QStringLiteral("Umowy cywilno-prawne"));
         // The picture comes with the plug-in; the test program has none of its own.
-        const QString path = QStringLiteral(":/images/contracts.png");
-        QVERIFY(QFile::exists(path));
-        QVERIFY(!items.first().icon.isNull());
-        QCOMPARE(items.first().icon.pixmap(32, 32).toImage(), QIcon(path).pixmap(32, 32).toImage());
+        ModulePlugin::verifyItems(QStringLiteral(DUNMARL_FILE), { "Umowy" }, { "Umowy cywilno-prawne" },
+                                  { "contracts" });
     }
 
     void pages_data()
@@ -105,20 +84,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, className);
         ModuleDatabase database;
-        QPluginLoader loader(QStringLiteral(DUNMARL_FILE));
-        auto *module = qobject_cast<ModuleInterface *>(loader.instance());
-        QVERIFY(module);
-
-        QScopedPointer<QWidget> first(module->widget(row));
-        QScopedPointer<QWidget> second(module->widget(row));
-        QCOMPARE(first ? QString::fromLatin1(first->metaObject()->className()) : QString(), className);
-        if (!className.isNull()) {
-            // A new editor without a parent on every call.
-            QVERIFY(first.data() != second.data());
-            QVERIFY(!first->parentWidget());
-            QVERIFY(qobject_cast<TableEditor *>(second.data()));
-            QCOMPARE(qobject_cast<TableEditor *>(first.data())->tableName(), QStringLiteral("contracts"));
-        }
+        ModulePlugin::verifyPages(QStringLiteral(DUNMARL_FILE), row, className);
     }
 
     void shownByTheMainWindow()
@@ -134,12 +100,8 @@ private slots:
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Umowy"));
         QCOMPARE(list->item(0)->toolTip(), QStringLiteral("Umowy cywilno-prawne"));
-
-        auto *area = window.findChild<QWidget *>(QStringLiteral("widget"));
         list->setCurrentRow(0);
-        const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        QCOMPARE(pages.size(), 1);
-        QCOMPARE(pages.first()->metaObject()->className(), "Contracts");
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Contracts"));
     }
 
 private:

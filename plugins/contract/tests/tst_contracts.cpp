@@ -3,8 +3,8 @@
 #include "Documents.h"
 #include "ModuleDatabase.h"
 
+#include "EditorList.h"
 #include "Filter.h"
-#include "ListTexts.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
@@ -133,11 +133,11 @@ private slots:
     void list()
     {
         Contracts *editor = showEditor();
-        QCOMPARE(ListTexts::captions(*editor), (QStringList{ "Zleceniodawca", "Zleceniobiorca", "Numer",
+        QCOMPARE(EditorList::shownCaptions(*editor), (QStringList{ "Zleceniodawca", "Zleceniobiorca", "Numer",
                                                        "Zawarta w dniu", "Wchodzi w życie dnia" }));
         // Newest first, the owners by name.
-        QCOMPARE(ListTexts::column(*editor, QStringLiteral("Numer")), (QStringList{ "U/2", "U/1" }));
-        QCOMPARE(ListTexts::column(*editor, QStringLiteral("Zleceniodawca")), (QStringList{ "Beta", "Alfa" }));
+        QCOMPARE(EditorList::columnTexts(*editor, QStringLiteral("Numer")), (QStringList{ "U/2", "U/1" }));
+        QCOMPARE(EditorList::columnTexts(*editor, QStringLiteral("Zleceniodawca")), (QStringList{ "Beta", "Alfa" }));
 
         QStringList entries;
         for (QAction *entry : columnEntries(editor->filter()))
@@ -149,7 +149,7 @@ private slots:
         columnEntries(editor->filter()).last()->trigger();
         editor->filter()->setText(QStringLiteral("zapł"));
         settle();
-        QCOMPARE(ListTexts::column(*editor, QStringLiteral("Numer")), QStringList{ "U/2" });
+        QCOMPARE(EditorList::columnTexts(*editor, QStringLiteral("Numer")), QStringList{ "U/2" });
     }
 
     void form()
@@ -246,13 +246,13 @@ private slots:
         settle();
         QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM contract_wastes").toInt(), 3);
 
-        QCOMPARE(ListTexts::captions(*wastes), (QStringList{ "Odpad", "Ilość", "W skali" }));
+        QCOMPARE(EditorList::shownCaptions(*wastes), (QStringList{ "Odpad", "Ilość", "W skali" }));
         selectContract(editor, 1);
         QCOMPARE(wastes->rowCount(), 2);
-        QCOMPARE(ListTexts::column(*wastes, QStringLiteral("W skali")), (QStringList{ "tygodnia", "miesiąca" }));
-        QVERIFY(ListTexts::column(*wastes, QStringLiteral("Odpad")).last().startsWith(QLatin1String("150101 ")));
+        QCOMPARE(EditorList::columnTexts(*wastes, QStringLiteral("W skali")), (QStringList{ "tygodnia", "miesiąca" }));
+        QVERIFY(EditorList::columnTexts(*wastes, QStringLiteral("Odpad")).last().startsWith(QLatin1String("150101 ")));
         selectContract(editor, 2);
-        QCOMPARE(ListTexts::column(*wastes, QStringLiteral("W skali")), QStringList{ "roku" });
+        QCOMPARE(EditorList::columnTexts(*wastes, QStringLiteral("W skali")), QStringList{ "roku" });
 
         // A waste added now belongs to contract 2.
         wastes->newButton()->click();

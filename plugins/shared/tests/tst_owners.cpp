@@ -2,13 +2,13 @@
 
 #include "DataMapper.h"
 #include "Filter.h"
-#include "ListTexts.h"
 #include "MessageAnswers.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
 #include "UrlOpener.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -58,7 +58,7 @@ private slots:
         Owners owners;
         settle();
         QCOMPARE(owners.windowTitle(), QStringLiteral("Podmioty biorące udział w obrocie odpadami"));
-        QCOMPARE(ListTexts::captions(owners), Captions);
+        QCOMPARE(EditorList::shownCaptions(owners), Captions);
 
         QStringList searchCaptions;
         for (const auto &column : owners.filter()->columns())

@@ -2,12 +2,12 @@
 #include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
-#include "ListTexts.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -56,7 +56,7 @@ private slots:
         Corrections editor;
         settle();
         // The masses are seen only in the form.
-        QCOMPARE(ListTexts::captions(editor),
+        QCOMPARE(EditorList::shownCaptions(editor),
                  (QStringList{ "Odpad", "Przyczyna korekty", "Data", "Cel magazynowania" }));
         QCOMPARE(editor.rowCount(), 1);
         const QString helper = ModuleDatabase::column("SELECT helper FROM wastes WHERE code='150101'")

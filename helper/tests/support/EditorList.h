@@ -7,12 +7,12 @@
 #include <QHeaderView>
 #include <QStringList>
 
-// What the list of a record editor shows, as the user reads it.
-class ListTexts
+// What a record editor's list shows, as a user reads it.
+class EditorList
 {
 public:
     // The captions of the shown columns, left to right.
-    static QStringList captions(const TableEditor &editor)
+    static QStringList shownCaptions(const TableEditor &editor)
     {
         const QHeaderView *header = editor.table()->horizontalHeader();
         QStringList captions;
@@ -25,7 +25,7 @@ public:
     }
 
     // The texts of the column with the caption, top to bottom.
-    static QStringList column(const TableEditor &editor, const QString &caption)
+    static QStringList columnTexts(const TableEditor &editor, const QString &caption)
     {
         QStringList texts;
         for (int column = 0; column < editor.model()->columnCount(); ++column) {
