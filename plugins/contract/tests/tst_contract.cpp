@@ -1,9 +1,7 @@
 #include "ModuleDatabase.h"
 #include "ModulePlugin.h"
-#include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 
 #include "TestMain.h"
 
@@ -23,11 +21,7 @@ private slots:
     {
         QVERIFY(m_data.isValid());
         QVERIFY(m_program.isValid());
-        QVERIFY(installPlugins(m_program.path(), { QStringLiteral(DUNMARL_FILE) },
-                               { QFileInfo(QStringLiteral(DUNMARL_FILE)).fileName() }));
-        ProgramDirectory::setPath(m_program.path());
-        prepareUser(m_data.path());
-        QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
+        QVERIFY(ModulePlugin::install(QStringLiteral(DUNMARL_FILE), m_program.path(), m_data.path()));
     }
 
     void cleanup()
