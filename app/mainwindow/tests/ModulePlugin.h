@@ -2,9 +2,8 @@
 
 #include "TestUser.h"
 
-#include "mainwindow/ProgramDirectory.h"
-
 #include "ModuleInterface.h"
+#include "ProgramDirectory.h"
 #include "ToolInterface.h"
 
 #include <QFile>
