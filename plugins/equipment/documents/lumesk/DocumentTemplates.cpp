@@ -1,5 +1,5 @@
 // The template tree of the equipment module's document page.
-#include "documents/Documents.h"
+#include "Documents.h"
 
 #include "reports/Introduce.h"
 #include "reports/Manage.h"

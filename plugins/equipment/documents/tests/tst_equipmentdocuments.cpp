@@ -3,36 +3,31 @@
 #include "reports/Introduce.h"
 #include "reports/Manage.h"
 #include "reports/State.h"
-#include "testing/ModuleDatabase.h"
+#include "ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "MessageAnswers.h"
+#include "TestPrograms.h"
 #include "TestMain.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <memory>
+
 namespace {
 
-// The output of a program's run, or a null text when it could not run.
-QString run(const QString &program, const QStringList &arguments)
+// A new report of the class.
+Document *create(const QString &report)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The PDF's text in the order it was written, every run of blanks one blank.
-QString pdfText(const QString &file)
-{
-    return run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") })
-            .simplified();
+    if (report == QLatin1String("Introduce"))
+        return new Introduce;
+    if (report == QLatin1String("Manage"))
+        return new Manage;
+    return new State;
 }
 
 // Types a text into a date field of a shown form.
@@ -98,6 +93,28 @@ private slots:
         }
     }
 
+    void reports_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("placed on the market") << "Introduce" << "Ilość i masa wprowadzonego sprzętu";
+        QTest::newRow("collected and managed")
+                << "Manage" << "Masa zebranego i zagopspodarowanego zużytego sprzętu";
+        QTest::newRow("levels") << "State"
+                << "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu";
+    }
+
+    // Each report asks for the period and prints portrait.
+    void reports()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, name);
+        const std::unique_ptr<Document> document(create(report));
+        QCOMPARE(document->name(), name);
+        QCOMPARE(document->editor(), 1);
+        QCOMPARE(document->orientation(), 0);
+    }
+
     void data_data()
     {
         QTest::addColumn<QString>("from");
@@ -154,6 +171,7 @@ private slots:
 
     void printed_data()
     {
+        // Every report prints its frame round its own sections, portrait.
         QTest::addColumn<QString>("report");
         QTest::addColumn<QStringList>("texts");
 
@@ -187,17 +205,8 @@ private slots:
                                       "INSERT INTO users(id, baseName) "
                                       "VALUES(1, 'Firma <Test> & Syn')" }));
 
-        Document *document = nullptr;
-        if (report == QLatin1String("Introduce"))
-            document = new Introduce;
-        else if (report == QLatin1String("Manage"))
-            document = new Manage;
-        else
-            document = new State;
-        QCOMPARE(document->orientation(), 0);
-
         Documents page;
-        page.lastPage(document, { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
+        page.lastPage(create(report), { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
                                   { QStringLiteral("dateTo"), QDate(2024, 3, 31) } });
         page.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
@@ -206,19 +215,15 @@ private slots:
         QVERIFY(page.exportTo(file, QString()));
         QVERIFY(answers.asked().isEmpty());
 
-        const QString text = pdfText(file);
+        // The text in the order it was written, every run of blanks one blank.
+        const QString text = TestPrograms::pdfText(file, QStringLiteral("-raw")).simplified();
         int from = 0;
         for (const QString &expected : std::as_const(texts)) {
             const int at = text.indexOf(expected, from);
             QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" in: ") + text));
             from = at + expected.size();
         }
-        // Portrait: higher than wide.
-        const QString info = run(QStringLiteral("pdfinfo"), { file });
-        const QRegularExpressionMatch size = QRegularExpression(
-                QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
-        QVERIFY(size.hasMatch());
-        QVERIFY(size.captured(1).toDouble() < size.captured(2).toDouble());
+        QVERIFY(!TestPrograms::pdfLandscape(file));
     }
 
 private:

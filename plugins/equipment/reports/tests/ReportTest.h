@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/ModuleDatabase.h"
+#include "ModuleDatabase.h"
 
 #include "Document.h"
 #include "Singleton.h"
@@ -24,26 +24,26 @@ inline QString page(Document &report, const QDate &from, const QDate &to)
     return pages.first().second;
 }
 
+// The pieces of markup the pattern matches, in order.
+inline QStringList pieces(const QString &html, const QString &pattern)
+{
+    QStringList result;
+    const QRegularExpression piece(pattern, QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = piece.globalMatch(html); it.hasNext();)
+        result.append(it.next().captured(0));
+    return result;
+}
+
 // The tables of a page in order, each from "<table>" to "</table>".
 inline QStringList tables(const QString &html)
 {
-    QStringList result;
-    const QRegularExpression table(QStringLiteral("<table>.*?</table>"),
-                                   QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = table.globalMatch(html); it.hasNext();)
-        result.append(it.next().captured(0));
-    return result;
+    return pieces(html, QStringLiteral("<table>.*?</table>"));
 }
 
 // The rows of a table in order, each from "<tr>" to "</tr>".
 inline QStringList rows(const QString &table)
 {
-    QStringList result;
-    const QRegularExpression row(QStringLiteral("<tr>.*?</tr>"),
-                                 QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = row.globalMatch(table); it.hasNext();)
-        result.append(it.next().captured(0));
-    return result;
+    return pieces(table, QStringLiteral("<tr>.*?</tr>"));
 }
 
 // Makes the precision the current user's decimals on documents.

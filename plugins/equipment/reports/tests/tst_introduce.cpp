@@ -49,14 +49,6 @@ private slots:
         setPrecision(3);
     }
 
-    void documentContract()
-    {
-        Introduce report;
-        QCOMPARE(report.name(), QStringLiteral("Ilość i masa wprowadzonego sprzętu"));
-        QCOMPARE(report.editor(), 1);
-        QCOMPARE(report.orientation(), 0);
-    }
-
     void emptyPeriod()
     {
         Introduce report;

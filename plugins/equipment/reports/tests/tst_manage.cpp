@@ -66,14 +66,6 @@ private slots:
         setPrecision(3);
     }
 
-    void documentContract()
-    {
-        Manage report;
-        QCOMPARE(report.name(), QStringLiteral("Masa zebranego i zagopspodarowanego zużytego sprzętu"));
-        QCOMPARE(report.editor(), 1);
-        QCOMPARE(report.orientation(), 0);
-    }
-
     void tableHead()
     {
         QCOMPARE(Manage::managedMassTableHead(QStringLiteral("II. SEKCJA")),

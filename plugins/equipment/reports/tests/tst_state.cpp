@@ -54,15 +54,6 @@ private slots:
         setPrecision(3);
     }
 
-    void documentContract()
-    {
-        State report;
-        QCOMPARE(report.name(),
-                 QStringLiteral("Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu"));
-        QCOMPARE(report.editor(), 1);
-        QCOMPARE(report.orientation(), 0);
-    }
-
     void tableHead_data()
     {
         QTest::addColumn<bool>("recovery");
