@@ -2,8 +2,8 @@
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 
+#include "ProgramDirectory.h"
 #include "TestMain.h"
 
 #include <QListWidget>
@@ -62,6 +62,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("className");
         QTest::newRow("before the first row") << -1 << QString();
+        QTest::newRow("register") << 0 << "IndustrialWastes";
         QTest::newRow("catalogues") << 1 << "Catalogues";
         QTest::newRow("corrections") << 3 << "Corrections";
         QTest::newRow("documents") << 5 << "Documents";
@@ -89,6 +90,8 @@ private slots:
         QCOMPARE(list->item(5)->text(), QStringLiteral("Dokumenty"));
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Zarządzanie katalogami"));
 
+        list->setCurrentRow(0);
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("IndustrialWastes"));
         list->setCurrentRow(1);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Catalogues"));
         list->setCurrentRow(5);
