@@ -216,7 +216,9 @@ private slots:
         QVERIFY(answers.asked().isEmpty());
 
         // The text in the order it was written, every run of blanks one blank.
-        const QString text = ToolOutput::run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") }).simplified();
+        const QString text = ToolOutput::run(QStringLiteral("pdftotext"),
+                                             { QStringLiteral("-raw"), file, QStringLiteral("-") })
+                                     .simplified();
         int from = 0;
         for (const QString &expected : std::as_const(texts)) {
             const int at = text.indexOf(expected, from);
