@@ -4,6 +4,7 @@
 #include "KestrionReport.h"
 
 #include "MessageAnswers.h"
+#include "PdfFiles.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 
@@ -15,28 +16,19 @@
 
 namespace {
 
-// The text of a program's run, or a null text when it could not run.
 QString run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return PdfFiles::run(program, arguments);
 }
 
 QString pdfText(const QString &file)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    return PdfFiles::text(file);
 }
 
-// True when the first page of the PDF is wider than high.
 bool landscape(const QString &file)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch size = QRegularExpression(
-            QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
-    return size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble();
+    return PdfFiles::landscape(file);
 }
 
 } // namespace
