@@ -66,30 +66,38 @@ Document::Values period(const QDate &from = QDate(), const QDate &to = QDate())
             {QStringLiteral("quarterValueA"), QString()}};
 }
 
+// An INSERT of the given columns and values, followed by further ones
+// written as ", column, column|, value, value".
+QString insert(const char *table, const char *columns, const QString &values, const char *more)
+{
+    const QString further = QString::fromUtf8(more);
+    return QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4%5)")
+            .arg(QLatin1String(table), QLatin1String(columns), further.section(QLatin1Char('|'), 0, 0),
+                 values, further.section(QLatin1Char('|'), 1, 1));
+}
+
 // A register record of the first holder: id, waste, operation type, date and mass.
 QString record(int id, int waste, const char *type, const char *date, const char *weight,
                const char *more = "")
 {
-    return QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
-                          "originDate, originWeight, user_id%1) VALUES (%2, %3, %4, '%5', %6, 1%7)")
-            .arg(QString::fromUtf8(more).section(QLatin1Char('|'), 0, 0))
-            .arg(id)
-            .arg(waste)
-            .arg(QLatin1String(type), QLatin1String(date), QLatin1String(weight),
-                 QString::fromUtf8(more).section(QLatin1Char('|'), 1, 1));
+    return insert("industrial_wastes",
+                  "id, waste_id, industrialWasteOperationType_id, originDate, originWeight, user_id",
+                  QStringLiteral("%1, %2, %3, '%4', %5, 1")
+                          .arg(QString::number(id), QString::number(waste), QLatin1String(type),
+                               QLatin1String(date), QLatin1String(weight)),
+                  more);
 }
 
 // A management of a record: id, record, kind, date and mass.
 QString management(int id, int record, const char *kind, const char *date, const char *weight,
                    const char *more = "")
 {
-    return QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
-                          "industrialWasteManagementType_id, date, weight%1) VALUES (%2, %3, %4, '%5', %6%7)")
-            .arg(QString::fromUtf8(more).section(QLatin1Char('|'), 0, 0))
-            .arg(id)
-            .arg(record)
-            .arg(QLatin1String(kind), QLatin1String(date), QLatin1String(weight),
-                 QString::fromUtf8(more).section(QLatin1Char('|'), 1, 1));
+    return insert("industrial_waste_managements",
+                  "id, industrialWaste_id, industrialWasteManagementType_id, date, weight",
+                  QStringLiteral("%1, %2, %3, '%4', %5")
+                          .arg(QString::number(id), QString::number(record), QLatin1String(kind),
+                               QLatin1String(date), QLatin1String(weight)),
+                  more);
 }
 
 const int Paper = 632;      // 150101, the lower id
