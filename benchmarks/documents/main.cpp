@@ -10,6 +10,8 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "transfercards/TakeWasteCard2015.h"
+#include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
 
@@ -60,6 +62,10 @@ QList<Entry> documents()
     return {
         {"Karta ewidencji odpadów 2015", [] { return new WasteCard2015(false); }, wholeYear(), cardTable},
         {"Karta ewidencji odpadów 2020", [] { return new WasteCard2020(false); }, wholeYear(), cardTable},
+        {"Karta przekazania odpadów 2015", [] { return new TakeWasteCard2015(false); }, wholeYear(),
+         [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
+         [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
     };
 }
 

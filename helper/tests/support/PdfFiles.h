@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 // What a written PDF holds, read with the poppler tools.
 class PdfFiles
@@ -30,6 +31,22 @@ public:
     {
         static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
         return pages.match(run(QStringLiteral("pdfinfo"), {file})).captured(1).toInt();
+    }
+
+    // True when the texts stand in the page text one after another, each
+    // searched from the end of the one before; warns of the first missing.
+    static bool inOrder(const QString &page, const QStringList &texts)
+    {
+        qsizetype from = 0;
+        for (const QString &part : texts) {
+            from = page.indexOf(part, from);
+            if (from < 0) {
+                qWarning("missing or out of order: %s", qPrintable(part));
+                return false;
+            }
+            from += part.size();
+        }
+        return true;
     }
 
     // True when the first page is wider than high.

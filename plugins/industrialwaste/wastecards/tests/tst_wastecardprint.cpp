@@ -28,22 +28,6 @@ Document::Values firstQuarter()
             {QStringLiteral("sum"), true}};
 }
 
-// The position of each text in the page text, searched from the previous
-// one on; -1 from the first text missing or out of order.
-int inOrder(const QString &page, const QStringList &texts)
-{
-    int from = 0;
-    for (const QString &part : texts) {
-        from = page.indexOf(part, from);
-        if (from < 0) {
-            qWarning("missing or out of order: %s", qPrintable(part));
-            return -1;
-        }
-        from += part.size();
-    }
-    return from;
-}
-
 } // namespace
 
 class tst_WasteCardPrint : public QObject
@@ -97,13 +81,13 @@ private slots:
         QCOMPARE(PdfFiles::pageCount(file), 1);
         QVERIFY(PdfFiles::landscape(file));
         const QString page = PdfFiles::text(file);
-        QVERIFY2(inOrder(page, {text("KARTA EWIDENCJI ODPADÓW"), QStringLiteral("12/150101/2025"),
+        QVERIFY2(PdfFiles::inOrder(page, {text("KARTA EWIDENCJI ODPADÓW"), QStringLiteral("12/150101/2025"),
                                 QStringLiteral("Firma <Eko> & syn"), text("Adres posiadacza odpadów"),
                                 text("Miejsce prowadzenia działalności"), text("Działalność w zakresie:"),
                                 text("Gospodarowanie odpadami"), text("Styczeń"), QStringLiteral("1,250"),
                                 QStringLiteral("Luty"), QStringLiteral("1,000"), QStringLiteral("Marzec"),
                                 QStringLiteral("0,500"), QStringLiteral("SUMA"), QStringLiteral("1,750"),
-                                QStringLiteral("Strona 1")}) > 0,
+                                QStringLiteral("Strona 1")}),
                  qPrintable(page));
     }
 
@@ -124,8 +108,8 @@ private slots:
         // The three head rows stand again at the top of every further page.
         const QString pages = PdfFiles::text(file);
         QCOMPARE(pages.count(text("Gospodarowanie odpadami")), pageCount);
-        QVERIFY2(inOrder(pages, {QStringLiteral("Strona 1"), text("Gospodarowanie odpadami"),
-                                 text("sporządzającej"), QStringLiteral("Strona 2")}) > 0,
+        QVERIFY2(PdfFiles::inOrder(pages, {QStringLiteral("Strona 1"), text("Gospodarowanie odpadami"),
+                                 text("sporządzającej"), QStringLiteral("Strona 2")}),
                  qPrintable(pages));
     }
 
