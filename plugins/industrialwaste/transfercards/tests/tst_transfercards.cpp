@@ -208,13 +208,16 @@ private slots:
         QVERIFY(pages.at(2).second.endsWith(signature + QStringLiteral("<p>  </p>")));
     }
 
-    // Other documents keep working tables of the same name with other columns.
+    // Other documents keep working tables of the same name with other
+    // columns, and the two layouts' tables differ too.
     void foreignWorkingTables()
     {
-        const QStringList alone2015 = captions(TakeWasteCard2015(false).prepare(twoYears()));
         Document::Values values = twoYears();
         values.insert(QStringLiteral("comment9"), true);
         const Document::PageList alone2019 = TakeWasteCard2019(false).prepare(values);
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card")}));
+        const QStringList alone2015 = captions(TakeWasteCard2015(false).prepare(twoYears()));
+        QCOMPARE(alone2015.size(), 6);
 
         QStringList columns;
         for (int i = 0; i < 21; ++i)
