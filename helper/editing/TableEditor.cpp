@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -141,6 +142,10 @@ void TableEditor::updateParentId(const int &parentId)
         m_currentRecord = m_model->record();
         if (m_removeButton)
             m_removeButton->setEnabled(false);
+        // The editor's own details follow: none of their rows belongs to a
+        // row listed now.
+        emit currentIdChanged(0);
+        emit currentRowChanged(-1);
     }
 }
 
@@ -260,8 +265,12 @@ void TableEditor::prepareModel()
 
 void TableEditor::prepareFields()
 {
-    for (int i = 0; i < m_currentRecord.count(); ++i) {
-        const QString column = m_currentRecord.fieldName(i);
+    // The table's own columns: by now the current record may be a row of the
+    // list (a master made its first choice), whose related columns carry the
+    // names of their display columns.
+    const QSqlRecord tableColumns = QSqlDatabase::database().record(m_tableName);
+    for (int i = 0; i < tableColumns.count(); ++i) {
+        const QString column = tableColumns.fieldName(i);
         if (auto *widget = m_centralWidget->findChild<QWidget *>(column))
             m_dataMapper->addMapping(widget, column);
     }

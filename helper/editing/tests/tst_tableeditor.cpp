@@ -345,9 +345,16 @@ private slots:
         clickRow(owners, 2);
         clickRow(*places, 0);
         QVERIFY(places->currentId() != 0);
+        QSignalSpy ids(places, &TableEditor::currentIdChanged);
+        QSignalSpy rows(places, &TableEditor::currentRowChanged);
         clickRow(owners, 1);
-        // The form of the detail no longer shows a place of the previous owner.
+        // The form of the detail no longer shows a place of the previous owner,
+        // and the detail's own details learn that no place is current.
         QCOMPARE(places->currentId(), 0);
+        QCOMPARE(ids.size(), 1);
+        QCOMPARE(ids.first().first().toInt(), 0);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().first().toInt(), -1);
         QVERIFY(!places->name->isEnabled());
         QVERIFY(!places->removeButton()->isEnabled());
         places->removeButton()->click();

@@ -1,9 +1,18 @@
 #include "Catalogues.h"
 #include "ui_Catalogues.h"
 
+#include "DumpingGrounds.h"
+#include "InstallationWhichProducesWastes.h"
 #include "Message.h"
+#include "NeutralizationInstallations.h"
+#include "NeutralizationInstallationsTypes.h"
+#include "NeutralizationMethods.h"
 #include "Owners.h"
+#include "Permissions.h"
+#include "Places.h"
+#include "Regions.h"
 #include "Singleton.h"
+#include "StoragePurposeTypes.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -80,6 +89,24 @@ QWidget *Catalogues::createEditor(int index)
     switch (index) {
     case 0:
         return new Owners(nullptr);
+    case 2:
+        return new NeutralizationMethods(nullptr);
+    case 3:
+        return new DumpingGrounds(nullptr);
+    case 5:
+        return new NeutralizationInstallations(nullptr);
+    case 6:
+        return new NeutralizationInstallationsTypes(nullptr);
+    case 7:
+        return new Places(nullptr);
+    case 8:
+        return new Regions(nullptr);
+    case 9:
+        return new Permissions(nullptr);
+    case 12:
+        return new InstallationWhichProducesWastes(nullptr);
+    case 13:
+        return new StoragePurposeTypes(nullptr);
     default:
         return nullptr;
     }

@@ -1,13 +1,18 @@
 #include "DumpingGroundField.h"
 
-#include "CatalogueList.h"
+#include "DumpingGrounds.h"
 
 DumpingGroundField::DumpingGroundField(QWidget *parent)
-    : CatalogueField(QStringLiteral("dumping_grounds"), QStringLiteral("name"), parent)
+    : RecordField(QStringLiteral("dumping_grounds"), parent)
 {
+}
+
+void DumpingGroundField::showRecord(const QSqlRecord &record)
+{
+    setText(record.value(QStringLiteral("name")).toString());
 }
 
 QWidget *DumpingGroundField::createPicker(QWidget *parent)
 {
-    return CatalogueList::dumpingGrounds(parent);
+    return new DumpingGrounds(parent);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "CatalogueField.h"
+#include "RecordField.h"
 
-// Picks a landfill (table dumping_grounds), showing its name.
-class DumpingGroundField : public CatalogueField
+// Picks a landfill (table dumping_grounds), showing its name;
+// the picker is the catalogue's own editor in list mode.
+class DumpingGroundField : public RecordField
 {
     Q_OBJECT
 
@@ -12,6 +13,8 @@ public:
     explicit DumpingGroundField(QWidget *parent = nullptr);
 
 protected:
-    // A new chooser of the catalogue; the field's dialog puts it into list mode.
+    // Shows the row's name.
+    void showRecord(const QSqlRecord &record) override;
+    // A new DumpingGrounds editor; the field's dialog puts it into list mode.
     QWidget *createPicker(QWidget *parent) override;
 };

@@ -1,13 +1,18 @@
 #include "PlaceField.h"
 
-#include "CatalogueList.h"
+#include "Places.h"
 
 PlaceField::PlaceField(QWidget *parent)
-    : CatalogueField(QStringLiteral("places"), QStringLiteral("address"), parent)
+    : RecordField(QStringLiteral("places"), parent)
 {
+}
+
+void PlaceField::showRecord(const QSqlRecord &record)
+{
+    setText(record.value(QStringLiteral("address")).toString());
 }
 
 QWidget *PlaceField::createPicker(QWidget *parent)
 {
-    return CatalogueList::places(parent);
+    return new Places(parent);
 }

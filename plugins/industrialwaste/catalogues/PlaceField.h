@@ -1,9 +1,10 @@
 #pragma once
 
-#include "CatalogueField.h"
+#include "RecordField.h"
 
-// Picks a place (table places), showing its address.
-class PlaceField : public CatalogueField
+// Picks a place (table places), showing its address;
+// the picker is the catalogue's own editor in list mode.
+class PlaceField : public RecordField
 {
     Q_OBJECT
 
@@ -12,6 +13,8 @@ public:
     explicit PlaceField(QWidget *parent = nullptr);
 
 protected:
-    // A new chooser of the catalogue; the field's dialog puts it into list mode.
+    // Shows the row's address.
+    void showRecord(const QSqlRecord &record) override;
+    // A new Places editor; the field's dialog puts it into list mode.
     QWidget *createPicker(QWidget *parent) override;
 };

@@ -1,13 +1,18 @@
 #include "RegionField.h"
 
-#include "CatalogueList.h"
+#include "Regions.h"
 
 RegionField::RegionField(QWidget *parent)
-    : CatalogueField(QStringLiteral("regions"), QStringLiteral("name"), parent)
+    : RecordField(QStringLiteral("regions"), parent)
 {
+}
+
+void RegionField::showRecord(const QSqlRecord &record)
+{
+    setText(record.value(QStringLiteral("name")).toString());
 }
 
 QWidget *RegionField::createPicker(QWidget *parent)
 {
-    return CatalogueList::regions(parent);
+    return new Regions(parent);
 }

@@ -1,7 +1,10 @@
 #include "DocumentEditor.h"
 #include "ui_DocumentEditor.h"
 
-#include "catalogues/CatalogueList.h"
+#include "catalogues/DumpingGrounds.h"
+#include "catalogues/InstallationWhichProducesWastes.h"
+#include "catalogues/Places.h"
+#include "catalogues/Regions.h"
 
 #include "Clock.h"
 #include "Message.h"
@@ -414,19 +417,19 @@ QWidget *DocumentEditor::createPicker(ListKind kind, QDialog *dialog)
         insert = &DocumentEditor::insertOwner;
         break;
     case DumpingGroundList:
-        picker = CatalogueList::dumpingGrounds(dialog);
+        picker = new DumpingGrounds(dialog);
         insert = &DocumentEditor::insertDumpingGround;
         break;
     case PlaceList:
-        picker = CatalogueList::places(dialog);
+        picker = new Places(dialog);
         insert = &DocumentEditor::insertPlace;
         break;
     case RegionList:
-        picker = CatalogueList::regions(dialog);
+        picker = new Regions(dialog);
         insert = &DocumentEditor::insertRegion;
         break;
     default:
-        picker = CatalogueList::installations(dialog);
+        picker = new InstallationWhichProducesWastes(dialog);
         insert = &DocumentEditor::insertInstallation;
         break;
     }

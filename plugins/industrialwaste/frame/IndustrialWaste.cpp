@@ -3,6 +3,7 @@
 #include "catalogues/Catalogues.h"
 #include "corrections/Corrections.h"
 #include "documents/Documents.h"
+#include "register/IndustrialWastes.h"
 
 IndustrialWaste::IndustrialWaste(QObject *parent)
     : QObject(parent)
@@ -21,9 +22,10 @@ QString IndustrialWaste::version() const
 
 QWidget *IndustrialWaste::widget(const int &row)
 {
-    // The register, PRTR and limits pages (rows 0, 2 and 4) come with the
-    // waste register.
+    // The PRTR and limits pages (rows 2 and 4) come with the waste register.
     switch (row) {
+    case 0:
+        return new IndustrialWastes(nullptr);
     case 1:
         return new Catalogues(nullptr);
     case 3:

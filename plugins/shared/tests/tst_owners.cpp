@@ -8,6 +8,7 @@
 #include "TemplateCopy.h"
 #include "UrlOpener.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -21,19 +22,6 @@ namespace {
 
 const QStringList Captions{"Firma", "Osoba", "Miejsce", "Miasto", "Ulica",
                            "Telefon", "REGON", "NIP", "BDO"};
-
-// The list's captions in the order the user sees them, hidden columns left out.
-QStringList shownCaptions(const Owners &owners)
-{
-    QHeaderView *header = owners.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(owners.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
-}
 
 QString searched(const QUrl &url)
 {
@@ -70,7 +58,7 @@ private slots:
         Owners owners;
         settle();
         QCOMPARE(owners.windowTitle(), QStringLiteral("Podmioty biorące udział w obrocie odpadami"));
-        QCOMPARE(shownCaptions(owners), Captions);
+        QCOMPARE(EditorList::shownCaptions(owners), Captions);
 
         QStringList searchCaptions;
         for (const auto &column : owners.filter()->columns())

@@ -7,6 +7,7 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorList.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -20,19 +21,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-}
-
-// The captions of the list's shown columns, left to right.
-QStringList shownCaptions(Corrections &editor)
-{
-    const QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
 }
 
 } // namespace
@@ -68,7 +56,7 @@ private slots:
         Corrections editor;
         settle();
         // The masses are seen only in the form.
-        QCOMPARE(shownCaptions(editor),
+        QCOMPARE(EditorList::shownCaptions(editor),
                  (QStringList{ "Odpad", "Przyczyna korekty", "Data", "Cel magazynowania" }));
         QCOMPARE(editor.rowCount(), 1);
         const QString helper = ModuleDatabase::column("SELECT helper FROM wastes WHERE code='150101'")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TableEditor.h"
+#include "TableModel.h"
+#include "TableView.h"
+
+#include <QHeaderView>
+#include <QStringList>
+
+// What a record editor's list shows, as a user reads it.
+class EditorList
+{
+public:
+    // The captions of the shown columns, left to right.
+    static QStringList shownCaptions(const TableEditor &editor)
+    {
+        const QHeaderView *header = editor.table()->horizontalHeader();
+        QStringList captions;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
+        }
+        return captions;
+    }
+};

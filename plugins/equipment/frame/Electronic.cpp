@@ -1,0 +1,39 @@
+#include "Electronic.h"
+
+#include "register/Electronics.h"
+
+Electronic::Electronic(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString Electronic::name() const
+{
+    return tr("Zużyty sprzęt (archiwalny)");
+}
+
+QString Electronic::version() const
+{
+    return QStringLiteral("1.1.2");
+}
+
+QList<ModuleItem> Electronic::items()
+{
+    return {
+        { tr("Zużyty sprzęt"), QIcon(QStringLiteral(":/images/electronics.png")),
+          QStringLiteral("Ewidencja zużytego sprzętu") },
+        { tr("Dokumenty"), QIcon(QStringLiteral(":/images/documents.png")),
+          QStringLiteral("Generowanie dokumentów") },
+    };
+}
+
+QWidget *Electronic::widget(const int &row)
+{
+    // The document page (row 1) comes with the module's documents.
+    switch (row) {
+    case 0:
+        return new Electronics(nullptr);
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,34 @@
+#include "ElectronicWasteOperations.h"
+#include "ui_ElectronicWasteOperations.h"
+
+ElectronicWasteOperations::ElectronicWasteOperations(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("electronic_waste_operations"), QStringLiteral("electronicWaste_id"), true,
+         0);
+}
+
+ElectronicWasteOperations::~ElectronicWasteOperations()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> ElectronicWasteOperations::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("electronicWasteOperationType_id"), tr("Rodzaj operacji"),
+                         QStringLiteral("electronic_waste_operation_types"), QStringLiteral("name"),
+                         QStringLiteral("id"), true),
+        TableEditorField(QStringLiteral("weight"), tr("Masa")),
+        TableEditorField(QStringLiteral("about"), tr("Oznaczenie")),
+        TableEditorField(QStringLiteral("date"), tr("Data")),
+    };
+}
+
+void ElectronicWasteOperations::setupUi()
+{
+    // The mass field takes any mass a record may hold, in kilograms with two
+    // decimals (its range is set in the form).
+    m_ui = new Ui::ElectronicWasteOperations;
+    m_ui->setupUi(centralWidget());
+}

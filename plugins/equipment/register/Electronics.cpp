@@ -1,0 +1,166 @@
+#include "Electronics.h"
+#include "ui_Electronics.h"
+
+#include "ElectronicManagements.h"
+#include "ElectronicWastes.h"
+
+#include "ButtonGroup.h"
+#include "DataMapper.h"
+#include "Logging.h"
+#include "NumberEdit.h"
+#include "Sql.h"
+#include "TableView.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+// The equipment group "Sprzęt oświetleniowy", whose records give the mass of
+// lighting fixtures.
+constexpr int LightingGroup = 205;
+
+} // namespace
+
+Electronics::Electronics(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("electronics"), QString(), true, 0);
+
+    // The destination of the equipment: 0 households, 1 other users.
+    auto *target = new ButtonGroup(this);
+    target->setObjectName(QStringLiteral("target"));
+    target->addButton(m_ui->targetA, 0);
+    target->addButton(m_ui->targetB, 1);
+    dataMapper()->addMapping(target, QString());
+
+    connect(this, &TableEditor::currentRowChanged, this, &Electronics::rowChanged);
+}
+
+Electronics::~Electronics()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> Electronics::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("electronicProduct_id"), tr("Grupa sprzętu"),
+                         QStringLiteral("electronic_products"), QStringLiteral("name"),
+                         QStringLiteral("id"), true),
+        TableEditorField(QStringLiteral("date"), tr("Data operacji")),
+    };
+}
+
+void Electronics::setupUi()
+{
+    m_ui = new Ui::Electronics;
+    m_ui->setupUi(centralWidget());
+    for (NumberEdit *mass : {m_ui->hardwareWeightAmount, m_ui->houseWeight, m_ui->lightWeight,
+                             m_ui->otherWeight, m_ui->hardwareWeight, m_ui->batteryWeight})
+        mass->setSuffix(QStringLiteral("kg"));
+    for (NumberEdit *count : {m_ui->hardwareCount, m_ui->batteryCount}) {
+        count->setSuffix(QStringLiteral("szt."));
+        count->setType(NumberEdit::IntegerNumber);
+    }
+    m_ui->scrollArea->setBackgroundRole(QPalette::Base);
+    m_ui->verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    m_ui->battery->setBatteriesOnly(true);
+    connect(m_ui->electronicProduct_id, &SpecialField::valueChanged, this,
+            &Electronics::updateProducts);
+    // No record is shown yet, so no group.
+    batteryChanged();
+}
+
+void Electronics::prepareTables()
+{
+    auto *managements = new ElectronicManagements(this);
+    connect(this, &TableEditor::currentIdChanged, managements, &TableEditor::updateParentId);
+    (new QVBoxLayout(m_ui->managements))->addWidget(managements);
+
+    auto *wastes = new ElectronicWastes(this);
+    connect(this, &TableEditor::currentIdChanged, wastes, &TableEditor::updateParentId);
+    (new QVBoxLayout(m_ui->wastes))->addWidget(wastes);
+}
+
+QHash<QString, QVariant> Electronics::defaultValues() const
+{
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) || !query.next())
+        return {};
+    // Without any company data the record gets no user (NULL).
+    return {{QStringLiteral("user_id"), query.value(0)}};
+}
+
+void Electronics::updateProducts()
+{
+    if (table()->currentIndex().row() == -1)
+        return;
+    // The picker hands back 0 only when it was cancelled: the record's kinds
+    // stay as they are, whatever was selected in the cancelled picker.
+    if (m_ui->electronicProduct_id->value() != 0)
+        writeProducts(currentId(), m_ui->electronicProduct_id->selectedIds());
+    rowChanged(table()->currentIndex().row());
+}
+
+bool Electronics::writeProducts(int electronicId, const QList<int> &productIds)
+{
+    QSqlDatabase database = QSqlDatabase::database();
+    if (!database.transaction()) {
+        qCDebug(lcHelper).noquote() << database.lastError().text() << "BEGIN TRANSACTION";
+        return false;
+    }
+    QSqlQuery remove;
+    bool written = Sql::exec(remove, QStringLiteral("DELETE FROM electronics_products "
+                                                    "WHERE electronic_id=%1").arg(electronicId));
+    QSqlQuery insert;
+    if (written && !insert.prepare(QStringLiteral("INSERT INTO electronics_products(electronic_id, "
+                                                  "electronicProduct_id) "
+                                                  "VALUES (:electronic, :electronicProduct)"))) {
+        Sql::logFailure(insert);
+        written = false;
+    }
+    for (int i = 0; written && i < productIds.size(); ++i) {
+        insert.bindValue(QStringLiteral(":electronic"), electronicId);
+        insert.bindValue(QStringLiteral(":electronicProduct"), productIds.at(i));
+        written = Sql::exec(insert);
+    }
+    if (!written) {
+        // The record keeps its earlier kinds.
+        database.rollback();
+        return false;
+    }
+    if (!database.commit()) {
+        qCDebug(lcHelper).noquote() << database.lastError().text() << "COMMIT";
+        database.rollback();
+        return false;
+    }
+    return true;
+}
+
+void Electronics::rowChanged(int row)
+{
+    batteryChanged();
+    m_ui->items->clear();
+    if (row == -1)
+        return;
+    QSqlQuery query;
+    const QString kinds = QStringLiteral("SELECT ep.* FROM electronic_products ep, "
+                                         "electronics_products e WHERE e.electronicProduct_id=ep.id "
+                                         "AND e.electronic_id=%1");
+    if (!Sql::exec(query, kinds.arg(currentId())))
+        return;
+    // Each kind goes on top, so the list shows them in the reverse of the
+    // order the statement returns them.
+    while (query.next())
+        m_ui->items->insertItem(0, query.value(QStringLiteral("name")).toString());
+}
+
+void Electronics::batteryChanged()
+{
+    const bool lighting = m_ui->electronicProduct_id->value() == LightingGroup;
+    m_ui->label_5->setVisible(lighting);
+    m_ui->lightWeight->setVisible(lighting);
+}

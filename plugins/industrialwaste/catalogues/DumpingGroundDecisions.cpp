@@ -1,0 +1,144 @@
+#include "DumpingGroundDecisions.h"
+#include "ui_DumpingGroundDecisions.h"
+
+#include <QCoreApplication>
+
+DumpingGroundDecisions::DumpingGroundDecisions(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("dumping_ground_decisions"), QStringLiteral("dumpingGround_id"), true, 0);
+}
+
+DumpingGroundDecisions::~DumpingGroundDecisions()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> DumpingGroundDecisions::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("dumpingGroundDecisionType_id"), tr("Typ decyzji"),
+                         QStringLiteral("dumping_ground_decision_types"), QStringLiteral("name"),
+                         QStringLiteral("id")),
+        TableEditorField(QStringLiteral("publisherA"), tr("Organ wydający")),
+        TableEditorField(QStringLiteral("aboutA"), tr("Numer decyzji")),
+        // The first day of validity, not the day of issue.
+        TableEditorField(QStringLiteral("dateA"), tr("Data wydania")),
+    };
+}
+
+void DumpingGroundDecisions::setupUi()
+{
+    m_ui = new Ui::DumpingGroundDecisions;
+    m_ui->setupUi(centralWidget());
+
+    m_ui->scrollArea->setBackgroundRole(QPalette::Window);
+    m_ui->scrollAreaWidgetContents->layout()->setContentsMargins(0, 0, 0, 0);
+    for (NumberEdit *year : { m_ui->yearA, m_ui->yearB, m_ui->yearC })
+        year->setType(NumberEdit::IntegerNumber);
+
+    connect(m_ui->dumpingGroundDecisionType_id, &QComboBox::currentIndexChanged, this,
+            &DumpingGroundDecisions::typeChanged);
+    connect(this, &TableEditor::currentIdChanged, this, &DumpingGroundDecisions::typeChanged);
+}
+
+QList<DumpingGroundDecisions::Row> DumpingGroundDecisions::rowsOfType(int position) const
+{
+    if (position < 0 || position > 16)
+        return {};
+    const Ui::DumpingGroundDecisions &ui = *m_ui;
+    // Every type starts with who issued the decision, when, and its reference.
+    QList<Row> rows{ { ui.label_2, ui.publisherA, nullptr },
+                     { ui.label_3, ui.dateC, nullptr },
+                     { ui.label_4, ui.aboutA, nullptr } };
+    // The extension of an adjustment (positions 7, 8) or closure (9) decision.
+    const auto extension = [&ui](const char *heading, const char *yearText) {
+        return QList<Row>{ { ui.longLabel, nullptr, heading },
+                           { ui.label_6, ui.law, nullptr },
+                           { ui.label_12, ui.publisherB, nullptr },
+                           { ui.label_11, ui.dateD, "Data wydania:" },
+                           { ui.label_10, ui.aboutB, nullptr },
+                           { ui.label_9, ui.yearB, yearText } };
+    };
+    const char *const adjustment = "Wyznaczony rok dostosowania:";
+    const char *const closure = "Wyznaczony rok zamknięcia:";
+
+    switch (position) {
+    case 0:
+        rows += { { ui.longLabel, nullptr,
+                    "Czasowa decyzja zatwierdzająca instrukcję eksploatacji składowiska:" },
+                  { ui.label_15, ui.dateA, "Wydana na okres od:" },
+                  { ui.label_7, ui.dateB, "Wydana na okres do:" } };
+        break;
+    case 4:
+        rows += { { ui.label_5, ui.low, nullptr } };
+        break;
+    case 7:
+    case 8:
+        rows += { { ui.label_8, ui.yearA, adjustment } };
+        if (position == 7)
+            rows += { { ui.label_13, ui.more, nullptr } };
+        rows += extension("Przedłużenie decyzji o dostosowaniu:", adjustment);
+        break;
+    case 9:
+        rows += { { ui.label_8, ui.yearA, closure } };
+        rows += extension("Przedłużenie decyzji o zamknięciu:", closure);
+        break;
+    case 10:
+        rows += { { ui.label_8, ui.yearA, closure },
+                  { ui.label_7, ui.dateB, "Data zaprzestrania przyjmowania odpadów:" } };
+        break;
+    case 12:
+    case 13:
+        rows += { { ui.label_15, ui.dateA, "Termin obowiązywania od:" },
+                  { ui.label_7, ui.dateB, "Termin obowiązywania do:" } };
+        if (position == 13) {
+            rows += { { ui.longLabel, nullptr,
+                        "Składowisko przewidziane do uzyskania pozwolenia zintegrowanego:" },
+                      { ui.label_14, ui.intention, nullptr } };
+        }
+        break;
+    case 14:
+        rows += { { ui.label_7, ui.dateB, "Termin wstrzymania:" },
+                  { ui.label_6, ui.law, nullptr } };
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+void DumpingGroundDecisions::typeChanged()
+{
+    auto *form = qobject_cast<QFormLayout *>(m_ui->scrollAreaWidgetContents->layout());
+    if (!form)
+        return;
+
+    // Everything below the type row leaves the form and is hidden ...
+    while (form->rowCount() > 1) {
+        const QFormLayout::TakeRowResult taken = form->takeRow(1);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+    }
+    const QList<QWidget *> typeRow{ m_ui->label, m_ui->dumpingGroundDecisionType_id };
+    const QList<QWidget *> children = m_ui->scrollAreaWidgetContents->findChildren<QWidget *>(
+            QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (!typeRow.contains(child))
+            child->hide();
+    }
+
+    // ... and the rows of the type come back in the type's order.
+    const QList<Row> rows = rowsOfType(m_ui->dumpingGroundDecisionType_id->currentIndex());
+    for (const Row &row : rows) {
+        if (row.text)
+            row.label->setText(QCoreApplication::translate("DumpingGroundDecisions", row.text));
+        if (row.field)
+            form->addRow(row.label, row.field);
+        else
+            form->addRow(row.label);
+        row.label->show();
+        if (row.field)
+            row.field->show();
+    }
+}

@@ -1,0 +1,30 @@
+#include "DumpingGroundWastes.h"
+#include "ui_DumpingGroundWastes.h"
+
+DumpingGroundWastes::DumpingGroundWastes(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("dumping_ground_wastes"), QStringLiteral("dumpingGround_id"), true, 0);
+}
+
+DumpingGroundWastes::~DumpingGroundWastes()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> DumpingGroundWastes::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("waste_id"), tr("Odpad"), QStringLiteral("wastes"),
+                         QStringLiteral("helper"), QStringLiteral("id")),
+        TableEditorField(QStringLiteral("weight"), tr("Masa")),
+        TableEditorField(QStringLiteral("aboutTarget"), tr("Cel wykorzystania odpadu")),
+    };
+}
+
+void DumpingGroundWastes::setupUi()
+{
+    m_ui = new Ui::DumpingGroundWastes;
+    m_ui->setupUi(centralWidget());
+    m_ui->weight->setSuffix(QStringLiteral("Mg"));
+}

@@ -1,0 +1,54 @@
+#include "DumpingGrounds.h"
+#include "ui_DumpingGrounds.h"
+
+#include "ChildEditor.h"
+#include "DumpingGroundDecisions.h"
+#include "DumpingGroundOtherWastes.h"
+#include "DumpingGroundWastes.h"
+
+DumpingGrounds::DumpingGrounds(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("dumping_grounds"), QString(), true, 0);
+}
+
+DumpingGrounds::~DumpingGrounds()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> DumpingGrounds::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("name"), tr("Nazwa składowiska")),
+        TableEditorField(QStringLiteral("city"), tr("Miasto")),
+        TableEditorField(QStringLiteral("dumpingGroundType_id"), tr("Typ składowiska"),
+                         QStringLiteral("dumping_ground_types"), QStringLiteral("name"),
+                         QStringLiteral("id")),
+    };
+}
+
+void DumpingGrounds::prepareTables()
+{
+    ChildEditor::attach(this, new DumpingGroundWastes(this), m_ui->wastes);
+    ChildEditor::attach(this, new DumpingGroundDecisions(this), m_ui->decisions);
+    ChildEditor::attach(this, new DumpingGroundOtherWastes(this), m_ui->otherWastes);
+}
+
+void DumpingGrounds::setupUi()
+{
+    m_ui = new Ui::DumpingGrounds;
+    m_ui->setupUi(centralWidget());
+
+    for (NumberEdit *count : { m_ui->acommodationCount, m_ui->acommodationCountUsed,
+                               m_ui->acommodationCountClosed })
+        count->setType(NumberEdit::IntegerNumber);
+
+    const QString cubic = QStringLiteral("m<sup>3</sup>");
+    m_ui->beltWidth->setSuffix(QStringLiteral("m"));
+    m_ui->capacityEntire->setSuffix(cubic);
+    m_ui->capacityFilled->setSuffix(cubic);
+    m_ui->capacityOther->setSuffix(cubic);
+    m_ui->surface->setSuffix(QStringLiteral("m<sup>2</sup>"));
+    m_ui->containerCapacity->setSuffix(cubic);
+}

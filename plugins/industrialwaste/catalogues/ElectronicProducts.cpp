@@ -1,0 +1,144 @@
+#include "ElectronicProducts.h"
+#include "ui_ElectronicProducts.h"
+
+#include "CatalogueSearch.h"
+#include "Sql.h"
+
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+enum Column { NameColumn, IdColumn };
+
+const char *const Table = "electronic_products";
+
+} // namespace
+
+ElectronicProducts::ElectronicProducts(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::ElectronicProducts)
+{
+    m_ui->setupUi(this);
+
+    QTreeWidget *tree = m_ui->wastes;
+    tree->setIconSize(QSize(32, 32));
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({ tr("Nazwa"), tr("ID") });
+    m_ui->filter->setColumns({ { QStringLiteral("name"), tr("Nazwa") },
+                               { QStringLiteral("`index`"), tr("Numer") } });
+
+    fill();
+    tree->resizeColumnToContents(NameColumn);
+    tree->hideColumn(IdColumn);
+
+    connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &ElectronicProducts::accepted);
+    connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &ElectronicProducts::rejected);
+    connect(tree->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ElectronicProducts::currentRowChanged);
+    connect(tree, &QTreeWidget::doubleClicked, this, &ElectronicProducts::accepted);
+    connect(m_ui->filter, &Filter::filterChanged, this, &ElectronicProducts::filterChanged);
+    connect(m_ui->filter, qOverload<const QString &>(&Filter::filterColumnChanged), this,
+            &ElectronicProducts::filterColumnChanged);
+}
+
+ElectronicProducts::~ElectronicProducts()
+{
+    delete m_ui;
+}
+
+QPushButton *ElectronicProducts::okButton() const
+{
+    return m_ui->buttons->button(QDialogButtonBox::Ok);
+}
+
+void ElectronicProducts::readRows()
+{
+    m_rows.clear();
+    QString condition;
+    const QString text = m_ui->filter->text();
+    if (!text.isEmpty()) {
+        const QStringList columns = m_searchColumn.isEmpty()
+                ? QStringList{ QStringLiteral("name"), QStringLiteral("`index`") }
+                : QStringList{ m_searchColumn };
+        const QStringList ids = CatalogueSearch(QLatin1String(Table))
+                                        .matches(columns, m_ui->filter->type(), text);
+        // A search that found nothing shows nothing.
+        if (ids.isEmpty())
+            return;
+        condition = QStringLiteral(" WHERE id IN (%1)").arg(ids.join(QLatin1Char(',')));
+    }
+
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    // No ORDER BY: each level keeps the order in which the database returns it.
+    if (!Sql::exec(query, QStringLiteral("SELECT id, parent_id, `index`, name FROM %1%2")
+                                  .arg(QLatin1String(Table), condition)))
+        return;
+    QList<QPair<int, Row>> rows;
+    while (query.next()) {
+        // A group has no parent; a parent_id of 0 names no row.
+        const int parentId = query.value(1).isNull() ? 0 : query.value(1).toInt();
+        if (parentId == 0 && !query.value(1).isNull())
+            continue;
+        rows.append({ parentId, { query.value(0).toInt(), query.value(2).toString(),
+                                  query.value(3).toString() } });
+    }
+    // QMultiHash lists the values of a key newest first: insert backwards.
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        m_rows.insert(it->first, it->second);
+}
+
+void ElectronicProducts::loadItems(QTreeWidgetItem *parent, const int &parentId)
+{
+    QList<QTreeWidgetItem *> items;
+    for (auto it = m_rows.constFind(parentId); it != m_rows.cend() && it.key() == parentId; ++it) {
+        const Row &row = it.value();
+        // A parent_id leading back into the branch would never end.
+        if (parent && CatalogueSearch::inBranch(parent, IdColumn, row.id))
+            continue;
+        auto *item = new QTreeWidgetItem;
+        item->setText(IdColumn, QString::number(row.id));
+        item->setText(NameColumn, QStringLiteral("%1 - %2").arg(row.index, row.name));
+        item->setIcon(NameColumn, QIcon(parent ? QStringLiteral(":/images/other.png")
+                                               : QStringLiteral(":/images/folder.png")));
+        // Id 0 is the key of the top level: a row with that id has no children.
+        if (row.id != 0)
+            loadItems(item, row.id);
+        items.append(item);
+    }
+    if (parent)
+        parent->addChildren(items);
+    else
+        m_ui->wastes->addTopLevelItems(items);
+}
+
+void ElectronicProducts::fill()
+{
+    m_ui->wastes->clear();
+    okButton()->setEnabled(false);
+    readRows();
+    loadItems(nullptr, 0);
+    m_ui->wastes->expandAll();
+}
+
+void ElectronicProducts::filterChanged()
+{
+    fill();
+}
+
+void ElectronicProducts::filterColumnChanged(const QString &column)
+{
+    // Only the two columns the search box offers are ever put into a statement.
+    const bool known = column == QLatin1String("name") || column == QLatin1String("`index`");
+    m_searchColumn = known ? column : QString();
+}
+
+void ElectronicProducts::currentRowChanged(const QModelIndex &current, const QModelIndex &)
+{
+    QTreeWidgetItem *item = m_ui->wastes->currentItem();
+    const bool chosen = current.row() != -1 && item;
+    okButton()->setEnabled(chosen);
+    if (chosen)
+        emit currentRecordChanged(item->text(IdColumn).toInt());
+}

@@ -1,0 +1,31 @@
+#include "NeutralizationInstallationDecisions.h"
+#include "ui_NeutralizationInstallationDecisions.h"
+
+NeutralizationInstallationDecisions::NeutralizationInstallationDecisions(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("neutralization_installation_decisions"),
+         QStringLiteral("neutralizationInstallation_id"), true, 0);
+}
+
+NeutralizationInstallationDecisions::~NeutralizationInstallationDecisions()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> NeutralizationInstallationDecisions::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("installationDecisionType_id"), tr("Typ decyzji"),
+                         QStringLiteral("installation_decision_types"), QStringLiteral("name"),
+                         QStringLiteral("id")),
+        TableEditorField(QStringLiteral("description"), tr("Numer decyzji")),
+        TableEditorField(QStringLiteral("dateFrom"), tr("Data wydania")),
+    };
+}
+
+void NeutralizationInstallationDecisions::setupUi()
+{
+    m_ui = new Ui::NeutralizationInstallationDecisions;
+    m_ui->setupUi(centralWidget());
+}

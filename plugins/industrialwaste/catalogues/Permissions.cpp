@@ -1,0 +1,29 @@
+#include "Permissions.h"
+#include "ui_Permissions.h"
+
+Permissions::Permissions(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("permissions"), QString(), true, 0);
+}
+
+Permissions::~Permissions()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> Permissions::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("aboutDecision"), tr("Znak decyzji")),
+        TableEditorField(QStringLiteral("publisherName"), tr("Organ wydający")),
+        TableEditorField(QStringLiteral("dateFrom"), tr("Data wydania")),
+        TableEditorField(QStringLiteral("dateTo"), tr("Termin ważności")),
+    };
+}
+
+void Permissions::setupUi()
+{
+    m_ui = new Ui::Permissions;
+    m_ui->setupUi(centralWidget());
+}

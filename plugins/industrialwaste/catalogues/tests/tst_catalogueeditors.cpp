@@ -1,0 +1,527 @@
+#include "catalogues/DumpingGroundDecisions.h"
+#include "catalogues/DumpingGroundOtherWastes.h"
+#include "catalogues/DumpingGroundWastes.h"
+#include "catalogues/DumpingGrounds.h"
+#include "catalogues/InstallationWhichProducesWastes.h"
+#include "catalogues/NeutralizationInstallationDecisions.h"
+#include "catalogues/NeutralizationInstallations.h"
+#include "catalogues/NeutralizationInstallationsTypes.h"
+#include "catalogues/NeutralizationMethods.h"
+#include "catalogues/Permissions.h"
+#include "catalogues/Places.h"
+#include "catalogues/Regions.h"
+#include "catalogues/StoragePurposeTypes.h"
+#include "testing/ModuleDatabase.h"
+
+#include "DataMapper.h"
+#include "Filter.h"
+#include "MessageAnswers.h"
+#include "NumberEdit.h"
+#include "TableModel.h"
+#include "TableView.h"
+
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlRecord>
+
+#include <functional>
+
+namespace {
+
+void settle()
+{
+    QTest::qWait(5);
+    QCoreApplication::processEvents();
+}
+
+TableEditor *createEditor(const QString &className)
+{
+    static const QHash<QString, std::function<TableEditor *()>> factories{
+        { "Permissions", [] { return new Permissions; } },
+        { "Places", [] { return new Places; } },
+        { "Regions", [] { return new Regions; } },
+        { "StoragePurposeTypes", [] { return new StoragePurposeTypes; } },
+        { "DumpingGrounds", [] { return new DumpingGrounds; } },
+        { "DumpingGroundDecisions", [] { return new DumpingGroundDecisions; } },
+        { "DumpingGroundWastes", [] { return new DumpingGroundWastes; } },
+        { "DumpingGroundOtherWastes", [] { return new DumpingGroundOtherWastes; } },
+        { "NeutralizationInstallations", [] { return new NeutralizationInstallations; } },
+        { "NeutralizationInstallationDecisions",
+          [] { return new NeutralizationInstallationDecisions; } },
+        { "NeutralizationInstallationsTypes", [] { return new NeutralizationInstallationsTypes; } },
+        { "NeutralizationMethods", [] { return new NeutralizationMethods; } },
+        { "InstallationWhichProducesWastes", [] { return new InstallationWhichProducesWastes; } },
+    };
+    return factories.value(className)();
+}
+
+// The list's captions in the order the user sees them, hidden columns left out.
+QStringList shownCaptions(const TableEditor &editor)
+{
+    QHeaderView *header = editor.table()->horizontalHeader();
+    QStringList captions;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
+    }
+    return captions;
+}
+
+// The shown texts of one list row, in the order the user sees them.
+QStringList rowTexts(const TableEditor &editor, int row)
+{
+    QHeaderView *header = editor.table()->horizontalHeader();
+    QStringList texts;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            texts.append(editor.model()->index(row, logical).data().toString());
+    }
+    return texts;
+}
+
+// A column of every list row, in list order.
+QStringList columnTexts(const TableEditor &editor, int visual)
+{
+    const int logical = editor.table()->horizontalHeader()->logicalIndex(visual);
+    QStringList texts;
+    for (int row = 0; row < editor.model()->rowCount(); ++row)
+        texts.append(editor.model()->index(row, logical).data().toString());
+    return texts;
+}
+
+} // namespace
+
+class tst_CatalogueEditors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(TestDatabase::run({
+                "INSERT INTO permissions (id, aboutDecision, publisherName, dateFrom, dateTo) VALUES "
+                "(1, 'Z/1', 'Starosta', '2019-01-02', '2029-01-01'), "
+                "(2, 'Z/2', 'Marszałek', '2020-03-04', '2030-03-03')",
+                "INSERT INTO places (id, address, commune, district) VALUES "
+                "(1, 'Polna 1', 'Wola', 'Warszawski'), (2, 'Leśna 2', 'Gać', 'Łódzki')",
+                "INSERT INTO regions (id, name) VALUES (1, 'Mazowsze'), (2, 'Pomorze')",
+                "INSERT INTO dumping_grounds (id, name, city, dumpingGroundType_id) VALUES "
+                "(1, 'Północ', 'Wola', 1), (2, 'Południe', 'Gać', 4)",
+                "INSERT INTO dumping_ground_decisions (id, dumpingGround_id, "
+                "dumpingGroundDecisionType_id, publisherA, aboutA, dateA) VALUES "
+                "(1, 1, 14, 'Wojewoda', 'D/1', '2018-05-06')",
+                "INSERT INTO dumping_ground_wastes (id, dumpingGround_id, waste_id, weight, "
+                "aboutTarget) VALUES (1, 1, 2, 1.5, 'rekultywacja')",
+                "INSERT INTO dumping_ground_other_wastes (id, dumpingGround_id, waste_id) "
+                "VALUES (1, 1, 2)",
+                "INSERT INTO installation_types (id, name) VALUES (100, 'Usunięty rodzaj')",
+                "INSERT INTO neutralization_installations (id, name, installationType_id, "
+                "wasteProcessingType_id) VALUES (1, 'Spalarnia', 1, 4), (2, 'Kompostownia', 100, "
+                "NULL)",
+                "DELETE FROM installation_types WHERE id=100",
+                "INSERT INTO neutralization_installation_decisions (id, "
+                "neutralizationInstallation_id, installationDecisionType_id, description, "
+                "dateFrom) VALUES (1, 1, 9, 'Z/9', '2017-07-08')",
+        }));
+    }
+
+    void cleanup() { m_database.reset(); }
+
+    void lists_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("parentId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<bool>("sortable");
+        QTest::addColumn<QStringList>("firstRow");
+
+        // A cell starting with "=" holds the statement that reads its text.
+        const QString waste = QStringLiteral("=SELECT helper FROM wastes WHERE id=2");
+        QTest::newRow("permits") << "Permissions" << 0 << "Form"
+                                 << QStringList{ "Znak decyzji", "Organ wydający", "Data wydania",
+                                                 "Termin ważności" }
+                                 << true
+                                 << QStringList{ "Z/2", "Marszałek", "2020-03-04", "2030-03-03" };
+        QTest::newRow("places") << "Places" << 0 << "Miejsce"
+                                << QStringList{ "Adres", "Gmina", "Powiat" } << true
+                                << QStringList{ "Leśna 2", "Gać", "Łódzki" };
+        QTest::newRow("regions") << "Regions" << 0 << "Obszar działalności"
+                                 << QStringList{ "Nazwa" } << true << QStringList{ "Pomorze" };
+        QTest::newRow("storage purposes")
+                << "StoragePurposeTypes" << 0 << "Cele magazynowania odpadów"
+                << QStringList{ "Cel magazynowania odpadów", "Uwagi" } << false
+                << QStringList{ "Wstępne magazynowanie przez wytwórcę", "" };
+        QTest::newRow("landfills") << "DumpingGrounds" << 0 << "Składowiska odpadów"
+                                   << QStringList{ "Nazwa składowiska", "Miasto",
+                                                   "Typ składowiska" }
+                                   << true << QStringList{ "Południe", "Gać", "W-ON" };
+        QTest::newRow("landfill decisions")
+                << "DumpingGroundDecisions" << 1 << "Decyzja"
+                << QStringList{ "Typ decyzji", "Organ wydający", "Numer decyzji", "Data wydania" }
+                << true
+                << QStringList{ "Pozwolenie na budowę", "Wojewoda", "D/1", "2018-05-06" };
+        QTest::newRow("landfill wastes")
+                << "DumpingGroundWastes" << 1 << "Składowisko - składowanie odpadów"
+                << QStringList{ "Odpad", "Masa", "Cel wykorzystania odpadu" } << true
+                << QStringList{ waste, "1.5", "rekultywacja" };
+        QTest::newRow("landfill other wastes") << "DumpingGroundOtherWastes" << 1 << "Odpad"
+                                               << QStringList{ "Odpad" } << true
+                                               << QStringList{ waste };
+        // An installation whose kind was deleted is still listed, with an empty cell.
+        QTest::newRow("installations")
+                << "NeutralizationInstallations" << 0 << "Instalacje do unieszkodliwiania/odzysku"
+                << QStringList{ "Nazwa instalacji", "Rodzaj instalacji", "Typ procesu" } << true
+                << QStringList{ "Kompostownia", "", "" };
+        QTest::newRow("installation decisions")
+                << "NeutralizationInstallationDecisions" << 1 << "Decyzja"
+                << QStringList{ "Typ decyzji", "Numer decyzji", "Data wydania" } << true
+                << QStringList{ "Zezwolenie na prowadzenie działalności w zakresie odzysku lub "
+                                "unieszkodliwiania odpadów",
+                                "Z/9", "2017-07-08" };
+        QTest::newRow("installation kinds")
+                << "NeutralizationInstallationsTypes" << 0
+                << "Rodzaje instalacji do unieszkodliwiania/odzysku"
+                << QStringList{ "Rodzaj instalacji do unieszkodliwiania/odzysku" } << true
+                << QStringList{ "=SELECT name FROM installation_types ORDER BY id DESC LIMIT 1" };
+        QTest::newRow("methods") << "NeutralizationMethods" << 0 << "Metody unieszkodliwania/odzysku"
+                                 << QStringList{ "Nazwa metody", "Opis", "Uwagi" } << false
+                                 << QStringList{ "R1",
+                                                 "=SELECT description FROM neutralization_methods "
+                                                 "WHERE name='R1'",
+                                                 "" };
+        QTest::newRow("installations producing waste")
+                << "InstallationWhichProducesWastes" << 0 << "Instalacje wytwarzające odpady"
+                << QStringList{ "Nazwa instalacji" } << true << QStringList{ "Poza instalacją" };
+    }
+
+    void lists()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, parentId);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QFETCH(bool, sortable);
+        QFETCH(QStringList, firstRow);
+
+        QScopedPointer<TableEditor> editor(createEditor(className));
+        settle();
+        if (parentId)
+            editor->updateParentId(parentId);
+        QCOMPARE(editor->windowTitle(), title);
+        QCOMPARE(shownCaptions(*editor), captions);
+        QCOMPARE(editor->table()->isSortingEnabled(), sortable);
+        QVERIFY(editor->rowCount() > 0);
+        for (QString &cell : firstRow) {
+            if (cell.startsWith(QLatin1Char('=')))
+                cell = ModuleDatabase::column(cell.mid(1)).value(0).toString();
+        }
+        QCOMPARE(rowTexts(*editor, 0), firstRow);
+
+        // Every list column is searched, none is a right-aligned number.
+        for (const TableEditorField &field : editor->fieldList()) {
+            QVERIFY(field.searchable);
+            QVERIFY(!field.numeric);
+        }
+    }
+
+    void storagePurposesAreAListOnly()
+    {
+        StoragePurposeTypes editor;
+        editor.show();
+        settle();
+        QCOMPARE(columnTexts(editor, 1),
+                 (QStringList{ "Wstępne magazynowanie przez wytwórcę",
+                               "Tymczasowe magazynowanie przez prowadzącego zbieranie",
+                               "Magazynowanie odpadów przez prowadzącego przetwarzanie odpadów",
+                               "R", "D", "-" }));
+        QVERIFY(!editor.centralWidget()->isVisible());
+        for (QAbstractButton *button : { editor.newButton(), editor.removeButton(),
+                                         editor.saveButton() })
+            QVERIFY(!button || !button->isVisible());
+        QVERIFY(!editor.table()->isSortingEnabled());
+
+        // The search box also offers the hidden order.
+        QStringList searched;
+        for (const auto &column : editor.filter()->columns())
+            searched.append(column.second);
+        QCOMPARE(searched, (QStringList{ "Cel magazynowania odpadów", "Uwagi", "Kolejność" }));
+        editor.filter()->setText(QStringLiteral("Tymczasowe"));
+        settle();
+        QCOMPARE(editor.rowCount(), 1);
+    }
+
+    void methodsAreAListOnly()
+    {
+        MessageAnswers answers(QMessageBox::Yes);
+        NeutralizationMethods editor;
+        editor.show();
+        settle();
+        QStringList expected;
+        for (int i = 1; i <= 15; ++i)
+            expected.append(QStringLiteral("R%1").arg(i));
+        for (int i = 1; i <= 15; ++i)
+            expected.append(QStringLiteral("D%1").arg(i));
+        expected.append(QStringLiteral("-"));
+        // Hidden methods (R14, R15) are listed like the others.
+        QCOMPARE(columnTexts(editor, 1), expected);
+        QVERIFY(!editor.centralWidget()->isVisible());
+
+        const int rows = editor.rowCount();
+        editor.table()->selectRow(3);
+        settle();
+        editor.table()->setFocus();
+        QTest::keyClick(editor.table(), Qt::Key_Insert);
+        QTest::keyClick(editor.table(), Qt::Key_Delete);
+        settle();
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(ModuleDatabase::column("SELECT COUNT(*) FROM neutralization_methods").first().toInt(),
+                 rows);
+    }
+
+    void freshInstallationsProducingWaste()
+    {
+        InstallationWhichProducesWastes editor;
+        settle();
+        QCOMPARE(editor.rowCount(), 1);
+        QCOMPARE(columnTexts(editor, 1), QStringList{ "Poza instalacją" });
+        QVERIFY(editor.findChild<QLineEdit *>(QStringLiteral("name")));
+    }
+
+    void formsSaveEveryColumn_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("withoutWidget");
+
+        QTest::newRow("permit") << "Permissions" << "permissions" << QStringList();
+        QTest::newRow("place") << "Places" << "places" << QStringList();
+        // The landfill form leaves the district alone.
+        QTest::newRow("landfill") << "DumpingGrounds" << "dumping_grounds"
+                                  << QStringList{ "district" };
+        QTest::newRow("installation") << "NeutralizationInstallations"
+                                      << "neutralization_installations" << QStringList();
+    }
+
+    void formsSaveEveryColumn()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, table);
+        QFETCH(QStringList, withoutWidget);
+
+        QVERIFY(TestDatabase::run({ QStringLiteral("UPDATE dumping_grounds SET district='Stary'") }));
+        MessageAnswers answers;
+        QScopedPointer<TableEditor> editor(createEditor(className));
+        editor->show();
+        settle();
+        editor->table()->selectRow(1);
+        settle();
+        QCOMPARE(editor->currentId(), 1);
+
+        const QSqlRecord columns = QSqlDatabase::database().record(table);
+        // Ticked boxes first, so that the fields inside them can be edited.
+        for (QGroupBox *box : editor->centralWidget()->findChildren<QGroupBox *>()) {
+            if (box->isCheckable())
+                box->setChecked(true);
+        }
+        QHash<QString, QVariant> expected;
+        int number = 0;
+        for (int i = 0; i < columns.count(); ++i) {
+            const QString column = columns.fieldName(i);
+            QWidget *widget = editor->dataMapper()->widget(column);
+            if (column == QLatin1String("id") || withoutWidget.contains(column)) {
+                QVERIFY2(!widget, qPrintable(column));
+                continue;
+            }
+            QVERIFY2(widget, qPrintable(column));
+            QVERIFY2(widget->isEnabled(), qPrintable(column));
+            ++number;
+            if (auto *edit = qobject_cast<NumberEdit *>(widget)) {
+                const double value = edit->type() == NumberEdit::IntegerNumber ? number
+                                                                               : number + 0.25;
+                edit->setEmpty(false);
+                edit->setValue(value);
+                expected.insert(column, value);
+            } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+                line->setText(column + QStringLiteral(" ąż'"));
+                expected.insert(column, line->text());
+            } else if (auto *text = qobject_cast<QPlainTextEdit *>(widget)) {
+                text->setPlainText(column + QStringLiteral("\nąż'"));
+                expected.insert(column, text->toPlainText());
+            } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
+                check->setChecked(true);
+                expected.insert(column, 1);
+            } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+                group->setChecked(true);
+                expected.insert(column, 1);
+            } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                QVERIFY2(combo->count() > 1, qPrintable(column));
+                combo->setCurrentIndex(1);
+                expected.insert(column, combo->currentData());
+            } else if (widget->property("date").isValid()) {
+                const QDate date(2021, 1 + number % 12, 1 + number % 28);
+                widget->setProperty("date", date);
+                expected.insert(column, date.toString(Qt::ISODate));
+            } else {
+                QFAIL(qPrintable(column + QStringLiteral(": unknown widget")));
+            }
+        }
+        editor->saveButton()->click();
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+
+        QSqlQuery row;
+        QVERIFY(row.exec(QStringLiteral("SELECT * FROM %1 WHERE id=1").arg(table)) && row.next());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QVariant stored = row.value(it.key());
+            if (it.value().typeId() == QMetaType::Double)
+                QVERIFY2(stored.toDouble() == it.value().toDouble(),
+                         qPrintable(it.key() + QLatin1Char(' ') + stored.toString()));
+            else
+                QVERIFY2(stored.toString() == it.value().toString(), qPrintable(it.key()));
+        }
+        if (withoutWidget.contains(QStringLiteral("district")))
+            QCOMPARE(row.value(QStringLiteral("district")).toString(), QStringLiteral("Stary"));
+    }
+
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("stored");
+
+        // The comma is refused in a count: what is left is a whole number.
+        QTest::newRow("quarter count") << "acommodationCount" << 15.0;
+        QTest::newRow("capacity") << "capacityEntire" << 1.5;
+    }
+
+    void typedNumbers()
+    {
+        QFETCH(QString, column);
+        QFETCH(double, stored);
+
+        MessageAnswers answers;
+        DumpingGrounds editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+        editor.table()->selectRow(1);
+        settle();
+        auto *field = editor.findChild<NumberEdit *>(column);
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("1,5"));
+        editor.saveButton()->click();
+        QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT %1 FROM dumping_grounds WHERE id=1")
+                                                .arg(column))
+                         .first()
+                         .toDouble(),
+                 stored);
+    }
+
+    void childrenFollowTheMaster_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("children");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QString>("parentColumn");
+
+        QTest::newRow("landfill")
+                << "DumpingGrounds"
+                << QStringList{ "DumpingGroundWastes", "DumpingGroundDecisions",
+                                "DumpingGroundOtherWastes" }
+                << QStringList{ "Składowisko - składowanie odpadów", "Decyzja", "Odpad" }
+                << QStringList{ "dumping_ground_wastes", "dumping_ground_decisions",
+                                "dumping_ground_other_wastes" }
+                << "dumpingGround_id";
+        QTest::newRow("installation") << "NeutralizationInstallations"
+                                      << QStringList{ "NeutralizationInstallationDecisions" }
+                                      << QStringList{ "Decyzja" }
+                                      << QStringList{ "neutralization_installation_decisions" }
+                                      << "neutralizationInstallation_id";
+    }
+
+    void childrenFollowTheMaster()
+    {
+        QFETCH(QString, className);
+        QFETCH(QStringList, children);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, tables);
+        QFETCH(QString, parentColumn);
+
+        MessageAnswers answers(QMessageBox::Yes);
+        QScopedPointer<TableEditor> master(createEditor(className));
+        settle();
+        QList<TableEditor *> details;
+        for (const QString &child : children) {
+            const QList<TableEditor *> found = master->findChildren<TableEditor *>();
+            auto it = std::find_if(found.cbegin(), found.cend(), [&child](TableEditor *editor) {
+                return QLatin1String(editor->metaObject()->className()) == child;
+            });
+            QVERIFY2(it != found.cend(), qPrintable(child));
+            details.append(*it);
+        }
+        const auto count = [&tables, &parentColumn](int i, int parentId) {
+            return ModuleDatabase::column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=%3")
+                                                  .arg(tables.at(i), parentColumn)
+                                                  .arg(parentId))
+                    .first()
+                    .toInt();
+        };
+
+        for (int i = 0; i < details.size(); ++i) {
+            TableEditor *detail = details.at(i);
+            QCOMPARE(detail->dialog()->windowTitle(), titles.at(i));
+            // Before any master row is current the list is empty and "Dodaj" adds nothing.
+            QCOMPARE(detail->rowCount(), 0);
+            detail->newButton()->click();
+            QCOMPARE(count(i, 0), 0);
+            QVERIFY(!detail->dialog()->isVisible());
+        }
+
+        master->table()->selectRow(1); // newest first: row 1 is record 1
+        settle();
+        QCOMPARE(master->currentId(), 1);
+        for (TableEditor *detail : std::as_const(details))
+            QCOMPARE(detail->rowCount(), 1);
+
+        master->table()->selectRow(0);
+        settle();
+        QCOMPARE(master->currentId(), 2);
+        for (int i = 0; i < details.size(); ++i) {
+            TableEditor *detail = details.at(i);
+            QCOMPARE(detail->rowCount(), 0);
+            detail->newButton()->click();
+            settle();
+            QCOMPARE(count(i, 2), 1);
+            QCOMPARE(detail->rowCount(), 1);
+            QVERIFY(detail->dialog()->isVisible());
+            detail->dialog()->reject();
+        }
+
+        master->table()->selectRow(1);
+        settle();
+        QCOMPARE(master->currentId(), 1);
+        master->removeButton()->click();
+        settle();
+        for (int i = 0; i < details.size(); ++i) {
+            QCOMPARE(count(i, 1), 0);
+            QCOMPARE(count(i, 2), 1);
+        }
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_CatalogueEditors)
+#include "tst_catalogueeditors.moc"

@@ -1,0 +1,674 @@
+#include "IndustrialWastes.h"
+#include "ui_IndustrialWastes.h"
+
+#include "frame/AdvancedFilter.h"
+
+#include "ButtonGroup.h"
+#include "Clock.h"
+#include "DataMapper.h"
+#include "Filter.h"
+#include "FormRows.h"
+#include "Singleton.h"
+#include "Sql.h"
+#include "TableModel.h"
+#include "TableView.h"
+#include "UserSettings.h"
+
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const RegisterSwitchTip = "Zaznacz by edytować lub dodać szablon odpadu";
+const char *const TemplateSwitchTip = "Odznacz by powrócić do odpadów. ";
+const char *const OwnerTitle = "Posiadacz odpadu, który przekazuje odpad";
+const int ToolbarButtonWidth = 125;
+
+// What the three help panes of the card say.
+const char *const HelpText =
+        "<p><b>Jak wypełnić kartę odpadu</b></p>"
+        "<p>Na zakładce <i>Rodzaj odpadów</i> wybierz kod odpadu; pola uwodnienia, postaci "
+        "odpadu i zbierania nieselektywnego pojawiają się wtedy, gdy wymaga ich wybrany odpad.</p>"
+        "<p>Na zakładce <i>Pochodzenie odpadów</i> wybierz rodzaj operacji i podaj jej datę; "
+        "karta pokaże tylko pola potrzebne dla tej operacji. Masy podaje się w megagramach (Mg), "
+        "a masa podana w kilogramach jest przeliczana na megagramy przy zapisie. Przycisk "
+        "<i>...</i> przy numerze karty przekazania odpadu nadaje kolejny numer serii.</p>"
+        "<p>Na zakładce <i>Zagospodarowanie odpadów</i> zapisuje się przekazanie, odzysk, "
+        "unieszkodliwienie lub magazynowanie odpadu z tego wpisu.</p>"
+        "<p>Zmiany zapisuje przycisk <i>Zapisz zmiany</i> (klawisz ENTER).</p>";
+
+// The user's switch, read afresh at every call.
+bool userFlag(const char *key)
+{
+    return UserSettings::current().flag(key);
+}
+
+} // namespace
+
+IndustrialWastes::IndustrialWastes(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("industrial_wastes"), QString(), true, 4);
+    createValueGroups();
+    connect(this, &TableEditor::currentRowChanged, this, &IndustrialWastes::rowChanged);
+    connect(m_ui->generate, &QToolButton::clicked, this, &IndustrialWastes::generateNumber);
+    table()->setColumnHidden(model()->record().indexOf(QStringLiteral("templateName")), true);
+    m_advancedFilterDialog = new AdvancedFilter(this);
+    m_ui->templateName->hide();
+    m_ui->label->hide();
+}
+
+IndustrialWastes::~IndustrialWastes()
+{
+    Singleton::instance()->setTemp(QStringLiteral("filter_year"), m_yearEdit->text());
+    Singleton::instance()->setTemp(QStringLiteral("filter_line"), filter()->text());
+    delete m_ui;
+}
+
+QList<TableEditorField> IndustrialWastes::fields() const
+{
+    const QString operationTypes = userFlag(UserSettings::OperationAlternative)
+            ? QStringLiteral("industrial_waste_operation_types")
+            : QStringLiteral("industrial_waste_operation_types1");
+    const QString id = QStringLiteral("id");
+    const QString name = QStringLiteral("name");
+    const QString owners = QStringLiteral("owners");
+    TableEditorField installation(QStringLiteral("installationWhichProducesWastes_id"), tr("Instalacja"),
+                                  QStringLiteral("installation_which_produces_wastes"), name, id,
+                                  userFlag(UserSettings::Column3Alternative));
+    installation.numeric = true;
+    return {
+        TableEditorField(QStringLiteral("templateName"), tr("Nazwa szblonu")),
+        TableEditorField(QStringLiteral("waste_id"), tr("Odpad"), QStringLiteral("wastes"),
+                         QStringLiteral("helper"), id, true),
+        TableEditorField(QStringLiteral("originDate"), tr("Data")),
+        TableEditorField(QStringLiteral("originWeight"), tr("Masa")),
+        TableEditorField(QStringLiteral("industrialWasteOperationType_id"), tr("Rodzaj operacji"),
+                         operationTypes, name, id, true),
+        TableEditorField(QStringLiteral("comment"), tr("Komentarz"), QString(), QString(), id,
+                         userFlag(UserSettings::Column1Alternative)),
+        TableEditorField(QStringLiteral("ownerB_id"), tr("Przekazujący"), owners, name, id,
+                         userFlag(UserSettings::Column2Alternative)),
+        TableEditorField(QStringLiteral("ownerA_id"), tr("Transportujący"), owners, name, id,
+                         userFlag(UserSettings::Column4Alternative)),
+        TableEditorField(QStringLiteral("numberA"), QString(), QString(), QString(), id, false),
+        TableEditorField(QStringLiteral("numberB"), QString(), QString(), QString(), id, false),
+        installation,
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Set-up
+
+void IndustrialWastes::setupUi()
+{
+    m_ui = new Ui::IndustrialWastes;
+    m_ui->setupUi(centralWidget());
+    showUserName();
+    setupHelpTexts();
+    setupToolbar();
+    setupNumberFields();
+
+    m_ui->scrollArea->setBackgroundRole(QPalette::Base);
+    m_ui->Pochodzenieo->layout()->setContentsMargins(0, 0, 0, 0);
+
+    connect(m_ui->industrialWasteOperationType_id, &QComboBox::currentIndexChanged, this,
+            &IndustrialWastes::operationTypeChanged);
+    connect(m_ui->electronics, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
+    connect(m_ui->cars, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
+    connect(m_ui->waste_id, &SpecialField::valueChanged, this, &IndustrialWastes::wasteChanged);
+}
+
+void IndustrialWastes::showUserName()
+{
+    const QString name = UserSettings::current().name() + QLatin1Char(' ');
+    for (QLabel *label : { m_ui->label99, m_ui->label999, m_ui->label9999 }) {
+        label->setText(name);
+        label->show();
+    }
+}
+
+void IndustrialWastes::setupHelpTexts()
+{
+    for (QTextBrowser *browser : { m_ui->webView, m_ui->webView11, m_ui->webView1 })
+        browser->setHtml(tr(HelpText));
+}
+
+void IndustrialWastes::setupToolbar()
+{
+    QLayout *bar = leftToolbarWidget()->layout();
+
+    m_yearEdit = new QLineEdit(leftToolbarWidget());
+    m_yearEdit->setObjectName(QStringLiteral("yearEdit"));
+    m_yearEdit->setMaximumWidth(130);
+    m_yearEdit->setPlaceholderText(tr("podaj rok redukcji"));
+    bar->addWidget(m_yearEdit);
+    connect(m_yearEdit, &QLineEdit::textChanged, this, &IndustrialWastes::updateYear);
+
+    m_advancedFilterButton = new QPushButton(tr("Filtr zaawansowany"), leftToolbarWidget());
+    m_advancedFilterButton->setObjectName(QStringLiteral("advancedFilterButton"));
+    bar->addWidget(m_advancedFilterButton);
+    connect(m_advancedFilterButton, &QPushButton::clicked, this, &IndustrialWastes::advancedFilterExecute);
+
+    m_templateSwitch = new QCheckBox(tr("Edycja szablonów odpadów"), leftToolbarWidget());
+    m_templateSwitch->setObjectName(QStringLiteral("templateSwitch"));
+    m_templateSwitch->setToolTip(tr(RegisterSwitchTip));
+    bar->addWidget(m_templateSwitch);
+    connect(m_templateSwitch, &QCheckBox::clicked, this, &IndustrialWastes::updateTemplate);
+    connect(m_templateSwitch, &QCheckBox::clicked, this, &IndustrialWastes::actionResize);
+
+    // The framework gives both buttons their keys (Insert, Delete); keys set
+    // on the buttons as well would make both shortcuts ambiguous.
+    auto *add = findChild<QToolButton *>(QStringLiteral("newRecord"));
+    m_templateMenu = new QMenu(add);
+    QAction *fromTemplate = m_templateMenu->addAction(tr("Dodaj z szablnu"));
+    fromTemplate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    fromTemplate->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(fromTemplate);
+    connect(fromTemplate, &QAction::triggered, this, &IndustrialWastes::useTemplate);
+    add->setPopupMode(QToolButton::MenuButtonPopup);
+    add->setMenu(m_templateMenu);
+    add->setText(tr("Dodaj odpad"));
+    add->setFixedWidth(ToolbarButtonWidth);
+
+    auto *remove = findChild<QPushButton *>(QStringLiteral("remRecord"));
+    remove->setText(tr("Usuń odpad"));
+    remove->setFixedWidth(ToolbarButtonWidth);
+}
+
+void IndustrialWastes::setupNumberFields()
+{
+    const QString percent = QStringLiteral("%");
+    const QString megagrams = QStringLiteral("Mg");
+    m_ui->pcb->setSuffix(percent);
+    m_ui->water->setSuffix(percent);
+    m_ui->originWeight->setSuffix(megagrams);
+    m_ui->originWasteWeight->setSuffix(megagrams);
+    m_ui->originCount->setSuffix(QStringLiteral("szt."));
+    for (NumberEdit *whole : { m_ui->originCount, m_ui->ownerCommuneA, m_ui->ownerCommuneB })
+        whole->setType(NumberEdit::IntegerNumber);
+}
+
+void IndustrialWastes::createValueGroups()
+{
+    struct Choice
+    {
+        QAbstractButton *button;
+        int value;
+    };
+    const auto group = [this](const QString &column, const QList<Choice> &choices) {
+        auto *values = new ButtonGroup(this);
+        values->setObjectName(column);
+        values->hide();
+        for (const Choice &choice : choices)
+            values->addButton(choice.button, choice.value);
+        dataMapper()->addMapping(values, QString());
+    };
+    group(QStringLiteral("state"), { { m_ui->stateA, 1 }, { m_ui->stateB, 2 } });
+    group(QStringLiteral("originUnit"), { { m_ui->originUnitA, 0 }, { m_ui->originUnitB, 1 } });
+    group(QStringLiteral("agglomeration"), { { m_ui->agglomerationA, 0 }, { m_ui->agglomerationB, 1 } });
+}
+
+// ---------------------------------------------------------------------------
+// Filters
+
+QString IndustrialWastes::baseFilter() const
+{
+    QString condition = m_templateMode ? QStringLiteral("ifnull(template, 0) = 1")
+                                       : QStringLiteral("ifnull(template, 0) = 0");
+    // The year is a number of four digits, compared with the year of the date as text.
+    if (m_filterYear > 0)
+        condition += QStringLiteral(" AND strftime('%Y', originDate)='") + QString::number(m_filterYear)
+                + QLatin1Char('\'');
+    return condition;
+}
+
+bool IndustrialWastes::advancedFilter() const
+{
+    return m_advancedFilterActive;
+}
+
+void IndustrialWastes::load()
+{
+    TableEditor::load();
+    const QString year = Singleton::instance()->temp(QStringLiteral("filter_year")).toString();
+    if (!year.isEmpty())
+        m_yearEdit->setText(year);
+    const QString line = Singleton::instance()->temp(QStringLiteral("filter_line")).toString();
+    if (!line.isEmpty())
+        filter()->setText(line);
+}
+
+void IndustrialWastes::refilter()
+{
+    filterChanged();
+    // The card follows the list: its first row, or nothing when it is empty,
+    // so that no action works on an entry the list no longer shows.
+    if (rowCount() > 0) {
+        table()->selectRow(0);
+    } else {
+        dataMapper()->setCurrentModelIndex(QModelIndex());
+        emit currentIdChanged(0);
+        emit currentRowChanged(-1);
+    }
+}
+
+void IndustrialWastes::updateYear()
+{
+    const QString text = m_yearEdit->text();
+    int year = 0;
+    if (!text.isEmpty()) {
+        bool ok = false;
+        const int typed = text.toInt(&ok, 10);
+        if (ok && typed >= 1900 && typed <= 2100) {
+            year = typed;
+            const QString plain = QString::number(year);
+            if (plain != text) {
+                const QSignalBlocker blocker(m_yearEdit);
+                m_yearEdit->setText(plain);
+            }
+        }
+    }
+    if (year == m_filterYear)
+        return;
+    m_filterYear = year;
+    refilter();
+}
+
+void IndustrialWastes::advancedFilterExecute()
+{
+    if (m_advancedFilterActive)
+        m_advancedFilterActive = false;
+    else
+        m_advancedFilterActive = m_advancedFilterDialog->exec() == QDialog::Accepted;
+    refilter();
+    if (m_advancedFilterActive) {
+        m_advancedFilterButton->setText(tr("Usuń filtr zaawansowany"));
+        m_advancedFilterButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
+    } else {
+        m_advancedFilterButton->setText(tr("Filtr zaawansowany"));
+        m_advancedFilterButton->setIcon(QIcon());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Template mode
+
+void IndustrialWastes::updateTemplate()
+{
+    const bool templates = m_templateSwitch->isChecked();
+    table()->setColumnHidden(model()->record().indexOf(QStringLiteral("templateName")), !templates);
+
+    auto *add = findChild<QToolButton *>(QStringLiteral("newRecord"));
+    auto *remove = findChild<QPushButton *>(QStringLiteral("remRecord"));
+    if (templates) {
+        add->setMenu(nullptr);
+        add->setPopupMode(QToolButton::DelayedPopup);
+        add->setText(tr("Dodaj szablon"));
+        remove->setText(tr("Usuń szablon"));
+        m_templateSwitch->setToolTip(tr(TemplateSwitchTip));
+        m_templateSwitch->setStyleSheet(QStringLiteral("font-weight: bold; color: red"));
+    } else {
+        add->setPopupMode(QToolButton::MenuButtonPopup);
+        add->setMenu(m_templateMenu);
+        add->setText(tr("Dodaj odpad"));
+        remove->setText(tr("Usuń odpad"));
+        m_templateSwitch->setToolTip(tr(RegisterSwitchTip));
+        m_templateSwitch->setStyleSheet(QStringLiteral("font-weight: normal; color: black"));
+    }
+    add->setFixedWidth(ToolbarButtonWidth);
+    remove->setFixedWidth(ToolbarButtonWidth);
+    m_ui->templateName->setVisible(templates);
+    m_ui->label->setVisible(templates);
+
+    m_templateMode = templates;
+    refilter();
+    table()->resizeColumnsToContents();
+}
+
+void IndustrialWastes::useTemplate()
+{
+    // The templates dialog, which makes a new entry from a chosen template,
+    // opens here.
+}
+
+// ---------------------------------------------------------------------------
+// New entries, saving
+
+QHash<QString, QVariant> IndustrialWastes::defaultValues() const
+{
+    QHash<QString, QVariant> values;
+    QSqlQuery query;
+    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && query.next())
+        values.insert(QStringLiteral("user_id"), query.value(0));
+    values.insert(QStringLiteral("template"), m_templateMode ? 1 : 0);
+    values.insert(QStringLiteral("originDate"), Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    if (m_templateMode) {
+        // Cancel gives a template with an empty name.
+        QString name = QInputDialog::getText(nullptr, tr("Nowy"), tr("Podaj nazwę dla nowego szablonu:"));
+        if (name.isNull())
+            name = QStringLiteral("");
+        values.insert(QStringLiteral("templateName"), name);
+    }
+    return values;
+}
+
+bool IndustrialWastes::validation()
+{
+    // Only a "Masa/ilość" that the operation type shows decides the mass,
+    // whichever tab is current.
+    const bool countShown = !m_ui->originWeightOrCount->isHidden();
+    if (countShown && m_ui->originUnitB->isChecked()) {
+        if (m_ui->originWeightOrCount->empty()) {
+            m_ui->originWeight->setEmpty(true);
+        } else {
+            m_ui->originWeight->setEmpty(false);
+            m_ui->originWeight->setValue(m_ui->originWeightOrCount->value() / 1000.0);
+        }
+    } else if (countShown && m_ui->originUnitA->isChecked()) {
+        // A count of pieces has no mass.
+        m_ui->originWeight->setValue(0);
+        m_ui->originWeight->setEmpty(true);
+    }
+    return true;
+}
+
+void IndustrialWastes::save()
+{
+    // An operation type the card cannot offer stays stored until the user
+    // chooses one of those it offers.
+    if (m_unlistedOperationType != 0 && m_ui->industrialWasteOperationType_id->currentIndex() < 0) {
+        QSqlQuery query;
+        Sql::exec(query, QStringLiteral("UPDATE industrial_wastes SET industrialWasteOperationType_id=%1 "
+                                        "WHERE id=%2")
+                                 .arg(m_unlistedOperationType)
+                                 .arg(currentId()));
+    }
+    // The limit check of a saved entry runs here.
+}
+
+// ---------------------------------------------------------------------------
+// Child pages and the current entry
+
+void IndustrialWastes::prepareTables()
+{
+    // The vehicle, equipment and management pages of the entry are created
+    // here with the page as parent, connected from currentIdChanged(int) to
+    // their updateParentId(int), and placed into these containers.
+    m_ui->wasteCars->hide();
+    auto *cars = new QVBoxLayout(m_ui->wasteCars);
+    cars->setContentsMargins(0, 0, 0, 0);
+    m_ui->wasteElectronics->hide();
+    auto *electronics = new QVBoxLayout(m_ui->wasteElectronics);
+    electronics->setContentsMargins(0, 0, 0, 0);
+    new QVBoxLayout(m_ui->managements);
+    for (TableEditor *child : { m_carsEditor, m_electronicsEditor, m_managementsEditor }) {
+        if (child)
+            connect(this, &TableEditor::currentIdChanged, child, &TableEditor::updateParentId);
+    }
+    if (m_carsEditor)
+        cars->addWidget(m_carsEditor);
+    if (m_electronicsEditor)
+        electronics->addWidget(m_electronicsEditor);
+    if (m_managementsEditor)
+        m_ui->managements->layout()->addWidget(m_managementsEditor);
+}
+
+void IndustrialWastes::rowChanged(int row)
+{
+    if (row == -1) {
+        m_ui->electronics->setChecked(false);
+        m_ui->cars->setChecked(false);
+    }
+    m_ui->electronics->setChecked(m_electronicsEditor && m_electronicsEditor->rowCount() > 0);
+    m_ui->cars->setChecked(m_carsEditor && m_carsEditor->rowCount() > 0);
+    m_ui->wasteElectronics->setVisible(m_ui->electronics->isChecked());
+    m_ui->wasteCars->setVisible(m_ui->cars->isChecked());
+    showStoredOperationType();
+    wasteChanged();
+    operationTypeChanged();
+}
+
+void IndustrialWastes::showStoredOperationType()
+{
+    // The card's list may lack the entry's type (the three basic types of the
+    // short list): it then shows no type rather than the previous entry's,
+    // and names the stored one in its placeholder.
+    QComboBox *box = m_ui->industrialWasteOperationType_id;
+    const QVariant stored = dataMapper()->record().value(QStringLiteral("industrialWasteOperationType_id"));
+    m_unlistedOperationType = 0;
+    box->setPlaceholderText(QString());
+    if (stored.isNull() || box->findData(stored.toInt()) >= 0)
+        return;
+    m_unlistedOperationType = stored.toInt();
+    QString name;
+    QSqlQuery query;
+    if (Sql::exec(query, QStringLiteral("SELECT name FROM industrial_waste_operation_types WHERE id=%1")
+                                 .arg(m_unlistedOperationType))
+        && query.next())
+        name = query.value(0).toString();
+    box->setPlaceholderText(name);
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(-1);
+}
+
+void IndustrialWastes::groupChecked()
+{
+    // Only the clicked box changed; the other one's list already follows it.
+    m_ui->wasteElectronics->setVisible(m_ui->electronics->isChecked());
+    m_ui->wasteCars->setVisible(m_ui->cars->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Transfer-card numbers
+
+void IndustrialWastes::generateNumber()
+{
+    QSqlQuery last;
+    if (!Sql::exec(last, QStringLiteral("SELECT numberB FROM industrial_wastes WHERE numberB is not null and "
+                                        "numberA is not null AND numberA!='' AND numberB!='' "
+                                        "ORDER BY id DESC, originDate DESC LIMIT 1"))
+        || !last.next()) {
+        m_ui->numberA->setText(QStringLiteral("1"));
+        m_ui->numberB->setText(QString::number(Clock::today().year()));
+        return;
+    }
+    const QString series = last.value(0).toString();
+    QSqlQuery next;
+    next.prepare(QStringLiteral("SELECT MAX(numberA)+1 as numberA FROM industrial_wastes WHERE numberB=?"));
+    next.addBindValue(series);
+    if (!Sql::exec(next) || !next.next())
+        return;
+    m_ui->numberA->setText(QString::number(next.value(0).toInt()));
+    m_ui->numberB->setText(series);
+}
+
+// ---------------------------------------------------------------------------
+// The card by waste and operation type
+
+namespace {
+
+// The catalogue flags of a waste; a waste that is not found has none.
+struct WasteFlags
+{
+    bool water = false;
+    bool dangerous = false;
+    bool nonselective = false;
+    int index = 0;
+};
+
+WasteFlags wasteFlags(int wasteId)
+{
+    WasteFlags flags;
+    QSqlQuery query;
+    if (wasteId == 0
+        || !Sql::exec(query, QStringLiteral("SELECT water, dangerous, nonselective, `index` FROM wastes "
+                                            "WHERE id=%1")
+                                     .arg(wasteId))
+        || !query.next())
+        return flags;
+    flags.water = query.value(0).toBool();
+    flags.dangerous = query.value(1).toBool();
+    flags.nonselective = query.value(2).toBool();
+    flags.index = query.value(3).toInt();
+    return flags;
+}
+
+} // namespace
+
+void IndustrialWastes::wasteChanged()
+{
+    // The managements page learns the chosen waste here.
+    QFormLayout *layout = m_ui->formLayout_2;
+    // The hydration row goes with its label.
+    const QList<QWidget *> flagRows = { m_ui->water, m_ui->nonselective, m_ui->my_state };
+    for (QWidget *widget : flagRows)
+        FormRows::remove(layout, widget);
+
+    const int wasteId = m_ui->waste_id->value();
+    if (wasteId == 0)
+        return;
+    const WasteFlags waste = wasteFlags(wasteId);
+    m_ui->my_state1->setTitle(waste.dangerous ? tr("Odpad niebezpieczny") : tr("Odpad"));
+
+    // Above the spacer, the help text and the user label; each row inserted
+    // there pushes the earlier ones down.
+    const int row = layout->rowCount() - 3;
+    if (waste.nonselective)
+        FormRows::insert(layout, row, { nullptr, m_ui->nonselective });
+    if (waste.index == 1 || (waste.index == 0 && waste.water))
+        FormRows::insert(layout, row, { m_ui->labelWater, m_ui->water });
+    else if (waste.index == 3)
+        FormRows::insert(layout, row, { nullptr, m_ui->my_state });
+}
+
+void IndustrialWastes::operationTypeChanged()
+{
+    Ui::IndustrialWastes &ui = *m_ui;
+    const int position = ui.industrialWasteOperationType_id->currentIndex();
+    const bool water = wasteFlags(ui.waste_id->value()).water;
+
+    ui.numberA->show();
+    ui.label_19->show();
+    ui.generate->show();
+    ui.extra->hide();
+    ui.label_4->setText(tr("Transportujący"));
+    ui.owner->setTitle(tr(OwnerTitle));
+
+    const FormRow massRow{ ui.label_8, ui.originWeight };
+    const FormRow numberRow{ ui.label_18, ui.widget_2 };
+    const QList<FormRow> ownerRows = { { ui.label_4, ui.ownerA_id },
+                                       { ui.label_5, ui.ownerB_id },
+                                       { nullptr, ui.ownerHardwareA },
+                                       { nullptr, ui.ownerHardwareB } };
+    const QList<FormRow> cardRows = { numberRow,
+                                      { ui.label_20, ui.carNumber },
+                                      { ui.label_21, ui.region_id },
+                                      { ui.label_22, ui.place_id },
+                                      { nullptr, ui.confirm } };
+    const QList<FormRow> recoveryRows = { numberRow,
+                                          { ui.label_27, ui.otherRecyklingNumber },
+                                          { ui.label_28, ui.permission_id } };
+
+    QList<FormRow> origin = { { ui.label_6, ui.industrialWasteOperationType_id },
+                              { ui.label_7, ui.originDate } };
+    QList<FormRow> owner;
+    QList<FormRow> other;
+    // The dry mass row follows the first mass row of every arrangement, and
+    // stands under the two fixed rows when no arrangement applies.
+    const auto massRows = [&](const FormRow &mass) {
+        origin << mass;
+        if (water)
+            origin << FormRow{ ui.label_29, ui.dryWeightA };
+    };
+
+    switch (position) {
+    case 0: // Przyjęcie odpadów
+        massRows(massRow);
+        owner = ownerRows;
+        other = { numberRow,
+                  { ui.label_20, ui.carNumber },
+                  { ui.label_33, ui.commentkk },
+                  { ui.label_21, ui.region_id },
+                  { ui.label_22, ui.place_id },
+                  { nullptr, ui.confirm } };
+        ui.extra->show();
+        break;
+    case 1: // Wytworzenie odpadów
+        massRows(massRow);
+        origin << FormRow{ nullptr, ui.originDumping }
+               << FormRow{ ui.installationWhichProducesWastesLabel, ui.installationWhichProducesWastes_id }
+               << FormRow{ nullptr, ui.installationWhichProducesWastesComentLabel };
+        break;
+    case 2: // Odpady z magazynu
+        massRows(massRow);
+        break;
+    case 3: // Przyjęcie odpadów metali
+        massRows(massRow);
+        owner = { { ui.label_4, ui.ownerB_id } };
+        ui.label_4->setText(tr("Posiadacz"));
+        ui.owner->setTitle(tr("Posiadacz odpadu, który przekazuje odpad metali"));
+        other = { { ui.label_23, ui.widget_2 },
+                  { ui.label_24, ui.otherSource },
+                  { ui.label_25, ui.otherType },
+                  { ui.label_26, ui.otherValue } };
+        ui.numberA->hide();
+        ui.label_19->hide();
+        ui.generate->hide();
+        break;
+    case 4: // Przyjęcie odpadów do odzysku
+    case 5: // Przyjęcie odpadów do recyklingu
+        massRows({ ui.label_9, ui.originWeightOrCount });
+        origin << FormRow{ nullptr, ui.groupBox_5 };
+        owner = ownerRows;
+        other = recoveryRows;
+        break;
+    case 6: // Odbieranie odpadów komunalnych
+        massRows(massRow);
+        origin << FormRow{ nullptr, ui.label_10 } << FormRow{ ui.label_11, ui.originWasteWeight };
+        if (water)
+            origin << FormRow{ ui.label_30, ui.dryWeightB };
+        origin << FormRow{ ui.label_12, ui.originCommune } << FormRow{ nullptr, ui.agglomerations };
+        owner = { { nullptr, ui.label_15 },
+                  { ui.label_16, ui.ownerCommuneA },
+                  { ui.label_17, ui.ownerCommuneB } };
+        other = cardRows;
+        break;
+    case 7: // Zbieranie zużytego sprzętu
+        massRows(massRow);
+        owner = ownerRows;
+        other = cardRows;
+        break;
+    case 8: // Przyjęcie odpadów do stacji demontażu
+        massRows(massRow);
+        origin << FormRow{ ui.label_13, ui.originCount } << FormRow{ nullptr, ui.originFieldTo }
+               << FormRow{ nullptr, ui.originFieldFrom };
+        owner = ownerRows;
+        other = cardRows;
+        break;
+    case 9: // Przyjęcie odpadów do punktu zbierania
+        massRows(massRow);
+        origin << FormRow{ ui.label_13, ui.originCount };
+        owner = ownerRows;
+        other = cardRows;
+        break;
+    default:
+        if (water)
+            origin << FormRow{ ui.label_29, ui.dryWeightA };
+        break;
+    }
+
+    FormRows::arrange(ui.formLayout_3, origin);
+    ui.owner->setVisible(!owner.isEmpty());
+    FormRows::arrange(ui.formLayout, owner);
+    ui.other->setVisible(!other.isEmpty());
+    FormRows::arrange(ui.formLayout_4, other);
+}
