@@ -5,7 +5,7 @@
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "PdfFiles.h"
+#include "ToolOutput.h"
 #include "Singleton.h"
 
 #include "TestMain.h"
@@ -240,10 +240,10 @@ private slots:
         MessageAnswers answers;
         list->setCurrentRow(1);
         QVERIFY(m_page->exportTo(file, QString()));
-        QCOMPARE(PdfFiles::pageCount(file), 1);
-        QVERIFY(PdfFiles::landscape(file));
-        const QString page = PdfFiles::text(file);
-        QVERIFY2(PdfFiles::inOrder(page, {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("12/2018"),
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(ToolOutput::landscape(file));
+        const QString page = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(page, {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("12/2018"),
                                 QStringLiteral("2018"), QStringLiteral("Partner A"), QStringLiteral("Firma"),
                                 text("Wnioskuję o wydanie dokumentu"), QStringLiteral("Kod odpadu"),
                                 text("Data/miesiąc"), QStringLiteral("05.03.2018"), QStringLiteral("2,500"),
@@ -253,13 +253,13 @@ private slots:
 
         list->setCurrentRow(5);
         QVERIFY(m_page->exportTo(file, QString()));
-        QVERIFY(PdfFiles::text(file).contains(QStringLiteral("A <B> & C")));
+        QVERIFY(ToolOutput::pdfText(file).contains(QStringLiteral("A <B> & C")));
 
         m_page.reset(new Documents);
         m_page->lastPage(new TakeWasteCard2019(false), twoYears());
         m_page->findChild<QListWidget *>()->setCurrentRow(0);
         QVERIFY(m_page->exportTo(file, QString()));
-        QCOMPARE(PdfFiles::text(file).count(QStringLiteral("data i podpis")), 3);
+        QCOMPARE(ToolOutput::pdfText(file).count(QStringLiteral("data i podpis")), 3);
         QVERIFY(answers.asked().isEmpty());
     }
 

@@ -5,7 +5,7 @@
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "PdfFiles.h"
+#include "ToolOutput.h"
 #include "Singleton.h"
 
 #include "TestMain.h"
@@ -78,10 +78,10 @@ private slots:
     {
         const QString file = exportCard(new WasteCard2015(false));
         QVERIFY(!file.isEmpty());
-        QCOMPARE(PdfFiles::pageCount(file), 1);
-        QVERIFY(PdfFiles::landscape(file));
-        const QString page = PdfFiles::text(file);
-        QVERIFY2(PdfFiles::inOrder(page, {text("KARTA EWIDENCJI ODPADÓW"), QStringLiteral("12/150101/2025"),
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(ToolOutput::landscape(file));
+        const QString page = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(page, {text("KARTA EWIDENCJI ODPADÓW"), QStringLiteral("12/150101/2025"),
                                 QStringLiteral("Firma <Eko> & syn"), text("Adres posiadacza odpadów"),
                                 text("Miejsce prowadzenia działalności"), text("Działalność w zakresie:"),
                                 text("Gospodarowanie odpadami"), text("Styczeń"), QStringLiteral("1,250"),
@@ -103,12 +103,12 @@ private slots:
         QVERIFY(ModuleDatabase::run(statements));
         const QString file = exportCard(new WasteCard2020(false));
         QVERIFY(!file.isEmpty());
-        const int pageCount = PdfFiles::pageCount(file);
+        const int pageCount = ToolOutput::pdfPageCount(file);
         QVERIFY(pageCount >= 2);
         // The three head rows stand again at the top of every further page.
-        const QString pages = PdfFiles::text(file);
+        const QString pages = ToolOutput::pdfText(file);
         QCOMPARE(pages.count(text("Gospodarowanie odpadami")), pageCount);
-        QVERIFY2(PdfFiles::inOrder(pages, {QStringLiteral("Strona 1"), text("Gospodarowanie odpadami"),
+        QVERIFY2(ToolOutput::inOrder(pages, {QStringLiteral("Strona 1"), text("Gospodarowanie odpadami"),
                                  text("sporządzającej"), QStringLiteral("Strona 2")}),
                  qPrintable(pages));
     }
