@@ -31,6 +31,30 @@ public:
         return run(QStringLiteral("pdftotext"), arguments);
     }
 
+    // The number of pages of a PDF; 0 when the file could not be read.
+    static int pdfPageCount(const QString &file)
+    {
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                .match(run(QStringLiteral("pdfinfo"), { file }));
+        return pages.captured(1).toInt();
+    }
+
+    // True when the texts stand in the text one after another, each searched
+    // from the end of the one before; warns of the first one missing.
+    static bool inOrder(const QString &text, const QStringList &parts)
+    {
+        qsizetype from = 0;
+        for (const QString &part : parts) {
+            from = text.indexOf(part, from);
+            if (from < 0) {
+                qWarning("missing or out of order: %s", qPrintable(part));
+                return false;
+            }
+            from += part.size();
+        }
+        return true;
+    }
+
     // True when the first page of the PDF is wider than high.
     static bool landscape(const QString &file)
     {
