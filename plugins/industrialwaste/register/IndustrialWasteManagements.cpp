@@ -116,6 +116,7 @@ void IndustrialWasteManagements::construct()
     const QString kilograms = QStringLiteral("kg");
     for (NumberEdit *mass : { ui.weightA, ui.weightB, ui.weightC, ui.weightD, ui.weightE })
         mass->setSuffix(kilograms);
+
 }
 
 void IndustrialWasteManagements::prepareTables()
