@@ -18,18 +18,27 @@ void FormRows::takeRow(QFormLayout *layout, int row)
 
 void FormRows::arrange(QFormLayout *layout, const QList<FormRow> &rows)
 {
-    for (int row = layout->rowCount() - 1; row >= 0; --row)
-        takeRow(layout, row);
-
     QSet<QWidget *> kept;
+    for (const FormRow &row : rows)
+        kept << row.label << row.field;
+    kept.remove(nullptr);
+
+    // A widget that stays is never hidden on the way, so it keeps the focus
+    // (a combo box that chooses the rows can be stepped through by keys).
+    for (int row = layout->rowCount() - 1; row >= 0; --row) {
+        const QFormLayout::TakeRowResult taken = layout->takeRow(row);
+        for (QLayoutItem *item : { taken.labelItem, taken.fieldItem }) {
+            if (item && item->widget() && !kept.contains(item->widget()))
+                item->widget()->hide();
+            delete item;
+        }
+    }
     for (const FormRow &row : rows) {
         if (row.label)
             layout->addRow(row.label, row.field);
         else
             layout->addRow(row.field);
-        kept << row.label << row.field;
     }
-    kept.remove(nullptr);
 
     if (QWidget *parent = layout->parentWidget()) {
         const QList<QWidget *> children = parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);

@@ -23,7 +23,8 @@ class HELPER_EXPORT FormRows
 public:
     // Lays the form out anew with exactly the given rows, in order, and shows
     // their widgets; every other widget directly inside the layout's parent
-    // widget leaves the layout and is hidden.
+    // widget leaves the layout and is hidden. A widget that stays is never
+    // hidden in between, so it keeps the focus.
     static void arrange(QFormLayout *layout, const QList<FormRow> &rows);
     // Takes the row holding the widget out of the layout and hides the row's
     // widgets; nothing happens when the layout does not hold the widget.

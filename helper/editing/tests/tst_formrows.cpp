@@ -55,6 +55,18 @@ private slots:
         QVERIFY(m_check->isHidden());
     }
 
+    void aWidgetThatStaysKeepsTheFocus()
+    {
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.data()));
+        m_fields.at(0)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), m_fields.at(0));
+        const FormRow first{ m_labels.at(0), m_fields.at(0) };
+        FormRows::arrange(m_layout, { first, { nullptr, m_check } });
+        FormRows::arrange(m_layout, { first, { m_labels.at(1), m_fields.at(1) } });
+        QCOMPARE(QApplication::focusWidget(), m_fields.at(0));
+    }
+
     void removeAndInsert()
     {
         FormRows::remove(m_layout, m_fields.at(0));

@@ -23,4 +23,17 @@ public:
         }
         return captions;
     }
+
+    // The texts of one list row in the shown columns, left to right.
+    static QStringList shownRow(const TableEditor &editor, int row)
+    {
+        const QHeaderView *header = editor.table()->horizontalHeader();
+        QStringList texts;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                texts.append(editor.model()->index(row, logical).data().toString());
+        }
+        return texts;
+    }
 };

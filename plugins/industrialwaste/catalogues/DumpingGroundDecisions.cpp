@@ -1,6 +1,8 @@
 #include "DumpingGroundDecisions.h"
 #include "ui_DumpingGroundDecisions.h"
 
+#include "FormRows.h"
+
 #include <QCoreApplication>
 
 DumpingGroundDecisions::DumpingGroundDecisions(QWidget *parent)
@@ -114,31 +116,13 @@ void DumpingGroundDecisions::typeChanged()
     if (!form)
         return;
 
-    // Everything below the type row leaves the form and is hidden ...
-    while (form->rowCount() > 1) {
-        const QFormLayout::TakeRowResult taken = form->takeRow(1);
-        delete taken.labelItem;
-        delete taken.fieldItem;
-    }
-    const QList<QWidget *> typeRow{ m_ui->label, m_ui->dumpingGroundDecisionType_id };
-    const QList<QWidget *> children = m_ui->scrollAreaWidgetContents->findChildren<QWidget *>(
-            QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (!typeRow.contains(child))
-            child->hide();
-    }
-
-    // ... and the rows of the type come back in the type's order.
+    // The type row first, then the rows of the type in the type's order.
+    QList<FormRow> arranged{ { m_ui->label, m_ui->dumpingGroundDecisionType_id } };
     const QList<Row> rows = rowsOfType(m_ui->dumpingGroundDecisionType_id->currentIndex());
     for (const Row &row : rows) {
         if (row.text)
             row.label->setText(QCoreApplication::translate("DumpingGroundDecisions", row.text));
-        if (row.field)
-            form->addRow(row.label, row.field);
-        else
-            form->addRow(row.label);
-        row.label->show();
-        if (row.field)
-            row.field->show();
+        arranged.append(row.field ? FormRow{ row.label, row.field } : FormRow{ nullptr, row.label });
     }
+    FormRows::arrange(form, arranged);
 }

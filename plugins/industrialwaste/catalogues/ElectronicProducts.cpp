@@ -54,7 +54,7 @@ QPushButton *ElectronicProducts::okButton() const
 
 void ElectronicProducts::readRows()
 {
-    m_rows.clear();
+    m_children.clear();
     QString condition;
     const QString text = m_ui->filter->text();
     if (!text.isEmpty()) {
@@ -75,25 +75,21 @@ void ElectronicProducts::readRows()
     if (!Sql::exec(query, QStringLiteral("SELECT id, parent_id, `index`, name FROM %1%2")
                                   .arg(QLatin1String(Table), condition)))
         return;
-    QList<QPair<int, Row>> rows;
     while (query.next()) {
         // A group has no parent; a parent_id of 0 names no row.
         const int parentId = query.value(1).isNull() ? 0 : query.value(1).toInt();
         if (parentId == 0 && !query.value(1).isNull())
             continue;
-        rows.append({ parentId, { query.value(0).toInt(), query.value(2).toString(),
-                                  query.value(3).toString() } });
+        m_children[parentId].append(
+                { query.value(0).toInt(), query.value(2).toString(), query.value(3).toString() });
     }
-    // QMultiHash lists the values of a key newest first: insert backwards.
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        m_rows.insert(it->first, it->second);
 }
 
 void ElectronicProducts::loadItems(QTreeWidgetItem *parent, const int &parentId)
 {
     QList<QTreeWidgetItem *> items;
-    for (auto it = m_rows.constFind(parentId); it != m_rows.cend() && it.key() == parentId; ++it) {
-        const Row &row = it.value();
+    const QList<Row> rows = m_children.value(parentId);
+    for (const Row &row : rows) {
         // A parent_id leading back into the branch would never end.
         if (parent && CatalogueSearch::inBranch(parent, IdColumn, row.id))
             continue;

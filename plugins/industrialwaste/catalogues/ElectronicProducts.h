@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QModelIndex>
-#include <QMultiHash>
+#include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -51,8 +52,8 @@ private:
         QString name;
     };
 
-    // Reads the rows, keyed by their parent (0 for the top level); with a
-    // search, only the rows it found.
+    // Reads the rows, listed under their parent's id (0 for the top level);
+    // with a search, only the rows it found.
     void readRows();
     // Fills the tree below the item (the top level for null) with the rows of
     // the parent id and their descendants.
@@ -62,6 +63,6 @@ private:
     QPushButton *okButton() const;
 
     Ui::ElectronicProducts *m_ui = nullptr;
-    QMultiHash<int, Row> m_rows;
+    QHash<int, QList<Row>> m_children;
     QString m_searchColumn;
 };

@@ -14,6 +14,7 @@
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
+#include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -35,11 +36,13 @@
 
 namespace {
 
+// Lets the editors finish what they schedule (the first load, queued row changes).
 void settle()
 {
     QTest::qWait(5);
     QCoreApplication::processEvents();
 }
+
 
 TableEditor *createEditor(const QString &className)
 {
@@ -60,32 +63,6 @@ TableEditor *createEditor(const QString &className)
         { "InstallationWhichProducesWastes", [] { return new InstallationWhichProducesWastes; } },
     };
     return factories.value(className)();
-}
-
-// The list's captions in the order the user sees them, hidden columns left out.
-QStringList shownCaptions(const TableEditor &editor)
-{
-    QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList captions;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            captions.append(editor.model()->headerData(logical, Qt::Horizontal).toString());
-    }
-    return captions;
-}
-
-// The shown texts of one list row, in the order the user sees them.
-QStringList rowTexts(const TableEditor &editor, int row)
-{
-    QHeaderView *header = editor.table()->horizontalHeader();
-    QStringList texts;
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int logical = header->logicalIndex(visual);
-        if (!header->isSectionHidden(logical))
-            texts.append(editor.model()->index(row, logical).data().toString());
-    }
-    return texts;
 }
 
 // A column of every list row, in list order.
@@ -219,14 +196,14 @@ private slots:
         if (parentId)
             editor->updateParentId(parentId);
         QCOMPARE(editor->windowTitle(), title);
-        QCOMPARE(shownCaptions(*editor), captions);
+        QCOMPARE(EditorList::shownCaptions(*editor), captions);
         QCOMPARE(editor->table()->isSortingEnabled(), sortable);
         QVERIFY(editor->rowCount() > 0);
         for (QString &cell : firstRow) {
             if (cell.startsWith(QLatin1Char('=')))
                 cell = ModuleDatabase::column(cell.mid(1)).value(0).toString();
         }
-        QCOMPARE(rowTexts(*editor, 0), firstRow);
+        QCOMPARE(EditorList::shownRow(*editor, 0), firstRow);
 
         // Every list column is searched, none is a right-aligned number.
         for (const TableEditorField &field : editor->fieldList()) {
@@ -266,6 +243,7 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         NeutralizationMethods editor;
         editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
         settle();
         QStringList expected;
         for (int i = 1; i <= 15; ++i)
@@ -277,7 +255,6 @@ private slots:
         QCOMPARE(columnTexts(editor, 1), expected);
         QVERIFY(!editor.centralWidget()->isVisible());
 
-        const int rows = editor.rowCount();
         editor.table()->selectRow(3);
         settle();
         editor.table()->setFocus();
@@ -286,7 +263,21 @@ private slots:
         settle();
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(ModuleDatabase::column("SELECT COUNT(*) FROM neutralization_methods").first().toInt(),
-                 rows);
+                 expected.size());
+        QCOMPARE(editor.rowCount(), expected.size());
+    }
+
+    void keysWorkWhereThereIsAForm()
+    {
+        // The counterpart of the case above: the same keys do reach an editor with a form.
+        Places editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        settle();
+        editor.table()->setFocus();
+        QTest::keyClick(editor.table(), Qt::Key_Insert);
+        settle();
+        QCOMPARE(ModuleDatabase::column("SELECT COUNT(*) FROM places").first().toInt(), 3);
     }
 
     void freshInstallationsProducingWaste()

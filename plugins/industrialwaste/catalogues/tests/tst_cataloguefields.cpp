@@ -24,6 +24,14 @@
 
 namespace {
 
+// Lets the editors finish what they schedule (the first load, queued row changes).
+void settle()
+{
+    QTest::qWait(5);
+    QCoreApplication::processEvents();
+}
+
+
 RecordField *createField(const QString &className)
 {
     if (className == QLatin1String("DumpingGroundField"))
@@ -37,13 +45,6 @@ RecordField *createField(const QString &className)
     if (className == QLatin1String("PlaceField"))
         return new PlaceField;
     return new RegionField;
-}
-
-// Lets the pickers finish what they schedule (the editors load on a timer).
-void settle()
-{
-    QTest::qWait(5);
-    QCoreApplication::processEvents();
 }
 
 // Makes the row with the id current in the field's open picker.
@@ -177,6 +178,22 @@ private slots:
         QScopedPointer<RecordField> field(createField(className));
         field->button()->click();
         QVERIFY(field->dialog() && field->dialog()->isVisible() && field->dialog()->isModal());
+        // The picker is the catalogue's own editor (or tree), titled as it is.
+        static const QHash<QString, QPair<QString, QString>> pickers{
+            { "DumpingGroundField", { "DumpingGrounds", "Składowiska odpadów" } },
+            { "ElectronicProductField",
+              { "ElectronicProducts", "Katalog zużytego sprzętu elektrycznego i elektronicznego" } },
+            { "NeutralizationInstallationField",
+              { "NeutralizationInstallations", "Instalacje do unieszkodliwiania/odzysku" } },
+            { "PermissionField", { "Permissions", "Form" } },
+            { "PlaceField", { "Places", "Miejsce" } },
+            { "RegionField", { "Regions", "Obszar działalności" } },
+        };
+        const QList<QWidget *> children = field->dialog()->findChildren<QWidget *>();
+        QVERIFY(std::any_of(children.cbegin(), children.cend(), [&className](QWidget *child) {
+            return QLatin1String(child->metaObject()->className()) == pickers.value(className).first;
+        }));
+        QCOMPARE(field->dialog()->windowTitle(), pickers.value(className).second);
         QVERIFY(choose(*field, id));
         press(*field, QDialogButtonBox::Ok);
         QVERIFY(!field->dialog()->isVisible());

@@ -24,11 +24,13 @@
 
 namespace {
 
+// Lets the editors finish what they schedule (the first load, queued row changes).
 void settle()
 {
     QTest::qWait(5);
     QCoreApplication::processEvents();
 }
+
 
 // The rows the decision form shows below its type row, each as
 // "label text|field name" ("heading|" for a heading).
@@ -196,6 +198,28 @@ private slots:
         QCOMPARE(editor.currentId(), 2);
         QCOMPARE(type->currentIndex(), -1);
         QCOMPARE(shownRows(editor), QStringList());
+    }
+
+    void typesCanBeSteppedThroughByKeys()
+    {
+        DumpingGroundDecisions editor;
+        settle();
+        editor.updateParentId(1);
+        editor.table()->selectRow(1);
+        settle();
+        editor.dialog()->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.dialog()));
+        auto *type = editor.centralWidget()->findChild<QComboBox *>(
+                QStringLiteral("dumpingGroundDecisionType_id"));
+        type->setFocus();
+        // Each step rearranges the rows; the type keeps the focus throughout.
+        for (int position = 8; position <= 13; ++position) {
+            QTest::keyClick(type, Qt::Key_Down);
+            QCOMPARE(type->currentIndex(), position);
+            QCOMPARE(QApplication::focusWidget(), type);
+        }
+        QCOMPARE(shownRows(editor).size(), 7);
+        editor.dialog()->reject();
     }
 
     void decisionsAreSearchedByReference()

@@ -76,6 +76,34 @@ private slots:
         QCOMPARE(shownEditor(page)->metaObject()->className(), "Owners");
     }
 
+    void entriesOpenTheirEditors_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("methods") << 2 << "NeutralizationMethods";
+        QTest::newRow("landfills") << 3 << "DumpingGrounds";
+        QTest::newRow("installations") << 5 << "NeutralizationInstallations";
+        QTest::newRow("installation kinds") << 6 << "NeutralizationInstallationsTypes";
+        QTest::newRow("places") << 7 << "Places";
+        QTest::newRow("regions") << 8 << "Regions";
+        QTest::newRow("permits") << 9 << "Permissions";
+        QTest::newRow("installations producing waste") << 12 << "InstallationWhichProducesWastes";
+        QTest::newRow("storage purposes") << 13 << "StoragePurposeTypes";
+    }
+
+    void entriesOpenTheirEditors()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, className);
+        Catalogues page;
+        combo(page)->setCurrentIndex(index);
+        QWidget *editor = shownEditor(page);
+        QVERIFY(editor);
+        QCOMPARE(QString::fromLatin1(editor->metaObject()->className()), className);
+        // Built without a parent of its own: the page's layout took it in.
+        QVERIFY(editor->isVisibleTo(&page));
+    }
+
     void sameEntryDoesNothing()
     {
         Catalogues page;

@@ -292,6 +292,37 @@ private slots:
         QVERIFY(editor.regions().isEmpty());
     }
 
+    void pickersAreTheCatalogueEditors_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("landfills") << "DumpingGround" << "dumping_grounds" << "DumpingGrounds"
+                                   << "Składowiska odpadów";
+        QTest::newRow("places") << "Place" << "places" << "Places" << "Miejsce";
+        QTest::newRow("regions") << "Region" << "regions" << "Regions" << "Obszar działalności";
+        QTest::newRow("installations") << "Installation" << "installation_which_produces_wastes"
+                                       << "InstallationWhichProducesWastes"
+                                       << "Instalacje wytwarzające odpady";
+    }
+
+    void pickersAreTheCatalogueEditors()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, table);
+        QFETCH(QString, className);
+        QFETCH(QString, title);
+        DocumentEditor editor(0x7FFFFFFF);
+        editor.findChild<QToolButton *>(QStringLiteral("new") + list)->click();
+        settle();
+        auto *chooser = qobject_cast<TableEditor *>(picker(editor, table));
+        QVERIFY(chooser);
+        QCOMPARE(QString::fromLatin1(chooser->metaObject()->className()), className);
+        QVERIFY(chooser->listMode());
+        QCOMPARE(chooser->parentWidget()->windowTitle(), title);
+    }
+
     void listReading()
     {
         DocumentEditor editor(0x1);

@@ -48,7 +48,7 @@ bool sameIcon(const QIcon &icon, const QString &file)
 
 } // namespace
 
-class tst_ElectronicProducts : public QObject
+class tst_EquipmentTree : public QObject
 {
     Q_OBJECT
 
@@ -84,6 +84,10 @@ private slots:
                 QStringLiteral("3B - Sprzęt teleinformatyczny i telekomunikacyjny - Komputery osobiste")));
         QCOMPARE(picker.item(2)->text(0), QStringLiteral("2 - Chłodziarki"));
         QCOMPARE(picker.item(2)->parent(), picker.item(201));
+        // Each level in the order the database keeps the rows.
+        QCOMPARE(picker.item(201)->child(0)->text(0),
+                 QStringLiteral("1 - Wielkogabarytowe urządzenia chłodzące"));
+        QCOMPARE(picker.item(201)->child(1), picker.item(2));
         // Nothing is current, so OK has nothing to hand over.
         QVERIFY(!picker.tree->currentItem());
         QVERIFY(!picker.ok->isEnabled());
@@ -187,5 +191,5 @@ private:
     QScopedPointer<ModuleDatabase> m_database;
 };
 
-VESTRANO_TEST_MAIN(tst_ElectronicProducts)
-#include "tst_electronicproducts.moc"
+VESTRANO_TEST_MAIN(tst_EquipmentTree)
+#include "tst_equipmenttree.moc"
