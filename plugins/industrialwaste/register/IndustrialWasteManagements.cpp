@@ -42,6 +42,16 @@ void showContents(QGroupBox *group)
         child->setVisible(shown);
 }
 
+// Reads the first side row of the management from the table; false when it
+// has none (or the query failed).
+bool firstSideRow(QSqlQuery &query, const char *table, int id)
+{
+    return Sql::exec(query, QStringLiteral("SELECT * FROM %1 WHERE industrialWasteManagement_id=%2")
+                                    .arg(QLatin1String(table))
+                                    .arg(id))
+            && query.next();
+}
+
 } // namespace
 
 IndustrialWasteManagements::IndustrialWasteManagements(QWidget *parent)
@@ -246,10 +256,7 @@ void IndustrialWasteManagements::loadThermal(int id)
     Ui::IndustrialWasteManagements &ui = *m_ui;
     const QList<NumberEdit *> masses = { ui.weightA, ui.weightB, ui.weightC, ui.weightD, ui.weightE };
     QSqlQuery query;
-    const bool found = Sql::exec(query, QStringLiteral("SELECT * FROM industrial_waste_management_thermals "
-                                                       "WHERE industrialWasteManagement_id=%1")
-                                                .arg(id))
-            && query.next();
+    const bool found = firstSideRow(query, "industrial_waste_management_thermals", id);
     ui.thermals->setChecked(found);
     for (NumberEdit *mass : masses) {
         mass->setEmpty(!found);
@@ -261,10 +268,7 @@ void IndustrialWasteManagements::loadTransfer(int id)
 {
     Ui::IndustrialWasteManagements &ui = *m_ui;
     QSqlQuery query;
-    const bool found = Sql::exec(query, QStringLiteral("SELECT * FROM industrial_waste_management_transfers "
-                                                       "WHERE industrialWasteManagement_id=%1")
-                                                .arg(id))
-            && query.next();
+    const bool found = firstSideRow(query, "industrial_waste_management_transfers", id);
     ui.transfers->setChecked(found);
     if (!found) {
         ui.transferCode->clear();
