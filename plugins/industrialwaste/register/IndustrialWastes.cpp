@@ -1,6 +1,8 @@
 #include "IndustrialWastes.h"
 #include "ui_IndustrialWastes.h"
 
+#include "IndustrialWasteManagements.h"
+#include "TransferCardNumbers.h"
 #include "frame/AdvancedFilter.h"
 
 #include "ButtonGroup.h"
@@ -410,6 +412,8 @@ void IndustrialWastes::prepareTables()
     auto *electronics = new QVBoxLayout(m_ui->wasteElectronics);
     electronics->setContentsMargins(0, 0, 0, 0);
     new QVBoxLayout(m_ui->managements);
+    auto *managements = new IndustrialWasteManagements(this);
+    m_managementsEditor = managements;
     for (TableEditor *child : { m_carsEditor, m_electronicsEditor, m_managementsEditor }) {
         if (child)
             connect(this, &TableEditor::currentIdChanged, child, &TableEditor::updateParentId);
@@ -472,22 +476,18 @@ void IndustrialWastes::groupChecked()
 
 void IndustrialWastes::generateNumber()
 {
-    QSqlQuery last;
-    if (!Sql::exec(last, QStringLiteral("SELECT numberB FROM industrial_wastes WHERE numberB is not null and "
-                                        "numberA is not null AND numberA!='' AND numberB!='' "
-                                        "ORDER BY id DESC, originDate DESC LIMIT 1"))
-        || !last.next()) {
+    const TransferCardNumbers numbers(QStringLiteral("industrial_wastes"), QStringLiteral("numberA"),
+                                      QStringLiteral("numberB"), QStringLiteral("originDate"));
+    QString series;
+    if (!numbers.lastSeries(&series)) {
         m_ui->numberA->setText(QStringLiteral("1"));
         m_ui->numberB->setText(QString::number(Clock::today().year()));
         return;
     }
-    const QString series = last.value(0).toString();
-    QSqlQuery next;
-    next.prepare(QStringLiteral("SELECT MAX(numberA)+1 as numberA FROM industrial_wastes WHERE numberB=?"));
-    next.addBindValue(series);
-    if (!Sql::exec(next) || !next.next())
+    QVariant highest;
+    if (!numbers.highest(series, &highest))
         return;
-    m_ui->numberA->setText(QString::number(next.value(0).toInt()));
+    m_ui->numberA->setText(QString::number(highest.toInt() + 1));
     m_ui->numberB->setText(series);
 }
 
@@ -526,7 +526,8 @@ WasteFlags wasteFlags(int wasteId)
 
 void IndustrialWastes::wasteChanged()
 {
-    // The managements page learns the chosen waste here.
+    if (auto *managements = qobject_cast<IndustrialWasteManagements *>(m_managementsEditor))
+        managements->setWaste(m_ui->waste_id->value());
     QFormLayout *layout = m_ui->formLayout_2;
     // The hydration row goes with its label.
     const QList<QWidget *> flagRows = { m_ui->water, m_ui->nonselective, m_ui->my_state };

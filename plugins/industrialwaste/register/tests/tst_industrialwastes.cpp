@@ -47,13 +47,21 @@ void setSwitches(const QStringList &on)
         UserSettings::current().setFlag(key, on.contains(QLatin1String(key)));
 }
 
+// The editor's own widget of the name; the forms of its child pages reuse
+// some names and are passed over.
 template<typename T = QWidget>
 T *child(const QWidget &editor, const QString &name)
 {
-    T *widget = editor.findChild<T *>(name);
-    if (!widget)
-        qWarning("no widget %s", qPrintable(name));
-    return widget;
+    const QList<T *> found = editor.findChildren<T *>(name);
+    for (T *widget : found) {
+        QObject *owner = widget->parent();
+        while (owner && owner != &editor && !qobject_cast<TableEditor *>(owner))
+            owner = owner->parent();
+        if (owner == &editor)
+            return widget;
+    }
+    qWarning("no widget %s", qPrintable(name));
+    return nullptr;
 }
 
 // The ids of the listed rows, top to bottom.

@@ -1,0 +1,37 @@
+#include "TransferCardNumbers.h"
+
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+TransferCardNumbers::TransferCardNumbers(const QString &table, const QString &numberColumn,
+                                         const QString &seriesColumn, const QString &dateColumn)
+    : m_table(table)
+    , m_number(numberColumn)
+    , m_series(seriesColumn)
+    , m_date(dateColumn)
+{
+}
+
+bool TransferCardNumbers::lastSeries(QString *series) const
+{
+    QSqlQuery query;
+    const QString statement = QStringLiteral("SELECT %2 FROM %1 WHERE %2 is not null and %3 is not null "
+                                             "AND %3!='' AND %2!='' ORDER BY id DESC, `%4` DESC LIMIT 1")
+                                      .arg(m_table, m_series, m_number, m_date);
+    if (!Sql::exec(query, statement) || !query.next())
+        return false;
+    *series = query.value(0).toString();
+    return true;
+}
+
+bool TransferCardNumbers::highest(const QString &series, QVariant *number) const
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT MAX(%2) as %2 FROM %1 WHERE %3=?").arg(m_table, m_number, m_series));
+    query.addBindValue(series);
+    if (!Sql::exec(query) || !query.next())
+        return false;
+    *number = query.value(0);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The transfer-card numbers kept in one table: a running number column and a
+// series column (the year by default). A row is numbered when both hold a
+// non-empty value; the next number continues the series of the numbered row
+// added last. Series are compared as exact texts and always bound.
+class TransferCardNumbers
+{
+public:
+    // The numbers of the table; the date column only orders rows of equal id.
+    TransferCardNumbers(const QString &table, const QString &numberColumn, const QString &seriesColumn,
+                        const QString &dateColumn);
+
+    // The series of the numbered row added last; false when no row is
+    // numbered or the query failed.
+    bool lastSeries(QString *series) const;
+    // The highest running number of the series (NULL when it has none);
+    // false when the query failed.
+    bool highest(const QString &series, QVariant *number) const;
+
+private:
+    QString m_table;
+    QString m_number;
+    QString m_series;
+    QString m_date;
+};
