@@ -1,9 +1,9 @@
 #include "SingleInstanceGuard.h"
 
-#include <QCryptographicHash>
+#include "ProgramInstance.h"
+
 #include <QDir>
 #include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key)
@@ -18,11 +18,7 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 QString SingleInstanceGuard::defaultKey()
 {
-    QByteArray user = qgetenv("USER");
-    if (user.isEmpty())
-        user = qgetenv("USERNAME");
-    const QByteArray id = QCryptographicHash::hash(user, QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("Vestrano-") + QString::fromLatin1(id);
+    return ProgramInstance::key();
 }
 
 bool SingleInstanceGuard::isRunning()
@@ -35,12 +31,8 @@ bool SingleInstanceGuard::isRunning()
     QLockFile lock(QDir::temp().filePath(m_key + QStringLiteral(".lock")));
     lock.tryLock(5000);
 
-    QLocalSocket probe;
-    probe.connectToServer(m_key);
-    if (probe.waitForConnected(500)) {
-        probe.disconnectFromServer();
+    if (ProgramInstance::isRunning(m_key))
         return true;
-    }
 
     // Nobody answers: whatever is left of a crashed holder goes.
     QLocalServer::removeServer(m_key);

@@ -1,5 +1,7 @@
 #include "startup/SingleInstanceGuard.h"
 
+#include "ProgramInstance.h"
+
 #include "TestMain.h"
 
 #include <QUuid>
@@ -29,6 +31,20 @@ private slots:
         first.release();
         SingleInstanceGuard third(key);
         QVERIFY(!third.isRunning());
+    }
+
+    void askingTakesNothing()
+    {
+        // The backup program asks whether the main program runs; asking
+        // must never hold the guard in its place.
+        const QString key = QStringLiteral("VestranoTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        QVERIFY(!ProgramInstance::isRunning(key));
+        SingleInstanceGuard guard(key);
+        QVERIFY(!guard.isRunning());
+        QVERIFY(ProgramInstance::isRunning(key));
+        guard.release();
+        QVERIFY(!ProgramInstance::isRunning(key));
+        QCOMPARE(SingleInstanceGuard::defaultKey(), ProgramInstance::key());
     }
 
     void defaultKeyIsPerUser()

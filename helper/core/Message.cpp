@@ -42,6 +42,7 @@ QMessageBox::StandardButton Message::show(QWidget *parent, const Request &reques
     if (responder())
         return responder()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+    box.setTextFormat(request.textFormat);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -20,6 +20,9 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Plain text for texts that carry names from files or records, which
+        // must never be read as markup.
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
     using Responder = std::function<QMessageBox::StandardButton(const Request &)>;
 

@@ -1,11 +1,11 @@
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 #include "startup/Startup.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
+#include "ProgramDirectory.h"
 #include "ProgramStarter.h"
 #include "UrlOpener.h"
 #include "WindowSettings.h"

@@ -2,11 +2,11 @@
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 #include "pluginhost/Plugins.h"
 
 #include "MessageAnswers.h"
 #include "ModuleInterface.h"
+#include "ProgramDirectory.h"
 
 #include "TestMain.h"
 

@@ -2,12 +2,12 @@
 #include "UserConfigPlugins.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 #include "userconfig/HardwarePlaces.h"
 #include "userconfig/UserConfig.h"
 #include "userconfig/UserSaveConfirm.h"
 
 #include "MessageAnswers.h"
+#include "ProgramDirectory.h"
 #include "TableEditor.h"
 #include "UrlOpener.h"
 

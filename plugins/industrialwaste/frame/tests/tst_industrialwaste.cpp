@@ -2,8 +2,8 @@
 #include "TestUser.h"
 
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/ProgramDirectory.h"
 
+#include "ProgramDirectory.h"
 #include "TestMain.h"
 
 #include <QListWidget>

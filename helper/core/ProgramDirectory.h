@@ -1,11 +1,13 @@
 #pragma once
 
+#include "helper_global.h"
+
 #include <QString>
 
-// The folder of the main program, where the files that come with it lie: the
+// The folder of the programs, where the files that come with it lie: the
 // plug-ins in "plugins", the help files, the backup program and databases
 // shipped with an installation. Tests may point it elsewhere.
-class ProgramDirectory
+class HELPER_EXPORT ProgramDirectory
 {
 public:
     // The program's folder, or the folder set for tests.

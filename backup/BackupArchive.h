@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QIODevice;
+
+// The backup archive: the user list of an installation and the whole contents
+// of every user's database, each with its SHA-1, in Qt's data stream encoding
+// (version 12, big-endian):
+//
+//   qint64       the number of bytes that follow
+//   QStringList  keys, names, database paths, checksums (40 hex digits or "?")
+//   per entry    qint64 size, QByteArray contents (null when unreadable)
+//
+// There is no magic number: the leading length is the only structural test,
+// so the reader checks every count and length against the bytes that are
+// really there. The whole file and each database must fit 31 bits.
+class BackupArchive
+{
+public:
+    // One user of the archive.
+    struct Entry
+    {
+        QString key;
+        // Null when the user has no name setting.
+        QString name;
+        // The database path as the settings held it; shown, never used.
+        QString path;
+        // 40 lower-case hexadecimal digits, or "?" for a database that could
+        // not be read.
+        QString checksum;
+        // The size the file system reported on export; ignored on reading.
+        qint64 size = 0;
+        // The database file; null when it could not be read.
+        QByteArray contents;
+    };
+
+    // What a reading found.
+    enum class Status {
+        Read,
+        // The file cannot be opened.
+        Unopenable,
+        // Too short to hold the length field.
+        BadHeader,
+        // The length field does not match the file, or the file is too large.
+        BadSize,
+        // Lists or records do not fit together or overrun the file.
+        Damaged,
+    };
+
+    // How much of the archive a reading takes.
+    enum class Scope { Lists, Records };
+
+    // The largest archive, and so the largest database, the format can carry.
+    static constexpr qint64 MaximumSize = 0x7fffffff;
+
+    // The checksum of a database that could not be read.
+    static QString unreadableChecksum() { return QStringLiteral("?"); }
+    // The SHA-1 of the bytes as 40 lower-case hexadecimal digits.
+    static QString checksum(const QByteArray &bytes);
+    // The SHA-1 of the file, read 2048 bytes at a time, or "?" when it cannot
+    // be read.
+    static QByteArray fileChecksum(const QString &path);
+
+    // The length of the archive file that holds the entries.
+    static qint64 encodedSize(const QList<Entry> &entries);
+    // The length of the length field and the four lists of the entries.
+    static qint64 headerSize(const QList<Entry> &entries);
+    // Writes the archive to the device; false when it would exceed the
+    // format's limit (nothing is written then) or a write failed.
+    static bool write(QIODevice *device, const QList<Entry> &entries);
+    // The archive's bytes; empty when it would exceed the format's limit.
+    static QByteArray toBytes(const QList<Entry> &entries);
+
+    // Pieces for a writer that streams the records before it knows the
+    // checksums: it leaves headerSize() bytes, writes each record, and at
+    // last goes back to the start to write the header.
+    //
+    // Writes the length field for an archive of the given size and the lists.
+    static bool writeHeader(QIODevice *device, const QList<Entry> &entries, qint64 archiveSize);
+    // Writes a record's size field and the length of contents that follow.
+    static bool writeRecordStart(QIODevice *device, qint64 size, quint32 length);
+    // Writes a record with a null byte array: a database that was not read.
+    static bool writeUnreadRecord(QIODevice *device, qint64 size);
+
+    // Reads the archive from the device's start. The header and size tests
+    // look at the device's size and first 8 bytes only, so a file that is not
+    // an archive is never read whole. With Lists the records are not read.
+    static Status read(QIODevice *device, Scope scope, QList<Entry> *entries);
+    // Reads the archive from bytes.
+    static Status read(const QByteArray &bytes, Scope scope, QList<Entry> *entries);
+    // Reads the archive file.
+    static Status readFile(const QString &path, Scope scope, QList<Entry> *entries);
+
+    // The warning for a failed reading ("Problem z odczytem archiwum. ...");
+    // empty for Read and Unopenable, which the callers word themselves.
+    static QString message(Status status);
+};

@@ -1,0 +1,302 @@
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "BackupExport.h"
+#include "BackupImport.h"
+#include "Info.h"
+
+#include "Clock.h"
+#include "FileDialog.h"
+#include "Message.h"
+#include "ProgramDirectory.h"
+#include "ProgramInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+
+const char *const ArchiveFilter = "Kopia zapasowa (*.backup)";
+const char *const ArchiveSuffix = "backup";
+
+const char *const ImportQuestion =
+        "Wraz z importem danych stara lista użytkowników oraz bazy danych zostaną zastąpione "
+        "tymi pochodzącymi z archiwum. Zaimportowane bazy danych zostaną umieszczone w katalogu "
+        "<i>databases</i>. Prywatne ustawienia użytkowników zostaną przywrócone do stanu "
+        "domyślnego. Czy chcesz kontynuować?";
+const char *const ImportDone =
+        "Dokonano importu danych. <br><b>Zamknij i uruchom ponownie program Vestrano!</b>";
+const char *const ChecksumMismatch =
+        "Wystąpiły problemy z importem bazy danych %1. Sumy kontrolne nie zgadzają się.";
+const char *const ImportAborted =
+        "Import danych przerwano; dotychczasowe dane nie zostały zmienione.";
+
+QString aboutText()
+{
+    return QStringLiteral(
+            "<p>Program przygotowuje kopię zapasową danych aplikacji <b>Vestrano</b>.</p>"
+            "<p><i>Program jest chroniony prawem autorskim. Kopiowanie, rozpowszechnianie i "
+            "modyfikowanie programu bez zgody producenta jest zabronione.</i></p>"
+            "<p>Program korzysta z darmowego zestawu ikon: www.brovik.pl/ikony</p>"
+            "<p>Copyright &copy; %1 Brovik</p>");
+}
+
+// A warning whose text is shown as it stands: names from archives and
+// settings are never read as markup.
+void warning(QWidget *parent, const QString &text)
+{
+    Message::Request request;
+    request.text = text;
+    request.textFormat = Qt::PlainText;
+    Message::show(parent, request);
+}
+
+void resizeColumns(QTreeWidget *list)
+{
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+}
+
+void addRow(QTreeWidget *list, const QString &name, const QString &path, const QString &checksum)
+{
+    new QTreeWidgetItem(list, QStringList{ name, path, checksum });
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(new Ui::MainWindow)
+{
+    m_ui->setupUi(this);
+    loadUsers();
+
+    connect(m_ui->exportFile, &QPushButton::clicked, this, &MainWindow::exportFile);
+    connect(m_ui->selectFile, &QPushButton::clicked, this, &MainWindow::selectFile);
+    connect(m_ui->importFile, &QPushButton::clicked, this, &MainWindow::importFile);
+    for (QAction *action : { m_ui->actionAbout, m_ui->actionAboutQt, m_ui->actionInfo })
+        connect(action, &QAction::triggered, this, [this, action] { menuAction(action); });
+    connect(m_ui->actionClose, &QAction::triggered, this, &MainWindow::close);
+}
+
+MainWindow::~MainWindow()
+{
+    delete m_ui;
+}
+
+QByteArray MainWindow::checksum(const QString &path)
+{
+    return BackupArchive::fileChecksum(path);
+}
+
+void MainWindow::exportFile()
+{
+    const QString fileName = FileDialog::saveFileName(
+            this, QStringLiteral("Eksport danych"),
+            QStringLiteral("Vestrano %1").arg(Clock::today().toString(QStringLiteral("yyyy-MM-dd"))),
+            QString::fromUtf8(ArchiveFilter), QString::fromLatin1(ArchiveSuffix));
+    if (fileName.isEmpty())
+        return;
+
+    BackupExport backup;
+    bool written = false;
+    {
+        const std::unique_ptr<QProgressDialog> progress =
+                progressDialog(QStringLiteral("Eksport danych…"));
+        progress->setRange(0, 1000);
+        written = backup.write(fileName, [&progress](qint64 done, qint64 total) {
+            progress->setValue(total > 0 ? int(qMin(done, total) * 1000 / total) : 0);
+        });
+    }
+    if (!written) {
+        warning(this, QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1.")
+                              .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    const QStringList unreadable = backup.unreadableNames();
+    for (const QString &name : unreadable) {
+        warning(this, QStringLiteral("Nie udało się odczytać bazy danych użytkownika %1. "
+                                     "Kopia zapasowa jej nie zawiera.").arg(name));
+    }
+    if (unreadable.isEmpty()) {
+        Message::information(this, QStringLiteral("Przygotowano kopię zapasową, w której "
+                                                  "znajdują się wszystkie dostępne bazy danych."));
+    }
+}
+
+void MainWindow::importFile()
+{
+    const QString path = m_ui->fileName->text();
+    if (!QFileInfo(path).isFile()) {
+        warning(this, QStringLiteral("Brak dostępu do archiwum."));
+        return;
+    }
+    // The main program keeps its user's database open and reads the user
+    // list only at its start.
+    if (ProgramInstance::isRunning()) {
+        warning(this, QStringLiteral("Program Vestrano jest uruchomiony. "
+                                     "Zamknij go przed importem danych."));
+        return;
+    }
+    if (Message::question(this, QString::fromUtf8(ImportQuestion)) != QMessageBox::Yes)
+        return;
+
+    BackupImport import;
+    BackupArchive::Status status = BackupArchive::Status::Read;
+    {
+        const std::unique_ptr<QProgressDialog> progress =
+                progressDialog(QStringLiteral("Odczyt archiwum…"));
+        import.setProgress([&progress](int done, int total) {
+            progress->setRange(0, total);
+            progress->setValue(done);
+        });
+        status = import.read(path);
+        import.setProgress(BackupImport::Progress());
+    }
+    if (status == BackupArchive::Status::Unopenable) {
+        warning(this, QStringLiteral("Brak dostępu do archiwum."));
+        return;
+    }
+    if (status != BackupArchive::Status::Read) {
+        rejectArchive(status);
+        return;
+    }
+    const QStringList damaged = import.damagedNames();
+    for (const QString &name : damaged)
+        warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+    if (!damaged.isEmpty()) {
+        warning(this, QString::fromUtf8(ImportAborted));
+        return;
+    }
+    // Databases the export could not read arrive empty; the user hears of
+    // them before anything changes.
+    for (const QString &name : import.unreadableNames())
+        warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+
+    enum class Failure { None, Staging, Copy, Replace } failure = Failure::None;
+    {
+        const std::unique_ptr<QProgressDialog> progress =
+                progressDialog(QStringLiteral("Import danych…"));
+        import.setProgress([&progress](int done, int total) {
+            progress->setRange(0, total);
+            progress->setValue(done);
+        });
+        if (!import.stage())
+            failure = Failure::Staging;
+        else if (!import.protect())
+            failure = Failure::Copy;
+        else if (!import.replace())
+            failure = Failure::Replace;
+        import.setProgress(BackupImport::Progress());
+    }
+    switch (failure) {
+    case Failure::Staging:
+        for (const QString &name : import.stagingFailures())
+            warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+        warning(this, QString::fromUtf8(ImportAborted));
+        return;
+    case Failure::Copy:
+        warning(this, QStringLiteral("Nie udało się wykonać kopii bazy danych %1 w katalogu "
+                                     "backup. %2").arg(import.failedCopy(),
+                                                       QString::fromUtf8(ImportAborted)));
+        return;
+    case Failure::Replace:
+        warning(this, QStringLiteral("Import danych nie powiódł się. Poprzednie bazy danych "
+                                     "znajdują się w katalogu backup."));
+        loadUsers();
+        return;
+    case Failure::None:
+        break;
+    }
+
+    Message::Request done;
+    done.icon = QMessageBox::Information;
+    done.title = QStringLiteral("Import danych");
+    done.text = QString::fromUtf8(ImportDone);
+    Message::show(this, done);
+    loadUsers();
+}
+
+void MainWindow::selectFile()
+{
+    const QString path = FileDialog::openFileName(this, QStringLiteral("Eksport danych"),
+                                                  QString(), QString::fromUtf8(ArchiveFilter));
+    m_ui->fileName->setText(path);
+    m_ui->importFile->setEnabled(!path.isEmpty() && QFileInfo(path).isFile());
+    readArchive();
+}
+
+void MainWindow::menuAction(QAction *action)
+{
+    if (action == m_ui->actionAbout) {
+        Message::Request request;
+        request.icon = QMessageBox::Information;
+        request.title = QStringLiteral("Kopie zapasowe");
+        request.text = aboutText().arg(Clock::today().year());
+        Message::show(this, request);
+    } else if (action == m_ui->actionAboutQt) {
+        QMessageBox::aboutQt(this, QString());
+    } else if (action == m_ui->actionInfo) {
+        Info info(this);
+        info.exec();
+    }
+}
+
+void MainWindow::loadUsers()
+{
+    m_ui->exportList->clear();
+    bool complete = true;
+    const QList<BackupArchive::Entry> users = BackupExport::users();
+    for (const BackupArchive::Entry &user : users) {
+        // As the main program does when it opens a user's database: an
+        // installation may carry it beside the program.
+        const QString source = ProgramDirectory::filePath(user.path);
+        if (!user.path.isEmpty() && !QFileInfo(user.path).isFile()
+                && QFileInfo(source).isFile() && QFile::copy(source, user.path))
+            QFile::setPermissions(user.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!QFileInfo(user.path).isFile())
+            complete = false;
+        addRow(m_ui->exportList, user.name, user.path, QString::fromLatin1(checksum(user.path)));
+    }
+    resizeColumns(m_ui->exportList);
+    m_ui->exportFile->setEnabled(complete);
+}
+
+void MainWindow::readArchive()
+{
+    m_ui->importList->clear();
+    const QString path = m_ui->fileName->text();
+    if (!QFileInfo::exists(path))
+        return;
+    QList<BackupArchive::Entry> entries;
+    const BackupArchive::Status status =
+            BackupArchive::readFile(path, BackupArchive::Scope::Lists, &entries);
+    if (status == BackupArchive::Status::Unopenable)
+        return;
+    if (status != BackupArchive::Status::Read) {
+        rejectArchive(status);
+        return;
+    }
+    for (const BackupArchive::Entry &entry : std::as_const(entries))
+        addRow(m_ui->importList, entry.name, entry.path, entry.checksum);
+    resizeColumns(m_ui->importList);
+}
+
+void MainWindow::rejectArchive(BackupArchive::Status status)
+{
+    m_ui->fileName->clear();
+    m_ui->importFile->setEnabled(false);
+    warning(this, BackupArchive::message(status));
+}
+
+std::unique_ptr<QProgressDialog> MainWindow::progressDialog(const QString &label)
+{
+    auto progress = std::make_unique<QProgressDialog>(label, QString(), 0, 0, this);
+    progress->setWindowTitle(windowTitle());
+    progress->setCancelButton(nullptr);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(300);
+    return progress;
+}

@@ -1,0 +1,155 @@
+#include "BackupFixture.h"
+
+#include "DataDirectory.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+bool BackupFixture::reset(const QString &dataPath)
+{
+    QDir data(dataPath);
+    if (data.exists()) {
+        // Folders made read-only by a test must be writable to be removed.
+        QDirIterator it(dataPath, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner);
+        data.removeRecursively();
+    }
+    if (!DataDirectory::prepare(dataPath))
+        return false;
+    Settings settings;
+    settings.remove(QString());
+    settings.sync();
+    return true;
+}
+
+void BackupFixture::addUser(const QString &key, const QString &name, const QString &path)
+{
+    Settings settings;
+    settings.beginGroup(QStringLiteral("users/") + key);
+    if (!name.isNull())
+        settings.setValue(QStringLiteral("name"), name);
+    settings.setValue(QStringLiteral("database"), path);
+    settings.endGroup();
+    settings.sync();
+}
+
+bool BackupFixture::addUser(const QString &key, const QString &name, const QString &path,
+                            const QByteArray &contents)
+{
+    addUser(key, name, path);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+void BackupFixture::setValue(const QString &key, const QVariant &value)
+{
+    Settings settings;
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+QVariant BackupFixture::value(const QString &key)
+{
+    return Settings().value(key);
+}
+
+QMap<QString, QByteArray> BackupFixture::snapshot()
+{
+    QMap<QString, QByteArray> files;
+    QFile settings(QSettings().fileName());
+    files.insert(QStringLiteral("<settings>"),
+                 settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray());
+    const QDir here;
+    QDirIterator it(here.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                         | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        QFile file(path);
+        QByteArray contents = QByteArrayLiteral("<folder>");
+        if (!info.isDir())
+            contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<unreadable>");
+        files.insert(here.relativeFilePath(path), contents);
+    }
+    return files;
+}
+
+bool BackupFixture::permissionsIgnored()
+{
+#ifdef Q_OS_UNIX
+    return geteuid() == 0;
+#else
+    return false;
+#endif
+}
+
+bool BackupFixture::makeUnreadable(const QString &path)
+{
+    if (!permissionsIgnored())
+        return QFile::setPermissions(path, QFileDevice::WriteOwner);
+    return QFile::remove(path) && QDir().mkdir(path);
+}
+
+bool BackupFixture::makeReadOnly(const QString &folder)
+{
+    if (!permissionsIgnored())
+        return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!QDir(folder).removeRecursively())
+        return false;
+    QFile file(folder);
+    return file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0;
+}
+
+BackupArchive::Entry BackupFixture::entry(const QString &key, const QString &name,
+                                          const QString &path, const QByteArray &contents)
+{
+    BackupArchive::Entry entry;
+    entry.key = key;
+    entry.name = name;
+    entry.path = path;
+    entry.checksum = BackupArchive::checksum(contents);
+    entry.size = contents.size();
+    entry.contents = contents;
+    return entry;
+}
+
+BackupArchive::Entry BackupFixture::unreadableEntry(const QString &key, const QString &name,
+                                                    const QString &path, qint64 size)
+{
+    BackupArchive::Entry entry;
+    entry.key = key;
+    entry.name = name;
+    entry.path = path;
+    entry.checksum = BackupArchive::unreadableChecksum();
+    entry.size = size;
+    return entry;
+}
+
+QByteArray BackupFixture::bigEndian64(qint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray BackupFixture::utf16(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xff));
+    }
+    return bytes;
+}

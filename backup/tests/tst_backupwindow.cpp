@@ -1,0 +1,360 @@
+#include "BackupArchive.h"
+#include "BackupFixture.h"
+#include "Info.h"
+#include "MainWindow.h"
+
+#include "FileDialogAnswers.h"
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ProgramDirectory.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+QList<QStringList> rows(QTreeWidget *list)
+{
+    QList<QStringList> result;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        result.append({ item->text(0), item->text(1), item->text(2) });
+    }
+    return result;
+}
+
+QString sha1(const QByteArray &bytes)
+{
+    return BackupArchive::checksum(bytes);
+}
+
+const char *const ExportDone =
+        "Przygotowano kopię zapasową, w której znajdują się wszystkie dostępne bazy danych.";
+
+} // namespace
+
+class tst_BackupWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_data.isValid());
+        QVERIFY(m_program.isValid());
+        QVERIFY(m_files.isValid());
+        ProgramDirectory::setPath(m_program.path());
+    }
+
+    void init()
+    {
+        QVERIFY(BackupFixture::reset(m_data.path()));
+        QVERIFY(QDir(m_files.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(m_files.path()));
+    }
+
+    void startState()
+    {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vestrano - Kopie zapasowe"));
+        QCOMPARE(child<QTabWidget>(window, "tabWidget")->currentIndex(), 0);
+        QVERIFY(!child<QPushButton>(window, "importFile")->isEnabled());
+        // No users: nothing is missing, so the export is allowed.
+        QVERIFY(child<QPushButton>(window, "exportFile")->isEnabled());
+        QTreeWidget *list = child<QTreeWidget>(window, "exportList");
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(list->headerItem()->text(0), QStringLiteral("Nazwa użytkownika"));
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("Suma kontrolna"));
+        QCOMPARE(child<QLineEdit>(window, "fileName")->placeholderText(),
+                 QStringLiteral("podaj ścieżkę do archiwum"));
+    }
+
+    void aboutShowsTheYear()
+    {
+        FixedToday today(QDate(2031, 6, 1));
+        MessageAnswers answers;
+        MainWindow window;
+        child<QAction>(window, "actionAbout")->trigger();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().at(0).title, QStringLiteral("Kopie zapasowe"));
+        QVERIFY(answers.texts().at(0).contains(QStringLiteral("2031 Brovik")));
+        QVERIFY(answers.texts().at(0).contains(QStringLiteral("<b>Vestrano</b>")));
+    }
+
+    void helpDialog()
+    {
+        Info info;
+        QCOMPARE(info.windowTitle(), QStringLiteral("Pomoc programu Vestrano – Kopie zapasowe"));
+        QCOMPARE(info.windowModality(), Qt::WindowModal);
+        QVERIFY(!(info.windowFlags() & Qt::WindowContextHelpButtonHint));
+        auto *buttons = info.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QCOMPARE(buttons->buttons().size(), 1);
+        QVERIFY(info.findChild<QTextBrowser *>(QStringLiteral("textBrowser"))
+                        ->toPlainText().contains(QStringLiteral("Ogólne zasady bezpieczeństwa")));
+        QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
+        QCOMPARE(info.exec(), int(QDialog::Accepted));
+    }
+
+    void exportListShowsEveryUser()
+    {
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"), "pierwsza"));
+        BackupFixture::addUser(QStringLiteral("user_2"), QString(),
+                               QStringLiteral("databases/user_2.db"));
+        MainWindow window;
+        QCOMPARE(rows(child<QTreeWidget>(window, "exportList")),
+                 (QList<QStringList>{
+                         { QStringLiteral("Administrator"), QStringLiteral("databases/user_1.db"),
+                           sha1("pierwsza") },
+                         { QString(), QStringLiteral("databases/user_2.db"), QStringLiteral("?") } }));
+        // A database missing from both places keeps the export from starting.
+        QVERIFY(!child<QPushButton>(window, "exportFile")->isEnabled());
+    }
+
+    void databaseBesideTheProgramIsCopiedIn()
+    {
+        QVERIFY(QDir(m_program.path()).mkpath(QStringLiteral("databases")));
+        QVERIFY(TestFiles::write(m_program.filePath(QStringLiteral("databases/user_1.db")),
+                                 "z instalacji"));
+        BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                               QStringLiteral("databases/user_1.db"));
+        MainWindow window;
+        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_1.db")),
+                 QByteArray("z instalacji"));
+        QCOMPARE(rows(child<QTreeWidget>(window, "exportList")).at(0).at(2), sha1("z instalacji"));
+        QVERIFY(child<QPushButton>(window, "exportFile")->isEnabled());
+        QVERIFY(QDir(m_program.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(m_program.path()));
+    }
+
+    void exportWritesEveryDatabase()
+    {
+        FixedToday today(QDate(2024, 3, 5));
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"), "pierwsza"));
+        const QString absolute = m_files.filePath(QStringLiteral("poza.db"));
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład <b>"),
+                                       absolute, QByteArray("")));
+        MainWindow window;
+
+        const QString target = m_files.filePath(QStringLiteral("kopia.backup"));
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+
+        QCOMPARE(files.asked().size(), 1);
+        const FileDialog::Request request = files.asked().at(0);
+        QCOMPARE(request.mode, FileDialog::Request::Save);
+        QCOMPARE(request.caption, QStringLiteral("Eksport danych"));
+        QCOMPARE(request.proposed, QStringLiteral("Vestrano 2024-03-05"));
+        QCOMPARE(request.filter, QStringLiteral("Kopia zapasowa (*.backup)"));
+        QCOMPARE(answers.texts(), QStringList{ QString::fromUtf8(ExportDone) });
+        QCOMPARE(answers.asked().at(0).icon, QMessageBox::Information);
+
+        QList<BackupArchive::Entry> entries;
+        QCOMPARE(BackupArchive::readFile(target, BackupArchive::Scope::Records, &entries),
+                 BackupArchive::Status::Read);
+        QCOMPARE(TestFiles::contents(target),
+                 BackupArchive::toBytes(
+                         { BackupFixture::entry(QStringLiteral("user_1"),
+                                                QStringLiteral("Administrator"),
+                                                QStringLiteral("databases/user_1.db"), "pierwsza"),
+                           BackupFixture::entry(QStringLiteral("user_2"),
+                                                QStringLiteral("Zakład <b>"), absolute,
+                                                QByteArray("")) }));
+
+        // The preview of that file lists what the export list showed.
+        files.enqueue(target);
+        child<QPushButton>(window, "selectFile")->click();
+        QCOMPARE(child<QLineEdit>(window, "fileName")->text(), target);
+        QVERIFY(child<QPushButton>(window, "importFile")->isEnabled());
+        QCOMPARE(files.asked().at(1).mode, FileDialog::Request::Open);
+        QCOMPARE(files.asked().at(1).caption, QStringLiteral("Eksport danych"));
+        QCOMPARE(rows(child<QTreeWidget>(window, "importList")),
+                 rows(child<QTreeWidget>(window, "exportList")));
+        QCOMPARE(answers.asked().size(), 1);
+    }
+
+    void noUsersGiveTheEmptyArchive()
+    {
+        MainWindow window;
+        const QString target = m_files.filePath(QStringLiteral("pusta.backup"));
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(TestFiles::contents(target), BackupArchive::toBytes({}));
+        QCOMPARE(TestFiles::contents(target).size(), 24);
+    }
+
+    void cancelledExportWritesNothing()
+    {
+        MainWindow window;
+        FileDialogAnswers files;
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(files.asked().size(), 1);
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void failedExportKeepsTheEarlierArchive()
+    {
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"), "nowa treść"));
+        // A name as long as a folder takes: the temporary file beside it
+        // cannot take its name, whoever runs the test.
+        const QString target = m_files.filePath(QString(243, QLatin1Char('k'))
+                                                + QStringLiteral(".backup"));
+        QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(answers.texts(),
+                 QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1.")
+                                      .arg(target) });
+        QCOMPARE(answers.asked().at(0).textFormat, Qt::PlainText);
+        QCOMPARE(TestFiles::contents(target), QByteArray("wcześniejsze archiwum"));
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files).size(), 1);
+        QVERIFY(QFile::remove(target));
+    }
+
+    void unreadableDatabaseIsNamed_data()
+    {
+        QTest::addColumn<bool>("failsWhileRead");
+        QTest::newRow("made unreadable after loading") << false;
+        // Opens, but fails at its first read: the export starts over with
+        // that database left out.
+        QTest::newRow("failing at its first read") << true;
+    }
+
+    void unreadableDatabaseIsNamed()
+    {
+        QFETCH(bool, failsWhileRead);
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"), "pierwsza"));
+        const QString path = failsWhileRead ? QStringLiteral("/proc/self/mem")
+                                            : QStringLiteral("databases/user_2.db");
+        if (failsWhileRead) {
+            QFile memory(path);
+            char byte;
+            if (!memory.open(QIODevice::ReadOnly) || memory.read(&byte, 1) != -1)
+                QSKIP("No file here fails at its first read.");
+            BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path);
+        } else {
+            QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path,
+                                           "druga"));
+        }
+        MainWindow window;
+        QVERIFY(child<QPushButton>(window, "exportFile")->isEnabled());
+        if (!failsWhileRead)
+            QVERIFY(BackupFixture::makeUnreadable(path));
+
+        const QString target = m_files.filePath(QStringLiteral("niepełna.backup"));
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(answers.texts(),
+                 QStringList{ QStringLiteral("Nie udało się odczytać bazy danych użytkownika "
+                                             "Zakład. Kopia zapasowa jej nie zawiera.") });
+        QCOMPARE(answers.asked().at(0).icon, QMessageBox::Warning);
+
+        QList<BackupArchive::Entry> entries;
+        QCOMPARE(BackupArchive::readFile(target, BackupArchive::Scope::Records, &entries),
+                 BackupArchive::Status::Read);
+        QCOMPARE(entries.at(0).checksum, sha1("pierwsza"));
+        QCOMPARE(entries.at(0).contents, QByteArray("pierwsza"));
+        QCOMPARE(entries.at(1).checksum, QStringLiteral("?"));
+        QVERIFY(entries.at(1).contents.isNull());
+    }
+
+    void previewRejectsBadArchives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning");
+
+        const QByteArray good = BackupArchive::toBytes(
+                { BackupFixture::entry(QStringLiteral("user_1"), QStringLiteral("A"),
+                                       QStringLiteral("databases/user_1.db"), "x") });
+        QTest::newRow("7 bytes") << QByteArray("1234567")
+                                 << QStringLiteral("Problem z odczytem archiwum. Błędny nagłówek.");
+        QTest::newRow("one byte appended")
+                << good + 'x'
+                << QStringLiteral("Problem z odczytem archiwum. Niepoprawny rozmiar pliku. "
+                                  "Być może plik został uszkodzony.");
+        // The key list says two entries; the length field still agrees.
+        QByteArray damaged = good;
+        damaged[11] = 2;
+        QTest::newRow("list shorter than the keys")
+                << damaged << QStringLiteral("Problem z odczytem archiwum. Archiwum jest uszkodzone.");
+    }
+
+    void previewRejectsBadArchives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        const QString path = m_files.filePath(QStringLiteral("zła.backup"));
+        QVERIFY(TestFiles::write(path, bytes));
+
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(path);
+        MessageAnswers answers;
+        child<QPushButton>(window, "selectFile")->click();
+        QCOMPARE(answers.texts(), QStringList{ warning });
+        QVERIFY(child<QLineEdit>(window, "fileName")->text().isEmpty());
+        QVERIFY(!child<QPushButton>(window, "importFile")->isEnabled());
+        QCOMPARE(child<QTreeWidget>(window, "importList")->topLevelItemCount(), 0);
+        QVERIFY(QFile::remove(path));
+    }
+
+    void cancelledChoiceEmptiesThePreview()
+    {
+        const QString path = m_files.filePath(QStringLiteral("dobra.backup"));
+        QVERIFY(TestFiles::write(path, BackupArchive::toBytes(
+                { BackupFixture::entry(QStringLiteral("user_1"), QStringLiteral("A"),
+                                       QStringLiteral("databases/user_1.db"), "x") })));
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(path);
+        MessageAnswers answers;
+        child<QPushButton>(window, "selectFile")->click();
+        QCOMPARE(child<QTreeWidget>(window, "importList")->topLevelItemCount(), 1);
+
+        child<QPushButton>(window, "selectFile")->click();
+        QVERIFY(child<QLineEdit>(window, "fileName")->text().isEmpty());
+        QVERIFY(!child<QPushButton>(window, "importFile")->isEnabled());
+        QCOMPARE(child<QTreeWidget>(window, "importList")->topLevelItemCount(), 0);
+        QVERIFY(answers.asked().isEmpty());
+        QVERIFY(QFile::remove(path));
+    }
+
+private:
+    QTemporaryDir m_data;
+    QTemporaryDir m_program;
+    QTemporaryDir m_files;
+};
+
+VESTRANO_TEST_MAIN(tst_BackupWindow)
+#include "tst_backupwindow.moc"
