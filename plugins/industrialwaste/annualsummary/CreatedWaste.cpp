@@ -25,7 +25,8 @@ QString CreatedWaste::header(const QDate &from, const QDate &to)
             : l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
     return QStringLiteral("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach "
                           "i ilościach wytworzonych odpadów</h1>")
-            + l(QStringLiteral("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+            + l(QStringLiteral(
+                        "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
                 Markup::escape(period));
 }
 
@@ -34,25 +35,28 @@ Document::PageList CreatedWaste::prepare(const Values &values)
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     const bool sum = values.value(QStringLiteral("sum")).toBool();
-    const QList<int> installations = values.value(QStringLiteral("installations")).value<QList<int>>();
+    const QList<int> installations
+            = values.value(QStringLiteral("installations")).value<QList<int>>();
 
     QStringList ids;
     for (const int id : installations)
         ids.append(QString::number(id));
     const QString filter = ids.isEmpty()
             ? QString()
-            : l(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "), ids.join(QLatin1Char(',')));
+            : l(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "),
+                ids.join(QLatin1Char(',')));
 
     dateLastYear(from, to);
 
     QString markup = header(from, to) + SummaryMarkup::massDryMassTableHead();
 
     QSqlQuery query;
-    const QString statement = l(QStringLiteral(
-            "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
-            "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 AND waste_id is not null "
-            "AND industrialWasteOperationType_id IN (5) "
-            "AND originDate between date('%1') and date('%2') %3 group by waste_id"),
+    const QString statement = l(
+            QStringLiteral(
+                    "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
+                    "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 AND waste_id is not null "
+                    "AND industrialWasteOperationType_id IN (5) "
+                    "AND originDate between date('%1') and date('%2') %3 group by waste_id"),
             from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
     int number = 1;
     double massTotal = 0;
@@ -85,7 +89,8 @@ Document::PageList CreatedWaste::prepare(const Values &values)
         markup += QStringLiteral("<p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
         for (const int id : installations) {
             markup += l(QStringLiteral("<p>%1</p>"),
-                        Markup::escape(installationWhichProducesWastes(id).value(QStringLiteral("name"))));
+                        Markup::escape(
+                                installationWhichProducesWastes(id).value(QStringLiteral("name"))));
         }
     }
     return {Page(QStringLiteral("Dokument"), markup)};

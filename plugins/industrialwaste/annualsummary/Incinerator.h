@@ -23,9 +23,10 @@ public:
     QString decisionsTableHead() const;
     // The energy pair comes from the caller; each cleaning flag gives its
     // "tak" box and the opposite "nie" box.
-    QString technicalDataTable(const QVariant &capacity, const QVariant &annualAmount, int energyYes,
-                               int energyNo, const QVariant &energy, int dedusting, int metalRemoval,
-                               int toxinRemoval, const QVariant &otherCleaning) const;
+    QString technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
+                               int energyYes, int energyNo, const QVariant &energy, int dedusting,
+                               int metalRemoval, int toxinRemoval,
+                               const QVariant &otherCleaning) const;
     QString monitoringTable(int monitoring, int review, const QVariant &description,
                             const QVariant &reviewYear) const;
     // Opens the table of treated and arising wastes with its head rows.

@@ -28,14 +28,12 @@ QString SummaryMarkup::massDryMassTableHead()
             "</tr>");
 }
 
-QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
-                                    const QVariant &mass, const QVariant &dryMass)
+QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,
+                                    const QVariant &kind, const QVariant &mass,
+                                    const QVariant &dryMass)
 {
-    return QStringLiteral("<tr>")
-            + cell("<td><p align=\"center\">%1</p></td>", number)
-            + cell("<td><p align=\"center\">%1</p></td>", code)
-            + cell("<td><p>%1</p></td>", kind)
+    return QStringLiteral("<tr>") + cell("<td><p align=\"center\">%1</p></td>", number)
+            + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", kind)
             + cell("<td><p align=\"right\">%1</p></td>", mass)
-            + cell("<td><p align=\"right\">%1</p></td>", dryMass)
-            + QStringLiteral("</tr>");
+            + cell("<td><p align=\"right\">%1</p></td>", dryMass) + QStringLiteral("</tr>");
 }

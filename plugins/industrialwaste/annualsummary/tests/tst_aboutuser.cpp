@@ -22,7 +22,8 @@ QString onlyPage(const Document::PageList &pages)
 // The cells of the decision row of the kind of activity, in order.
 QStringList decisionCells(const QString &page, const char *kind)
 {
-    const QRegularExpression row(QStringLiteral("<tr><td><p>") + QRegularExpression::escape(text(kind))
+    const QRegularExpression row(QStringLiteral("<tr><td><p>")
+                                 + QRegularExpression::escape(text(kind))
                                  + QStringLiteral("</p></td>((?:<td><p>[^<]*</p></td>){4})</tr>"));
     static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
     QStringList cells;
@@ -51,15 +52,9 @@ class tst_AboutUser : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
+    void init() { QVERIFY(ModuleDatabase::renew(m_database)); }
 
-    void cleanup()
-    {
-        m_database.reset();
-    }
+    void cleanup() { m_database.reset(); }
 
     void emptyParameters()
     {
@@ -67,17 +62,24 @@ private slots:
         QVERIFY(page.contains(text("<p>Rok sprawozdawczy 0</p>")));
         QCOMPARE(checklistTicks(page), QStringList(15, QStringLiteral("0")));
         QVERIFY(page.contains(text("<td colspan=\"10\"><p></p></td>")));
-        static const QRegularExpression names(QStringLiteral("<tr><td><p>([^<]*)</p></td>(?:<td><p></p></td>){4}</tr>"));
+        static const QRegularExpression names(
+                QStringLiteral("<tr><td><p>([^<]*)</p></td>(?:<td><p></p></td>){4}</tr>"));
         QStringList rows;
         for (auto match = names.globalMatch(page); match.hasNext();)
             rows.append(match.next().captured(1));
-        QCOMPARE(rows, QStringList({text("Wytwarzanie odpadów"), text("Zbieranie odpadów"), text("Odzysk"),
-                                    text("Unieszkodliwianie odpadów"), text("Odbieranie odpadów komunalnych")}));
+        QCOMPARE(rows,
+                 QStringList({text("Wytwarzanie odpadów"), text("Zbieranie odpadów"),
+                              text("Odzysk"), text("Unieszkodliwianie odpadów"),
+                              text("Odbieranie odpadów komunalnych")}));
         // Table A, the checklist, the preparer, then Table B on a new page.
-        const QStringList order{text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
-                                text("Wypełniono i załączono"), text("Dane osoby sporządzającej"),
-                                text("<break/><h2>Tabela B."), text("Decyzje"), text("Rodzaj prowadzonej działalności:"),
-                                text("Data rozpoczęcia")};
+        const QStringList order{
+                text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1><h2>\nTabela A. </h2>"),
+                text("Wypełniono i załączono"),
+                text("Dane osoby sporządzającej"),
+                text("<break/><h2>Tabela B."),
+                text("Decyzje"),
+                text("Rodzaj prowadzonej działalności:"),
+                text("Data rozpoczęcia")};
         qsizetype from = 0;
         for (const QString &part : order) {
             from = page.indexOf(part, from);
@@ -87,34 +89,42 @@ private slots:
 
     void oneTickAndCount()
     {
-        const QString page = onlyPage(AboutUser().prepare({{QStringLiteral("chapter5C"), true},
-                                                           {QStringLiteral("count"), QStringLiteral("4 <szt.>")},
-                                                           {QStringLiteral("year"), 2024}}));
+        const QString page = onlyPage(
+                AboutUser().prepare({{QStringLiteral("chapter5C"), true},
+                                     {QStringLiteral("count"), QStringLiteral("4 <szt.>")},
+                                     {QStringLiteral("year"), 2024}}));
         QStringList ticks(15, QStringLiteral("0"));
         ticks[7] = QStringLiteral("1"); // 1A 1B 2 3 4 5A 5B 5C
         QCOMPARE(checklistTicks(page), ticks);
-        QVERIFY(page.contains(text("<tr><td colspan=\"2\"><p bold=\"1\" align=\"center\">5</p></td></tr>")));
-        QVERIFY(page.contains(text("<tr><td><check size='20' checked=\"1\"/></td><td><p>Tabela C</p></td></tr>")));
-        QVERIFY(page.contains(text("<td><p>Łączna liczba załączników</p></td><td colspan=\"10\"><p>4 &lt;szt.&gt;</p></td>")));
+        QVERIFY(page.contains(
+                text("<tr><td colspan=\"2\"><p bold=\"1\" align=\"center\">5</p></td></tr>")));
+        QVERIFY(page.contains(text(
+                "<tr><td><check size='20' checked=\"1\"/></td><td><p>Tabela C</p></td></tr>")));
+        QVERIFY(page.contains(text(
+                "<td><p>Łączna liczba załączników</p></td><td colspan=\"10\"><p>4 &lt;szt.&gt;</p></td>")));
         QVERIFY(page.contains(text("<p>Rok sprawozdawczy 2024</p>")));
     }
 
     void newestHolderAndAddresses()
     {
         QVERIFY(ModuleDatabase::run({
-                QStringLiteral("INSERT INTO users (id, baseName, baseLocaleNumberA, baseLocaleNumberB, "
-                               "placeLocaleNumberA, placeLocaleNumberB, baseProduction, baseDisposal, "
-                               "baseDateFrom) VALUES (5000, 'A<B>&C', '12', '4', 'flat7', 'house9', 1, 1, "
-                               "'2010-05-01')"),
+                QStringLiteral(
+                        "INSERT INTO users (id, baseName, baseLocaleNumberA, baseLocaleNumberB, "
+                        "placeLocaleNumberA, placeLocaleNumberB, baseProduction, baseDisposal, "
+                        "baseDateFrom) VALUES (5000, 'A<B>&C', '12', '4', 'flat7', 'house9', 1, 1, "
+                        "'2010-05-01')"),
                 QStringLiteral("INSERT INTO users (id, baseName) VALUES (4000, 'Stary')"),
         }));
         const QString page = onlyPage(AboutUser().prepare({}));
         QVERIFY(page.contains(text("<p>Posiadacz odpadów</p><p>A&lt;B&gt;&C</p>")));
         QVERIFY(!page.contains(QStringLiteral("Stary")));
-        QVERIFY(page.contains(text("<td><p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p></td>")));
-        QVERIFY(page.contains(text("<td><p>Nr domu</p><p>house9</p></td><td><p>Nr lokalu</p><p>flat7</p></td>")));
+        QVERIFY(page.contains(
+                text("<td><p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p></td>")));
+        QVERIFY(page.contains(
+                text("<td><p>Nr domu</p><p>house9</p></td><td><p>Nr lokalu</p><p>flat7</p></td>")));
         QVERIFY(page.contains(text("działalności: 2010-05-01</p>")));
-        static const QRegularExpression activity(QStringLiteral("<p bold=\"1\">(\\w+)</p>.*?checked=\"(\\d)\""));
+        static const QRegularExpression activity(
+                QStringLiteral("<p bold=\"1\">(\\w+)</p>.*?checked=\"(\\d)\""));
         QStringList kinds;
         const int start = page.indexOf(text("Rodzaj prowadzonej działalności:"));
         for (auto match = activity.globalMatch(page.mid(start)); match.hasNext();) {
@@ -140,8 +150,9 @@ private slots:
                 << QStringList({"P/1", "2015-12-31", "2020-01-01", "Starosta"});
         QTest::newRow("2021, after") << 2021 << none << none;
         QTest::newRow("2022, two permissions, the first without a sign")
-                << 2022 << QStringList({"\nQ&lt;2&gt;", "2022-01-01\n2022-02-02", "2022-12-31\n2023-01-31",
-                                        "Wójt\nMarszałek"})
+                << 2022
+                << QStringList({"\nQ&lt;2&gt;", "2022-01-01\n2022-02-02", "2022-12-31\n2023-01-31",
+                                "Wójt\nMarszałek"})
                 << QStringList(none);
     }
 

@@ -79,18 +79,22 @@ private slots:
 
     void holderOnTwoPages()
     {
-        QCOMPARE(show(new AboutUser, {{QStringLiteral("year"), 2024}, {QStringLiteral("count"), QStringLiteral("3")}}),
+        QCOMPARE(show(new AboutUser,
+                      {{QStringLiteral("year"), 2024},
+                       {QStringLiteral("count"), QStringLiteral("3")}}),
                  1);
         const QString file = exportPage(0);
         QVERIFY(!file.isEmpty());
         QCOMPARE(PdfFiles::pageCount(file), 2);
         const QString pages = PdfFiles::text(file);
-        QVERIFY2(PdfFiles::inOrder(pages, {text("Dział 1. Dane o posiadaczu odpadów"), text("Tabela A."),
-                                           text("Rok sprawozdawczy 2024"), text("A<B>&C"), text("Gliwice"),
-                                           text("Wypełniono i"), text("Tabela C"), text("Łączna liczba"), text("3"),
-                                           text("Anna"), text("\f"), text("Tabela B."), text("Zabrze"),
-                                           text("Wytwarzanie odpadów"), text("OS.1"), text("Starosta <G>"),
-                                           text("Odbieranie odpadów komunalnych"), text("2010-05-01")}),
+        QVERIFY2(PdfFiles::inOrder(pages,
+                                   {text("Dział 1. Dane o posiadaczu odpadów"), text("Tabela A."),
+                                    text("Rok sprawozdawczy 2024"), text("A<B>&C"), text("Gliwice"),
+                                    text("Wypełniono i"), text("Tabela C"), text("Łączna liczba"),
+                                    text("3"), text("Anna"), text("\f"), text("Tabela B."),
+                                    text("Zabrze"), text("Wytwarzanie odpadów"), text("OS.1"),
+                                    text("Starosta <G>"), text("Odbieranie odpadów komunalnych"),
+                                    text("2010-05-01")}),
                  qPrintable(pages));
     }
 
@@ -101,10 +105,12 @@ private slots:
         QVERIFY(!file.isEmpty());
         QCOMPARE(PdfFiles::pageCount(file), 1);
         const QString page = PdfFiles::text(file);
-        QVERIFY2(PdfFiles::inOrder(page, {text("Zbiorcze zestawienie danych o rodzajach i ilościach wytworzonych"),
-                                          text("Informacja za rok: 2024"), text("Kod odpadów"), text("sucha masa"),
-                                          text("01 01 01"), text("Odpady <ćwiczebne>"), text("1,250"),
-                                          text("0,500"), text("SUMA:"), text("1,250"), text("0,500")}),
+        QVERIFY2(PdfFiles::inOrder(
+                         page,
+                         {text("Zbiorcze zestawienie danych o rodzajach i ilościach wytworzonych"),
+                          text("Informacja za rok: 2024"), text("Kod odpadów"), text("sucha masa"),
+                          text("01 01 01"), text("Odpady <ćwiczebne>"), text("1,250"),
+                          text("0,500"), text("SUMA:"), text("1,250"), text("0,500")}),
                  qPrintable(page));
     }
 
@@ -112,15 +118,18 @@ private slots:
     {
         QCOMPARE(show(new Incinerator, {}), 2);
         const QString first = PdfFiles::text(exportPage(0));
-        QVERIFY2(PdfFiles::inOrder(first, {text("Zbiorcze zestawienie danych o spalarniach"), text("Typ instalacji"),
-                                           text("Adres instalacji"), text("Katowice"), text("Pozwolenie na budowę"),
-                                           text("Dane techniczne instalacji"), text("Ilość: 12,50"),
-                                           text("Monitoring gazów lub pyłów"), text("Dane o odpadach")}),
+        QVERIFY2(PdfFiles::inOrder(first,
+                                   {text("Zbiorcze zestawienie danych o spalarniach"),
+                                    text("Typ instalacji"), text("Adres instalacji"),
+                                    text("Katowice"), text("Pozwolenie na budowę"),
+                                    text("Dane techniczne instalacji"), text("Ilość: 12,50"),
+                                    text("Monitoring gazów lub pyłów"), text("Dane o odpadach")}),
                  qPrintable(first));
         QVERIFY(!first.contains(QStringLiteral("01 01 01")));
         const QString second = PdfFiles::text(exportPage(1));
-        QVERIFY2(PdfFiles::inOrder(second, {text("Bytom"), text("Dane o odpadach"), text("01 01 01"), text("0,750"),
-                                            text("<ćwiczebne>")}),
+        QVERIFY2(PdfFiles::inOrder(second,
+                                   {text("Bytom"), text("Dane o odpadach"), text("01 01 01"),
+                                    text("0,750"), text("<ćwiczebne>")}),
                  qPrintable(second));
     }
 

@@ -18,7 +18,8 @@ QString text(const char *utf8)
 // joined by "|".
 QStringList plainRows(const QString &page, int cells)
 {
-    const QRegularExpression row(QStringLiteral("<tr>((?:<td><p>[^<]*</p></td>){%1})</tr>").arg(cells));
+    const QRegularExpression row(
+            QStringLiteral("<tr>((?:<td><p>[^<]*</p></td>){%1})</tr>").arg(cells));
     static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
     QStringList rows;
     for (auto match = row.globalMatch(page); match.hasNext();) {
@@ -119,8 +120,8 @@ private slots:
         QTest::newRow("2014: the old names")
                 << QDate(2014, 1, 1) << QDate(2014, 12, 31)
                 << QStringList({text("02 02 02|Stara 2|1,000|||||"), QString()});
-        QTest::newRow("from after to") << QDate(2024, 12, 31) << QDate(2024, 1, 1)
-                                       << QStringList({QString(), QString()});
+        QTest::newRow("from after to")
+                << QDate(2024, 12, 31) << QDate(2024, 1, 1) << QStringList({QString(), QString()});
     }
 
     void wasteRows()
@@ -146,11 +147,13 @@ private slots:
         const QString first = pages.at(0).second;
         const QString second = pages.at(1).second;
 
-        QVERIFY(first.startsWith(text("<h1 align=\"center\">Zbiorcze zestawienie danych o spalarniach i "
-                                      "współspalarniach odpadów</h1><h2>Zbiorcze zestawienie danych o spalarniach i "
-                                      "współspalarniach odpadów termicznie przekształcających")));
-        QVERIFY(second.contains(text("<h2>Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
-                                     "podlegających przepisom, dotyczącym termicznego przekształcania odpadów</h2>")));
+        QVERIFY(first.startsWith(
+                text("<h1 align=\"center\">Zbiorcze zestawienie danych o spalarniach i "
+                     "współspalarniach odpadów</h1><h2>Zbiorcze zestawienie danych o spalarniach i "
+                     "współspalarniach odpadów termicznie przekształcających")));
+        QVERIFY(second.contains(text(
+                "<h2>Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                "podlegających przepisom, dotyczącym termicznego przekształcania odpadów</h2>")));
         QVERIFY(first.contains(text("SP</p><check checked=\"1\"/>")));
         QVERIFY(second.contains(text("SP</p><check checked=\"0\"/>")));
         for (const QString &page : {first, second}) {
@@ -164,11 +167,13 @@ private slots:
         QVERIFY(first.contains(text("<p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p>")));
 
         // Energy recovery of 0 is recovery; none at all is "Nie".
-        QVERIFY(first.contains(text("<p>Tak</p><check size=\"20\" checked=\"1\"/></td><td align=\"center\" "
-                                    "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"0\"/>")));
+        QVERIFY(first.contains(
+                text("<p>Tak</p><check size=\"20\" checked=\"1\"/></td><td align=\"center\" "
+                     "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"0\"/>")));
         QVERIFY(first.contains(text("<p>Ilość: 0,00</p>")));
-        QVERIFY(second.contains(text("<p>Tak</p><check size=\"20\" checked=\"0\"/></td><td align=\"center\" "
-                                     "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"1\"/>")));
+        QVERIFY(second.contains(
+                text("<p>Tak</p><check size=\"20\" checked=\"0\"/></td><td align=\"center\" "
+                     "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"1\"/>")));
         QVERIFY(second.contains(text("<p>Ilość: </p>")));
         QVERIFY(first.contains(text("<td colspan=\"3\"><p>1500,00</p></td>")));
         QVERIFY(first.contains(text("<p>opis: 50% &lt;ciągły&gt;</p>")));
@@ -176,14 +181,17 @@ private slots:
 
         // The four decision types under their own headings, never type 10;
         // decisions of one type on lines of their own.
-        QCOMPARE(plainRows(first, 5),
-                 QStringList({text("Pozwolenie na budowę|A/1\nB/2|2020-01-01\n1999-02-02|2021-05-05\n|Starosta\nWojewoda"),
-                              text("Pozwolenie na użytkowanie||||"),
-                              text("Decyzja na odzysk lub unieszkodliwianie odpadów|C&lt;3&gt;|2020-03-03|2030-01-01|"
-                                   "Marszałek"),
-                              text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)||||")}));
-        QCOMPARE(plainRows(second, 5).last(),
-                 text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)|W/1|2024-01-01|2024-12-31|Sąd"));
+        QCOMPARE(
+                plainRows(first, 5),
+                QStringList(
+                        {text("Pozwolenie na budowę|A/1\nB/2|2020-01-01\n1999-02-02|2021-05-05\n|Starosta\nWojewoda"),
+                         text("Pozwolenie na użytkowanie||||"),
+                         text("Decyzja na odzysk lub unieszkodliwianie odpadów|C&lt;3&gt;|2020-03-03|2030-01-01|"
+                              "Marszałek"),
+                         text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)||||")}));
+        QCOMPARE(
+                plainRows(second, 5).last(),
+                text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)|W/1|2024-01-01|2024-12-31|Sąd"));
         QVERIFY(!first.contains(QStringLiteral("X/10")));
     }
 
