@@ -10,6 +10,24 @@ QString cell(const char *pattern, const QVariant &value)
     return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
 }
 
+// The six cells of a waste-and-process row.
+QString wasteMethodCells(const QVariant &number, const QVariant &code, const QVariant &name,
+                         const QVariant &mass, const QVariant &dryMass, const QVariant &process)
+{
+    return cell("<td><p align=\"center\">%1</p></td>", number)
+            + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", name)
+            + cell("<td><p align=\"right\">%1</p></td>", mass)
+            + cell("<td><p align=\"right\">%1</p></td>", dryMass)
+            + cell("<td><p align=\"center\">%1</p></td>", process);
+}
+
+QString sumCells(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<td colspan=\"3\"><p bold=\"1\">SUMA</p></td>")
+            + cell("<td><p align=\"right\">%1</p></td>", mass)
+            + cell("<td><p align=\"right\">%1</p></td>", dryMass);
+}
+
 } // namespace
 
 QString SummaryMarkup::massDryMassTableHead()
@@ -36,4 +54,33 @@ QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code
             + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", kind)
             + cell("<td><p align=\"right\">%1</p></td>", mass)
             + cell("<td><p align=\"right\">%1</p></td>", dryMass) + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::wasteMethodRow(const QVariant &number, const QVariant &code,
+                                      const QVariant &name, const QVariant &mass,
+                                      const QVariant &dryMass, const QVariant &process)
+{
+    return QStringLiteral("<tr>") + wasteMethodCells(number, code, name, mass, dryMass, process)
+            + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::wasteMethodRow7(const QVariant &number, const QVariant &code,
+                                       const QVariant &name, const QVariant &mass,
+                                       const QVariant &dryMass, const QVariant &process,
+                                       const QVariant &count)
+{
+    return QStringLiteral("<tr>") + wasteMethodCells(number, code, name, mass, dryMass, process)
+            + cell("<td><p align=\"center\">%1</p></td>", count) + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::sumRow(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<tr>") + sumCells(mass, dryMass)
+            + QStringLiteral("<td background-color=\"#e5e5e5\"><p></p></td></tr>");
+}
+
+QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<tr>") + sumCells(mass, dryMass)
+            + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"2\"><p></p></td></tr>");
 }

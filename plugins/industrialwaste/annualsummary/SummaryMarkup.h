@@ -16,4 +16,21 @@ public:
     // escaped and written as Document::v writes it.
     static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
                                 const QVariant &mass, const QVariant &dryMass);
+
+    // One row of a table of wastes by disposal process: number, code, name,
+    // mass, dry mass and process, each escaped and written as Document::v
+    // writes it.
+    static QString wasteMethodRow(const QVariant &number, const QVariant &code,
+                                  const QVariant &name, const QVariant &mass,
+                                  const QVariant &dryMass, const QVariant &process);
+    // The same row with a seventh cell, the number of the records.
+    static QString wasteMethodRow7(const QVariant &number, const QVariant &code,
+                                   const QVariant &name, const QVariant &mass,
+                                   const QVariant &dryMass, const QVariant &process,
+                                   const QVariant &count);
+    // The "SUMA" row under the two mass columns of a six-column table, with
+    // an empty grey cell for the last column.
+    static QString sumRow(const QVariant &mass, const QVariant &dryMass);
+    // The same row for a seven-column table: the grey cell spans two columns.
+    static QString sumRowWide(const QVariant &mass, const QVariant &dryMass);
 };
