@@ -20,14 +20,9 @@ int CreatedWaste::editor() const
 
 QString CreatedWaste::header(const QDate &from, const QDate &to)
 {
-    const QString period = onlyYear(from, to) != 0
-            ? l(QStringLiteral("Informacja za rok: %1"), from.year())
-            : l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
     return QStringLiteral("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach "
                           "i ilościach wytworzonych odpadów</h1>")
-            + l(QStringLiteral(
-                        "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
-                Markup::escape(period));
+            + SummaryMarkup::periodLine(from, to);
 }
 
 Document::PageList CreatedWaste::prepare(const Values &values)

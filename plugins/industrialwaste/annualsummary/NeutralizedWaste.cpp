@@ -41,14 +41,9 @@ int NeutralizedWaste::editor() const
 
 QString NeutralizedWaste::neutralizedWasteHeading(const QDate &from, const QDate &to)
 {
-    const QString period = onlyYear(from, to) != 0
-            ? l(QStringLiteral("Informacja za rok: %1"), from.year())
-            : l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
     return QStringLiteral("<h1 align=\"center\">Dział 6. Zbiorcze zestawienie danych o rodzajach "
                           "i ilościach unieszkodliwionych odpadów</h1>")
-            + l(QStringLiteral(
-                        "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
-                period);
+            + SummaryMarkup::periodLine(from, to);
 }
 
 QString NeutralizedWaste::neutralizedTableHeadA(const QString &caption)

@@ -30,6 +30,16 @@ QString sumCells(const QVariant &mass, const QVariant &dryMass)
 
 } // namespace
 
+QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
+{
+    const QString period = Document::onlyYear(from, to) != 0
+            ? Document::l(QStringLiteral("Informacja za rok: %1"), from.year())
+            : Document::l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
+    return Document::l(
+            QStringLiteral("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+            period);
+}
+
 QString SummaryMarkup::massDryMassTableHead()
 {
     return QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -8,6 +9,10 @@
 class SummaryMarkup
 {
 public:
+    // The right-aligned line of the reporting period under a section's
+    // heading: "Informacja za rok: …" for one whole calendar year, else
+    // "Informacja za okres: od … do …" with both dates.
+    static QString periodLine(const QDate &from, const QDate &to);
     // Opens the table of masses by waste code with its two head rows: number,
     // code, kind, then mass and dry mass under "Masa odpadów [Mg]". The table
     // stays open for the rows.
