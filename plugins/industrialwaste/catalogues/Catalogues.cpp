@@ -1,18 +1,26 @@
 #include "Catalogues.h"
 #include "ui_Catalogues.h"
 
+#include "Applications.h"
 #include "DumpingGrounds.h"
+#include "Ex.h"
+#include "Favorite.h"
 #include "InstallationWhichProducesWastes.h"
 #include "Message.h"
 #include "NeutralizationInstallations.h"
 #include "NeutralizationInstallationsTypes.h"
 #include "NeutralizationMethods.h"
+#include "NeutralizationObjects.h"
 #include "Owners.h"
 #include "Permissions.h"
 #include "Places.h"
 #include "Regions.h"
 #include "Singleton.h"
 #include "StoragePurposeTypes.h"
+#include "WasteInvertedTaxes.h"
+#include "WastePrices.h"
+#include "WastesEu.h"
+#include "WastesFiz.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -89,10 +97,14 @@ QWidget *Catalogues::createEditor(int index)
     switch (index) {
     case 0:
         return new Owners(nullptr);
+    case 1:
+        return new WastePrices(nullptr);
     case 2:
         return new NeutralizationMethods(nullptr);
     case 3:
         return new DumpingGrounds(nullptr);
+    case 4:
+        return new NeutralizationObjects(nullptr);
     case 5:
         return new NeutralizationInstallations(nullptr);
     case 6:
@@ -103,10 +115,22 @@ QWidget *Catalogues::createEditor(int index)
         return new Regions(nullptr);
     case 9:
         return new Permissions(nullptr);
+    case 10:
+        return new Applications(nullptr);
+    case 11:
+        return new WasteInvertedTaxes(nullptr);
     case 12:
         return new InstallationWhichProducesWastes(nullptr);
     case 13:
         return new StoragePurposeTypes(nullptr);
+    case 14:
+        return new WastesEu(nullptr);
+    case 15:
+        return new WastesFiz(nullptr);
+    case 16:
+        return new Ex(nullptr);
+    case 17:
+        return new Favorite(nullptr);
     default:
         return nullptr;
     }

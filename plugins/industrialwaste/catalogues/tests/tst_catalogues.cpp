@@ -66,10 +66,9 @@ private slots:
         QCOMPARE(owners->metaObject()->className(), "Owners");
         QVERIFY(owners->isVisibleTo(&page));
 
-        // An entry whose editor is not there yet leaves the area empty.
         combo(page)->setCurrentIndex(1);
         QVERIFY(!owners);
-        QVERIFY(!shownEditor(page));
+        QCOMPARE(shownEditor(page)->metaObject()->className(), "WastePrices");
 
         combo(page)->setCurrentIndex(0);
         QVERIFY(shownEditor(page));
@@ -80,15 +79,23 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("className");
+        QTest::newRow("fee rates") << 1 << "WastePrices";
         QTest::newRow("methods") << 2 << "NeutralizationMethods";
         QTest::newRow("landfills") << 3 << "DumpingGrounds";
+        QTest::newRow("neutralisation objects") << 4 << "NeutralizationObjects";
         QTest::newRow("installations") << 5 << "NeutralizationInstallations";
         QTest::newRow("installation kinds") << 6 << "NeutralizationInstallationsTypes";
         QTest::newRow("places") << 7 << "Places";
         QTest::newRow("regions") << 8 << "Regions";
         QTest::newRow("permits") << 9 << "Permissions";
+        QTest::newRow("permit applications") << 10 << "Applications";
+        QTest::newRow("reverse charge") << 11 << "WasteInvertedTaxes";
         QTest::newRow("installations producing waste") << 12 << "InstallationWhichProducesWastes";
         QTest::newRow("storage purposes") << 13 << "StoragePurposeTypes";
+        QTest::newRow("cross-border codes") << 14 << "WastesEu";
+        QTest::newRow("natural persons") << 15 << "WastesFiz";
+        QTest::newRow("own codes") << 16 << "Ex";
+        QTest::newRow("favourite wastes") << 17 << "Favorite";
     }
 
     void entriesOpenTheirEditors()

@@ -1,0 +1,42 @@
+#include "Applications.h"
+#include "ui_Applications.h"
+
+#include "ApplicationWastes.h"
+#include "ChildEditor.h"
+
+Applications::Applications(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("applications"), QString(), true, 0);
+}
+
+Applications::~Applications()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> Applications::fields() const
+{
+    return {
+            TableEditorField(QStringLiteral("name"), tr("Nazwa")),
+            TableEditorField(QStringLiteral("publisher"), tr("Organ wydający")),
+            TableEditorField(QStringLiteral("owner_id"), tr("Podmiot"), QStringLiteral("owners"),
+                             QStringLiteral("name"), QStringLiteral("id")),
+            TableEditorField(QStringLiteral("date"), tr("Data złożenia wniosku")),
+            // Without a caption: the search menu names it by its column.
+            TableEditorField(QStringLiteral("neutralizationInstallation_id"), QString(),
+                             QStringLiteral("neutralization_installations"), QStringLiteral("id"),
+                             QStringLiteral("id"), false),
+    };
+}
+
+void Applications::setupUi()
+{
+    m_ui = new Ui::Applications;
+    m_ui->setupUi(centralWidget());
+}
+
+void Applications::prepareTables()
+{
+    ChildEditor::attach(this, new ApplicationWastes(this), m_ui->wastes);
+}

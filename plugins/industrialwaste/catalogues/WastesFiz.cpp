@@ -1,0 +1,28 @@
+#include "WastesFiz.h"
+#include "ui_WastesFiz.h"
+
+WastesFiz::WastesFiz(QWidget *parent)
+    : aTableEditor(parent)
+{
+    init(QStringLiteral("wastes_fiz"), QString(), true, 2);
+    model()->sort(1, Qt::AscendingOrder);
+}
+
+WastesFiz::~WastesFiz()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> WastesFiz::Afields() const
+{
+    return {
+            TableEditorField(QStringLiteral("name"), tr("Kod oraz rodzaj odpadu")),
+            TableEditorField(QStringLiteral("proces"), tr("Proces odzysku")),
+    };
+}
+
+void WastesFiz::setupUi()
+{
+    m_ui = new Ui::WastesFiz;
+    m_ui->setupUi(centralWidget());
+}
