@@ -6,7 +6,7 @@
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "PdfFiles.h"
+#include "ToolOutput.h"
 
 #include "TestMain.h"
 
@@ -18,6 +18,28 @@ namespace {
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The number of pages of a PDF's text: pdftotext ends each with a form feed.
+int pageCount(const QString &pages)
+{
+    return int(pages.count(QLatin1Char('\f')));
+}
+
+// True when the texts stand in the page text one after another, each
+// searched from the end of the one before; warns of the first missing.
+bool inOrder(const QString &page, const QStringList &texts)
+{
+    qsizetype from = 0;
+    for (const QString &part : texts) {
+        from = page.indexOf(part, from);
+        if (from < 0) {
+            qWarning("missing or out of order: %s", qPrintable(part));
+            return false;
+        }
+        from += part.size();
+    }
+    return true;
 }
 
 } // namespace
@@ -85,16 +107,15 @@ private slots:
                  1);
         const QString file = exportPage(0);
         QVERIFY(!file.isEmpty());
-        QCOMPARE(PdfFiles::pageCount(file), 2);
-        const QString pages = PdfFiles::text(file);
-        QVERIFY2(PdfFiles::inOrder(pages,
-                                   {text("Dział 1. Dane o posiadaczu odpadów"), text("Tabela A."),
-                                    text("Rok sprawozdawczy 2024"), text("A<B>&C"), text("Gliwice"),
-                                    text("Wypełniono i"), text("Tabela C"), text("Łączna liczba"),
-                                    text("3"), text("Anna"), text("\f"), text("Tabela B."),
-                                    text("Zabrze"), text("Wytwarzanie odpadów"), text("OS.1"),
-                                    text("Starosta <G>"), text("Odbieranie odpadów komunalnych"),
-                                    text("2010-05-01")}),
+        const QString pages = ToolOutput::pdfText(file);
+        QCOMPARE(pageCount(pages), 2);
+        QVERIFY2(inOrder(pages,
+                         {text("Dział 1. Dane o posiadaczu odpadów"), text("Tabela A."),
+                          text("Rok sprawozdawczy 2024"), text("A<B>&C"), text("Gliwice"),
+                          text("Wypełniono i"), text("Tabela C"), text("Łączna liczba"), text("3"),
+                          text("Anna"), text("\f"), text("Tabela B."), text("Zabrze"),
+                          text("Wytwarzanie odpadów"), text("OS.1"), text("Starosta <G>"),
+                          text("Odbieranie odpadów komunalnych"), text("2010-05-01")}),
                  qPrintable(pages));
     }
 
@@ -103,10 +124,9 @@ private slots:
         QCOMPARE(show(new CreatedWaste, {{QStringLiteral("sum"), true}}), 1);
         const QString file = exportPage(0);
         QVERIFY(!file.isEmpty());
-        QCOMPARE(PdfFiles::pageCount(file), 1);
-        const QString page = PdfFiles::text(file);
-        QVERIFY2(PdfFiles::inOrder(
-                         page,
+        const QString page = ToolOutput::pdfText(file);
+        QCOMPARE(pageCount(page), 1);
+        QVERIFY2(inOrder(page,
                          {text("Zbiorcze zestawienie danych o rodzajach i ilościach wytworzonych"),
                           text("Informacja za rok: 2024"), text("Kod odpadów"), text("sucha masa"),
                           text("01 01 01"), text("Odpady <ćwiczebne>"), text("1,250"),
@@ -117,19 +137,18 @@ private slots:
     void onePagePerIncinerator()
     {
         QCOMPARE(show(new Incinerator, {}), 2);
-        const QString first = PdfFiles::text(exportPage(0));
-        QVERIFY2(PdfFiles::inOrder(first,
-                                   {text("Zbiorcze zestawienie danych o spalarniach"),
-                                    text("Typ instalacji"), text("Adres instalacji"),
-                                    text("Katowice"), text("Pozwolenie na budowę"),
-                                    text("Dane techniczne instalacji"), text("Ilość: 12,50"),
-                                    text("Monitoring gazów lub pyłów"), text("Dane o odpadach")}),
+        const QString first = ToolOutput::pdfText(exportPage(0));
+        QVERIFY2(inOrder(first,
+                         {text("Zbiorcze zestawienie danych o spalarniach"), text("Typ instalacji"),
+                          text("Adres instalacji"), text("Katowice"), text("Pozwolenie na budowę"),
+                          text("Dane techniczne instalacji"), text("Ilość: 12,50"),
+                          text("Monitoring gazów lub pyłów"), text("Dane o odpadach")}),
                  qPrintable(first));
         QVERIFY(!first.contains(QStringLiteral("01 01 01")));
-        const QString second = PdfFiles::text(exportPage(1));
-        QVERIFY2(PdfFiles::inOrder(second,
-                                   {text("Bytom"), text("Dane o odpadach"), text("01 01 01"),
-                                    text("0,750"), text("<ćwiczebne>")}),
+        const QString second = ToolOutput::pdfText(exportPage(1));
+        QVERIFY2(inOrder(second,
+                         {text("Bytom"), text("Dane o odpadach"), text("01 01 01"), text("0,750"),
+                          text("<ćwiczebne>")}),
                  qPrintable(second));
     }
 
