@@ -1,10 +1,9 @@
+#include "SectionFixture.h"
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
 #include "documents/Documents.h"
-#include "testing/ModuleDatabase.h"
 
-#include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
@@ -73,9 +72,7 @@ private slots:
     void init()
     {
         QVERIFY(m_folder.isValid());
-        QVERIFY(ModuleDatabase::renew(m_database));
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open({
                 text("INSERT INTO users (id, baseName, baseCity, baseLocaleNumberA, placeCity, personFirstName, "
                      "baseProduction, baseDateFrom) VALUES (7000, 'A<B>&C', 'Gliwice', '12', 'Zabrze', 'Anna', 1, "
                      "'2010-05-01')"),
@@ -95,8 +92,7 @@ private slots:
     void cleanup()
     {
         m_page.reset();
-        m_today.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void holderOnTwoPages()
@@ -154,8 +150,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<FixedToday> m_today;
+    SectionFixture m_fixture;
     QScopedPointer<Documents> m_page;
 };
 

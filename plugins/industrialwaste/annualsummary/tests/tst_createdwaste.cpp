@@ -1,7 +1,5 @@
+#include "SectionFixture.h"
 #include "annualsummary/CreatedWaste.h"
-#include "testing/ModuleDatabase.h"
-
-#include "FixedToday.h"
 
 #include "TestMain.h"
 
@@ -42,9 +40,7 @@ class tst_CreatedWaste : public QObject
 private slots:
     void init()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open({
                 text("INSERT INTO wastes (id, code, name, oldName) VALUES (9001, '01 01 01', 'Nowa <1>', 'Stara 1'), "
                      "(9002, '02 02 02', 'Nowa 2', 'Stara 2'), (9003, '03 03 03', 'Nowa 3', 'Stara 3')"),
                 text("INSERT INTO installation_which_produces_wastes (id, name) VALUES (901, 'Piec <A>'), "
@@ -64,11 +60,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_today.reset();
-        m_database.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void prepare_data()
     {
@@ -201,8 +193,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<FixedToday> m_today;
+    SectionFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_CreatedWaste)

@@ -1,7 +1,5 @@
+#include "SectionFixture.h"
 #include "annualsummary/Incinerator.h"
-#include "testing/ModuleDatabase.h"
-
-#include "FixedToday.h"
 
 #include "TestMain.h"
 
@@ -53,9 +51,7 @@ class tst_Incinerator : public QObject
 private slots:
     void init()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open({
                 QStringLiteral("DELETE FROM neutralization_installations"),
                 QStringLiteral("DELETE FROM neutralization_installation_decisions"),
                 text("INSERT INTO wastes (id, code, name, oldName) VALUES (9001, '01 01 01', 'Nowa 1', 'Stara 1'), "
@@ -94,11 +90,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_today.reset();
-        m_database.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void wasteRows_data()
     {
@@ -202,8 +194,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<FixedToday> m_today;
+    SectionFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_Incinerator)

@@ -1,7 +1,5 @@
+#include "SectionFixture.h"
 #include "annualsummary/NeutralizedWaste.h"
-#include "testing/ModuleDatabase.h"
-
-#include "FixedToday.h"
 
 #include "TestMain.h"
 
@@ -47,9 +45,7 @@ class tst_NeutralizedWaste : public QObject
 private slots:
     void init()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open({
                 text("INSERT INTO wastes (id, code, name, oldName) VALUES "
                      "(9001, '01 01 01', 'Nowa <1>', 'Stara 1'), (9002, '02 02 02', 'Nowa 2', 'Stara 2')"),
                 text("INSERT INTO owners (id, name, company) VALUES (9100, 'Firma', 0), "
@@ -60,11 +56,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_today.reset();
-        m_database.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void tables_data()
     {
@@ -204,8 +196,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<FixedToday> m_today;
+    SectionFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_NeutralizedWaste)
