@@ -1,0 +1,96 @@
+#include "SummaryMarkup.h"
+
+#include "Document.h"
+#include "Markup.h"
+
+namespace {
+
+QString cell(const char *pattern, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
+}
+
+// The six cells of a waste-and-process row.
+QString wasteMethodCells(const QVariant &number, const QVariant &code, const QVariant &name,
+                         const QVariant &mass, const QVariant &dryMass, const QVariant &process)
+{
+    return cell("<td><p align=\"center\">%1</p></td>", number)
+            + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", name)
+            + cell("<td><p align=\"right\">%1</p></td>", mass)
+            + cell("<td><p align=\"right\">%1</p></td>", dryMass)
+            + cell("<td><p align=\"center\">%1</p></td>", process);
+}
+
+QString sumCells(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<td colspan=\"3\"><p bold=\"1\">SUMA</p></td>")
+            + cell("<td><p align=\"right\">%1</p></td>", mass)
+            + cell("<td><p align=\"right\">%1</p></td>", dryMass);
+}
+
+} // namespace
+
+QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
+{
+    const QString period = Document::onlyYear(from, to) != 0
+            ? Document::l(QStringLiteral("Informacja za rok: %1"), from.year())
+            : Document::l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
+    return Document::l(
+            QStringLiteral("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+            period);
+}
+
+QString SummaryMarkup::massDryMassTableHead()
+{
+    return QStringLiteral(
+            "<table>"
+            "<tr header=\"1\">"
+            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>"
+            "</tr>"
+            "<tr>"
+            "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>"
+            "</tr>");
+}
+
+QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,
+                                    const QVariant &kind, const QVariant &mass,
+                                    const QVariant &dryMass)
+{
+    return QStringLiteral("<tr>") + cell("<td><p align=\"center\">%1</p></td>", number)
+            + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", kind)
+            + cell("<td><p align=\"right\">%1</p></td>", mass)
+            + cell("<td><p align=\"right\">%1</p></td>", dryMass) + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::wasteMethodRow(const QVariant &number, const QVariant &code,
+                                      const QVariant &name, const QVariant &mass,
+                                      const QVariant &dryMass, const QVariant &process)
+{
+    return QStringLiteral("<tr>") + wasteMethodCells(number, code, name, mass, dryMass, process)
+            + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::wasteMethodRow7(const QVariant &number, const QVariant &code,
+                                       const QVariant &name, const QVariant &mass,
+                                       const QVariant &dryMass, const QVariant &process,
+                                       const QVariant &count)
+{
+    return QStringLiteral("<tr>") + wasteMethodCells(number, code, name, mass, dryMass, process)
+            + cell("<td><p align=\"center\">%1</p></td>", count) + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::sumRow(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<tr>") + sumCells(mass, dryMass)
+            + QStringLiteral("<td background-color=\"#e5e5e5\"><p></p></td></tr>");
+}
+
+QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<tr>") + sumCells(mass, dryMass)
+            + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"2\"><p></p></td></tr>");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// Table pieces of the annual summary sections that the module's other
+// summary tables print too.
+class SummaryMarkup
+{
+public:
+    // The right-aligned line of the reporting period under a section's
+    // heading: "Informacja za rok: …" for one whole calendar year, else
+    // "Informacja za okres: od … do …" with both dates.
+    static QString periodLine(const QDate &from, const QDate &to);
+    // Opens the table of masses by waste code with its two head rows: number,
+    // code, kind, then mass and dry mass under "Masa odpadów [Mg]". The table
+    // stays open for the rows.
+    static QString massDryMassTableHead();
+    // One row of that table: number, code, kind, mass and dry mass, each
+    // escaped and written as Document::v writes it.
+    static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
+                                const QVariant &mass, const QVariant &dryMass);
+
+    // One row of a table of wastes by disposal process: number, code, name,
+    // mass, dry mass and process, each escaped and written as Document::v
+    // writes it.
+    static QString wasteMethodRow(const QVariant &number, const QVariant &code,
+                                  const QVariant &name, const QVariant &mass,
+                                  const QVariant &dryMass, const QVariant &process);
+    // The same row with a seventh cell, the number of the records.
+    static QString wasteMethodRow7(const QVariant &number, const QVariant &code,
+                                   const QVariant &name, const QVariant &mass,
+                                   const QVariant &dryMass, const QVariant &process,
+                                   const QVariant &count);
+    // The "SUMA" row under the two mass columns of a six-column table, with
+    // an empty grey cell for the last column.
+    static QString sumRow(const QVariant &mass, const QVariant &dryMass);
+    // The same row for a seven-column table: the grey cell spans two columns.
+    static QString sumRowWide(const QVariant &mass, const QVariant &dryMass);
+};
