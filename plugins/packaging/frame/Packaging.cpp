@@ -1,6 +1,7 @@
 #include "Packaging.h"
 
 #include "catalogues/Catalogues.h"
+#include "register/Packagings.h"
 
 Packaging::Packaging(QObject *parent)
     : QObject(parent)
@@ -33,9 +34,11 @@ QList<ModuleItem> Packaging::items()
 
 QWidget *Packaging::widget(const int &row)
 {
-    // The two registers (rows 0 and 1) and the document page (row 3) join
-    // here as they are written, one case each.
+    // The packaging-waste register (row 1) and the document page (row 3)
+    // join here as they are written, one case each.
     switch (row) {
+    case 0:
+        return new Packagings(nullptr);
     case 2:
         return new Catalogues(nullptr);
     default:

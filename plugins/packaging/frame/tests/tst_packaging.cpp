@@ -56,6 +56,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("className");
         QTest::newRow("before the first row") << -1 << QString();
+        QTest::newRow("packagings") << 0 << "Packagings";
         QTest::newRow("catalogues") << 2 << "Catalogues";
         // The document page comes with the module's documents.
         QTest::newRow("documents") << 3 << QString();
@@ -87,6 +88,8 @@ private slots:
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Vestrano opakowaniowych i poużytkowych"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Katalogi"));
         QCOMPARE(list->item(3)->toolTip(), QStringLiteral("Generowanie dokumentów"));
+        // The register opens at once.
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Packagings"));
         list->setCurrentRow(2);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Catalogues"));
     }
