@@ -6,6 +6,7 @@
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
+#include "SwitcherPage.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
@@ -19,18 +20,9 @@
 
 namespace {
 
-QComboBox *combo(Catalogues &page)
-{
-    return page.findChild<QComboBox *>(QStringLiteral("catalogues"));
-}
-
-// The editor shown in the editor area, or null.
-QWidget *shownEditor(Catalogues &page)
-{
-    auto *area = page.findChild<QWidget *>(QStringLiteral("widget"));
-    const QList<QWidget *> editors = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    return editors.size() == 1 ? editors.first() : nullptr;
-}
+using SwitcherPage::combo;
+using SwitcherPage::Question;
+using SwitcherPage::shownEditor;
 
 TableEditor *newList(bool levels)
 {
@@ -49,25 +41,6 @@ QVariantList modelColumn(TableEditor &editor, int column)
         values.append(editor.model()->index(row, column).data());
     return values;
 }
-
-// Every column of a table, row by row, as one text.
-QString tableText(const QString &table)
-{
-    QStringList rows;
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)))
-        return QString();
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values.append(query.value(i).toString());
-        rows.append(values.join(QLatin1Char('|')));
-    }
-    return rows.join(QLatin1Char('\n'));
-}
-
-const char *const Question = "Dokonano zmian, które nie zostały zapisane. Zmienić katalog i "
-                             "odrzucić wprowadzone dane?";
 
 } // namespace
 
@@ -178,7 +151,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QStringList, captions);
 
-        const QString before = tableText(table);
+        const QString before = ModuleDatabase::tableText(table);
         QVERIFY(!before.isEmpty());
         {
             QWidget window;
@@ -218,7 +191,7 @@ private slots:
             QVERIFY(!editor->formPanel()->isVisible());
             QVERIFY(!Singleton::instance()->unsavedChanges());
         }
-        QCOMPARE(tableText(table), before);
+        QCOMPARE(ModuleDatabase::tableText(table), before);
     }
 
 private:
