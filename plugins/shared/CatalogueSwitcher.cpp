@@ -9,7 +9,7 @@
 
 CatalogueSwitcher::CatalogueSwitcher(QWidget *parent)
     : QWidget(parent)
-    , m_ui(new Ui::Catalogues)
+    , m_ui(new Ui::CatalogueSwitcher)
 {
     m_ui->setupUi(this);
 }
@@ -20,9 +20,14 @@ CatalogueSwitcher::~CatalogueSwitcher()
     delete m_ui;
 }
 
-void CatalogueSwitcher::setCatalogues(const QStringList &entries)
+QComboBox *CatalogueSwitcher::catalogueBox() const
 {
-    m_ui->catalogues->addItems(entries);
+    return m_ui->catalogues;
+}
+
+void CatalogueSwitcher::setCatalogues(const QStringList &names)
+{
+    m_ui->catalogues->addItems(names);
     m_ui->catalogues->setCurrentIndex(0);
     changeTab(0);
     // Connected only now, so the first catalogue is not shown twice.

@@ -3,15 +3,16 @@
 #include <QStringList>
 #include <QWidget>
 
+class QComboBox;
+
 namespace Ui {
-class Catalogues;
+class CatalogueSwitcher;
 }
 
-// The page "Katalogi" of a module: a combo box of the module's catalogues and,
-// below it, the editor of the chosen one. Each switch builds a fresh editor;
-// switching away from unsaved edits asks first. A module's page derives from
-// this, gives its entries to setCatalogues() and builds its editors in
-// createEditor().
+// The base of a module's page "Katalogi": a combo box of catalogues above the
+// editor of the chosen one. Every switch builds a fresh editor; switching away
+// from unsaved edits asks first. A module's page names its catalogues and
+// builds their editors.
 class CatalogueSwitcher : public QWidget
 {
     Q_OBJECT
@@ -19,15 +20,19 @@ class CatalogueSwitcher : public QWidget
 public:
     ~CatalogueSwitcher() override;
 
+    // The combo box of catalogues.
+    QComboBox *catalogueBox() const;
+
 protected:
-    explicit CatalogueSwitcher(QWidget *parent = nullptr);
+    // An empty switcher; the derived page calls setCatalogues() once.
+    explicit CatalogueSwitcher(QWidget *parent);
 
-    // Fills the combo box with the entries and shows the first catalogue;
-    // called once by the derived constructor.
-    void setCatalogues(const QStringList &entries);
+    // Fills the combo box with the names, shows the first catalogue and from
+    // then on follows the combo box.
+    void setCatalogues(const QStringList &names);
 
-    // A new editor, without a parent, for the catalogue of the index; null
-    // for an index without an editor.
+    // A new editor, without a parent, for the catalogue of the index; null for
+    // an index without an editor.
     virtual QWidget *createEditor(int index) const = 0;
 
 protected slots:
@@ -37,6 +42,6 @@ protected slots:
 private:
     void deleteEditor();
 
-    Ui::Catalogues *m_ui;
+    Ui::CatalogueSwitcher *m_ui;
     int m_currentIndex = -1;
 };

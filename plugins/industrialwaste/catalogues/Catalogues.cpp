@@ -19,9 +19,20 @@
 #include "WastesEu.h"
 #include "WastesFiz.h"
 
+#include <QComboBox>
+
 Catalogues::Catalogues(QWidget *parent)
     : CatalogueSwitcher(parent)
 {
+    QFont font = catalogueBox()->font();
+    font.setPointSize(9);
+    font.setBold(true);
+    catalogueBox()->setFont(font);
+    catalogueBox()->setToolTip(tr("<html><head/><body><p>Wybierz z listy katalog, który chcesz "
+                                  "<span style=\" font-weight:600;\">przeglądać lub edytować"
+                                  "</span>.</p></body></html>"));
+    catalogueBox()->setMaxVisibleItems(19);
+
     setCatalogues({
         tr("Posiadacze odpadów"),
         tr("Stawki za składowanie odpadów"),

@@ -16,5 +16,7 @@ public:
     static constexpr int CatalogueCount = 18;
 
 protected:
+    // A new editor, without a parent, for the catalogue of the index; null
+    // for an index without an editor.
     QWidget *createEditor(int index) const override;
 };
