@@ -8,6 +8,8 @@
 #include <QScopedPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 
@@ -40,6 +42,22 @@ public:
                 values.append(query.value(0));
         }
         return values;
+    }
+
+    // Every column of a table, row by row in id order, as one text.
+    static QString tableText(const QString &table)
+    {
+        QStringList rows;
+        QSqlQuery query;
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)))
+            return QString();
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values.append(query.value(i).toString());
+            rows.append(values.join(QLatin1Char('|')));
+        }
+        return rows.join(QLatin1Char('\n'));
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "MessageAnswers.h"
 #include "Singleton.h"
+#include "SwitcherPage.h"
 
 #include "TestMain.h"
 
@@ -10,25 +11,9 @@
 #include <QLayout>
 #include <QPointer>
 
-namespace {
-
-QComboBox *combo(Catalogues &page)
-{
-    return page.findChild<QComboBox *>(QStringLiteral("catalogues"));
-}
-
-// The editor shown in the editor area, or null.
-QWidget *shownEditor(Catalogues &page)
-{
-    auto *area = page.findChild<QWidget *>(QStringLiteral("widget"));
-    const QList<QWidget *> editors = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    return editors.size() == 1 ? editors.first() : nullptr;
-}
-
-const char *const Question = "Dokonano zmian, które nie zostały zapisane. Zmienić katalog i "
-                             "odrzucić wprowadzone dane?";
-
-} // namespace
+using SwitcherPage::combo;
+using SwitcherPage::Question;
+using SwitcherPage::shownEditor;
 
 class tst_Catalogues : public QObject
 {

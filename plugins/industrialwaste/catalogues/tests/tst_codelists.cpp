@@ -40,22 +40,6 @@ QVariantList modelColumn(TableEditor &editor, int column)
     return values;
 }
 
-// Every column of a table, row by row, as one text.
-QString tableText(const QString &table)
-{
-    QStringList rows;
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)))
-        return QString();
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i)
-            values.append(query.value(i).toString());
-        rows.append(values.join(QLatin1Char('|')));
-    }
-    return rows.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 class tst_CodeLists : public QObject
@@ -119,7 +103,7 @@ private slots:
 
     void naturalPersonsShowTheirTexts()
     {
-        const QString before = tableText(QStringLiteral("wastes_fiz"));
+        const QString before = ModuleDatabase::tableText(QStringLiteral("wastes_fiz"));
         QVERIFY(!before.isEmpty());
         {
             WastesFiz fiz;
@@ -147,7 +131,7 @@ private slots:
                 QVERIFY(!fiz.saveButton()->isEnabled());
             }
         }
-        QCOMPARE(tableText(QStringLiteral("wastes_fiz")), before);
+        QCOMPARE(ModuleDatabase::tableText(QStringLiteral("wastes_fiz")), before);
     }
 
 private:

@@ -1,0 +1,174 @@
+#include "register/Packagings.h"
+#include "testing/ModuleDatabase.h"
+
+#include "NumberEdit.h"
+#include "Singleton.h"
+#include "TableModel.h"
+#include "TableView.h"
+
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A production record with both restriction values and an export record.
+const QStringList Fixture{
+    "INSERT INTO packagings(id, date, weightA, weightB, weightC, packagingType_id, "
+    "packagingMaterial_id, packagingOperation_id) VALUES"
+    "(1, '2024-01-10', 1250, 5, 80, 1, 20, 1), (2, '2024-02-20', 300, NULL, NULL, 2, 130, 3)",
+};
+
+// Types the text into a number field as a user does.
+void type(NumberEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class tst_Packagings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Singleton::instance()->setUnsavedChanges(false);
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(Fixture));
+        m_editor.reset(new Packagings);
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.data()));
+        settle();
+        m_operation = m_editor->findChild<QComboBox *>(QStringLiteral("packagingOperation_id"));
+        QVERIFY(m_operation);
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_database.reset();
+        Singleton::instance()->setUnsavedChanges(false);
+    }
+
+    void listAndForm()
+    {
+        const QHeaderView *header = m_editor->table()->horizontalHeader();
+        QStringList shown;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (!header->isSectionHidden(logical))
+                shown.append(m_editor->model()->headerData(logical, Qt::Horizontal).toString());
+        }
+        QCOMPARE(shown, (QStringList{"Rodzaj opakowań", "Rodzaj materiału", "Rodzaj operacji",
+                                     "Masa opakowań", "Data operacji"}));
+        // Newest first, kinds by name.
+        QCOMPARE(m_editor->model()->index(0, 0).data().toInt(), 2);
+        const int operationColumn = m_editor->fieldList().at(2).modelColumn;
+        QCOMPARE(m_editor->model()->index(0, operationColumn).data().toString(),
+                 QStringLiteral("Wywóz za granicę"));
+
+        QCOMPARE(m_editor->findChild<NumberEdit *>("weightA")->suffix().trimmed(), QStringLiteral("kg"));
+        QCOMPARE(m_editor->findChild<NumberEdit *>("weightB")->suffix().trimmed(), QStringLiteral("kg"));
+        QCOMPARE(m_editor->findChild<NumberEdit *>("weightC")->suffix().trimmed(), QStringLiteral("mg/kg"));
+        auto *contentLabel = m_editor->findChild<QLabel *>("weightCLabel");
+        QCOMPARE(contentLabel->textFormat(), Qt::RichText);
+        QTextDocument text;
+        text.setHtml(contentLabel->text());
+        QCOMPARE(text.toPlainText(), QStringLiteral("Zawartość Pb + Cd + Hg + Cr6+:"));
+        QVERIFY(contentLabel->text().contains(QLatin1String("super")));
+        QCOMPARE(m_operation->count(), 4);
+    }
+
+    void restrictionFields_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("none chosen") << -1 << false;
+        QTest::newRow("production") << 0 << true;
+        QTest::newRow("import") << 1 << true;
+        QTest::newRow("export") << 2 << false;
+        QTest::newRow("export as packaging of products") << 3 << true;
+    }
+
+    void restrictionFields()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, shown);
+        // From the opposite state, so each row proves a change.
+        m_operation->setCurrentIndex(shown ? 2 : 0);
+        QCOMPARE(restrictionsShown(), !shown);
+        m_operation->setCurrentIndex(index);
+        QCOMPARE(restrictionsShown(), shown);
+    }
+
+    void followsTheCurrentRecord()
+    {
+        for (int id : {1, 2, 1, 2}) {
+            QVERIFY(selectId(id));
+            QCOMPARE(restrictionsShown(), id == 1);
+        }
+        // A new record has no operation yet.
+        m_editor->newButton()->click();
+        settle();
+        QCOMPARE(m_operation->currentIndex(), -1);
+        QCOMPARE(restrictionsShown(), false);
+    }
+
+    void hiddenValuesAreSaved()
+    {
+        QVERIFY(selectId(1));
+        type(m_editor->findChild<NumberEdit *>("weightB"), QStringLiteral("7,5"));
+        m_operation->setCurrentIndex(2);
+        QVERIFY(!restrictionsShown());
+        m_editor->saveButton()->click();
+        settle();
+        QCOMPARE(ModuleDatabase::column("SELECT weightB || '|' || weightC || '|' || packagingOperation_id "
+                                        "FROM packagings WHERE id=1"),
+                 QVariantList{QStringLiteral("7.5|80.0|3")});
+    }
+
+private:
+    bool restrictionsShown() const
+    {
+        const QStringList names{"weightB", "weightC", "weightBLabel", "weightCLabel"};
+        int visible = 0;
+        for (const QString &name : names)
+            visible += m_editor->findChild<QWidget *>(name)->isVisible() ? 1 : 0;
+        // All four move together.
+        if (visible != 0 && visible != names.size())
+            return !QTest::qVerify(false, "the four widgets together", "", __FILE__, __LINE__);
+        return visible == names.size();
+    }
+
+    bool selectId(int id)
+    {
+        for (int row = 0; row < m_editor->rowCount(); ++row) {
+            if (m_editor->model()->index(row, 0).data().toInt() == id) {
+                m_editor->table()->selectRow(row);
+                settle();
+                return m_editor->currentId() == id;
+            }
+        }
+        return false;
+    }
+
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<Packagings> m_editor;
+    QComboBox *m_operation = nullptr;
+};
+
+VESTRANO_TEST_MAIN(tst_Packagings)
+#include "tst_packagings.moc"
