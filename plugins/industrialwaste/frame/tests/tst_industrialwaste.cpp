@@ -20,14 +20,7 @@ private slots:
     {
         QVERIFY(m_data.isValid());
         QVERIFY(m_program.isValid());
-        QDir program(m_program.path());
-        QVERIFY(program.mkpath(QStringLiteral("plugins")));
-        QVERIFY(QFile::copy(QStringLiteral(TARNVEL_FILE),
-                            program.filePath(QStringLiteral("plugins/")
-                                             + QFileInfo(QStringLiteral(TARNVEL_FILE)).fileName())));
-        ProgramDirectory::setPath(m_program.path());
-        prepareUser(m_data.path());
-        QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
+        QVERIFY(ModulePlugin::install(QStringLiteral(TARNVEL_FILE), m_program.path(), m_data.path()));
     }
 
     void cleanup()

@@ -21,11 +21,7 @@ private slots:
     {
         QVERIFY(m_data.isValid());
         QVERIFY(m_program.isValid());
-        QVERIFY(installPlugins(m_program.path(), { QStringLiteral(PELLORA_FILE) },
-                               { QFileInfo(QStringLiteral(PELLORA_FILE)).fileName() }));
-        ProgramDirectory::setPath(m_program.path());
-        prepareUser(m_data.path());
-        QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
+        QVERIFY(ModulePlugin::install(QStringLiteral(PELLORA_FILE), m_program.path(), m_data.path()));
     }
 
     void cleanup()
