@@ -1,6 +1,9 @@
 #include "Documents.h"
 
 #include "DocumentEditor.h"
+#include "annualsummary/AboutUser.h"
+#include "annualsummary/CreatedWaste.h"
+#include "annualsummary/Incinerator.h"
 
 #include "UserSettings.h"
 
@@ -29,7 +32,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("6. Statystyki - Magazyn", {});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
     add("8. Statystyki - Pozostałe", {});
-    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {});
+    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {new AboutUser, new CreatedWaste, new Incinerator});
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
         add("A. Archiwalne szablony (do 31.12.2014)", {});

@@ -1,0 +1,252 @@
+#include "AboutUser.h"
+
+#include "Logging.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Document::l with every value escaped.
+QString fill(const char *pattern, const QVariant &a1, const QVariant &a2 = QVariant(),
+             const QVariant &a3 = QVariant(), const QVariant &a4 = QVariant())
+{
+    return Document::l(QString::fromUtf8(pattern), Markup::escape(a1), Markup::escape(a2),
+                       Markup::escape(a3), Markup::escape(a4));
+}
+
+int tick(const Document::Values &values, const char *key)
+{
+    return values.value(QLatin1String(key)).toBool() ? 1 : 0;
+}
+
+// A column of the record; null when the record lacks it (no row).
+QVariant field(const QSqlRecord &record, const char *column)
+{
+    const int index = record.indexOf(QLatin1String(column));
+    return index < 0 ? QVariant() : record.value(index);
+}
+
+int tick(const QSqlRecord &record, const char *column)
+{
+    return field(record, column).toBool() ? 1 : 0;
+}
+
+// The kinds of activity: flag column of permissions and decision row name.
+const char *const Kinds[][2] = {
+    {"production", "Wytwarzanie odpadów"},
+    {"picking", "Zbieranie odpadów"},
+    {"recycling", "Odzysk"},
+    {"neutralize", "Unieszkodliwianie odpadów"},
+    {"receipt", "Odbieranie odpadów komunalnych"},
+};
+
+} // namespace
+
+QString AboutUser::name() const
+{
+    return QStringLiteral("Dział  1. Dane o posiadaczu odpadów");
+}
+
+int AboutUser::orientation() const
+{
+    return 0;
+}
+
+int AboutUser::editor() const
+{
+    return 0x400;
+}
+
+QString AboutUser::title() const
+{
+    return QStringLiteral("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1>");
+}
+
+QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const QVariant &number,
+                               const QVariant &province, const QVariant &city, const QVariant &phone,
+                               const QVariant &fax, const QVariant &postcode, const QVariant &street,
+                               const QVariant &house, const QVariant &flat, const QVariant &nip,
+                               const QVariant &regon, const QVariant &pkd) const
+{
+    return QStringLiteral("<h2>\nTabela A. </h2><table>")
+            + fill("<tr><td width=\"70%\"><p bold=\"1\">Dane o posiadaczu odpadów</p></td>"
+                   "<td width=\"30%\"><p>Rok sprawozdawczy %1</p></td></tr>", year)
+            + fill("<tr><td><p>Posiadacz odpadów</p><p>%1</p></td>"
+                   "<td><p>Nr rejestrowy</p><p>%2</p></td></tr>", name, number)
+            + QStringLiteral("</table><table>"
+                             "<tr><td colspan=\"4\"><p align=\"center\" bold=\"1\">Adres posiadacza odpadów</p></td></tr>")
+            + fill("<tr><td width=\"25%\"><p>Województwo</p><p>%1</p></td>"
+                   "<td width=\"25%\"><p>Miejscowość</p><p>%2</p></td>"
+                   "<td width=\"25%\"><p>Telefon służbowy</p><p>%3</p></td>"
+                   "<td width=\"25%\"><p>Faks służbowy</p><p>%4</p></td></tr>", province, city, phone, fax)
+            + fill("<tr><td><p>Kod pocztowy</p><p>%1</p></td><td><p>Ulica</p><p>%2</p></td>"
+                   "<td><p>Nr domu</p><p>%3</p></td><td><p>Nr lokalu</p><p>%4</p></td></tr>",
+                   postcode, street, house, flat)
+            + fill("<tr><td colspan=\"2\"><p>NIP</p><p>%1</p></td>"
+                   "<td colspan=\"2\"><p>REGON</p><p>%2</p></td></tr>", nip, regon)
+            + fill("<tr><td colspan=\"4\"><p>Rodzaj prowadzonej działalności według klasyfikacji PKD %1</p>"
+                   "</td></tr>", pkd)
+            + TableMarkup::tableClose();
+}
+
+QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surname, const QVariant &phone,
+                                 const QVariant &fax, const QVariant &email) const
+{
+    return QStringLiteral("<table><tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">"
+                          "Dane osoby sporządzającej zbiorcze zestawienie danych</p></td></tr>")
+            + fill("<tr><td colspan=\"2\"><p>Imię</p><p>%1</p></td><td><p>Nazwisko</p><p>%2</p></td></tr>",
+                   firstName, surname)
+            + fill("<tr><td width=\"25%\"><p>Telefon służbowy</p><p>%1</p></td>"
+                   "<td width=\"25%\"><p>Faks służbowy</p><p>%2</p></td>"
+                   "<td width=\"50%\"><p>E-mail służbowy</p><p>%3</p></td></tr>", phone, fax, email)
+            + QStringLiteral("</table><table>"
+                             "<tr><td width=\"34%\" height=\"90\" align=\"top center\"><p>Data</p></td>"
+                             "<td width=\"33%\" align=\"top center\"><p>Podpis sporządzającego</p></td>"
+                             "<td width=\"33%\" align=\"top center\"><p>Podpis i pieczątka posiadacza odpadów</p></td>"
+                             "</tr></table>");
+}
+
+QString AboutUser::placeTable(const QVariant &province, const QVariant &commune, const QVariant &city,
+                              const QVariant &street, const QVariant &house, const QVariant &flat) const
+{
+    return QStringLiteral("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2>"
+                          "<table><tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">"
+                          "Miejsce prowadzenia działalności</p></td></tr>")
+            + fill("<tr><td width=\"34%\"><p>Województwo</p><p>%1</p></td>"
+                   "<td width=\"33%\"><p>Gmina</p><p>%2</p></td>"
+                   "<td width=\"33%\"><p>Miejscowość</p><p>%3</p></td></tr>", province, commune, city)
+            + fill("<tr><td><p>Ulica</p><p>%1</p></td><td><p>Nr domu</p><p>%2</p></td>"
+                   "<td><p>Nr lokalu</p><p>%3</p></td></tr>", street, house, flat)
+            + TableMarkup::tableClose();
+}
+
+QString AboutUser::decisionsTableHead() const
+{
+    return QStringLiteral("<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
+                          "<tr><td width=\"40%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
+                          "<td width=\"15%\"><p>Znak decyzji</p></td>"
+                          "<td width=\"15%\"><p>Data wydania decyzji</p></td>"
+                          "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
+                          "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>");
+}
+
+QString AboutUser::decisionRow(const QVariant &scope, const QVariant &signs, const QVariant &issued,
+                               const QVariant &validTo, const QVariant &issuers) const
+{
+    return TableMarkup::plainRow({scope, signs, issued, validTo, issuers});
+}
+
+QString AboutUser::tableClose() const
+{
+    return TableMarkup::tableClose();
+}
+
+QString AboutUser::activityDatesTable(const QVariant &start, const QVariant &end) const
+{
+    return QStringLiteral("<table>")
+            + fill("<tr><td width=\"100%\"><p>Data rozpoczęcia prowadzenia działalności: %1</p></td></tr>", start)
+            + fill("<tr><td><p>Data zakończenia prowadzenia działalności (jeśli dotyczy): %1</p></td></tr>", end)
+            + TableMarkup::tableClose();
+}
+
+void AboutUser::yearPermissions(int year, const QString &flag, QString &decisions, QString &issued,
+                                QString &validTo, QString &issuers) const
+{
+    const QString statement = l(QStringLiteral(
+            "SELECT * FROM permissions WHERE %1 BETWEEN (strftime('%Y', dateFrom)+0) "
+            "AND (strftime('%Y', dateTo)+0) AND (%2=1) AND ownerPermission=1"), year, flag);
+    QSqlQuery query;
+    const bool done = Sql::exec(query, statement);
+    qCDebug(lcHelper).noquote() << QLatin1Char('"') + statement + QLatin1Char('"');
+    if (!done)
+        return;
+    // Every permission after the first starts a new line in all four texts,
+    // so that the texts stay aligned line by line.
+    bool first = true;
+    while (query.next()) {
+        if (!first) {
+            decisions += QLatin1Char('\n');
+            issued += QLatin1Char('\n');
+            validTo += QLatin1Char('\n');
+            issuers += QLatin1Char('\n');
+        }
+        first = false;
+        decisions += query.value(QStringLiteral("aboutDecision")).toString();
+        issued += query.value(QStringLiteral("dateFrom")).toString();
+        validTo += query.value(QStringLiteral("dateTo")).toString();
+        issuers += query.value(QStringLiteral("publisherName")).toString();
+    }
+}
+
+QString AboutUser::checklist(const Values &values) const
+{
+    const QString twoBoxes = QStringLiteral(
+            "<table border=\"0\">"
+            "<tr><td colspan=\"2\"><p bold=\"1\" align=\"center\">%1</p></td></tr>"
+            "<tr><td width=\"30%\"><check size='20' checked=\"%2\"/></td><td width=\"70%\"><p>Tabela A</p></td></tr>"
+            "<tr><td><check size='20' checked=\"%3\"/></td><td><p>Tabela B</p></td></tr>");
+    const QString twoBoxTable = twoBoxes + QStringLiteral("</table>");
+    const QString threeBoxTable = twoBoxes
+            + QStringLiteral("<tr><td><check size='20' checked=\"%4\"/></td><td><p>Tabela C</p></td></tr></table>");
+    const QString wideCell = QStringLiteral("<td align=\"center\" width=\"12%\" padding=\"0\">%1</td>");
+    auto narrowCell = [&values](int chapter, const char *key) {
+        return l(QStringLiteral("<td align=\"center\" width=\"6%\"><p bold=\"1\" align=\"center\">%1</p>"
+                                "<check size='20' checked=\"%2\"/></td>"),
+                 chapter, tick(values, key));
+    };
+
+    QString markup = QStringLiteral("<table><tr><td width=\"16%\"><p>Wypełniono i załączono działy, tabele </p></td>");
+    markup += l(wideCell, l(twoBoxTable, 1, tick(values, "chapter1A"), tick(values, "chapter1B")));
+    markup += narrowCell(2, "chapter2");
+    markup += narrowCell(3, "chapter3");
+    markup += narrowCell(4, "chapter4");
+    markup += l(wideCell, l(threeBoxTable, 5, tick(values, "chapter5A"), tick(values, "chapter5B"),
+                            tick(values, "chapter5C")));
+    markup += l(wideCell, l(twoBoxTable, 6, tick(values, "chapter6A"), tick(values, "chapter6B")));
+    markup += narrowCell(7, "chapter7");
+    markup += narrowCell(8, "chapter8");
+    markup += narrowCell(9, "chapter9");
+    markup += l(wideCell, l(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
+    markup += QStringLiteral("</tr><tr><td><p>Łączna liczba załączników</p></td>");
+    markup += fill("<td colspan=\"10\"><p>%1</p></td>", values.value(QStringLiteral("count")).toString());
+    markup += QStringLiteral("</tr></table>");
+    return markup;
+}
+
+Document::PageList AboutUser::prepare(const Values &values)
+{
+    const int year = values.value(QStringLiteral("year")).toInt();
+    const QSqlRecord holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    auto column = [&holder](const char *name) { return field(holder, name); };
+
+    QString markup = title();
+    markup += holderTable(year, column("baseName"), column("baseNumber"), column("baseProvince"),
+                          column("baseCity"), column("basePhone"), column("baseFax"), column("baseCode"),
+                          column("baseStreet"), column("baseLocaleNumberA"), column("baseLocaleNumberB"),
+                          column("baseNip"), column("baseRegon"), column("basePkd"));
+    markup += checklist(values);
+    markup += preparerTable(column("personFirstName"), column("personSecondName"), column("personPhone"),
+                            column("personFax"), column("personEmail"));
+    // The place keeps its house number in B and its flat number in A.
+    markup += placeTable(column("placeProvince"), column("placeCommune"), column("placeCity"),
+                         column("placeStreet"), column("placeLocaleNumberB"), column("placeLocaleNumberA"));
+    markup += decisionsTableHead();
+    for (const auto &kind : Kinds) {
+        QString decisions, issued, validTo, issuers;
+        yearPermissions(year, QLatin1String(kind[0]), decisions, issued, validTo, issuers);
+        markup += decisionRow(QString::fromUtf8(kind[1]), decisions, issued, validTo, issuers);
+    }
+    markup += tableClose();
+    markup += activities(QStringLiteral("Rodzaj prowadzonej działalności:"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"),
+                          QStringLiteral("Un"), QStringLiteral("Ok")},
+                         {tick(holder, "baseProduction"), tick(holder, "basePicking"),
+                          tick(holder, "baseRecycling"), tick(holder, "baseDisposal"),
+                          tick(holder, "baseCommunal")},
+                         false);
+    markup += activityDatesTable(column("baseDateFrom"), column("baseDateTo"));
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

@@ -1,0 +1,92 @@
+#include "CreatedWaste.h"
+
+#include "SummaryMarkup.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+QString CreatedWaste::name() const
+{
+    return QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów");
+}
+
+int CreatedWaste::editor() const
+{
+    return 0x3081A0;
+}
+
+QString CreatedWaste::header(const QDate &from, const QDate &to)
+{
+    const QString period = onlyYear(from, to) != 0
+            ? l(QStringLiteral("Informacja za rok: %1"), from.year())
+            : l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
+    return QStringLiteral("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach "
+                          "i ilościach wytworzonych odpadów</h1>")
+            + l(QStringLiteral("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+                Markup::escape(period));
+}
+
+Document::PageList CreatedWaste::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    const QList<int> installations = values.value(QStringLiteral("installations")).value<QList<int>>();
+
+    QStringList ids;
+    for (const int id : installations)
+        ids.append(QString::number(id));
+    const QString filter = ids.isEmpty()
+            ? QString()
+            : l(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "), ids.join(QLatin1Char(',')));
+
+    dateLastYear(from, to);
+
+    QString markup = header(from, to) + SummaryMarkup::massDryMassTableHead();
+
+    QSqlQuery query;
+    const QString statement = l(QStringLiteral(
+            "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
+            "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 AND waste_id is not null "
+            "AND industrialWasteOperationType_id IN (5) "
+            "AND originDate between date('%1') and date('%2') %3 group by waste_id"),
+            from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
+    int number = 1;
+    double massTotal = 0;
+    double dryMassTotal = 0;
+    if (Sql::exec(query, statement)) {
+        while (query.next()) {
+            const QSqlRecord waste = Document::waste(query.value(0).toInt());
+            const QVariant mass = query.value(1);
+            const QVariant dryMass = query.value(2);
+            massTotal += mass.toDouble();
+            dryMassTotal += dryMass.toDouble();
+            markup += SummaryMarkup::wasteMassRow(number, waste.value(QStringLiteral("code")),
+                                                  oldWasteNameHelper(to.year(), waste),
+                                                  d(mass, true), d(dryMass, true));
+            ++number;
+        }
+    }
+    if (number == 1)
+        return PageList();
+
+    if (sum) {
+        markup += QStringLiteral("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td>")
+                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(massTotal, false))
+                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(dryMassTotal, false))
+                + QStringLiteral("</tr>");
+    }
+    markup += TableMarkup::tableClose();
+
+    if (!ids.isEmpty()) {
+        markup += QStringLiteral("<p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
+        for (const int id : installations) {
+            markup += l(QStringLiteral("<p>%1</p>"),
+                        Markup::escape(installationWhichProducesWastes(id).value(QStringLiteral("name"))));
+        }
+    }
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

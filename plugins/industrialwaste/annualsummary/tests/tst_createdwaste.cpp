@@ -1,0 +1,195 @@
+#include "annualsummary/CreatedWaste.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+
+#include "TestMain.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The data rows of the page as "code|kind|mass|dry mass", checking that
+// they are numbered 1, 2, 3 ...
+QStringList wasteRows(const QString &page)
+{
+    static const QRegularExpression row(QStringLiteral(
+            "<tr><td><p align=\"center\">(\\d+)</p></td><td><p align=\"center\">([^<]*)</p></td>"
+            "<td><p>([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td></tr>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(page); match.hasNext();) {
+        const auto next = match.next();
+        if (next.captured(1).toInt() != rows.size() + 1)
+            return {QStringLiteral("row number %1").arg(next.captured(1))};
+        rows.append(QStringList({next.captured(2), next.captured(3), next.captured(4), next.captured(5)})
+                            .join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_CreatedWaste : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO wastes (id, code, name, oldName) VALUES (9001, '01 01 01', 'Nowa <1>', 'Stara 1'), "
+                     "(9002, '02 02 02', 'Nowa 2', 'Stara 2'), (9003, '03 03 03', 'Nowa 3', 'Stara 3')"),
+                text("INSERT INTO installation_which_produces_wastes (id, name) VALUES (901, 'Piec <A>'), "
+                     "(902, 'Kocioł')"),
+                text("INSERT INTO industrial_wastes (waste_id, industrialWasteOperationType_id, originDate, "
+                     "originWeight, dryWeightA, template, installationWhichProducesWastes_id) VALUES "
+                     "(9001, 5, '2024-03-01', 1.0, 0.5, NULL, 901), "
+                     "(9001, 5, '2024-06-01', 2.0, NULL, 0, 902), "
+                     "(9002, 5, '2024-07-01', 0.0004, NULL, 0, NULL), "
+                     "(9003, 5, '2024-07-01', 0.0004, NULL, 0, 901), "
+                     "(9001, 5, '2024-01-01', 100, 100, 1, 901), "
+                     "(9001, 1, '2024-01-01', 100, 100, 0, 901), "
+                     "(NULL, 5, '2024-01-01', 100, 100, 0, 901), "
+                     "(9001, 5, '2023-12-31', 7.0, 7.0, 0, 902), "
+                     "(9002, 5, '2023-06-01', 1.0, 1.0, 0, 902), "
+                     "(9002, 5, '2014-05-05', 3.0, 3.0, 0, NULL)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void prepare_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<bool>("sum");
+        QTest::addColumn<QList<int>>("installations");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("sumRow");
+        QTest::addColumn<QStringList>("installationNames");
+
+        const QStringList lastYear{text("01 01 01|Nowa &lt;1&gt;|3,000|0,500"), text("02 02 02|Nowa 2|0,000|"),
+                                   text("03 03 03|Nowa 3|0,000|")};
+        const QString lastYearLine = text("Informacja za rok: 2024");
+        QTest::newRow("no dates: the last year") << QDate() << QDate() << true << QList<int>() << lastYearLine
+                                                 << lastYear << "3,001|0,500" << QStringList();
+        QTest::newRow("only from: the last year")
+                << QDate(2023, 5, 1) << QDate() << false << QList<int>() << lastYearLine << lastYear << QString()
+                << QStringList();
+        QTest::newRow("only to: the last year")
+                << QDate() << QDate(2023, 5, 1) << false << QList<int>() << lastYearLine << lastYear << QString()
+                << QStringList();
+        QTest::newRow("whole year 2023")
+                << QDate(2023, 1, 1) << QDate(2023, 12, 31) << false << QList<int>()
+                << text("Informacja za rok: 2023")
+                << QStringList({text("01 01 01|Nowa &lt;1&gt;|7,000|7,000"), text("02 02 02|Nowa 2|1,000|1,000")})
+                << QString() << QStringList();
+        QTest::newRow("2023 up to 30 December")
+                << QDate(2023, 1, 1) << QDate(2023, 12, 30) << false << QList<int>()
+                << text("Informacja za okres: od 01-01-2023 do 30-12-2023")
+                << QStringList({text("02 02 02|Nowa 2|1,000|1,000")}) << QString() << QStringList();
+        QTest::newRow("2014: the old names")
+                << QDate(2014, 1, 1) << QDate(2014, 12, 31) << false << QList<int>()
+                << text("Informacja za rok: 2014") << QStringList({text("02 02 02|Stara 2|3,000|3,000")})
+                << QString() << QStringList();
+        QTest::newRow("two groups of 0.0004")
+                << QDate(2024, 7, 1) << QDate(2024, 7, 1) << true << QList<int>()
+                << text("Informacja za okres: od 01-07-2024 do 01-07-2024")
+                << QStringList({text("02 02 02|Nowa 2|0,000|"), text("03 03 03|Nowa 3|0,000|")}) << "0,001|0,000"
+                << QStringList();
+        QTest::newRow("chosen installations, in the list's order")
+                << QDate() << QDate() << false << QList<int>({902, 901}) << lastYearLine
+                << QStringList({text("01 01 01|Nowa &lt;1&gt;|3,000|0,500"), text("03 03 03|Nowa 3|0,000|")})
+                << QString() << QStringList({text("Kocioł"), text("Piec &lt;A&gt;")});
+        QTest::newRow("an installation without a row")
+                << QDate() << QDate() << false << QList<int>({901, 77}) << lastYearLine
+                << QStringList({text("01 01 01|Nowa &lt;1&gt;|1,000|0,500"), text("03 03 03|Nowa 3|0,000|")})
+                << QString() << QStringList({text("Piec &lt;A&gt;"), QString()});
+        QTest::newRow("sum without rows") << QDate(2030, 1, 1) << QDate(2030, 12, 31) << true << QList<int>()
+                                          << QString() << QStringList() << QString() << QStringList();
+        QTest::newRow("from after to") << QDate(2024, 12, 31) << QDate(2024, 1, 1) << true << QList<int>()
+                                       << QString() << QStringList() << QString() << QStringList();
+        QTest::newRow("an installation without records") << QDate() << QDate() << true << QList<int>({902})
+                                                         << QString() << QStringList() << QString()
+                                                         << QStringList();
+    }
+
+    void prepare()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(bool, sum);
+        QFETCH(QList<int>, installations);
+        QFETCH(QString, period);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, sumRow);
+        QFETCH(QStringList, installationNames);
+
+        if (QByteArray(QTest::currentDataTag()) == "an installation without records")
+            QVERIFY(ModuleDatabase::run({QStringLiteral("UPDATE industrial_wastes SET installationWhichProducesWastes_id=901 "
+                                                        "WHERE installationWhichProducesWastes_id=902")}));
+
+        const Document::PageList pages = CreatedWaste().prepare(
+                {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}, {QStringLiteral("sum"), sum},
+                 {QStringLiteral("installations"), QVariant::fromValue(installations)}});
+        if (rows.isEmpty()) {
+            QVERIFY(pages.isEmpty());
+            return;
+        }
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString page = pages.first().second;
+        QVERIFY(page.startsWith(text("<h1 align=\"center\">Dział 2.\tZbiorcze zestawienie danych o rodzajach i "
+                                     "ilościach wytworzonych odpadów</h1><p spacing-top=\"15\" spacing-bottom=\"15\" "
+                                     "align=\"right\">")
+                                + period + QStringLiteral("</p><table><tr header=\"1\">")));
+        QCOMPARE(wasteRows(page), rows);
+
+        static const QRegularExpression sumPattern(QStringLiteral(
+                "<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td><td><p align=\"right\">([^<]*)</p></td>"
+                "<td><p align=\"right\">([^<]*)</p></td></tr></table>"));
+        const auto sumMatch = sumPattern.match(page);
+        QCOMPARE(sumMatch.hasMatch() ? sumMatch.captured(1) + QLatin1Char('|') + sumMatch.captured(2) : QString(),
+                 sumRow);
+
+        const QString listHead = text("</table><p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
+        const int list = page.indexOf(listHead);
+        if (installationNames.isEmpty()) {
+            QCOMPARE(list, -1);
+            QVERIFY(page.endsWith(QStringLiteral("</table>")));
+        } else {
+            QVERIFY(list >= 0);
+            QString names;
+            for (const QString &name : installationNames)
+                names += QStringLiteral("<p>") + name + QStringLiteral("</p>");
+            QCOMPARE(page.mid(list + listHead.size()), names);
+        }
+    }
+
+    void identity()
+    {
+        CreatedWaste section;
+        QCOMPARE(section.name(), text("Dział  2. Rodzaje i ilości wytworzonych odpadów"));
+        QCOMPARE(section.editor(), 0x3081A0);
+        QCOMPARE(section.orientation(), 0);
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_CreatedWaste)
+#include "tst_createdwaste.moc"

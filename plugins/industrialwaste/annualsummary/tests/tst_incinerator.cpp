@@ -1,0 +1,202 @@
+#include "annualsummary/Incinerator.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+
+#include "TestMain.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The rows of plain cells with the given number of cells, each as its cells
+// joined by "|".
+QStringList plainRows(const QString &page, int cells)
+{
+    const QRegularExpression row(QStringLiteral("<tr>((?:<td><p>[^<]*</p></td>){%1})</tr>").arg(cells));
+    static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(page); match.hasNext();) {
+        QStringList values;
+        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
+            values.append(inner.next().captured(1));
+        rows.append(values.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+QStringList pagesRows(const Document::PageList &pages)
+{
+    QStringList rows;
+    for (const auto &page : pages)
+        rows.append(plainRows(page.second, 8).join(QLatin1Char(';')));
+    return rows;
+}
+
+Document::Values period(const QDate &from, const QDate &to)
+{
+    return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
+}
+
+} // namespace
+
+class tst_Incinerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM neutralization_installations"),
+                QStringLiteral("DELETE FROM neutralization_installation_decisions"),
+                text("INSERT INTO wastes (id, code, name, oldName) VALUES (9001, '01 01 01', 'Nowa 1', 'Stara 1'), "
+                     "(9002, '02 02 02', 'Nowa 2', 'Stara 2'), (9003, '03 03 03', 'Nowa <3>', 'Stara 3')"),
+                text("INSERT INTO neutralization_installations (id, thermal, incinerator, subincinerator, "
+                     "energyRecovery, poverPlan, year, province, city, street, localeNumberA, localeNumberB, "
+                     "monitoringDescription, fumesMonitoring, undust) VALUES "
+                     "(1, 1, 1, 0, 0, 1500, 2021, 'śląskie', 'Gliwice', 'Długa', '12', '4', '50% <ciągły>', 1, 1)"),
+                QStringLiteral("INSERT INTO neutralization_installations (id) VALUES (2)"),
+                text("INSERT INTO neutralization_installation_decisions (neutralizationInstallation_id, "
+                     "installationDecisionType_id, description, dateFrom, dateTo, publisher) VALUES "
+                     "(1, 7, 'A/1', '2020-01-01', '2021-05-05', 'Starosta'), "
+                     "(1, 7, 'B/2', '1999-02-02', NULL, 'Wojewoda'), "
+                     "(1, 10, 'X/10', '2020-01-01', '2021-05-05', 'Inny'), "
+                     "(1, 9, 'C<3>', '2020-03-03', '2030-01-01', 'Marszałek'), "
+                     "(2, 11, 'W/1', '2024-01-01', '2024-12-31', 'Sąd')"),
+                text("INSERT INTO industrial_wastes (id, waste_id, originDate, originWeight) VALUES "
+                     "(1, 9001, '2024-01-01', 1), (2, 9002, '2024-01-01', 1)"),
+                text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, neutralizationInstallation, "
+                     "neutralizationMethod_id, date, weight, dryWeight) VALUES "
+                     "(1, 1, 1, 24, '2024-02-01', 0, NULL), "
+                     "(2, 2, 1, 25, '2024-03-01', 2.5, 1), "
+                     "(3, 1, 1, 23, '2024-03-01', 9, 9), "
+                     "(4, 1, 2, 24, '2024-03-01', 8, NULL), "
+                     "(5, 1, 1, 24, '2023-12-31', 7, NULL), "
+                     "(6, 2, 1, 24, '2014-06-01', 1, NULL)"),
+                text("INSERT INTO industrial_wastes (id, waste_id, industrialWasteManagement_id, originDate, "
+                     "originWeight, dryWeightA) VALUES "
+                     "(10, 9003, 2, '2024-03-02', 0.3, 0.1), "
+                     "(11, 9001, 2, '2024-03-03', 0.4, NULL), "
+                     "(12, 9002, 2, '2024-03-04', 0.5, 0.2), "
+                     "(13, 9003, 2, '2025-01-05', 0.9, 0.9), "
+                     "(14, 9003, 3, '2024-03-05', 0.9, 0.9), "
+                     "(15, 9003, 4, '2024-03-05', 0.6, NULL), "
+                     "(16, 9003, 5, '2024-01-01', 0.9, 0.9)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void wasteRows_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("rows");
+
+        const QStringList lastYear{
+                text("01 01 01|Nowa 1|0,000||03 03 03|Nowa &lt;3&gt;|0,300|0,100;"
+                     "02 02 02|Nowa 2|2,500|1,000|01 01 01|Nowa 1|0,400|;"
+                     "||||02 02 02|Nowa 2|0,500|0,200"),
+                text("01 01 01|Nowa 1|8,000||03 03 03|Nowa &lt;3&gt;|0,600|")};
+        QTest::newRow("no dates: the last year, treated beside arising by position")
+                << QDate() << QDate() << lastYear;
+        QTest::newRow("one date only: the last year") << QDate(2023, 1, 1) << QDate() << lastYear;
+        QTest::newRow("treatment without arising wastes in the period")
+                << QDate(2023, 1, 1) << QDate(2023, 12, 31)
+                << QStringList({text("01 01 01|Nowa 1|7,000|||||"), QString()});
+        QTest::newRow("2014: the old names")
+                << QDate(2014, 1, 1) << QDate(2014, 12, 31)
+                << QStringList({text("02 02 02|Stara 2|1,000|||||"), QString()});
+        QTest::newRow("from after to") << QDate(2024, 12, 31) << QDate(2024, 1, 1)
+                                       << QStringList({QString(), QString()});
+    }
+
+    void wasteRows()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, rows);
+        const Document::PageList pages = Incinerator().prepare(period(from, to));
+        QCOMPARE(pagesRows(pages), rows);
+        for (const auto &page : pages) {
+            QCOMPARE(page.first, QStringLiteral("Dokument"));
+            // Every page keeps its full layout, whatever the period.
+            QVERIFY(page.second.endsWith(QStringLiteral("</tr></table>")));
+            QVERIFY(page.second.contains(text("Dane techniczne instalacji")));
+            QVERIFY(!page.second.contains(QStringLiteral("<break/>")));
+        }
+    }
+
+    void pageOfEachInstallation()
+    {
+        const Document::PageList pages = Incinerator().prepare({});
+        QCOMPARE(pages.size(), 2);
+        const QString first = pages.at(0).second;
+        const QString second = pages.at(1).second;
+
+        QVERIFY(first.startsWith(text("<h1 align=\"center\">Zbiorcze zestawienie danych o spalarniach i "
+                                      "współspalarniach odpadów</h1><h2>Zbiorcze zestawienie danych o spalarniach i "
+                                      "współspalarniach odpadów termicznie przekształcających")));
+        QVERIFY(second.contains(text("<h2>Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                                     "podlegających przepisom, dotyczącym termicznego przekształcania odpadów</h2>")));
+        QVERIFY(first.contains(text("SP</p><check checked=\"1\"/>")));
+        QVERIFY(second.contains(text("SP</p><check checked=\"0\"/>")));
+        for (const QString &page : {first, second}) {
+            QVERIFY(page.contains(text("WSP-C</p><check checked=\"0\"/>")));
+            QVERIFY(page.contains(text("WSP-Z</p><check checked=\"0\"/>")));
+            QVERIFY(page.contains(text("WSP</p><check checked=\"0\"/>")));
+        }
+
+        // The address under its title, house and flat in their cells.
+        QVERIFY(first.contains(text("<p bold=\"1\">Adres instalacji</p>")));
+        QVERIFY(first.contains(text("<p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p>")));
+
+        // Energy recovery of 0 is recovery; none at all is "Nie".
+        QVERIFY(first.contains(text("<p>Tak</p><check size=\"20\" checked=\"1\"/></td><td align=\"center\" "
+                                    "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"0\"/>")));
+        QVERIFY(first.contains(text("<p>Ilość: 0,00</p>")));
+        QVERIFY(second.contains(text("<p>Tak</p><check size=\"20\" checked=\"0\"/></td><td align=\"center\" "
+                                     "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"1\"/>")));
+        QVERIFY(second.contains(text("<p>Ilość: </p>")));
+        QVERIFY(first.contains(text("<td colspan=\"3\"><p>1500,00</p></td>")));
+        QVERIFY(first.contains(text("<p>opis: 50% &lt;ciągły&gt;</p>")));
+        QVERIFY(first.contains(text("<p>rok: 2021</p>")));
+
+        // The four decision types under their own headings, never type 10;
+        // decisions of one type on lines of their own.
+        QCOMPARE(plainRows(first, 5),
+                 QStringList({text("Pozwolenie na budowę|A/1\nB/2|2020-01-01\n1999-02-02|2021-05-05\n|Starosta\nWojewoda"),
+                              text("Pozwolenie na użytkowanie||||"),
+                              text("Decyzja na odzysk lub unieszkodliwianie odpadów|C&lt;3&gt;|2020-03-03|2030-01-01|"
+                                   "Marszałek"),
+                              text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)||||")}));
+        QCOMPARE(plainRows(second, 5).last(),
+                 text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)|W/1|2024-01-01|2024-12-31|Sąd"));
+        QVERIFY(!first.contains(QStringLiteral("X/10")));
+    }
+
+    void noInstallationNoPage()
+    {
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM neutralization_installations")}));
+        QVERIFY(Incinerator().prepare({}).isEmpty());
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_Incinerator)
+#include "tst_incinerator.moc"
