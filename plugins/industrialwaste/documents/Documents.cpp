@@ -4,6 +4,7 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
+#include "landfillreports/DumpingGround.h"
 
 #include "UserSettings.h"
 
@@ -32,7 +33,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("6. Statystyki - Magazyn", {});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
     add("8. Statystyki - Pozostałe", {});
-    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {new AboutUser, new CreatedWaste, new Incinerator});
+    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {new AboutUser, new CreatedWaste, new DumpingGround, new Incinerator});
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
         add("A. Archiwalne szablony (do 31.12.2014)", {});
