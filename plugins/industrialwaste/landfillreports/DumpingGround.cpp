@@ -291,6 +291,8 @@ QString DumpingGround::numberedGroupRows(int number, const QString &title, QList
                                          QList<QVariant> values) const
 {
     const int rows = labels.size();
+    if (rows == 0)
+        return QString();
     QString markup = QStringLiteral("<tr>")
             + l(QStringLiteral("<td width=\"4%\" rowspan=\"%1\"><p>%2</p></td>"), rows, number)
             + l(QStringLiteral("<td width=\"20%\" rowspan=\"%1\"><p>%2</p></td>"), rows, Markup::escape(title));

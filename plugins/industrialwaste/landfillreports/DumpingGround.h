@@ -46,8 +46,8 @@ public:
     QString technicalDataHeading() const;
     // One numbered item with one value.
     QString numberedValueRow(int number, const QString &label, const QVariant &value) const;
-    // One numbered item with a row per label; values beyond the labels are
-    // not printed.
+    // One numbered item with a row per label, nothing without labels; values
+    // beyond the labels are not printed, missing ones print empty.
     QString numberedGroupRows(int number, const QString &title, QList<QString> labels,
                               QList<QVariant> values) const;
     // The isolation-layer item: the answer, the material and one row per

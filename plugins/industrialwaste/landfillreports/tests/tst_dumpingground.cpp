@@ -1,6 +1,7 @@
 #include "landfillreports/DumpingGround.h"
 #include "documents/Documents.h"
 #include "testing/ModuleDatabase.h"
+#include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -17,22 +18,6 @@ namespace {
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// The rows of plain cells with the given number of cells, each as its cells
-// joined by "|".
-QStringList plainRows(const QString &markup, int cells)
-{
-    const QRegularExpression row(QStringLiteral("<tr>((?:<td><p>[^<]*</p></td>){%1})</tr>").arg(cells));
-    static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(markup); match.hasNext();) {
-        QStringList values;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            values.append(inner.next().captured(1));
-        rows.append(values.join(QLatin1Char('|')));
-    }
-    return rows;
 }
 
 // The table of a page that holds the item's number cell, from its "<table>"
