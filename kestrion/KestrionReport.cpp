@@ -123,8 +123,14 @@ void Report::print(QPrinter *printer, bool const &preview)
         height = viewport.height() - dy - 2;
         painter.translate(dx + 1, dy + 1);
     }
-    const QSize page(width, height);
+    paint(&painter, QSize(width, height), [printer] { printer->newPage(); });
+    painter.restore();
+    painter.end();
+}
 
+void Report::paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet)
+{
+    const int height = page.height();
     QList<FrameInterface *> headers;
     QList<FrameInterface *> footers;
     QList<FrameInterface *> contents;
@@ -161,7 +167,7 @@ void Report::print(QPrinter *printer, bool const &preview)
         headerHeight = 0;
         footerHeight = 0;
     }
-    const QSize body(width, height - headerHeight - footerHeight);
+    const QSize body(page.width(), height - headerHeight - footerHeight);
 
     bool pagePainted = false;
     for (FrameInterface *content : qAsConst(contents)) {
@@ -170,30 +176,28 @@ void Report::print(QPrinter *printer, bool const &preview)
             // Every page after the first on a new sheet, also the first page
             // of a second content frame.
             if (pagePainted)
-                printer->newPage();
+                newSheet();
             pagePainted = true;
             for (FrameInterface *watermark : qAsConst(watermarks)) {
                 watermark->setSize(page);
-                watermark->paint(&painter, number);
+                watermark->paint(painter, number);
             }
-            painter.save();
+            painter->save();
             for (FrameInterface *header : qAsConst(headers)) {
-                header->paint(&painter, number);
-                painter.translate(0, header->size().height());
+                header->paint(painter, number);
+                painter->translate(0, header->size().height());
             }
-            painter.save();
-            painter.translate(0, height - footerHeight - headerHeight);
+            painter->save();
+            painter->translate(0, height - footerHeight - headerHeight);
             for (FrameInterface *footer : qAsConst(footers)) {
-                footer->paint(&painter, number);
-                painter.translate(0, footer->size().height());
+                footer->paint(painter, number);
+                painter->translate(0, footer->size().height());
             }
-            painter.restore();
-            content->paint(&painter, number);
-            painter.restore();
+            painter->restore();
+            content->paint(painter, number);
+            painter->restore();
         }
     }
-    painter.restore();
-    painter.end();
 }
 
 } // namespace Kestrion

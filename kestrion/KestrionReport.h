@@ -6,9 +6,13 @@
 #include <QMultiHash>
 #include <QObject>
 #include <QPair>
+#include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QDomNode;
+class QPainter;
 class QPrinter;
 
 namespace Kestrion {
@@ -35,6 +39,8 @@ public:
                                         QMultiHash<QString, QPair<QString, QString>> const &styles);
     /// Paints every page on the printer; preview is true for a preview widget or a PDF file.
     void print(QPrinter *printer, bool const &preview);
+    /// Paints every page of the given size at the painter's origin, calling newSheet between pages.
+    void paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet);
     /// Returns the content's text and tables as one HTML page.
     QString toHtml() const;
     /// Destroys every frame and empties the HTML mirror.

@@ -32,6 +32,7 @@ void Text::setText(QString const &text)
     m_text.replace(QLatin1String("&lt;"), QLatin1String("<"));
     m_text.replace(QLatin1String("&gt;"), QLatin1String(">"));
     m_layout->setText(m_text);
+    m_naturalWidth = -1;
     m_stale = true;
 }
 
@@ -103,6 +104,7 @@ void Text::setSpacingLeft(int const &spacing)
 void Text::setSpacingRight(int const &spacing)
 {
     m_spacingRight = spacing;
+    m_naturalWidth = -1;
     m_stale = true;
 }
 
@@ -146,7 +148,6 @@ void Text::setCurrentPage(int const &page)
 void Text::layout() const
 {
     m_stale = false;
-    m_naturalWidth = -1;
 
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -158,7 +159,13 @@ void Text::layout() const
     font.setFamily(m_fontFamily);
     if (m_fontSize > 0)
         font.setPointSize(m_fontSize);
-    m_layout->setFont(font);
+    // A new width alone keeps the font, and with it the text's shaping and
+    // its natural width: a cell measured unbounded and then at its column's
+    // width shapes and measures its text once.
+    if (!(m_layout->font() == font)) {
+        m_layout->setFont(font);
+        m_naturalWidth = -1;
+    }
 
     const qreal lineWidth = qMax(0, m_lineWidth);
     qreal y = 0;
@@ -235,16 +242,19 @@ void Text::paint(QPainter *painter, int const &part)
         painter->setClipRect(QRect(0, piece.top, s.width(), piece.height), Qt::IntersectClip);
     }
 
-    painter->save();
-    if (m_borderWidth != 0)
-        painter->setPen(QPen(m_borderColor, int(m_borderWidth)));
-    else
-        painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
-    painter->drawRect(0, 0, s.width(), s.height());
-    painter->restore();
+    // A clear background without a border paints nothing: the painter's
+    // state is not touched for it (every change of state costs a printer).
+    if (m_borderWidth != 0 || m_backgroundColor.alpha() != 0) {
+        painter->save();
+        if (m_borderWidth != 0)
+            painter->setPen(QPen(m_borderColor, int(m_borderWidth)));
+        else
+            painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
+        painter->drawRect(0, 0, s.width(), s.height());
+        painter->restore();
+    }
 
-    painter->save();
     painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
     painter->translate(m_spacingLeft, m_spacingTop);
     if (m_rotated) {
@@ -260,8 +270,6 @@ void Text::paint(QPainter *painter, int const &part)
     } else {
         m_layout->draw(painter, QPointF(0, 0));
     }
-    painter->restore();
-
     painter->restore();
 }
 

@@ -1,22 +1,27 @@
 // A report whose content is one table of many rows by six columns with a
 // repeated header row, printed to PDF at screen resolution on A4, by the
-// report renderer and by QTextDocument. Each run is a child process of its
-// own, so that its peak memory is its own.
+// report renderer, by QTextDocument and by hand: the same cells, borders,
+// header row on every page and page-number footer painted directly with
+// QPainter, the least that printing such a table can cost. Each run is a
+// child process of its own, so that its peak memory is its own.
 //
-//   renderer_benchmark            both renderers at 12,000 and 24,000 rows
-//   renderer_benchmark 5000       both renderers at 5,000 rows
+//   renderer_benchmark            all three at 12,000 and 24,000 rows
+//   renderer_benchmark 5000       all three at 5,000 rows
 
+#include "KestrionFonts.h"
 #include "KestrionReport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QTextTable>
 
@@ -119,6 +124,109 @@ int runTextDocument(int rows, const QString &file)
     return 0;
 }
 
+// The table painted cell by cell as the renderer paints it: 8-point text
+// wrapped in cells of equal width with a padding of 5, each cell framed, the
+// header row in bold at the top of every page and "Strona N" at the bottom
+// right. Each cell's text is laid out once, for the row's height and for
+// painting.
+int runPainter(int rows, const QString &file)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Kestrion::installFontSubstitutes();
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUp(printer, file);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 1;
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const int width = page.width() - 2;
+    const int height = page.height() - 2;
+    constexpr int padding = 5;
+    const int columnWidth = width / columns;
+    QFont plain(QStringLiteral("Verdana"));
+    plain.setPointSize(8);
+    QFont bold = plain;
+    bold.setWeight(QFont::Bold);
+    const int footerHeight = QFontMetrics(plain, &printer).height();
+    const int bodyHeight = height - footerHeight;
+    QTextOption wrap(Qt::AlignLeft);
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // Lays the row's texts out in their cells; the row's height.
+    QList<QTextLayout *> cells;
+    const auto layOut = [&](const QStringList &texts, const QFont &font) {
+        qDeleteAll(cells);
+        cells.clear();
+        int tallest = 0;
+        for (const QString &text : texts) {
+            auto *layout = new QTextLayout(text, font, &printer);
+            layout->setTextOption(wrap);
+            layout->beginLayout();
+            qreal y = 0;
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(columnWidth - 2 * padding);
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+            }
+            layout->endLayout();
+            tallest = qMax(tallest, int(y));
+            cells.append(layout);
+        }
+        return tallest + 2 * padding;
+    };
+    const auto paintRow = [&](int top, int rowHeight) {
+        for (int column = 0; column < cells.size(); ++column) {
+            const QRect cell(1 + column * columnWidth, 1 + top, columnWidth, rowHeight);
+            painter.drawRect(cell);
+            cells.at(column)->draw(&painter, cell.topLeft() + QPoint(padding, padding));
+        }
+    };
+    const auto paintFooter = [&](int number) {
+        painter.setFont(plain);
+        painter.drawText(QRect(1, 1 + bodyHeight, width, footerHeight), Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("Strona %1").arg(number));
+    };
+
+    QStringList header;
+    for (int column = 0; column < columns; ++column)
+        header.append(QStringLiteral("Kolumna %1").arg(column + 1));
+    QList<QTextLayout *> headerCells;
+    const int headerHeight = layOut(header, bold);
+    headerCells.swap(cells);
+    const auto paintHeader = [&] {
+        cells.swap(headerCells);
+        paintRow(0, headerHeight);
+        cells.swap(headerCells);
+    };
+
+    int pageNumber = 1;
+    paintHeader();
+    int top = headerHeight;
+    QStringList texts;
+    for (int row = 1; row <= rows; ++row) {
+        texts.clear();
+        for (int column = 0; column < columns; ++column)
+            texts.append(cellText(row, column));
+        const int needed = layOut(texts, plain);
+        if (top + needed > bodyHeight) {
+            paintFooter(pageNumber++);
+            printer.newPage();
+            paintHeader();
+            top = headerHeight;
+        }
+        paintRow(top, needed);
+        top += needed;
+    }
+    paintFooter(pageNumber);
+    painter.end();
+    qDeleteAll(cells);
+    qDeleteAll(headerCells);
+    const qint64 total = timer.elapsed();
+    std::printf("%lld %lld %d %d\n", total, qint64(0), 0, residentMegabytes("VmHWM:"));
+    return 0;
+}
+
 struct Result
 {
     qint64 total = 0;
@@ -169,6 +277,8 @@ int main(int argc, char *argv[])
         return runKestrion(arguments.at(2).toInt(), arguments.at(3));
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--qtextdocument"))
         return runTextDocument(arguments.at(2).toInt(), arguments.at(3));
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--painter"))
+        return runPainter(arguments.at(2).toInt(), arguments.at(3));
 
     QList<int> sizes{12000, 24000};
     if (arguments.size() == 2)
@@ -179,14 +289,23 @@ int main(int argc, char *argv[])
     for (int rows : sizes) {
         const Result ours = child(QStringLiteral("--kestrion"), rows, dir.filePath(QStringLiteral("kestrion.pdf")));
         const Result theirs = child(QStringLiteral("--qtextdocument"), rows, dir.filePath(QStringLiteral("qtd.pdf")));
+        const Result bare = child(QStringLiteral("--painter"), rows, dir.filePath(QStringLiteral("painter.pdf")));
         kestrion.append(ours);
         out << rows << " rows x " << columns << " columns\n";
         out << QStringLiteral("  Kestrion:      %1 ms (reading %2 ms), %3 pages, memory after reading %4 MB, peak %5 MB\n")
                    .arg(ours.total).arg(ours.read).arg(ours.pages).arg(ours.afterRead).arg(ours.peak);
         out << QStringLiteral("  QTextDocument: %1 ms (building %2 ms), %3 pages, memory after building %4 MB, peak %5 MB\n")
                    .arg(theirs.total).arg(theirs.read).arg(theirs.pages).arg(theirs.afterRead).arg(theirs.peak);
+        out << QStringLiteral("  QPainter:      %1 ms, %2 pages, peak %3 MB\n")
+                   .arg(bare.total).arg(bare.pages).arg(bare.peak);
         out << QStringLiteral("  QTextDocument / Kestrion time: %1\n")
                    .arg(double(theirs.total) / qMax<qint64>(1, ours.total), 0, 'f', 2);
+        const double oursPerPage = double(ours.total) / qMax(1, ours.pages);
+        const double barePerPage = double(bare.total) / qMax(1, bare.pages);
+        out << QStringLiteral("  Time per page: Kestrion %1 ms, QPainter %2 ms, Kestrion / QPainter %3 "
+                              "(target within 1.5)\n")
+                   .arg(oursPerPage, 0, 'f', 2).arg(barePerPage, 0, 'f', 2)
+                   .arg(oursPerPage / qMax(0.001, barePerPage), 0, 'f', 2);
         out.flush();
     }
     if (kestrion.size() == 2) {

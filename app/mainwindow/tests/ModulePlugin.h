@@ -1,9 +1,13 @@
 #pragma once
 
+#include "TestUser.h"
+
 #include "ModuleInterface.h"
+#include "ProgramDirectory.h"
 #include "ToolInterface.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopedPointer>
 #include <QtTest>
@@ -12,6 +16,19 @@
 // check reports through QtTest; a caller that goes on afterwards asks
 // QTest::currentTestFailed() first.
 namespace ModulePlugin {
+
+// The installation the main program finds at start: the program folder's
+// "plugins" holding the one built plug-in file, and a data folder with one
+// current program user whose database is a copy of the template. False when
+// it could not be made.
+inline bool install(const QString &file, const QString &programDirectory, const QString &dataDirectory)
+{
+    if (!installPlugins(programDirectory, {file}, {QFileInfo(file).fileName()}))
+        return false;
+    ProgramDirectory::setPath(programDirectory);
+    prepareUser(dataDirectory);
+    return makeDatabase(QStringLiteral("databases/user_1.db"));
+}
 
 // The root object of the file: one object while it lives, of the class,
 // answering the module interface and never the tool interface.

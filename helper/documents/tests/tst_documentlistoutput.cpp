@@ -4,42 +4,14 @@
 #include "KestrionReport.h"
 
 #include "MessageAnswers.h"
+#include "ToolOutput.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
-
-namespace {
-
-// The text of a program's run, or a null text when it could not run.
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString &file)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-}
-
-// True when the first page of the PDF is wider than high.
-bool landscape(const QString &file)
-{
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch size = QRegularExpression(
-            QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(info);
-    return size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble();
-}
-
-} // namespace
 
 class tst_DocumentListOutput : public QObject
 {
@@ -125,11 +97,11 @@ private slots:
         QVERIFY(m_page->exportTo(path(name), filter));
         QVERIFY(answers.asked().isEmpty());
 
-        const QString text = pdfText(path(written));
+        const QString text = ToolOutput::pdfText(path(written));
         QVERIFY2(text.contains(QLatin1String("Posiadacz: Kowalski & <Syn>")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Strona 1")));
         QVERIFY(!text.contains(QLatin1String("Pierwsza strona")));
-        QVERIFY(landscape(path(written)));
+        QVERIFY(ToolOutput::landscape(path(written)));
     }
 
     void exportToOpenDocument()
@@ -141,11 +113,11 @@ private slots:
         QVERIFY(answers.asked().isEmpty());
 
         const QString file = path(QStringLiteral("zestawienie.odt"));
-        const QString listing = run(QStringLiteral("unzip"), {QStringLiteral("-l"), file});
+        const QString listing = ToolOutput::run(QStringLiteral("unzip"), {QStringLiteral("-l"), file});
         QVERIFY2(listing.contains(QLatin1String("mimetype")), qPrintable(listing));
-        QCOMPARE(run(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("mimetype")}),
+        QCOMPARE(ToolOutput::run(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("mimetype")}),
                  QStringLiteral("application/vnd.oasis.opendocument.text"));
-        const QString content = run(QStringLiteral("unzip"), {QStringLiteral("-p"), file,
+        const QString content = ToolOutput::run(QStringLiteral("unzip"), {QStringLiteral("-p"), file,
                                                               QStringLiteral("content.xml")});
         QVERIFY2(content.contains(QLatin1String("Odpady przekazane")), qPrintable(content));
     }
@@ -190,16 +162,16 @@ private slots:
         QCOMPARE(jobs.size(), 3);
         const QStringList bodies{"Strona pierwsza", "Strona druga", "Strona trzecia"};
         for (int i = 0; i < 3; ++i) {
-            const QString text = pdfText(jobs.at(i));
+            const QString text = ToolOutput::pdfText(jobs.at(i));
             QVERIFY2(text.contains(bodies.at(i)), qPrintable(text));
             // Each job counts its own pages from 1.
             QVERIFY(text.contains(QLatin1String("Strona 1")));
-            QVERIFY(landscape(jobs.at(i)));
+            QVERIFY(ToolOutput::landscape(jobs.at(i)));
         }
 
         m_page->print();
         QCOMPARE(jobs.size(), 4);
-        QVERIFY(pdfText(jobs.last()).contains(QLatin1String("Strona druga")));
+        QVERIFY(ToolOutput::pdfText(jobs.last()).contains(QLatin1String("Strona druga")));
         QVERIFY(answers.asked().isEmpty());
     }
 
@@ -223,7 +195,7 @@ private slots:
         // Preview and export do not need one.
         QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Jeden")));
         QVERIFY(m_page->exportTo(path(QStringLiteral("bez drukarki.pdf")), QString()));
-        QVERIFY(pdfText(path(QStringLiteral("bez drukarki.pdf"))).contains(QLatin1String("Jeden")));
+        QVERIFY(ToolOutput::pdfText(path(QStringLiteral("bez drukarki.pdf"))).contains(QLatin1String("Jeden")));
     }
 
 private:

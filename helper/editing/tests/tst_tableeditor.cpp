@@ -336,6 +336,33 @@ private slots:
         places->dialog()->hide();
     }
 
+    void detailBindsColumnsTheListLeavesOut()
+    {
+        // Told its master's id before it loads, as a master's prepareTables()
+        // does, a detail editor still binds the form's widget of a column its
+        // list does not show.
+        class Places : public TableEditor
+        {
+        public:
+            Places() { init(QStringLiteral("places"), QStringLiteral("owner_id"), true, 0); }
+            QList<TableEditorField> fields() const override
+            {
+                return {TableEditorField(QStringLiteral("owner_id"), QStringLiteral("Posiadacz"))};
+            }
+            QLineEdit *name = nullptr;
+
+        protected:
+            void setupUi() override
+            {
+                name = new QLineEdit(centralWidget());
+                name->setObjectName(QStringLiteral("name"));
+            }
+        } places;
+        places.updateParentId(1);
+        settle();
+        QCOMPARE(places.dataMapper()->widget(QStringLiteral("name")), places.name);
+    }
+
     void detailFormIsClearedOnANewMaster()
     {
         OwnersEditor owners;

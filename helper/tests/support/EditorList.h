@@ -24,6 +24,19 @@ public:
         return captions;
     }
 
+    // The texts of the column with the caption, top to bottom.
+    static QStringList columnTexts(const TableEditor &editor, const QString &caption)
+    {
+        QStringList texts;
+        for (int column = 0; column < editor.model()->columnCount(); ++column) {
+            if (editor.model()->headerData(column, Qt::Horizontal).toString() != caption)
+                continue;
+            for (int row = 0; row < editor.rowCount(); ++row)
+                texts.append(editor.model()->index(row, column).data().toString());
+        }
+        return texts;
+    }
+
     // The texts of one list row in the shown columns, left to right.
     static QStringList shownRow(const TableEditor &editor, int row)
     {

@@ -1,5 +1,6 @@
 #include "Electronic.h"
 
+#include "documents/Documents.h"
 #include "register/Electronics.h"
 
 Electronic::Electronic(QObject *parent)
@@ -29,10 +30,11 @@ QList<ModuleItem> Electronic::items()
 
 QWidget *Electronic::widget(const int &row)
 {
-    // The document page (row 1) comes with the module's documents.
     switch (row) {
     case 0:
         return new Electronics(nullptr);
+    case 1:
+        return new Documents(nullptr);
     default:
         return nullptr;
     }

@@ -1,12 +1,10 @@
 #include "Catalogues.h"
-#include "ui_Catalogues.h"
 
 #include "Applications.h"
 #include "DumpingGrounds.h"
 #include "Ex.h"
 #include "Favorite.h"
 #include "InstallationWhichProducesWastes.h"
-#include "Message.h"
 #include "NeutralizationInstallations.h"
 #include "NeutralizationInstallationsTypes.h"
 #include "NeutralizationMethods.h"
@@ -15,23 +13,27 @@
 #include "Permissions.h"
 #include "Places.h"
 #include "Regions.h"
-#include "Singleton.h"
 #include "StoragePurposeTypes.h"
 #include "WasteInvertedTaxes.h"
 #include "WastePrices.h"
 #include "WastesEu.h"
 #include "WastesFiz.h"
 
-#include <QApplication>
-#include <QLayout>
+#include <QComboBox>
 
 Catalogues::Catalogues(QWidget *parent)
-    : QWidget(parent)
-    , m_ui(new Ui::Catalogues)
+    : CatalogueSwitcher(parent)
 {
-    m_ui->setupUi(this);
+    QFont font = catalogueBox()->font();
+    font.setPointSize(9);
+    font.setBold(true);
+    catalogueBox()->setFont(font);
+    catalogueBox()->setToolTip(tr("<html><head/><body><p>Wybierz z listy katalog, który chcesz "
+                                  "<span style=\" font-weight:600;\">przeglądać lub edytować"
+                                  "</span>.</p></body></html>"));
+    catalogueBox()->setMaxVisibleItems(19);
 
-    m_ui->catalogues->addItems({
+    setCatalogues({
         tr("Posiadacze odpadów"),
         tr("Stawki za składowanie odpadów"),
         tr("Metody unieszkodliwania/odzysku"),
@@ -51,46 +53,9 @@ Catalogues::Catalogues(QWidget *parent)
         tr("Odpady ex"),
         tr("Moje odpady"),
     });
-    m_ui->catalogues->setCurrentIndex(0);
-    changeTab(0);
-    // Connected only now, so the first catalogue is not shown twice.
-    connect(m_ui->catalogues, &QComboBox::currentIndexChanged, this, &Catalogues::changeTab);
 }
 
-Catalogues::~Catalogues()
-{
-    deleteEditor();
-    delete m_ui;
-}
-
-void Catalogues::changeTab(int index)
-{
-    if (index == m_currentIndex)
-        return;
-
-    if (Singleton::instance()->unsavedChanges()) {
-        const QString text = QStringLiteral("Dokonano zmian, które nie zostały zapisane. "
-                                            "Zmienić katalog i odrzucić wprowadzone dane?");
-        if (Message::question(this, text) != QMessageBox::Yes) {
-            // The combo box signals the shown index again, which is ignored above.
-            m_ui->catalogues->setCurrentIndex(m_currentIndex);
-            return;
-        }
-        Singleton::instance()->setUnsavedChanges(false);
-    }
-
-    setCursor(Qt::WaitCursor);
-    QApplication::processEvents();
-
-    deleteEditor();
-    if (QWidget *editor = createEditor(index))
-        m_ui->widget->layout()->addWidget(editor);
-
-    m_currentIndex = index;
-    setCursor(Qt::ArrowCursor);
-}
-
-QWidget *Catalogues::createEditor(int index)
+QWidget *Catalogues::createEditor(int index) const
 {
     // The module's own catalogue editors join here as they are written, one
     // case each.
@@ -133,14 +98,5 @@ QWidget *Catalogues::createEditor(int index)
         return new Favorite(nullptr);
     default:
         return nullptr;
-    }
-}
-
-void Catalogues::deleteEditor()
-{
-    const QList<QObject *> children = m_ui->widget->children();
-    for (QObject *child : children) {
-        if (child->isWidgetType())
-            delete child;
     }
 }

@@ -1,35 +1,22 @@
 #pragma once
 
-#include <QWidget>
-
-namespace Ui {
-class Catalogues;
-}
+#include "CatalogueSwitcher.h"
 
 // The page "Katalogi": one catalogue editor at a time, chosen from a combo box
 // of eighteen catalogues. Switching away from unsaved edits asks first.
-class Catalogues : public QWidget
+class Catalogues : public CatalogueSwitcher
 {
     Q_OBJECT
 
 public:
     // Builds the switcher and shows the first catalogue.
     explicit Catalogues(QWidget *parent = nullptr);
-    ~Catalogues() override;
 
     // The number of catalogues in the combo box.
     static constexpr int CatalogueCount = 18;
 
-protected slots:
-    // Shows the catalogue of the index in place of the shown one.
-    void changeTab(int index);
-
-private:
+protected:
     // A new editor, without a parent, for the catalogue of the index; null
     // for an index without an editor.
-    static QWidget *createEditor(int index);
-    void deleteEditor();
-
-    Ui::Catalogues *m_ui;
-    int m_currentIndex = -1;
+    QWidget *createEditor(int index) const override;
 };

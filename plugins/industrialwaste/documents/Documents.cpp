@@ -5,6 +5,11 @@
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
 #include "landfillreports/DumpingGround.h"
+#include "transfercards/TakeWasteCard2015.h"
+#include "transfercards/TakeWasteCard2019.h"
+#include "wastecards/WasteCard2015.h"
+#include "wastecards/WasteCard2019.h"
+#include "wastecards/WasteCard2020.h"
 
 #include "UserSettings.h"
 
@@ -25,9 +30,11 @@ QHash<QString, QList<Document *>> Documents::templates() const
     };
 
     // Each document joins its group here as it is written, in this order.
-    add("1. Dokumenty ewidencyjne 2020", {});
-    add("2. Dokumenty ewidencyjne do 31 grudnia 2019", {});
-    add("3. Dokumenty ewidencyjne przed 1 maja 2019", {});
+    add("1. Dokumenty ewidencyjne 2020", {new WasteCard2020(false)});
+    add("2. Dokumenty ewidencyjne do 31 grudnia 2019",
+        {new WasteCard2019(false), new TakeWasteCard2019(false)});
+    add("3. Dokumenty ewidencyjne przed 1 maja 2019",
+        {new WasteCard2015(false), new TakeWasteCard2015(false)});
     add("4. Statystyki - Przekazanie odpadów", {});
     add("4. Statystyki - Wytworzone odpady", {});
     add("6. Statystyki - Magazyn", {});

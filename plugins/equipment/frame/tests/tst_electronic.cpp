@@ -56,8 +56,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::newRow("before the first row") << -1 << QString();
         QTest::newRow("register") << 0 << "Electronics";
-        // The document page comes with the module's documents.
-        QTest::newRow("documents") << 1 << QString();
+        QTest::newRow("documents") << 1 << "Documents";
         QTest::newRow("after the last row") << 2 << QString();
     }
 

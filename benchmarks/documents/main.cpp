@@ -1,0 +1,186 @@
+// Document benchmark: a register of N and 2N records (default 10,000), each
+// with one management, in a database of the current schema; every document
+// below is prepared over it, then its first page is written to a PDF, each
+// figure beside the plain SQL that fills the document's tables.
+//
+//   bench_documents [records]        (runs offscreen unless told otherwise)
+//
+// A document that reads the register joins the list in documents() with
+// one line.
+
+#include "compatibility/Compatibility.h"
+#include "documents/Documents.h"
+#include "transfercards/TakeWasteCard2015.h"
+#include "transfercards/TakeWasteCard2019.h"
+#include "wastecards/WasteCard2015.h"
+#include "wastecards/WasteCard2020.h"
+
+#include "Singleton.h"
+#include "TemplateDatabase.h"
+#include "TestDatabase.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTextStream>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QTextStream out(stdout);
+
+const QDate First(2025, 1, 1);
+const QDate Last(2025, 12, 31);
+
+// One document of the benchmark: how to make it, the parameter values it is
+// prepared with, and the plain SQL it runs, timed alone.
+struct Entry
+{
+    const char *name;
+    std::function<Document *()> make;
+    Document::Values values;
+    std::function<void()> plainSql;
+};
+
+Document::Values wholeYear()
+{
+    return {{QStringLiteral("dateFrom"), First}, {QStringLiteral("dateTo"), Last},
+            {QStringLiteral("sum"), true}};
+}
+
+QList<Entry> documents()
+{
+    const auto cardTable = [] { WasteRecordCard::fillCardTable(First, Last, false, {}, {}, {}); };
+    return {
+        {"Karta ewidencji odpadów 2015", [] { return new WasteCard2015(false); }, wholeYear(), cardTable},
+        {"Karta ewidencji odpadów 2020", [] { return new WasteCard2020(false); }, wholeYear(), cardTable},
+        {"Karta przekazania odpadów 2015", [] { return new TakeWasteCard2015(false); }, wholeYear(),
+         [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
+         [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+    };
+}
+
+// The register: records of five wastes, produced, accepted, collected and
+// taken in all year, each with one management of one of the five kinds.
+bool generateRegister(int records)
+{
+    const int wastes[] = {632, 1, 2, 3, 4};
+    const int types[] = {2, 5, 5, 8, 11};
+    const int kinds[] = {1, 3, 4, 7, 13};
+    QRandomGenerator random(19);
+    QSqlDatabase::database().transaction();
+    QSqlQuery record;
+    record.prepare(QStringLiteral(
+            "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
+            "originWeight, installationWhichProducesWastes_id, numberA, numberB, user_id) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
+    QSqlQuery management;
+    management.prepare(QStringLiteral(
+            "INSERT INTO industrial_waste_managements (industrialWaste_id, industrialWasteManagementType_id, "
+            "date, weight, otherNumberA, otherNumberB, neutralizationMethod_id) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (int id = 1; id <= records; ++id) {
+        const QDate date = First.addDays(random.bounded(First.daysTo(Last) + 1));
+        const double weight = random.bounded(10000) / 1000.0;
+        record.addBindValue(id);
+        record.addBindValue(wastes[random.bounded(5)]);
+        record.addBindValue(types[random.bounded(5)]);
+        record.addBindValue(date.toString(Qt::ISODate));
+        record.addBindValue(weight);
+        record.addBindValue(random.bounded(1, 4));
+        record.addBindValue(id);
+        record.addBindValue(QStringLiteral("2025"));
+        management.addBindValue(id);
+        management.addBindValue(kinds[random.bounded(5)]);
+        management.addBindValue(qMin(date.addDays(random.bounded(20)), Last).toString(Qt::ISODate));
+        management.addBindValue(weight / 2);
+        management.addBindValue(id);
+        management.addBindValue(QStringLiteral("2025"));
+        management.addBindValue(random.bounded(1, 30));
+        if (!record.exec() || !management.exec())
+            return false;
+    }
+    return QSqlDatabase::database().commit();
+}
+
+qint64 elapsed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.elapsed();
+}
+
+// Prepares the document, then writes its first page to a PDF through the
+// module's document page.
+void measure(const Entry &entry, const QString &folder)
+{
+    const qint64 plainMs = elapsed(entry.plainSql);
+
+    std::unique_ptr<Document> document(entry.make());
+    Document::PageList pages;
+    const qint64 prepareMs = elapsed([&] { pages = document->prepare(entry.values); });
+    qint64 bytes = 0;
+    for (const auto &page : std::as_const(pages))
+        bytes += page.second.size();
+
+    Documents page;
+    const QString pdf = folder + QStringLiteral("/document.pdf");
+    bool written = false;
+    const qint64 pdfMs = elapsed([&] {
+        page.lastPage(entry.make(), entry.values);
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        written = page.exportTo(pdf, QString());
+    });
+
+    out << "  " << qSetFieldWidth(32) << Qt::left << QString::fromUtf8(entry.name) << qSetFieldWidth(0)
+        << "prepare " << prepareMs << " ms (" << pages.size() << " pages, " << bytes / 1024
+        << " KiB markup), plain SQL " << plainMs << " ms, shown and first page to PDF " << pdfMs << " ms"
+        << (written ? QString(QStringLiteral(" (%1 KiB)")).arg(QFileInfo(pdf).size() / 1024)
+                    : QStringLiteral(" (not written)"))
+        << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    environment.setUpApplication();
+    // The documents' debug lines are not what is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+    Singleton::instance()->setUser(QStringLiteral("user_1"));
+
+    const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    if (records <= 0) {
+        out << "usage: bench_documents [records]" << Qt::endl;
+        return 2;
+    }
+
+    for (const int size : {records, 2 * records}) {
+        TestDatabase database(TemplateDatabase::builtFile());
+        Compatibility().upgrade();
+        QElapsedTimer timer;
+        timer.start();
+        if (!database.isOpen() || !generateRegister(size)) {
+            out << "the register could not be generated" << Qt::endl;
+            return 1;
+        }
+        out << size << " records with one management each (generated in " << timer.elapsed()
+            << " ms)" << Qt::endl;
+        for (const Entry &entry : documents())
+            measure(entry, environment.root());
+    }
+    return 0;
+}

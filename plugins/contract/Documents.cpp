@@ -1,0 +1,31 @@
+#include "Documents.h"
+
+#include "SimpleContract.h"
+
+Documents::Documents(QWidget *parent)
+    : DocumentList(parent)
+{
+    init();
+}
+
+QHash<QString, QList<Document *>> Documents::templates() const
+{
+    return { { QStringLiteral("Dokumenty"), { new SimpleContract } } };
+}
+
+QWidget *Documents::editor(const int &mask)
+{
+    Q_UNUSED(mask)
+    return nullptr;
+}
+
+QHash<QString, QVariant> Documents::data(QWidget *form) const
+{
+    Q_UNUSED(form)
+    return {};
+}
+
+void Documents::showContract(const int &id)
+{
+    lastPage(new SimpleContract, { { QStringLiteral("id"), QVariant(id) } });
+}

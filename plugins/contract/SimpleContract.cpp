@@ -1,0 +1,208 @@
+#include "SimpleContract.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "Variants.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The number of paragraph switches, P1 to P14.
+constexpr int SwitchCount = 14;
+
+// A column of a record as it may join the markup.
+QVariant text(const QSqlRecord &record, const char *column)
+{
+    return Markup::escape(record.value(QLatin1String(column)));
+}
+
+} // namespace
+
+SimpleContract::SimpleContract() = default;
+
+QString SimpleContract::name() const
+{
+    return QStringLiteral("Umowa");
+}
+
+Document::PageList SimpleContract::prepare(const Values &values)
+{
+    const int id = values.value(QStringLiteral("id")).toInt();
+    QSqlQuery query;
+    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM contracts WHERE id=%1"), id))
+        || !query.next())
+        return {};
+    const QSqlRecord contract = query.record();
+
+    return { { QStringLiteral("Umowa"),
+               title(contract) + parties(contract) + paragraphs(contract) + signatures() } };
+}
+
+QString SimpleContract::title(const QSqlRecord &contract)
+{
+    return l(QStringLiteral("<h1 align=\"center\">UMOWA Nr %1</h1>"), text(contract, "name"));
+}
+
+QString SimpleContract::parties(const QSqlRecord &contract)
+{
+    const QSqlRecord ownerA = owner(contract.value(QStringLiteral("ownerA_id")).toInt());
+    const QSqlRecord ownerB = owner(contract.value(QStringLiteral("ownerB_id")).toInt());
+    // The date of conclusion prints as a date; the other dates as stored.
+    const QDate date = contract.value(QStringLiteral("date")).toDate();
+
+    QString block = l(QStringLiteral("<p>Zawarta w dniu %1 pomiędzy %2 reprezentowanym przez:</p>"),
+                      date, party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 ")));
+    block += representatives(text(contract, "contractorA"), text(contract, "contractorB"));
+    block += l(QStringLiteral("<p>zwanym dalej zleceniodawcą a %1 reprezentowanym przez:</p>"),
+               party(ownerB, QStringLiteral("%1, %2, %3 %4 %5")));
+    block += representatives(text(contract, "clientA"), text(contract, "clientB"));
+    block += QStringLiteral("<p spacing-bottom=\"10\">zwanym dalej zleceniobiorcą</p>");
+    return block;
+}
+
+QString SimpleContract::party(const QSqlRecord &owner, const QString &pattern)
+{
+    return l(pattern, text(owner, "name"), text(owner, "street"), text(owner, "postalCode"),
+             text(owner, "city"), registerSuffix(owner));
+}
+
+QVariant SimpleContract::registerSuffix(const QSqlRecord &owner)
+{
+    const QVariant number = text(owner, "ownerNumber");
+    // A register number prints as stored, leading zeros included; anything
+    // that reads as no number (0, a text) prints without the label.
+    if (number.toString().toLongLong() != 0)
+        return l(QStringLiteral(", numer rejestrowy BDO:%1"), number);
+    return number;
+}
+
+QString SimpleContract::representatives(const QVariant &first, const QVariant &second)
+{
+    // An empty name still gives its line; only a missing one (NULL) does not.
+    QString lines;
+    if (!Variants::isNull(first))
+        lines += l(QStringLiteral("<p>1) %1</p>"), first);
+    if (!Variants::isNull(second))
+        lines += l(QStringLiteral("<p>2) %1</p>"), second);
+    return lines;
+}
+
+QString SimpleContract::paragraphs(const QSqlRecord &contract)
+{
+    QString body;
+    int number = 1;
+    for (int switchNumber = 1; switchNumber <= SwitchCount; ++switchNumber) {
+        if (!contract.value(QStringLiteral("P%1").arg(switchNumber)).toBool())
+            continue;
+        body += l(QStringLiteral("<p align=\"center\" bold=\"1\" spacing-top=\"30\" "
+                                 "spacing-bottom=\"5\">§ %1</p>"),
+                  number++);
+        body += paragraph(switchNumber, contract);
+    }
+    return body;
+}
+
+QString SimpleContract::paragraph(const int &switchNumber, const QSqlRecord &contract)
+{
+    switch (switchNumber) {
+    case 1:
+        return l(QStringLiteral("<p>Zleceniobiorca zobowiązuje się do %1</p>"),
+                 text(contract, "target"));
+    case 2:
+        return QStringLiteral("<p>Niniejsza umowa obejmuje następujące odpady:</p>")
+                + wasteLines(contract);
+    case 3:
+        return l(QStringLiteral("<p>Zleceniobiorca potwierdza, że odpady objęte niniejszą umową będą "
+                                "zagospodarowane w sposób określony w decyzji wydanej przez %1 z dnia "
+                                "%2 znak %3.</p>"),
+                 text(contract, "otherOwner"), text(contract, "otherDate"),
+                 text(contract, "otherDescription"));
+    case 4:
+        return l(QStringLiteral("<p>Odpady odbierane będą z częstotliwością %1 z użyciem dysponowanych "
+                                "przez Zleceniobiorcę środków transportu obsługiwanych przez pracownika "
+                                "posiadającego uprawnienia w zakresie %2.</p>"),
+                 text(contract, "receiptFrequency"), text(contract, "receiptPosibilites"))
+                + l(QStringLiteral("<p>Środki transportu: %1.</p>"), text(contract, "receiptTransport"))
+                + l(QStringLiteral("<p>Rodzaj opakowania odpadów: %1.</p>"),
+                    text(contract, "receiptPackaging"));
+    case 5:
+        return QStringLiteral("<p>Zleceniobiorca przejmuje obowiązki wynikające z obowiązujących w "
+                              "Polsce przepisów o ochronie środowiska od momentu odbioru odpadów do "
+                              "zakończenia procesu ich zagospodarowania.</p>");
+    case 6:
+        return QStringLiteral("<p>Dowodem przejęcia odpadów przez Zleceniobiorcę będzie karta "
+                              "przekazania odpadu.</p>");
+    case 7:
+        return QStringLiteral("<p>Dowodem unieszkodliwienia odpadów będzie potwierdzenie karty "
+                              "przekazania odpadu.</p>");
+    case 8:
+        return l(QStringLiteral("<p>Za świadczoną usługę Zleceniobiorca %1 od Zleceniodawcy "
+                                "wynagrodzenie w wysokości %2.</p>"),
+                 Markup::escape(simpleValue(
+                         QStringLiteral("contract_payment_types"), QStringLiteral("name"),
+                         contract.value(QStringLiteral("contractPaymentType_id")).toInt())),
+                 text(contract, "paymentValue"));
+    case 9:
+        return l(QStringLiteral("<p>1. W przypadku zmiany opłat za świadczoną usługę Zleceniobiorca "
+                                "powiadomi Zleceniodawcę pisemnie - aneksem do umowy w terminie %1 dni "
+                                "od daty wprowadzenia nowych stawek.</p>"),
+                 text(contract, "paymentDays"))
+                + QStringLiteral("<p>2. Zmiana wysokości opłat nie powoduje obowiązku wypowiedzenia "
+                                 "niniejszej umowy, a jej treść pozostaje bez zmian.</p>");
+    case 10:
+        return l(QStringLiteral("<p>Niniejsza umowa została zawarta na okres od %1 do %2 przy "
+                                "zachowaniu jednomiesięcznego okresu wypowiedzenia z ostatnim dniem "
+                                "miesiąca kalendarzowego.</p>"),
+                 text(contract, "periodFrom"), text(contract, "periodTo"));
+    case 11:
+        return QStringLiteral("<p>Zmiany i uzupełnienia niniejszej umowy pod rygorem jej nieważności "
+                              "wymagają formy pisemnej - aneksu umowy.</p>");
+    case 12:
+        return l(QStringLiteral("<p>Do rozstrzygania sporów wynikłych z realizacji niniejszej umowy "
+                                "właściwym będzie Sąd Gospodarczy w %1. W sprawach nie uregulowanych "
+                                "niniejszą umową mają zastosowanie przepisy Kodeksu Cywilnego.</p>"),
+                 text(contract, "otherTribunal"));
+    case 13:
+        return l(QStringLiteral("<p>Umowa została sporządzona w dwóch jednobrzmiących egzemplarzach, "
+                                "po jednym dla każdej ze stron. Umowa wchodzi w życie z dniem %1</p>"),
+                 text(contract, "targetDate"));
+    case 14:
+        return l(QStringLiteral("<p>%1</p>"), text(contract, "other"));
+    default:
+        return QString();
+    }
+}
+
+QString SimpleContract::wasteLines(const QSqlRecord &contract)
+{
+    QString lines;
+    QSqlQuery query;
+    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM contract_wastes WHERE contract_id=%1"),
+                            contract.value(QStringLiteral("id")).toInt())))
+        return lines;
+    while (query.next()) {
+        const QSqlRecord waste = Document::waste(query.value(QStringLiteral("waste_id")).toInt());
+        // The quantity prints with two decimals even when stored as a whole number.
+        const QVariant weight = query.value(QStringLiteral("weight"));
+        const QVariant scale = simpleValue(QStringLiteral("contract_scales"), QStringLiteral("name"),
+                                           query.value(QStringLiteral("contractScale_id")).toInt());
+        lines += l(QStringLiteral("<p>%1 %2 - %3 Mg w skali %4</p>"), text(waste, "code"),
+                   text(waste, "name"),
+                   Variants::isNull(weight) ? QVariant() : QVariant(weight.toDouble()),
+                   Markup::escape(scale));
+    }
+    return lines;
+}
+
+QString SimpleContract::signatures()
+{
+    return QStringLiteral("<p spacing-top=\"30\"></p>"
+                          "<table border=\"0\">"
+                          "<tr>"
+                          "<td width=\"30%\"><p align=\"center\">Zleceniodawca\n(podpis i pieczęć firmy)</p></td>"
+                          "<td width=\"40%\"></td>"
+                          "<td width=\"30%\"><p align=\"center\">Zleceniobiorca\n(podpis i pieczęć firmy)</p></td>"
+                          "</tr>"
+                          "</table>");
+}

@@ -1,0 +1,16 @@
+#include "DocumentEditor.h"
+
+// The module's own form, found through the target's AUTOUIC search path.
+#include "ui_DocumentEditor.h"
+
+DocumentEditor::DocumentEditor(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::DocumentEditor)
+{
+    m_ui->setupUi(this);
+}
+
+DocumentEditor::~DocumentEditor()
+{
+    delete m_ui;
+}

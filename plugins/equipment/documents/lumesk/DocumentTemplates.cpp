@@ -1,0 +1,25 @@
+// The template tree of the equipment module's document page.
+#include "Documents.h"
+
+#include "reports/Introduce.h"
+#include "reports/Manage.h"
+#include "reports/State.h"
+
+QHash<QString, QList<Document *>> Documents::templates() const
+{
+    // Each document joins its group here, one line each, in this order: the
+    // certificates of recycling and of other recovery; the reports Picked,
+    // Manage, Recycling, OtherRecycling, Introduce, Taked and State.
+    QList<Document *> certificates;
+    QList<Document *> reports;
+    reports.append(new Manage);
+    reports.append(new Introduce);
+    reports.append(new State);
+
+    // A group shows when it holds documents.
+    QHash<QString, QList<Document *>> groups;
+    if (!certificates.isEmpty())
+        groups.insert(QStringLiteral("Zaświadczenia"), certificates);
+    groups.insert(QStringLiteral("Raporty"), reports);
+    return groups;
+}

@@ -1,0 +1,236 @@
+#include "documents/DocumentEditor.h"
+#include "documents/Documents.h"
+#include "reports/Introduce.h"
+#include "reports/Manage.h"
+#include "reports/State.h"
+#include "ModuleDatabase.h"
+
+#include "DateEdit.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+#include "TestMain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+// A new report of the class.
+Document *create(const QString &report)
+{
+    if (report == QLatin1String("Introduce"))
+        return new Introduce;
+    if (report == QLatin1String("Manage"))
+        return new Manage;
+    return new State;
+}
+
+// Types a text into a date field of a shown form.
+bool type(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    QCoreApplication::processEvents();
+    if (!field->hasFocus())
+        return false;
+    QTest::keyClicks(field, text);
+    return true;
+}
+
+} // namespace
+
+// The equipment module's document page, its period form and its reports in print.
+class tst_EquipmentDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+    }
+
+    void tree()
+    {
+        Documents page;
+        QAbstractItemModel *model = page.findChild<QTreeView *>()->model();
+        // The empty certificates group is hidden; the reports are sorted.
+        QCOMPARE(model->rowCount(), 1);
+        const QModelIndex reports = model->index(0, 0);
+        QCOMPARE(reports.data().toString(), QStringLiteral("Raporty"));
+        QStringList names;
+        for (int row = 0; row < model->rowCount(reports); ++row)
+            names.append(model->index(row, 0, reports).data().toString());
+        QCOMPARE(names, QStringList({ "Ilość i masa wprowadzonego sprzętu",
+                                      "Masa zebranego i zagopspodarowanego zużytego sprzętu",
+                                      "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego "
+                                      "sprzętu" }));
+    }
+
+    void editor()
+    {
+        Documents page;
+        QCOMPARE(page.editor(0), nullptr);
+        for (int mask : { 1, 7 }) {
+            QWidget *form = page.editor(mask);
+            QVERIFY(qobject_cast<DocumentEditor *>(form));
+            QCOMPARE(form->parent(), &page);
+            QCOMPARE(form->findChild<QGroupBox *>(QStringLiteral("groupBox"))->title(),
+                     QStringLiteral("Data operacji"));
+            QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label"))->text(),
+                     QStringLiteral("Od:"));
+            QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_2"))->text(),
+                     QStringLiteral("Do:"));
+            for (const char *name : { "dateFrom", "dateTo" }) {
+                auto *field = form->findChild<DateEdit *>(QString::fromLatin1(name));
+                QVERIFY(field);
+                QVERIFY(field->date().isNull());
+            }
+        }
+    }
+
+    void reports_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("placed on the market") << "Introduce" << "Ilość i masa wprowadzonego sprzętu";
+        QTest::newRow("collected and managed")
+                << "Manage" << "Masa zebranego i zagopspodarowanego zużytego sprzętu";
+        QTest::newRow("levels") << "State"
+                << "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu";
+    }
+
+    // Each report asks for the period and prints portrait.
+    void reports()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, name);
+        const std::unique_ptr<Document> document(create(report));
+        QCOMPARE(document->name(), name);
+        QCOMPARE(document->editor(), 1);
+        QCOMPARE(document->orientation(), 0);
+    }
+
+    void data_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QDate>("dateFrom");
+        QTest::addColumn<QDate>("dateTo");
+
+        QTest::newRow("both empty") << QString() << QString() << QDate() << QDate();
+        QTest::newRow("only the start") << "2024-03-05" << QString() << QDate(2024, 3, 5) << QDate();
+        QTest::newRow("only the end") << QString() << "2024-03-05" << QDate() << QDate(2024, 3, 5);
+        QTest::newRow("no such day") << "2024-02-30" << "2024-02-29" << QDate() << QDate(2024, 2, 29);
+        QTest::newRow("before 1900") << "1899-12-31" << QString() << QDate() << QDate();
+        QTest::newRow("after 2100-01-01") << QString() << "2100-01-02" << QDate() << QDate();
+        QTest::newRow("2100-01-01 is the last date") << QString() << "2100-01-01" << QDate()
+                                                     << QDate(2100, 1, 1);
+    }
+
+    void data()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QDate, dateFrom);
+        QFETCH(QDate, dateTo);
+
+        Documents page;
+        QWidget *form = page.editor(1);
+        page.show();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        if (!from.isEmpty())
+            QVERIFY(type(form->findChild<QWidget *>(QStringLiteral("dateFrom")), from));
+        if (!to.isEmpty())
+            QVERIFY(type(form->findChild<QWidget *>(QStringLiteral("dateTo")), to));
+
+        const QHash<QString, QVariant> values = page.data(form);
+        QCOMPARE(values.size(), 2);
+        QCOMPARE(values.value(QStringLiteral("dateFrom")).toDate(), dateFrom);
+        QCOMPARE(values.value(QStringLiteral("dateTo")).toDate(), dateTo);
+    }
+
+    void dataWithoutForm()
+    {
+        Documents page;
+        QWidget other;
+        for (QWidget *form : { static_cast<QWidget *>(nullptr), &other }) {
+            const QHash<QString, QVariant> values = page.data(form);
+            QCOMPARE(values.keys().size(), 2);
+            QVERIFY(values.contains(QStringLiteral("dateFrom")));
+            QVERIFY(values.value(QStringLiteral("dateFrom")).toDate().isNull());
+            QVERIFY(values.value(QStringLiteral("dateTo")).toDate().isNull());
+            QCOMPARE(values.value(QStringLiteral("dateTo")).userType(), QMetaType::QDate);
+        }
+    }
+
+    void printed_data()
+    {
+        // Every report prints its frame round its own sections, portrait.
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("texts");
+
+        const QString company = QStringLiteral("Firma <Test> & Syn");
+        const QString party = QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT");
+        QTest::newRow("placed on the market") << "Introduce" << QStringList{
+            "SPRAWOZDANIE O ILOŚCI I MASIE SPRZĘTU WPROWADZONEGO DO OBROTU NA TERYTORIUM KRAJU "
+            "OD 01-01-2024 DO 31-03-2024", party, company,
+            "II. DANE DOTYCZĄCE WPROWADZONEGO", "III. DANE DOTYCZĄCE WPROWADZONEGO",
+            "IV. DANE DOTYCZĄCE WPROWADZONEGO", "V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("collected and managed") << "Manage" << QStringList{
+            "SPRAWOZDANIE O MASIE ZUŻYTEGO SPRZĘTU ZEBRANEGO, PODDANEGO PRZETWARZANIU, ODZYSKOWI "
+            "W TYM RECYKLINGOWI ORAZ UNIESZKODLIWIANIU OD 01-01-2024 DO 31-03-2024", party,
+            company, "II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW DOMOWYCH",
+            "III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW INNYCH NIŻ GOSPODARSTWA "
+            "DOMOWE", "IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("levels") << "State" << QStringList{
+            "SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD PRZETWARZANIA "
+            "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024", party, company,
+            "Adresy miejsc, w których zbierany jest zużyty sprzęt",
+            "II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA",
+            "III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU",
+            "IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+    }
+
+    void printed()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, texts);
+        QVERIFY(ModuleDatabase::run({ "DELETE FROM users",
+                                      "INSERT INTO users(id, baseName) "
+                                      "VALUES(1, 'Firma <Test> & Syn')" }));
+
+        Documents page;
+        page.lastPage(create(report), { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
+                                  { QStringLiteral("dateTo"), QDate(2024, 3, 31) } });
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
+        MessageAnswers answers;
+        QVERIFY(page.exportTo(file, QString()));
+        QVERIFY(answers.asked().isEmpty());
+
+        // The text in the order it was written, every run of blanks one blank.
+        const QString text = ToolOutput::run(QStringLiteral("pdftotext"),
+                                             { QStringLiteral("-raw"), file, QStringLiteral("-") })
+                                     .simplified();
+        int from = 0;
+        for (const QString &expected : std::as_const(texts)) {
+            const int at = text.indexOf(expected, from);
+            QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" in: ") + text));
+            from = at + expected.size();
+        }
+        QVERIFY(!ToolOutput::landscape(file));
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_EquipmentDocuments)
+#include "tst_equipmentdocuments.moc"

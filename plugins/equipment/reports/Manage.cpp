@@ -1,0 +1,143 @@
+#include "Manage.h"
+
+#include "Markup.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+Manage::Manage() = default;
+
+QString Manage::name() const
+{
+    return QStringLiteral("Masa zebranego i zagopspodarowanego zużytego sprzętu");
+}
+
+int Manage::editor() const
+{
+    return 1;
+}
+
+Document::PageList Manage::prepare(const Values &values)
+{
+    const Frame frame{
+        QStringLiteral("SPRAWOZDANIE O MASIE ZUŻYTEGO SPRZĘTU ZEBRANEGO, PODDANEGO PRZETWARZANIU, "
+                       "ODZYSKOWI W TYM RECYKLINGOWI ORAZ UNIESZKODLIWIANIU OD %1 DO %2"),
+        QStringLiteral("OŚ - SEE 2"), QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
+        QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
+    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
+        return section(QStringLiteral("II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW "
+                                      "DOMOWYCH"), from, to, 0)
+                + section(QStringLiteral("III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW "
+                                         "INNYCH NIŻ GOSPODARSTWA DOMOWE"), from, to, 1);
+    });
+}
+
+QString Manage::section(const QString &caption, const QDate &from, const QDate &to,
+                        const int &target)
+{
+    QString html = managedMassTableHead(caption);
+    QSqlQuery query;
+    if (Sql::exec(query, managedMassQuery(from, to, target))) {
+        while (query.next()) {
+            const QVariant group = query.value("electronicProduct_id");
+            html += managedMassRow(productText(group), groupKinds(group),
+                                   d(query.value("MasaPochOgolem"), true),
+                                   d(query.value("MasaPrzetw"), true),
+                                   d(query.value("MasaPonowneUz"), true),
+                                   d(query.value("MasaOdpRecycl"), true),
+                                   d(query.value("MasaOdpInne"), true),
+                                   d(query.value("MasaOdpUnieszk"), true));
+        }
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &target)
+{
+    const QString first = sqlDate(from);
+    const QString last = sqlDate(to);
+    // Every branch yields group, collected, processed, recycled, other
+    // recovery, disposal, target and reuse, in this order.
+    QString statement = QStringLiteral(
+            "SELECT electronicProduct_id,SUM(MasaPochOgolem) AS MasaPochOgolem,"
+            "SUM(MasaPrzetw) AS MasaPrzetw, SUM(MasaOdpRecycl) AS MasaOdpRecycl,"
+            "SUM(MasaOdpInne) AS MasaOdpInne,SUM(MasaOdpUnieszk) AS MasaOdpUnieszk,"
+            "SUM(MasaPonowneUz) AS MasaPonowneUz FROM (");
+    statement += l(QStringLiteral(
+            "SELECT w.electronicProduct_id as electronicProduct_id, "
+            "w.hardwareWeightAmount as MasaPochOgolem, 0 as MasaPrzetw, 0 as MasaOdpRecycl, "
+            "0 as MasaOdpInne, 0 as MasaOdpUnieszk, w.target as target, 0 as MasaPonowneUz "
+            "FROM electronics w WHERE operationDate BETWEEN date('%1') and date('%2')"),
+                   first, last);
+    statement += l(QStringLiteral(
+            " UNION ALL SELECT w.electronicProduct_id,0,go.weight,0,0,0,w.target,0 "
+            "FROM electronics w,electronic_managements go WHERE go.electronic_id=w.Id "
+            "AND go.electronicManagementOperation_id=3  AND go.date between date('%1') "
+            "and date('%2')"), first, last);
+    statement += l(QStringLiteral(
+            " UNION ALL SELECT w.electronicProduct_id,0,0, 0,0,0, w.target, go.weight "
+            "FROM electronics w,electronic_managements go WHERE go.electronic_id=w.Id "
+            "AND go.electronicManagementOperation_id=13  AND go.date between date('%1') "
+            "and date('%2')"), first, last);
+    statement += l(QStringLiteral(
+            " UNION ALL SELECT w.electronicProduct_id,0,0,oo.weight,0,0, w.target, 0 "
+            "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
+            "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
+            "AND oo.electronicWasteOperationType_id=10 AND oo.date between  date('%1') "
+            "and date('%2')"), first, last);
+    statement += l(QStringLiteral(
+            " UNION ALL SELECT w.electronicProduct_id,0,0,0,oo.weight,0, w.target, 0 "
+            "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
+            "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
+            "AND oo.electronicWasteOperationType_id=11 AND oo.date between date('%1') "
+            "and date('%2')"), first, last);
+    statement += l(QStringLiteral(
+            " UNION ALL SELECT w.electronicProduct_id,0,0,0,0,oo.weight, w.target, 0 "
+            "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
+            "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
+            "AND oo.electronicWasteOperationType_id=12 AND oo.date between date('%1') "
+            "and date('%2')"), first, last);
+    statement += l(QStringLiteral(") WHERE target=%1 GROUP BY electronicProduct_id"), target);
+    return statement;
+}
+
+QString Manage::managedMassTableHead(const QString &caption)
+{
+    QString html = QStringLiteral("<table>");
+    html += l(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"8\">"
+                             "<p bold=\"1\">%1</p></td></tr>"), caption);
+    html += QStringLiteral(
+            "<tr>"
+            "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał "
+            "zużyty sprzęt</p></td>"
+            "<td width=\"14%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
+            "zużyty sprzęt</p></td>"
+            "<td width=\"12%\"><p>Masa zebranego zużytego sprzętu [kg]</p></td>"
+            "<td width=\"12%\"><p>Masa zużytego sprzętu poddanego przetwarzaniu [kg]</p></td>"
+            "<td width=\"12%\"><p>Masa zużytego sprzętu lub części składowych pochodzących z "
+            "zużytego sprzętu przekazanych do ponownego użycia [kg]</p></td>"
+            "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
+            "poddanych procesowi recyklingu [kg]</p></td>"
+            "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
+            "poddanych procesowi odzysku innego niż recykling [kg]</p></td>"
+            "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
+            "przekazanych do unieszkodliwiania [kg]</p></td>"
+            "</tr>");
+    return html;
+}
+
+QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,
+                               const QVariant &collected, const QVariant &processed,
+                               const QVariant &reused, const QVariant &recycled,
+                               const QVariant &recovered, const QVariant &disposed)
+{
+    // The texts carry their alignment on the cell, the masses on the paragraph.
+    const QString text = QStringLiteral("<td align=\"left\"><p>%1</p></td>");
+    const QString mass = QStringLiteral("<td><p align=\"right\">%1</p></td>");
+    QString html = QStringLiteral("<tr>");
+    html += l(text, Markup::escape(group)) + l(text, Markup::escape(kinds));
+    for (const QVariant *value : { &collected, &processed, &reused, &recycled, &recovered,
+                                   &disposed })
+        html += l(mass, Markup::escape(*value));
+    return html + QStringLiteral("</tr>");
+}

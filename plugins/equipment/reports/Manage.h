@@ -1,0 +1,36 @@
+#pragma once
+
+#include "EquipmentReport.h"
+
+// "Masa zebranego i zagopspodarowanego zużytego sprzętu": per equipment
+// group, the waste equipment collected in the period, processed and passed on
+// for reuse, and the waste of its processing recycled, put to other recovery
+// or disposed of; once for households (section II), once for other users
+// (section III).
+class Manage : public EquipmentReport
+{
+public:
+    Manage();
+
+    QString name() const override;
+    // The period form.
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // Opens a section's table: its title row and the eight column captions.
+    static QString managedMassTableHead(const QString &caption);
+    // One group: its text, its kinds and the six masses.
+    static QString managedMassRow(const QVariant &group, const QVariant &kinds,
+                                  const QVariant &collected, const QVariant &processed,
+                                  const QVariant &reused, const QVariant &recycled,
+                                  const QVariant &recovered, const QVariant &disposed);
+    // The sums per group for the target (0 households, 1 other users): the
+    // collected mass by the entries' operationDate, every other mass by the
+    // dates of its own management or waste operation.
+    static QString managedMassQuery(const QDate &from, const QDate &to, const int &target);
+
+private:
+    // One section's table with its rows.
+    static QString section(const QString &caption, const QDate &from, const QDate &to,
+                           const int &target);
+};

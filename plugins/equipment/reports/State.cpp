@@ -1,0 +1,116 @@
+#include "State.h"
+
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+State::State() = default;
+
+QString State::name() const
+{
+    return QStringLiteral("Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu");
+}
+
+int State::editor() const
+{
+    return 1;
+}
+
+Document::PageList State::prepare(const Values &values)
+{
+    const Frame frame{
+        QStringLiteral("SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD "
+                       "PRZETWARZANIA ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
+        QStringLiteral("OŚ - SEE 3"), QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
+        QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
+    return framedPage(values, frame, [](const QDate &fromDate, const QDate &toDate) {
+        const QString from = sqlDate(fromDate);
+        const QString to = sqlDate(toDate);
+        // Placed on the market by `date`, collected by operationDate; an
+        // entry without target counts in neither.
+        const QString collection = l(QStringLiteral(
+                "SELECT g.name as name, g.`index` as code, "
+                "r.electronicProduct_id as electronicProduct_id, "
+                "SUM(r.MasaPochGosp)/SUM(r.MasaWprowGosp)*100 as weightA, "
+                "SUM(r.MasaPochInne)/SUM(r.MasaWprowInne)*100 as weightB FROM ("
+                "SELECT w.electronicProduct_id, w.hardwareWeight*(1-w.target) as MasaWprowGosp, "
+                "w.hardwareWeight*w.target as MasaWprowInne, 0 as MasaPochGosp, "
+                "0 as MasaPochInne, w.target, w.id FROM electronics w "
+                "WHERE w.`date` BETWEEN date('%1') AND date('%2') AND w.target NOT NULL "
+                "UNION ALL SELECT w.electronicProduct_id, 0, 0, w.houseWeight, w.otherWeight, "
+                "w.target, w.id FROM electronics w "
+                "WHERE w.operationDate BETWEEN date('%1') AND date('%2') AND w.target NOT NULL"
+                ") r, electronic_products g WHERE r.electronicProduct_id=g.Id "
+                "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0"), from, to);
+        const QString recovery = l(QStringLiteral(
+                "SELECT r.electronicProduct_id as electronicProduct_id, g.name as name, "
+                "g.`index` as code, "
+                "(SUM(r.MasaOdpRecycl)+SUM(r.MasaOdpInne)+SUM(r.MasaPonowneUz))"
+                "/SUM(r.MasaPrzekazane)*100 as weightA, "
+                "(SUM(r.MasaOdpRecycl)+SUM(r.MasaPonowneUz))/SUM(r.MasaPrzekazane)*100 as weightB "
+                "FROM ("
+                "SELECT w.electronicProduct_id, 0 as MasaWprow, 0 as MasaPochOgolem, "
+                "go.weight as MasaPrzekazane, 0 as MasaOdpRecycl, 0 as MasaOdpInne, "
+                "0 as MasaPonowneUz, w.id FROM electronics w,electronic_managements go "
+                "WHERE go.electronic_id=w.id AND go.electronicManagementOperation_id=1 "
+                "AND go.date between date('%1') AND date('%2') "
+                "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, oo.weight, 0, 0, w.id "
+                "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
+                "WHERE oo.electronicWasteOperationType_id=10 AND w.id=o.electronic_id "
+                "AND o.id=oo.electronicWaste_id AND oo.date between date('%1') AND date('%2') "
+                "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, 0, oo.weight, 0, w.id "
+                "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
+                "WHERE oo.electronicWasteOperationType_id=11 AND w.id=o.electronic_id "
+                "AND o.id=oo.electronicWaste_id AND oo.date between date('%1') AND date('%2') "
+                "UNION ALL SELECT w.electronicProduct_id, 0, 0, 0, 0, 0, g.weight, w.id "
+                "FROM electronics w,electronic_managements g "
+                "WHERE g.electronicManagementOperation_id=13 AND w.id=g.electronic_id "
+                "AND g.date between date('%1') AND date('%2')"
+                ") r, electronic_products g WHERE r.electronicProduct_id=g.id "
+                "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0 "
+                "ORDER BY g.`index`,g.`name`"), from, to);
+        return collectionPoints() + levels(false, collection) + levels(true, recovery);
+    });
+}
+
+QString State::levels(const bool &recovery, const QString &statement)
+{
+    QString html = levelsTableHead(recovery);
+    QSqlQuery query;
+    if (Sql::exec(query, statement)) {
+        while (query.next()) {
+            const QVariant group = query.value("electronicProduct_id");
+            html += twoTextTwoValueRow(l(QStringLiteral("%1 %2"), query.value("code"),
+                                         query.value("name")),
+                                       groupKinds(group), d(query.value("weightA"), true),
+                                       d(query.value("weightB"), true));
+        }
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString State::levelsTableHead(const bool &recovery)
+{
+    QString html = QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
+                                  "<p bold=\"1\">%1</p></td></tr>")
+                           .arg(recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH "
+                                                          "ODZYSKU I RECYKLINGU")
+                                         : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH "
+                                                          "ZBIERANIA"));
+    html += QStringLiteral(
+            "<tr><td width=\"35%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego "
+            "powstał zużyty sprzęt</p></td>"
+            "<td width=\"35%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
+            "zużyty sprzęt</p></td>");
+    if (recovery) {
+        html += QStringLiteral("<td width=\"15%\"><p>Osiągnięty poziom odzysku [%]</p></td>"
+                               "<td width=\"15%\"><p>Osiągnięty poziom recyklingu [%]</p></td>");
+    } else {
+        html += QStringLiteral(
+                "<td width=\"15%\"><p>Osiągnięty poziom zbierania zużytego sprzętu pochodzącego "
+                "z gospodarstw domowych [%]</p></td>"
+                "<td width=\"15%\"><p>Osiągnięty poziom zbierania zużytego sprzętu pochodzącego "
+                "od użytkowników innych niż gospodarstwa domowe [%]</p></td>");
+    }
+    return html + QStringLiteral("</tr>");
+}

@@ -1,0 +1,105 @@
+#include "TakeWasteCard2015.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A NIP or REGON label and its value cell of the given width.
+QString labelled(const char *label, const char *labelWidth, const char *valueWidth,
+                 const QString &value)
+{
+    return QStringLiteral("<td width='%1%' background-color='#e5e5e5'><p>%2</p></td>")
+                   .arg(QLatin1String(labelWidth), QLatin1String(label))
+            + QStringLiteral("<td width='%1%'><p>").arg(QLatin1String(valueWidth)) + value
+            + QStringLiteral("</p></td>");
+}
+
+} // namespace
+
+TakeWasteCard2015::TakeWasteCard2015(const bool &blank)
+    : TransferCard(blank)
+{
+}
+
+QString TakeWasteCard2015::name() const
+{
+    return text("Karta przekazania odpadów przed 1 maja 2019");
+}
+
+int TakeWasteCard2015::mask() const
+{
+    // Wastes, owners, the period and its five shortcuts.
+    return 0x1F000023;
+}
+
+QString TakeWasteCard2015::header(const TransferCardHeaderValues &values) const
+{
+    return transferCardHeader2015(values);
+}
+
+QString TakeWasteCard2015::signatureRow() const
+{
+    return transferSignatureRow2015();
+}
+
+QString TakeWasteCard2015::transferCardHeader2015(const TransferCardHeaderValues &values) const
+{
+    return titleTable(values) + QStringLiteral("<table>")
+            + holderRow(values, "<p>", "\n\n")
+            + placeAndNumberRows(values) + QStringLiteral("<tr>")
+            + labelled("NIP", "7", "10", values.transferringNip)
+            + labelled("REGON", "7", "8", values.transferringRegon)
+            + labelled("NIP", "7", "10", values.carrierNip)
+            + labelled("REGON", "7", "9", values.carrierRegon)
+            + labelled("NIP", "7", "11", values.receivingNip)
+            + labelled("REGON", "8", "9", values.receivingRegon)
+            + QStringLiteral("</tr></table>") + targetTables(values);
+}
+
+QString TakeWasteCard2015::transferSignatureRow2015() const
+{
+    return text("<tr>"
+                "<td width='32%' align='left'><p>Potwierdzam przekazanie odpadu</p>"
+                "<p spacing-top='83'>data, pieczęć i podpis</p></td>"
+                "<td width='34%' align='left'><p>Potwierdzam przyjęcie odpadów do transportu i "
+                "wykonanie usługi transportu</p><p spacing-top='70'>data, pieczęć i podpis</p></td>"
+                "<td align='left' colspan='2'><p>Potwierdzam przyjęcie odpadu</p>"
+                "<p spacing-top='83'>data, pieczęć i podpis</p></td>"
+                "</tr></table>");
+}
+
+QString TakeWasteCard2015::createStatement() const
+{
+    return QStringLiteral(
+            "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+            "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
+            "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)");
+}
+
+QString TakeWasteCard2015::receiptsStatement() const
+{
+    return QStringLiteral(
+            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
+            "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
+            "date('%2') %3 %4");
+}
+
+QString TakeWasteCard2015::transfersStatement() const
+{
+    return QStringLiteral(
+            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+            "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+            "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
+            "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
+            "and x.industrialWasteManagementType_id=1 and x.date between date('%1') AND date('%2') %3 %4");
+}

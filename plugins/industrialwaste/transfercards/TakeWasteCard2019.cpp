@@ -1,0 +1,113 @@
+#include "TakeWasteCard2019.h"
+
+#include "Markup.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A NIP label and its value cell, two grid columns each.
+QString nip(const char *width, const QString &value)
+{
+    return QStringLiteral("<td colspan='2' width='%1%' background-color='#e5e5e5'><p>NIP</p></td>"
+                          "<td colspan='2' width='%1%'><p>")
+                   .arg(QLatin1String(width))
+            + value + QStringLiteral("</p></td>");
+}
+
+} // namespace
+
+TakeWasteCard2019::TakeWasteCard2019(const bool &blank)
+    : TransferCard(blank)
+{
+}
+
+QString TakeWasteCard2019::name() const
+{
+    return text("Karta przekazania odpadów do 31 grudnia 2019");
+}
+
+int TakeWasteCard2019::mask() const
+{
+    // Wastes, owners, the period and its five shortcuts, and the comment.
+    return 0x3F000023;
+}
+
+QString TakeWasteCard2019::header(const TransferCardHeaderValues &values) const
+{
+    return transferCardHeader2019(values);
+}
+
+QString TakeWasteCard2019::signatureRow() const
+{
+    return transferSignatureRow2019();
+}
+
+QString TakeWasteCard2019::transferCardHeader2019(const TransferCardHeaderValues &values) const
+{
+    // The captions in small print, each name in a paragraph of its own.
+    return titleTable(values) + QStringLiteral("<table>")
+            + holderRow(values, "<p font-size=\"7\">", "\n</p><p>")
+            + placeAndNumberRows(values) + QStringLiteral("<tr>")
+            + nip("16", values.transferringNip) + nip("17", values.carrierNip)
+            + nip("17", values.receivingNip) + QStringLiteral("</tr></table>") + targetTables(values);
+}
+
+QString TakeWasteCard2019::transferSignatureRow2019() const
+{
+    return text("<tr>"
+                "<td width='32%' align='left'><p font-size=\"7\">Potwierdzam przekazanie odpadu</p>"
+                "<p font-size=\"7\" spacing-top='93'>data i podpis</p></td>"
+                "<td width='34%' align='left'><p font-size=\"7\">Potwierdzam przyjęcie odpadów do "
+                "transportu i wykonanie\nusługi transportu</p>"
+                "<p font-size=\"7\" spacing-top='83'>data i podpis</p></td>"
+                "<td align='left' colspan='2'><p font-size=\"7\">Potwierdzam przyjęcie odpadu</p>"
+                "<p font-size=\"7\" spacing-top='93'>data i podpis</p></td>"
+                "</tr></table>");
+}
+
+QString TakeWasteCard2019::cardEnd(const QSqlRecord &row, const Values &values) const
+{
+    if (!values.value(QStringLiteral("comment9")).toBool())
+        return QString();
+    return QStringLiteral("<p> ") + Markup::escape(row.value(QStringLiteral("commentk")).toString())
+            + QLatin1Char(' ') + Markup::escape(row.value(QStringLiteral("commentkk")).toString())
+            + QStringLiteral("</p>");
+}
+
+QString TakeWasteCard2019::createStatement() const
+{
+    return QStringLiteral(
+            "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+            "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'commentk' TEXT,"
+            "'commentkk' TEXT,'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)");
+}
+
+QString TakeWasteCard2019::receiptsStatement() const
+{
+    return QStringLiteral(
+            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id, commentkk from industrial_wastes x WHERE ifnull(template,0)=0 and "
+            "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
+            "date('%2') %3 %4");
+}
+
+QString TakeWasteCard2019::transfersStatement() const
+{
+    return QStringLiteral(
+            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id, otherConfirm, commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+            "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+            "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from "
+            "industrial_wastes p, industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+            "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+            "date('%1') AND date('%2') %3 %4");
+}

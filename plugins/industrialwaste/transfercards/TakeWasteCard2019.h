@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TransferCard.h"
+
+// The waste transfer card in the layout used until 31 December 2019: no
+// REGON numbers, captions and signature boxes in small print, and on
+// request the consignment's comment under every card.
+class TakeWasteCard2019 : public TransferCard
+{
+public:
+    explicit TakeWasteCard2019(const bool &blank);
+
+    QString name() const override;
+
+    // The header: title, the three holders with their NIP numbers, the
+    // holder to whom the waste goes and the processing.
+    QString transferCardHeader2019(const TransferCardHeaderValues &values) const;
+    // The three confirmation boxes in small print; they close the mass table.
+    QString transferSignatureRow2019() const;
+
+protected:
+    int mask() const override;
+    QString header(const TransferCardHeaderValues &values) const override;
+    QString signatureRow() const override;
+    QString createStatement() const override;
+    QString receiptsStatement() const override;
+    QString transfersStatement() const override;
+    // With "comment9", the consignment's comment after two blanks.
+    QString cardEnd(const QSqlRecord &row, const Values &values) const override;
+};

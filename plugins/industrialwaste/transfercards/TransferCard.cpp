@@ -1,0 +1,324 @@
+#include "TransferCard.h"
+
+#include "TransferCardPieces.h"
+#include "wastecards/MassTexts.h"
+
+#include "Markup.h"
+#include "Sql.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A column of the record as text safe for markup.
+QString column(const QSqlRecord &record, const char *name)
+{
+    return Markup::escape(record.value(QLatin1String(name)).toString());
+}
+
+// "<p>text</p>" of a column.
+QString paragraph(const QSqlRecord &record, const char *name)
+{
+    return QStringLiteral("<p>") + column(record, name) + QStringLiteral("</p>");
+}
+
+// The address of an owner: street, a line feed, postal code and town.
+QString ownerAddress(const QSqlRecord &owner)
+{
+    return QStringLiteral("<p>") + column(owner, "street") + QLatin1Char('\n')
+            + column(owner, "postalCode") + QLatin1Char(' ') + column(owner, "city")
+            + QStringLiteral("</p>");
+}
+
+// The place of business of an owner, plain text of two lines.
+QString ownerPlace(const QSqlRecord &owner)
+{
+    return column(owner, "placeStreet") + QLatin1Char('\n') + column(owner, "placeCode")
+            + QLatin1Char(' ') + column(owner, "placeCity");
+}
+
+// The ids of a list parameter; empty for a missing key or another type.
+QString idList(const Document::Values &values, const QString &key)
+{
+    const QVariant value = values.value(key);
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return QString();
+    QStringList ids;
+    for (const int id : value.value<QList<int>>())
+        ids.append(QString::number(id));
+    return ids.join(QLatin1Char(','));
+}
+
+const char *const RequestOnCards =
+        "Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie zakaźnych odpadów "
+        "medycznych lub zakaźnych odpadów weterynaryjnych";
+const char *const RequestOnBlankForm =
+        "Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling";
+const char *const HandwritingRoom = "<p></p><p></p>";
+
+QString requestTable(const char *request)
+{
+    return TransferCardPieces::requestTable(text(request),
+                                            {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0});
+}
+
+} // namespace
+
+TransferCard::TransferCard(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+int TransferCard::orientation() const
+{
+    return 1;
+}
+
+int TransferCard::editor() const
+{
+    return m_blank ? 0 : mask();
+}
+
+QString TransferCard::cardEnd(const QSqlRecord &row, const Values &values) const
+{
+    Q_UNUSED(row)
+    Q_UNUSED(values)
+    return QString();
+}
+
+Document::PageList TransferCard::prepare(const Values &values)
+{
+    PageList pages;
+    if (m_blank) {
+        pages.append({QStringLiteral("Szablon"), templatePage()});
+        return pages;
+    }
+
+    const QString wastes = idList(values, QStringLiteral("wastes"));
+    const QString owners = idList(values, QStringLiteral("owners"));
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    // The shortcuts in this order, each on what the one before left; no
+    // completion after them: a period still open or reversed finds nothing.
+    if (values.value(QStringLiteral("dsel1")).toBool())
+        dateLastYear(from, to);
+    if (values.value(QStringLiteral("dsel3")).toBool())
+        dateMonth(from, to);
+    if (values.value(QStringLiteral("dsel4")).toBool())
+        dateLastMonth(from, to);
+    if (values.value(QStringLiteral("dsel2")).toBool())
+        dateYear(from, to);
+    if (values.value(QStringLiteral("dsel5")).toBool())
+        dateToday(from, to);
+
+    const QString wasteFilter = wastes.isEmpty() ? QString()
+                                                 : QStringLiteral("AND waste_id IN(%1) ").arg(wastes);
+    const QString ownerFilter = owners.isEmpty()
+            ? QString()
+            : QStringLiteral("AND ( x.ownerA_id IN(%1) OR x.ownerB_id IN(%1) ) ").arg(owners);
+    fillWorkingTable(from, to, wasteFilter, ownerFilter);
+
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    if (!Sql::exec(rows, QStringLiteral("SELECT *FROM t__complex_take_waste_card ORDER BY waste_id, "
+                                        "ownerB_id, originDate, industrialWasteOperationType_id")))
+        return pages;
+    // The consignments share few wastes and holders: each is read once.
+    QHash<int, QSqlRecord> wasteCache;
+    QHash<int, QSqlRecord> userCache;
+    QHash<int, QSqlRecord> ownerCache;
+    const auto cached = [](QHash<int, QSqlRecord> &cache, const QVariant &id,
+                           QSqlRecord (*lookUp)(const int &)) {
+        const int key = id.toInt();
+        auto found = cache.constFind(key);
+        if (found == cache.constEnd())
+            found = cache.insert(key, lookUp(key));
+        return *found;
+    };
+    int counter = 1;
+    while (rows.next()) {
+        const QSqlRecord row = rows.record();
+        const QSqlRecord wasteRecord = cached(wasteCache, row.value(QStringLiteral("waste_id")), &waste);
+        pages.append({QStringLiteral("Dokument ") + QString::number(counter) + QStringLiteral(": ")
+                              + wasteRecord.value(QStringLiteral("code")).toString(),
+                      card(row, wasteRecord, cached(userCache, row.value(QStringLiteral("user_id")), &user),
+                           cached(ownerCache, row.value(QStringLiteral("ownerA_id")), &owner),
+                           cached(ownerCache, row.value(QStringLiteral("ownerB_id")), &owner), values)});
+        ++counter;
+    }
+    return pages;
+}
+
+void TransferCard::fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
+                                    const QString &ownerFilter) const
+{
+    // An invalid date gives an empty text, and the period then holds nothing.
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    // Made anew with this layout's columns, whatever another document left
+    // under the same name.
+    execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
+    execute(createStatement());
+    execute(l(receiptsStatement(), first, last, wasteFilter, ownerFilter));
+    execute(l(transfersStatement(), first, last, wasteFilter, ownerFilter));
+}
+
+QString TransferCard::card(const QSqlRecord &row, const QSqlRecord &wasteRecord,
+                          const QSqlRecord &userRecord, const QSqlRecord &carrier,
+                          const QSqlRecord &partner, const Values &values) const
+{
+    const QDate date = row.value(QStringLiteral("originDate")).toDate();
+
+    QString markup = header(headerValues(row, userRecord, carrier, partner));
+    markup += requestTable(RequestOnCards);
+    markup += TransferCardPieces::wasteCodeKindTable(
+            column(wasteRecord, "code"), Markup::escape(oldWasteNameHelper(date.year(), wasteRecord)));
+    markup += TransferCardPieces::transferMassTableHead();
+    markup += TransferCardPieces::transferMassRow(
+            date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString(),
+            MassTexts::massText(row.value(QStringLiteral("originWeight")), true),
+            column(row, "carNumber"));
+    markup += signatureRow();
+    markup += cardEnd(row, values);
+    return markup;
+}
+
+QString TransferCard::templatePage() const
+{
+    TransferCardHeaderValues values;
+    values.transferringName = text(HandwritingRoom);
+    values.carrierAddress = text(HandwritingRoom);
+    values.receivingRegon = text(HandwritingRoom);
+    QString markup = header(values);
+    markup += requestTable(RequestOnBlankForm);
+    markup += TransferCardPieces::wasteCodeKindTable(text(HandwritingRoom), QString());
+    markup += TransferCardPieces::transferMassTableHead();
+    markup += TransferCardPieces::transferMassRow(text(HandwritingRoom), QVariant(), QVariant());
+    markup += signatureRow();
+    return markup;
+}
+
+QString TransferCard::cardNumber(const QString &a, const QString &b)
+{
+    if (!a.isEmpty() && !b.isEmpty())
+        return a + QLatin1Char('/') + b;
+    return a.isEmpty() ? b : a;
+}
+
+TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const QSqlRecord &user,
+                                                    const QSqlRecord &carrier,
+                                                    const QSqlRecord &partner)
+{
+    const bool transfer = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
+
+    // The company and the partner, each as the holder on its side.
+    const QString companyName = paragraph(user, "baseName");
+    const QString companyAddress = TransferCardPieces::baseAddress(user);
+    const QString companyRegon = column(user, "baseRegon");
+    const QString companyNip = paragraph(user, "baseNip");
+    const QString companyNumber = paragraph(user, "baseNumber1");
+    const QString companyPlace = TransferCardPieces::placeAddressOrCommunal(user);
+    const QString partnerName = paragraph(partner, "name");
+    const QString partnerAddress = ownerAddress(partner);
+    const QString partnerRegon = column(partner, "regonNumber");
+    const QString partnerNip = paragraph(partner, "taxpayerNumber");
+    const QString partnerNumber = paragraph(partner, "ownerNumber");
+    const QString partnerPlace = ownerPlace(partner);
+
+    TransferCardHeaderValues values;
+    values.transferringName = transfer ? companyName : partnerName;
+    values.transferringAddress = transfer ? companyAddress : partnerAddress;
+    values.transferringRegon = transfer ? companyRegon : partnerRegon;
+    values.carrierName = paragraph(carrier, "name");
+    values.carrierAddress = ownerAddress(carrier);
+    values.carrierRegon = column(carrier, "regonNumber");
+    values.receivingName = transfer ? partnerName : companyName;
+    values.receivingAddress = transfer ? partnerAddress : companyAddress;
+    values.receivingRegon = transfer ? partnerRegon : companyRegon;
+    values.cardNumber = cardNumber(column(row, "numberA"), column(row, "numberB"));
+    values.year = row.value(QStringLiteral("originDate")).toDate().year();
+    values.transferringPlace = transfer ? companyPlace : partnerPlace;
+    values.receivingPlace = transfer ? partnerPlace : companyPlace;
+    values.receivingPlaceLine = transfer ? partnerPlace : TransferCardPieces::placeAddress(user);
+    values.transferringNip = transfer ? companyNip : partnerNip;
+    values.carrierNip = paragraph(carrier, "taxpayerNumber");
+    values.receivingNip = transfer ? partnerNip : companyNip;
+    values.transferringNumber = transfer ? companyNumber : partnerNumber;
+    values.carrierNumber = paragraph(carrier, "ownerNumber");
+    values.receivingNumber = transfer ? partnerNumber : companyNumber;
+    return values;
+}
+
+// --- Pieces of the header ---
+
+QString TransferCard::titleTable(const TransferCardHeaderValues &values)
+{
+    return text("<table><tr>"
+                "<td background-color='#e5e5e5' width='60%'><p bold='1' align='center'>"
+                "KARTA PRZEKAZANIA ODPADÓW</p></td>"
+                "<td background-color='#e5e5e5' width='10%'><p bold='1'>Nr karty</p></td>"
+                "<td width='10%'><p>")
+            + values.cardNumber
+            + QStringLiteral("</p></td>"
+                             "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>"
+                             "<td width='10%'><p>")
+            + v(values.year) + QStringLiteral("</p></td></tr></table>");
+}
+
+QString TransferCard::holderRow(const TransferCardHeaderValues &values, const char *captionStart,
+                                const char *nameStart)
+{
+    const auto holder = [captionStart, nameStart](const char *cell, const char *caption,
+                                                  const QString &name, const QString &address) {
+        return text(cell) + text(captionStart) + text(caption) + text(nameStart) + name
+                + QStringLiteral("</p>") + address + QStringLiteral("</td>");
+    };
+    return QStringLiteral("<tr>")
+            + holder("<td colspan='4' align='left top'>",
+                     "Nazwa i adres posiadacza odpadów, który przekazuje odpad", values.transferringName,
+                     values.transferringAddress)
+            + holder("<td colspan='4' align='left top' rowspan='2'>",
+                     "Nazwa i adres posiadacza odpadów transportującego odpad", values.carrierName,
+                     values.carrierAddress)
+            + holder("<td colspan='4' align='left top'>",
+                     "Nazwa i adres posiadacza odpadów, który przejmuje odpad", values.receivingName,
+                     values.receivingAddress)
+            + QStringLiteral("</tr>");
+}
+
+QString TransferCard::placeAndNumberRows(const TransferCardHeaderValues &values)
+{
+    const auto place = [](const QString &value) {
+        return text("<td colspan='4' align='left top'><p bold='1'>Miejsce prowadzenia działalności</p><p>")
+                + value + QStringLiteral("</p></td>");
+    };
+    const auto number = [](const QString &value) {
+        return QStringLiteral("<td colspan='2' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
+                              "<td colspan='2'><p>")
+                + value + QStringLiteral("</p></td>");
+    };
+    return QStringLiteral("<tr>") + place(values.transferringPlace) + place(values.receivingPlace)
+            + QStringLiteral("</tr><tr>") + number(values.transferringNumber)
+            + number(values.carrierNumber) + number(values.receivingNumber) + QStringLiteral("</tr>");
+}
+
+QString TransferCard::targetTables(const TransferCardHeaderValues &values)
+{
+    return text("<table border=\"1\"><tr border=\"1\">"
+                "<td width='32%' background-color='#e5e5e5'><p>Posiadacz odpadów, któremu należy "
+                "przekazać odpad</p></td>"
+                "<td width='68%'><p>")
+            + values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine
+            + text("</p></td><td border=\"0\" width='0%'></td></tr></table>"
+                   "<table border=\"1\"><tr border=\"1\">"
+                   "<td width='32%' background-color='#e5e5e5'><p>Rodzaj procesu przetwarzania, "
+                   "któremu powinien zostać poddany odpad</p></td>"
+                   "<td width='68%'><p></p></td></tr></table>");
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Document.h"
+#include "TransferCardHeaderValues.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+// The waste transfer card ("Karta przekazania odpadów") before 2020: one
+// page per consignment of the period, every waste received into the
+// register and every transfer among its managements, each a header with
+// the three holders, the request and waste tables, the mass table and the
+// signature boxes that close it.
+//
+// The layouts before May 2019 and until the end of 2019 derive from this
+// class and differ in their header, signature row, working table and the
+// comment under the card. Built with the blank flag a card prints only the
+// empty form ("Szablon").
+class TransferCard : public Document
+{
+public:
+    explicit TransferCard(const bool &blank);
+
+    // Landscape.
+    int orientation() const override;
+    // The layout's parameter form; none for the blank form.
+    int editor() const override;
+    // One page per consignment, captioned "Dokument N: code", or the one
+    // page "Szablon" of the blank form.
+    PageList prepare(const Values &values) override;
+
+    // True when the card prints only the empty form.
+    bool blank() const { return m_blank; }
+
+    // The header values of a consignment of the working table: a transfer
+    // (type 1) puts the company first and the partner last, a receipt the
+    // other way round; the carrier always stands in the middle.
+    static TransferCardHeaderValues headerValues(const QSqlRecord &row, const QSqlRecord &user,
+                                                 const QSqlRecord &carrier,
+                                                 const QSqlRecord &partner);
+    // Fills the working table t__complex_take_waste_card, made anew with the
+    // layout's columns, with the receipts and transfers of the period that
+    // pass the filters ("AND ... " or empty).
+    void fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
+                          const QString &ownerFilter) const;
+    // "A/B", "A", "B" or "" from the two parts of a card number.
+    static QString cardNumber(const QString &a, const QString &b);
+
+protected:
+    // The parameter form of the layout.
+    virtual int mask() const = 0;
+    // The header of one card.
+    virtual QString header(const TransferCardHeaderValues &values) const = 0;
+    // The signature boxes; they close the mass table.
+    virtual QString signatureRow() const = 0;
+    // The statement that creates the working table with the layout's columns.
+    virtual QString createStatement() const = 0;
+    // The statements that copy the receipts and the transfers of the period
+    // (%1, %2 the first and last day, %3 the waste filter, %4 the owner filter).
+    virtual QString receiptsStatement() const = 0;
+    virtual QString transfersStatement() const = 0;
+    // What follows a card's signature row; nothing unless a layout adds it.
+    virtual QString cardEnd(const QSqlRecord &row, const Values &values) const;
+
+    // --- Pieces of the header that both layouts print alike ---
+
+    // The title table with the card number and the year.
+    static QString titleTable(const TransferCardHeaderValues &values);
+    // The first row of the holder table: the three holders, each a caption
+    // opened by the given paragraph start and parted from the holder's name
+    // by the given text, then the name and the address.
+    static QString holderRow(const TransferCardHeaderValues &values, const char *captionStart,
+                             const char *nameStart);
+    // The places of business and the register numbers, rows 2 and 3 of the
+    // holder table.
+    static QString placeAndNumberRows(const TransferCardHeaderValues &values);
+    // The holder to whom the waste goes and the empty processing cell.
+    static QString targetTables(const TransferCardHeaderValues &values);
+
+private:
+    QString templatePage() const;
+    QString card(const QSqlRecord &row, const QSqlRecord &waste, const QSqlRecord &user,
+                 const QSqlRecord &carrier, const QSqlRecord &partner, const Values &values) const;
+
+    const bool m_blank;
+};

@@ -1,0 +1,108 @@
+#include "TransferCardPieces.h"
+
+#include "Document.h"
+#include "HouseNumber.h"
+#include "Markup.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A column of the record as text safe for markup; null and missing give "".
+QString column(const QSqlRecord &record, const char *name)
+{
+    return Markup::escape(record.value(QLatin1String(name)).toString());
+}
+
+// "<td><p align='center'>value</p></td>"
+QString centredCell(const QVariant &value)
+{
+    return QStringLiteral("<td><p align='center'>") + Document::v(value) + QStringLiteral("</p></td>");
+}
+
+} // namespace
+
+QString TransferCardPieces::placeAddressOrCommunal(const QSqlRecord &user)
+{
+    const QString communal = column(user, "iscommunal");
+    return communal.isEmpty() ? placeAddress(user) : communal;
+}
+
+QString TransferCardPieces::placeAddress(const QSqlRecord &user)
+{
+    // The place of business keeps its house number in B and its flat in A.
+    return address(user, "placeStreet", "placeLocaleNumberB", "placeLocaleNumberA", "placeCode",
+                   "placeCity");
+}
+
+QString TransferCardPieces::baseAddress(const QSqlRecord &user)
+{
+    return QStringLiteral("<p>")
+            + address(user, "baseStreet", "baseLocaleNumberA", "baseLocaleNumberB", "baseCode",
+                      "baseCity")
+            + QStringLiteral("</p>");
+}
+
+QString TransferCardPieces::address(const QSqlRecord &user, const char *street, const char *house,
+                                    const char *flat, const char *code, const char *city)
+{
+    const QString flatNumber = column(user, flat);
+    const QString number = flatNumber.isEmpty() ? column(user, house)
+                                                : HouseNumber::join(column(user, house), flatNumber);
+    return column(user, street) + QLatin1Char(' ') + number + QLatin1Char('\n') + column(user, code)
+            + QLatin1Char(' ') + column(user, city);
+}
+
+QString TransferCardPieces::wasteCodeKindTable(const QString &code, const QString &kind)
+{
+    return QStringLiteral("<table><tr><td background-color='#e5e5e5' width='10%'><p>Kod odpadu</p></td>"
+                          "<td width='23%'><p>")
+            + code
+            + QStringLiteral("</p></td><td background-color='#e5e5e5' width='10%'><p>Rodzaj odpadu</p></td>"
+                             "<td width='58%'><p>")
+            + kind + QStringLiteral("</p></td></tr></table>");
+}
+
+QString TransferCardPieces::transferMassTableHead()
+{
+    return text("<table><tr>"
+                "<td background-color='#e5e5e5' width='33%'><p bold='1' align='center'>Data/miesiąc</p></td>"
+                "<td background-color='#e5e5e5' width='33%'><p bold='1' align='center'>"
+                "Masa przekazanych odpadów [Mg]</p></td>"
+                "<td background-color='#e5e5e5' width='17%'><p bold='1' align='center'>"
+                "Numer rejestracyjny pojazdu, przyczepy lub naczepy</p></td>"
+                "<td background-color='#e5e5e5' width='17%'><p bold='1' align='center'>"
+                "Numer certyfikatu oraz numery pojemników</p></td>"
+                "</tr>");
+}
+
+QString TransferCardPieces::transferMassRow(const QVariant &first, const QVariant &second,
+                                            const QVariant &third)
+{
+    return QStringLiteral("<tr>") + centredCell(first) + centredCell(second) + centredCell(third)
+            + QStringLiteral("<td></td></tr>");
+}
+
+QString TransferCardPieces::requestTable(const QString &request, const QStringList &answers,
+                                         const QList<int> &values)
+{
+    if (answers.size() != values.size())
+        return QStringLiteral("<p>!!!</p>");
+    const auto answer = [&values](int index) { return QString::number(values.value(index, 0)); };
+    return QStringLiteral("<table border=\"1\"><tr border=\"1\">"
+                          "<td border=\"1\" background-color='#e5e5e5' width=\"32%\"><p>")
+            + request
+            + QStringLiteral("</p></td>"
+                             "<td border=\"0\" width='33%' align=\"center\"><p>TAK</p><check checked=\"")
+            + answer(0)
+            + QStringLiteral("\"/></td>"
+                             "<td border=\"0\" width='34%' align=\"center\"><p>NIE</p><check checked=\"")
+            + answer(1)
+            + QStringLiteral("\"/></td>"
+                             "<td border=\"0\" width='1%' align=\"center\"></td>"
+                             "<td border=\"1\" width='0%' align=\"center\"></td>"
+                             "</tr></table>");
+}

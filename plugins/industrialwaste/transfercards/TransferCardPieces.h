@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The address texts and the tables of the waste transfer cards, printed
+// alike by every transfer card, collective card and selection list.
+//
+// The address texts read the program user's record and make its texts safe
+// for markup themselves; the tables take values that may be markup by
+// design (the blank form's "<p></p><p></p>"), so their callers escape
+// record texts before handing them over.
+class TransferCardPieces
+{
+public:
+    // The communal text of the user ("iscommunal") when there is one, else
+    // the address of the place of business.
+    static QString placeAddressOrCommunal(const QSqlRecord &user);
+    // The address of the place of business: street and house number (with
+    // the flat after a slash), a line feed, postal code and town.
+    static QString placeAddress(const QSqlRecord &user);
+    // The address of the registered office in the same form, as one paragraph.
+    static QString baseAddress(const QSqlRecord &user);
+
+    // A one-row table of the waste code and the waste kind.
+    static QString wasteCodeKindTable(const QString &code, const QString &kind);
+    // The opening and the head row of the mass table; the table stays open.
+    static QString transferMassTableHead();
+    // One row of the mass table: date, mass and vehicle, and an empty cell
+    // for the certificate and container numbers.
+    static QString transferMassRow(const QVariant &first, const QVariant &second,
+                                   const QVariant &third);
+    // The request with its "TAK" and "NIE" boxes, ticked by the first two
+    // answer values (1 ticks); "<p>!!!</p>" when the texts and the values
+    // differ in number. The answer texts are only counted.
+    static QString requestTable(const QString &request, const QStringList &answers,
+                                const QList<int> &values);
+
+private:
+    static QString address(const QSqlRecord &user, const char *street, const char *house,
+                           const char *flat, const char *code, const char *city);
+};

@@ -1,0 +1,272 @@
+#include "documents/Documents.h"
+#include "transfercards/TakeWasteCard2015.h"
+#include "transfercards/TakeWasteCard2019.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+#include "Singleton.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QStringList captions(const Document::PageList &pages)
+{
+    QStringList result;
+    for (const auto &page : pages)
+        result.append(page.first);
+    return result;
+}
+
+Document::Values period(const QDate &from, const QDate &to)
+{
+    return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to},
+            {QStringLiteral("dsel2"), true}};
+}
+
+Document::Values twoYears()
+{
+    return period(QDate(2018, 1, 1), QDate(2019, 12, 31));
+}
+
+// A receipt or production of the company: id, waste, type, date, partner
+// and further columns written as ", column|, value".
+QString record(int id, int waste, int type, const char *date, int partner, const char *more = "")
+{
+    const QString further = QString::fromUtf8(more);
+    return QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                          "originDate, ownerB_id, user_id%1) VALUES (%2, %3, %4, '%5', %6, 1%7)")
+            .arg(further.section(QLatin1Char('|'), 0, 0), QString::number(id), QString::number(waste),
+                 QString::number(type), QLatin1String(date), QString::number(partner),
+                 further.section(QLatin1Char('|'), 1, 1));
+}
+
+const int Paper = 632;      // 150101, the lower id
+const int Solutions = 9000; // 010100, the higher id
+
+} // namespace
+
+class tst_TransferCards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        QVERIFY(ModuleDatabase::run({
+                text("UPDATE users SET baseName='Firma', baseRegon='012345678', baseNip='5250001009' "
+                     "WHERE id=1"),
+                text("INSERT INTO owners (id, name, regonNumber) VALUES (1, 'Partner A', '111'), "
+                     "(2, 'Przewoźnik B', '222'), (3, 'A <B> & C', '333')"),
+                text("INSERT INTO wastes (id, code, name, oldName) VALUES (9000, '010100', 'Nowe', 'Dawne')"),
+                // Received, with a card number, a vehicle and a comment.
+                record(1, Paper, 2, "2018-03-05", 1,
+                       ", originWeight, numberA, numberB, ownerA_id, carNumber, commentkk"
+                       "|, 2.5, 12, '2018', 2, 'WA 12345', 'przyjęcie'"),
+                record(2, Paper, 8, "2018-12-10", 1, ", numberB|, '7/2018'"),
+                record(3, Paper, 9, "2019-01-15", 1),
+                record(4, Solutions, 10, "2019-01-20", 3),
+                record(5, Solutions, 11, "2019-02-01", 1),
+                // Produced: no card; its transfer has one, its disposal none.
+                record(6, Paper, 5, "2018-03-01", 0),
+                text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                     "industrialWasteManagementType_id, date, weight, ownerA_id, ownerB_id, otherNumberA, "
+                     "otherNumberB, commentk) VALUES (1, 6, 1, '2018-03-05', 1, 2, 1, 3, '2018', 'wywóz'), "
+                     "(2, 6, 3, '2018-03-06', 1, 2, 1, NULL, NULL, NULL)"),
+                // A template and its transfer give nothing.
+                record(7, Paper, 2, "2018-04-01", 1, ", template|, 1"),
+                text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                     "industrialWasteManagementType_id, date, weight, ownerB_id) VALUES (3, 7, 1, "
+                     "'2018-04-02', 1, 1)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_database.reset();
+    }
+
+    void cardsOfTheRegister()
+    {
+        const Document::PageList pages = TakeWasteCard2015(false).prepare(twoYears());
+        QCOMPARE(captions(pages), QStringList({"Dokument 1: 150101", "Dokument 2: 150101",
+                                               "Dokument 3: 150101", "Dokument 4: 150101",
+                                               "Dokument 5: 010100", "Dokument 6: 010100"}));
+        // On one day the transfer comes before the receipt.
+        QVERIFY(pages.at(0).second.contains(text("przekazuje odpad\n\n<p>Firma</p>")));
+        QVERIFY(pages.at(0).second.contains(QStringLiteral("<td width='10%'><p>3/2018</p></td>")));
+        const QString received = pages.at(1).second;
+        QVERIFY(received.contains(text("przekazuje odpad\n\n<p>Partner A</p>")));
+        QVERIFY(received.contains(text("transportującego odpad\n\n<p>Przewoźnik B</p>")));
+        QVERIFY(received.contains(text("przejmuje odpad\n\n<p>Firma</p>")));
+        QVERIFY(received.contains(QStringLiteral("<td width='10%'><p>12/2018</p></td>")));
+        QVERIFY(received.contains(QStringLiteral("<tr><td><p align='center'>05.03.2018</p></td><td><p "
+                                                 "align='center'>2,500</p></td><td><p align='center'>WA "
+                                                 "12345</p></td><td></td></tr>")));
+        QVERIFY(received.contains(text("potwierdzającego unieszkodliwienie zakaźnych odpadów medycznych")));
+        // Only the second part of the number; no mass; the card's own year.
+        QVERIFY(pages.at(2).second.contains(QStringLiteral("<td width='10%'><p>7/2018</p></td>"
+                                                           "<td background-color")));
+        QVERIFY(pages.at(2).second.contains(QStringLiteral("<td><p align='center'></p></td><td><p "
+                                                           "align='center'></p></td><td></td></tr>")));
+        QVERIFY(pages.at(2).second.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>2018")));
+        QVERIFY(pages.at(3).second.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p></p></td>")));
+        QVERIFY(pages.at(3).second.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>2019")));
+        // Markup in an owner's name is escaped.
+        QVERIFY(pages.at(5).second.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("owner as carrier") << "owners" << QList<int>{2} << 2;
+        QTest::newRow("owner as partner") << "owners" << QList<int>{3} << 1;
+        QTest::newRow("two wastes") << "wastes" << QList<int>{Solutions, 1} << 2;
+        QTest::newRow("one waste") << "wastes" << QList<int>{Paper} << 4;
+    }
+
+    void filters()
+    {
+        QFETCH(QString, key);
+        QFETCH(QList<int>, ids);
+        QFETCH(int, cards);
+        Document::Values values = twoYears();
+        values.insert(key, QVariant::fromValue(ids));
+        QCOMPARE(TakeWasteCard2015(false).prepare(values).size(), cards);
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("from the start of the year orders swapped dates")
+                << QDate(2019, 12, 31) << QDate(2018, 1, 1) << QStringList{"dsel2"} << 6;
+        QTest::newRow("previous year keeps two dates")
+                << QDate(2018, 1, 1) << QDate(2018, 12, 31) << QStringList{"dsel1"} << 3;
+        QTest::newRow("previous month, then today")
+                << QDate(2018, 1, 1) << QDate(2019, 12, 31) << QStringList{"dsel4", "dsel5"} << 2;
+        QTest::newRow("no shortcut, swapped dates") << QDate(2019, 12, 31) << QDate(2018, 1, 1)
+                                                    << QStringList() << 0;
+        QTest::newRow("no shortcut, no dates") << QDate() << QDate() << QStringList() << 0;
+    }
+
+    void shortcuts()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, keys);
+        QFETCH(int, cards);
+        FixedToday today(QDate(2018, 3, 5));
+        Document::Values values = {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
+        for (const QString &key : keys)
+            values.insert(key, true);
+        QCOMPARE(TakeWasteCard2015(false).prepare(values).size(), cards);
+    }
+
+    void kindByYear()
+    {
+        QVERIFY(ModuleDatabase::run({record(11, Solutions, 2, "2014-12-31", 1),
+                                     record(12, Solutions, 2, "2015-01-01", 1)}));
+        const Document::PageList pages =
+                TakeWasteCard2019(false).prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.at(0).second.contains(QStringLiteral("<td width='58%'><p>Dawne</p></td>")));
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("<td width='58%'><p>Nowe</p></td>")));
+    }
+
+    void comments2019()
+    {
+        TakeWasteCard2019 card(false);
+        Document::PageList pages = card.prepare(twoYears());
+        const QString signature = card.transferSignatureRow2019();
+        for (const auto &page : pages) {
+            QVERIFY(page.second.endsWith(signature));
+            QVERIFY(!page.second.contains(QStringLiteral("REGON")));
+        }
+        Document::Values values = twoYears();
+        values.insert(QStringLiteral("comment9"), true);
+        pages = card.prepare(values);
+        QVERIFY(pages.at(0).second.endsWith(signature + text("<p>  wywóz</p>")));
+        QVERIFY(pages.at(1).second.endsWith(signature + text("<p>  przyjęcie</p>")));
+        QVERIFY(pages.at(2).second.endsWith(signature + QStringLiteral("<p>  </p>")));
+    }
+
+    // Other documents keep working tables of the same name with other
+    // columns, and the two layouts' tables differ too.
+    void foreignWorkingTables()
+    {
+        Document::Values values = twoYears();
+        values.insert(QStringLiteral("comment9"), true);
+        const Document::PageList alone2019 = TakeWasteCard2019(false).prepare(values);
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card")}));
+        const QStringList alone2015 = captions(TakeWasteCard2015(false).prepare(twoYears()));
+        QCOMPARE(alone2015.size(), 6);
+
+        QStringList columns;
+        for (int i = 0; i < 21; ++i)
+            columns.append(QStringLiteral("'c%1' TEXT").arg(i));
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"),
+                                     QStringLiteral("CREATE TEMP TABLE t__complex_take_waste_card (%1)")
+                                             .arg(columns.join(QLatin1Char(',')))}));
+        QCOMPARE(captions(TakeWasteCard2015(false).prepare(twoYears())), alone2015);
+        QCOMPARE(TakeWasteCard2019(false).prepare(values), alone2019);
+    }
+
+    void onePdfPagePerCard()
+    {
+        QTemporaryDir folder;
+        m_page.reset(new Documents);
+        m_page->lastPage(new TakeWasteCard2015(false), twoYears());
+        auto *list = m_page->findChild<QListWidget *>();
+        QCOMPARE(list->count(), 6);
+        const QString file = folder.filePath(QStringLiteral("karta.pdf"));
+        MessageAnswers answers;
+        list->setCurrentRow(1);
+        QVERIFY(m_page->exportTo(file, QString()));
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(ToolOutput::landscape(file));
+        const QString page = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(page, {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("12/2018"),
+                                QStringLiteral("2018"), QStringLiteral("Partner A"), QStringLiteral("Firma"),
+                                text("Wnioskuję o wydanie dokumentu"), QStringLiteral("Kod odpadu"),
+                                text("Data/miesiąc"), QStringLiteral("05.03.2018"), QStringLiteral("2,500"),
+                                QStringLiteral("WA 12345"), text("data, pieczęć i podpis"),
+                                text("data, pieczęć i podpis"), text("data, pieczęć i podpis")}),
+                 qPrintable(page));
+
+        list->setCurrentRow(5);
+        QVERIFY(m_page->exportTo(file, QString()));
+        QVERIFY(ToolOutput::pdfText(file).contains(QStringLiteral("A <B> & C")));
+
+        m_page.reset(new Documents);
+        m_page->lastPage(new TakeWasteCard2019(false), twoYears());
+        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        QVERIFY(m_page->exportTo(file, QString()));
+        QCOMPARE(ToolOutput::pdfText(file).count(QStringLiteral("data i podpis")), 3);
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<Documents> m_page;
+};
+
+VESTRANO_TEST_MAIN(tst_TransferCards)
+#include "tst_transfercards.moc"

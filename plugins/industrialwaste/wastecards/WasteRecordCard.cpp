@@ -1,0 +1,710 @@
+#include "WasteRecordCard.h"
+
+#include "MassTexts.h"
+
+#include "Logging.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "UserSettings.h"
+#include "Variants.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const int ColumnCount = 13;
+const int RowsOfBlankForm = 10;
+// The columns whose masses the SUMA row adds up (0 is column 1).
+const int TotalColumns[] = {1, 2, 3, 4, 5, 7, 10};
+const int TotalCount = 7;
+
+// Register records of these operation types give no row of their own:
+// waste taken from storage, accepted for recovery, accepted for recycling.
+// The managements of the last two give none either.
+const char *const FillRecords =
+        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) "
+        "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p "
+        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
+        "and originDate between date('%1') and date('%2') %3 %4 %5";
+const char *const FillManagements =
+        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
+        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
+        "from industrial_wastes p, industrial_waste_managements g "
+        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+// The same, leaving out waste storage (management type 7) and managements of no type.
+const char *const FillManagementsWithoutStorage =
+        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
+        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
+        "from industrial_wastes p, industrial_waste_managements g "
+        "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
+        "p.industrialWasteOperationType_id NOT IN (9,10) "
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+
+// A card's rows: by date, a record's own row before its managements; or,
+// grouped by month, a record's row beside its managements of that month.
+// A card takes exactly the rows of its own PCB content, null only null.
+const char *const RowsByDate =
+        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
+        "ORDER BY `date` ASC, `iw_id` DESC, `iwm_id` DESC";
+const char *const RowsByRecord =
+        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
+        "ORDER BY strftime('%Y %m', `date`) ASC, `index_b` ASC, `index_a` ASC, `date` ASC, "
+        "`iw_id` DESC, `iwm_id` DESC";
+
+// The alignment of the paragraph of each column of a data row.
+const char *const RowAlignments[ColumnCount] = {
+    "center", "right", "right", "right", "right", "right", "center",
+    "right", "center", "center", "right", "center", "center"};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A value made safe for markup and turned into its printed text.
+QString cellText(const QVariant &value)
+{
+    return Document::v(Markup::escape(value));
+}
+
+// The ids of a list parameter; empty for a missing key or another type.
+QList<int> ids(const Document::Values &values, const QString &key)
+{
+    const QVariant value = values.value(key);
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return QList<int>();
+    return value.value<QList<int>>();
+}
+
+// "AND <column> IN(1,2,3) " or nothing for no ids.
+QString condition(const char *column, const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return QString();
+    QStringList numbers;
+    numbers.reserve(ids.size());
+    for (const int id : ids)
+        numbers.append(QString::number(id));
+    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), numbers.join(QLatin1Char(',')));
+}
+
+// The chosen places, printed after the table when the filters are shown.
+QString placesText(const QList<int> &places)
+{
+    if (places.isEmpty())
+        return QString();
+    QString result = text("<p bold='1'>\n\nMiejsce przeznaczenia: </p>");
+    for (const int id : places) {
+        const QSqlRecord place = Document::place(id);
+        result += QStringLiteral("<p>") + cellText(place.value(QStringLiteral("address")))
+                + QLatin1Char(' ') + cellText(place.value(QStringLiteral("commune")))
+                + QLatin1Char(' ') + cellText(place.value(QStringLiteral("district")))
+                + QStringLiteral("; </p>");
+    }
+    return result;
+}
+
+// The chosen regions, printed after the table when the filters are shown.
+QString regionsText(const QList<int> &regions)
+{
+    if (regions.isEmpty())
+        return QString();
+    QString result = text("<p bold='1'>\n\nObszar działalności: </p>");
+    for (const int id : regions) {
+        result += QStringLiteral("<p>") + cellText(Document::region(id).value(QStringLiteral("name")))
+                + QStringLiteral("; </p>");
+    }
+    return result;
+}
+
+// Appends a part to a cell of several lines, one part per line.
+void appendLine(QString &cell, const QString &part)
+{
+    if (part.isEmpty())
+        return;
+    if (!cell.isEmpty())
+        cell += QLatin1Char('\n');
+    cell += part;
+}
+
+// "A/B", "A", "B" or "" for the two parts of a transfer card number.
+QString cardNumberText(const QString &a, const QString &b)
+{
+    if (!a.isEmpty() && !b.isEmpty())
+        return a + QLatin1Char('/') + b;
+    return a.isEmpty() ? b : a;
+}
+
+// The five ticks of the scope of activities: production, collection,
+// recovery or recycling, disposal, municipal collection.
+QList<int> activityTicks(const QSqlRecord &record)
+{
+    QList<int> ticks;
+    for (const char *column : {"baseProduction", "basePicking", "baseRecycling", "baseDisposal",
+                               "baseCommunal"})
+        ticks.append(record.value(QLatin1String(column)).toBool() ? 1 : 0);
+    return ticks;
+}
+
+QStringList activityLabels()
+{
+    return {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un"),
+            QStringLiteral("Ok")};
+}
+
+QString activitiesTitle()
+{
+    return text("Działalność w zakresie:");
+}
+
+QString holderTitle()
+{
+    return text("Adres posiadacza odpadów");
+}
+
+QString placeTitle()
+{
+    return text("Miejsce prowadzenia działalności");
+}
+
+// The cards: one row per waste and PCB content, in ascending waste id.
+QList<QSqlRecord> cardList()
+{
+    QList<QSqlRecord> cards;
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral(
+                "select distinct * FROM `t__waste_card` GROUP BY waste_id, pcb ORDER BY waste_id ASC")))
+        return cards;
+    while (query.next())
+        cards.append(query.record());
+    return cards;
+}
+
+} // namespace
+
+// What one run of prepare shares between its cards.
+struct WasteRecordCard::Run
+{
+    QDate dateFrom;
+    QDate dateTo;
+    QVariant cardNumber;
+    bool sum = false;
+    bool byRecord = false;
+    bool ticksOfWaste = false;
+};
+
+// A prepared look-up of one row by its id, whose columns are found by name
+// once for the whole run.
+struct WasteRecordCard::RowLookup
+{
+    explicit RowLookup(const QString &statement)
+    {
+        query.setForwardOnly(true);
+        query.prepare(statement);
+    }
+
+    // Fetches the row of the id; without one every column reads null.
+    void fetch(const int &id)
+    {
+        query.bindValue(0, id);
+        found = Sql::exec(query) && query.next();
+        if (found && columns.isEmpty()) {
+            const QSqlRecord record = query.record();
+            for (int i = 0; i < record.count(); ++i)
+                columns.insert(record.fieldName(i), i);
+        }
+    }
+
+    QVariant value(const char *column) const
+    {
+        const int index = found ? columns.value(QLatin1String(column), -1) : -1;
+        return index < 0 ? QVariant() : query.value(index);
+    }
+
+    QSqlQuery query;
+    QHash<QString, int> columns;
+    bool found = false;
+};
+
+WasteRecordCard::WasteRecordCard(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+int WasteRecordCard::orientation() const
+{
+    return 1;
+}
+
+int WasteRecordCard::editor() const
+{
+    return m_blank ? 0 : mask();
+}
+
+int WasteRecordCard::mask() const
+{
+    // Wastes, period, other options with the sum, card numbering, region,
+    // place, filters and period on the print, and four period choices.
+    return 0x0F0339A1;
+}
+
+bool WasteRecordCard::printsRegon() const
+{
+    return false;
+}
+
+QString WasteRecordCard::dateCaption() const
+{
+    return text("Miesiąc");
+}
+
+QString WasteRecordCard::mass(const QVariant &value) const
+{
+    return MassTexts::massText(value, true);
+}
+
+QVariant WasteRecordCard::firstColumn(const QDate &date) const
+{
+    return monthName(date.isValid() ? date.month() : 0);
+}
+
+Document::PageList WasteRecordCard::prepare(const Values &values)
+{
+    PageList pages;
+
+    Run run;
+    const QList<int> wastes = ids(values, QStringLiteral("wastes"));
+    run.cardNumber = values.value(QStringLiteral("quarterValueA"));
+    const QList<int> places = ids(values, QStringLiteral("places"));
+    const QList<int> regions = ids(values, QStringLiteral("regions"));
+    run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
+    run.dateTo = values.value(QStringLiteral("dateTo")).toDate();
+    run.sum = values.value(QStringLiteral("sum")).toBool();
+    const bool lastYear = values.value(QStringLiteral("dsel1")).toBool();
+    const bool monthToDate = values.value(QStringLiteral("dsel3")).toBool();
+    const bool lastMonth = values.value(QStringLiteral("dsel4")).toBool();
+    const bool filters = values.value(QStringLiteral("filters")).toBool();
+    const bool showDates = values.value(QStringLiteral("showDates")).toBool();
+
+    if (lastYear)
+        dateLastYear(run.dateFrom, run.dateTo);
+    if (monthToDate)
+        dateMonth(run.dateFrom, run.dateTo);
+    if (lastMonth)
+        dateLastMonth(run.dateFrom, run.dateTo);
+
+    if (m_blank) {
+        pages.append({QStringLiteral("Szablon"), templatePage()});
+        return pages;
+    }
+
+    const UserSettings settings = UserSettings::current();
+    run.byRecord = settings.flag(UserSettings::WasteCardAlternative);
+    const bool withoutStorage = settings.flag(UserSettings::WasteCardAlternativeStorage);
+    run.ticksOfWaste = settings.flag(UserSettings::RangeAlternative);
+
+    const QString afterTable = filters ? placesText(places) + regionsText(regions) : QString();
+
+    dateYear(run.dateFrom, run.dateTo);
+    fillCardTable(run.dateFrom, run.dateTo, withoutStorage, condition("waste_id", wastes),
+                  condition("p.place_id", places), condition("p.region_id", regions));
+
+    QString closing = QStringLiteral("</table>") + afterTable;
+    if (showDates) {
+        closing += text("<p bold='1'>\n\nWybrany przedział dat: </p>")
+                + l(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
+    }
+
+    // One statement of each kind for the whole run; each row binds its key.
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    rows.prepare(QLatin1String(run.byRecord ? RowsByRecord : RowsByDate));
+    // The look-ups name the columns they read: the driver describes every
+    // column of a statement each time it runs, which with "*" cost more than
+    // the rest of the card.
+    RowLookup records(QStringLiteral(
+            "SELECT industrialWasteOperationType_id, originWeight, originDumping, "
+            "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
+            "FROM industrial_wastes WHERE id=?"));
+    RowLookup managements(QStringLiteral(
+            "SELECT g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
+            "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, "
+            "t.name as neutralizationMethod_name FROM industrial_waste_managements g "
+            "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?"));
+
+    int counter = 1;
+    for (const QSqlRecord &card : cardList()) {
+        const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
+        const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
+        const QString markup = cardOpening(run, card, waste, holder)
+                + cardRows(run, card, holder, rows, records, managements) + closing;
+        pages.append({QStringLiteral("Dokument ") + QString::number(counter) + QStringLiteral(": ")
+                              + waste.value(QStringLiteral("code")).toString(),
+                      markup});
+        ++counter;
+    }
+    return pages;
+}
+
+// The table is made anew with its own columns, whatever another document
+// left under the same name.
+void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bool &withoutStorage,
+                                    const QString &wastes, const QString &places,
+                                    const QString &regions)
+{
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    Document::execute(QStringLiteral("DROP TABLE IF EXISTS t__waste_card"));
+    Document::execute(QStringLiteral(
+            "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
+            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
+    Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions));
+    Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage
+                                                               : FillManagements),
+                                  first, last, wastes, places, regions));
+}
+
+// --- The blank form ---
+
+QString WasteRecordCard::templatePage() const
+{
+    const QString empty;
+    QString markup = wasteCardHeader(QDate(), QDate(), empty, empty, QVariant(), empty, empty, empty,
+                                     empty, empty);
+    markup += addressTable(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
+    markup += addressTable(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
+    markup += activities1(activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
+    markup += wasteCardTableHead();
+    const Cells emptyRow(ColumnCount, empty);
+    for (int row = 0; row < RowsOfBlankForm; ++row)
+        markup += wasteCardRow(emptyRow);
+    markup += QStringLiteral("</table>");
+    return markup;
+}
+
+// --- One card ---
+
+QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
+                                     const QSqlRecord &waste, const QSqlRecord &holder) const
+{
+    const QDate date = card.value(QStringLiteral("date")).toDate();
+    const auto value = [&holder](const char *column) { return holder.value(QLatin1String(column)); };
+
+    QString markup = wasteCardHeader(run.dateFrom, run.dateTo, waste.value(QStringLiteral("code")),
+                                     oldWasteNameHelper(date.year(), waste),
+                                     card.value(QStringLiteral("pcb")), value("baseName"),
+                                     value("baseNumber1"), value("baseNip"), value("baseRegon"),
+                                     run.cardNumber);
+    markup += addressTable(holderTitle(), value("baseProvince"), value("baseCommune"),
+                           value("baseCity"), value("basePhone"), value("personEmail"),
+                           value("baseStreet"), value("baseLocaleNumberA"),
+                           value("baseLocaleNumberB"), value("baseCode"));
+    // The place of business keeps its house number in B and its flat in A.
+    markup += addressTable(placeTitle(), value("placeProvince"), value("placeCommune"),
+                           value("placeCity"), value("placePhone"), value("personEmail"),
+                           value("placeStreet"), value("placeLocaleNumberB"),
+                           value("placeLocaleNumberA"), value("placeCode"));
+    markup += activities1(activitiesTitle(), activityLabels(),
+                          activityTicks(run.ticksOfWaste ? waste : holder), false);
+    markup += wasteCardTableHead();
+    return markup;
+}
+
+QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &card, const QSqlRecord &holder,
+                                  QSqlQuery &rows, RowLookup &records,
+                                  RowLookup &managements) const
+{
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QString person = holder.value(QStringLiteral("personFirstName")).toString()
+            + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
+    double totals[TotalCount] = {};
+    QString markup;
+
+    rows.bindValue(0, card.value(QStringLiteral("pcb")));
+    rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
+    if (Sql::exec(rows)) {
+        const QSqlRecord columns = rows.record();
+        const int dateColumn = columns.indexOf(QStringLiteral("date"));
+        const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
+        const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
+        while (rows.next()) {
+            const QDate date = rows.value(dateColumn).toDate();
+            const int record = rows.value(recordColumn).toInt();
+            const int management = rows.value(managementColumn).toInt();
+            Cells cells(ColumnCount);
+            if (record != 0)
+                recordCells(records, record, cells);
+            else if (management != 0)
+                managementCells(managements, management, cells);
+            cells[12] = person;
+            // The sums add what the rows print, so that they match the cells.
+            for (int i = 0; i < TotalCount; ++i) {
+                const QString printed = cells.at(TotalColumns[i]).toString();
+                if (!printed.isEmpty())
+                    totals[i] += polish.toDouble(printed);
+            }
+            cells[0] = firstColumn(date);
+            markup += wasteCardRow(cells);
+        }
+    }
+    rows.finish();
+
+    if (run.sum) {
+        Cells cells(ColumnCount, QString());
+        cells[0] = QStringLiteral("SUMA");
+        for (int i = 0; i < TotalCount; ++i)
+            cells[TotalColumns[i]] = mass(totals[i]);
+        markup += wasteCardRow(cells);
+    }
+    return markup;
+}
+
+// A register record: its mass in the column of its operation type and, for
+// waste accepted, the transfer card number and the acceptance notes.
+void WasteRecordCard::recordCells(RowLookup &records, const int &id, Cells &cells) const
+{
+    records.fetch(id);
+    const auto value = [&records](const char *column) { return records.value(column); };
+
+    const QString place = value("extraA").toString();
+    const bool abroad = value("extraB").toBool();
+    const bool person = value("extraC").toBool();
+    qCDebug(lcHelper).nospace() << '"' << place << "\" " << abroad << ' ' << person << ' ';
+
+    const int type = value("industrialWasteOperationType_id").toInt();
+    int column = 5;  // waste accepted
+    if (type == 5) {
+        // Produced: taken out of a landfill, inside an installation, or outside.
+        if (value("originDumping").toInt() != 0)
+            column = 4;
+        else if (value("installationWhichProducesWastes_id").toInt() > 1)
+            column = 1;
+        else
+            column = 2;
+    } else if (type == 11) {
+        column = 3;  // municipal waste collected
+    }
+    cells[column] = mass(value("originWeight"));
+
+    if (type != 2)
+        return;
+    QString number = cardNumberText(value("numberA").toString(), value("numberB").toString());
+    appendLine(number, place);
+    if (abroad)
+        appendLine(number, text("Przywóz do RP"));
+    if (person)
+        appendLine(number, text("Przyjęcie od os. fiz."));
+    if (!number.isEmpty())
+        cells[6] = number;
+}
+
+// A management: its mass as transferred or as managed in the holder's own
+// scope, its process, and the transfer card number with its notes.
+void WasteRecordCard::managementCells(RowLookup &managements, const int &id, Cells &cells) const
+{
+    managements.fetch(id);
+    const auto value = [&managements](const char *column) { return managements.value(column); };
+
+    QString number = cardNumberText(value("otherNumberA").toString(), value("otherNumberB").toString());
+    const QString weight = mass(value("weight"));
+    switch (value("industrialWasteManagementType_id").toInt()) {
+    case 1:  // transfer to another holder
+        cells[10] = weight;
+        appendLine(number, value("extraA").toString());
+        if (value("extraB").toBool())
+            appendLine(number, text("Wywóz poza RP"));
+        if (value("extraC").toBool())
+            appendLine(number, text("Przekazane os. fiz."));
+        break;
+    case 4: {  // recovery or recycling
+        cells[7] = weight;
+        cells[8] = value("neutralizationMethod_name").toString();
+        QString kind;
+        if (value("extraD").toBool())
+            appendLine(kind, QStringLiteral("Rec"));
+        if (value("extraE").toBool())
+            appendLine(kind, QStringLiteral("Wtn"));
+        if (value("extraF").toBool())
+            appendLine(kind, QStringLiteral("Ppu"));
+        cells[9] = kind;
+        break;
+    }
+    case 3:  // disposal
+    case 7:  // storage
+        cells[7] = weight;
+        cells[8] = value("neutralizationMethod_name").toString();
+        break;
+    default:  // processing by the holder itself, or no kind
+        cells[7] = weight;
+        break;
+    }
+    cells[11] = number;
+}
+
+// --- Pieces of the card's markup ---
+
+QString WasteRecordCard::yearList(const QDate &dateFrom, const QDate &dateTo)
+{
+    if (!dateFrom.isValid() || !dateTo.isValid())
+        return QString();
+    QStringList years;
+    for (int year = dateFrom.year(); year <= dateTo.year(); ++year)
+        years.append(QString::number(year));
+    return years.join(QLatin1Char('\n'));
+}
+
+QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dateTo,
+                                         const QVariant &wasteCode, const QVariant &wasteName,
+                                         const QVariant &pcb, const QVariant &holderName,
+                                         const QVariant &registerNumber, const QVariant &nip,
+                                         const QVariant &regon, const QVariant &cardNumber) const
+{
+    qCDebug(lcHelper) << "waste card period" << dateFrom << dateTo;
+    const QString years = yearList(dateFrom, dateTo);
+    // "", "0" and "false" in any case read false, as a variant reads text.
+    const bool numbered = !Variants::isNull(cardNumber) && cardNumber.toBool();
+
+    QString markup = text("<table><tr><td background-color='#e5e5e5' colspan='2'>"
+                          "<p bold='1' align='center'>KARTA EWIDENCJI ODPADÓW</p></td>"
+                          "<td background-color='#e5e5e5' width='10%'><p bold='1'>Nr karty</p></td>");
+    if (numbered) {
+        markup += QStringLiteral("<td width='10%'><p>") + cellText(cardNumber) + QLatin1Char('/')
+                + cellText(wasteCode) + QLatin1Char('/') + years + QStringLiteral("</p></td>");
+    } else {
+        markup += QStringLiteral("<td width='10%'></td>");
+    }
+    markup += QStringLiteral(
+            "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>");
+    if (dateFrom.isValid() && dateTo.isValid())
+        markup += QStringLiteral("<td width='10%'><p align='center'>") + years + QStringLiteral("</p></td>");
+    else
+        markup += QStringLiteral("<td width='10%'></td>");
+    markup += QStringLiteral("</tr>");
+
+    const auto labelRow = [](const char *label, const char *paragraph, const QString &value) {
+        return QStringLiteral("<tr><td background-color='#e5e5e5' width='20%'>") + text(paragraph)
+                + text(label) + QStringLiteral("</p></td><td colspan='5'><p>") + value
+                + QStringLiteral("</p></td></tr>");
+    };
+    markup += labelRow("Kod odpadu", "<p bold='1'>", cellText(wasteCode));
+    markup += labelRow("Rodzaj odpadu", "<p bold='1'>", cellText(wasteName));
+    const QString content = Variants::isNull(pcb) ? QString() : v(pcb) + QLatin1Char('%');
+    markup += labelRow("Procentowa zawartość PCB w odpadzie", "<p>", content);
+    markup += QStringLiteral("</table>");
+
+    const char *const holderCell = printsRegon() ? "<td colspan='5'><p>" : "<td colspan='3'><p>";
+    markup += text("<table><tr><td background-color='#e5e5e5'><p bold='1'>Posiadacz odpadów</p></td>")
+            + text(holderCell) + cellText(holderName) + QStringLiteral("</p></td></tr><tr>");
+    const auto pair = [](const char *label, const char *labelWidth, const char *valueWidth,
+                         const QVariant &value) {
+        return QStringLiteral("<td width='") + text(labelWidth)
+                + QStringLiteral("%' background-color='#e5e5e5'><p bold='1'>") + text(label)
+                + QStringLiteral("</p></td><td width='") + text(valueWidth) + QStringLiteral("%'><p>")
+                + cellText(value) + QStringLiteral("</p></td>");
+    };
+    if (printsRegon()) {
+        markup += pair("Nr rejestrowy", "17", "17", registerNumber);
+        markup += pair("NIP", "17", "17", nip);
+        markup += pair("REGON", "16", "16", regon);
+    } else {
+        markup += pair("Nr rejestrowy", "21", "29", registerNumber);
+        markup += pair("NIP", "21", "29", nip);
+    }
+    markup += QStringLiteral("</tr></table>");
+    return markup;
+}
+
+QString WasteRecordCard::wasteCardTableHead() const
+{
+    const QString shaded = QStringLiteral("<td background-color='#e5e5e5'");
+    return QStringLiteral("<table width='100%' cellpadding='5' cellspacing='0' "
+                          "style='border-color:black;' border='0.5'><tr header='1'>")
+            + shaded + QStringLiteral(" width='10%' rowspan='3'><p align='center'>") + dateCaption()
+            + QStringLiteral("</p></td>")
+            + text("<td background-color='#e5e5e5' rowspan='2' colspan='2'><p align='center'>"
+                   "Masa wytworzonych odpadów [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' width='8%' rowspan='3'><p align='center'>"
+                   "Masa odebranych odpadów komunalnych [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' width='8%' rowspan='3'><p align='center'>"
+                   "Masa odpadów wydobytych ze składowiska [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' rowspan='2' colspan='2'><p bold='1' align='center'>"
+                   "Odpady przyjęte przez posiadacza odpadów</p></td>"
+                   "<td background-color='#e5e5e5' bold='1' colspan='6'><p align='center' bold='1'>"
+                   "Gospodarowanie odpadami</p></td>"
+                   "</tr><tr header='1'>"
+                   "<td background-color='#e5e5e5' colspan='3'><p align='center' bold='1'>"
+                   "We własnym zakresie</p></td>"
+                   "<td background-color='#e5e5e5' colspan='2'><p align='center' bold='1'>"
+                   "Odpady przekazane</p></td>"
+                   "<td background-color='#e5e5e5' width='10%' rowspan='2'><p align='center'>"
+                   "Imię i nazwisko osoby sporządzającej</p></td>"
+                   "</tr><tr header='1'>"
+                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
+                   "w związku z eksploatacją instalacji</p></td>"
+                   "<td background-color='#e5e5e5' width='8%'><p align='center'>poza instalacją</p></td>"
+                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
+                   "Nr karty przekazania odpadu</p></td>"
+                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' width='4%'><p align='center'>R/D</p></td>"
+                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
+                   "Sposób gospodarowania</p></td>"
+                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
+                   "Nr karty przekazania odpadu</p></td>"
+                   "</tr>");
+}
+
+QString WasteRecordCard::wasteCardRow(const Cells &cells)
+{
+    static const QStringList openings = [] {
+        QStringList cellOpenings;
+        for (const char *alignment : RowAlignments)
+            cellOpenings.append(QStringLiteral("<td><p align='%1'>").arg(QLatin1String(alignment)));
+        return cellOpenings;
+    }();
+    QString row;
+    row.reserve(512);
+    row += QLatin1String("<tr>");
+    for (int column = 0; column < ColumnCount; ++column) {
+        row += openings.at(column);
+        if (column < cells.size())
+            row += cellText(cells.at(column));
+        row += QLatin1String("</p></td>");
+    }
+    row += QLatin1String("</tr>");
+    return row;
+}
+
+QString WasteRecordCard::addressTable(const QString &title, const QVariant &province,
+                                      const QVariant &commune, const QVariant &town,
+                                      const QVariant &phone, const QVariant &email,
+                                      const QVariant &street, const QVariant &house,
+                                      const QVariant &flat, const QVariant &postalCode)
+{
+    const auto labelled = [](const char *label, const QVariant &value) {
+        return QStringLiteral("<td width='10%' background-color='#e5e5e5'><p>") + text(label)
+                + QStringLiteral("</p></td><td width='10%'><p>") + cellText(value)
+                + QStringLiteral("</p></td>");
+    };
+    const auto shaded = [](const char *label) {
+        return QStringLiteral("<td background-color='#e5e5e5'><p>") + text(label)
+                + QStringLiteral("</p></td>");
+    };
+    return QStringLiteral("<table><tr><td background-color='#e5e5e5' align=\"center\" colspan=\"10\">"
+                          "<p bold=\"1\">")
+            + Markup::escape(title) + QStringLiteral("</p></td></tr><tr>")
+            + labelled("Województwo", province) + labelled("Gmina", commune)
+            + labelled("Miejscowość", town) + labelled("Telefon służbowy", phone)
+            + labelled("E-mail", email) + QStringLiteral("</tr><tr>")
+            + shaded("Ulica") + QStringLiteral("<td colspan='3'><p>") + cellText(street)
+            + QStringLiteral("</p></td>") + shaded("Nr domu") + QStringLiteral("<td ><p>")
+            + cellText(house) + QStringLiteral("</p></td>") + shaded("Nr lokalu")
+            + QStringLiteral("<td><p>") + cellText(flat) + QStringLiteral("</p></td>")
+            + shaded("Kod pocztowy") + QStringLiteral("<td><p>") + cellText(postalCode)
+            + QStringLiteral("</p></td></tr></table>");
+}

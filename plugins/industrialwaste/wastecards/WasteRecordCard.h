@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+// The waste record card ("Karta ewidencji odpadów"): one page per waste and
+// PCB content of the period, each a header with the holder's identity, the
+// holder's address and place of business, the scope of activities and a
+// table of masses with one row per register record or management.
+//
+// The three layouts of the form derive from this class and differ only in
+// the small virtual functions below: the title, the parameter form, the
+// REGON in the header, the caption and contents of the first column and the
+// decimals of the masses. Built with the blank flag a card prints only the
+// empty form ("Szablon").
+class WasteRecordCard : public Document
+{
+public:
+    // The thirteen values of one table row, column 1 first.
+    using Cells = QList<QVariant>;
+
+    explicit WasteRecordCard(const bool &blank);
+
+    // Landscape.
+    int orientation() const override;
+    // The layout's parameter form; none for the blank form.
+    int editor() const override;
+    // One page per card of the period, captioned "Dokument N: code", or the
+    // one page "Szablon" of the blank form.
+    PageList prepare(const Values &values) override;
+
+    // True when the card prints only the empty form.
+    bool blank() const { return m_blank; }
+
+    // --- Pieces of the card's markup ---
+
+    // The identification table (title, card number, years, waste code, kind,
+    // PCB content) and the holder table. The card number shows only when
+    // cardNumber reads true ("", "0" and "false" read false).
+    QString wasteCardHeader(const QDate &dateFrom, const QDate &dateTo, const QVariant &wasteCode,
+                            const QVariant &wasteName, const QVariant &pcb,
+                            const QVariant &holderName, const QVariant &registerNumber,
+                            const QVariant &nip, const QVariant &regon,
+                            const QVariant &cardNumber) const;
+    // The opening tag and the three header rows of the table of masses; the
+    // table is left open.
+    QString wasteCardTableHead() const;
+    // One data row of the table of masses; missing cells print empty.
+    static QString wasteCardRow(const Cells &cells);
+    // A titled table of an address: province, commune, town, business phone,
+    // e-mail, then street, house number, flat number and postal code.
+    static QString addressTable(const QString &title, const QVariant &province,
+                                const QVariant &commune, const QVariant &town,
+                                const QVariant &phone, const QVariant &email,
+                                const QVariant &street, const QVariant &house,
+                                const QVariant &flat, const QVariant &postalCode);
+    // Fills the temporary table t__waste_card, made anew, with one row per
+    // register record and per management of the period that pass the
+    // conditions ("AND ... " or empty); without storage, managements of
+    // storage and of no kind are left out.
+    static void fillCardTable(const QDate &from, const QDate &to, const bool &withoutStorage,
+                              const QString &wastes, const QString &places, const QString &regions);
+    // The calendar years from the start to the end, one per line; empty
+    // when either date is invalid or the end lies in an earlier year.
+    static QString yearList(const QDate &dateFrom, const QDate &dateTo);
+
+protected:
+    // The parameter form of the layout.
+    virtual int mask() const;
+    // The header's holder table carries the REGON.
+    virtual bool printsRegon() const;
+    // The caption of the table's first column.
+    virtual QString dateCaption() const;
+    // The text of a mass cell; empty for a null mass.
+    virtual QString mass(const QVariant &value) const;
+    // The first column of a row of the given date.
+    virtual QVariant firstColumn(const QDate &date) const;
+
+private:
+    struct Run;
+    struct RowLookup;
+
+    QString templatePage() const;
+    QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
+                        const QSqlRecord &holder) const;
+    QString cardRows(const Run &run, const QSqlRecord &card, const QSqlRecord &holder,
+                     QSqlQuery &rows, RowLookup &records, RowLookup &managements) const;
+    void recordCells(RowLookup &records, const int &id, Cells &cells) const;
+    void managementCells(RowLookup &managements, const int &id, Cells &cells) const;
+
+    const bool m_blank;
+};

@@ -1,0 +1,188 @@
+#include "Decimal.h"
+
+#include <QLocale>
+
+namespace {
+
+__int128 power10(int exponent)
+{
+    __int128 result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+// The most decimal places kept; more than any stored amount or rate has.
+constexpr int MaximumScale = 24;
+
+} // namespace
+
+Decimal::Decimal(__int128 mantissa, int scale)
+    : m_mantissa(mantissa)
+    , m_scale(scale)
+{
+    // Trailing zeros say nothing and would only make products longer.
+    while (m_scale > 0 && m_mantissa % 10 == 0) {
+        m_mantissa /= 10;
+        --m_scale;
+    }
+    // Past the kept places the number is rounded half away from zero.
+    if (m_scale > MaximumScale) {
+        const __int128 divisor = power10(m_scale - MaximumScale);
+        const __int128 half = divisor / 2;
+        m_mantissa = m_mantissa < 0 ? -((-m_mantissa + half) / divisor)
+                                    : (m_mantissa + half) / divisor;
+        m_scale = MaximumScale;
+    }
+}
+
+bool Decimal::parse(const QString &text, Decimal &result)
+{
+    const QString trimmed = text.trimmed();
+    int position = 0;
+    bool negative = false;
+    if (position < trimmed.size() && (trimmed.at(position) == QLatin1Char('-')
+                                      || trimmed.at(position) == QLatin1Char('+'))) {
+        negative = trimmed.at(position) == QLatin1Char('-');
+        ++position;
+    }
+    __int128 mantissa = 0;
+    int scale = 0;
+    int digits = 0;
+    bool fraction = false;
+    for (; position < trimmed.size(); ++position) {
+        const QChar c = trimmed.at(position);
+        if (c == QLatin1Char('.') && !fraction) {
+            fraction = true;
+        } else if (c.isDigit() && c.unicode() < 128) {
+            // Digits past 30 cannot change a grosz; they are dropped.
+            if (digits < 30) {
+                mantissa = mantissa * 10 + (c.unicode() - '0');
+                if (fraction)
+                    ++scale;
+                if (mantissa != 0)
+                    ++digits;
+            } else if (!fraction) {
+                return false;
+            }
+        } else {
+            break;
+        }
+    }
+    int exponent = 0;
+    if (position < trimmed.size()) {
+        if (trimmed.at(position) != QLatin1Char('e') && trimmed.at(position) != QLatin1Char('E'))
+            return false;
+        bool ok = false;
+        exponent = trimmed.mid(position + 1).toInt(&ok);
+        if (!ok || exponent > 20 || exponent < -40)
+            return false;
+    }
+    scale -= exponent;
+    if (scale < 0) {
+        mantissa *= power10(-scale);
+        scale = 0;
+    }
+    result = Decimal(negative ? -mantissa : mantissa, scale);
+    return true;
+}
+
+Decimal Decimal::fromDouble(double value)
+{
+    Decimal result;
+    if (!parse(QString::number(value, 'g', QLocale::FloatingPointShortest), result))
+        return Decimal();
+    return result;
+}
+
+Decimal Decimal::fromGrosze(qint64 grosze)
+{
+    return Decimal(grosze, 2);
+}
+
+Decimal Decimal::fromVariant(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return Decimal();
+    if (value.typeId() == QMetaType::QString) {
+        // What QString::toDouble takes, by its digits; anything else is 0.
+        bool ok = false;
+        const double number = value.toString().toDouble(&ok);
+        Decimal result;
+        if (!ok)
+            return Decimal();
+        return parse(value.toString(), result) ? result : fromDouble(number);
+    }
+    return fromDouble(value.toDouble());
+}
+
+void Decimal::align(Decimal &a, Decimal &b)
+{
+    while (a.m_scale < b.m_scale) {
+        a.m_mantissa *= 10;
+        ++a.m_scale;
+    }
+    while (b.m_scale < a.m_scale) {
+        b.m_mantissa *= 10;
+        ++b.m_scale;
+    }
+}
+
+Decimal Decimal::operator+(const Decimal &other) const
+{
+    Decimal a = *this;
+    Decimal b = other;
+    align(a, b);
+    return Decimal(a.m_mantissa + b.m_mantissa, a.m_scale);
+}
+
+Decimal Decimal::operator*(const Decimal &other) const
+{
+    return Decimal(m_mantissa * other.m_mantissa, m_scale + other.m_scale);
+}
+
+Decimal Decimal::percent() const
+{
+    return Decimal(m_mantissa, m_scale + 2);
+}
+
+qint64 Decimal::grosze() const
+{
+    if (m_scale <= 2)
+        return qint64(m_mantissa * power10(2 - m_scale));
+    const __int128 divisor = power10(m_scale - 2);
+    const __int128 half = divisor / 2;
+    return qint64(m_mantissa < 0 ? -((-m_mantissa + half) / divisor)
+                                 : (m_mantissa + half) / divisor);
+}
+
+double Decimal::toDouble() const
+{
+    return toString().toDouble();
+}
+
+QString Decimal::amountText() const
+{
+    const qint64 all = grosze();
+    const qint64 size = all < 0 ? -all : all;
+    return QStringLiteral("%1%2,%3")
+            .arg(all < 0 ? QStringLiteral("-") : QString())
+            .arg(size / 100)
+            .arg(size % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Decimal::toString() const
+{
+    const bool negative = m_mantissa < 0;
+    __int128 rest = negative ? -m_mantissa : m_mantissa;
+    QString digits;
+    do {
+        digits.prepend(QChar(char('0' + int(rest % 10))));
+        rest /= 10;
+    } while (rest != 0);
+    while (digits.size() <= m_scale)
+        digits.prepend(QLatin1Char('0'));
+    if (m_scale > 0)
+        digits.insert(digits.size() - m_scale, QLatin1Char('.'));
+    return negative ? QLatin1Char('-') + digits : digits;
+}

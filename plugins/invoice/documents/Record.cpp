@@ -1,0 +1,123 @@
+#include "Record.h"
+
+#include "Decimal.h"
+
+#include "Markup.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString cell(const char *templ, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(templ), Markup::escape(value));
+}
+
+QString captionRow()
+{
+    QString row = QStringLiteral("<tr>");
+    const QList<QPair<const char *, const char *>> captions = {
+        { "10", "<p align=\"center\">Nr faktury</p>" },
+        { "9", "<p align=\"center\">Data sprzedaży</p>" },
+        { "9", "<p align=\"center\">Termin płatności</p>" },
+        { "23", "<p>Towar/usługa</p>" },
+        { "12", "<p>Sprzedawca</p>" },
+        { "12", "<p>Nabywca</p>" },
+        { "8", "<p>Kwota netto</p>" },
+        { "8", "<p>Kwota brutto</p>" },
+        { "9", "<p align=\"center\">Faktura zapłacona</p>" },
+    };
+    for (const auto &caption : captions)
+        row += QStringLiteral("<td background-color=\"#e5e5e5\" width=\"%1%\">%2</td>")
+                       .arg(QLatin1String(caption.first), QString::fromUtf8(caption.second));
+    return row + QStringLiteral("</tr>");
+}
+
+// Name, street, postal code and city, NIP and BDO number of a party, one a line.
+QString partyText(const QSqlRecord &invoice, const QString &side)
+{
+    auto text = [&](const char *column) {
+        return invoice.value(side + QLatin1String(column)).toString();
+    };
+    return text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n') + text("Code")
+            + QLatin1Char(' ') + text("City") + QStringLiteral("\nNIP: ") + text("Nip")
+            + QStringLiteral("\nBDO: ") + text("Number");
+}
+
+} // namespace
+
+QString Record::name() const
+{
+    return QStringLiteral("Ewidencja faktur");
+}
+
+int Record::orientation() const
+{
+    return 1;
+}
+
+Document::PageList Record::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+
+    QString markup = l(QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>"),
+                       from, to)
+            + QStringLiteral("<table>") + captionRow();
+
+    Decimal totalNet;
+    Decimal totalGross;
+    const QString format = QStringLiteral("yyyy-MM-dd");
+    QSqlQuery invoices;
+    invoices.exec(QStringLiteral("SELECT * FROM invoices WHERE `date` BETWEEN date('%1') AND "
+                                 "date('%2') ORDER BY id")
+                          .arg(from.toString(format), to.toString(format)));
+    while (invoices.next()) {
+        const QSqlRecord invoice = invoices.record();
+
+        // The goods one a paragraph; net and gross from the exact amounts,
+        // the tax of each item at its own rate.
+        QString goods;
+        Decimal net;
+        Decimal gross;
+        QSqlQuery items;
+        items.exec(l(QStringLiteral("SELECT name, count, price, tax FROM invoice_products "
+                                    "WHERE invoice_id=%1 ORDER BY id"),
+                     invoice.value(QStringLiteral("id")).toInt()));
+        for (int number = 1; items.next(); ++number) {
+            goods += QStringLiteral("<p>%1) ").arg(number)
+                    + Markup::escape(items.value(0).toString()) + QStringLiteral("</p>");
+            const Decimal value = Decimal::fromVariant(items.value(1))
+                    * Decimal::fromVariant(items.value(2));
+            net = net + value;
+            gross = gross + value + value * Decimal::fromVariant(items.value(3)).percent();
+        }
+        totalNet = totalNet + net;
+        totalGross = totalGross + gross;
+
+        markup += QStringLiteral("<tr>")
+                + cell("<td><p align=\"center\">%1</p></td>",
+                       invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
+                               + invoice.value(QStringLiteral("numberB")).toString())
+                + cell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("saleDate")))
+                + cell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("fixedDate")))
+                + QStringLiteral("<td>") + goods + QStringLiteral("</td>")
+                + cell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("dealer")))
+                + cell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("buyer")))
+                + cell("<td><p align=\"right\">%1</p></td>", net.amountText())
+                + cell("<td><p align=\"right\">%1</p></td>", gross.amountText())
+                + cell("<td><p align=\"center\">%1</p></td>",
+                       invoice.value(QStringLiteral("paid")).toBool() ? QStringLiteral("tak")
+                                                                      : QStringLiteral("nie"))
+                + QStringLiteral("</tr>");
+    }
+
+    if (values.value(QStringLiteral("sum")).toBool())
+        markup += QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>")
+                + cell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalNet.amountText())
+                + cell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalGross.amountText())
+                + QStringLiteral("<td></td></tr>");
+    return { { QStringLiteral("Dokument"), markup + QStringLiteral("</table>") } };
+}

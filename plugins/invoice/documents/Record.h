@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Document.h"
+
+// The invoice register "Ewidencja faktur": the invoices issued in a period,
+// one row each with number, dates, goods, parties, net and gross amount and
+// whether it is paid; on request a sum row. Amounts are exact decimals,
+// printed with two decimals.
+class Record : public Document
+{
+public:
+    // "Ewidencja faktur".
+    QString name() const override;
+    // Landscape.
+    int orientation() const override;
+    // One page "Dokument" for "dateFrom", "dateTo" and "sum".
+    PageList prepare(const Values &values) override;
+};

@@ -1,0 +1,328 @@
+#include "SimpleInvoice.h"
+
+#include "Decimal.h"
+
+#include "Markup.h"
+#include "UserSettings.h"
+
+#include <QSqlField>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The template filled with one value, escaped.
+QString cell(const char *templ, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(templ), Markup::escape(value));
+}
+
+QString amountCell(const QString &text)
+{
+    return cell("<td><p align=\"right\">%1</p></td>", text);
+}
+
+QString amountCells(const QStringList &texts)
+{
+    QString cells;
+    for (const QString &text : texts)
+        cells += amountCell(text);
+    return cells;
+}
+
+// The items of one tax text: the text as stored and the exact net sum.
+struct TaxGroup
+{
+    QVariant tax;
+    Decimal net;
+};
+
+// The groups in the order of the stored tax texts, no rate first.
+void addToGroup(QList<TaxGroup> &groups, const QVariant &tax, const Decimal &net)
+{
+    for (TaxGroup &group : groups) {
+        if (group.tax.isNull() == tax.isNull() && group.tax.toString() == tax.toString()) {
+            group.net = group.net + net;
+            return;
+        }
+    }
+    TaxGroup group{ tax, net };
+    const auto place = std::find_if(groups.begin(), groups.end(), [&tax](const TaxGroup &other) {
+        if (tax.isNull() || other.tax.isNull())
+            return tax.isNull() && !other.tax.isNull();
+        return tax.toString() < other.tax.toString();
+    });
+    groups.insert(place, group);
+}
+
+// The seven texts of a group, as taxGroupAmounts makes them.
+QStringList groupTexts(const TaxGroup &group)
+{
+    QSqlRecord record;
+    record.append(QSqlField(QStringLiteral("tax"), QMetaType(QMetaType::QString)));
+    record.append(QSqlField(QStringLiteral("price"), QMetaType(QMetaType::QString)));
+    record.setValue(QStringLiteral("tax"), group.tax);
+    record.setValue(QStringLiteral("price"), group.net.toString());
+    QStringList texts(7);
+    SimpleInvoice::taxGroupAmounts(record, texts[0], texts[1], texts[2], texts[3], texts[4],
+                                   texts[5], texts[6]);
+    return texts;
+}
+
+// The heading: seal box, title with the number, place and dates.
+QString heading(const QSqlRecord &invoice, bool withoutVat)
+{
+    QString number;
+    QString placeAndDate;
+    if (!invoice.isEmpty()) {
+        number = invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
+                + invoice.value(QStringLiteral("numberB")).toString();
+        placeAndDate = invoice.value(QStringLiteral("city")).toString()
+                + QStringLiteral(", dn. ") + invoice.value(QStringLiteral("date")).toString();
+    }
+    const char *title = withoutVat
+            ? "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA NR %1</p></td>"
+            : "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA VAT NR %1</p></td>";
+    return QStringLiteral("<table><tr>"
+                          "<td width=\"30%\" rowspan=\"3\" align=\"bottom\"><p align=\"center\">"
+                          "Pieczęć sprzedawcy</p></td>")
+            + cell(title, number)
+            + QStringLiteral("<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">"
+                             "ORYGINAŁ / KOPIA</p></td></tr><tr>")
+            + cell("<td><p>%1</p></td>", placeAndDate)
+            + cell("<td><p>Data sprzed. %1</p></td>", invoice.value(QStringLiteral("saleDate")))
+            + QStringLiteral("</tr><tr>")
+            + cell("<td><p>Termin płatności %1</p></td>", invoice.value(QStringLiteral("fixedDate")))
+            + cell("<td><p>Nr ewid. %1</p></td>", invoice.value(QStringLiteral("recordNumber")))
+            + QStringLiteral("</tr></table>");
+}
+
+// The name and address lines of a party ("dealer" or "buyer"), escaped.
+QString partyBlock(const QSqlRecord &invoice, const QString &side)
+{
+    if (invoice.isEmpty())
+        return QString();
+    auto text = [&](const char *column) {
+        return Markup::escape(invoice.value(side + QLatin1String(column)).toString());
+    };
+    return QStringLiteral("<p>") + text("Name") + QLatin1Char('\n') + text("Street")
+            + QLatin1Char('\n') + text("Code") + QLatin1Char(' ') + text("City")
+            + QStringLiteral("</p>");
+}
+
+// Seller and buyer with their numbers; bank, payment type and transport.
+QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
+{
+    auto value = [&invoice](const char *column) {
+        return invoice.value(QLatin1String(column));
+    };
+    return QStringLiteral("<table><tr><td align=\"left\"><p>Sprzedawca</p>")
+            + partyBlock(invoice, QStringLiteral("dealer"))
+            + QStringLiteral("</td><td align=\"left\" colspan=\"2\"><p>Nabywca</p>")
+            + partyBlock(invoice, QStringLiteral("buyer")) + QStringLiteral("</td></tr><tr>")
+            + cell("<td><p>NIP %1</p></td>", value("dealerNip"))
+            + cell("<td colspan=\"2\"><p>NIP %1</p></td>", value("buyerNip"))
+            + QStringLiteral("</tr><tr>")
+            + cell("<td><p>REGON %1</p></td>", value("dealerRegon"))
+            + cell("<td colspan=\"2\"><p>REGON %1</p></td>", value("buyerRegon"))
+            + QStringLiteral("</tr><tr>")
+            + cell("<td><p>BDO %1</p></td>", value("dealerNumber"))
+            + cell("<td colspan=\"2\"><p>BDO %1</p></td>", value("buyerNumber"))
+            + QStringLiteral("</tr><tr>")
+            + cell("<td width=\"50%\"><p>Nazwa i adres banku: %1", value("bankName"))
+            + cell("</p><p>Nr konta: %1</p></td>", value("bankAccount"))
+            + cell("<td width=\"35%\"><p>Sposób zapłaty %1</p></td>", paymentType)
+            + cell("<td width=\"15%\"><p>Transport %1</p></td>", value("transport"))
+            + QStringLiteral("</tr></table>");
+}
+
+// The two shaded header rows of the item table.
+QString itemTableHead()
+{
+    const QString shaded = QStringLiteral("<td background-color=\"#e5e5e5\" ");
+    QString head = QStringLiteral("<tr>")
+            + shaded + QStringLiteral("width=\"5%\" rowspan=\"2\"><p align=\"center\">Lp</p></td>")
+            + shaded + QStringLiteral("width=\"23%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
+            + shaded + QStringLiteral("width=\"7%\" rowspan=\"2\"><p>PKWiU</p></td>")
+            + shaded + QStringLiteral("width=\"6%\" rowspan=\"2\"><p>Jednostka</p></td>")
+            + shaded + QStringLiteral("width=\"7%\" rowspan=\"2\"><p>Ilość</p></td>")
+            + shaded + QStringLiteral("colspan=\"2\"><p>Cena jednostkowa bez podatku</p></td>")
+            + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi bez podatku</p></td>")
+            + shaded + QStringLiteral("colspan=\"3\"><p>Podatek</p></td>")
+            + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi wraz z podatkiem</p></td>")
+            + QStringLiteral("</tr><tr>");
+    for (const char *unit : { "8%\"><p align=\"center\">zł", "4%\"><p align=\"center\">gr",
+                              "8%\"><p align=\"center\">zł", "4%\"><p align=\"center\">gr",
+                              "4%\"><p align=\"center\">%", "8%\"><p align=\"center\">zł",
+                              "4%\"><p align=\"center\">gr", "8%\"><p align=\"center\">zł",
+                              "4%\"><p align=\"center\">gr" })
+        head += shaded + QStringLiteral("width=\"") + QString::fromUtf8(unit) + QStringLiteral("</p></td>");
+    return head + QStringLiteral("</tr>");
+}
+
+} // namespace
+
+QString SimpleInvoice::name() const
+{
+    return QStringLiteral("Faktura");
+}
+
+void SimpleInvoice::decimalText(const double &rate, QString &text)
+{
+    const double whole = std::floor(rate);
+    if (QString::number((rate - whole) * 100, 'f', 0) == QLatin1String("0"))
+        text = QString::number(whole, 'f', 0);
+    else
+        text = QString::number(rate, 'f', 2);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+void SimpleInvoice::splitZlotyGrosze(const double &amount, QString &zloty, QString &grosze)
+{
+    splitZlotyGrosze(Decimal::fromDouble(amount), zloty, grosze);
+}
+
+void SimpleInvoice::splitZlotyGrosze(const Decimal &amount, QString &zloty, QString &grosze)
+{
+    const qint64 all = amount.grosze();
+    const qint64 size = all < 0 ? -all : all;
+    zloty = (all < 0 ? QStringLiteral("-") : QString()) + QString::number(size / 100);
+    grosze = QStringLiteral("%1").arg(size % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString SimpleInvoice::rateText(const QVariant &tax)
+{
+    const Decimal rate = Decimal::fromVariant(tax);
+    if (rate.isZero())
+        return tax.toString();
+    QString text;
+    decimalText(rate.toDouble(), text);
+    return text;
+}
+
+QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                               const QVariant &count, const QVariant &unit, const QVariant &price,
+                               const QVariant &tax, qint64 &netTotal, qint64 &taxTotal)
+{
+    const Decimal quantity = Decimal::fromVariant(count);
+    const Decimal unitPrice = Decimal::fromVariant(price);
+    const Decimal rate = Decimal::fromVariant(tax);
+    const qint64 net = (quantity * unitPrice).grosze();
+    const qint64 taxAmount = (rate.percent() * Decimal::fromGrosze(net)).grosze();
+    netTotal += net;
+    taxTotal += taxAmount;
+
+    QString priceZloty, priceGrosze, netZloty, netGrosze, taxZloty, taxGrosze, grossZloty,
+            grossGrosze;
+    splitZlotyGrosze(unitPrice, priceZloty, priceGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(net), netZloty, netGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(taxAmount), taxZloty, taxGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(net + taxAmount), grossZloty, grossGrosze);
+
+    QString row = QStringLiteral("<tr>");
+    row += cell("<td><p align=\"center\">%1</p></td>", number);
+    row += cell("<td><p>%1</p></td>", name);
+    row += cell("<td><p>%1</p></td>", pkwiu);
+    row += cell("<td><p align=\"center\">%1</p></td>", unit);
+    row += cell("<td><p align=\"right\">%1</p></td>", d(quantity.toDouble(), true));
+    row += amountCells({ priceZloty, priceGrosze, netZloty, netGrosze, rateText(tax), taxZloty,
+                         taxGrosze, grossZloty, grossGrosze });
+    return row + QStringLiteral("</tr>");
+}
+
+void SimpleInvoice::taxGroupAmounts(QSqlRecord group, QString &netZloty, QString &netGrosze,
+                                    QString &rate, QString &taxZloty, QString &taxGrosze,
+                                    QString &grossZloty, QString &grossGrosze)
+{
+    const QVariant tax = group.value(QStringLiteral("tax"));
+    const Decimal net = Decimal::fromVariant(group.value(QStringLiteral("price")));
+    const qint64 taxAmount = (Decimal::fromVariant(tax).percent() * net).grosze();
+    splitZlotyGrosze(net, netZloty, netGrosze);
+    rate = rateText(tax);
+    splitZlotyGrosze(Decimal::fromGrosze(taxAmount), taxZloty, taxGrosze);
+    splitZlotyGrosze(net + Decimal::fromGrosze(taxAmount), grossZloty, grossGrosze);
+}
+
+Document::PageList SimpleInvoice::prepare(const Values &values)
+{
+    const bool withoutVat = UserSettings::current().flag(UserSettings::RemoveInvoiceVat);
+    const int id = values.value(QStringLiteral("id")).toInt();
+
+    QSqlRecord invoice;
+    QVariant paymentType;
+    QSqlQuery query;
+    if (query.exec(l(QStringLiteral("SELECT * FROM invoices WHERE id=%1"), id)) && query.next()) {
+        invoice = query.record();
+        paymentType = simpleValue(QStringLiteral("invoice_payment_types"), QStringLiteral("name"),
+                                  invoice.value(QStringLiteral("invoicePaymentType_id")).toInt());
+    }
+
+    QString markup = heading(invoice, withoutVat) + parties(invoice, paymentType);
+    markup += QStringLiteral("<table>") + itemTableHead();
+
+    // The items in the order of entry; each row adds its rounded amounts to
+    // the totals and its exact net to its rate's group.
+    qint64 netTotal = 0;
+    qint64 taxTotal = 0;
+    QList<TaxGroup> groups;
+    QSqlQuery items;
+    items.exec(l(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
+                                "WHERE invoice_id=%1 ORDER BY id"), id));
+    for (int number = 1; items.next(); ++number) {
+        const QVariant tax = items.value(5);
+        markup += itemRow(number, items.value(0), items.value(1), items.value(3), items.value(2),
+                          items.value(4), tax, netTotal, taxTotal);
+        addToGroup(groups, tax, Decimal::fromVariant(items.value(3))
+                                        * Decimal::fromVariant(items.value(4)));
+    }
+
+    QString netZloty, netGrosze, taxZloty, taxGrosze, sumZloty, sumGrosze;
+    splitZlotyGrosze(Decimal::fromGrosze(netTotal), netZloty, netGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(taxTotal), taxZloty, taxGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(netTotal + taxTotal), sumZloty, sumGrosze);
+
+    // "RAZEM" with the amount in words.
+    markup += QStringLiteral("<tr>")
+            + cell("<td rowspan=\"2\" colspan=\"3\"><p>Słownie: %1</p></td>",
+                   money(double(netTotal + taxTotal) / 100.0))
+            + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">RAZEM</p></td>")
+            + amountCells({ netZloty, netGrosze })
+            + QStringLiteral("<td><p></p></td>")
+            + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }) + QStringLiteral("</tr>");
+
+    // "W TYM": the first rate; the signature row the second; a row for each further one.
+    const QStringList none(7);
+    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
+                             "W TYM</p></td>")
+            + amountCells(groups.size() > 0 ? groupTexts(groups.at(0)) : none)
+            + QStringLiteral("</tr>");
+    const int span = qMax(2, int(groups.size()));
+    markup += QStringLiteral("<tr>")
+            + l(QStringLiteral("<td rowspan=\"%1\" colspan=\"3\"><p spacing-bottom=\"60\" "
+                               "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
+                               "otrzymania faktury</p></td>"), span)
+            + l(QStringLiteral("<td rowspan=\"%1\" colspan=\"4\"><p spacing-bottom=\"60\" "
+                               "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
+                               "wystawienia faktury</p></td>"), span)
+            + amountCells(groups.size() > 1 ? groupTexts(groups.at(1)) : none)
+            + QStringLiteral("</tr>");
+    for (int i = 2; i < groups.size(); ++i)
+        markup += QStringLiteral("<tr>") + amountCells(groupTexts(groups.at(i)))
+                + QStringLiteral("</tr>");
+
+    // "DO ZAPŁATY".
+    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">"
+                             "DO ZAPŁATY</p></td>")
+            + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze })
+            + QStringLiteral("</tr></table>");
+
+    // The remarks, only for a comment with text.
+    const QString comment = invoice.value(QStringLiteral("comment")).toString();
+    if (!comment.isEmpty())
+        markup += QStringLiteral("<p bold=\"1\">\n\nUwagi: </p> <p>") + Markup::escape(comment)
+                + QStringLiteral("</p>");
+
+    return { { name(), markup } };
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Document.h"
+
+class Decimal;
+
+// The printed invoice: heading with the number, the parties, the items with
+// their net, tax and gross amounts in złoty and grosze, the totals, the
+// breakdown per tax rate, the amount to pay in words and the remarks.
+// Amounts are exact decimals: each item's net and tax are rounded to whole
+// grosze (a half grosz up), the totals add those; the breakdown per rate
+// takes the tax once on the rate's exact net sum.
+class SimpleInvoice : public Document
+{
+public:
+    // "Faktura".
+    QString name() const override;
+    // One page "Faktura" of the invoice with the hash's "id".
+    PageList prepare(const Values &values) override;
+
+    // The printed text of a tax rate in per cent: a rate without hundredths
+    // as a whole number ("23"), any other with two decimals ("8,50").
+    static void decimalText(const double &rate, QString &text);
+    // An amount as whole złoty and two-digit grosze, a half grosz rounded
+    // up in size; a negative amount has its minus before the złoty ("-1", "25").
+    static void splitZlotyGrosze(const double &amount, QString &zloty, QString &grosze);
+    // The same for an exact amount.
+    static void splitZlotyGrosze(const Decimal &amount, QString &zloty, QString &grosze);
+    // The table row of one item, numbered; adds its net and tax, each in
+    // whole grosze, to the totals.
+    static QString itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                           const QVariant &count, const QVariant &unit, const QVariant &price,
+                           const QVariant &tax, qint64 &netTotal, qint64 &taxTotal);
+    // The seven texts of one tax-rate group (columns "tax" and "price", the
+    // group's unrounded net sum): net złoty and grosze, rate, tax złoty and
+    // grosze, gross złoty and grosze.
+    static void taxGroupAmounts(QSqlRecord group, QString &netZloty, QString &netGrosze,
+                                QString &rate, QString &taxZloty, QString &taxGrosze,
+                                QString &grossZloty, QString &grossGrosze);
+
+    // The printed rate of a stored tax text: as stored for a rate of 0 or a
+    // text that is no number, else its decimalText.
+    static QString rateText(const QVariant &tax);
+};

@@ -1,0 +1,206 @@
+#include "documents/Documents.h"
+#include "invoices/Invoices.h"
+#include "testing/InvoiceTesting.h"
+
+#include "DateEdit.h"
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The PDF's text with white space folded: in reading order, or laid out as
+// on the page.
+QString pdfText(const QString &file, bool layout = false)
+{
+    return ToolOutput::pdfText(file, layout).simplified();
+}
+
+QPushButton *button(QWidget *page, const char *name)
+{
+    return page->findChild<QPushButton *>(QLatin1String(name));
+}
+
+// Chooses the register in the tree and goes on to the period form.
+QWidget *periodForm(Documents &page)
+{
+    auto *tree = page.findChild<QTreeView *>();
+    tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+    button(&page, "next")->click();
+    return page.findChild<QCheckBox *>(QStringLiteral("sum"))
+            ? page.findChild<QCheckBox *>(QStringLiteral("sum"))->parentWidget()
+            : nullptr;
+}
+
+// True when every text stands in the whole text, in this order.
+bool inOrder(const QString &whole, const QStringList &texts)
+{
+    int at = 0;
+    for (const QString &text : texts) {
+        at = whole.indexOf(text, at);
+        if (at < 0)
+            return false;
+        at += text.size();
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_InvoiceDocuments : public InvoiceTestCase
+{
+    Q_OBJECT
+
+protected:
+    QStringList fixture() const override
+    {
+        return {
+            "INSERT INTO invoices (id, numberA, numberB, city, date, buyerName, comment) VALUES "
+            "(1, 3, '2024', 'Kraków', '2024-03-15', 'A<B & C', 'Zapłata <do> końca miesiąca')",
+            "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
+            "VALUES (1, 'Papier', 2, 10, '23')",
+        };
+    }
+
+private slots:
+    void tree()
+    {
+        Documents page;
+        auto *model = page.findChild<QTreeView *>()->model();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Dokumenty"));
+        QCOMPARE(model->rowCount(model->index(0, 0)), 1);
+        QCOMPARE(model->index(0, 0, model->index(0, 0)).data().toString(),
+                 QStringLiteral("Ewidencja faktur"));
+    }
+
+    void periodForm()
+    {
+        Documents page;
+        QPointer<QWidget> form = ::periodForm(page);
+        QVERIFY(form);
+        QCOMPARE(form->findChild<QGroupBox *>()->title(), QStringLiteral("Okres raportowania"));
+        QCOMPARE(form->findChild<QCheckBox *>()->text(), QStringLiteral("Suma mas odpadów"));
+        QHash<QString, QVariant> values = page.data(form);
+        QVERIFY(values.value(QStringLiteral("dateFrom")).toDate().isNull());
+        QVERIFY(values.value(QStringLiteral("dateTo")).toDate().isNull());
+        QCOMPARE(values.value(QStringLiteral("sum")), QVariant(false));
+
+        form->findChild<DateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2024, 3, 1));
+        form->findChild<QCheckBox *>()->setChecked(true);
+        values = page.data(form);
+        QCOMPARE(values.value(QStringLiteral("dateFrom")).toDate(), QDate(2024, 3, 1));
+        QCOMPARE(values.value(QStringLiteral("sum")), QVariant(true));
+
+        // Back and on again: a fresh, empty form.
+        button(&page, "previous")->click();
+        QWidget *again = ::periodForm(page);
+        QVERIFY(!form);
+        QVERIFY(again);
+        QVERIFY(again->findChild<DateEdit *>(QStringLiteral("dateFrom"))->date().isNull());
+        QVERIFY(!again->findChild<QCheckBox *>()->isChecked());
+        QCOMPARE(page.data(nullptr).value(QStringLiteral("sum")), QVariant(false));
+    }
+
+    void printPageShowsTheStoredInvoice()
+    {
+        MessageAnswers answers;
+        QWidget area;
+        auto *layout = new QVBoxLayout(&area);
+        auto *editor = new Invoices;
+        layout->addWidget(editor);
+        area.show();
+        settle();
+        QVERIFY(selectId(editor, 1));
+        auto *city = editor->centralWidget()->findChild<QLineEdit *>(QStringLiteral("city"));
+        city->setText(QStringLiteral("Gdańsk"));
+
+        editor->documentButton()->click();
+        QVERIFY(editor->isHidden());
+        QPointer<Documents> page = area.findChild<Documents *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(page);
+        settle();
+        QVERIFY(page->isVisible());
+        QCOMPARE(button(page, "previous")->text(), QStringLiteral("Wróć"));
+        QVERIFY(page->content(0).contains(QStringLiteral("Kraków, dn. 2024-03-15")));
+        QVERIFY(!page->content(0).contains(QLatin1String("Gdańsk")));
+
+        button(page, "previous")->click();
+        QVERIFY(!editor->isHidden());
+        QCOMPARE(city->text(), QStringLiteral("Gdańsk"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!page);
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+    void printPageWithoutAStoredInvoice()
+    {
+        QVERIFY(ModuleDatabase::run({ "DELETE FROM invoices" }));
+        QWidget area;
+        auto *layout = new QVBoxLayout(&area);
+        auto *editor = new Invoices;
+        layout->addWidget(editor);
+        settle();
+        editor->documentButton()->click();
+        QVERIFY(!editor->isHidden());
+        QVERIFY(!area.findChild<Documents *>());
+    }
+
+    void printedInvoice()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("faktura.pdf"));
+        Documents page;
+        page.showInvoice(1);
+        // The user picks the page in the list, as for every export.
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QVERIFY(page.exportTo(file, QString()));
+        QVERIFY(!ToolOutput::landscape(file));
+        // Texts with markup characters print as written.
+        const QString text = pdfText(file);
+        QVERIFY2(text.contains(QLatin1String("A<B & C"))
+                         && text.contains(QStringLiteral("Zapłata <do> końca miesiąca"))
+                         && text.contains(QStringLiteral(
+                                 "Słownie: dwadzieścia cztery zł. i sześćdziesiąt gr.")),
+                 qPrintable(text));
+        const QString laidOut = pdfText(file, true);
+        QVERIFY2(inOrder(laidOut, { "FAKTURA VAT NR 3/2024", "Kraków, dn. 2024-03-15", "A<B & C",
+                                 "1 Papier 2,000 10 00 20 00 23 4 60 24 60", "Słownie:",
+                                 "RAZEM 20 00 4 60 24 60", "W TYM 20 00 23 4 60 24 60",
+                                 "DO ZAPŁATY 4 60 24 60", "Uwagi:" }),
+                 qPrintable(laidOut));
+    }
+
+    void printedRegister()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ewidencja.pdf"));
+        const FixedToday today(QDate(2024, 6, 20));
+        Documents page;
+        QVERIFY(::periodForm(page));
+        page.findChild<QCheckBox *>(QStringLiteral("sum"))->setChecked(true);
+        button(&page, "next")->click();
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QVERIFY(page.exportTo(file, QString()));
+        QVERIFY(ToolOutput::landscape(file));
+        const QString text = pdfText(file, true);
+        QVERIFY2(inOrder(text, { "Ewidencja faktur za okres od 01-01-2024 do 20-06-2024",
+                                 "Faktura", "A<B & C", "3/2024 1) Papier 20,00 24,60 nie", "SUMA:",
+                                 "20,00 24,60" }),
+                 qPrintable(text));
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_InvoiceDocuments)
+#include "tst_invoicedocuments.moc"

@@ -1,0 +1,150 @@
+#include "documents/Record.h"
+#include "testing/InvoiceTesting.h"
+
+#include "FixedToday.h"
+
+#include "TestMain.h"
+
+namespace {
+
+const QDate Today(2024, 6, 20);
+
+const char *const Captions =
+        "<table><tr><td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Nr faktury</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Data sprzedaży</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Termin płatności</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"23%\"><p>Towar/usługa</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"12%\"><p>Sprzedawca</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"12%\"><p>Nabywca</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"8%\"><p>Kwota netto</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"8%\"><p>Kwota brutto</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Faktura zapłacona</p></td></tr>";
+
+QString page(const QDate &from, const QDate &to, const QVariant &sum = QVariant())
+{
+    Record record;
+    Document::Values values{ { QStringLiteral("dateFrom"), from },
+                             { QStringLiteral("dateTo"), to } };
+    if (sum.isValid())
+        values.insert(QStringLiteral("sum"), sum);
+    const Document::PageList pages = record.prepare(values);
+    return pages.size() == 1 && pages.first().first == QLatin1String("Dokument")
+            ? pages.first().second
+            : QStringLiteral("not one page \"Dokument\"");
+}
+
+QString heading(const char *from, const char *to)
+{
+    return QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>")
+            .arg(QLatin1String(from), QLatin1String(to));
+}
+
+} // namespace
+
+class tst_Record : public InvoiceTestCase
+{
+    Q_OBJECT
+
+protected:
+    QStringList fixture() const override
+    {
+        return {
+            "INSERT INTO invoices (id, numberA, numberB, date, saleDate, fixedDate, dealerName, "
+            "dealerStreet, dealerCode, dealerCity, dealerNip, dealerNumber, buyerName, paid) VALUES "
+            "(1, 7, '2024', '2024-03-01', '2024-03-05', '2024-03-20', 'Firma <A>', 'Polna 1', "
+            "'30-001', 'Kraków', '675', '000123', 'Nabywca', 1), "
+            "(2, NULL, '2024', '2024-03-31', NULL, NULL, 'Druga', NULL, NULL, NULL, NULL, NULL, "
+            "NULL, NULL), "
+            "(3, 9, '2024', '2024-04-01', NULL, NULL, 'Poza', NULL, NULL, NULL, NULL, NULL, NULL, 0), "
+            "(4, 10, '2024', NULL, NULL, NULL, 'Bez daty', NULL, NULL, NULL, NULL, NULL, NULL, 0)",
+            "INSERT INTO invoice_products (invoice_id, name, count, price, tax) VALUES "
+            "(1, 'Papier', 2, 50, '23'), (1, 'Tektura & folia', 1, 50, '8'), "
+            "(2, 'Korekta', -3, 50, '0'), (2, 'Bez ceny', 1, NULL, '23'), "
+            "(3, 'Kwiecień', 1, 10, '23')",
+        };
+    }
+
+private slots:
+    void nameAndOrientation()
+    {
+        Record record;
+        QCOMPARE(record.name(), QStringLiteral("Ewidencja faktur"));
+        QCOMPARE(record.orientation(), 1);
+        QCOMPARE(record.editor(), 0);
+    }
+
+    void march()
+    {
+        const QString markup = page(QDate(2024, 3, 1), QDate(2024, 3, 31), true);
+        QVERIFY(markup.startsWith(heading("01-03-2024", "31-03-2024") + QString::fromUtf8(Captions)));
+        // Two of 50 at 23 and one of 50 at 8.
+        QVERIFY2(markup.contains(QStringLiteral(
+                "<tr><td><p align=\"center\">7/2024</p></td><td><p align=\"center\">2024-03-05</p></td>"
+                "<td><p align=\"center\">2024-03-20</p></td><td><p>1) Papier</p><p>2) Tektura & folia"
+                "</p></td><td><p>Firma &lt;A&gt;\nPolna 1\n30-001 Kraków\nNIP: 675\nBDO: 000123</p></td>"
+                "<td><p>Nabywca\n\n \nNIP: \nBDO: </p></td><td><p align=\"right\">150,00</p></td>"
+                "<td><p align=\"right\">177,00</p></td><td><p align=\"center\">tak</p></td></tr>")),
+                 qPrintable(markup));
+        // A correcting invoice: negative amounts, no number, not paid; an
+        // item without a price adds nothing.
+        QVERIFY(markup.contains(QStringLiteral(
+                "<tr><td><p align=\"center\">/2024</p></td><td><p align=\"center\"></p></td>"
+                "<td><p align=\"center\"></p></td><td><p>1) Korekta</p><p>2) Bez ceny</p></td>"
+                "<td><p>Druga\n\n \nNIP: \nBDO: </p></td><td><p>\n\n \nNIP: \nBDO: </p></td>"
+                "<td><p align=\"right\">-150,00</p></td><td><p align=\"right\">-150,00</p></td>"
+                "<td><p align=\"center\">nie</p></td></tr>")));
+        QVERIFY(!markup.contains(QLatin1String("Poza")));
+        QVERIFY(!markup.contains(QLatin1String("Bez daty")));
+        QVERIFY(markup.endsWith(QStringLiteral(
+                "<tr><td colspan=\"6\"><p>SUMA:</p></td><td align=\"right\"><p align=\"right\">0,00</p>"
+                "</td><td align=\"right\"><p align=\"right\">27,00</p></td><td></td></tr></table>")));
+    }
+
+    void periods_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("reversed") << QDate(2024, 4, 1) << QDate(2024, 3, 31)
+                                  << heading("31-03-2024", "01-04-2024")
+                                  << QStringList{ "/2024", "9/2024" };
+        QTest::newRow("no dates") << QDate() << QDate() << heading("01-01-2024", "20-06-2024")
+                                  << QStringList{ "7/2024", "/2024", "9/2024" };
+        QTest::newRow("empty period") << QDate(2023, 1, 1) << QDate(2023, 12, 31)
+                                      << heading("01-01-2023", "31-12-2023") << QStringList();
+    }
+
+    void periods()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, numbers);
+        const FixedToday today(Today);
+        const QString markup = page(from, to);
+        QVERIFY(markup.startsWith(heading + QString::fromUtf8(Captions)));
+        QStringList listed;
+        const QString open = QStringLiteral("<tr><td><p align=\"center\">");
+        for (int at = markup.indexOf(open); at >= 0; at = markup.indexOf(open, at + 1)) {
+            const int start = at + open.size();
+            listed.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
+        }
+        QCOMPARE(listed, numbers);
+        // Without "sum" no sum row.
+        QVERIFY(!markup.contains(QLatin1String("SUMA:")));
+    }
+
+    void emptyPeriodWithSum()
+    {
+        const QString markup = page(QDate(2023, 1, 1), QDate(2023, 12, 31), true);
+        QCOMPARE(markup, heading("01-01-2023", "31-12-2023") + QString::fromUtf8(Captions)
+                         + QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>"
+                                          "<td align=\"right\"><p align=\"right\">0,00</p></td>"
+                                          "<td align=\"right\"><p align=\"right\">0,00</p></td>"
+                                          "<td></td></tr></table>"));
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_Record)
+#include "tst_record.moc"

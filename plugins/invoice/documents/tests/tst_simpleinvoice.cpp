@@ -1,0 +1,374 @@
+#include "documents/Decimal.h"
+#include "documents/SimpleInvoice.h"
+#include "testing/InvoiceTesting.h"
+
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QSqlField>
+
+namespace {
+
+QString page(int id)
+{
+    SimpleInvoice invoice;
+    const Document::PageList pages = invoice.prepare({ { QStringLiteral("id"), id } });
+    return pages.size() == 1 && pages.first().first == QLatin1String("Faktura")
+            ? pages.first().second
+            : QStringLiteral("not one page \"Faktura\"");
+}
+
+QSqlRecord group(const QVariant &tax, const QVariant &price)
+{
+    QSqlRecord record;
+    record.append(QSqlField(QStringLiteral("tax"), QMetaType(QMetaType::QString)));
+    record.append(QSqlField(QStringLiteral("price"), QMetaType(QMetaType::Double)));
+    record.setValue(0, tax);
+    record.setValue(1, price);
+    return record;
+}
+
+// The right-aligned amount cells of a text, in order.
+QStringList amounts(const QString &markup)
+{
+    QStringList texts;
+    const QString open = QStringLiteral("<td><p align=\"right\">");
+    for (int at = markup.indexOf(open); at >= 0; at = markup.indexOf(open, at + 1)) {
+        const int start = at + open.size();
+        texts.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
+    }
+    return texts;
+}
+
+// The markup between the first occurrence of a text and the end of its row.
+QString rowOf(const QString &markup, const QString &text)
+{
+    const int at = markup.indexOf(text);
+    return at < 0 ? QString() : markup.mid(at, markup.indexOf(QLatin1String("</tr>"), at) - at);
+}
+
+} // namespace
+
+class tst_SimpleInvoice : public InvoiceTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void decimalText_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 23.0 << "23";
+        QTest::newRow("7.0") << 7.0 << "7";
+        QTest::newRow("8.5") << 8.5 << "8,50";
+        QTest::newRow("0.5") << 0.5 << "0,50";
+        QTest::newRow("no hundredths") << 23.004 << "23";
+        QTest::newRow("rounds to a whole") << 22.997 << "23,00";
+    }
+
+    void decimalText()
+    {
+        QFETCH(double, rate);
+        QFETCH(QString, text);
+        QString result;
+        SimpleInvoice::decimalText(rate, result);
+        QCOMPARE(result, text);
+    }
+
+    void rateText_data()
+    {
+        QTest::addColumn<QVariant>("tax");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("23") << QVariant("23") << "23";
+        QTest::newRow("stored 7.0") << QVariant("7.0") << "7";
+        // A rate of 0 and a text that is no number print as stored.
+        QTest::newRow("0") << QVariant("0") << "0";
+        QTest::newRow("0.0") << QVariant("0.0") << "0.0";
+        QTest::newRow("per cent sign") << QVariant("23%") << "23%";
+        QTest::newRow("zw") << QVariant("zw") << "zw";
+        QTest::newRow("empty") << QVariant("") << "";
+        QTest::newRow("NULL") << QVariant() << "";
+    }
+
+    void rateText()
+    {
+        QFETCH(QVariant, tax);
+        QFETCH(QString, text);
+        QCOMPARE(SimpleInvoice::rateText(tax), text);
+    }
+
+    void splitZlotyGrosze_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("zloty");
+        QTest::addColumn<QString>("grosze");
+        QTest::newRow("12.5") << 12.5 << "12" << "50";
+        QTest::newRow("12.05") << 12.05 << "12" << "05";
+        QTest::newRow("0") << 0.0 << "0" << "00";
+        QTest::newRow("1234.56") << 1234.56 << "1234" << "56";
+        QTest::newRow("2.999") << 2.999 << "3" << "00";
+        QTest::newRow("1.237") << 1.237 << "1" << "24";
+        // A half grosz rounds up in size, whatever its binary form.
+        QTest::newRow("0.125") << 0.125 << "0" << "13";
+        QTest::newRow("1.005") << 1.005 << "1" << "01";
+        // A negative amount: the minus before the złoty, the grosze of its size.
+        QTest::newRow("-1.25") << -1.25 << "-1" << "25";
+        QTest::newRow("-0.25") << -0.25 << "-0" << "25";
+        QTest::newRow("-150") << -150.0 << "-150" << "00";
+    }
+
+    void splitZlotyGrosze()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, zloty);
+        QFETCH(QString, grosze);
+        QString z;
+        QString g;
+        SimpleInvoice::splitZlotyGrosze(amount, z, g);
+        QCOMPARE(z, zloty);
+        QCOMPARE(g, grosze);
+    }
+
+    void itemRow_data()
+    {
+        QTest::addColumn<QVariant>("count");
+        QTest::addColumn<QVariant>("price");
+        QTest::addColumn<QVariant>("tax");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<qint64>("net");
+        QTest::addColumn<qint64>("taxAmount");
+        // Quantity, price złoty and grosze, net, rate, tax, gross.
+        QTest::newRow("2 x 10 at 23") << QVariant(2.0) << QVariant(10.0) << QVariant("23")
+                                      << QStringList{ "2,000", "10", "00", "20", "00", "23", "4", "60", "24", "60" }
+                                      << qint64(2000) << qint64(460);
+        QTest::newRow("1.5 x 10 at 23") << QVariant(1.5) << QVariant(10.0) << QVariant("23")
+                                        << QStringList{ "1,500", "10", "00", "15", "00", "23", "3", "45", "18", "45" }
+                                        << qint64(1500) << qint64(345);
+        // The net is rounded to grosze before the tax is taken.
+        QTest::newRow("1.234 x 99.99 at 23")
+                << QVariant(1.234) << QVariant(99.99) << QVariant("23")
+                << QStringList{ "1,234", "99", "99", "123", "39", "23", "28", "38", "151", "77" }
+                << qint64(12339) << qint64(2838);
+        QTest::newRow("no quantity") << QVariant() << QVariant(10.0) << QVariant("23")
+                                     << QStringList{ "0,000", "10", "00", "0", "00", "23", "0", "00", "0", "00" }
+                                     << qint64(0) << qint64(0);
+        // Half a grosz of tax rounds up: 3 % of 5,50 is 0,165.
+        QTest::newRow("3 % of 5.50") << QVariant(1.0) << QVariant(5.5) << QVariant("3")
+                                     << QStringList{ "1,000", "5", "50", "5", "50", "3", "0", "17", "5", "67" }
+                                     << qint64(550) << qint64(17);
+        QTest::newRow("rate as text") << QVariant(1.0) << QVariant(10.0) << QVariant("zw")
+                                      << QStringList{ "1,000", "10", "00", "10", "00", "zw", "0", "00", "10", "00" }
+                                      << qint64(1000) << qint64(0);
+    }
+
+    void itemRow()
+    {
+        QFETCH(QVariant, count);
+        QFETCH(QVariant, price);
+        QFETCH(QVariant, tax);
+        QFETCH(QStringList, cells);
+        QFETCH(qint64, net);
+        QFETCH(qint64, taxAmount);
+        // The totals grow from what they held.
+        qint64 netTotal = 100;
+        qint64 taxTotal = 10;
+        const QString row = SimpleInvoice::itemRow(3, "Papier <A>", "17.12", count, "Mg", price,
+                                                   tax, netTotal, taxTotal);
+        QVERIFY(row.startsWith(QStringLiteral("<tr><td><p align=\"center\">3</p></td>"
+                                              "<td><p>Papier &lt;A&gt;</p></td><td><p>17.12</p></td>"
+                                              "<td><p align=\"center\">Mg</p></td>")));
+        QVERIFY(row.endsWith(QLatin1String("</tr>")));
+        QCOMPARE(amounts(row), cells);
+        QCOMPARE(netTotal, 100 + net);
+        QCOMPARE(taxTotal, 10 + taxAmount);
+    }
+
+    void taxGroupAmounts_data()
+    {
+        QTest::addColumn<QVariant>("tax");
+        QTest::addColumn<QVariant>("price");
+        QTest::addColumn<QStringList>("texts");
+        // The tax is taken once on the unrounded net sum.
+        QTest::newRow("123.38766 at 23") << QVariant("23") << QVariant(123.38766)
+                                         << QStringList{ "123", "39", "23", "28", "38", "151", "77" };
+        QTest::newRow("0.666 at 23") << QVariant("23") << QVariant(0.666)
+                                     << QStringList{ "0", "67", "23", "0", "15", "0", "82" };
+        QTest::newRow("no rate") << QVariant() << QVariant(50.0)
+                                 << QStringList{ "50", "00", "", "0", "00", "50", "00" };
+    }
+
+    void taxGroupAmounts()
+    {
+        QFETCH(QVariant, tax);
+        QFETCH(QVariant, price);
+        QFETCH(QStringList, texts);
+        QStringList result(7, QStringLiteral("old"));
+        SimpleInvoice::taxGroupAmounts(group(tax, price), result[0], result[1], result[2],
+                                       result[3], result[4], result[5], result[6]);
+        QCOMPARE(result, texts);
+    }
+
+    void exactSums()
+    {
+        // Ten items of 0,10 are 1,00 exactly, not 0,99999....
+        Decimal sum;
+        for (int i = 0; i < 10; ++i)
+            sum = sum + Decimal::fromDouble(0.1);
+        QCOMPARE(sum.grosze(), qint64(100));
+        QCOMPARE(sum.toString(), QStringLiteral("1"));
+        QCOMPARE((Decimal::fromVariant("1.005") * Decimal::fromDouble(1)).grosze(), qint64(101));
+        QCOMPARE(Decimal::fromDouble(-150).amountText(), QStringLiteral("-150,00"));
+        QCOMPARE(Decimal::fromVariant("23%").isZero(), true);
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("absent") << QVariant() << "FAKTURA VAT NR 12/2024";
+        QTest::newRow("off") << QVariant(false) << "FAKTURA VAT NR 12/2024";
+        QTest::newRow("on") << QVariant(true) << "FAKTURA NR 12/2024";
+    }
+
+    void title()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(QString, title);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB) VALUES (1, 12, '2024')",
+                "INSERT INTO invoice_products (invoice_id, count, price, tax) VALUES (1, 2, 10, '23')" }));
+        const UserSettings user = UserSettings::current();
+        if (setting.isValid())
+            user.setFlag(UserSettings::RemoveInvoiceVat, setting.toBool());
+        const QString markup = page(1);
+        user.setFlag(UserSettings::RemoveInvoiceVat, false);
+        QVERIFY2(markup.contains(QStringLiteral("bold=\"1\">%1</p></td>").arg(title)), qPrintable(markup));
+        // Nothing else changes.
+        QString other = markup;
+        other.replace(title, QStringLiteral("FAKTURA VAT NR 12/2024"));
+        user.setFlag(UserSettings::RemoveInvoiceVat, false);
+        QCOMPARE(other, page(1));
+    }
+
+    void fieldsAsStored()
+    {
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB, city, date, saleDate, "
+                "invoicePaymentType_id, dealerName, dealerStreet, dealerCode, dealerCity, "
+                "dealerNip, buyerName, bankName, comment) VALUES (1, 7, '2024', 'Kraków', "
+                "'2024-03-15', '2024-03-14', 2, 'Firma <X> & Syn', 'Polna 1', '30-001', "
+                "'Kraków', '6750001234', 'A<B & C', 'PKO', '')",
+                "INSERT INTO invoices (id, comment) VALUES (2, 'Płatne <od> razu')" }));
+        const QString markup = page(1);
+        QVERIFY(markup.startsWith(QStringLiteral(
+                "<table><tr><td width=\"30%\" rowspan=\"3\" align=\"bottom\"><p align=\"center\">"
+                "Pieczęć sprzedawcy</p></td><td width=\"35%\"><p font-size=\"11\" align=\"center\" "
+                "bold=\"1\">FAKTURA VAT NR 7/2024</p></td><td width=\"35%\"><p font-size=\"11\" "
+                "align=\"center\" bold=\"1\">ORYGINAŁ / KOPIA</p></td></tr><tr><td><p>Kraków, dn. "
+                "2024-03-15</p></td><td><p>Data sprzed. 2024-03-14</p></td></tr><tr><td><p>Termin "
+                "płatności </p></td><td><p>Nr ewid. </p></td></tr></table>")));
+        QVERIFY(markup.contains(QStringLiteral(
+                "<td align=\"left\"><p>Sprzedawca</p><p>Firma &lt;X&gt; & Syn\nPolna 1\n30-001 "
+                "Kraków</p></td><td align=\"left\" colspan=\"2\"><p>Nabywca</p><p>A&lt;B & C\n\n "
+                "</p></td></tr><tr><td><p>NIP 6750001234</p></td><td colspan=\"2\"><p>NIP </p></td>")));
+        QVERIFY(markup.contains(QStringLiteral(
+                "<td width=\"50%\"><p>Nazwa i adres banku: PKO</p><p>Nr konta: </p></td>"
+                "<td width=\"35%\"><p>Sposób zapłaty przelew</p></td>"
+                "<td width=\"15%\"><p>Transport </p></td>")));
+        // An empty comment adds no remarks; a comment is escaped.
+        QVERIFY(!markup.contains(QLatin1String("Uwagi")));
+        QVERIFY(page(2).endsWith(QStringLiteral(
+                "</table><p bold=\"1\">\n\nUwagi: </p> <p>Płatne &lt;od&gt; razu</p>")));
+        QVERIFY(page(2).contains(QStringLiteral("<p>Sposób zapłaty </p>")));
+    }
+
+    void noItems()
+    {
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id) VALUES (1)" }));
+        const QString markup = page(1);
+        QVERIFY(markup.contains(QStringLiteral(
+                "<td rowspan=\"2\" colspan=\"3\"><p>Słownie: zero zł. i zero gr.</p></td>")));
+        QVERIFY(markup.contains(QStringLiteral("<td rowspan=\"2\" colspan=\"3\"><p spacing-bottom")));
+        // RAZEM zero, W TYM and the signature row empty, DO ZAPŁATY zero.
+        QCOMPARE(amounts(markup), QStringList({ "0", "00", "0", "00", "0", "00" })
+                         + QStringList(14) + QStringList({ "0", "00", "0", "00" }));
+        auto cells = [](const QStringList &texts) {
+            QString row;
+            for (const QString &text : texts)
+                row += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(text);
+            return row;
+        };
+        const QString signature = QStringLiteral(
+                "<p spacing-bottom=\"60\" font-size=\"7\">Imię i nazwisko oraz podpis osoby "
+                "upoważnionej do %1 faktury</p></td>");
+        QVERIFY(markup.endsWith(
+                QStringLiteral("<tr><td rowspan=\"2\" colspan=\"3\"><p>Słownie: zero zł. i zero gr."
+                               "</p></td><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
+                               "RAZEM</p></td>")
+                + cells({ "0", "00" }) + QStringLiteral("<td><p></p></td>")
+                + cells({ "0", "00", "0", "00" })
+                + QStringLiteral("</tr><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p "
+                                 "bold=\"1\">W TYM</p></td>")
+                + cells(QStringList(7)) + QStringLiteral("</tr><tr><td rowspan=\"2\" colspan=\"3\">")
+                + signature.arg(QStringLiteral("otrzymania"))
+                + QStringLiteral("<td rowspan=\"2\" colspan=\"4\">")
+                + signature.arg(QStringLiteral("wystawienia")) + cells(QStringList(7))
+                + QStringLiteral("</tr><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p "
+                                 "bold=\"1\">DO ZAPŁATY</p></td>")
+                + cells({ "0", "00", "0", "00" }) + QStringLiteral("</tr></table>")));
+    }
+
+    void twoItemsOfAThird()
+    {
+        // RAZEM from the items' rounded amounts, W TYM from the group's exact sum.
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id) VALUES (1)",
+                "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
+                "VALUES (1, 'a', 1, 0.333, '23'), (1, 'b', 1, 0.333, '23')" }));
+        const QString markup = page(1);
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("RAZEM"))),
+                 QStringList({ "0", "66", "0", "16", "0", "82" }));
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
+                 QStringList({ "0", "67", "23", "0", "15", "0", "82" }));
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))),
+                 QStringList({ "0", "16", "0", "82" }));
+        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: zero zł. i osiemdziesiąt dwa gr.</p>")));
+    }
+
+    void threeRates()
+    {
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id) VALUES (1)",
+                "INSERT INTO invoice_products (invoice_id, name, count, price, tax) VALUES "
+                "(1, 'a', 1, 100, '8'), (1, 'b', 1, 100, '23'), (1, 'c', 1, 100, NULL), "
+                "(1, 'd', 1, 100, '23')" }));
+        const QString markup = page(1);
+        // Items numbered in the order of entry.
+        QVERIFY(markup.indexOf(QLatin1String("<p align=\"center\">1</p></td><td><p>a</p>"))
+                < markup.indexOf(QLatin1String("<p align=\"center\">4</p></td><td><p>d</p>")));
+        // The groups in the order of their rate texts, no rate first.
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
+                 QStringList({ "100", "00", "", "0", "00", "100", "00" }));
+        const QString signature = rowOf(markup, QStringLiteral("<td rowspan=\"3\" colspan=\"3\">"));
+        QVERIFY2(!signature.isEmpty(), qPrintable(markup));
+        QVERIFY(signature.contains(QLatin1String("<td rowspan=\"3\" colspan=\"4\">")));
+        QCOMPARE(amounts(signature), QStringList({ "200", "00", "23", "46", "00", "246", "00" }));
+        const int further = markup.indexOf(QLatin1String("</tr>"), markup.indexOf(signature)) + 5;
+        QCOMPARE(amounts(markup.mid(further, markup.indexOf(QLatin1String("</tr>"), further) - further)),
+                 QStringList({ "100", "00", "8", "8", "00", "108", "00" }));
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))),
+                 QStringList({ "54", "00", "454", "00" }));
+    }
+
+    void missingInvoice()
+    {
+        const QString markup = page(5);
+        QVERIFY(markup.contains(QLatin1String("FAKTURA VAT NR </p>")));
+        QVERIFY(markup.contains(QLatin1String("<td><p></p></td><td><p>Data sprzed. </p></td>")));
+        QVERIFY(!markup.contains(QLatin1String("Uwagi")));
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_SimpleInvoice)
+#include "tst_simpleinvoice.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ModuleInterface.h"
+
+#include <QObject>
+
+// The invoice module as the main program sees it: its name, version, the
+// three entries of its item list and a new page for each entry.
+class Invoice : public QObject, public ModuleInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ModuleInterface_iid)
+    Q_INTERFACES(ModuleInterface)
+
+public:
+    // The module object; it holds no state.
+    explicit Invoice(QObject *parent = nullptr);
+
+    // "Faktury", the module's name in the modules menu.
+    QString name() const override;
+    // The module's version text.
+    QString version() const override;
+    // A new page, with no parent, for the item row; null for a row without a page.
+    QWidget *widget(const int &row) override;
+    // The three entries of the item list, in row order.
+    QList<ModuleItem> items() override;
+};

@@ -1,0 +1,3 @@
+#include "InvoiceLogging.h"
+
+Q_LOGGING_CATEGORY(lcInvoice, "vestrano.invoice")

@@ -1,0 +1,228 @@
+#include "Invoices.h"
+#include "ui_Invoices.h"
+
+#include "Collective.h"
+#include "CollectiveItems.h"
+#include "InvoiceBankAccounts.h"
+#include "InvoiceProducts.h"
+#include "PickerDialog.h"
+
+#include "documents/Documents.h"
+
+#include "CatalogueRecord.h"
+#include "Owners.h"
+
+#include "Clock.h"
+#include "DataMapper.h"
+#include "Message.h"
+#include "Sql.h"
+
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVBoxLayout>
+
+namespace {
+
+// The owner's columns and the suffixes of the form fields they fill on either
+// side ("dealerName", "buyerName", ...).
+const QList<QPair<QString, QString>> &ownerColumns()
+{
+    static const QList<QPair<QString, QString>> columns = {
+        { QStringLiteral("name"), QStringLiteral("Name") },
+        { QStringLiteral("street"), QStringLiteral("Street") },
+        { QStringLiteral("postalCode"), QStringLiteral("Code") },
+        { QStringLiteral("city"), QStringLiteral("City") },
+        { QStringLiteral("taxpayerNumber"), QStringLiteral("Nip") },
+        { QStringLiteral("regonNumber"), QStringLiteral("Regon") },
+        { QStringLiteral("ownerNumber"), QStringLiteral("Number") },
+    };
+    return columns;
+}
+
+} // namespace
+
+Invoices::Invoices(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("invoices"), QString(), true, 0);
+}
+
+Invoices::~Invoices()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> Invoices::fields() const
+{
+    return {
+        TableEditorField(QStringLiteral("dealerName"), tr("Sprzedawca")),
+        TableEditorField(QStringLiteral("buyerName"), tr("Nabywca")),
+        TableEditorField(QStringLiteral("city"), tr("Miejscowość")),
+        TableEditorField(QStringLiteral("date"), tr("Data wystawienia")),
+        TableEditorField(QStringLiteral("invoicePaymentType_id"), tr("Rodzaj płatności"),
+                         QStringLiteral("invoice_payment_types"), QStringLiteral("name"),
+                         QStringLiteral("id")),
+    };
+}
+
+void Invoices::setupUi()
+{
+    m_ui = new Ui::Invoices;
+    m_ui->setupUi(centralWidget());
+    m_ui->ownerA_id->hide();
+    m_ui->ownerB_id->hide();
+
+    m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
+    leftToolbarWidget()->layout()->addWidget(m_documentButton);
+
+    connect(m_documentButton, &QPushButton::clicked, this, &Invoices::printPage);
+    connect(m_ui->generateNumber, &QToolButton::clicked, this, &Invoices::generateNumber);
+    connect(m_ui->ownerDataA, &QToolButton::clicked, this, [this] { ownerData(Dealer); });
+    connect(m_ui->ownerDataB, &QToolButton::clicked, this, [this] { ownerData(Buyer); });
+    connect(m_ui->collective, &QPushButton::clicked, this, &Invoices::collective);
+    connect(m_ui->selectBankNumber, &QToolButton::clicked, this, &Invoices::bankData);
+    connect(this, &TableEditor::currentIdChanged, this, &Invoices::paymentTypeChanged);
+    connect(m_ui->invoicePaymentType_id, &QComboBox::currentIndexChanged, this,
+            &Invoices::paymentTypeChanged);
+}
+
+void Invoices::prepareTables()
+{
+    m_products = new InvoiceProducts(this);
+    connect(this, &TableEditor::currentIdChanged, m_products, &TableEditor::updateParentId);
+    auto *layout = new QVBoxLayout(m_ui->products);
+    layout->addWidget(m_products);
+}
+
+void Invoices::printPage()
+{
+    // The invoice as stored: a new one not yet saved has nothing to print.
+    const int id = dataMapper()->record().value(QStringLiteral("id")).toInt();
+    if (id == 0)
+        return;
+
+    setCursor(Qt::WaitCursor);
+    setVisible(false);
+    auto *page = new Documents(this);
+    page->showInvoice(id);
+    if (auto *back = page->findChild<QPushButton *>(QStringLiteral("previous"))) {
+        back->setText(tr("Wróć"));
+        back->disconnect();
+        connect(back, &QPushButton::clicked, this, &Invoices::backToDefaultPage);
+        connect(back, &QPushButton::clicked, page, &QObject::deleteLater);
+    }
+    if (QWidget *area = parentWidget(); area && area->layout())
+        area->layout()->addWidget(page);
+    setCursor(Qt::ArrowCursor);
+}
+
+void Invoices::backToDefaultPage()
+{
+    setVisible(true);
+}
+
+void Invoices::generateNumber()
+{
+    // The series of the invoice numbered last.
+    QSqlQuery last;
+    if (!Sql::exec(last, QStringLiteral(
+                "SELECT numberB FROM invoices WHERE numberB IS NOT NULL AND numberA IS NOT NULL "
+                "AND numberA!='' AND numberB!='' ORDER BY id DESC, date DESC LIMIT 1")))
+        return;
+    if (!last.next()) {
+        m_ui->numberA->setText(QStringLiteral("1"));
+        m_ui->numberB->setText(QString::number(Clock::today().year()));
+        return;
+    }
+
+    // The highest number of that series, read as a number: "12a" counts as
+    // 12, a text without a leading number as 0.
+    const QVariant series = last.value(0);
+    QSqlQuery next;
+    next.prepare(QStringLiteral(
+            "SELECT MAX(CAST(numberA AS INTEGER))+1 AS numberA FROM invoices WHERE numberB=?"));
+    next.addBindValue(series);
+    if (!Sql::exec(next) || !next.next())
+        return;
+    m_ui->numberA->setText(QString::number(next.value(0).toLongLong()));
+    m_ui->numberB->setText(series.toString());
+}
+
+template <class Editor>
+int Invoices::pickedId()
+{
+    QScopedPointer<PickerDialog, QScopedPointerDeleteLater> dialog(new PickerDialog(this));
+    Editor *editor = dialog->place(new Editor(dialog.data()));
+    dialog->resize(editor->sizeHint());
+    editor->setListMode(true);
+    return dialog->exec() == QDialog::Accepted ? editor->currentId() : 0;
+}
+
+void Invoices::ownerData(Party party)
+{
+    const QSqlRecord owner = CatalogueRecord::byId(QStringLiteral("owners"), pickedId<Owners>());
+    if (owner.isEmpty())
+        return;
+
+    const QString side = party == Dealer ? QStringLiteral("dealer") : QStringLiteral("buyer");
+    for (const auto &column : ownerColumns()) {
+        if (auto *field = centralWidget()->findChild<QLineEdit *>(side + column.second))
+            field->setText(owner.value(column.first).toString());
+    }
+    QSpinBox *id = party == Dealer ? m_ui->ownerA_id : m_ui->ownerB_id;
+    id->setValue(owner.value(QStringLiteral("id")).toInt());
+}
+
+void Invoices::collective()
+{
+    Message::Request request;
+    request.icon = QMessageBox::Information;
+    request.title = tr("Faktura zbiorcza");
+    const int seller = m_ui->ownerA_id->value();
+    if (seller == 0 || m_ui->ownerB_id->value() == 0) {
+        request.text = tr("Określ najpierw Sprzedawcę oraz Nabywcę poprzez wybór z katalogu.");
+        Message::show(this, request);
+        return;
+    }
+    // Items need an invoice to belong to.
+    const int invoiceId = currentId();
+    if (invoiceId == 0) {
+        request.text = tr("Zapisz najpierw fakturę.");
+        Message::show(this, request);
+        return;
+    }
+
+    QScopedPointer<Collective, QScopedPointerDeleteLater> dialog(new Collective(this));
+    dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+
+    CollectiveItems::write(invoiceId, seller,
+                           CollectiveItems::period(dialog->dateFrom(), dialog->dateTo()),
+                           dialog->operation());
+    if (m_products)
+        m_products->updateParentId(invoiceId);
+}
+
+void Invoices::bankData()
+{
+    const QSqlRecord account = CatalogueRecord::byId(QStringLiteral("invoice_bank_accounts"),
+                                                     pickedId<InvoiceBankAccounts>());
+    if (account.isEmpty())
+        return;
+    m_ui->bankName->setText(account.value(QStringLiteral("name")).toString());
+    m_ui->bankAccount->setText(account.value(QStringLiteral("number")).toString());
+}
+
+void Invoices::paymentTypeChanged()
+{
+    // Index 0 is the payment type with the lowest id, cash.
+    const bool shown = m_ui->invoicePaymentType_id->currentIndex() != 0;
+    for (QWidget *widget : { static_cast<QWidget *>(m_ui->bankAccount),
+                             static_cast<QWidget *>(m_ui->bankName),
+                             static_cast<QWidget *>(m_ui->label_10),
+                             static_cast<QWidget *>(m_ui->selectBankNumber) })
+        widget->setVisible(shown);
+}

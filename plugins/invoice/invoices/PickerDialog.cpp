@@ -1,0 +1,10 @@
+#include "PickerDialog.h"
+
+#include <QHBoxLayout>
+
+PickerDialog::PickerDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    new QHBoxLayout(this);
+}

@@ -1,0 +1,71 @@
+#include "CatalogueSwitcher.h"
+#include "ui_CatalogueSwitcher.h"
+
+#include "Message.h"
+#include "Singleton.h"
+
+#include <QApplication>
+#include <QLayout>
+
+CatalogueSwitcher::CatalogueSwitcher(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::CatalogueSwitcher)
+{
+    m_ui->setupUi(this);
+}
+
+CatalogueSwitcher::~CatalogueSwitcher()
+{
+    deleteEditor();
+    delete m_ui;
+}
+
+QComboBox *CatalogueSwitcher::catalogueBox() const
+{
+    return m_ui->catalogues;
+}
+
+void CatalogueSwitcher::setCatalogues(const QStringList &names)
+{
+    m_ui->catalogues->addItems(names);
+    m_ui->catalogues->setCurrentIndex(0);
+    changeTab(0);
+    // Connected only now, so the first catalogue is not shown twice.
+    connect(m_ui->catalogues, &QComboBox::currentIndexChanged, this, &CatalogueSwitcher::changeTab);
+}
+
+void CatalogueSwitcher::changeTab(int index)
+{
+    if (index == m_currentIndex)
+        return;
+
+    if (Singleton::instance()->unsavedChanges()) {
+        const QString text = QStringLiteral("Dokonano zmian, które nie zostały zapisane. "
+                                            "Zmienić katalog i odrzucić wprowadzone dane?");
+        if (Message::question(this, text) != QMessageBox::Yes) {
+            // The combo box signals the shown index again, which is ignored above.
+            m_ui->catalogues->setCurrentIndex(m_currentIndex);
+            return;
+        }
+        Singleton::instance()->setUnsavedChanges(false);
+    }
+
+    setCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+
+    deleteEditor();
+    if (QWidget *editor = createEditor(index))
+        m_ui->widget->layout()->addWidget(editor);
+
+    m_currentIndex = index;
+    setCursor(Qt::ArrowCursor);
+}
+
+void CatalogueSwitcher::deleteEditor()
+{
+    const QList<QObject *> children = m_ui->widget->children();
+    for (QObject *child : children) {
+        if (child->isWidgetType())
+            delete child;
+    }
+}

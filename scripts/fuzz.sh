@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang in build-fuzz and runs each one for the
+# given number of minutes (default 10), one after the other, starting from its
+# seed corpus. A crash, leak, time-out or out-of-memory stops that target and
+# is written to fuzz/artifacts/<target>/; the inputs found are kept in
+# fuzz/corpus/<target>/ for the next run.
+#
+#   scripts/fuzz.sh                  every target, 10 minutes each
+#   scripts/fuzz.sh 2 kestrion_fuzz_markup
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_FUZZ_PACKAGES
+
+minutes=${1:-10}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(kestrion_fuzz_markup kestrion_fuzz_paint backup_fuzz)
+
+# Each target: its seed corpus and its dictionary (none: "-").
+declare -A seeds=([kestrion_fuzz_markup]=kestrion/fuzz/corpus [kestrion_fuzz_paint]=kestrion/fuzz/corpus
+                  [backup_fuzz]=backup/fuzz/corpus)
+declare -A dictionaries=([kestrion_fuzz_markup]=kestrion/fuzz/markup.dict
+                         [kestrion_fuzz_paint]=kestrion/fuzz/markup.dict [backup_fuzz]=-)
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DKESTRION_BUILD_FUZZER=ON -DBACKUP_BUILD_FUZZER=ON -DVESTRANO_BUILD_TESTS=OFF >/dev/null
+
+for target in "${targets[@]}"; do
+    if ! cmake --build build-fuzz --target "$target" >/dev/null 2>&1; then
+        echo "$target: not built (no such target in this tree), passed over"
+        continue
+    fi
+    binary=$(find build-fuzz -type f -name "$target" -perm -u+x | head -n 1)
+    corpus=fuzz/corpus/$target
+    artifacts=fuzz/artifacts/$target
+    mkdir -p "$corpus" "$artifacts"
+    [ -d "${seeds[$target]:-}" ] && cp -n "${seeds[$target]}"/* "$corpus"/ 2>/dev/null || true
+    options=(-max_total_time=$((minutes * 60)) -max_len=4096 -timeout=10 -rss_limit_mb=2048
+             -print_final_stats=1 -artifact_prefix="$artifacts/")
+    [ "${dictionaries[$target]:--}" != "-" ] && options+=(-dict="${dictionaries[$target]}")
+    echo "$target: $minutes minutes; crashes would be written to $artifacts/"
+    status=0
+    LSAN_OPTIONS=suppressions=$PWD/kestrion/fuzz/lsan.supp "$binary" "${options[@]}" "$corpus" >"$artifacts/run.log" 2>&1 || status=$?
+    grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" \
+        "$artifacts/run.log" | sed "s/^/  /"
+    if [ $status -ne 0 ]; then
+        echo "  FAILED (exit $status): see $artifacts/run.log and the files beside it"
+    else
+        echo "  clean"
+    fi
+done
