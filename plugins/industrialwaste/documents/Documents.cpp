@@ -5,6 +5,7 @@
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "landfillreports/DumpingGround.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -41,7 +42,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
     add("8. Statystyki - Pozostałe", {});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
-        {new AboutUser, new CreatedWaste, new NeutralizedWaste, new Incinerator});
+        {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
         add("A. Archiwalne szablony (do 31.12.2014)", {});

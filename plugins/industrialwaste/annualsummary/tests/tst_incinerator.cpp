@@ -1,5 +1,6 @@
 #include "SectionFixture.h"
 #include "annualsummary/Incinerator.h"
+#include "testing/PlainRows.h"
 
 #include "TestMain.h"
 
@@ -10,23 +11,6 @@ namespace {
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// The rows of plain cells with the given number of cells, each as its cells
-// joined by "|".
-QStringList plainRows(const QString &page, int cells)
-{
-    const QRegularExpression row(
-            QStringLiteral("<tr>((?:<td><p>[^<]*</p></td>){%1})</tr>").arg(cells));
-    static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(page); match.hasNext();) {
-        QStringList values;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            values.append(inner.next().captured(1));
-        rows.append(values.join(QLatin1Char('|')));
-    }
-    return rows;
 }
 
 QStringList pagesRows(const Document::PageList &pages)

@@ -1,0 +1,585 @@
+#include "DumpingGround.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A cell of one value, escaped.
+QString cell(const char *layout, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
+}
+
+// Decision kinds in the order of their form rows, numbered from 13.
+const struct {
+    int kind;
+    const char *caption;
+} DecisionKinds[] = {
+    {12, "Decyzja lokalizacyjna (jeśli dotyczy)"},
+    {13, "Decyzja o warunkach zabudowy i zagospodarowania terenu (jeśli dotyczy)"},
+    {14, "Pozwolenie na budowę"},
+    {15, "Pozwolenie na użytkowanie (jeśli dotyczy)"},
+    {16, "Decyzja o wykonaniu przeglądu ekologicznego na podstawie art. 33 ust. 1 ustawy wprowadzającej"},
+    {17, "Decyzja o dostosowaniu na podstawie art. 33 ust. 2 pkt 1 ustawy wprowadzającej (jeśli dotyczy)"},
+    {18, "Decyzja o dostosowaniu na podstawie art. 33 ust. 2 pkt 2 ustawy wprowadzającej (jeśli dotyczy)"},
+    {19, "Decyzja o zamknięciu składowiska na podstawie art. 33 ust. 6 ustawy wprowadzającej (jeśli dotyczy)"},
+    {1, "Decyzja zatwierdzająca instrukcję eksploatacji składowiska"},
+    {23, "Zezwolenie na odzysk lub unieszkodliwianie odpadów"},
+    {24, "Pozwolenie zintegrowane (jeśli dotyczy)"},
+    {20, "Zgoda na zamknięcie wydzielonej części składowiska na podstawie art. 54 ustawy z dnia 27 kwietnia "
+         "2001 r. o odpadach"},
+    {21, "Zgoda na zamknięcie składowiska odpadów na podstawie art. 54 ustawy z dnia 27 kwietnia 2001 r. "
+         "o odpadach"},
+    {30, "Decyzja w sprawie ustalenia przyczyn zmian obserwowanych parametrów oraz możliwych zagrożeń dla "
+         "środowiska wydana na podstawie art. 59 ust. 2 ustawy z dnia 27 kwietnia 2001 r. o odpadach"},
+    {31, "Decyzja w sprawie działań niezbędnych do usunięcia przyczyn i skutków stwierdzonych zagrożeń "
+         "środowiska wydana na podstawie art. 59 ust. 2 ustawy z dnia 27 kwietnia 2001 r. o odpadach"},
+    {25, "Decyzja w sprawie wstrzymania działalności (jeśli dotyczy)"},
+};
+
+// How a decision kind fills its term and change texts.
+enum class Layout { None, Period, Plain, Revocation, Extension };
+
+Layout layoutOf(int kind)
+{
+    switch (kind) {
+    case 23:
+    case 24:
+        return Layout::Period;
+    case 1:
+    case 5:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 20:
+    case 21:
+    case 25:
+    case 30:
+    case 31:
+        return Layout::Plain;
+    case 14:
+        return Layout::Revocation;
+    case 17:
+    case 18:
+    case 19:
+        return Layout::Extension;
+    default:
+        return Layout::None;
+    }
+}
+
+// Every present value of an extension decision followed by "; "; the second
+// date of issue counts only as an ISO date.
+QString extensionNote(const QSqlQuery &decision)
+{
+    QString note;
+    for (const char *column : {"more", "law", "publisherB", "dateD", "aboutB", "yearB"}) {
+        const QVariant value = decision.value(QLatin1String(column));
+        const bool present = qstrcmp(column, "dateD") == 0
+                ? QDate::fromString(value.toString(), QStringLiteral("yyyy-MM-dd")).isValid()
+                : !Document::v(value).isEmpty();
+        if (present)
+            note += Document::l(QStringLiteral("%1; "), value);
+    }
+    return note;
+}
+
+// The landfill row's columns by name.
+class Landfill
+{
+public:
+    explicit Landfill(const QSqlQuery &query) : m_query(query) {}
+    QVariant value(const char *column) const { return m_query.value(QLatin1String(column)); }
+    // "tak" for a true flag, "nie" for a false or unset one.
+    QString yesNo(const char *column) const
+    {
+        return value(column).toBool() ? QStringLiteral("tak") : QStringLiteral("nie");
+    }
+    // The texts of the columns joined as "%1; %2" or "%1; %2; %3"; each text
+    // goes in whole, a marker inside one is not filled again.
+    QString joined(std::initializer_list<const char *> columns) const
+    {
+        QStringList parts;
+        for (const char *column : columns)
+            parts.append(Document::v(value(column)));
+        return parts.join(QStringLiteral("; "));
+    }
+
+private:
+    const QSqlQuery &m_query;
+};
+
+} // namespace
+
+QString DumpingGround::name() const
+{
+    return QStringLiteral("Dział  8. Składowiska odpadów");
+}
+
+int DumpingGround::editor() const
+{
+    return 0x200020;
+}
+
+QString DumpingGround::dumpingGroundHeading() const
+{
+    return QStringLiteral("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>");
+}
+
+QString DumpingGround::addressRows(int first, const QVariant &province, const QVariant &commune,
+                                   const QVariant &city, const QVariant &phone, const QVariant &fax,
+                                   const QVariant &street, const QVariant &houseNumber, const QVariant &flatNumber,
+                                   const QVariant &postalCode)
+{
+    return l(QStringLiteral("<tr><td width=\"4%\"><p>%1</p></td>"), first)
+            + cell("<td width=\"20%\"><p>Województwo</p><p>%1</p></td>", province)
+            + cell("<td width=\"19%\"><p>Gmina</p><p>%1</p></td>", commune)
+            + cell("<td width=\"19%\"><p>Miejscowość</p><p>%1</p></td>", city)
+            + cell("<td width=\"19%\"><p>Telefon służbowy</p><p>%1</p></td>", phone)
+            + cell("<td width=\"19%\"><p>Faks służbowy</p><p>%1</p></td>", fax)
+            + l(QStringLiteral("</tr><tr><td><p>%1</p></td>"), first + 1)
+            + cell("<td colspan=\"2\"><p>Ulica</p><p>%1</p></td>", street)
+            + cell("<td><p>Nr domu</p><p>%1</p></td>", houseNumber)
+            + cell("<td><p>Nr lokalu</p><p>%1</p></td>", flatNumber)
+            + cell("<td><p>Kod pocztowy</p><p>%1</p></td>", postalCode)
+            + QStringLiteral("</tr>");
+}
+
+QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVariant &province,
+                                                 const QVariant &commune, const QVariant &city,
+                                                 const QVariant &phone, const QVariant &fax, const QVariant &street,
+                                                 const QVariant &houseNumber, const QVariant &flatNumber,
+                                                 const QVariant &postalCode) const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td colspan=\"6\"><p bold=\"1\" align=\"center\">Ogólne informacje</p></td></tr>"
+                   "<tr><td><p>1</p></td><td colspan=\"5\"><p align=\"center\" bold=\"1\">Nazwa i adres "
+                   "składowiska odpadów</p></td></tr>")
+            + cell("<tr><td><p>2</p></td><td colspan=\"5\"><p>Nazwa składowiska odpadów %1</p></td></tr>", name)
+            + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
+            + TableMarkup::tableClose();
+}
+
+QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVariant &province,
+                                                 const QVariant &commune, const QVariant &city,
+                                                 const QVariant &phone, const QVariant &fax, const QVariant &street,
+                                                 const QVariant &houseNumber, const QVariant &flatNumber,
+                                                 const QVariant &postalCode, const QVariant &nip,
+                                                 const QVariant &regon, const QVariant &coordinates, int son,
+                                                 int soo, int soinio, int won) const
+{
+    const QString boxes = QStringLiteral("<table border=\"0\"><tr>")
+            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">SON</p><check checked=\"%1\"/></td>"),
+                son)
+            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">SOO</p><check checked=\"%1\"/></td>"),
+                soo)
+            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">SOINiO</p>"
+                               "<check checked=\"%1\"/></td>"),
+                soinio)
+            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">W-ON</p><check checked=\"%1\"/></td>"),
+                won)
+            + QStringLiteral("</tr></table>");
+
+    return TableMarkup::tableOpen()
+            + text("<tr><td width=\"4%\"><p>5</p></td><td colspan=\"5\"><p align=\"center\" bold=\"1\">Nazwa i "
+                   "adres zarządzającego składowiskiem odpadów</p></td></tr>")
+            + cell("<tr><td><p>6</p></td><td colspan=\"5\"><p>Nazwa składowiska odpadów %1</p></td></tr>", name)
+            + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
+            + cell("<tr><td><p>9</p></td><td colspan=\"2\"><p>Nip</p></td><td colspan=\"3\"><p>%1</p></td></tr>", nip)
+            + cell("<tr><td><p>10</p></td><td colspan=\"2\"><p>Regon</p></td><td colspan=\"3\"><p>%1</p></td></tr>",
+                   regon)
+            + cell("<tr><td><p>11</p></td><td colspan=\"2\"><p>Współrzędne geograficzne składowiska</p></td>"
+                   "<td colspan=\"3\"><p>%1</p></td></tr>",
+                   coordinates)
+            + l(text("<tr><td><p>12</p></td><td colspan=\"2\"><p>Typ składowiska</p></td>"
+                     "<td colspan=\"3\">%1</td></tr>"),
+                boxes)
+            + TableMarkup::tableClose();
+}
+
+QString DumpingGround::decisionTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td width=\"4%\"></td><td width=\"26%\"><p>Rodzaj decyzji</p></td>"
+                   "<td width=\"14%\"><p>Znak decyzji</p></td><td width=\"14%\"><p>Data wydania decyzji</p></td>"
+                   "<td width=\"14%\"><p>Termin obowiązywania decyzji</p></td>"
+                   "<td width=\"14%\"><p>Organ wydający decyzję</p></td>"
+                   "<td width=\"14%\"><p>Wskazać, czy decyzja była zmieniona, przedłużona bądź uchylona</p></td>"
+                   "</tr>");
+}
+
+void DumpingGround::decisionCells(int dumpingGround, int kind, QString &reference, QString &issued,
+                                  QString &term, QString &authority, QString &changes) const
+{
+    reference.clear();
+    issued.clear();
+    term.clear();
+    authority.clear();
+    changes.clear();
+    const Layout layout = layoutOf(kind);
+    if (layout == Layout::None)
+        return;
+
+    QSqlQuery decision;
+    if (!Sql::exec(decision, l(QStringLiteral("SELECT * FROM dumping_ground_decisions "
+                                              "WHERE dumpingGround_id=%1 AND dumpingGroundDecisionType_id=%2"),
+                               dumpingGround, kind)))
+        return;
+    const QString blank = QStringLiteral(" ");
+    bool further = false;
+    while (decision.next()) {
+        // Each further decision starts a new line in all five texts.
+        if (further) {
+            for (QString *cellText : {&reference, &issued, &term, &authority, &changes})
+                *cellText += QLatin1Char('\n');
+        }
+        further = true;
+        reference += v(decision.value(QStringLiteral("aboutA")));
+        issued += v(decision.value(QStringLiteral("dateC")));
+        authority += v(decision.value(QStringLiteral("publisherA")));
+        switch (layout) {
+        case Layout::Period:
+            term += QStringLiteral("od ") + v(decision.value(QStringLiteral("dateA"))) + QStringLiteral(" do ")
+                    + v(decision.value(QStringLiteral("dateB")));
+            changes += blank;
+            break;
+        case Layout::Plain:
+            term += blank;
+            changes += blank;
+            break;
+        case Layout::Revocation:
+            term += blank;
+            changes += v(decision.value(QStringLiteral("low")));
+            break;
+        case Layout::Extension:
+            term += blank;
+            changes += extensionNote(decision);
+            break;
+        case Layout::None:
+            break;
+        }
+    }
+}
+
+QString DumpingGround::technicalDataHeading() const
+{
+    return QStringLiteral("<tr><td colspan=\"7\"><p bold=\"1\" align=\"center\">Dane techniczne</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+QString DumpingGround::numberedValueRow(int number, const QString &label, const QVariant &value) const
+{
+    return l(QStringLiteral("<tr><td width=\"4%\"><p>%1</p></td>"), number)
+            + cell("<td width=\"70%\"><p>%1</p></td>", label)
+            + cell("<td width=\"26%\"><p>%1</p></td>", value)
+            + QStringLiteral("</tr>");
+}
+
+QString DumpingGround::numberedGroupRows(int number, const QString &title, QList<QString> labels,
+                                         QList<QVariant> values) const
+{
+    const int rows = labels.size();
+    if (rows == 0)
+        return QString();
+    QString markup = QStringLiteral("<tr>")
+            + l(QStringLiteral("<td width=\"4%\" rowspan=\"%1\"><p>%2</p></td>"), rows, number)
+            + l(QStringLiteral("<td width=\"20%\" rowspan=\"%1\"><p>%2</p></td>"), rows, Markup::escape(title));
+    for (int row = 0; row < rows; ++row) {
+        const QVariant value = row < values.size() ? values.at(row) : QVariant();
+        if (row == 0) {
+            markup += cell("<td width=\"50%\"><p>%1</p></td>", labels.at(row))
+                    + cell("<td width=\"26%\"><p>%1</p></td>", value);
+        } else {
+            markup += QStringLiteral("<tr>") + cell("<td><p>%1</p></td>", labels.at(row))
+                    + cell("<td><p>%1</p></td>", value);
+        }
+        markup += QStringLiteral("</tr>");
+    }
+    return markup;
+}
+
+QString DumpingGround::isolationLayerRows(int number, const QString &title, const QVariant &answer,
+                                          const QVariant &material, QList<QString> codes,
+                                          QList<QVariant> names) const
+{
+    const int count = codes.size();
+    QString markup = QStringLiteral("<tr>")
+            + l(QStringLiteral("<td width=\"4%\" rowspan=\"%1\"><p>%2</p></td>"), count + 3, number)
+            + l(QStringLiteral("<td width=\"20%\" rowspan=\"%1\"><p>%2</p></td>"), count + 3, Markup::escape(title))
+            + cell("<td colspan=\"2\"><p>[tak/nie]</p></td><td><p>%1</p></td>", answer)
+            + cell("</tr><tr><td colspan=\"2\"><p>rodzaj materiału</p></td><td><p>%1</p></td>", material)
+            + l(text("</tr><tr><td width=\"26%\" rowspan=\"%1\"><p>w przypadku wykorzystywania odpadów podać kod "
+                     "i rodzaj odpadów</p></td>"),
+                count + 1)
+            + text("<td width=\"10%\"><p>Kod odpadów</p></td><td width=\"40%\"><p>Rodzaj odpadów</p></td></tr>");
+    for (int row = 0; row < count; ++row) {
+        markup += QStringLiteral("<tr>") + cell("<td><p>%1</p></td>", codes.at(row))
+                + cell("<td><p>%1</p></td>", row < names.size() ? names.at(row) : QVariant())
+                + QStringLiteral("</tr>");
+    }
+    return markup;
+}
+
+QString DumpingGround::landfillWasteTable(int number, const QString &title, QList<QVariant> codes,
+                                          QList<QVariant> kinds, QList<QVariant> masses,
+                                          QList<QVariant> lastValues, bool dryMass) const
+{
+    const int rows = codes.size() + 1;
+    QString markup = TableMarkup::tableOpen() + QStringLiteral("<tr>")
+            + l(QStringLiteral("<td rowspan=\"%2\" width=\"4%\"><p>%1</p></td>"), number, rows)
+            + l(QStringLiteral("<td rowspan=\"%1\" width=\"20%\"><p>%2</p></td>"), rows, Markup::escape(title))
+            + text("<td width=\"10%\"><p>kod odpadów</p></td><td width=\"50%\"><p>rodzaj odpadów</p></td>"
+                   "<td width=\"8%\"><p>masa odpadów [Mg]</p></td>")
+            + (dryMass ? text("<td width=\"8%\"><p>sucha masa odpadów [Mg]</p></td>")
+                       : text("<td width=\"8%\"><p>cel wykorzystania odpadów</p></td>"))
+            + QStringLiteral("</tr>");
+    // A shorter companion list leaves its cells empty.
+    auto at = [](const QList<QVariant> &list, int index) { return index < list.size() ? list.at(index) : QVariant(); };
+    for (int row = 0; row < codes.size(); ++row)
+        markup += TableMarkup::plainRow({codes.at(row), at(kinds, row), at(masses, row), at(lastValues, row)});
+    return markup + TableMarkup::tableClose();
+}
+
+Document::PageList DumpingGround::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateLastYear(from, to);
+    const QString fromText = from.toString(Qt::ISODate);
+    const QString toText = to.toString(Qt::ISODate);
+    const int year = to.year();
+
+    // The rows of a waste statement as the four lists of a waste table; the
+    // masses of sums take the user's precision.
+    auto wasteTable = [this, year](int number, const char *title, const QString &statement, bool sums) {
+        QList<QVariant> codes, kinds, masses, lastValues;
+        QSqlQuery wastes;
+        if (Sql::exec(wastes, statement)) {
+            while (wastes.next()) {
+                codes.append(wastes.value(QStringLiteral("code")).toString());
+                kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
+                if (sums) {
+                    masses.append(d(wastes.value(QStringLiteral("weight")), true));
+                    lastValues.append(d(wastes.value(QStringLiteral("dryWeight")), true));
+                } else {
+                    masses.append(wastes.value(QStringLiteral("weight")));
+                    lastValues.append(wastes.value(QStringLiteral("aboutTarget")));
+                }
+            }
+        }
+        return landfillWasteTable(number, text(title), codes, kinds, masses, lastValues, sums);
+    };
+
+    PageList pages;
+    QSqlQuery landfills;
+    if (!Sql::exec(landfills, QStringLiteral("SELECT * FROM dumping_grounds")))
+        return pages;
+    while (landfills.next()) {
+        const Landfill landfill(landfills);
+        const int id = landfill.value("id").toInt();
+        auto value = [&landfill](const char *column) { return landfill.value(column); };
+
+        QString markup = dumpingGroundHeading();
+        markup += dumpingGroundGeneralTable(value("name"), value("province"), value("commune"), value("city"),
+                                            value("phone"), value("fax"), value("street"), value("localeNumberA"),
+                                            value("localeNumberB"), value("postalCode"));
+        const int type = value("dumpingGroundType_id").toInt();
+        markup += dumpingGroundManagerTable(value("personName"), value("personProvince"), value("personCommune"),
+                                            value("personCity"), value("personPhone"), value("personFax"),
+                                            value("personStreet"), value("personLocaleNumberA"),
+                                            value("personLocaleNumberB"), value("personCode"), value("personNip"),
+                                            value("personRegon"), value("coordinates"), type == 1, type == 2,
+                                            type == 3, type == 4);
+
+        markup += decisionTableHead();
+        int row = 13;
+        for (const auto &kind : DecisionKinds) {
+            QString reference, issued, term, authority, changes;
+            decisionCells(id, kind.kind, reference, issued, term, authority, changes);
+            markup += TableMarkup::plainRow({row++, text(kind.caption), reference, issued, term, authority, changes});
+        }
+        markup += technicalDataHeading();
+
+        markup += TableMarkup::tableOpen();
+        const struct {
+            int number;
+            const char *label;
+            const char *column;
+        } counts[] = {
+            {29, "Liczba kwater", "acommodationCount"},
+            {30, "Liczba kwater eksploatowanych", "acommodationCountUsed"},
+            {31, "Liczba kwater zamkniętych", "acommodationCountClosed"},
+            {32, "Pojemność całkowita [m3]", "capacityEntire"},
+            {33, "Pojemność zapełniona łącznie z warstwami izolacyjnymi [m3]", "capacityFilled"},
+            {34, "Pojemność pozostała [m3]", "capacityOther"},
+            {35, "Powierzchnia w granicach korony [m2]", "surface"},
+        };
+        for (const auto &item : counts)
+            markup += numberedValueRow(item.number, text(item.label), value(item.column));
+        markup += TableMarkup::tableClose();
+
+        auto group = [this](int number, const char *title, const QList<QPair<const char *, QVariant>> &answers) {
+            QList<QString> labels;
+            QList<QVariant> values;
+            for (const auto &answer : answers) {
+                labels.append(text(answer.first));
+                values.append(answer.second);
+            }
+            return numberedGroupRows(number, text(title), labels, values);
+        };
+        auto yesNo = [&landfill](const char *column) { return QVariant(landfill.yesNo(column)); };
+        const char *const tak = "[tak/nie]";
+
+        markup += TableMarkup::tableOpen();
+        markup += group(36, "Uszczelnienie",
+                        {{tak, yesNo("gasket")},
+                         {"naturalna bariera geologiczna (miąższość, współczynnik filtracji)",
+                          landfill.joined({"naturalValue", "naturalFiltration"})},
+                         {"sztuczna bariera geologiczna (rodzaj, miąższość, współczynnik filtracji)",
+                          landfill.joined({"artificialType", "artificialValue", "artificialFiltration"})},
+                         {"izolacja syntetyczna (materiał, grubość)",
+                          landfill.joined({"isolationMaterial", "isolationThickness"})}});
+        markup += group(37, "Drenaż odcieków",
+                        {{tak, yesNo("drainage")},
+                         {"warstwa drenażowa (miąższość, współczynnik filtracji)",
+                          landfill.joined({"drainValue", "drainFiltration"})},
+                         {"kolektory (materiał, średnica)", landfill.joined({"manifoldMaterial", "manifoldDiameter"})},
+                         {"ukształtowanie misy (nachylenie wzdłuż kolektorów i w kierunku kolektorów, %)",
+                          value("tureenAngle")},
+                         {"zewnętrzny system rowów", yesNo("outsideDitch")}});
+        markup += group(38, "Gromadzenie odcieków",
+                        {{tak, yesNo("effluentAccumulate")},
+                         {"w specjalnych zbiornikach (pojemność, m3)", value("containerCapacity")}});
+        markup += group(39, "Postępowanie z odciekami",
+                        {{"odprowadzenie do kanalizacji miejskiej [tak/nie]", yesNo("sewerage")},
+                         {"wywóz do oczyszczalni miejskiej [tak/nie]", yesNo("refinery")},
+                         {"wykorzystanie do celów technologicznych (jakich?)", value("aboutTechnology")},
+                         {"oczyszczanie lub podczyszczanie we własnej oczyszczalni (odbiornik ścieków oczyszczonych)",
+                          yesNo("ownCleaning")}});
+        markup += group(40, "Instalacja do odprowadzania gazu składowiskowego",
+                        {{tak, yesNo("availableGasInstallation")},
+                         {"z emisją do atmosfery [tak/nie]", yesNo("availableAtmosphere")},
+                         {"spalanie w pochodni [tak/nie]", yesNo("availableBurning")},
+                         {"odzysk energii [tak/nie]", yesNo("availableEnergy")}});
+        markup += group(41, "Pas zieleni", {{tak, yesNo("availableGreen")}, {"szerokość pasa [m]", value("beltWidth")}});
+        markup += group(42, "Ogrodzenie", {{tak, yesNo("availableFence")}});
+        markup += group(43, "Rejestracja wjazdów", {{tak, yesNo("availableRegistration")}});
+        markup += group(44, "Vestrano", {{tak, yesNo("availableWaste")}});
+        markup += group(45, "Waga", {{tak, yesNo("availableBalance")}});
+        markup += group(46, "Urządzenia do mycia i dezynfekcji", {{tak, yesNo("availableWash")}});
+        markup += TableMarkup::tableClose();
+
+        QList<QString> codes;
+        QList<QVariant> names;
+        QSqlQuery others;
+        if (Sql::exec(others, l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id "
+                                               "FROM dumping_ground_other_wastes d, wastes w "
+                                               "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
+                                id))) {
+            while (others.next()) {
+                codes.append(others.value(0).toString());
+                names.append(oldWasteNameHelper(year, waste(others.value(2).toInt())));
+            }
+        }
+        markup += TableMarkup::tableOpen()
+                + isolationLayerRows(47, text("Wykonywanie warstw izolacyjnych odpadów"),
+                                     landfill.yesNo("availableIsolation"), value("materialType"), codes, names)
+                + TableMarkup::tableClose();
+
+        markup += TableMarkup::tableOpen();
+        markup += group(48, "Monitoring w fazie przedeksploatacyjnej",
+                        {{"dane meteorologiczne [tak/nie]", yesNo("firstMeteorologicalData")},
+                         {"kontrola wykonywania elementów służących do monitoringu [tak/nie]", yesNo("firstControl")},
+                         {"wody powierzchniowe [tak/nie]", yesNo("firstWaterSurface")},
+                         {"wody podziemne [tak/nie]", yesNo("firstWaterCave")}});
+        markup += TableMarkup::tableClose();
+
+        // Items 49 and 50 ask the same questions of two phases.
+        const char *const monitoring[] = {"opad atmosferyczny [tak/nie]", "wody powierzchniowe [tak/nie]",
+                                          "wody odciekowe [tak/nie]", "wody podziemne [tak/nie]",
+                                          "gaz składowiskowy [tak/nie]",
+                                          "osiadanie powierzchni składowiska [tak/nie]",
+                                          "struktura i skład odpadów [tak/nie]"};
+        const char *const phases[][7] = {
+            {"secondDrop", "secondWaterSurface", "secondWaterEffluent", "secondWaterCave", "secondGas",
+             "secondAground", "secondStructure"},
+            {"lastDrop", "lastWaterSurface", "lastWaterEffluent", "lastWaterCave", "lastGas", "lastAground",
+             "lastStructure"},
+        };
+        const char *const phaseTitles[] = {"Monitoring w fazie eksploatacyjnej",
+                                           "Monitoring w fazie poeksploatacyjnej"};
+        markup += TableMarkup::tableOpen();
+        for (int phase = 0; phase < 2; ++phase) {
+            QList<QPair<const char *, QVariant>> answers;
+            for (int question = 0; question < 7; ++question)
+                answers.append({monitoring[question], yesNo(phases[phase][question])});
+            markup += group(49 + phase, phaseTitles[phase], answers);
+        }
+        markup += TableMarkup::tableClose();
+
+        markup += TableMarkup::tableOpen()
+                + text("<tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">Dane o odpadach</p></td></tr>"
+                       "<tr><td width=\"4%\"><p>51</p></td><td width=\"70%\"><p>Czy odpady są składowane w sposób "
+                       "nieselektywny? [tak/nie]</p></td>")
+                + cell("<td width=\"26%\"><p>%1</p></td>", landfill.yesNo("storageNonselective"))
+                + QStringLiteral("</tr>") + TableMarkup::tableClose();
+
+        markup += wasteTable(52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli "
+                                 "dotyczy)",
+                             l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
+                                              "FROM dumping_ground_wastes d, wastes w "
+                                              "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
+                               id),
+                             false);
+        // Register templates and their managements are no records of waste.
+        markup += wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
+                             l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
+                                              "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
+                                              "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=5 "
+                                              "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
+                                              "AND iw.originDate BETWEEN date('%1') AND date('%2') "
+                                              "GROUP BY w.id ORDER BY w.code ASC"),
+                               fromText, toText),
+                             true);
+
+        QSqlQuery received;
+        QVariant total;
+        if (Sql::exec(received, l(QStringLiteral("SELECT SUM(iwm.weight) FROM industrial_waste_managements iwm, "
+                                                 "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
+                                                 "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
+                                  id))
+            && received.next())
+            total = received.value(0);
+        markup += TableMarkup::tableOpen()
+                + numberedValueRow(54, text("Masa odpadów dotychczas przyjęta do składowania od początku "
+                                            "funkcjonowania składowiska [Mg]"),
+                                   total)
+                + TableMarkup::tableClose();
+
+        markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
+                             l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
+                                              "SUM(iwm.dryWeight) as dryWeight FROM wastes w, industrial_wastes iw, "
+                                              "industrial_waste_managements iwm WHERE iw.id=iwm.industrialWaste_id "
+                                              "AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
+                                              "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
+                                              "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
+                                              "GROUP BY w.id ORDER BY w.code ASC"),
+                               id, fromText, toText),
+                             true);
+
+        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+    }
+    return pages;
+}
