@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QStringList>
+#include <QVariantList>
 
 // What a record editor's list shows, as a user reads it.
 class EditorList
@@ -48,5 +49,16 @@ public:
                 texts.append(editor.model()->index(row, logical).data().toString());
         }
         return texts;
+    }
+
+    // The values of a model column for every row, the model read to the end.
+    static QVariantList modelColumn(TableEditor &editor, int column)
+    {
+        while (editor.model()->canFetchMore())
+            editor.model()->fetchMore();
+        QVariantList values;
+        for (int row = 0; row < editor.model()->rowCount(); ++row)
+            values.append(editor.model()->index(row, column).data());
+        return values;
     }
 };

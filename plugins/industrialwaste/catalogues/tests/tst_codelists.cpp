@@ -3,6 +3,7 @@
 #include "catalogues/WastesFiz.h"
 #include "testing/ModuleDatabase.h"
 
+#include "EditorList.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
@@ -27,17 +28,6 @@ TableEditor *newPage(int page)
     default:
         return new WastesFiz;
     }
-}
-
-// The values of a model column for every row, read to the end.
-QVariantList modelColumn(TableEditor &editor, int column)
-{
-    while (editor.model()->canFetchMore())
-        editor.model()->fetchMore();
-    QVariantList values;
-    for (int row = 0; row < editor.model()->rowCount(); ++row)
-        values.append(editor.model()->index(row, column).data());
-    return values;
 }
 
 } // namespace
@@ -84,7 +74,7 @@ private slots:
         window.show();
         settle();
 
-        QCOMPARE(modelColumn(*editor, 1),
+        QCOMPARE(EditorList::modelColumn(*editor, 1),
                  ModuleDatabase::column(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
                                                 .arg(firstColumn, table)));
         QCOMPARE(editor->model()->rowCount(), rows);
@@ -111,7 +101,7 @@ private slots:
             settle();
             QCOMPARE(fiz.centralWidget()->findChild<QLabel *>(QStringLiteral("label_4"))->text().left(16),
                      QStringLiteral("Podstawa prawna:"));
-            const QVariantList ids = modelColumn(fiz, 0);
+            const QVariantList ids = EditorList::modelColumn(fiz, 0);
             for (int row : {0, 5, 9, int(ids.size()) - 1}) {
                 fiz.table()->selectRow(row);
                 settle();

@@ -3,6 +3,7 @@
 #include "catalogues/PackagingProductionPrices.h"
 #include "testing/ModuleDatabase.h"
 
+#include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
@@ -29,17 +30,6 @@ TableEditor *newList(bool levels)
     if (levels)
         return new PackagingNeededLevels;
     return new PackagingProductionPrices;
-}
-
-// The values of a model column for every row, read to the end.
-QVariantList modelColumn(TableEditor &editor, int column)
-{
-    while (editor.model()->canFetchMore())
-        editor.model()->fetchMore();
-    QVariantList values;
-    for (int row = 0; row < editor.model()->rowCount(); ++row)
-        values.append(editor.model()->index(row, column).data());
-    return values;
 }
 
 } // namespace
@@ -169,7 +159,7 @@ private slots:
             QCOMPARE(shown, captions);
             QVERIFY(editor->table()->isColumnHidden(0));
             // Highest id first.
-            QCOMPARE(modelColumn(*editor, 0),
+            QCOMPARE(EditorList::modelColumn(*editor, 0),
                      ModuleDatabase::column(QStringLiteral("SELECT id FROM %1 ORDER BY id DESC").arg(table)));
             QCOMPARE(editor->model()->rowCount(), rows);
 
