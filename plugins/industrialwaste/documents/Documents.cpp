@@ -6,6 +6,10 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "storagebalance/Balance.h"
+#include "storagebalance/CreatedWasteStat.h"
+#include "storagebalance/CreatedWasteStat1.h"
+#include "storagebalance/DisableWaste.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -37,9 +41,9 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("3. Dokumenty ewidencyjne przed 1 maja 2019",
         {new WasteCard2015(false), new TakeWasteCard2015(false)});
     add("4. Statystyki - Przekazanie odpadów", {});
-    add("4. Statystyki - Wytworzone odpady", {});
-    add("6. Statystyki - Magazyn", {});
-    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
+    add("4. Statystyki - Wytworzone odpady", {new CreatedWasteStat, new CreatedWasteStat1});
+    add("6. Statystyki - Magazyn", {new Balance});
+    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {new DisableWaste});
     add("8. Statystyki - Pozostałe", {});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
