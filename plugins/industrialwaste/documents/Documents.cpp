@@ -6,6 +6,11 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "recoverylists/RecoveryWaste.h"
+#include "recoverylists/SendWaste.h"
+#include "recoverylists/WasteOtherRecycling.h"
+#include "recoverylists/WastePszok.h"
+#include "recoverylists/WasteRecycling.h"
 #include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteStat.h"
 #include "storagebalance/CreatedWasteStat1.h"
@@ -40,11 +45,12 @@ QHash<QString, QList<Document *>> Documents::templates() const
         {new WasteCard2019(false), new TakeWasteCard2019(false)});
     add("3. Dokumenty ewidencyjne przed 1 maja 2019",
         {new WasteCard2015(false), new TakeWasteCard2015(false)});
-    add("4. Statystyki - Przekazanie odpadów", {});
+    add("4. Statystyki - Przekazanie odpadów", {new SendWaste});
     add("4. Statystyki - Wytworzone odpady", {new CreatedWasteStat, new CreatedWasteStat1});
     add("6. Statystyki - Magazyn", {new Balance});
-    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {new DisableWaste});
-    add("8. Statystyki - Pozostałe", {});
+    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie",
+        {new DisableWaste, new RecoveryWaste, new WasteRecycling, new WasteOtherRecycling});
+    add("8. Statystyki - Pozostałe", {new WastePszok});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
     if (archive) {
