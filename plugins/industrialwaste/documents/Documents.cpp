@@ -7,7 +7,11 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "recoverylists/RecoveryWaste.h"
+#include "recoverylists/Rodo.h"
 #include "recoverylists/SendWaste.h"
+#include "recoverylists/TakeMetal.h"
+#include "recoverylists/Warehouse.h"
+#include "recoverylists/Warehouse1.h"
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
@@ -47,14 +51,14 @@ QHash<QString, QList<Document *>> Documents::templates() const
         {new WasteCard2015(false), new TakeWasteCard2015(false)});
     add("4. Statystyki - Przekazanie odpadów", {new SendWaste});
     add("4. Statystyki - Wytworzone odpady", {new CreatedWasteStat, new CreatedWasteStat1});
-    add("6. Statystyki - Magazyn", {new Balance});
+    add("6. Statystyki - Magazyn", {new Warehouse, new Warehouse1, new Balance});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie",
         {new DisableWaste, new RecoveryWaste, new WasteRecycling, new WasteOtherRecycling});
-    add("8. Statystyki - Pozostałe", {new WastePszok});
+    add("8. Statystyki - Pozostałe", {new Rodo, new WastePszok});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
     if (archive) {
-        add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
+        add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {new TakeMetal});
         add("A. Archiwalne szablony (do 31.12.2014)", {});
         add("A. Wnioski", {});
     }
