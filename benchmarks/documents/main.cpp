@@ -10,6 +10,10 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "recoverylists/SendWaste.h"
+#include "recoverylists/Warehouse1.h"
+#include "storagebalance/Balance.h"
+#include "storagebalance/DisableWaste.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -66,6 +70,10 @@ QList<Entry> documents()
          [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Bilans odpadów magazynowych", [] { return new Balance; }, wholeYear(), [] {}},
+        {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
+        {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
+        {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
     };
 }
 
