@@ -6,6 +6,7 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -31,7 +32,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     };
 
     // Each document joins its group here as it is written, in this order.
-    add("1. Dokumenty ewidencyjne 2020", {new WasteCard2020(false)});
+    add("1. Dokumenty ewidencyjne 2020", {new WasteCard2020(false), new TakeWasteCard2020(false)});
     add("2. Dokumenty ewidencyjne do 31 grudnia 2019",
         {new WasteCard2019(false), new TakeWasteCard2019(false)});
     add("3. Dokumenty ewidencyjne przed 1 maja 2019",
