@@ -4,6 +4,7 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
+#include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "transfercards/TakeWasteCard2015.h"
@@ -42,7 +43,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
     add("8. Statystyki - Pozostałe", {});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
-        {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
+        {new AboutUser, new CreatedWaste, new NeutralizedWaste, new Neutralization, new DumpingGround,
+         new Incinerator});
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
         add("A. Archiwalne szablony (do 31.12.2014)", {});
