@@ -4,8 +4,17 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
+#include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "summarytables/TakedWaste.h"
+#include "summarytables/WasteCollect.h"
+#include "summarytables/WasteFiz.h"
+#include "summarytables/WasteFiz1.h"
+#include "summarytables/WasteRecycled.h"
+#include "summarytables/WasteRecycledStat.h"
+#include "summarytables/WasteRecycledStat1.h"
+#include "summarytables/WasteRecycledStat2.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -37,13 +46,15 @@ QHash<QString, QList<Document *>> Documents::templates() const
         {new WasteCard2019(false), new TakeWasteCard2019(false)});
     add("3. Dokumenty ewidencyjne przed 1 maja 2019",
         {new WasteCard2015(false), new TakeWasteCard2015(false)});
-    add("4. Statystyki - Przekazanie odpadów", {});
+    add("4. Statystyki - Przekazanie odpadów", {new WasteFiz, new WasteFiz1});
     add("4. Statystyki - Wytworzone odpady", {});
     add("6. Statystyki - Magazyn", {});
-    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
+    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie",
+        {new WasteRecycledStat, new WasteRecycledStat1, new WasteRecycledStat2});
     add("8. Statystyki - Pozostałe", {});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
-        {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
+        {new AboutUser, new CreatedWaste, new TakedWaste, new WasteCollect, new WasteRecycled,
+         new NeutralizedWaste, new Neutralization, new DumpingGround, new Incinerator});
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
         add("A. Archiwalne szablony (do 31.12.2014)", {});
