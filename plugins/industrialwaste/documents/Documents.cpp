@@ -6,6 +6,8 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionTra.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -40,7 +42,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("4. Statystyki - Wytworzone odpady", {});
     add("6. Statystyki - Magazyn", {});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
-    add("8. Statystyki - Pozostałe", {});
+    add("8. Statystyki - Pozostałe", {new SelectionAll, new SelectionTra});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
     if (archive) {

@@ -1,0 +1,69 @@
+#include "SelectionRow.h"
+
+#include "Document.h"
+#include "Markup.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString escaped(const QVariant &value)
+{
+    return Markup::escape(Document::v(value));
+}
+
+} // namespace
+
+QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &ownerColumn)
+{
+    QList<SelectionRow> rows;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, statement))
+        return rows;
+    const QSqlRecord columns = query.record();
+    const int waste = columns.indexOf(QStringLiteral("waste_id"));
+    const int owner = columns.indexOf(ownerColumn);
+    const int date = columns.indexOf(QStringLiteral("originDate"));
+    const int weight = columns.indexOf(QStringLiteral("originWeight"));
+    const int type = columns.indexOf(QStringLiteral("industrialWasteOperationType_id"));
+    const int code = columns.indexOf(QStringLiteral("wCode"));
+    const int wasteName = columns.indexOf(QStringLiteral("wName"));
+    const int name = columns.indexOf(QStringLiteral("name"));
+    const int street = columns.indexOf(QStringLiteral("street"));
+    const int postalCode = columns.indexOf(QStringLiteral("postalCode"));
+    const int city = columns.indexOf(QStringLiteral("city"));
+    const int ownerNumber = columns.indexOf(QStringLiteral("ownerNumber"));
+    while (query.next()) {
+        SelectionRow row;
+        row.wasteId = query.value(waste).toInt();
+        row.ownerId = query.value(owner).toInt();
+        row.storedDate = query.value(date);
+        row.date = QDate::fromString(row.storedDate.toString(), QStringLiteral("yyyy-MM-dd"));
+        row.storedWeight = query.value(weight);
+        row.weight = row.storedWeight.toDouble();
+        row.operationType = query.value(type).toInt();
+        row.code = query.value(code);
+        row.wasteName = query.value(wasteName);
+        row.ownerName = query.value(name);
+        row.street = query.value(street);
+        row.postalCode = query.value(postalCode);
+        row.city = query.value(city);
+        row.ownerNumber = query.value(ownerNumber);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString SelectionRow::ownerAddress() const
+{
+    return escaped(ownerName) + QLatin1Char(' ') + escaped(street) + QLatin1Char(' ') + escaped(postalCode)
+            + QLatin1Char(' ') + escaped(city);
+}
+
+QString SelectionRow::ownerLine() const
+{
+    return ownerAddress() + QStringLiteral(" |nr BDO: ") + escaped(ownerNumber);
+}
