@@ -10,6 +10,8 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionSource.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -66,6 +68,8 @@ QList<Entry> documents()
          [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Odpady przyjęte/przekazane: zbiorcze", [] { return new SelectionAll; }, wholeYear(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
     };
 }
 

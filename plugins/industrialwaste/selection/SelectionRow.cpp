@@ -36,22 +36,24 @@ QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &
     const int postalCode = columns.indexOf(QStringLiteral("postalCode"));
     const int city = columns.indexOf(QStringLiteral("city"));
     const int ownerNumber = columns.indexOf(QStringLiteral("ownerNumber"));
+    // A column the query does not select reads as null.
+    const auto value = [&query](int index) { return index < 0 ? QVariant() : query.value(index); };
     while (query.next()) {
         SelectionRow row;
-        row.wasteId = query.value(waste).toInt();
-        row.ownerId = query.value(owner).toInt();
-        row.storedDate = query.value(date);
+        row.wasteId = value(waste).toInt();
+        row.ownerId = value(owner).toInt();
+        row.storedDate = value(date);
         row.date = QDate::fromString(row.storedDate.toString(), QStringLiteral("yyyy-MM-dd"));
-        row.storedWeight = query.value(weight);
+        row.storedWeight = value(weight);
         row.weight = row.storedWeight.toDouble();
-        row.operationType = query.value(type).toInt();
-        row.code = query.value(code);
-        row.wasteName = query.value(wasteName);
-        row.ownerName = query.value(name);
-        row.street = query.value(street);
-        row.postalCode = query.value(postalCode);
-        row.city = query.value(city);
-        row.ownerNumber = query.value(ownerNumber);
+        row.operationType = value(type).toInt();
+        row.code = value(code);
+        row.wasteName = value(wasteName);
+        row.ownerName = value(name);
+        row.street = value(street);
+        row.postalCode = value(postalCode);
+        row.city = value(city);
+        row.ownerNumber = value(ownerNumber);
         rows.append(row);
     }
     return rows;
