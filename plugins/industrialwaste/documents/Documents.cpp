@@ -15,6 +15,8 @@
 #include "summarytables/WasteRecycledStat.h"
 #include "summarytables/WasteRecycledStat1.h"
 #include "summarytables/WasteRecycledStat2.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionTra.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -51,7 +53,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("6. Statystyki - Magazyn", {});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie",
         {new WasteRecycledStat, new WasteRecycledStat1, new WasteRecycledStat2});
-    add("8. Statystyki - Pozostałe", {});
+    add("8. Statystyki - Pozostałe", {new SelectionAll, new SelectionTra});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new TakedWaste, new WasteCollect, new WasteRecycled,
          new NeutralizedWaste, new Neutralization, new DumpingGround, new Incinerator});
