@@ -11,7 +11,9 @@
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "NumberEdit.h"
+#include "Singleton.h"
 #include "SpecialField.h"
+#include "UserSettings.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -37,6 +39,14 @@ inline void settle()
         QTest::qWait(1);
         QCoreApplication::processEvents();
     }
+}
+
+// Makes the precision the current user's decimals on documents.
+inline void setPrecision(int precision)
+{
+    UserSettings(QStringLiteral("user_1")).setPrecision(precision);
+    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Singleton::instance()->init();
 }
 
 // A new editor of one of the six sludge catalogues, by class name; null for
