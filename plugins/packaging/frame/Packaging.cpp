@@ -1,6 +1,7 @@
 #include "Packaging.h"
 
 #include "catalogues/Catalogues.h"
+#include "register/PackagingWastes.h"
 #include "register/Packagings.h"
 
 Packaging::Packaging(QObject *parent)
@@ -34,11 +35,12 @@ QList<ModuleItem> Packaging::items()
 
 QWidget *Packaging::widget(const int &row)
 {
-    // The packaging-waste register (row 1) and the document page (row 3)
-    // join here as they are written, one case each.
+    // The document page (row 3) joins here when it is written.
     switch (row) {
     case 0:
         return new Packagings(nullptr);
+    case 1:
+        return new PackagingWastes(nullptr);
     case 2:
         return new Catalogues(nullptr);
     default:
