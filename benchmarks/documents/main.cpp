@@ -10,6 +10,9 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionSource.h"
+#include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -66,6 +69,10 @@ QList<Entry> documents()
          [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Karta przekazania odpadów 2020", [] { return new TakeWasteCard2020(false); }, wholeYear(),
+         [] { TakeWasteCard2020::fillConsignments(First, Last, {}, {}); }},
+        {"Odpady przyjęte/przekazane: zbiorcze", [] { return new SelectionAll; }, wholeYear(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
     };
 }
 

@@ -1,0 +1,146 @@
+#include "ReportTest.h"
+
+#include "processorreports/OtherRecycling.h"
+
+#include "TestMain.h"
+
+using namespace ReportTest;
+
+namespace {
+
+const QDate From(2024, 1, 1);
+const QDate To(2024, 3, 31);
+
+// One waste's row: the catalogue's code and name (empty without a
+// catalogue row) and the two masses.
+QString wasteRow(int wasteId, const QString &accepted, const QString &recovered)
+{
+    const QString code = TestDatabase::scalar(
+            QStringLiteral("SELECT code FROM wastes WHERE id=%1").arg(wasteId)).toString();
+    const QString name = TestDatabase::scalar(
+            QStringLiteral("SELECT name FROM wastes WHERE id=%1").arg(wasteId)).toString();
+    return "<tr>" + text(code) + text(name) + number(accepted) + number(recovered) + "</tr>";
+}
+
+// An operation of a waste entry: its entry, type, date and weight.
+QString operation(int entry, int type, const QString &date, const QString &weight)
+{
+    return QStringLiteral("INSERT INTO electronic_waste_operations(electronicWaste_id, "
+                          "electronicWasteOperationType_id, date, weight) "
+                          "VALUES(%1, %2, '%3', %4)").arg(entry).arg(type).arg(date, weight);
+}
+
+} // namespace
+
+// The report on waste accepted for and put to recovery other than recycling.
+class tst_OtherRecycling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        setPrecision(3);
+        // Entries 21 and 22 of waste 1 in two equipment records; 23 to 25 of
+        // wastes 2 to 4; 26 of a waste the catalogue lacks.
+        QVERIFY(ModuleDatabase::run(
+                { "INSERT INTO electronics(id, electronicProduct_id) VALUES(1, 201), (2, 202)",
+                  "INSERT INTO electronic_wastes(id, electronic_id, waste_id) VALUES"
+                  "(21, 1, 1), (22, 2, 1), (23, 1, 2), (24, 1, 3), (25, 2, 4), (26, 2, 999999)" }));
+    }
+
+    void wasteTableHead()
+    {
+        QCOMPARE(OtherRecycling::wasteTableHead(),
+                 QStringLiteral(
+                         "<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
+                         "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH "
+                         "INNYM NIŻ RECYKLING PROCESOM ODZYSKU</p></td></tr><tr>"
+                         "<td width=\"25%\"><p>Kod odpadu</p></td>"
+                         "<td width=\"25%\"><p>Nazwa rodzaju odpadu</p></td>"
+                         "<td width=\"25%\"><p>Masa odpadów przyjmowanych do innych niż recykling "
+                         "procesów odzysku (w kg)</p></td>"
+                         "<td width=\"25%\"><p>Masa odpadów poddanych innych niż recykling "
+                         "procesom odzysku (w kg)</p></td></tr>"));
+    }
+
+    void wastes_data()
+    {
+        QTest::addColumn<QStringList>("operations");
+        // Each expected row as "waste id;accepted;recovered".
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("types 8 and 11 of two records summed per waste")
+                << QStringList{ operation(21, 8, "2024-02-01", "1.5"),
+                                operation(22, 8, "2024-02-02", "2.5"),
+                                operation(22, 11, "2024-02-03", "3") }
+                << QStringList{ "1;4,000;3,000" };
+        QTest::newRow("recycling types 7 and 10 change nothing")
+                << QStringList{ operation(21, 8, "2024-02-01", "1.5"),
+                                operation(21, 11, "2024-02-01", "3"),
+                                operation(21, 7, "2024-02-01", "50"),
+                                operation(22, 10, "2024-02-01", "60"),
+                                operation(23, 7, "2024-02-01", "70") }
+                << QStringList{ "1;1,500;3,000" };
+        QTest::newRow("both bounds counted, the days outside not")
+                << QStringList{ operation(21, 8, "2024-01-01", "1"),
+                                operation(21, 11, "2024-03-31", "2"),
+                                operation(21, 8, "2024-04-01", "100"),
+                                operation(21, 11, "2023-12-31", "200") }
+                << QStringList{ "1;1,000;2,000" };
+        QTest::newRow("type 11 only: nothing accepted")
+                << QStringList{ operation(23, 11, "2024-02-01", "5") }
+                << QStringList{ "2;0,000;5,000" };
+        QTest::newRow("type 8 only: nothing recovered")
+                << QStringList{ operation(24, 8, "2024-02-01", "6") }
+                << QStringList{ "3;6,000;0,000" };
+        QTest::newRow("type 8 without weight: an empty accepted cell")
+                << QStringList{ operation(25, 8, "2024-02-01", "NULL") }
+                << QStringList{ "4;;0,000" };
+        QTest::newRow("a waste without catalogue row: empty code and name")
+                << QStringList{ operation(26, 8, "2024-02-01", "7") }
+                << QStringList{ "999999;7,000;0,000" };
+        QTest::newRow("rows in waste order")
+                << QStringList{ operation(26, 11, "2024-02-01", "1"),
+                                operation(24, 8, "2024-02-01", "2"),
+                                operation(21, 11, "2024-02-01", "3") }
+                << QStringList{ "1;0,000;3,000", "3;2,000;0,000",
+                                "999999;0,000;1,000" };
+        QTest::newRow("no operation: the head rows only") << QStringList() << QStringList();
+    }
+
+    void wastes()
+    {
+        QFETCH(QStringList, operations);
+        QFETCH(QStringList, expected);
+        QVERIFY(ModuleDatabase::run(operations));
+
+        OtherRecycling report;
+        const QStringList parts = tables(page(report, From, To));
+        QCOMPARE(parts.size(), 4);
+        QVERIFY(parts.at(2).startsWith(OtherRecycling::wasteTableHead()));
+        QStringList expectedRows;
+        for (const QString &row : std::as_const(expected)) {
+            const QStringList values = row.split(QLatin1Char(';'));
+            expectedRows.append(wasteRow(values.at(0).toInt(), values.at(1), values.at(2)));
+        }
+        QCOMPARE(rows(parts.at(2)).mid(2), expectedRows);
+        QVERIFY(parts.at(3).contains(QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE")));
+    }
+
+    void precision()
+    {
+        QVERIFY(ModuleDatabase::run({ operation(21, 8, "2024-02-01", "1234.5") }));
+        setPrecision(1);
+        OtherRecycling report;
+        QCOMPARE(rows(tables(page(report, From, To)).at(2)).mid(2),
+                 QStringList{ wasteRow(1, "1234,5", "0,0") });
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_OtherRecycling)
+#include "tst_otherrecycling.moc"

@@ -1,0 +1,19 @@
+// The template tree of the sewage sludge module's document page.
+#include "Documents.h"
+
+QHash<QString, QList<Document *>> Documents::templates() const
+{
+    // Each document joins its group here, one line each, in this order: the
+    // sludge record card, then the annual summary of municipal sewage sludge;
+    // as reports (from the register) and as blank templates.
+    QList<Document *> reports;
+    QList<Document *> blanks;
+
+    // A group shows when it holds documents.
+    QHash<QString, QList<Document *>> groups;
+    if (!reports.isEmpty())
+        groups.insert(QStringLiteral("Raporty"), reports);
+    if (!blanks.isEmpty())
+        groups.insert(QStringLiteral("Szablony"), blanks);
+    return groups;
+}

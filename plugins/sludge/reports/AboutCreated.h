@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Document.h"
+
+// "Zbiorcze zestawienie o komunalnych osadach ściekowych": the annual
+// summary of municipal sewage sludge, one page per group of sludge records
+// (type, treatment, producer, land holder), or as a blank template one page
+// without values. Each section of a page comes from one builder below; a
+// table head leaves its table open for the rows that follow.
+class AboutCreated : public Document
+{
+public:
+    // What one row of the composition table prints and where its values come
+    // from.
+    struct CompositionLine
+    {
+        enum Kind {
+            Values,      // compositionRow: lowest, highest and average of one column
+            ValuePair,   // compositionPairRow: the same for two columns, one over the other
+            Salmonella,  // salmonellaRow: two flags of the sludge type
+            SludgeForm,  // sludgeFormRow: three flags of the sludge type
+            MassTotal,   // massTotalRow: the sum of a mass of the records
+        };
+        Kind kind;
+        QStringList labels;   // the printed label(s); none where the builder has its own
+        QStringList columns;  // the columns of sewage_types, or of sewages for a mass
+    };
+
+    // The report (false) or its blank template (true).
+    explicit AboutCreated(const bool &blank);
+
+    QString name() const override;
+    // The period form; none for the blank template.
+    int editor() const override;
+
+    // The nineteen rows of the composition table, in page order.
+    static const QList<CompositionLine> &compositionLines();
+
+    // The complete title table: the title, the box "Nr karty" (never filled),
+    // the calendar year and the name of the treatment plant.
+    static QString summaryTitleTable(const QVariant &plantName, const QVariant &year);
+    // Opens a decisions table with its caption and head row.
+    static QString decisionTableHead();
+    // Opens the composition table with its caption and head row.
+    static QString compositionTableHead();
+    // One composition row: the label and the lowest, highest and average value.
+    static QString compositionRow(const QVariant &label, const QVariant &lowest,
+                                  const QVariant &highest, const QVariant &average);
+    // One composition row for two labels, each cell holding the first value
+    // over the second.
+    static QString compositionPairRow(const QVariant &label1, const QVariant &label2,
+                                      const QVariant &lowest1, const QVariant &lowest2,
+                                      const QVariant &highest1, const QVariant &highest2,
+                                      const QVariant &average1, const QVariant &average2);
+    // The Salmonella row: each flag read as a truth value (null is false).
+    static QString salmonellaRow(const QVariant &isolated, const QVariant &notIsolated);
+    // The row of the sludge's form: the boxes "płynna", "ziemista" and
+    // "mazista", each ticked by 1.
+    static QString sludgeFormRow(int liquid, int earthy, int pasty);
+    // A row of the label and one value over the three value columns.
+    static QString massTotalRow(const QVariant &label, const QVariant &value);
+    // Opens the application table with its two head rows.
+    static QString applicationTableHead();
+    // The complete table of the preparer's data and the signature boxes.
+    static QString preparerTable(const QVariant &firstName, const QVariant &surname,
+                                 const QVariant &phone, const QVariant &fax,
+                                 const QVariant &email);
+
+private:
+    bool m_blank;
+};
