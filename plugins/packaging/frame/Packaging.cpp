@@ -1,6 +1,7 @@
 #include "Packaging.h"
 
 #include "catalogues/Catalogues.h"
+#include "documents/Documents.h"
 #include "register/PackagingWastes.h"
 #include "register/Packagings.h"
 
@@ -35,7 +36,6 @@ QList<ModuleItem> Packaging::items()
 
 QWidget *Packaging::widget(const int &row)
 {
-    // The document page (row 3) joins here when it is written.
     switch (row) {
     case 0:
         return new Packagings(nullptr);
@@ -43,6 +43,8 @@ QWidget *Packaging::widget(const int &row)
         return new PackagingWastes(nullptr);
     case 2:
         return new Catalogues(nullptr);
+    case 3:
+        return new Documents(nullptr);
     default:
         return nullptr;
     }

@@ -55,8 +55,7 @@ private slots:
         QTest::newRow("packagings") << 0 << "Packagings";
         QTest::newRow("packaging wastes") << 1 << "PackagingWastes";
         QTest::newRow("catalogues") << 2 << "Catalogues";
-        // The document page comes with the module's documents.
-        QTest::newRow("documents") << 3 << QString();
+        QTest::newRow("documents") << 3 << "Documents";
         QTest::newRow("after the last row") << 4 << QString();
     }
 
@@ -91,6 +90,8 @@ private slots:
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("PackagingWastes"));
         list->setCurrentRow(2);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Catalogues"));
+        list->setCurrentRow(3);
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Documents"));
     }
 
 private:
