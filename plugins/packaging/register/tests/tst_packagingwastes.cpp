@@ -1,5 +1,6 @@
 #include "register/PackagingWastes.h"
 #include "testing/ModuleDatabase.h"
+#include "RegisterForm.h"
 
 #include "EditorList.h"
 #include "MessageAnswers.h"
@@ -24,6 +25,9 @@
 
 namespace {
 
+using RegisterForm::selectId;
+using RegisterForm::type;
+
 // Two products of the catalogue's plastics, one with unit-mass brackets and one
 // without; record 1 has no child rows, record 2 an income row and a bracket
 // of another product, record 3 an old recovery row with empty figures.
@@ -41,13 +45,6 @@ const QStringList Fixture{
     "INSERT INTO packaging_waste_recaptures(packagingWaste_id, recoveryMass) VALUES(3, 40)",
 };
 
-// Types the text into a field as a user does.
-void type(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
 
 // Ticks or unticks a checkable group box from the keyboard, as a user can.
 void toggle(QGroupBox *group)
@@ -127,7 +124,7 @@ private slots:
 
     void recordWithoutChildRows()
     {
-        QVERIFY(selectId(1));
+        QVERIFY(selectId(*m_editor, 1));
         QVERIFY(!m_income->isChecked());
         QVERIFY(!m_recovery->isChecked());
         QVERIFY(!number("incomeAll")->isVisible());
@@ -139,7 +136,7 @@ private slots:
 
     void incomeEntered()
     {
-        QVERIFY(selectId(1));
+        QVERIFY(selectId(*m_editor, 1));
         toggle(m_income);
         QVERIFY(m_income->isChecked());
         QVERIFY(number("incomeAll")->isVisible());
@@ -155,8 +152,8 @@ private slots:
                  QVariantList{QStringLiteral("1500.0NULLNULLNULLNULL")});
 
         // Shown again, the amounts left empty are the zeros of the income row.
-        QVERIFY(selectId(2));
-        QVERIFY(selectId(1));
+        QVERIFY(selectId(*m_editor, 2));
+        QVERIFY(selectId(*m_editor, 1));
         QVERIFY(m_income->isChecked());
         QCOMPARE(number("incomeAll")->text(), QStringLiteral("1500"));
         QCOMPARE(number("incomeRecovery")->text(), QStringLiteral("0"));
@@ -165,7 +162,7 @@ private slots:
 
     void uncheckingRemovesTheRow()
     {
-        QVERIFY(selectId(2));
+        QVERIFY(selectId(*m_editor, 2));
         QVERIFY(m_income->isChecked());
         QVERIFY(number("incomeAll")->isVisible());
         QCOMPARE(number("incomeAll")->text(), QStringLiteral("200"));
@@ -182,7 +179,7 @@ private slots:
 
     void oldRecoveryRowSurvivesASave()
     {
-        QVERIFY(selectId(3));
+        QVERIFY(selectId(*m_editor, 3));
         QVERIFY(m_recovery->isChecked());
         QVERIFY(m_recovery->isHidden());
         QCOMPARE(number("recoveryMass")->text(), QStringLiteral("40"));
@@ -207,7 +204,7 @@ private slots:
         QFETCH(int, record);
         QFETCH(QStringList, offered);
         QFETCH(QString, chosen);
-        QVERIFY(selectId(record));
+        QVERIFY(selectId(*m_editor, record));
         QCOMPARE(rangeTexts(), offered);
         QCOMPARE(m_ranges->currentText(), chosen);
         QVERIFY(!m_editor->saveButton()->isEnabled());
@@ -215,7 +212,7 @@ private slots:
 
     void pickingAProduct()
     {
-        QVERIFY(selectId(1));
+        QVERIFY(selectId(*m_editor, 1));
         QVERIFY(pickProduct(9002));
         QCOMPARE(m_product->value(), 9002);
         QCOMPARE(m_ranges->count(), 0);
@@ -234,7 +231,7 @@ private slots:
                  QVariantList{QStringLiteral("9002|NULL")});
 
         // A cancelled picker empties the field and the brackets.
-        QVERIFY(selectId(2));
+        QVERIFY(selectId(*m_editor, 2));
         QVERIFY(pickProduct(0));
         QCOMPARE(m_ranges->count(), 0);
     }
@@ -242,7 +239,7 @@ private slots:
     void movingBetweenRecordsIsNoEdit()
     {
         for (int id : {1, 2, 3, 1, 3, 2}) {
-            QVERIFY(selectId(id));
+            QVERIFY(selectId(*m_editor, id));
             QVERIFY(!m_editor->saveButton()->isEnabled());
             QVERIFY(!Singleton::instance()->unsavedChanges());
         }
@@ -250,7 +247,7 @@ private slots:
 
     void newRecordHasNoChildRows()
     {
-        QVERIFY(selectId(2));
+        QVERIFY(selectId(*m_editor, 2));
         QVERIFY(m_income->isChecked());
         m_editor->newButton()->click();
         settle();
@@ -269,7 +266,7 @@ private slots:
         }));
         const QString before = childRows(2);
         MessageAnswers answers;
-        QVERIFY(selectId(2));
+        QVERIFY(selectId(*m_editor, 2));
         type(number("incomeAll"), QStringLiteral("250"));
         QVERIFY(save());
         QCOMPARE(childRows(2), before);
@@ -294,17 +291,6 @@ private:
         return texts;
     }
 
-    bool selectId(int id)
-    {
-        for (int row = 0; row < m_editor->rowCount(); ++row) {
-            if (m_editor->model()->index(row, 0).data().toInt() == id) {
-                m_editor->table()->selectRow(row);
-                settle();
-                return m_editor->currentId() == id;
-            }
-        }
-        return false;
-    }
 
     // Saves the form as the save button does; false when there was nothing to save.
     bool save()
