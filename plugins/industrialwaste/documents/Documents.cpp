@@ -7,7 +7,10 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
 #include "selection/SelectionTra.h"
+#include "selection/SendWasteAll.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -38,11 +41,11 @@ QHash<QString, QList<Document *>> Documents::templates() const
         {new WasteCard2019(false), new TakeWasteCard2019(false)});
     add("3. Dokumenty ewidencyjne przed 1 maja 2019",
         {new WasteCard2015(false), new TakeWasteCard2015(false)});
-    add("4. Statystyki - Przekazanie odpadów", {});
-    add("4. Statystyki - Wytworzone odpady", {});
+    add("4. Statystyki - Przekazanie odpadów", {new SendWasteAll});
+    add("4. Statystyki - Wytworzone odpady", {new SelectionDetailC});
     add("6. Statystyki - Magazyn", {});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
-    add("8. Statystyki - Pozostałe", {new SelectionAll, new SelectionTra});
+    add("8. Statystyki - Pozostałe", {new SelectionAll, new SelectionDetail, new SelectionTra});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
     if (archive) {
