@@ -13,7 +13,10 @@
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
 #include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
 #include "selection/SelectionTra.h"
+#include "selection/SendWasteAll.h"
 #include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteStat.h"
 #include "storagebalance/CreatedWasteStat1.h"
@@ -68,10 +71,12 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new SendWaste,
         new WasteFiz,
         new WasteFiz1,
+        new SendWasteAll,
     });
     add("4. Statystyki - Wytworzone odpady", {
         new CreatedWasteStat,
         new CreatedWasteStat1,
+        new SelectionDetailC,
     });
     add("6. Statystyki - Magazyn", {
         new Balance,
@@ -87,6 +92,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     add("8. Statystyki - Pozostałe", {
         new SelectionAll,
+        new SelectionDetail,
         new SelectionTra,
         new WastePszok,
     });
