@@ -8,7 +8,11 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "recoverylists/RecoveryWaste.h"
+#include "recoverylists/Rodo.h"
 #include "recoverylists/SendWaste.h"
+#include "recoverylists/TakeMetal.h"
+#include "recoverylists/Warehouse.h"
+#include "recoverylists/Warehouse1.h"
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
@@ -79,6 +83,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new SelectionDetailC,
     });
     add("6. Statystyki - Magazyn", {
+        new Warehouse,
+        new Warehouse1,
         new Balance,
     });
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {
@@ -94,6 +100,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new SelectionAll,
         new SelectionDetail,
         new SelectionTra,
+        new Rodo,
         new WastePszok,
     });
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {
@@ -109,6 +116,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new TakeMetal,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
         });
