@@ -10,6 +10,7 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "register/Limit.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -66,6 +67,7 @@ QList<Entry> documents()
          [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Wykorzystane limity", [] { return new Limit; }, {}, [] { Limit().check(false); }},
     };
 }
 
@@ -108,6 +110,15 @@ bool generateRegister(int records)
         if (!record.exec() || !management.exec())
             return false;
     }
+    // Limits over all of it, over a waste and its managements, over a period and an owner.
+    QSqlQuery limits;
+    if (!limits.exec(QStringLiteral("INSERT INTO limits (id, name, weight, industrialWasteManagementType_id, "
+                                    "industrialWasteDateFrom, industrialWasteDateTo) VALUES (1, 'Wszystko', 1000, "
+                                    "NULL, NULL, NULL), (2, 'Odzysk', 50, 4, NULL, NULL), (3, 'Kwartał', 10, NULL, "
+                                    "'2025-01-01', '2025-03-31')"))
+        || !limits.exec(QStringLiteral("INSERT INTO limit_wastes (limit_id, waste_id) VALUES (2, 632)"))
+        || !limits.exec(QStringLiteral("INSERT INTO limit_owners (limit_id, owner_id, type) VALUES (3, 1, 0)")))
+        return false;
     return QSqlDatabase::database().commit();
 }
 

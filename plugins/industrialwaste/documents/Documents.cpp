@@ -6,6 +6,7 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "register/Limit.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -40,7 +41,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("4. Statystyki - Wytworzone odpady", {});
     add("6. Statystyki - Magazyn", {});
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
-    add("8. Statystyki - Pozostałe", {});
+    add("8. Statystyki - Pozostałe", {new Limit});
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
         {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
     if (archive) {
