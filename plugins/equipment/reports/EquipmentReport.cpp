@@ -190,11 +190,15 @@ QString EquipmentReport::groupKinds(const QVariant &groupId)
 {
     if (groupId.isNull())
         return QString();
-    QSqlQuery query;
-    const QString statement = l(QStringLiteral(
+    return kindLines(l(QStringLiteral(
             "SELECT DISTINCT r.`index`, r.name FROM electronic_products r,electronics w,"
             "electronics_products wr WHERE w.id=wr.electronic_id AND r.id=wr.electronicProduct_id "
-            "AND r.parent_id=%1"), groupId.toInt());
+            "AND r.parent_id=%1"), groupId.toInt()));
+}
+
+QString EquipmentReport::kindLines(const QString &statement)
+{
+    QSqlQuery query;
     QStringList kinds;
     if (Sql::exec(query, statement)) {
         while (query.next())

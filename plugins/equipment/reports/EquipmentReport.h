@@ -88,4 +88,7 @@ public:
     // The kinds of a group that any register entry names, whatever its date
     // or target, one "index name" a line; empty for a null group.
     static QString groupKinds(const QVariant &groupId);
+    // The kinds a statement selects as index and name, one "index name" a
+    // line in the order they come; empty when it selects none or fails.
+    static QString kindLines(const QString &statement);
 };

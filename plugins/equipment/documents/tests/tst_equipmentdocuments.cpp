@@ -1,5 +1,10 @@
 #include "documents/DocumentEditor.h"
 #include "documents/Documents.h"
+#include "processorreports/Certification.h"
+#include "processorreports/OtherRecycling.h"
+#include "processorreports/Picked.h"
+#include "processorreports/Recycling.h"
+#include "processorreports/Taked.h"
 #include "reports/Introduce.h"
 #include "reports/Manage.h"
 #include "reports/State.h"
@@ -27,6 +32,14 @@ Document *create(const QString &report)
         return new Introduce;
     if (report == QLatin1String("Manage"))
         return new Manage;
+    if (report == QLatin1String("OtherRecycling"))
+        return new OtherRecycling;
+    if (report == QLatin1String("Picked"))
+        return new Picked;
+    if (report == QLatin1String("Recycling"))
+        return new Recycling;
+    if (report == QLatin1String("Taked"))
+        return new Taked;
     return new State;
 }
 
@@ -58,17 +71,32 @@ private slots:
     {
         Documents page;
         QAbstractItemModel *model = page.findChild<QTreeView *>()->model();
-        // The empty certificates group is hidden; the reports are sorted.
-        QCOMPARE(model->rowCount(), 1);
-        const QModelIndex reports = model->index(0, 0);
-        QCOMPARE(reports.data().toString(), QStringLiteral("Raporty"));
-        QStringList names;
-        for (int row = 0; row < model->rowCount(reports); ++row)
-            names.append(model->index(row, 0, reports).data().toString());
-        QCOMPARE(names, QStringList({ "Ilość i masa wprowadzonego sprzętu",
-                                      "Masa zebranego i zagopspodarowanego zużytego sprzętu",
-                                      "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego "
-                                      "sprzętu" }));
+        // Groups and documents are sorted by their texts.
+        QCOMPARE(model->rowCount(), 2);
+        QStringList groups;
+        QList<QStringList> names;
+        for (int group = 0; group < model->rowCount(); ++group) {
+            const QModelIndex folder = model->index(group, 0);
+            groups.append(folder.data().toString());
+            names.append(QStringList());
+            for (int row = 0; row < model->rowCount(folder); ++row)
+                names.last().append(model->index(row, 0, folder).data().toString());
+        }
+        QCOMPARE(groups, QStringList({ "Raporty", "Zaświadczenia" }));
+        QCOMPARE(names.at(0),
+                 QStringList({ "Ilość i masa wprowadzonego sprzętu",
+                               "Masa przyjętych oraz poddanych innym niż recykling procesom "
+                               "odzysku odpadów pochodzących ze zużytego sprzętu",
+                               "Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących "
+                               "ze zużytego sprzętu",
+                               "Masa zebranego i przekazanego do przetworzenia zużytego sprzętu",
+                               "Masa zebranego i zagopspodarowanego zużytego sprzętu",
+                               "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego "
+                               "sprzętu",
+                               "Przetworzony zużyty sprzęt" }));
+        QCOMPARE(names.at(1),
+                 QStringList({ "Zaświadczenie potwierdzające inne niż recykling procesy odzysku",
+                               "Zaświadczenie potwierdzające recykling" }));
     }
 
     void editor()
@@ -102,6 +130,15 @@ private slots:
                 << "Manage" << "Masa zebranego i zagopspodarowanego zużytego sprzętu";
         QTest::newRow("levels") << "State"
                 << "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu";
+        QTest::newRow("collector") << "Picked"
+                << "Masa zebranego i przekazanego do przetworzenia zużytego sprzętu";
+        QTest::newRow("other recovery") << "OtherRecycling"
+                << "Masa przyjętych oraz poddanych innym niż recykling procesom odzysku odpadów "
+                   "pochodzących ze zużytego sprzętu";
+        QTest::newRow("recycler") << "Recycling"
+                << "Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących ze zużytego "
+                   "sprzętu";
+        QTest::newRow("processing plant") << "Taked" << "Przetworzony zużyty sprzęt";
     }
 
     // Each report asks for the period and prints portrait.
@@ -195,6 +232,28 @@ private slots:
             "II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA",
             "III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU",
             "IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("collector") << "Picked" << QStringList{
+            "SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD PRZETWARZANIA "
+            "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024", "I. DANE ZBIERAJĄCEGO ZUŻYTY SPRZĘT",
+            company, "Adresy miejsc, w których zbierany jest zużyty sprzęt",
+            "II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU", "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("other recovery") << "OtherRecycling" << QStringList{
+            "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLINGOW PROCESOM ODZYSKU "
+            "ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024",
+            "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING PROCESÓW ODZYSKU",
+            company, "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH INNYM "
+            "NIŻ RECYKLING PROCESOM ODZYSKU", "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("recycler") << "Recycling" << QStringList{
+            "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH RECYKLINGOWI ODPADÓW POCHODZĄCYCH ZE "
+            "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024",
+            "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU", company,
+            "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU PODDANYCH RECYKLINGOWI",
+            "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("processing plant") << "Taked" << QStringList{
+            "SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD 01-01-2024 DO 31-03-2024",
+            "ADRESAT:", "I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA", company,
+            "II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU", "III. DANE",
+            "IV. DANE", "V. DANE", "VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
     }
 
     void printed()
@@ -226,6 +285,77 @@ private slots:
             from = at + expected.size();
         }
         QVERIFY(!ToolOutput::landscape(file));
+    }
+
+    // The processing plant's kinds of one group print on lines of their own.
+    void processedKindsPrinted()
+    {
+        QVERIFY(ModuleDatabase::run(
+                { "INSERT INTO electronics(id, electronicProduct_id) VALUES(1, 201)",
+                  "INSERT INTO electronics_products(electronic_id, electronicProduct_id) "
+                  "VALUES(1, 2), (1, 5)",
+                  "INSERT INTO electronic_managements(electronic_id, date, weight, "
+                  "electronicManagementOperation_id) VALUES(1, '2024-02-01', 10, 2)" }));
+        Documents page;
+        page.lastPage(new Taked, { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
+                                   { QStringLiteral("dateTo"), QDate(2024, 3, 31) } });
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
+        QVERIFY(page.exportTo(file, QString()));
+
+        const QStringList lines = ToolOutput::pdfText(file, false).split(QLatin1Char('\n'));
+        const auto lineOf = [&lines](const QString &kind) {
+            for (int line = 0; line < lines.size(); ++line) {
+                if (lines.at(line).contains(kind))
+                    return line;
+            }
+            return -1;
+        };
+        const int first = lineOf(QStringLiteral("2 Chłodziarki"));
+        const int second = lineOf(QStringLiteral("5 Pralki"));
+        QVERIFY2(first >= 0 && second >= 0 && first != second, qPrintable(lines.join('|')));
+    }
+
+    void certificatePrinted_data()
+    {
+        QTest::addColumn<bool>("recycling");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("recycling") << true << "ZAŚWIADCZENIE POTWIERDZAJĄCE RECYKLING";
+        QTest::newRow("other recovery")
+                << false << "ZAŚWIADCZENIE POTWIERDZAJĄCE INNE NIŻ RECYKLING PROCESY ODZYSKU";
+    }
+
+    // Copies A, B and C each start a page of their own under the heading
+    // (beside the page's footer).
+    void certificatePrinted()
+    {
+        QFETCH(bool, recycling);
+        QFETCH(QString, heading);
+
+        Documents page;
+        page.lastPage(new Certification(recycling), {});
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("zaswiadczenie.pdf"));
+        QVERIFY(page.exportTo(file, QString()));
+        QVERIFY(!ToolOutput::landscape(file));
+
+        QCOMPARE(ToolOutput::pdfPageCount(file), 3);
+        const QStringList letters{ "A", "B", "C" };
+        for (int number = 1; number <= 3; ++number) {
+            const QString text =
+                    ToolOutput::run(QStringLiteral("pdftotext"),
+                                    { QStringLiteral("-raw"), QStringLiteral("-f"),
+                                      QString::number(number), QStringLiteral("-l"),
+                                      QString::number(number), file, QStringLiteral("-") })
+                            .simplified()
+                            .remove(QStringLiteral("Strona %1 ").arg(number));
+            QVERIFY2(text.startsWith(heading + QLatin1Char(' ') + letters.at(number - 1)
+                                     + QLatin1Char(' ')),
+                     qPrintable(text));
+            QVERIFY(text.contains(QLatin1String("(Dz. U. Nr 180, poz. 1495).")));
+        }
     }
 
 private:

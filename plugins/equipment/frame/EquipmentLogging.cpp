@@ -1,0 +1,3 @@
+#include "EquipmentLogging.h"
+
+Q_LOGGING_CATEGORY(lcEquipment, "vestrano.equipment")

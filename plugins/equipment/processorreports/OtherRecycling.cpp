@@ -1,0 +1,47 @@
+#include "OtherRecycling.h"
+
+namespace {
+
+// Section II: acceptances for other recovery (type 8) and other recovery (type 11).
+// "SPRZĘTUPODDANYCH" is the printed form's own spelling.
+const WasteProcessingReport::Section Waste{
+    QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH INNYM "
+                   "NIŻ RECYKLING PROCESOM ODZYSKU"),
+    QStringLiteral("Masa odpadów przyjmowanych do innych niż recykling procesów odzysku (w kg)"),
+    QStringLiteral("Masa odpadów poddanych innych niż recykling procesom odzysku (w kg)"), 8, 11
+};
+
+} // namespace
+
+OtherRecycling::OtherRecycling() = default;
+
+QString OtherRecycling::name() const
+{
+    return QStringLiteral("Masa przyjętych oraz poddanych innym niż recykling procesom odzysku "
+                          "odpadów pochodzących ze zużytego sprzętu");
+}
+
+int OtherRecycling::editor() const
+{
+    return 1;
+}
+
+Document::PageList OtherRecycling::prepare(const Values &values)
+{
+    // "RECYKLINGOW" is the printed form's own spelling.
+    const Frame frame{
+        QStringLiteral("SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLINGOW "
+                       "PROCESOM ODZYSKU ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
+        QString(),
+        QStringLiteral("I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING "
+                       "PROCESÓW ODZYSKU"),
+        QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
+    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
+        return wasteSection(Waste, from, to);
+    });
+}
+
+QString OtherRecycling::wasteTableHead()
+{
+    return wasteMassTableHead(Waste.title, Waste.acceptedCaption, Waste.processedCaption);
+}
