@@ -10,6 +10,8 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "summarytables/TakedWaste.h"
+#include "summarytables/WasteCollect.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -66,6 +68,10 @@ QList<Entry> documents()
          [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Dział 4. Zebrane odpady", [] { return new WasteCollect; }, wholeYear(),
+         [] { for (QSqlQuery q(WasteCollect::collectedWasteQuery(First, Last, false)); q.next();) {} }},
+        {"Odebrane odpady komunalne", [] { return new TakedWaste; }, wholeYear(),
+         [] { for (QSqlQuery q(TakedWaste::communalWasteQuery(First, Last)); q.next();) {} }},
     };
 }
 
