@@ -10,8 +10,13 @@
 
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
+#include "selection/SelectionSource.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
+#include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
@@ -58,6 +63,14 @@ Document::Values wholeYear()
             {QStringLiteral("sum"), true}};
 }
 
+// The whole year laid out by date, which lists every entry.
+Document::Values wholeYearByDate()
+{
+    Document::Values values = wholeYear();
+    values.insert(QStringLiteral("selection"), 1);
+    return values;
+}
+
 QList<Entry> documents()
 {
     const auto cardTable = [] { WasteRecordCard::fillCardTable(First, Last, false, {}, {}, {}); };
@@ -68,6 +81,14 @@ QList<Entry> documents()
          [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
+        {"Karta przekazania odpadów 2020", [] { return new TakeWasteCard2020(false); }, wholeYear(),
+         [] { TakeWasteCard2020::fillConsignments(First, Last, {}, {}); }},
+        {"Przyjęte/przekazane zbiorcze", [] { return new SelectionAll; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
+        {"Przyjęte/przekazane szczegółowe", [] { return new SelectionDetail; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
+        {"Odpady wytworzone szczegółowe", [] { return new SelectionDetailC; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Production, First, Last, {}, {}); }},
         {"Dział 4. Zebrane odpady", [] { return new WasteCollect; }, wholeYear(),
          [] { for (QSqlQuery q(WasteCollect::collectedWasteQuery(First, Last, false)); q.next();) {} }},
         {"Odebrane odpady komunalne", [] { return new TakedWaste; }, wholeYear(),

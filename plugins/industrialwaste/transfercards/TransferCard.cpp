@@ -1,12 +1,12 @@
 #include "TransferCard.h"
 
+#include "CardRecords.h"
+#include "Consignments.h"
 #include "TransferCardPieces.h"
 #include "wastecards/MassTexts.h"
 
 #include "Markup.h"
-#include "Sql.h"
 
-#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -42,18 +42,6 @@ QString ownerPlace(const QSqlRecord &owner)
 {
     return column(owner, "placeStreet") + QLatin1Char('\n') + column(owner, "placeCode")
             + QLatin1Char(' ') + column(owner, "placeCity");
-}
-
-// The ids of a list parameter; empty for a missing key or another type.
-QString idList(const Document::Values &values, const QString &key)
-{
-    const QVariant value = values.value(key);
-    if (value.metaType() != QMetaType::fromType<QList<int>>())
-        return QString();
-    QStringList ids;
-    for (const int id : value.value<QList<int>>())
-        ids.append(QString::number(id));
-    return ids.join(QLatin1Char(','));
 }
 
 const char *const RequestOnCards =
@@ -101,56 +89,26 @@ Document::PageList TransferCard::prepare(const Values &values)
         return pages;
     }
 
-    const QString wastes = idList(values, QStringLiteral("wastes"));
-    const QString owners = idList(values, QStringLiteral("owners"));
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    // The shortcuts in this order, each on what the one before left; no
-    // completion after them: a period still open or reversed finds nothing.
-    if (values.value(QStringLiteral("dsel1")).toBool())
-        dateLastYear(from, to);
-    if (values.value(QStringLiteral("dsel3")).toBool())
-        dateMonth(from, to);
-    if (values.value(QStringLiteral("dsel4")).toBool())
-        dateLastMonth(from, to);
-    if (values.value(QStringLiteral("dsel2")).toBool())
-        dateYear(from, to);
-    if (values.value(QStringLiteral("dsel5")).toBool())
-        dateToday(from, to);
-
-    const QString wasteFilter = wastes.isEmpty() ? QString()
-                                                 : QStringLiteral("AND waste_id IN(%1) ").arg(wastes);
-    const QString ownerFilter = owners.isEmpty()
-            ? QString()
-            : QStringLiteral("AND ( x.ownerA_id IN(%1) OR x.ownerB_id IN(%1) ) ").arg(owners);
-    fillWorkingTable(from, to, wasteFilter, ownerFilter);
+    QDate from;
+    QDate to;
+    Consignments::period(values, from, to);
+    fillWorkingTable(from, to, Consignments::wasteFilter(values),
+                     Consignments::ownerFilter(values));
 
     QSqlQuery rows;
-    rows.setForwardOnly(true);
-    if (!Sql::exec(rows, QStringLiteral("SELECT *FROM t__complex_take_waste_card ORDER BY waste_id, "
-                                        "ownerB_id, originDate, industrialWasteOperationType_id")))
+    if (!Consignments::readBack(rows))
         return pages;
     // The consignments share few wastes and holders: each is read once.
-    QHash<int, QSqlRecord> wasteCache;
-    QHash<int, QSqlRecord> userCache;
-    QHash<int, QSqlRecord> ownerCache;
-    const auto cached = [](QHash<int, QSqlRecord> &cache, const QVariant &id,
-                           QSqlRecord (*lookUp)(const int &)) {
-        const int key = id.toInt();
-        auto found = cache.constFind(key);
-        if (found == cache.constEnd())
-            found = cache.insert(key, lookUp(key));
-        return *found;
-    };
+    CardRecords records;
     int counter = 1;
     while (rows.next()) {
         const QSqlRecord row = rows.record();
-        const QSqlRecord wasteRecord = cached(wasteCache, row.value(QStringLiteral("waste_id")), &waste);
+        const QSqlRecord wasteRecord = records.waste(row.value(QStringLiteral("waste_id")));
         pages.append({QStringLiteral("Dokument ") + QString::number(counter) + QStringLiteral(": ")
                               + wasteRecord.value(QStringLiteral("code")).toString(),
-                      card(row, wasteRecord, cached(userCache, row.value(QStringLiteral("user_id")), &user),
-                           cached(ownerCache, row.value(QStringLiteral("ownerA_id")), &owner),
-                           cached(ownerCache, row.value(QStringLiteral("ownerB_id")), &owner), values)});
+                      card(row, wasteRecord, records.user(row.value(QStringLiteral("user_id"))),
+                           records.owner(row.value(QStringLiteral("ownerA_id"))),
+                           records.owner(row.value(QStringLiteral("ownerB_id"))), values)});
         ++counter;
     }
     return pages;

@@ -40,10 +40,13 @@ QString TransferCardPieces::placeAddress(const QSqlRecord &user)
 
 QString TransferCardPieces::baseAddress(const QSqlRecord &user)
 {
-    return QStringLiteral("<p>")
-            + address(user, "baseStreet", "baseLocaleNumberA", "baseLocaleNumberB", "baseCode",
-                      "baseCity")
-            + QStringLiteral("</p>");
+    return QStringLiteral("<p>") + baseAddressLines(user) + QStringLiteral("</p>");
+}
+
+QString TransferCardPieces::baseAddressLines(const QSqlRecord &user)
+{
+    return address(user, "baseStreet", "baseLocaleNumberA", "baseLocaleNumberB", "baseCode",
+                   "baseCity");
 }
 
 QString TransferCardPieces::address(const QSqlRecord &user, const char *street, const char *house,
@@ -87,20 +90,20 @@ QString TransferCardPieces::transferMassRow(const QVariant &first, const QVarian
 }
 
 QString TransferCardPieces::requestTable(const QString &request, const QStringList &answers,
-                                         const QList<int> &values)
+                                         const QList<int> &values, const QString &paragraph)
 {
     if (answers.size() != values.size())
-        return QStringLiteral("<p>!!!</p>");
+        return paragraph + QStringLiteral("!!!</p>");
     const auto answer = [&values](int index) { return QString::number(values.value(index, 0)); };
     return QStringLiteral("<table border=\"1\"><tr border=\"1\">"
-                          "<td border=\"1\" background-color='#e5e5e5' width=\"32%\"><p>")
-            + request
+                          "<td border=\"1\" background-color='#e5e5e5' width=\"32%\">")
+            + paragraph + request
             + QStringLiteral("</p></td>"
-                             "<td border=\"0\" width='33%' align=\"center\"><p>TAK</p><check checked=\"")
-            + answer(0)
+                             "<td border=\"0\" width='33%' align=\"center\">")
+            + paragraph + QStringLiteral("TAK</p><check checked=\"") + answer(0)
             + QStringLiteral("\"/></td>"
-                             "<td border=\"0\" width='34%' align=\"center\"><p>NIE</p><check checked=\"")
-            + answer(1)
+                             "<td border=\"0\" width='34%' align=\"center\">")
+            + paragraph + QStringLiteral("NIE</p><check checked=\"") + answer(1)
             + QStringLiteral("\"/></td>"
                              "<td border=\"0\" width='1%' align=\"center\"></td>"
                              "<td border=\"1\" width='0%' align=\"center\"></td>"

@@ -24,6 +24,8 @@ public:
     static QString placeAddress(const QSqlRecord &user);
     // The address of the registered office in the same form, as one paragraph.
     static QString baseAddress(const QSqlRecord &user);
+    // The address of the registered office in the same form, plain text.
+    static QString baseAddressLines(const QSqlRecord &user);
 
     // A one-row table of the waste code and the waste kind.
     static QString wasteCodeKindTable(const QString &code, const QString &kind);
@@ -34,10 +36,12 @@ public:
     static QString transferMassRow(const QVariant &first, const QVariant &second,
                                    const QVariant &third);
     // The request with its "TAK" and "NIE" boxes, ticked by the first two
-    // answer values (1 ticks); "<p>!!!</p>" when the texts and the values
-    // differ in number. The answer texts are only counted.
+    // answer values (1 ticks; a missing one leaves its box empty); "<p>!!!</p>"
+    // when the texts and the values differ in number. The answer texts are
+    // only counted. Every paragraph opens with the given tag.
     static QString requestTable(const QString &request, const QStringList &answers,
-                                const QList<int> &values);
+                                const QList<int> &values,
+                                const QString &paragraph = QStringLiteral("<p>"));
 
 private:
     static QString address(const QSqlRecord &user, const char *street, const char *house,

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The texts of one party of a 2020 transfer card, each ready for its cell:
+// small paragraphs ("<p font-size="9">…</p>"), except the address of the
+// place of business, which is plain text. Record texts in them are already
+// escaped. The transporter's column prints no place of business.
+struct CardParty
+{
+    QString name;
+    QString address;
+    QString placeNumber;
+    QString placeName;
+    QString placeAddress;
+    QString registerNumber;
+    QString nip;
+    QString nipEu;
+};
+
+// The three parties of a 2020 transfer card: the one who hands the waste
+// over (sender), the transporter and the one who takes it over (receiver),
+// and the place of waste generation printed in the sender's column.
+struct CardParties2020
+{
+    CardParty sender;
+    CardParty transporter;
+    CardParty receiver;
+    QString wasteGenerationPlace;
+    QString wasteGenerationPlaceInfo;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CardParties2020.h"
+#include "CardTransport2020.h"
+
+#include "Document.h"
+
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+class CardRecords;
+
+// The waste transfer card in its 2020 layout ("Karta przekazania
+// odpadów"): one landscape page per consignment of the period, every waste
+// the company takes over (a receipt of the register) and every waste it
+// hands over (a transfer among the managements). Each card is the header
+// with the three parties, the waste section and the mass and transport
+// sections, optionally followed by the consignment's comment. Built with
+// the blank flag the card prints only the empty form ("Szablon").
+class TakeWasteCard2020 : public Document
+{
+public:
+    explicit TakeWasteCard2020(const bool &blank);
+
+    // "Karta przekazania odpadów".
+    QString name() const override;
+    // Landscape.
+    int orientation() const override;
+    // Wastes, owners, the period with its five choices, the comment and the
+    // notice on paper documents; none for the blank form.
+    int editor() const override;
+    // One page per consignment, captioned "Dokument N: code", in the order
+    // of waste, other party, date and direction; or the one page "Szablon"
+    // of the blank form.
+    PageList prepare(const Values &values) override;
+
+    // Fills the working table t__complex_take_waste_card, made anew with
+    // this card's columns, with the receipts and transfers of the period
+    // that pass the filters ("AND ... " or empty).
+    static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
+                                 const QString &ownerFilter);
+
+    // --- The parties of a card ---
+
+    // A card the company hands over: the company sends, owner A transports,
+    // owner B receives.
+    static CardParties2020 handedOverParties(const QSqlRecord &user, const QSqlRecord &transporter,
+                                             const QSqlRecord &receiver);
+    // A card the company takes over: owner B sends, owner A transports, the
+    // company receives.
+    static CardParties2020 takenOverParties(const QSqlRecord &sender, const QSqlRecord &transporter,
+                                            const QSqlRecord &user);
+    // The registered address of the company as a small paragraph: street
+    // and house number (with the flat after a slash), a line feed, postal
+    // code and town.
+    static QString baseAddressSmall(const QSqlRecord &user);
+
+    // --- Sections of the card; values go in as given ---
+
+    // The title, the card number and year, the parties table and the head
+    // of the waste information: five tables.
+    static QString cardHeaderAndParties(const CardParties2020 &parties,
+                                        const QVariant &transferCardNumber,
+                                        const QVariant &calendarYear);
+    // The waste code and kind, then the empty "Kod ex" and status rows.
+    static QString wasteCodeTable2020(const QString &wasteCode, const QString &wasteKind);
+    // The request with its "TAK" and "NIE" boxes ticked by the first two
+    // values; "<p font-size="9">!!!</p>" when the labels and values differ
+    // in number.
+    static QString yesNoTable(const QString &caption, const QStringList &labels,
+                              const QList<int> &values);
+    // The mass row, which closes the table the caller opened, then the
+    // transport, take-over, remarks, card and additional information tables.
+    static QString massAndTransportTables(const CardTransport2020 &transport);
+
+private:
+    QString card(const QSqlRecord &row, CardRecords &records, const bool &comment) const;
+    static QString templatePage();
+
+    const bool m_blank;
+};

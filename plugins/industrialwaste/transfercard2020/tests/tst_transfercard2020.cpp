@@ -1,0 +1,355 @@
+#include "documents/Documents.h"
+#include "testing/ModuleDatabase.h"
+#include "transfercard2020/TakeWasteCard2020.h"
+
+#include "FixedToday.h"
+#include "KestrionMarkupReader.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QStringList captions(const Document::PageList &pages)
+{
+    QStringList result;
+    for (const auto &page : pages)
+        result.append(page.first);
+    return result;
+}
+
+Document::Values period(const QDate &from, const QDate &to, const char *choice = nullptr)
+{
+    Document::Values values = {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
+    if (choice)
+        values.insert(QString::fromLatin1(choice), true);
+    return values;
+}
+
+Document::Values year2020()
+{
+    return period(QDate(2020, 1, 1), QDate(2020, 12, 31));
+}
+
+// A register entry of the company: id, waste, type, date, owner B and
+// further columns written as ", column|, value".
+QString entry(int id, int waste, int type, const char *date, int ownerB, const char *more = "")
+{
+    const QString further = QString::fromUtf8(more);
+    return QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                          "originDate, ownerB_id, user_id%1) VALUES (%2, %3, %4, '%5', %6, 1%7)")
+            .arg(further.section(QLatin1Char('|'), 0, 0), QString::number(id), QString::number(waste),
+                 QString::number(type), QLatin1String(date), QString::number(ownerB),
+                 further.section(QLatin1Char('|'), 1, 1));
+}
+
+// "<td width='N%'><p font-size="9">value</p></td>"
+QString cell(int width, const QString &value)
+{
+    return QStringLiteral("<td width='%1%'><p font-size=\"9\">").arg(width) + value
+            + QStringLiteral("</p></td>");
+}
+
+const int Paper = 632; // 150101
+
+// The cards of the fixture over 2020, in card order.
+const QStringList CardsOf2020 = {"Dokument 1: 000004", "Dokument 2: 000017", "Dokument 3: 150101",
+                                 "Dokument 4: 150101", "Dokument 5: 150101"};
+
+} // namespace
+
+class tst_TransferCard2020 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        QVERIFY(ModuleDatabase::run({
+                text("UPDATE users SET baseName='Firma', baseStreet='Lipowa', baseLocaleNumberA='5', "
+                     "baseLocaleNumberB='', baseCode='26-600', baseCity='Radom', personFirstName='Jan', "
+                     "personSecondName='Kowalski', bdoPlaceAditional='hala 2', linniowy='liniowe' WHERE id=1"),
+                text("INSERT INTO owners (id, name) VALUES (1, 'Odbiorca <A> & syn'), (2, 'Przewoźnik B'), "
+                     "(9, 'Dziewiąty')"),
+                text("INSERT OR REPLACE INTO wastes (id, code, name, oldName) VALUES (4, '000004', 'Czwarty', "
+                     "'Dawny czwarty'), (17, '000017', 'Siedemnasty', 'Dawny')"),
+                text("UPDATE wastes SET name='Opakowania', oldName='Dawne opakowania' WHERE id=632"),
+                // Receipts: taken over with number, vehicle and comment; a
+                // tiny mass with the second part of a number only.
+                entry(1, Paper, 2, "2020-05-07", 1,
+                      ", originWeight, numberA, numberB, ownerA_id, carNumber, commentkk"
+                      "|, 1.23456, 12, '2020', 2, 'WA 12345', 'przyjęcie'"),
+                entry(2, Paper, 8, "2020-06-01", 1, ", originWeight, numberB|, 0.00004, 'K/7'"),
+                // Owner 9 as the other party, then as the transporter.
+                entry(4, 4, 10, "2020-07-01", 9, ", originWeight|, 1"),
+                entry(5, 17, 11, "2020-07-02", 1, ", ownerA_id|, 9"),
+                // Produced: no card; its transfer has one, its disposal none.
+                entry(6, Paper, 5, "2020-05-01", 0),
+                text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                     "industrialWasteManagementType_id, date, weight, ownerA_id, ownerB_id, otherNumberA, "
+                     "otherNumberB, otherCarNumber, personT, dateT, timeT, dateTP, timeTP, time, commentk) "
+                     "VALUES (1, 6, 1, '2020-05-07', 2, 2, 1, 3, '2020', 'KR 777', 'Adam <Nowak>', "
+                     "'2020-05-07', '08:00', '2020-05-08', '08:15', '07:30', 'wywóz'), "
+                     "(2, 6, 3, '2020-05-07', 1, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                     "NULL, NULL)"),
+                entry(7, Paper, 6, "2020-05-02", 1),
+                // A template and its transfer give nothing.
+                entry(8, Paper, 2, "2020-05-03", 1, ", template|, 1"),
+                text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                     "industrialWasteManagementType_id, date, weight, ownerB_id) VALUES (3, 8, 1, "
+                     "'2020-05-04', 1, 1)"),
+                // The previous month of 15 March 2021, its edges and beyond.
+                entry(9, Paper, 2, "2021-01-31", 1),
+                entry(10, Paper, 2, "2021-02-01", 1),
+                entry(11, Paper, 2, "2021-02-28", 1),
+                entry(12, Paper, 2, "2021-03-01", 1),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_database.reset();
+    }
+
+    void selection_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QStringList>("cards");
+
+        const QDate anyDay(2020, 12, 1);
+        QTest::newRow("whole year") << anyDay << year2020() << CardsOf2020;
+        QTest::newRow("previous month, whatever the dates")
+                << QDate(2021, 3, 15) << period(QDate(2020, 1, 1), QDate(2020, 12, 31), "dsel4")
+                << QStringList({"Dokument 1: 150101", "Dokument 2: 150101"});
+        QTest::newRow("from the start of the year, no dates")
+                << QDate(2020, 6, 15) << period(QDate(), QDate(), "dsel2")
+                << QStringList({"Dokument 1: 150101", "Dokument 2: 150101", "Dokument 3: 150101"});
+        QTest::newRow("from the start of the year, reversed dates")
+                << anyDay << period(QDate(2020, 12, 31), QDate(2020, 6, 2), "dsel2")
+                << QStringList({"Dokument 1: 000004", "Dokument 2: 000017"});
+        QTest::newRow("previous year keeps two dates")
+                << anyDay << period(QDate(2020, 6, 1), QDate(2020, 7, 1), "dsel1")
+                << QStringList({"Dokument 1: 000004", "Dokument 2: 150101"});
+        QTest::newRow("previous year, reversed dates")
+                << anyDay << period(QDate(2020, 7, 1), QDate(2020, 6, 1), "dsel1") << QStringList();
+        QTest::newRow("no choice, one day")
+                << anyDay << period(QDate(2020, 5, 7), QDate(2020, 5, 7))
+                << QStringList({"Dokument 1: 150101", "Dokument 2: 150101"});
+        QTest::newRow("no choice, no dates") << anyDay << period(QDate(), QDate()) << QStringList();
+
+        Document::Values wastes = year2020();
+        wastes.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{4, 17}));
+        QTest::newRow("wastes 4 and 17") << anyDay << wastes
+                                         << QStringList({"Dokument 1: 000004", "Dokument 2: 000017"});
+        Document::Values owners = year2020();
+        owners.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{9}));
+        QTest::newRow("owner 9 transports or is the other party")
+                << anyDay << owners << QStringList({"Dokument 1: 000004", "Dokument 2: 000017"});
+        owners.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{2}));
+        QTest::newRow("owner 2 transports a transfer and a receipt")
+                << anyDay << owners << QStringList({"Dokument 1: 150101", "Dokument 2: 150101"});
+    }
+
+    void selection()
+    {
+        QFETCH(QDate, today);
+        QFETCH(Document::Values, values);
+        QFETCH(QStringList, cards);
+        FixedToday fixed(today);
+        QCOMPARE(captions(TakeWasteCard2020(false).prepare(values)), cards);
+    }
+
+    void composition()
+    {
+        Document::Values values = year2020();
+        values.insert(QStringLiteral("comment9"), true);
+        const Document::PageList pages = TakeWasteCard2020(false).prepare(values);
+        QCOMPARE(captions(pages), CardsOf2020);
+
+        // The transfer of 7 May comes before the receipt of that day.
+        const QString transfer = pages.at(2).second;
+        QVERIFY(transfer.contains(text("Numer karty</p></td>") + cell(20, "3/2020")));
+        QVERIFY(transfer.contains(text("Rok kalendarzowy</p></td>") + cell(22, "2020")));
+        QVERIFY(transfer.contains(cell(68, text("150101 Opakowania"))));
+        QVERIFY(transfer.contains(text("<td colspan='4' align='left top'><p font-size=\"9\"><p "
+                                       "font-size=\"9\">Firma</p></p></td>")));
+        QVERIFY(transfer.contains(text("<td colspan='4' align='left top' ><p font-size=\"9\"><p "
+                                       "font-size=\"9\">Odbiorca &lt;A&gt; & syn</p></p></td>")));
+        QVERIFY(transfer.contains(text("align='left top'><p font-size=\"9\"><p font-size=\"9\">liniowe</p>")));
+        // Each transport value under its caption.
+        QVERIFY(transfer.contains(cell(68, "2,0000") + "</tr></table>"));
+        QVERIFY(transfer.contains(text("Rodzaj środka transportu</p></td>") + cell(68, "KR 777")));
+        QVERIFY(transfer.contains(cell(25, "    2020-05-07") + cell(25, "    08:00")
+                                  + cell(25, "    2020-05-08") + cell(25, "    08:15")));
+        QVERIFY(transfer.contains(cell(33, "Jan Kowalski") + cell(34, "Adam &lt;Nowak&gt;")));
+        QVERIFY(transfer.contains(cell(11, "2020-05-07") + cell(22, "07:30")));
+        QVERIFY(transfer.endsWith(text("</tr></table><p font-size=\"9\">  wywóz</p>")));
+
+        // A receipt: the company receives, its car number names the vehicle.
+        const QString receipt = pages.at(3).second;
+        QVERIFY(receipt.contains(text("Numer karty</p></td>") + cell(20, "12/2020")));
+        QVERIFY(receipt.contains(text("<td colspan='4' align='left top'><p font-size=\"9\"><p "
+                                      "font-size=\"9\">Odbiorca &lt;A&gt; & syn</p></p></td>")));
+        QVERIFY(receipt.contains(text("<td colspan='4' align='left top' ><p font-size=\"9\"><p "
+                                      "font-size=\"9\">Firma</p></p></td>")));
+        QVERIFY(receipt.contains(text("Rodzaj środka transportu</p></td>") + cell(68, "WA 12345")));
+        QVERIFY(receipt.contains(cell(33, "Jan Kowalski") + cell(34, "")));
+        QCOMPARE(receipt.count(cell(25, "    ")), 4);
+        QVERIFY(receipt.contains(cell(68, "1,2346") + "</tr></table>"));
+        QVERIFY(receipt.contains(cell(11, "2020-05-07") + cell(22, "")));
+        QVERIFY(receipt.endsWith(text("<p font-size=\"9\">  przyjęcie</p>")));
+
+        QVERIFY(pages.at(4).second.contains(text("Numer karty</p></td>") + cell(20, "K/7")));
+        QVERIFY(pages.at(4).second.contains(cell(68, "0,0001") + "</tr></table>"));
+        QVERIFY(pages.at(4).second.endsWith(QStringLiteral("<p font-size=\"9\">  </p>")));
+        QVERIFY(pages.at(1).second.contains(text("Numer karty</p></td>") + cell(20, "")));
+        QVERIFY(pages.at(1).second.contains(text("Masa odpadów [Mg]</p></td>") + cell(68, "")));
+        QVERIFY(pages.at(0).second.contains(cell(68, "1,0000") + "</tr></table>"));
+
+        // Without the comment the card ends with its last table.
+        values.insert(QStringLiteral("comment9"), false);
+        for (const auto &page : TakeWasteCard2020(false).prepare(values))
+            QVERIFY(page.second.endsWith(QStringLiteral("</tr></table>")));
+    }
+
+    void kindByYear()
+    {
+        QVERIFY(ModuleDatabase::run({entry(20, 4, 2, "2014-12-31", 1), entry(21, 4, 2, "2015-01-01", 1)}));
+        const Document::PageList pages =
+                TakeWasteCard2020(false).prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.at(0).second.contains(cell(68, "000004 Dawny czwarty")));
+        QVERIFY(pages.at(0).second.contains(text("Rok kalendarzowy</p></td>") + cell(22, "2014")));
+        QVERIFY(pages.at(1).second.contains(cell(68, "000004 Czwarty")));
+    }
+
+    // Every page reaches the renderer whole: one "<" in a record never cuts it off.
+    void pagesAreWellFormed()
+    {
+        QVERIFY(ModuleDatabase::run({text("UPDATE users SET baseName='<Firma> & <', baseStreet='<', "
+                                          "placeStreet='>', iscommunal='<b>', personFirstName='<' WHERE id=1"),
+                                     text("UPDATE owners SET street='<', placeStreet='<', taxpayerNumber='<>', "
+                                          "ownerNumber='<', bdoPlaceName='<'"),
+                                     text("UPDATE wastes SET code='<', name='</table>' WHERE id=632"),
+                                     text("UPDATE industrial_wastes SET numberA='<', carNumber='<', "
+                                          "commentkk='</p>'"),
+                                     text("UPDATE industrial_waste_managements SET time='<', timeT='<', "
+                                          "dateT='<', dateTP='<', timeTP='<', otherCarNumber='<'")}));
+        Document::Values values = year2020();
+        values.insert(QStringLiteral("comment9"), true);
+        Document::PageList pages = TakeWasteCard2020(false).prepare(values);
+        QCOMPARE(pages.size(), 5);
+        pages.append(TakeWasteCard2020(true).prepare({}));
+        Documents page;
+        page.setDocuments(pages);
+        for (int row = 0; row < pages.size(); ++row)
+            QVERIFY2(!Kestrion::MarkupReader::parse(page.content(row)).isNull(),
+                     qPrintable(pages.at(row).first));
+    }
+
+    void blankTemplate()
+    {
+        TakeWasteCard2020 blank(true);
+        QCOMPARE(blank.editor(), 0);
+        QCOMPARE(TakeWasteCard2020(false).editor(), 0x7F000023);
+        QCOMPARE(blank.orientation(), 1);
+        QCOMPARE(blank.name(), text("Karta przekazania odpadów"));
+        const Document::PageList pages = blank.prepare(year2020());
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.at(0).first, QStringLiteral("Szablon"));
+        QCOMPARE(pages.at(0).second,
+                 TakeWasteCard2020::yesNoTable(text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk "
+                                                    "lub recykling"),
+                                               {"TAK", "NIE"}, {0, 0})
+                         + TakeWasteCard2020::wasteCodeTable2020(
+                                 QStringLiteral("<p font-size=\"9\"></p><p font-size=\"9\"></p>"), QString())
+                         + QStringLiteral("<table></table>"));
+        QVERIFY(pages.at(0).second.contains(QStringLiteral("<check checked=\"0\"/></td><td border=\"0\" "
+                                                           "width='34%' align=\"center\"><p font-size=\"9\">NIE"
+                                                           "</p><check checked=\"0\"/>")));
+        QCOMPARE(blank.prepare({}), pages);
+    }
+
+    // Other documents keep working tables of the same name without the
+    // transport columns.
+    void foreignWorkingTable()
+    {
+        const Document::PageList alone = TakeWasteCard2020(false).prepare(year2020());
+        QStringList columns;
+        for (const char *name : {"user_id", "ownerB_id", "waste_id", "originDate",
+                                 "industrialWasteOperationType_id", "originWeight", "numberB", "numberA",
+                                 "carNumber", "ownerA_id", "place_id", "otherConfirm", "id"})
+            columns.append(QStringLiteral("'%1'").arg(QLatin1String(name)));
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"),
+                                     QStringLiteral("CREATE TEMP TABLE t__complex_take_waste_card (%1)")
+                                             .arg(columns.join(QLatin1Char(',')))}));
+        const Document::PageList pages = TakeWasteCard2020(false).prepare(year2020());
+        QCOMPARE(pages, alone);
+        QVERIFY(pages.at(2).second.contains(cell(25, "    08:15")));
+    }
+
+    void listedAndPrinted()
+    {
+        {
+            Documents documents;
+            const QList<Document *> group =
+                    documents.templates().value(text("1. Dokumenty ewidencyjne 2020"));
+            QCOMPARE(group.size(), 2);
+            QCOMPARE(group.at(1)->name(), text("Karta przekazania odpadów"));
+            QCOMPARE(group.at(1)->editor(), 0x7F000023);
+            qDeleteAll(group);
+        }
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("karta.pdf"));
+        MessageAnswers answers;
+        m_page.reset(new Documents);
+        m_page->lastPage(new TakeWasteCard2020(false), period(QDate(2020, 5, 7), QDate(2020, 5, 7)));
+        auto *list = m_page->findChild<QListWidget *>();
+        QCOMPARE(list->count(), 2);
+
+        list->setCurrentRow(0);
+        QVERIFY(m_page->exportTo(file, QString()));
+        // The card fills two landscape pages: parties and waste, then mass and transport.
+        QCOMPARE(ToolOutput::pdfPageCount(file), 2);
+        QVERIFY(ToolOutput::landscape(file));
+        QString page = ToolOutput::pdfText(file, false);
+        QVERIFY2(ToolOutput::inOrder(page, {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("3/2020"),
+                                            QStringLiteral("Firma"), QStringLiteral("Przewoźnik B"),
+                                            QStringLiteral("Odbiorca <A> & syn"), QStringLiteral("2,0000"),
+                                            QStringLiteral("KR 777")}),
+                 qPrintable(page));
+
+        list->setCurrentRow(1);
+        QVERIFY(m_page->exportTo(file, QString()));
+        QVERIFY(ToolOutput::landscape(file));
+        page = ToolOutput::pdfText(file, false);
+        QVERIFY2(ToolOutput::inOrder(page, {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("12/2020"),
+                                            QStringLiteral("Odbiorca <A> & syn"), QStringLiteral("Przewoźnik B"),
+                                            QStringLiteral("Firma"), QStringLiteral("1,2346"),
+                                            QStringLiteral("WA 12345")}),
+                 qPrintable(page));
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<Documents> m_page;
+};
+
+VESTRANO_TEST_MAIN(tst_TransferCard2020)
+#include "tst_transfercard2020.moc"
