@@ -15,6 +15,8 @@
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
+#include "summarytables/TakedWaste.h"
+#include "summarytables/WasteCollect.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -89,6 +91,10 @@ QList<Entry> documents()
         {"Odpady wytworzone szczegółowe", [] { return new SelectionDetailC; }, wholeYearByDate(),
          [] { SelectionSource::fillSelectionTable(SelectionSource::Production, First, Last, {}, {}); }},
         {"Wykorzystane limity", [] { return new Limit; }, {}, [] { Limit().check(false); }},
+        {"Dział 4. Zebrane odpady", [] { return new WasteCollect; }, wholeYear(),
+         [] { for (QSqlQuery q(WasteCollect::collectedWasteQuery(First, Last, false)); q.next();) {} }},
+        {"Odebrane odpady komunalne", [] { return new TakedWaste; }, wholeYear(),
+         [] { for (QSqlQuery q(TakedWaste::communalWasteQuery(First, Last)); q.next();) {} }},
     };
 }
 
