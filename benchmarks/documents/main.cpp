@@ -11,6 +11,8 @@
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
 #include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
@@ -59,6 +61,14 @@ Document::Values wholeYear()
             {QStringLiteral("sum"), true}};
 }
 
+// The whole year laid out by date, which lists every entry.
+Document::Values wholeYearByDate()
+{
+    Document::Values values = wholeYear();
+    values.insert(QStringLiteral("selection"), 1);
+    return values;
+}
+
 QList<Entry> documents()
 {
     const auto cardTable = [] { WasteRecordCard::fillCardTable(First, Last, false, {}, {}, {}); };
@@ -71,8 +81,12 @@ QList<Entry> documents()
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2020", [] { return new TakeWasteCard2020(false); }, wholeYear(),
          [] { TakeWasteCard2020::fillConsignments(First, Last, {}, {}); }},
-        {"Odpady przyjęte/przekazane: zbiorcze", [] { return new SelectionAll; }, wholeYear(),
+        {"Przyjęte/przekazane zbiorcze", [] { return new SelectionAll; }, wholeYearByDate(),
          [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
+        {"Przyjęte/przekazane szczegółowe", [] { return new SelectionDetail; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
+        {"Odpady wytworzone szczegółowe", [] { return new SelectionDetailC; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Production, First, Last, {}, {}); }},
     };
 }
 

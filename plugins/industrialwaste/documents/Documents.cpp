@@ -8,12 +8,19 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "recoverylists/RecoveryWaste.h"
+#include "recoverylists/Rodo.h"
 #include "recoverylists/SendWaste.h"
+#include "recoverylists/TakeMetal.h"
+#include "recoverylists/Warehouse.h"
+#include "recoverylists/Warehouse1.h"
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
 #include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
 #include "selection/SelectionTra.h"
+#include "selection/SendWasteAll.h"
 #include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteStat.h"
 #include "storagebalance/CreatedWasteStat1.h"
@@ -68,12 +75,16 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new SendWaste,
         new WasteFiz,
         new WasteFiz1,
+        new SendWasteAll,
     });
     add("4. Statystyki - Wytworzone odpady", {
         new CreatedWasteStat,
         new CreatedWasteStat1,
+        new SelectionDetailC,
     });
     add("6. Statystyki - Magazyn", {
+        new Warehouse,
+        new Warehouse1,
         new Balance,
     });
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {
@@ -87,7 +98,9 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     add("8. Statystyki - Pozostałe", {
         new SelectionAll,
+        new SelectionDetail,
         new SelectionTra,
+        new Rodo,
         new WastePszok,
     });
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {
@@ -103,6 +116,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new TakeMetal,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
         });

@@ -16,8 +16,12 @@ int SelectionAll::editor() const
 
 Document::PageList SelectionAll::prepare(const Values &values)
 {
-    return SelectionSource::page(SelectionSource::Transfers, title(), SelectionParameters(values),
-                                 [](QString &markup, int selection) { layouts().append(markup, selection); });
+    const SelectionParameters parameters(values);
+    return SelectionSource::page(SelectionSource::Transfers, parameters,
+                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
+                                 [](QString &markup, int selection) {
+                                     SelectionSource::appendLayout(layouts(), markup, selection);
+                                 });
 }
 
 QString SelectionAll::title()

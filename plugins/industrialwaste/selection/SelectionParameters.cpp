@@ -1,5 +1,7 @@
 #include "SelectionParameters.h"
 
+#include "Logging.h"
+
 #include <QStringList>
 
 namespace {
@@ -52,4 +54,9 @@ QString SelectionParameters::ownerFilter() const
 QString SelectionParameters::ownerIdsText() const
 {
     return QLatin1Char('(') + joined(m_owners, QStringLiteral(", ")) + QStringLiteral(") ");
+}
+
+void SelectionParameters::logOwners() const
+{
+    qCDebug(lcHelper).noquote() << ownerIdsText();
 }

@@ -29,6 +29,8 @@ public:
     QString ownerFilter() const;
     // "(3, 5) ": the owner ids as the detailed lists log them.
     QString ownerIdsText() const;
+    // Writes the owner ids to the debug log.
+    void logOwners() const;
 
 private:
     QList<int> m_owners;

@@ -54,13 +54,12 @@ QString SelectionSource::selectionHeading(const QString &title, const QDate &fro
             + Document::l(QStringLiteral("<p align='right'>\nInformacja za okres: %1 - %2\n</p>"), from, to);
 }
 
-Document::PageList SelectionSource::page(const Source &source, const QString &title,
-                                         const SelectionParameters &parameters,
-                                         const std::function<void(QString &, int)> &layout)
+Document::PageList SelectionSource::page(const Source &source, const SelectionParameters &parameters,
+                                         const QString &heading, const std::function<void(QString &, int)> &layout)
 {
     fillSelectionTable(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
                        parameters.ownerFilter());
-    QString markup = selectionHeading(title, parameters.from(), parameters.to());
+    QString markup = heading;
     layout(markup, parameters.selection());
     return {{QStringLiteral("Dokument"), markup}};
 }

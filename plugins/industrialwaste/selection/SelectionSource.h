@@ -43,9 +43,30 @@ public:
     // The list's title over the period line "Informacja za okres: from - to".
     static QString selectionHeading(const QString &title, const QDate &from, const QDate &to);
     // The one page "Dokument" of a list: fills the source for the
-    // parameters, writes the heading and lets the layout append the table of
+    // parameters, then the heading and the table that the layout appends for
     // the grouping.
-    static Document::PageList page(const Source &source, const QString &title,
-                                   const SelectionParameters &parameters,
-                                   const std::function<void(QString &, int)> &layout);
+    static Document::PageList page(const Source &source, const SelectionParameters &parameters,
+                                   const QString &heading, const std::function<void(QString &, int)> &layout);
+    // Lets the layouts append the table of the grouping: 0 by holder, 1 by
+    // date, 2 by waste code, 3 by operation; nothing for another value.
+    template<class Layouts>
+    static void appendLayout(const Layouts &layouts, QString &markup, int selection)
+    {
+        switch (selection) {
+        case 0:
+            layouts.ownerLayout(markup);
+            break;
+        case 1:
+            layouts.dateLayout(markup);
+            break;
+        case 2:
+            layouts.wasteLayout(markup);
+            break;
+        case 3:
+            layouts.operationLayout(markup);
+            break;
+        default:
+            break;
+        }
+    }
 };

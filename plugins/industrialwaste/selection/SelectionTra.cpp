@@ -16,8 +16,12 @@ int SelectionTra::editor() const
 
 Document::PageList SelectionTra::prepare(const Values &values)
 {
-    return SelectionSource::page(SelectionSource::Transfers, title(), SelectionParameters(values),
-                                 [](QString &markup, int selection) { layouts().append(markup, selection); });
+    const SelectionParameters parameters(values);
+    return SelectionSource::page(SelectionSource::Transfers, parameters,
+                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
+                                 [](QString &markup, int selection) {
+                                     SelectionSource::appendLayout(layouts(), markup, selection);
+                                 });
 }
 
 QString SelectionTra::title()

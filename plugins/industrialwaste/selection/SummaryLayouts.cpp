@@ -106,26 +106,6 @@ SummaryLayouts::SummaryLayouts(const QString &ownerColumn, const QString &ownerP
 {
 }
 
-void SummaryLayouts::append(QString &markup, int selection) const
-{
-    switch (selection) {
-    case 0:
-        ownerLayout(markup);
-        break;
-    case 1:
-        dateLayout(markup);
-        break;
-    case 2:
-        wasteLayout(markup);
-        break;
-    case 3:
-        operationLayout(markup);
-        break;
-    default:
-        break;
-    }
-}
-
 QString SummaryLayouts::query(bool leftJoin, const char *order) const
 {
     const QString join = leftJoin ? QStringLiteral(" LEFT JOIN owners o ON o.id=d.%1 WHERE w.id=d.waste_id")

@@ -17,10 +17,6 @@ class SummaryLayouts
 public:
     SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix, const QString &missingOwner);
 
-    // The layout of the grouping: 0 holder, 1 date, 2 waste code, 3
-    // operation; nothing for another value.
-    void append(QString &markup, int selection) const;
-
     // Per holder and waste: the transferred and the accepted mass with the
     // first and last date of each.
     void ownerLayout(QString &markup) const;

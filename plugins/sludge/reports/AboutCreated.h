@@ -32,6 +32,9 @@ public:
     QString name() const override;
     // The period form; none for the blank template.
     int editor() const override;
+    // One page per group of the period's records ("Dokument 1", ...), or the
+    // one page "Szablon" of the blank template.
+    PageList prepare(const Values &values) override;
 
     // The nineteen rows of the composition table, in page order.
     static const QList<CompositionLine> &compositionLines();
@@ -66,6 +69,30 @@ public:
                                  const QVariant &phone, const QVariant &fax,
                                  const QVariant &email);
 
+    // The statement of the page groups: the ids of each group of records of a
+    // known sludge type in the period, the flags of its type, its masses and
+    // the lowest, highest and average value of every measured property.
+    static QString sludgeCompositionQuery(const QDate &from, const QDate &to);
+    // The statement of a page's application rows: every land holder supplied
+    // in the period by the producer with the sludge type and treatment, one
+    // row per holder, place, soil and purpose.
+    static QString applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
+                                    const QVariant &treatment, const QVariant &sludgeType);
+    // The complete table of one place of application.
+    static QString applicationPlaceTable(const QVariant &number, const QVariant &province,
+                                         const QVariant &district, const QVariant &commune,
+                                         const QVariant &plotNumber, const QVariant &surveyNumber);
+
 private:
+    // The page of one group row of the main statement.
+    QString page(const QSqlRecord &group, const QDate &from, const QDate &to,
+                 const QSqlRecord &preparer) const;
+    // The composition table of a page; a null group gives the blank one.
+    static QString compositionTable(const QSqlRecord &group);
+    // A decisions table with the decision's row, when there is a decision.
+    static QString decisionTable(const QSqlRecord &decision);
+    // An address block of an owner: town, phones, street and postcode only.
+    QString ownerAddress(const QString &title, const QSqlRecord &owner) const;
+
     bool m_blank;
 };

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 // What the sludge module's tests do with its editors, as a user would.
@@ -86,6 +87,74 @@ inline QStringList catalogueFixture()
         "street, streetHouse, streetLocale, postalCode) VALUES(1, 'Czajka', 'Warszawa', "
         "'mazowieckie', 'Białołęka', '22 1', '22 2', 'Płochocińska', '2', '1', '03-044')",
     };
+}
+
+// The documents' fixture: two owners, a plant, a sludge type, a treatment
+// (the template's 1 "A"), two places, a soil, two decisions and the
+// preparer's company data; no sludge record yet.
+inline QStringList documentFixture()
+{
+    return {
+        "INSERT INTO owners(id, name, street, postalCode, city, phone, fax) VALUES"
+        "(1, 'Wodociągi', 'Wodna 1', '00-001', 'Warszawa', '22 1', '22 2'),"
+        "(2, 'Rolnik Nowak', 'Polna 2', '05-100', 'Nowa Wieś', NULL, NULL)",
+        "INSERT INTO sewage_treatment_plants(id, name, city) VALUES(1, 'Czajka', 'Warszawa')",
+        "INSERT INTO sewage_types(id, name, formA, formB, formC, isolationA, isolationB, valueA, valueB, "
+        "valueC, valueD, valueE, valueF, valueG, valueH, valueI, metalA, metalB, metalC, metalD, metalE, "
+        "metalF, metalG) VALUES(1, 'Osad A', 1, 0, 0, 1, 0, 20.5, 60, 4.5, 1.25, 2, 3, 0.5, 12.5, 7, 10, "
+        "1.5, 20, 30, 5, 0.25, 100)",
+        "INSERT INTO sewage_places(id, province, district, commune, numberA, numberB) VALUES"
+        "(1, 'mazowieckie', 'warszawski', 'Wola', '12/3', '0007'),"
+        "(2, 'łódzkie', 'łódzki', 'Zgierz', '44', '0012')",
+        "INSERT INTO soils(id, name) VALUES(1, 'Gliniasta')",
+        "INSERT INTO sewage_decisions(id, name, about, publisher, owner, dateFrom, dateTo) VALUES"
+        "(1, 'Zezwolenie', 'OŚ.1.2024', 'Starosta', 1, '2024-01-02', '2029-01-01'),"
+        "(2, 'Decyzja', 'RŚ.2.2024', 'Wójt', 0, '2024-02-03', '2027-02-03')",
+        "UPDATE users SET personFirstName='Anna', personSecondName='Kowalska', personPhone='600', "
+        "personFax='601', personEmail='a@b.pl'",
+    };
+}
+
+// Adds a sludge record of the fixture's type 1, producer 1, treatment 1 and
+// plant 1 on the day; the columns given replace those defaults.
+inline bool addRecord(int id, const QString &date, const QHash<QString, QVariant> &columns = {})
+{
+    QHash<QString, QVariant> values{
+        { "id", id }, { "date", date }, { "sewageType_id", 1 }, { "ownerA_id", 1 },
+        { "treatment_id", 1 }, { "sewageTreatmentPlant_id", 1 }, { "ownerB_id", 2 },
+        { "sewagePlace_id", 1 }, { "soil_id", 1 }, { "weightA", 10.0 }, { "weightB", 2.5 },
+        { "weightC", 8.0 }, { "weightD", 2.0 }, { "target", "1" }, { "surface", 1.5 },
+        { "cardNumber", "K1" }, { "sewageDecisionA_id", 1 }, { "sewageDecisionB_id", 2 },
+    };
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        values.insert(it.key(), it.value());
+    QSqlQuery query;
+    const QStringList names = values.keys();
+    QStringList marks;
+    for (const QString &name : names)
+        marks.append(QLatin1Char(':') + name);
+    if (!query.prepare(QStringLiteral("INSERT INTO sewages(%1) VALUES(%2)")
+                               .arg(names.join(','), marks.join(','))))
+        return false;
+    for (const QString &name : names)
+        query.bindValue(QLatin1Char(':') + name, values.value(name));
+    return query.exec();
+}
+
+// The pieces of a markup text that the expression matches, in order.
+inline QStringList pieces(const QString &markup, const QString &expression)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(expression).globalMatch(markup);
+    while (it.hasNext())
+        found.append(it.next().captured(0));
+    return found;
+}
+
+// The rows of the markup's tables, each from "<tr>" to "</tr>".
+inline QStringList rows(const QString &markup)
+{
+    return pieces(markup, QStringLiteral("<tr>(?:(?!<tr>).)*?</tr>"));
 }
 
 // Makes the row of an editor's list with the id current; false when it is not listed.

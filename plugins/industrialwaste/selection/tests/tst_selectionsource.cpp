@@ -246,7 +246,7 @@ private slots:
                     + QStringLiteral("</h1><p align='right'>\nInformacja za okres: ") + period
                     + QStringLiteral("\n</p>");
             const SummaryLayouts &layouts = isAll ? SelectionAll::layouts() : SelectionTra::layouts();
-            layouts.append(expected, layout);
+            SelectionSource::appendLayout(layouts, expected, layout);
             QCOMPARE(pages.first().second, expected);
         }
     }

@@ -4,10 +4,10 @@
 #include "selection/SummaryLayouts.h"
 #include "testing/ModuleDatabase.h"
 
+#include "SourceTable.h"
+
 #include "TestMain.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -15,16 +15,6 @@ QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
 }
-
-// One entry of the source table: its holder in the list's owner column.
-struct Entry
-{
-    QVariant owner;
-    int waste;
-    const char *date;
-    int type;
-    QVariant weight;
-};
 
 // What tells the two summary lists apart.
 struct Variant
@@ -102,24 +92,10 @@ class tst_SummaryLayouts : public QObject
     Q_OBJECT
 
 private:
-    // The source table holds exactly the entries; the list's other owner
-    // column names holder 7 throughout, so that grouping by it would show.
-    void source(const Variant &list, const QList<Entry> &entries)
+    // The source table holds exactly the entries.
+    static void source(const Variant &list, const QList<SourceEntry> &entries)
     {
-        SelectionSource::fillSelectionTable(SelectionSource::Transfers, QDate(1900, 1, 1), QDate(1900, 1, 1),
-                                            QString(), QString());
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO t__selection_detail (%1, %2, waste_id, originDate, "
-                                      "industrialWasteOperationType_id, originWeight) VALUES (?, 7, ?, ?, ?, ?)")
-                               .arg(list.column, list.otherColumn));
-        for (const Entry &entry : entries) {
-            insert.addBindValue(entry.owner);
-            insert.addBindValue(entry.waste);
-            insert.addBindValue(QString::fromLatin1(entry.date));
-            insert.addBindValue(entry.type);
-            insert.addBindValue(entry.weight);
-            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
-        }
+        fillSource(SelectionSource::Transfers, list.column, list.otherColumn, entries);
     }
 
     static void variants()
@@ -153,12 +129,7 @@ private slots:
         QFETCH(bool, transport);
         const Variant list = variant(transport);
         source(list, {});
-        for (const auto layout : {&SummaryLayouts::ownerLayout, &SummaryLayouts::dateLayout,
-                                  &SummaryLayouts::wasteLayout, &SummaryLayouts::operationLayout}) {
-            QString markup = QStringLiteral("<h1>x</h1>");
-            (list.layouts.*layout)(markup);
-            QCOMPARE(markup, QStringLiteral("<h1>x</h1><table></table>"));
-        }
+        verifyEmptyLayouts(list.layouts);
     }
 
     void ownerLayoutSingleAcceptance_data() { variants(); }
