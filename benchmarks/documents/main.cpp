@@ -9,6 +9,7 @@
 // one line.
 
 #include "compatibility/Compatibility.h"
+#include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "documents/Documents.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
@@ -16,6 +17,7 @@
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
 
+#include "Message.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
 #include "TestDatabase.h"
@@ -69,6 +71,8 @@ QList<Entry> documents()
          [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
         {"Karta przekazania odpadów 2020", [] { return new TakeWasteCard2020(false); }, wholeYear(),
          [] { TakeWasteCard2020::fillConsignments(First, Last, {}, {}); }},
+        {"Zbiorcza karta przekazania 2019", [] { return new ComplexTakeWasteCard2019; }, wholeYear(),
+         [] { ComplexTakeWasteCard2019().fillConsignments(First, Last, {}, {}); }},
     };
 }
 
@@ -163,6 +167,8 @@ int main(int argc, char *argv[])
     environment.setUpApplication();
     // The documents' debug lines are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+    // A document's message (such as cards left without a number) must not wait for a click.
+    Message::setResponder([](const Message::Request &) { return QMessageBox::Ok; });
     Singleton::instance()->setUser(QStringLiteral("user_1"));
 
     const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;

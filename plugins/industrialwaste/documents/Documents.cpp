@@ -5,6 +5,8 @@
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "collectivecards/ComplexTakeWasteCard2019.h"
+#include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "landfillreports/DumpingGround.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
@@ -34,9 +36,9 @@ QHash<QString, QList<Document *>> Documents::templates() const
     // Each document joins its group here as it is written, in this order.
     add("1. Dokumenty ewidencyjne 2020", {new WasteCard2020(false), new TakeWasteCard2020(false)});
     add("2. Dokumenty ewidencyjne do 31 grudnia 2019",
-        {new WasteCard2019(false), new TakeWasteCard2019(false)});
+        {new WasteCard2019(false), new TakeWasteCard2019(false), new ComplexTakeWasteCard2019});
     add("3. Dokumenty ewidencyjne przed 1 maja 2019",
-        {new WasteCard2015(false), new TakeWasteCard2015(false)});
+        {new WasteCard2015(false), new TakeWasteCard2015(false), new ComplexTakeWasteCard2105});
     add("4. Statystyki - Przekazanie odpadów", {});
     add("4. Statystyki - Wytworzone odpady", {});
     add("6. Statystyki - Magazyn", {});
