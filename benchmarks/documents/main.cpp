@@ -8,6 +8,7 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
 #include "register/Limit.h"
@@ -23,6 +24,7 @@
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
 
+#include "Message.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
 #include "TestDatabase.h"
@@ -95,6 +97,8 @@ QList<Entry> documents()
          [] { for (QSqlQuery q(WasteCollect::collectedWasteQuery(First, Last, false)); q.next();) {} }},
         {"Odebrane odpady komunalne", [] { return new TakedWaste; }, wholeYear(),
          [] { for (QSqlQuery q(TakedWaste::communalWasteQuery(First, Last)); q.next();) {} }},
+        {"Zbiorcza karta przekazania 2019", [] { return new ComplexTakeWasteCard2019; }, wholeYear(),
+         [] { ComplexTakeWasteCard2019().fillConsignments(First, Last, {}, {}); }},
     };
 }
 
@@ -198,6 +202,8 @@ int main(int argc, char *argv[])
     environment.setUpApplication();
     // The documents' debug lines are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+    // A document's message (such as cards left without a number) must not wait for a click.
+    Message::setResponder([](const Message::Request &) { return QMessageBox::Ok; });
     Singleton::instance()->setUser(QStringLiteral("user_1"));
 
     const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;

@@ -6,6 +6,8 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "collectivecards/ComplexTakeWasteCard2019.h"
+#include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "landfillreports/DumpingGround.h"
 #include "recoverylists/RecoveryWaste.h"
 #include "recoverylists/Rodo.h"
@@ -67,10 +69,12 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("2. Dokumenty ewidencyjne do 31 grudnia 2019", {
         new WasteCard2019(false),
         new TakeWasteCard2019(false),
+        new ComplexTakeWasteCard2019,
     });
     add("3. Dokumenty ewidencyjne przed 1 maja 2019", {
         new WasteCard2015(false),
         new TakeWasteCard2015(false),
+        new ComplexTakeWasteCard2105,
     });
     add("4. Statystyki - Przekazanie odpadów", {
         new SendWaste,
