@@ -11,11 +11,15 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "recoverylists/SendWaste.h"
+#include "recoverylists/Warehouse1.h"
 #include "register/Limit.h"
 #include "selection/SelectionAll.h"
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
+#include "storagebalance/Balance.h"
+#include "storagebalance/DisableWaste.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
 #include "transfercard2020/TakeWasteCard2020.h"
@@ -99,6 +103,10 @@ QList<Entry> documents()
          [] { for (QSqlQuery q(TakedWaste::communalWasteQuery(First, Last)); q.next();) {} }},
         {"Zbiorcza karta przekazania 2019", [] { return new ComplexTakeWasteCard2019; }, wholeYear(),
          [] { ComplexTakeWasteCard2019().fillConsignments(First, Last, {}, {}); }},
+        {"Bilans odpadów magazynowych", [] { return new Balance; }, wholeYear(), [] {}},
+        {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
+        {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
+        {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
     };
 }
 
