@@ -4,6 +4,7 @@
 #include "massreports/MassCreated.h"
 #include "massreports/MassInside.h"
 #include "massreports/MassOutside.h"
+#include "productfee/ProductionPriceAmount.h"
 
 #include <QDate>
 
@@ -26,6 +27,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
     forms.append(new MassInside(true));
     reports.append(new MassOutside(false));
     forms.append(new MassOutside(true));
+    reports.append(new ProductionPriceAmount(false));
+    forms.append(new ProductionPriceAmount(true));
     return {{QStringLiteral("Raporty"), reports}, {QStringLiteral("Szablony"), forms}};
 }
 

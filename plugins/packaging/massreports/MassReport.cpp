@@ -1,8 +1,8 @@
 #include "MassReport.h"
 
-#include "HouseNumber.h"
 #include "Markup.h"
 #include "Sql.h"
+#include "documents/ReportCells.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -110,12 +110,8 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
     QString markup = blank ? QStringLiteral("<h1 align=\"center\">%1</h1>").arg(report)
                            : l(QStringLiteral("<h1 align=\"center\">%1 za okres od %2 do %3</h1>"), report,
                                from, to);
-    markup += QStringLiteral("<table><tr>");
-    const QString number = HouseNumber::join(Markup::escape(numberA.toString()),
-                                             Markup::escape(numberB.toString()));
-    markup += l(QStringLiteral("<td colspan=\"2\"><p>%1</p><p>%2\n%3 %4\n%5 %6</p></td>"), m_texts.party,
-                Markup::escape(name), Markup::escape(street), number, Markup::escape(postcode),
-                Markup::escape(city));
+    markup += QStringLiteral("<table><tr>")
+            + ReportCells::companyCell(m_texts.party, name, street, numberA, numberB, postcode, city);
     const QString period = blank ? QStringLiteral(" .......... do ..........")
                                  : l(QStringLiteral(" %1 do %2"), from, to);
     markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p spacing-bottom=\"10\">")
@@ -124,12 +120,7 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
             + QStringLiteral("</p></td>");
     markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p>Adresat:</p>"
                              "<p>Marszałek Województwa</p></td></tr>");
-    markup += QStringLiteral("<tr>");
-    markup += l(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON jednostki "
-                               "sprawozdawczej:</p><p>%1</p></td>"),
-                Markup::escape(regon));
-    markup += l(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>%1</p></td>"),
-                Markup::escape(phone));
+    markup += QStringLiteral("<tr>") + ReportCells::regonCell(regon) + ReportCells::phoneCell(phone);
     return markup + QStringLiteral("</tr></table>");
 }
 

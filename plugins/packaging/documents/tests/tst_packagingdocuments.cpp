@@ -53,7 +53,7 @@ private slots:
         Documents page;
         const QAbstractItemModel *model = page.findChild<QTreeView *>()->model();
         const QStringList reports{"Masa opakowań przywiezionych z zagranicy", "Masa opakowań wywiezionych za granicę",
-                                  "Masa wytworzonych opakowań"};
+                                  "Masa wytworzonych opakowań", "Wysokość należnej opłaty produktowej"};
         QCOMPARE(titles(model, QModelIndex()), (QStringList{"Raporty", "Szablony"}));
         QCOMPARE(titles(model, model->index(0, 0)), reports);
         QCOMPARE(titles(model, model->index(1, 0)), reports);

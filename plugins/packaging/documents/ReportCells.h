@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The company's cells of the header tables of the packaging reports. Every
+// text passes through Markup::escape; house and flat numbers are joined by
+// one slash.
+class ReportCells
+{
+public:
+    // The company cell over two columns: the label, then the name, the street
+    // with the house and flat numbers, and the postcode with the city, one
+    // line each.
+    static QString companyCell(const QString &label, const QVariant &name, const QVariant &street,
+                               const QVariant &house, const QVariant &flat, const QVariant &postcode,
+                               const QVariant &city);
+    // The cell of the company's REGON number.
+    static QString regonCell(const QVariant &regon);
+    // The cell "Telefon/fax:" with the phone number alone.
+    static QString phoneCell(const QVariant &phone);
+};

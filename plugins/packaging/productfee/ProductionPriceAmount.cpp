@@ -1,0 +1,356 @@
+#include "ProductionPriceAmount.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+#include "documents/ReportCells.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
+
+// The figures of a row in the form's order.
+const QStringList Figures{"C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9",
+                          "C10", "C11", "C12", "C13", "C14", "C15"};
+
+// A blank form's table of the given number of empty rows of plain cells.
+QString emptyPlainRows(int rows, int cells)
+{
+    QString markup;
+    for (int row = 0; row < rows; ++row)
+        markup += TableMarkup::plainRow(QVariantList(cells));
+    return markup;
+}
+
+// The sum of one column over the table's records of a product in the
+// period; %1 and %2 are the first and the last day.
+QString productSum(const QString &table, const QString &column, const QString &operations)
+{
+    return QStringLiteral("ifnull((SELECT SUM(pw.%1) FROM packaging_wastes pw WHERE pw.date BETWEEN date('%2') "
+                          "and date('%3') AND %4.product_id=pw.packagingProduct_id AND "
+                          "pw.packagingWasteOperation_id %5),0)")
+            .arg(column, QStringLiteral("%1"), QStringLiteral("%2"), table, operations);
+}
+
+} // namespace
+
+ProductionPriceAmount::ProductionPriceAmount(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+QString ProductionPriceAmount::name() const
+{
+    return QStringLiteral("Wysokość należnej opłaty produktowej");
+}
+
+int ProductionPriceAmount::orientation() const
+{
+    return 1;
+}
+
+int ProductionPriceAmount::editor() const
+{
+    return m_blank ? 0 : 1;
+}
+
+Document::PageList ProductionPriceAmount::prepare(const Values &values)
+{
+    if (m_blank)
+        return {{QStringLiteral("Szablon"), blankForm()}};
+    return {{QStringLiteral("Dokument"), report(values.value(QStringLiteral("dateYear")).toInt())}};
+}
+
+QString ProductionPriceAmount::report(const int &year) const
+{
+    QDate from(year, 1, 1);
+    QDate to(year, 12, 31);
+    dateYear(from, to);
+    const QSqlRecord company = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const auto field = [&company](const char *name) { return company.value(QLatin1String(name)); };
+    QString markup = feeFormHeading(false, year, field("baseName"), field("baseStreet"),
+                                    field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),
+                                    field("baseCity"), field("basePhone"), field("baseRegon"));
+    markup += packagingTableHead();
+    fillProductTable(PackagingTable, from, to, 1, year);
+    markup += packagingRows();
+    markup += QStringLiteral("</table><break/>");
+    // Tables 2 to 5 follow here.
+    return markup + feeReportSignatures();
+}
+
+QString ProductionPriceAmount::packagingRows()
+{
+    QSqlQuery count;
+    const int rows = Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + PackagingTable) && count.next()
+            ? count.value(0).toInt()
+            : 0;
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingTable))
+        return QString();
+    QString markup;
+    for (int number = 1; query.next(); ++number) {
+        QVariantList values{number, query.value(QStringLiteral("product_name"))};
+        for (const QString &figure : Figures)
+            values.append(query.value(figure).toDouble());
+        // The recovery cells of the first row stand for all rows.
+        markup += packagingTableRow(values, number == 1 ? rows : 0);
+    }
+    return markup;
+}
+
+QString ProductionPriceAmount::blankForm()
+{
+    QString markup = feeFormHeading(true, 2013, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                    QVariant(), QVariant(), QVariant());
+    markup += packagingTableHead();
+    for (int row = 0; row < 6; ++row)
+        markup += packagingTableRow(QVariantList(16), 1);
+    markup += QStringLiteral("</table><break/>") + packagingRecoveryTableHead();
+    for (const RecoveryRow &row : packagingRecoveryRows())
+        markup += packagingRecoveryRow(row.kind, QVariantList(8), row.wide, row.groupLabel);
+    markup += QStringLiteral("</table><break/>") + productRecoveryTableHead() + emptyPlainRows(6, 16);
+    markup += QStringLiteral("</table><break/>") + packagingFeeTableHead();
+    for (int row = 0; row < 6; ++row)
+        markup += packagingFeeRow(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 1);
+    // Table 5 follows Table 4 on its page.
+    markup += QStringLiteral("</table>") + productFeeTableHead() + emptyPlainRows(6, 6);
+    return markup + QStringLiteral("</table>") + feeReportSignatures();
+}
+
+void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &from, const QDate &to,
+                                             const int &packaging, const int &year)
+{
+    const QString first = from.toString(Qt::ISODate);
+    const QString last = to.toString(Qt::ISODate);
+    QString columns = QStringLiteral("product_id INTEGER, product_name TEXT");
+    for (const QString &figure : Figures)
+        columns += QStringLiteral(", %1 REAL").arg(figure);
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(table, columns));
+    execute(QStringLiteral("DELETE FROM %1").arg(table));
+
+    // One row per product of the kind with any record in the period.
+    const QString kind = packaging != 0 ? QStringLiteral("pp.packaging=1") : QStringLiteral("ifnull(pp.packaging,0)=0");
+    execute(l(QStringLiteral("INSERT INTO ") + table
+                      + QStringLiteral("(product_id,product_name) SELECT pp.id, pp.name FROM packaging_wastes pw, "
+                                       "packaging_products pp WHERE pw.date BETWEEN date('%1') and date('%2') AND "
+                                       "pp.id=pw.packagingProduct_id AND ")
+                      + kind + QStringLiteral(" GROUP BY pp.id"),
+              first, last));
+
+    // Placed on the market (1); recovered (2 to 6); recycled (2 and 3).
+    const QString market = QStringLiteral("=1");
+    const QString recovery = QStringLiteral("IN (2,3,4,5,6)");
+    const QString recycling = QStringLiteral("IN (2,3)");
+    const auto update = [&](const QString &assignments) {
+        execute(l(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments, first, last));
+    };
+    update(QStringLiteral("C2=%1, C3=%2, C4=%3, C5=%4")
+                   .arg(productSum(table, QStringLiteral("weightA"), market),
+                        productSum(table, QStringLiteral("weightB"), market),
+                        productSum(table, QStringLiteral("recoveryDuty"), market),
+                        productSum(table, QStringLiteral("recyclingDuty"), market)));
+    update(QStringLiteral("C6=%1, C7=%1").arg(productSum(table, QStringLiteral("weightA"), recovery)));
+    update(QStringLiteral("C8=%1, C9=%1").arg(productSum(table, QStringLiteral("weightA"), recycling)));
+
+    // The product's own levels of the year; where that leaves 0, the year's
+    // levels of all packaging (product 0).
+    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
+                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
+                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
+                             "AND pn.year=%2),0)"),
+              table, year));
+    for (const auto &[column, level] : {std::pair{"C10", "recovery"}, std::pair{"C11", "recycling"}}) {
+        execute(l(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
+                                 "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
+                  table, QLatin1String(column), QLatin1String(level), year));
+    }
+
+    // Recovery of packaging is reckoned for all packaging together.
+    if (packaging != 0) {
+        for (const char *column : {"C4", "C6", "C7"})
+            execute(QStringLiteral("UPDATE %1 SET %2=(SELECT SUM(%2) FROM %1)").arg(table, QLatin1String(column)));
+    }
+    // A zero duty leaves the achieved level NULL.
+    for (const char *derived : {"C12=C6/C4*100", "C13=C8/C5*100", "C14=C6-(C4*C10/100)", "C15=C8-(C5*C11/100)"})
+        execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(derived)));
+}
+
+QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year, const QVariant &name,
+                                              const QVariant &street, const QVariant &house, const QVariant &flat,
+                                              const QVariant &postcode, const QVariant &city,
+                                              const QVariant &phone, const QVariant &regon)
+{
+    const QString period = blank ? QStringLiteral("za .......... rok") : l(QStringLiteral("za %1 rok"), year);
+    return QStringLiteral("<table><tr>")
+            + ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz adres "
+                                                      "przedsiębiorcy/Nazwa i siedziba oraz adres organizacji "
+                                                      "odzysku:"),
+                                       name, street, house, flat, postcode, city)
+            + QStringLiteral("<td rowspan=\"2\" width=\"25%\"><p font-size=\"10\" bold=\"1\" align=\"center\">"
+                             "Sprawozdanie OŚ-OP1</p><p align=\"center\" spacing-top=\"10\">o wysokości należnej "
+                             "opłaty produktowej</p><p align=\"center\">")
+            + period
+            + QStringLiteral("</p></td><td align=\"left\" width=\"25%\"><p>Adresat:</p><p>Marszałek Województwa"
+                             "</p></td></tr><tr>")
+            + ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
+            + QStringLiteral("<td align=\"left\"><p>Przekazać w terminie do dnia 31 marca roku kalendarzowego "
+                             "następującego po roku, którego sprawozdanie dotyczy</p></td></tr></table>");
+}
+
+QString ProductionPriceAmount::packagingTableHead()
+{
+    return QStringLiteral(
+            "<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty poziom odzysku "
+            "i recyklingu odpadów opakowaniowych i poużytkowych</h2><h2>Tabela 1 - Opakowania</h2><table>"
+            "<tr><td rowspan=\"3\"><p>Lp.</p></td><td rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad"
+            "</p></td><td colspan=\"4\"><p>Masa wprowadzonych na rynek opakowań w kg</p></td><td colspan=\"4\"><p>"
+            "Masa odpadów poddanych w kg:</p></td><td colspan=\"2\"><p>Wymagany poziom:</p></td><td colspan=\"2\">"
+            "<p>Osiągnięty poziom:</p></td><td colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom "
+            "w kg:</p></td></tr>"
+            "<tr><td rowspan=\"2\"><p>ogółem</p></td><td rowspan=\"2\"><p>Wielomateriałowych</p></td><td "
+            "rowspan=\"2\"><p>podlegających obowiązkowi odzysku</p></td><td rowspan=\"2\"><p>podlegających "
+            "obowiązkowi recyklingu</p></td><td colspan=\"2\"><p>odzyskowi:</p></td><td colspan=\"2\"><p>"
+            "recyklingowi:</p></td><td rowspan=\"2\"><p>odzysku w %</p></td><td rowspan=\"2\"><p>recyklingu w %"
+            "</p></td><td rowspan=\"2\"><p>odzysku w %</p></td><td rowspan=\"2\"><p>recyklingu w %</p></td><td "
+            "rowspan=\"2\"><p>odzysku</p></td><td rowspan=\"2\"><p>recyklingu</p></td></tr>"
+            "<tr><td><p>ogółem</p></td><td><p>faktycznie poddane w roku sprawozdawczym</p></td><td><p>ogółem</p>"
+            "</td><td><p>faktycznie poddane w roku sprawozdawczym</p></td></tr>");
+}
+
+QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, const int &span)
+{
+    static const QList<int> recoveryCells{5, 7, 8, 11, 13, 15};
+    QString markup = QStringLiteral("<tr>");
+    for (int cell = 1; cell <= 16; ++cell) {
+        QVariant value = values.value(cell - 1);
+        if (cell == 2)
+            value = Markup::escape(value);
+        if (cell == 1)
+            markup += l(QStringLiteral("<td width=\"3%\"><p>%1</p></td>"), value);
+        else if (cell == 2)
+            markup += l(QStringLiteral("<td width=\"13%\"><p>%1</p></td>"), value);
+        else if (!recoveryCells.contains(cell))
+            markup += l(QStringLiteral("<td width=\"6%\"><p>%1</p></td>"), value);
+        else if (span > 0)
+            markup += l(QStringLiteral("<td width=\"6%\" rowspan=\"%2\"><p>%1</p></td>"), value, span);
+    }
+    return markup + QStringLiteral("</tr>");
+}
+
+QString ProductionPriceAmount::packagingRecoveryTableHead()
+{
+    return QStringLiteral(
+            "<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym termicznemu "
+            "przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii (kg)</h2><table>"
+            "<tr><td colspan='2' rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td><td "
+            "rowspan=\"3\"><p>Przekazane do odzysku odpady</p></td><td colspan=\"7\"><p>kg</p></td></tr>"
+            "<tr><td colspan=\"7\"><p>Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem "
+            "energii, w wyniku</p></td></tr>"
+            "<tr><td><p>recyklingu materiału</p></td><td><p>pozostałych sposobów recyklingu</p></td><td><p>"
+            "łącznego recyklingu</p></td><td><p>termicznego przekształcania odpadów we współspalarniach odpadów z "
+            "odzyskiem energii</p></td><td><p>termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem "
+            "energii</p></td><td><p>innych sposobów odzysku</p></td><td><p>łącznego odzysku lub termicznego "
+            "przekształcania odpadów w spalarniach i współspalarniach odpadów z odzyskiem energii</p></td></tr>");
+}
+
+QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const QVariantList &values,
+                                                    const bool &wide, const QString &groupLabel)
+{
+    QString markup = QStringLiteral("<tr>");
+    if (!wide && !groupLabel.isEmpty())
+        markup += l(QStringLiteral("<td width=\"10%\" rowspan='3'><p>%1</p></td>"), Markup::escape(groupLabel));
+    // A wide row keeps the blank before the tag's end.
+    markup += (wide ? QStringLiteral("<td colspan='2' >") : QStringLiteral("<td colspan='1' width='10%'>"))
+            + l(QStringLiteral("<p>%1</p></td>"), Markup::escape(kind));
+    for (int i = 0; i < 8; ++i)
+        markup += l(QStringLiteral("<td width=\"10%\"><p>%1</p></td>"), values.value(i));
+    return markup + QStringLiteral("</tr>");
+}
+
+const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagingRecoveryRows()
+{
+    static const QList<RecoveryRow> rows{
+        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, QString(), QStringLiteral("520")},
+        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, QString(), QStringLiteral("150")},
+        {QStringLiteral("Opakowania z papieru i tektury"), true, QString(), QStringLiteral("450")},
+        {QStringLiteral("Opakowania z aluminium"), false, QStringLiteral("Opakowania z metali"), QStringLiteral("220")},
+        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, QString(), QStringLiteral("320")},
+        {QStringLiteral("Razem:"), false, QString(), QStringLiteral("220,320")},
+        {QStringLiteral("Opakowania z drewna"), true, QString(), QStringLiteral("610")},
+        {QStringLiteral("Razem:"), true, QString(), QStringLiteral("520,150,450,220,320,610")},
+    };
+    return rows;
+}
+
+QString ProductionPriceAmount::productRecoveryTableHead()
+{
+    return QStringLiteral(
+            "<h2>Tabela 3 - Produkty</h2><table>"
+            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"13%\" rowspan=\"3\"><p>Rodzaj produktu, "
+            "z którego powstał odpad</p></td><td rowspan=\"3\"><p>Symbol PKWiU</p></td><td colspan=\"3\"><p>Masa "
+            "wprowadzonych na rynek produktów</p></td><td colspan=\"4\"><p>Masa odpadów poddanych w kg:</p></td>"
+            "<td colspan=\"2\"><p>Wymagany poziom:</p></td><td colspan=\"2\"><p>Osiągnięty poziom:</p></td><td "
+            "colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom:</p></td></tr>"
+            "<tr><td width=\"6%\" rowspan=\"2\"><p>ogółem</p></td><td width=\"6%\" rowspan=\"2\"><p>podlegających "
+            "obowiązkowi odzysku</p></td><td width=\"6%\" rowspan=\"2\"><p>podlegających obowiązkowi recyklingu</p>"
+            "</td><td colspan=\"2\"><p>odzyskowi:</p></td><td colspan=\"2\"><p>recyklingowi:</p></td><td "
+            "width=\"6%\" rowspan=\"2\"><p>odzysku w %</p></td><td width=\"6%\" rowspan=\"2\"><p>recyklingu w %</p>"
+            "</td><td width=\"6%\" rowspan=\"2\"><p>odzysku w %</p></td><td width=\"6%\" rowspan=\"2\"><p>recyklingu "
+            "w %</p></td><td width=\"6%\" rowspan=\"2\"><p>odzysku</p></td><td width=\"6%\" rowspan=\"2\"><p>"
+            "recyklingu</p></td></tr>"
+            "<tr><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku sprawozdawczym"
+            "</p></td><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku "
+            "sprawozdawczym</p></td></tr>");
+}
+
+QString ProductionPriceAmount::packagingFeeTableHead()
+{
+    return QStringLiteral(
+            "<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2><table>"
+            "<tr><td width=\"10%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"30%\" rowspan=\"3\"><p>Rodzaj "
+            "opakowania, z którego powstał odpad</p></td><td colspan=\"3\"><p>Wysokość należnej opłaty produktowej "
+            "w zł</p></td></tr>"
+            "<tr><td colspan=\"2\"><p>z tego dla:</p></td><td width=\"20%\" rowspan=\"2\"><p>Razem</p></td></tr>"
+            "<tr><td width=\"20%\"><p>recyklingu</p></td><td width=\"20%\"><p>odzysku</p></td></tr>");
+}
+
+QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVariant &productName,
+                                               const QVariant &recyclingFee, const QVariant &recoveryFee,
+                                               const QVariant &totalFee, const int &rowSpan)
+{
+    QString markup = QStringLiteral("<tr>");
+    for (const QVariant &value : {number, Markup::escape(productName), recyclingFee})
+        markup += l(QStringLiteral("<td><p>%1</p></td>"), value);
+    // The recovery fee and the total stand once for all packaging.
+    if (rowSpan > 0) {
+        for (const QVariant &value : {recoveryFee, totalFee})
+            markup += l(QStringLiteral("<td rowspan=\"%2\"><p>%1</p></td>"), value, rowSpan);
+    }
+    return markup + QStringLiteral("</tr>");
+}
+
+QString ProductionPriceAmount::productFeeTableHead()
+{
+    return QStringLiteral(
+            "<h2>Tabela 5 - Produkty</h2><table>"
+            "<tr><td width=\"5%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"45%\" rowspan=\"3\"><p>Rodzaj produktu, "
+            "z którego powstał odpad</p></td><td width=\"17%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td "
+            "colspan=\"3\"><p>Wysokość należnej opłaty produktowej w zł</p></td></tr>"
+            "<tr><td width=\"11%\" rowspan=\"2\"><p>ogółem</p></td><td colspan=\"2\"><p>z tego dla:</p></td></tr>"
+            "<tr><td width=\"11%\"><p>odzysku</p></td><td width=\"11%\"><p>recyklingu</p></td></tr>");
+}
+
+QString ProductionPriceAmount::feeReportSignatures()
+{
+    const QString dots = QStringLiteral("<td width=\"33%\"><p align=\"center\">..............</p></td>");
+    return QStringLiteral("<p></p><table border=\"0\"><tr>") + dots + dots + dots
+            + QStringLiteral("</tr><tr><td width=\"33%\"><p align=\"center\">(imię, nazwisko i telefon osoby, która "
+                             "sporządziła sprawozdanie)</p></td><td width=\"33%\"><p align=\"center\">(miejscowość, "
+                             "data)</p></td><td width=\"33%\"><p align=\"center\">(pieczątka imienna i podpis osoby "
+                             "działającej w imieniu przedsiębiorcy lub organizacji odzysku składających sprawozdanie)"
+                             "</p></td></tr></table>");
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// "Wysokość należnej opłaty produktowej": the yearly report form
+// "Sprawozdanie OŚ-OP1" on the product fee due, landscape, for the year of the
+// parameter "dateYear", or its blank form (the constructor's flag) with every
+// figure empty. The figures per product come from two temporary tables that
+// fillProductTable fills from the packaging-waste register and the required
+// levels of the year: t__production_price_amount_a for packaging and
+// t__production_price_amount_aa for other products. The markup builders of
+// the report are here too; the recycling report lays out its table of
+// packaging waste recovery with packagingRecoveryTableHead and
+// packagingRecoveryRow.
+class ProductionPriceAmount : public Document
+{
+public:
+    // One row of the table of packaging waste recovery by kind.
+    struct RecoveryRow
+    {
+        QString kind;
+        bool wide;
+        // The label of the group the row opens ("Opakowania z metali"), or empty.
+        QString groupLabel;
+        // The packaging_products ids whose figures the row shows ("220,320" for a subtotal).
+        QString productIds;
+    };
+
+    // The report, or its blank form.
+    explicit ProductionPriceAmount(const bool &blank);
+
+    // "Wysokość należnej opłaty produktowej".
+    QString name() const override;
+    // Landscape.
+    int orientation() const override;
+    // The year form (1); none for the blank form (0).
+    int editor() const override;
+    // One page: "Dokument" for the year "dateYear", or "Szablon" for the
+    // blank form, which reads no database.
+    PageList prepare(const Values &values) override;
+
+    // Fills the table of figures per product for the period and the levels
+    // of the year: packaging products with the switch non-zero, other
+    // products with 0. Creates the table when it is missing and replaces its
+    // rows. For packaging, C4, C6 and C7 are the totals of all products.
+    static void fillProductTable(const QString &table, const QDate &from, const QDate &to, const int &packaging,
+                                 const int &year);
+
+    // --- The heading and Table 1 ---
+
+    // The heading table: company, title with the year ("za .......... rok"
+    // in the blank form), addressee, REGON, phone and the due date.
+    static QString feeFormHeading(const bool &blank, const int &year, const QVariant &name,
+                                  const QVariant &street, const QVariant &house, const QVariant &flat,
+                                  const QVariant &postcode, const QVariant &city, const QVariant &phone,
+                                  const QVariant &regon);
+    // The section title and the head of "Tabela 1 - Opakowania"; the table stays open.
+    static QString packagingTableHead();
+    // One row of Table 1: number, name, C2 to C15. The six recovery cells
+    // (5, 7, 8, 11, 13, 15) span the given number of rows and are left out
+    // for a span of 0 or less.
+    static QString packagingTableRow(const QVariantList &values, const int &span);
+
+    // --- Table 2 ---
+
+    // The heading and the head of "Tabela 2"; the table stays open.
+    static QString packagingRecoveryTableHead();
+    // One row of Table 2: the kind over two columns (wide) or one, a narrow
+    // row opened by its group's label over three rows, then the eight figures.
+    static QString packagingRecoveryRow(const QVariant &kind, const QVariantList &values, const bool &wide,
+                                        const QString &groupLabel);
+    // The eight rows of Table 2 in print order.
+    static const QList<RecoveryRow> &packagingRecoveryRows();
+
+    // --- Tables 3, 4 and 5 and the signatures ---
+
+    // The heading and the head of "Tabela 3 - Produkty"; the table stays open.
+    static QString productRecoveryTableHead();
+    // The section title and the head of "Tabela 4 - Opakowania"; the table stays open.
+    static QString packagingFeeTableHead();
+    // One row of Table 4; the recovery and total cells, spanning the given
+    // number of rows, only for a span above 0.
+    static QString packagingFeeRow(const QVariant &number, const QVariant &productName,
+                                   const QVariant &recyclingFee, const QVariant &recoveryFee,
+                                   const QVariant &totalFee, const int &rowSpan);
+    // The heading and the head of "Tabela 5 - Produkty"; the table stays open.
+    static QString productFeeTableHead();
+    // The dotted lines for the preparer, the place and date, and the signature.
+    static QString feeReportSignatures();
+
+private:
+    QString report(const int &year) const;
+    static QString blankForm();
+    static QString packagingRows();
+
+    bool m_blank;
+};

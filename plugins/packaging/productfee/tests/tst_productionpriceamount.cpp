@@ -1,0 +1,409 @@
+#include "documents/Documents.h"
+#include "productfee/ProductionPriceAmount.h"
+#include "testing/ModuleDatabase.h"
+
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+namespace {
+
+// 2014, with the seeded levels (default 60/55; 150 recycling 22,5; 450 60;
+// 2430 75/15): plastics and paper placed on the market and recovered, one
+// plastics record of the year before, and tyres (no packaging).
+const QStringList Fixture{
+    "INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, date, weightA, weightB, "
+    "recoveryDuty, recyclingDuty) VALUES"
+    "(150, 1, '2014-01-01', 1000, 100, 1000, 1000), (150, 2, '2014-06-01', 150, NULL, NULL, NULL), "
+    "(450, 1, '2014-12-31', 3000, NULL, 3000, 3000), (450, 2, '2014-06-02', 1500, NULL, NULL, NULL), "
+    "(450, 4, '2014-06-03', 300, NULL, NULL, NULL), (150, 1, '2013-12-31', 999, NULL, 999, 999), "
+    "(2430, 1, '2014-03-01', 200, NULL, 200, 200), (2430, 6, '2014-03-02', 100, NULL, NULL, NULL), "
+    "(2430, 3, '2014-03-03', 20, NULL, NULL, NULL)",
+};
+
+const QString Packaging = QStringLiteral("t__production_price_amount_a");
+const QString Products = QStringLiteral("t__production_price_amount_aa");
+
+void fill(const QString &table, int year)
+{
+    ProductionPriceAmount::fillProductTable(table, QDate(year, 1, 1), QDate(year, 12, 31),
+                                            table == Packaging ? 1 : 0, year);
+}
+
+// The rows of a figures table in stored order: id, then C2 to C15, NULL as "-".
+QStringList figures(const QString &table)
+{
+    QStringList rows;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT * FROM ") + table))
+        return {QStringLiteral("no table")};
+    while (query.next()) {
+        QStringList values{query.value(QStringLiteral("product_id")).toString()};
+        for (int column = 2; column <= 15; ++column) {
+            const QVariant value = query.value(QStringLiteral("C%1").arg(column));
+            values.append(value.isNull() ? QStringLiteral("-") : QString::number(value.toDouble()));
+        }
+        rows.append(values.join(QLatin1Char(' ')));
+    }
+    return rows;
+}
+
+// The rows "<tr>…</tr>" of the markup between two texts.
+QStringList rowsBetween(const QString &markup, const QString &from, const QString &to)
+{
+    const qsizetype start = markup.indexOf(from);
+    const qsizetype end = markup.indexOf(to, start);
+    static const QRegularExpression row(QStringLiteral("<tr>.*?</tr>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(markup.mid(start, end - start)); match.hasNext();)
+        rows.append(match.next().captured(0));
+    return rows;
+}
+
+int cells(const QString &row)
+{
+    return int(row.count(QLatin1String("<td")));
+}
+
+} // namespace
+
+// The product fee report: its computation per product, its builders, Table 1 and the blank form.
+class tst_ProductionPriceAmount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(Fixture));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+    }
+
+    void document()
+    {
+        ProductionPriceAmount report(false);
+        ProductionPriceAmount form(true);
+        QCOMPARE(report.name(), QStringLiteral("Wysokość należnej opłaty produktowej"));
+        QCOMPARE(form.name(), report.name());
+        QCOMPARE(report.orientation(), 1);
+        QCOMPARE(form.orientation(), 1);
+        QCOMPARE(report.editor(), 1);
+        QCOMPARE(form.editor(), 0);
+    }
+
+    void packagingFigures()
+    {
+        fill(Packaging, 2014);
+        // Recovery duty, recovery and its levels for all packaging together.
+        QCOMPARE(figures(Packaging),
+                 (QStringList{"150 1000 100 4000 1000 1950 1950 150 150 60 22.5 48.75 15 -450 -75",
+                              "450 3000 0 4000 3000 1950 1950 1500 1500 60 60 48.75 50 -450 -300"}));
+    }
+
+    void productFigures()
+    {
+        fill(Products, 2014);
+        QCOMPARE(figures(Products), QStringList{"2430 200 0 200 200 120 120 20 20 75 15 60 10 -30 -10"});
+    }
+
+    void levels_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("levels");
+        QTest::newRow("own levels") << QString() << "75 15";
+        QTest::newRow("a level of 0 takes the default")
+                << "UPDATE packaking_needed_levels SET recovery=0 WHERE packaking_product_id=2430 AND year=2014"
+                << "60 15";
+        QTest::newRow("an empty level takes the default")
+                << "UPDATE packaking_needed_levels SET recycling=NULL WHERE packaking_product_id=2430 AND year=2014"
+                << "75 55";
+        QTest::newRow("no level row: both defaults")
+                << "DELETE FROM packaking_needed_levels WHERE packaking_product_id=2430" << "60 55";
+        QTest::newRow("no default row either")
+                << "DELETE FROM packaking_needed_levels WHERE packaking_product_id IN (0, 2430)" << "0 0";
+    }
+
+    void levels()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, levels);
+        if (!change.isEmpty())
+            QVERIFY(ModuleDatabase::run({change}));
+        fill(Products, 2014);
+        QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT C10 || ' ' || C11 FROM ") + Products).value(0)
+                         .toString()
+                         .remove(QStringLiteral(".0")),
+                 levels);
+    }
+
+    void refilling()
+    {
+        fill(Packaging, 2014);
+        fill(Packaging, 2014);
+        QCOMPARE(figures(Packaging).size(), 2);
+        // A year without records empties both tables.
+        fill(Packaging, 2015);
+        fill(Products, 2015);
+        QCOMPARE(figures(Packaging), QStringList());
+        QCOMPARE(figures(Products), QStringList());
+    }
+
+    void tableOne()
+    {
+        QVERIFY(ModuleDatabase::run({"DELETE FROM users", "INSERT INTO users(id, baseName, baseStreet, "
+                                     "baseLocaleNumberA, baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon) "
+                                     "VALUES(3, 'Firma <Test> & Syn', 'Polna', '12', '4', '00-950', 'Warszawa', "
+                                     "'22 123', '123456785')"}));
+        ProductionPriceAmount report(false);
+        const Document::PageList pages = report.prepare({{QStringLiteral("dateYear"), 2014}});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString markup = pages.first().second;
+        QVERIFY(markup.startsWith(ProductionPriceAmount::feeFormHeading(false, 2014, "Firma <Test> & Syn", "Polna",
+                                                                        "12", "4", "00-950", "Warszawa", "22 123",
+                                                                        "123456785")
+                                  + ProductionPriceAmount::packagingTableHead()));
+        const QStringList rows = rowsBetween(markup, QStringLiteral("<h2>Tabela 1"), QStringLiteral("</table>"));
+        QCOMPARE(rows.size(), 5); // three head rows
+        QCOMPARE(rows.at(3),
+                 QStringLiteral("<tr><td width=\"3%\"><p>1</p></td><td width=\"13%\"><p>Opakowania z tworzyw "
+                                "sztucznych</p></td><td width=\"6%\"><p>1000,00</p></td><td width=\"6%\"><p>100,00"
+                                "</p></td><td width=\"6%\" rowspan=\"2\"><p>4000,00</p></td><td width=\"6%\"><p>"
+                                "1000,00</p></td><td width=\"6%\" rowspan=\"2\"><p>1950,00</p></td><td width=\"6%\" "
+                                "rowspan=\"2\"><p>1950,00</p></td><td width=\"6%\"><p>150,00</p></td><td "
+                                "width=\"6%\"><p>150,00</p></td><td width=\"6%\" rowspan=\"2\"><p>60,00</p></td><td "
+                                "width=\"6%\"><p>22,50</p></td><td width=\"6%\" rowspan=\"2\"><p>48,75</p></td><td "
+                                "width=\"6%\"><p>15,00</p></td><td width=\"6%\" rowspan=\"2\"><p>-450,00</p></td><td "
+                                "width=\"6%\"><p>-75,00</p></td></tr>"));
+        QCOMPARE(cells(rows.at(4)), 10);
+        QVERIFY(rows.at(4).startsWith(QLatin1String("<tr><td width=\"3%\"><p>2</p></td>")));
+        QVERIFY(rows.at(4).endsWith(QLatin1String("<td width=\"6%\"><p>-300,00</p></td></tr>")));
+        QVERIFY(markup.contains(QLatin1String("</table><break/>")));
+        QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));
+    }
+
+    void oneProductSpansOneRow()
+    {
+        QVERIFY(ModuleDatabase::run({"DELETE FROM packaging_wastes WHERE packagingProduct_id=450"}));
+        ProductionPriceAmount report(false);
+        const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
+        const QStringList rows = rowsBetween(markup, QStringLiteral("<h2>Tabela 1"), QStringLiteral("</table>"));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(cells(rows.at(3)), 16);
+        QCOMPARE(rows.at(3).count(QLatin1String("rowspan=\"1\"")), 6);
+    }
+
+    void heading()
+    {
+        QCOMPARE(ProductionPriceAmount::feeFormHeading(false, 2014, "Firma <A>", "Polna", "12", "/4", "00-950",
+                                                       "Warszawa", "22 123", "123456785"),
+                 QStringLiteral("<table><tr><td colspan=\"2\"><p>Nazwa i siedziba lub imię i nazwisko oraz adres "
+                                "przedsiębiorcy/Nazwa i siedziba oraz adres organizacji odzysku:</p><p>Firma &lt;A&gt;"
+                                "\nPolna 12/4\n00-950 Warszawa</p></td><td rowspan=\"2\" width=\"25%\"><p "
+                                "font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p><p "
+                                "align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p><p "
+                                "align=\"center\">za 2014 rok</p></td><td align=\"left\" width=\"25%\"><p>Adresat:"
+                                "</p><p>Marszałek Województwa</p></td></tr><tr><td align=\"left\" width=\"25%\"><p>"
+                                "Numer identyfikacyjny REGON jednostki sprawozdawczej:</p><p>123456785</p></td><td "
+                                "align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>22 123</p></td><td "
+                                "align=\"left\"><p>Przekazać w terminie do dnia 31 marca roku kalendarzowego "
+                                "następującego po roku, którego sprawozdanie dotyczy</p></td></tr></table>"));
+        const QString blank = ProductionPriceAmount::feeFormHeading(true, 2013, {}, {}, {}, {}, {}, {}, {}, {});
+        QVERIFY(blank.contains(QLatin1String("odzysku:</p><p>\n \n </p></td>")));
+        QVERIFY(blank.contains(QStringLiteral("<p align=\"center\">za .......... rok</p>")));
+        QVERIFY(blank.contains(QLatin1String("sprawozdawczej:</p><p></p></td>")));
+        QVERIFY(!blank.contains(QLatin1String("2013")));
+    }
+
+    void heads()
+    {
+        QCOMPARE(ProductionPriceAmount::packagingRecoveryTableHead(),
+                 QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
+                                "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem "
+                                "energii (kg)</h2><table><tr><td colspan='2' rowspan=\"3\"><p>Rodzaj opakowania, z "
+                                "którego powstał odpad</p></td><td rowspan=\"3\"><p>Przekazane do odzysku odpady</p>"
+                                "</td><td colspan=\"7\"><p>kg</p></td></tr><tr><td colspan=\"7\"><p>Odpady poddane "
+                                "odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w wyniku</p></td>"
+                                "</tr><tr><td><p>recyklingu materiału</p></td><td><p>pozostałych sposobów "
+                                "recyklingu</p></td><td><p>łącznego recyklingu</p></td><td><p>termicznego "
+                                "przekształcania odpadów we współspalarniach odpadów z odzyskiem energii</p></td><td>"
+                                "<p>termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem energii</p>"
+                                "</td><td><p>innych sposobów odzysku</p></td><td><p>łącznego odzysku lub termicznego "
+                                "przekształcania odpadów w spalarniach i współspalarniach odpadów z odzyskiem "
+                                "energii</p></td></tr>"));
+        QCOMPARE(ProductionPriceAmount::packagingFeeTableHead(),
+                 QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2><table>"
+                                "<tr><td width=\"10%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"30%\" rowspan=\"3\">"
+                                "<p>Rodzaj opakowania, z którego powstał odpad</p></td><td colspan=\"3\"><p>Wysokość "
+                                "należnej opłaty produktowej w zł</p></td></tr><tr><td colspan=\"2\"><p>z tego dla:"
+                                "</p></td><td width=\"20%\" rowspan=\"2\"><p>Razem</p></td></tr><tr><td width=\"20%\">"
+                                "<p>recyklingu</p></td><td width=\"20%\"><p>odzysku</p></td></tr>"));
+        QCOMPARE(ProductionPriceAmount::productFeeTableHead(),
+                 QStringLiteral("<h2>Tabela 5 - Produkty</h2><table><tr><td width=\"5%\" rowspan=\"3\"><p>Lp.</p>"
+                                "</td><td width=\"45%\" rowspan=\"3\"><p>Rodzaj produktu, z którego powstał odpad</p>"
+                                "</td><td width=\"17%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td colspan=\"3\"><p>"
+                                "Wysokość należnej opłaty produktowej w zł</p></td></tr><tr><td width=\"11%\" "
+                                "rowspan=\"2\"><p>ogółem</p></td><td colspan=\"2\"><p>z tego dla:</p></td></tr><tr>"
+                                "<td width=\"11%\"><p>odzysku</p></td><td width=\"11%\"><p>recyklingu</p></td></tr>"));
+        const QString tableThree = ProductionPriceAmount::productRecoveryTableHead();
+        QVERIFY(tableThree.startsWith(QStringLiteral(
+                "<h2>Tabela 3 - Produkty</h2><table><tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td "
+                "width=\"13%\" rowspan=\"3\"><p>Rodzaj produktu, z którego powstał odpad</p></td><td rowspan=\"3\">"
+                "<p>Symbol PKWiU</p></td>")));
+        QVERIFY(tableThree.endsWith(QStringLiteral(
+                "<tr><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku "
+                "sprawozdawczym</p></td><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w "
+                "roku sprawozdawczym</p></td></tr>")));
+        QCOMPARE(rowsBetween(tableThree, QStringLiteral("<h2>"), QStringLiteral("</nothing>")).size(), 3);
+        QVERIFY(ProductionPriceAmount::packagingTableHead().startsWith(QStringLiteral(
+                "<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty poziom "
+                "odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2><h2>Tabela 1 - Opakowania</h2><table>"
+                "<tr><td rowspan=\"3\"><p>Lp.</p></td>")));
+    }
+
+    void recoveryRows_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("count");
+        QTest::newRow("wide, its label ignored") << true << "Grupa" << "<tr><td colspan='2' ><p>Rodzaj</p></td>" << 9;
+        QTest::newRow("narrow without a label") << false << "" << "<tr><td colspan='1' width='10%'><p>Rodzaj</p></td>"
+                                                << 9;
+        QTest::newRow("narrow with a label")
+                << false << "Grupa"
+                << "<tr><td width=\"10%\" rowspan='3'><p>Grupa</p></td><td colspan='1' width='10%'><p>Rodzaj</p></td>"
+                << 10;
+    }
+
+    void recoveryRows()
+    {
+        QFETCH(bool, wide);
+        QFETCH(QString, label);
+        QFETCH(QString, start);
+        QFETCH(int, count);
+        const QString row = ProductionPriceAmount::packagingRecoveryRow(
+                QStringLiteral("Rodzaj"), {0.0, 1.5, QVariant(), 3.0, 4.0, 5.0, 6.0, 7.25}, wide, label);
+        QCOMPARE(row, start + QStringLiteral("<td width=\"10%\"><p>0,00</p></td><td width=\"10%\"><p>1,50</p></td>"
+                                             "<td width=\"10%\"><p></p></td><td width=\"10%\"><p>3,00</p></td><td "
+                                             "width=\"10%\"><p>4,00</p></td><td width=\"10%\"><p>5,00</p></td><td "
+                                             "width=\"10%\"><p>6,00</p></td><td width=\"10%\"><p>7,25</p></td></tr>"));
+        QCOMPARE(cells(row), count);
+    }
+
+    void feeRows_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::addColumn<QString>("row");
+        const QString three = QStringLiteral("<tr><td><p>1</p></td><td><p>Folia &lt;PE&gt;</p></td><td><p>2,50</p></td>");
+        QTest::newRow("no span") << 0 << three + "</tr>";
+        QTest::newRow("one row") << 1 << three + "<td rowspan=\"1\"><p>3,00</p></td><td rowspan=\"1\"><p>5,50</p></td></tr>";
+        QTest::newRow("three rows")
+                << 3 << three + "<td rowspan=\"3\"><p>3,00</p></td><td rowspan=\"3\"><p>5,50</p></td></tr>";
+    }
+
+    void feeRows()
+    {
+        QFETCH(int, span);
+        QFETCH(QString, row);
+        QCOMPARE(ProductionPriceAmount::packagingFeeRow(1, QStringLiteral("Folia <PE>"), 2.5, 3.0, 5.5, span), row);
+    }
+
+    void signatures()
+    {
+        const QString dots = QStringLiteral("<td width=\"33%\"><p align=\"center\">..............</p></td>");
+        QCOMPARE(ProductionPriceAmount::feeReportSignatures(),
+                 QStringLiteral("<p></p><table border=\"0\"><tr>") + dots + dots + dots
+                         + QStringLiteral("</tr><tr><td width=\"33%\"><p align=\"center\">(imię, nazwisko i telefon "
+                                          "osoby, która sporządziła sprawozdanie)</p></td><td width=\"33%\"><p "
+                                          "align=\"center\">(miejscowość, data)</p></td><td width=\"33%\"><p "
+                                          "align=\"center\">(pieczątka imienna i podpis osoby działającej w imieniu "
+                                          "przedsiębiorcy lub organizacji odzysku składających sprawozdanie)</p></td>"
+                                          "</tr></table>"));
+    }
+
+    // The blank form reads no database: it builds with none open.
+    void blankForm()
+    {
+        m_database.reset();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        ProductionPriceAmount form(true);
+        const Document::PageList pages = form.prepare({{QStringLiteral("dateYear"), 2014}});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
+        const QString markup = pages.first().second;
+        QVERIFY(!markup.contains(QLatin1String("<br/>")));
+        QVERIFY(!markup.contains(QLatin1String("2014")));
+        const QList<QPair<QString, int>> tables{{"<h2>Tabela 1", 3 + 6}, {"<h2>Tabela 2", 3 + 8},
+                                                {"<h2>Tabela 3", 3 + 6}, {"<h2>Tabela 4", 3 + 6},
+                                                {"<h2>Tabela 5", 3 + 6}};
+        for (const auto &[heading, rows] : tables)
+            QCOMPARE(rowsBetween(markup, heading, QStringLiteral("</table>")).size(), rows);
+        const QStringList tableTwo = rowsBetween(markup, QStringLiteral("<h2>Tabela 2"), QStringLiteral("</table>"));
+        QVERIFY(tableTwo.at(6).contains(QLatin1String("<p>Opakowania z metali</p>")));
+        QCOMPARE(tableTwo.at(10), ProductionPriceAmount::packagingRecoveryRow(QStringLiteral("Razem:"), QVariantList(8),
+                                                                             true, QString()));
+        const QStringList tableOne = rowsBetween(markup, QStringLiteral("<h2>Tabela 1"), QStringLiteral("</table>"));
+        QCOMPARE(cells(tableOne.at(8)), 16);
+        QCOMPARE(cells(rowsBetween(markup, QStringLiteral("<h2>Tabela 4"), QStringLiteral("</table>")).at(8)), 5);
+        QVERIFY(markup.contains(QLatin1String("</table><h2>Tabela 5")));
+        QCOMPARE(markup.count(QLatin1String("<break/>")), 3);
+        QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));
+    }
+
+    void printed()
+    {
+        QVERIFY(ModuleDatabase::run({"DELETE FROM users", "INSERT INTO users(id, baseName) "
+                                                          "VALUES(1, 'Firma <Test> & Syn')"}));
+        Documents documents;
+        documents.lastPage(new ProductionPriceAmount(false), {{QStringLiteral("dateYear"), 2014}});
+        documents.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
+        MessageAnswers answers;
+        QVERIFY(documents.exportTo(file, QString()));
+        QVERIFY(answers.asked().isEmpty());
+        QVERIFY(ToolOutput::landscape(file));
+        const QString text = ToolOutput::pdfText(file, false).simplified();
+        QVERIFY2(ToolOutput::inOrder(text, {"Firma <Test> & Syn", "Sprawozdanie OŚ-OP1", "za 2014 rok",
+                                            "Tabela 1 - Opakowania", "Opakowania z tworzyw sztucznych",
+                                            "Opakowania z papieru i tektury"}),
+                 qPrintable(text));
+    }
+
+    void blankFormPages()
+    {
+        Documents documents;
+        documents.lastPage(new ProductionPriceAmount(true), {});
+        documents.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("szablon.pdf"));
+        MessageAnswers answers;
+        QVERIFY(documents.exportTo(file, QString()));
+        // Tables 2, 3 and 4 each start a page; Table 5 shares the page of Table 4.
+        QCOMPARE(ToolOutput::pdfPageCount(file), 4);
+        const QStringList pages = ToolOutput::pdfText(file).split(QLatin1Char('\f'));
+        QVERIFY(pages.at(0).contains(QLatin1String("Tabela 1")));
+        QVERIFY(pages.at(1).contains(QLatin1String("Tabela 2")));
+        QVERIFY(pages.at(2).contains(QLatin1String("Tabela 3")));
+        QVERIFY(pages.at(3).contains(QLatin1String("Tabela 4")));
+        QVERIFY(pages.at(3).contains(QLatin1String("Tabela 5")));
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_ProductionPriceAmount)
+#include "tst_productionpriceamount.moc"
