@@ -11,6 +11,10 @@
 #include "compatibility/Compatibility.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "documents/Documents.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
+#include "selection/SelectionSource.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -59,6 +63,14 @@ Document::Values wholeYear()
             {QStringLiteral("sum"), true}};
 }
 
+// The whole year laid out by date, which lists every entry.
+Document::Values wholeYearByDate()
+{
+    Document::Values values = wholeYear();
+    values.insert(QStringLiteral("selection"), 1);
+    return values;
+}
+
 QList<Entry> documents()
 {
     const auto cardTable = [] { WasteRecordCard::fillCardTable(First, Last, false, {}, {}, {}); };
@@ -73,6 +85,12 @@ QList<Entry> documents()
          [] { TakeWasteCard2020::fillConsignments(First, Last, {}, {}); }},
         {"Zbiorcza karta przekazania 2019", [] { return new ComplexTakeWasteCard2019; }, wholeYear(),
          [] { ComplexTakeWasteCard2019().fillConsignments(First, Last, {}, {}); }},
+        {"Przyjęte/przekazane zbiorcze", [] { return new SelectionAll; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
+        {"Przyjęte/przekazane szczegółowe", [] { return new SelectionDetail; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
+        {"Odpady wytworzone szczegółowe", [] { return new SelectionDetailC; }, wholeYearByDate(),
+         [] { SelectionSource::fillSelectionTable(SelectionSource::Production, First, Last, {}, {}); }},
     };
 }
 

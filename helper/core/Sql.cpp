@@ -2,6 +2,7 @@
 
 #include "Logging.h"
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -32,4 +33,31 @@ QString Sql::quote(const QString &text)
     QString escaped = text;
     escaped.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+namespace {
+
+// Logs a failed step of a transaction as a failed statement is logged.
+void logTransactionFailure(const QSqlDatabase &database, const char *step)
+{
+    qCDebug(lcHelper).noquote() << QLatin1Char('"') + database.lastError().text() + QLatin1Char('"')
+                                << QLatin1Char('"') + QLatin1String(step) + QLatin1Char('"');
+}
+
+} // namespace
+
+bool Sql::transaction(const std::function<bool()> &statements)
+{
+    QSqlDatabase database = QSqlDatabase::database();
+    if (!database.transaction()) {
+        logTransactionFailure(database, "BEGIN TRANSACTION");
+        return false;
+    }
+    if (statements()) {
+        if (database.commit())
+            return true;
+        logTransactionFailure(database, "COMMIT");
+    }
+    database.rollback();
+    return false;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QSqlQuery;
 
 // Running statements on the default connection and writing their failures
@@ -22,4 +24,9 @@ public:
     // doubled. Only for APIs that take a raw filter string; bind values
     // everywhere else.
     static QString quote(const QString &text);
+    // Runs the statements of one change as a whole on the default
+    // connection: commits and returns true when they report success, else
+    // rolls back all they did and returns false. A transaction that cannot
+    // begin or commit is logged like a failed statement.
+    static bool transaction(const std::function<bool()> &statements);
 };

@@ -327,6 +327,11 @@ bool TableEditor::advancedFilter() const
     return false;
 }
 
+bool TableEditor::removeDependents(const int &)
+{
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Accessors and foreign keys
 
@@ -760,10 +765,23 @@ void TableEditor::actionRemoveRecord()
         return;
     Singleton::instance()->setUnsavedChanges(false);
 
-    // The row the form shows is deleted by its id; the model's cached values
-    // are dropped, never written back.
+    // The row the form shows is deleted by its id, together with what hangs
+    // on it, all or nothing; the model's cached values are dropped, never
+    // written back.
+    QSqlDatabase database = QSqlDatabase::database();
+    const bool transaction = database.transaction();
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id)))
+    bool removed = removeDependents(id)
+            && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
+    if (transaction) {
+        if (removed && !database.commit()) {
+            qCDebug(lcHelper).noquote() << database.lastError().text();
+            removed = false;
+        }
+        if (!removed)
+            database.rollback();
+    }
+    if (!removed)
         return;
     m_dataMapper->revert();
     m_model->revertAll();

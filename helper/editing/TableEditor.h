@@ -160,6 +160,9 @@ protected:
     virtual QSqlRecord defaultRecord() const;
     // True to keep only the rows of the advanced filter table.
     virtual bool advancedFilter() const;
+    // Removes the rows of other tables that hang on the row about to be
+    // removed; runs in the removal's transaction, and false undoes the removal.
+    virtual bool removeDependents(const int &id);
 
     // What a variant of the editor offers: every record action, or editing only.
     enum RecordActions { AllActions, EditOnly };

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "TableMarkup.h"
 
 namespace {
 
@@ -93,4 +94,47 @@ QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
 {
     return QStringLiteral("<tr>") + sumCells(mass, dryMass)
             + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"2\"><p></p></td></tr>");
+}
+
+QString SummaryMarkup::wasteHeadCells(int kindWidth)
+{
+    return QStringLiteral(
+                   "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"10%\"><p align=\"center\">Lp.</p></td>"
+                   "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"14%\"><p align=\"center\">"
+                   "Kod odpadów</p></td>")
+            + Document::l(QStringLiteral("<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"%1%\">"
+                                         "<p>Rodzaj odpadów</p></td>"),
+                          kindWidth)
+            + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>");
+}
+
+QString SummaryMarkup::massHeadCells()
+{
+    return QStringLiteral(
+            "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>");
+}
+
+QString SummaryMarkup::processTableHead(const QString &caption, const QString &process)
+{
+    return Document::l(QStringLiteral("<h2>%1</h2>"), Markup::escape(caption)) + TableMarkup::tableOpen()
+            + QStringLiteral("<tr>") + wasteHeadCells(40)
+            + Document::l(QStringLiteral("<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"10%\">"
+                                         "<p>%1</p></td></tr><tr>"),
+                          Markup::escape(process))
+            + massHeadCells() + QStringLiteral("</tr>");
+}
+
+QString SummaryMarkup::processTableHead7(const QString &caption, const QString &process,
+                                         const QString &code)
+{
+    return Document::l(QStringLiteral("<h2 spacing-top=\"20\">%1</h2>"), Markup::escape(caption))
+            + TableMarkup::tableOpen() + QStringLiteral("<tr>") + wasteHeadCells(40)
+            + Document::l(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"2\"><p>%1</p></td>"
+                                         "</tr><tr>"),
+                          Markup::escape(process))
+            + massHeadCells()
+            + Document::l(QStringLiteral("<td background-color=\"#e5e5e5\" width=\"5%\"><p>%1</p></td>"
+                                         "<td background-color=\"#e5e5e5\" width=\"5%\"><p>Lp</p></td></tr>"),
+                          Markup::escape(code));
 }

@@ -38,4 +38,22 @@ public:
     static QString sumRow(const QVariant &mass, const QVariant &dryMass);
     // The same row for a seven-column table: the grey cell spans two columns.
     static QString sumRowWide(const QVariant &mass, const QVariant &dryMass);
+
+    // The grey cells of the first head row of a table by waste code: number,
+    // code and kind over both head rows (the kind the given percent wide),
+    // then "Masa odpadów [Mg]" over the two mass columns. The row itself is
+    // the caller's.
+    static QString wasteHeadCells(int kindWidth);
+    // The grey cells of the second head row under "Masa odpadów [Mg]": mass
+    // and dry mass.
+    static QString massHeadCells();
+    // The caption and the opening of a six-column table of wastes by
+    // process: number, code, kind, mass, dry mass and the process column
+    // under the given label, in two head rows.
+    static QString processTableHead(const QString &caption, const QString &process);
+    // The caption, set apart from the table above, and the opening of the
+    // seven-column table: the label spans the process code and its ordinal
+    // number "Lp", the code column headed by the given text.
+    static QString processTableHead7(const QString &caption, const QString &process,
+                                     const QString &code);
 };

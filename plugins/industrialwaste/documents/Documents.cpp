@@ -4,10 +4,37 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
+#include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "landfillreports/DumpingGround.h"
+#include "recoverylists/RecoveryWaste.h"
+#include "recoverylists/Rodo.h"
+#include "recoverylists/SendWaste.h"
+#include "recoverylists/TakeMetal.h"
+#include "recoverylists/Warehouse.h"
+#include "recoverylists/Warehouse1.h"
+#include "recoverylists/WasteOtherRecycling.h"
+#include "recoverylists/WastePszok.h"
+#include "recoverylists/WasteRecycling.h"
+#include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
+#include "selection/SelectionTra.h"
+#include "selection/SendWasteAll.h"
+#include "storagebalance/Balance.h"
+#include "storagebalance/CreatedWasteStat.h"
+#include "storagebalance/CreatedWasteStat1.h"
+#include "storagebalance/DisableWaste.h"
+#include "summarytables/TakedWaste.h"
+#include "summarytables/WasteCollect.h"
+#include "summarytables/WasteFiz.h"
+#include "summarytables/WasteFiz1.h"
+#include "summarytables/WasteRecycled.h"
+#include "summarytables/WasteRecycledStat.h"
+#include "summarytables/WasteRecycledStat1.h"
+#include "summarytables/WasteRecycledStat2.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -33,23 +60,72 @@ QHash<QString, QList<Document *>> Documents::templates() const
             groups.insert(QString::fromUtf8(caption), documents);
     };
 
-    // Each document joins its group here as it is written, in this order.
-    add("1. Dokumenty ewidencyjne 2020", {new WasteCard2020(false), new TakeWasteCard2020(false)});
-    add("2. Dokumenty ewidencyjne do 31 grudnia 2019",
-        {new WasteCard2019(false), new TakeWasteCard2019(false), new ComplexTakeWasteCard2019});
-    add("3. Dokumenty ewidencyjne przed 1 maja 2019",
-        {new WasteCard2015(false), new TakeWasteCard2015(false), new ComplexTakeWasteCard2105});
-    add("4. Statystyki - Przekazanie odpadów", {});
-    add("4. Statystyki - Wytworzone odpady", {});
-    add("6. Statystyki - Magazyn", {});
-    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {});
-    add("8. Statystyki - Pozostałe", {});
-    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa",
-        {new AboutUser, new CreatedWaste, new NeutralizedWaste, new DumpingGround, new Incinerator});
+    // Each document joins its group here as it is written, one line each, in this order.
+    add("1. Dokumenty ewidencyjne 2020", {
+        new WasteCard2020(false),
+        new TakeWasteCard2020(false),
+    });
+    add("2. Dokumenty ewidencyjne do 31 grudnia 2019", {
+        new WasteCard2019(false),
+        new TakeWasteCard2019(false),
+        new ComplexTakeWasteCard2019,
+    });
+    add("3. Dokumenty ewidencyjne przed 1 maja 2019", {
+        new WasteCard2015(false),
+        new TakeWasteCard2015(false),
+        new ComplexTakeWasteCard2105,
+    });
+    add("4. Statystyki - Przekazanie odpadów", {
+        new SendWaste,
+        new WasteFiz,
+        new WasteFiz1,
+        new SendWasteAll,
+    });
+    add("4. Statystyki - Wytworzone odpady", {
+        new CreatedWasteStat,
+        new CreatedWasteStat1,
+        new SelectionDetailC,
+    });
+    add("6. Statystyki - Magazyn", {
+        new Warehouse,
+        new Warehouse1,
+        new Balance,
+    });
+    add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {
+        new DisableWaste,
+        new RecoveryWaste,
+        new WasteRecycling,
+        new WasteOtherRecycling,
+        new WasteRecycledStat,
+        new WasteRecycledStat1,
+        new WasteRecycledStat2,
+    });
+    add("8. Statystyki - Pozostałe", {
+        new SelectionAll,
+        new SelectionDetail,
+        new SelectionTra,
+        new Rodo,
+        new WastePszok,
+    });
+    add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {
+        new AboutUser,
+        new CreatedWaste,
+        new TakedWaste,
+        new WasteCollect,
+        new WasteRecycled,
+        new NeutralizedWaste,
+        new Neutralization,
+        new DumpingGround,
+        new Incinerator,
+    });
     if (archive) {
-        add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {});
-        add("A. Archiwalne szablony (do 31.12.2014)", {});
-        add("A. Wnioski", {});
+        add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new TakeMetal,
+        });
+        add("A. Archiwalne szablony (do 31.12.2014)", {
+        });
+        add("A. Wnioski", {
+        });
     }
     return groups;
 }

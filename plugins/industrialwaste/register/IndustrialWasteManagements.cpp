@@ -1,7 +1,9 @@
 #include "IndustrialWasteManagements.h"
 #include "ui_IndustrialWasteManagements.h"
 
+#include "IndustrialWasteManagementWastes.h"
 #include "TransferCardNumbers.h"
+#include "catalogues/ChildEditor.h"
 
 #include "Clock.h"
 #include "DataMapper.h"
@@ -12,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -132,7 +133,7 @@ void IndustrialWasteManagements::construct()
 void IndustrialWasteManagements::prepareTables()
 {
     // The wastes a management produces are listed in this group.
-    new QVBoxLayout(m_ui->wastes);
+    ChildEditor::attach(this, new IndustrialWasteManagementWastes(this), m_ui->wastes);
 }
 
 // ---------------------------------------------------------------------------

@@ -30,7 +30,7 @@ public:
     void setWaste(const int &wasteId);
 
 protected:
-    // Gives the group of the wastes a management produces its layout.
+    // Lists the wastes the current management produced in their group.
     void prepareTables() override;
     // Rewrites the packaging-recovery and transfer rows of the saved management.
     void save() override;

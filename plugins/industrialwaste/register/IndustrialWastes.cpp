@@ -1,7 +1,10 @@
 #include "IndustrialWastes.h"
 #include "ui_IndustrialWastes.h"
 
+#include "IndustrialWasteCars.h"
+#include "IndustrialWasteElectronics.h"
 #include "IndustrialWasteManagements.h"
+#include "Templates.h"
 #include "TransferCardNumbers.h"
 #include "frame/AdvancedFilter.h"
 
@@ -338,8 +341,20 @@ void IndustrialWastes::updateTemplate()
 
 void IndustrialWastes::useTemplate()
 {
-    // The templates dialog, which makes a new entry from a chosen template,
-    // opens here.
+    Templates dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The new entry is listed; the card keeps the entry it showed while the
+    // list has it among the rows read.
+    const int current = currentId();
+    filterChanged();
+    for (int row = 0; current != 0 && row < model()->rowCount(); ++row) {
+        if (model()->data(model()->index(row, 0)).toInt() == current) {
+            table()->selectRow(row);
+            return;
+        }
+    }
+    refilter();
 }
 
 // ---------------------------------------------------------------------------
@@ -402,28 +417,37 @@ void IndustrialWastes::save()
 
 void IndustrialWastes::prepareTables()
 {
-    // The vehicle, equipment and management pages of the entry are created
-    // here with the page as parent, connected from currentIdChanged(int) to
-    // their updateParentId(int), and placed into these containers.
-    m_ui->wasteCars->hide();
-    auto *cars = new QVBoxLayout(m_ui->wasteCars);
-    cars->setContentsMargins(0, 0, 0, 0);
-    m_ui->wasteElectronics->hide();
-    auto *electronics = new QVBoxLayout(m_ui->wasteElectronics);
-    electronics->setContentsMargins(0, 0, 0, 0);
-    new QVBoxLayout(m_ui->managements);
+    m_carsEditor = new IndustrialWasteCars(this);
+    m_electronicsEditor = new IndustrialWasteElectronics(this);
     auto *managements = new IndustrialWasteManagements(this);
     m_managementsEditor = managements;
-    for (TableEditor *child : { m_carsEditor, m_electronicsEditor, m_managementsEditor }) {
-        if (child)
-            connect(this, &TableEditor::currentIdChanged, child, &TableEditor::updateParentId);
-    }
-    if (m_carsEditor)
-        cars->addWidget(m_carsEditor);
-    if (m_electronicsEditor)
-        electronics->addWidget(m_electronicsEditor);
-    if (m_managementsEditor)
-        m_ui->managements->layout()->addWidget(m_managementsEditor);
+    for (TableEditor *child : { m_carsEditor, m_electronicsEditor, m_managementsEditor })
+        connect(this, &TableEditor::currentIdChanged, child, &TableEditor::updateParentId);
+    const auto place = [](QWidget *container, TableEditor *child) {
+        container->hide();
+        auto *layout = new QVBoxLayout(container);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(child);
+    };
+    place(m_ui->wasteCars, m_carsEditor);
+    place(m_ui->wasteElectronics, m_electronicsEditor);
+    auto *layout = new QVBoxLayout(m_ui->managements);
+    layout->addWidget(m_managementsEditor);
+}
+
+bool IndustrialWastes::removeDependents(const int &id)
+{
+    // The schema's trigger removes the entry's vehicle, equipment and
+    // management rows, and the side rows of every management; the
+    // managements of its vehicle and equipment rows go here. The wastes a
+    // management produced stay in the register.
+    QSqlQuery query;
+    return Sql::exec(query, QStringLiteral("DELETE FROM industrial_waste_managements "
+                                           "WHERE industrialWasteCar_id IN "
+                                           "(SELECT id FROM industrial_waste_cars WHERE industrialWaste_id=%1) "
+                                           "OR industrialWasteElectronic_id IN "
+                                           "(SELECT id FROM industrial_waste_electronics WHERE industrialWaste_id=%1)")
+                                    .arg(id));
 }
 
 void IndustrialWastes::rowChanged(int row)

@@ -40,6 +40,8 @@ protected slots:
 protected:
     // Creates the child pages of the entry and places them on the card.
     void prepareTables() override;
+    // Removes the managements of the entry's vehicle and equipment rows.
+    bool removeDependents(const int &id) override;
     // Turns a mass typed in kilograms into megagrams; never stops a save.
     bool validation() override;
     // Keeps an operation type the card cannot offer; runs after the row is written.
@@ -87,7 +89,7 @@ private:
     bool m_templateMode = false;
     bool m_advancedFilterActive = false;
     int m_filterYear = 0;
-    // The child pages; the vehicle, equipment and management editors attach here.
+    // The child pages of the entry: vehicles, equipment, managements.
     TableEditor *m_carsEditor = nullptr;
     TableEditor *m_electronicsEditor = nullptr;
     TableEditor *m_managementsEditor = nullptr;

@@ -1,6 +1,8 @@
 #include "Packaging.h"
 
 #include "catalogues/Catalogues.h"
+#include "documents/Documents.h"
+#include "register/PackagingWastes.h"
 #include "register/Packagings.h"
 
 Packaging::Packaging(QObject *parent)
@@ -34,13 +36,15 @@ QList<ModuleItem> Packaging::items()
 
 QWidget *Packaging::widget(const int &row)
 {
-    // The packaging-waste register (row 1) and the document page (row 3)
-    // join here as they are written, one case each.
     switch (row) {
     case 0:
         return new Packagings(nullptr);
+    case 1:
+        return new PackagingWastes(nullptr);
     case 2:
         return new Catalogues(nullptr);
+    case 3:
+        return new Documents(nullptr);
     default:
         return nullptr;
     }

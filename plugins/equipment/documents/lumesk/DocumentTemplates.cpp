@@ -4,6 +4,8 @@
 #include "processorreports/Certification.h"
 #include "processorreports/OtherRecycling.h"
 #include "processorreports/Picked.h"
+#include "processorreports/Recycling.h"
+#include "processorreports/Taked.h"
 #include "reports/Introduce.h"
 #include "reports/Manage.h"
 #include "reports/State.h"
@@ -19,8 +21,10 @@ QHash<QString, QList<Document *>> Documents::templates() const
     QList<Document *> reports;
     reports.append(new Picked);
     reports.append(new Manage);
+    reports.append(new Recycling);
     reports.append(new OtherRecycling);
     reports.append(new Introduce);
+    reports.append(new Taked);
     reports.append(new State);
 
     // A group shows when it holds documents.

@@ -3,6 +3,8 @@
 #include "processorreports/Certification.h"
 #include "processorreports/OtherRecycling.h"
 #include "processorreports/Picked.h"
+#include "processorreports/Recycling.h"
+#include "processorreports/Taked.h"
 #include "reports/Introduce.h"
 #include "reports/Manage.h"
 #include "reports/State.h"
@@ -34,6 +36,10 @@ Document *create(const QString &report)
         return new OtherRecycling;
     if (report == QLatin1String("Picked"))
         return new Picked;
+    if (report == QLatin1String("Recycling"))
+        return new Recycling;
+    if (report == QLatin1String("Taked"))
+        return new Taked;
     return new State;
 }
 
@@ -81,10 +87,13 @@ private slots:
                  QStringList({ "Ilość i masa wprowadzonego sprzętu",
                                "Masa przyjętych oraz poddanych innym niż recykling procesom "
                                "odzysku odpadów pochodzących ze zużytego sprzętu",
+                               "Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących "
+                               "ze zużytego sprzętu",
                                "Masa zebranego i przekazanego do przetworzenia zużytego sprzętu",
                                "Masa zebranego i zagopspodarowanego zużytego sprzętu",
                                "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego "
-                               "sprzętu" }));
+                               "sprzętu",
+                               "Przetworzony zużyty sprzęt" }));
         QCOMPARE(names.at(1),
                  QStringList({ "Zaświadczenie potwierdzające inne niż recykling procesy odzysku",
                                "Zaświadczenie potwierdzające recykling" }));
@@ -126,6 +135,10 @@ private slots:
         QTest::newRow("other recovery") << "OtherRecycling"
                 << "Masa przyjętych oraz poddanych innym niż recykling procesom odzysku odpadów "
                    "pochodzących ze zużytego sprzętu";
+        QTest::newRow("recycler") << "Recycling"
+                << "Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących ze zużytego "
+                   "sprzętu";
+        QTest::newRow("processing plant") << "Taked" << "Przetworzony zużyty sprzęt";
     }
 
     // Each report asks for the period and prints portrait.
@@ -230,6 +243,17 @@ private slots:
             "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING PROCESÓW ODZYSKU",
             company, "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH INNYM "
             "NIŻ RECYKLING PROCESOM ODZYSKU", "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("recycler") << "Recycling" << QStringList{
+            "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH RECYKLINGOWI ODPADÓW POCHODZĄCYCH ZE "
+            "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024",
+            "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU", company,
+            "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU PODDANYCH RECYKLINGOWI",
+            "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
+        QTest::newRow("processing plant") << "Taked" << QStringList{
+            "SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD 01-01-2024 DO 31-03-2024",
+            "ADRESAT:", "I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA", company,
+            "II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU", "III. DANE",
+            "IV. DANE", "V. DANE", "VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
     }
 
     void printed()
@@ -261,6 +285,36 @@ private slots:
             from = at + expected.size();
         }
         QVERIFY(!ToolOutput::landscape(file));
+    }
+
+    // The processing plant's kinds of one group print on lines of their own.
+    void processedKindsPrinted()
+    {
+        QVERIFY(ModuleDatabase::run(
+                { "INSERT INTO electronics(id, electronicProduct_id) VALUES(1, 201)",
+                  "INSERT INTO electronics_products(electronic_id, electronicProduct_id) "
+                  "VALUES(1, 2), (1, 5)",
+                  "INSERT INTO electronic_managements(electronic_id, date, weight, "
+                  "electronicManagementOperation_id) VALUES(1, '2024-02-01', 10, 2)" }));
+        Documents page;
+        page.lastPage(new Taked, { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
+                                   { QStringLiteral("dateTo"), QDate(2024, 3, 31) } });
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
+        QVERIFY(page.exportTo(file, QString()));
+
+        const QStringList lines = ToolOutput::pdfText(file, false).split(QLatin1Char('\n'));
+        const auto lineOf = [&lines](const QString &kind) {
+            for (int line = 0; line < lines.size(); ++line) {
+                if (lines.at(line).contains(kind))
+                    return line;
+            }
+            return -1;
+        };
+        const int first = lineOf(QStringLiteral("2 Chłodziarki"));
+        const int second = lineOf(QStringLiteral("5 Pralki"));
+        QVERIFY2(first >= 0 && second >= 0 && first != second, qPrintable(lines.join('|')));
     }
 
     void certificatePrinted_data()

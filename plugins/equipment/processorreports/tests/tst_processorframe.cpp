@@ -2,6 +2,10 @@
 
 #include "processorreports/OtherRecycling.h"
 #include "processorreports/Picked.h"
+#include "processorreports/Recycling.h"
+#include "processorreports/Taked.h"
+
+#include "FixedToday.h"
 
 #include "TestMain.h"
 
@@ -16,6 +20,10 @@ Document *create(const QString &report)
 {
     if (report == QLatin1String("OtherRecycling"))
         return new OtherRecycling;
+    if (report == QLatin1String("Recycling"))
+        return new Recycling;
+    if (report == QLatin1String("Taked"))
+        return new Taked;
     return new Picked;
 }
 
@@ -91,6 +99,15 @@ private slots:
                    "PRZETWARZANIA ZUŻYTEGO SPRZĘTU OD 01-01-2015 DO 31-12-2015"
                 << "I. DANE ZBIERAJĄCEGO ZUŻYTY SPRZĘT"
                 << "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE";
+        QTest::newRow("recycler") << "Recycling"
+                << "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH RECYKLINGOWI ODPADÓW "
+                   "POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD 01-01-2015 DO 31-12-2015"
+                << "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU"
+                << "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE";
+        QTest::newRow("processing plant") << "Taked"
+                << "SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD 01-01-2015 DO 31-12-2015"
+                << "I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA"
+                << "VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE";
     }
 
     // Without a users row every label prints over an empty value; the
@@ -131,6 +148,61 @@ private slots:
         QVERIFY(parts.at(1).contains(QStringLiteral(
                 "<p>Firma przedsiębiorcy (nazwa)</p><p>Firma &lt;Test&gt; & Syn</p>")));
         QVERIFY(parts.last().contains(QLatin1String("<p>Nazwisko</p><p>Nowak</p>")));
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("dates");
+        QTest::addColumn<bool>("counted");
+
+        for (const char *report : { "OtherRecycling", "Picked", "Recycling", "Taked" }) {
+            QTest::addRow("%s: no dates, this year to today", report)
+                    << report << QDate() << QDate() << "OD 01-01-2026 DO 13-05-2026" << true;
+            QTest::addRow("%s: reversed dates are swapped", report)
+                    << report << QDate(2026, 5, 13) << QDate(2026, 1, 1)
+                    << "OD 01-01-2026 DO 13-05-2026" << true;
+            QTest::addRow("%s: a start after today alone runs backwards", report)
+                    << report << QDate(2026, 6, 1) << QDate() << "OD 01-06-2026 DO 13-05-2026"
+                    << false;
+        }
+    }
+
+    // The period in the title and in the rows: one operation of each
+    // report's kind on the first day (1) and on today (2) counts, those of
+    // the day after today (4) and of the last day of the year before (8) not.
+    void period()
+    {
+        QFETCH(QString, report);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, dates);
+        QFETCH(bool, counted);
+        QVERIFY(ModuleDatabase::run(
+                { "INSERT INTO electronics(id, electronicProduct_id, operationDate, houseWeight) "
+                  "VALUES(1, 201, '2026-01-01', 1), (2, 201, '2026-05-13', 2), "
+                  "(3, 201, '2026-05-14', 4), (4, 201, '2025-12-31', 8)",
+                  "INSERT INTO electronic_managements(electronic_id, date, weight, "
+                  "electronicManagementOperation_id) VALUES(1, '2026-01-01', 1, 2), "
+                  "(2, '2026-05-13', 2, 2), (3, '2026-05-14', 4, 2), (4, '2025-12-31', 8, 2)",
+                  "INSERT INTO electronic_wastes(id, electronic_id, waste_id) VALUES(21, 1, 1)",
+                  "INSERT INTO electronic_waste_operations(electronicWaste_id, "
+                  "electronicWasteOperationType_id, date, weight) VALUES"
+                  "(21, 7, '2026-01-01', 1), (21, 7, '2026-05-13', 2), (21, 7, '2026-05-14', 4),"
+                  "(21, 7, '2025-12-31', 8), (21, 8, '2026-01-01', 1), (21, 8, '2026-05-13', 2),"
+                  "(21, 8, '2026-05-14', 4), (21, 8, '2025-12-31', 8)" }));
+        setPrecision(3);
+        FixedToday today(QDate(2026, 5, 13));
+
+        const std::unique_ptr<Document> document(create(report));
+        const QString html = page(*document, from, to);
+        QVERIFY2(tables(html).first().contains(dates), qPrintable(tables(html).first()));
+        QCOMPARE(html.contains(QLatin1String(">3,000<")), counted);
+        // No other sum than that of the two counted.
+        QCOMPARE(html.count(QRegularExpression(QStringLiteral(">[1-9][0-9]*,000<"))),
+                 html.count(QLatin1String(">3,000<")));
     }
 
 private:

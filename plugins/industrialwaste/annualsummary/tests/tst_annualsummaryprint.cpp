@@ -2,6 +2,8 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
+#include "annualsummary/Neutralization.h"
+#include "annualsummary/NeutralizedWaste.h"
 #include "documents/Documents.h"
 
 #include "MessageAnswers.h"
@@ -146,6 +148,63 @@ private slots:
                          {text("Bytom"), text("Dane o odpadach"), text("01 01 01"), text("0,750"),
                           text("<ćwiczebne>")}),
                  qPrintable(second));
+    }
+
+    void disposedWastes()
+    {
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                     "industrialWasteManagementType_id, neutralizationMethod_id, ownerB_id, recoveryCheckB, "
+                     "date, weight, dryWeight, recoverySomeNumber) VALUES "
+                     "(1, 3, 23, 0, 0, '2024-07-01', 0.5, 0.2, NULL), (1, 3, 23, 0, 1, '2024-08-01', 0.25, NULL, '7')"),
+        }));
+        QCOMPARE(show(new NeutralizedWaste, {{QStringLiteral("sum"), true}}), 1);
+        const QString file = exportPage(0);
+        QVERIFY(!file.isEmpty());
+        const QString page = ToolOutput::pdfText(file);
+        QCOMPARE(pageCount(page), 1);
+        QVERIFY2(inOrder(page,
+                         {text("Dział 6. Zbiorcze zestawienie danych o rodzajach i ilościach"),
+                          text("Informacja za rok: 2024"), text("Tabela A."), text("Proces"),
+                          text("01 01 01"), text("Odpady <ćwiczebne>"), text("0,500"), text("0,200"),
+                          text("D9"), text("SUMA"), text("0,500"), text("0,200"), text("Tabela B."),
+                          text("01 01 01"), text("Odpady <ćwiczebne>"), text("0,250"), text("D9"),
+                          text("SUMA"), text("0,250"), text("0,000")}),
+                 qPrintable(page));
+    }
+
+    void installationsLandscapeWithHeadOnEveryPage()
+    {
+        // Sixty wastes treated in one installation: more rows than one page holds.
+        QVERIFY(ModuleDatabase::run({
+                text("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<60) "
+                     "INSERT INTO wastes (id, code, name) SELECT 9100+i, printf('19 12 %02d', i), "
+                     "'Odpad <' || i || '>' FROM n"),
+                text("INSERT INTO industrial_wastes (id, waste_id) SELECT id, id FROM wastes WHERE id>9100"),
+                text("UPDATE neutralization_installations SET name='Linia <K>' WHERE id=1"),
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, neutralizationInstallation, "
+                     "neutralizationMethod_id, date, weight) SELECT id, 1, 3, '2024-09-09', 1.5 "
+                     "FROM wastes WHERE id>9100"),
+        }));
+        QCOMPARE(show(new Neutralization, {}), 1);
+        const QString file = exportPage(0);
+        QVERIFY(!file.isEmpty());
+        QVERIFY(ToolOutput::landscape(file));
+        // Read in reading order, the words of a head cell that wraps come one after another.
+        QStringList pages = ToolOutput::run(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-raw"), file, QStringLiteral("-")})
+                                    .split(QLatin1Char('\f'));
+        for (QString &page : pages)
+            page = page.simplified();
+        QVERIFY2(pages.size() > 2, qPrintable(pages.join(QLatin1Char('\f'))));
+        QVERIFY2(inOrder(pages.at(0),
+                         {text("Dział 7. Zbiorcze zestawienie danych o instalacjach"), text("za rok: 2024"),
+                          text("Lp."), text("proces [R lub D]"), text("1 Linia <K>"), text("0,000"),
+                          text("R3 19 12 01 Odpad <1> 1,500")}),
+                 qPrintable(pages.at(0)));
+        QVERIFY(!pages.at(1).contains(text("Dział 7.")));
+        QVERIFY2(inOrder(pages.at(1), {text("Lp."), text("proces [R lub D]"), text("Linia <K>"), text("19 12 ")}),
+                 qPrintable(pages.at(1)));
     }
 
 private:

@@ -53,9 +53,9 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::newRow("before the first row") << -1 << QString();
         QTest::newRow("packagings") << 0 << "Packagings";
+        QTest::newRow("packaging wastes") << 1 << "PackagingWastes";
         QTest::newRow("catalogues") << 2 << "Catalogues";
-        // The document page comes with the module's documents.
-        QTest::newRow("documents") << 3 << QString();
+        QTest::newRow("documents") << 3 << "Documents";
         QTest::newRow("after the last row") << 4 << QString();
     }
 
@@ -86,8 +86,12 @@ private slots:
         QCOMPARE(list->item(3)->toolTip(), QStringLiteral("Generowanie dokumentów"));
         // The register opens at once.
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Packagings"));
+        list->setCurrentRow(1);
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("PackagingWastes"));
         list->setCurrentRow(2);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Catalogues"));
+        list->setCurrentRow(3);
+        QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Documents"));
     }
 
 private:

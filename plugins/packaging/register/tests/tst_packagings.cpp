@@ -1,6 +1,8 @@
 #include "register/Packagings.h"
 #include "testing/ModuleDatabase.h"
+#include "RegisterForm.h"
 
+#include "EditorList.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
 #include "TableModel.h"
@@ -10,16 +12,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+using RegisterForm::selectId;
+using RegisterForm::settle;
+using RegisterForm::type;
 
 // A production record with both restriction values and an export record.
 const QStringList Fixture{
@@ -27,14 +26,6 @@ const QStringList Fixture{
     "packagingMaterial_id, packagingOperation_id) VALUES"
     "(1, '2024-01-10', 1250, 5, 80, 1, 20, 1), (2, '2024-02-20', 300, NULL, NULL, 2, 130, 3)",
 };
-
-// Types the text into a number field as a user does.
-void type(NumberEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
 
 } // namespace
 
@@ -65,14 +56,7 @@ private slots:
 
     void listAndForm()
     {
-        const QHeaderView *header = m_editor->table()->horizontalHeader();
-        QStringList shown;
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int logical = header->logicalIndex(visual);
-            if (!header->isSectionHidden(logical))
-                shown.append(m_editor->model()->headerData(logical, Qt::Horizontal).toString());
-        }
-        QCOMPARE(shown, (QStringList{"Rodzaj opakowań", "Rodzaj materiału", "Rodzaj operacji",
+        QCOMPARE(EditorList::shownCaptions(*m_editor), (QStringList{"Rodzaj opakowań", "Rodzaj materiału", "Rodzaj operacji",
                                      "Masa opakowań", "Data operacji"}));
         // Newest first, kinds by name.
         QCOMPARE(m_editor->model()->index(0, 0).data().toInt(), 2);
@@ -117,7 +101,7 @@ private slots:
     void followsTheCurrentRecord()
     {
         for (int id : {1, 2, 1, 2}) {
-            QVERIFY(selectId(id));
+            QVERIFY(selectId(*m_editor, id));
             QCOMPARE(restrictionsShown(), id == 1);
         }
         // A new record has no operation yet.
@@ -129,7 +113,7 @@ private slots:
 
     void hiddenValuesAreSaved()
     {
-        QVERIFY(selectId(1));
+        QVERIFY(selectId(*m_editor, 1));
         type(m_editor->findChild<NumberEdit *>("weightB"), QStringLiteral("7,5"));
         m_operation->setCurrentIndex(2);
         QVERIFY(!restrictionsShown());
@@ -153,17 +137,6 @@ private:
         return visible == names.size();
     }
 
-    bool selectId(int id)
-    {
-        for (int row = 0; row < m_editor->rowCount(); ++row) {
-            if (m_editor->model()->index(row, 0).data().toInt() == id) {
-                m_editor->table()->selectRow(row);
-                settle();
-                return m_editor->currentId() == id;
-            }
-        }
-        return false;
-    }
 
     QScopedPointer<ModuleDatabase> m_database;
     QScopedPointer<Packagings> m_editor;

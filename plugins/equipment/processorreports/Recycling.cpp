@@ -1,0 +1,43 @@
+#include "Recycling.h"
+
+namespace {
+
+// Section II: acceptances for recycling (type 7) and recycling (type 10).
+const WasteProcessingReport::Section Waste{
+    QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU PODDANYCH "
+                   "RECYKLINGOWI"),
+    QStringLiteral("Masa odpadów przyjętych do recyklingu [kg]"),
+    QStringLiteral("Masa odpadów poddanych recyklingowi [kg]"), 7, 10
+};
+
+} // namespace
+
+Recycling::Recycling() = default;
+
+QString Recycling::name() const
+{
+    return QStringLiteral("Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących ze "
+                          "zużytego sprzętu");
+}
+
+int Recycling::editor() const
+{
+    return 1;
+}
+
+Document::PageList Recycling::prepare(const Values &values)
+{
+    const Frame frame{
+        QStringLiteral("SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH RECYKLINGOWI ODPADÓW "
+                       "POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
+        QString(), QStringLiteral("I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU"),
+        QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
+    return framedPage(values, frame, [](const QDate &from, const QDate &to) {
+        return wasteSection(Waste, from, to);
+    });
+}
+
+QString Recycling::recyclingWasteTableHead()
+{
+    return wasteMassTableHead(Waste.title, Waste.acceptedCaption, Waste.processedCaption);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "reports/EquipmentReport.h"
+
+// "Przetworzony zużyty sprzęt": the processing plant's report. Per equipment
+// group the waste equipment accepted, processed and passed on for reuse in
+// the period, with the kinds concerned (section II); the waste of the
+// processing per waste for recycling, other recovery and disposal (sections
+// III to V).
+class Taked : public EquipmentReport
+{
+public:
+    Taked();
+
+    QString name() const override;
+    // The period form.
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // Opens the table of section II: its title row and the five captions.
+    static QString processedEquipmentTableHead();
+    // Opens the table of a waste section under its title: the captions of
+    // the code, the name and the mass.
+    static QString transferredWasteTableHead(const QString &title);
+    // The sums per group of the management weights dated in the period:
+    // accepted (operation 2) as weightA, processed (3) as weightB, passed on
+    // for reuse (13) as weightC.
+    static QString equipmentQuery(const QDate &from, const QDate &to);
+    // The distinct kinds of the group's entries with a management of
+    // operation 2, 3 or 13 in the period, one "index name" a line; empty for
+    // a null group.
+    static QString processedKinds(const QVariant &groupId, const QDate &from, const QDate &to);
+    // The sums per catalogue waste of the weights of the waste operations of
+    // the type dated in the period, with the waste's code and name.
+    static QString wasteQuery(const int &type, const QDate &from, const QDate &to);
+
+private:
+    // The table of section II with one row per group, closed.
+    static QString equipmentSection(const QDate &from, const QDate &to);
+    // The table of one waste section with one row per waste, closed.
+    static QString wasteSection(const QString &title, const int &type, const QDate &from,
+                                const QDate &to);
+};

@@ -1,0 +1,216 @@
+#include "Neutralization.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+#include <iterator>
+
+namespace {
+
+// The cell templates of a data row, in column order.
+const char *const RowCells[] = {
+        "<td><p align=\"center\">%1</p></td>", // number
+        "<td><p>%1</p></td>",                  // installation
+        "<td><p>%1</p></td>",                  // coordinates
+        "<td><p>%1</p></td>",                  // kind of installation
+        "<td><p>%1</p></td>",                  // type of processing
+        "<td><p align=\"right\">%1</p></td>",  // annual amount admitted
+        "<td><p align=\"right\">%1</p></td>",  // processing capacity
+        "<td><p align=\"center\">%1</p></td>", // process
+        "<td><p align=\"center\">%1</p></td>", // code of the treated waste
+        "<td><p>%1</p></td>",                  // its kind
+        "<td><p align=\"right\">%1</p></td>",  // its mass
+        "<td><p align=\"right\">%1</p></td>",  // its dry mass
+        "<td><p align=\"center\">%1</p></td>", // codes of the produced wastes
+        "<td><p align=\"left\">%1</p></td>",   // their kinds
+        "<td><p align=\"right\">%1</p></td>",  // their masses
+        "<td><p align=\"right\">%1</p></td>",  // their dry masses
+};
+
+// The produced wastes of one row: four texts, one line per waste in each.
+struct ProducedWastes
+{
+    QStringList codes;
+    QStringList kinds;
+    QStringList masses;
+    QStringList dryMasses;
+};
+
+ProducedWastes producedWastes(int installation, int waste, const QDate &from, const QDate &to)
+{
+    ProducedWastes produced;
+    QSqlQuery query;
+    if (Sql::exec(query, Neutralization::producedWasteQuery(installation, waste, from, to))) {
+        while (query.next()) {
+            produced.codes.append(Markup::escape(query.value(0).toString()));
+            produced.kinds.append(Markup::escape(query.value(1).toString()));
+            produced.masses.append(Document::d(query.value(2).toDouble(), true));
+            produced.dryMasses.append(Document::d(query.value(3).toDouble(), true));
+        }
+    }
+    // Nothing produced still shows a zero mass.
+    if (produced.masses.isEmpty()) {
+        produced.masses.append(Document::d(0, true));
+        produced.dryMasses.append(Document::d(0, true));
+    }
+    return produced;
+}
+
+} // namespace
+
+QString Neutralization::name() const
+{
+    return QStringLiteral(
+            "Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów");
+}
+
+int Neutralization::orientation() const
+{
+    return 1;
+}
+
+int Neutralization::editor() const
+{
+    return 0x200020;
+}
+
+QString Neutralization::installationHeading(const QDate &from, const QDate &to)
+{
+    const QString period = onlyYear(from, to) != 0
+            ? l(QStringLiteral("za rok: %1"), from.year())
+            : l(QStringLiteral("za okres: od %1 do %2"), from, to);
+    return l(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+                            "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
+                            "składowisk odpadów oraz spalarni i współspalarni odpadów %1</h1>"),
+             period);
+}
+
+QString Neutralization::installationTableHead()
+{
+    return QStringLiteral(
+            "<table padding=\"2\">"
+            "<tr header=\"1\">"
+            "<td background-color=\"#e5e5e5\" width=\"3%\" rowspan=\"3\"><p align=\"center\">Lp.</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\">"
+            "<p>Nazwa instalacji lub urządzenia</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\"><p>Współrzędne geograficzne</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\">"
+            "<p>Rodzaj instalacji lub urządzenia</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"8%\" rowspan=\"3\">"
+            "<p>Typ procesu przetwarzania odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"9%\" rowspan=\"3\"><p>Roczna ilość odpadów "
+            "dopuszczona do odzysku lub unieszkodliwienia określona w decyzji [Mg/rok]</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\">"
+            "<p>Projektowana moc przerobowa [Mg/rok]</p></td>"
+            "<td background-color=\"#e5e5e5\" colspan=\"5\"><p>Odpady poddane procesowi odzysku lub "
+            "unieszkodliwiania w roku sprawozdawczym</p></td>"
+            "<td background-color=\"#e5e5e5\" colspan=\"4\"><p>Odpady powstające podczas procesu "
+            "odzysku lub unieszkodliwiania</p></td>"
+            "</tr>"
+            "<tr header=\"1\">"
+            "<td background-color=\"#e5e5e5\" width=\"4%\" rowspan=\"2\"><p>proces [R lub D]</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"6%\" rowspan=\"2\"><p>kod odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"8%\" rowspan=\"2\"><p>rodzaj odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"5%\" colspan=\"2\"><p>masa odpadów [Mg]</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"6%\" rowspan=\"2\"><p>kod odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"8%\" rowspan=\"2\"><p>rodzaj odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"5%\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>"
+            "</tr>"
+            "<tr header=\"1\">"
+            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>masa odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>sucha masa odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>masa odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>sucha masa odpadów</p></td>"
+            "</tr>");
+}
+
+QString Neutralization::installationRow(const QVariantList &values)
+{
+    QString row = QStringLiteral("<tr>");
+    for (int cell = 0; cell < int(std::size(RowCells)); ++cell)
+        row += l(QString::fromUtf8(RowCells[cell]), Markup::escape(values.value(cell)));
+    return row + QStringLiteral("</tr>");
+}
+
+QString Neutralization::installationQuery(const QDate &from, const QDate &to)
+{
+    return l(QStringLiteral(
+                     "SELECT i.id, i.poverPlan, i.name as name, i.yearWasteAmount as yearWasteAmount, "
+                     "i.coordinates as coordinates, t.name as installationName, "
+                     "b.name as processingName, r.code as wasteCode, r.name as wasteName, r.water, "
+                     "SUM(g.weight) AS weight, SUM(g.dryWeight) AS dryWeight, m.name AS process, "
+                     "r.id as waste_id FROM neutralization_installations i "
+                     "INNER JOIN industrial_waste_managements g ON g.neutralizationInstallation=i.id "
+                     "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
+                     "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id "
+                     "INNER JOIN wastes r ON p.waste_id=r.id "
+                     "LEFT JOIN installation_types t ON i.installationType_id=t.id "
+                     "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
+                     "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
+                     "AND g.date>='%1' AND g.date<='%2' "
+                     "GROUP BY i.id, r.id, m.id, p.waste_id HAVING COUNT(*)>0 "),
+             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+}
+
+QString Neutralization::producedWasteQuery(int installation, int waste, const QDate &from,
+                                           const QDate &to)
+{
+    return l(QStringLiteral(
+                     "SELECT r.code, r.name, SUM(pp.originWeight) AS weight, "
+                     "SUM(pp.dryWeightA) AS dryWeight FROM industrial_waste_managements g "
+                     "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
+                     "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id "
+                     "INNER JOIN industrial_wastes pp ON pp.industrialWasteManagement_id=g.id "
+                     "INNER JOIN wastes r ON pp.waste_id=r.id "
+                     "WHERE m.dump=0 AND m.insterm=0 AND g.neutralizationInstallation=%1 "
+                     "AND p.waste_id = %2 AND ifnull(p.template,0)=0 "
+                     "AND g.date>='%3' AND g.date<='%4' GROUP BY r.id"),
+             installation, waste, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+}
+
+Document::PageList Neutralization::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateLastYear(from, to);
+
+    QString markup = installationHeading(from, to) + installationTableHead();
+    int number = 1;
+    QSqlQuery query;
+    if (Sql::exec(query, installationQuery(from, to))) {
+        while (query.next()) {
+            auto value = [&query](const char *column) {
+                return query.value(QLatin1String(column));
+            };
+            const ProducedWastes produced = producedWastes(value("id").toInt(),
+                                                           value("waste_id").toInt(), from, to);
+            const QString lineFeed = QStringLiteral("\n");
+            markup += installationRow({
+                    number,
+                    value("name"),
+                    value("coordinates"),
+                    value("installationName"),
+                    value("processingName"),
+                    d(value("yearWasteAmount").toDouble(), true),
+                    value("poverPlan"),
+                    value("process"),
+                    value("wasteCode"),
+                    value("wasteName"),
+                    d(value("weight").toDouble(), true),
+                    d(value("dryWeight"), true),
+                    produced.codes.join(lineFeed),
+                    produced.kinds.join(lineFeed),
+                    produced.masses.join(lineFeed),
+                    produced.dryMasses.join(lineFeed),
+            });
+            ++number;
+        }
+    }
+    markup += TableMarkup::tableClose();
+    if (number == 1)
+        return PageList();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

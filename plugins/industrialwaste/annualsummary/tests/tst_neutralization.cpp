@@ -1,0 +1,238 @@
+#include "SectionFixture.h"
+#include "annualsummary/Neutralization.h"
+
+#include "Singleton.h"
+#include "TestMain.h"
+#include "UserSettings.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The data rows of a page, each as its sixteen cells joined by "|"; the lines
+// of a cell stay joined by line feeds.
+QStringList installationRows(const QString &page)
+{
+    static const QRegularExpression row(
+            QStringLiteral("<tr>((?:<td><p[^>]*>[^<]*</p></td>){16})</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td><p[^>]*>([^<]*)</p></td>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(page); match.hasNext();) {
+        QStringList cells;
+        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
+            cells.append(inner.next().captured(1));
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+void usePrecision(int precision)
+{
+    UserSettings(QStringLiteral("user_1")).setPrecision(precision);
+    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Singleton::instance()->init();
+}
+
+const char *const Heading = "<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+                            "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
+                            "składowisk odpadów oraz spalarni i współspalarni odpadów ";
+
+// The installation cells of the two installations of the fixture.
+const char *const FirstInstallation
+        = "Linia &lt;1&gt;|50.1, 18.6|Sortownia &lt;A&gt;|Mechaniczne|120,000|1234,50";
+const char *const SecondInstallation = "Piec 2||||0,000|";
+
+} // namespace
+
+class tst_Neutralization : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        usePrecision(3);
+        QVERIFY(m_fixture.open({
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Nowa <1>'), "
+                     "(9002, '02 02 02', 'Nowa 2'), (9003, '03 03 03', 'Nowa 3'), "
+                     "(9004, '04 04 04', 'Nowa <4>')"),
+                text("INSERT INTO installation_types (id, name) VALUES (9001, 'Sortownia <A>')"),
+                text("INSERT INTO waste_processing_types (id, name) VALUES (9001, 'Mechaniczne')"),
+                QStringLiteral("DELETE FROM neutralization_installations"),
+                text("INSERT INTO neutralization_installations (id, name, coordinates, yearWasteAmount, "
+                     "poverPlan, installationType_id, wasteProcessingType_id) VALUES "
+                     "(1, 'Linia <1>', '50.1, 18.6', 120, 1234.5, 9001, 9001), "
+                     "(2, 'Piec 2', NULL, NULL, NULL, NULL, 9999)"),
+                text("INSERT INTO industrial_wastes (id, waste_id, template) VALUES "
+                     "(9001, 9001, 0), (9002, 9002, NULL), (9003, 9001, 1)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_fixture.close();
+        usePrecision(3);
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("managements");
+        QTest::addColumn<QString>("produced");
+        QTest::addColumn<QStringList>("rows");
+
+        // Managements: id, record, installation, process, date, weight, dry weight.
+        // Produced: waste, management, weight, dry weight.
+        QTest::newRow("landfill, thermal, no process, templates and dates outside left out")
+                << "(1, 9001, 1, 15, '2024-03-01', 1, NULL), (2, 9001, 1, 24, '2024-03-01', 1, NULL),"
+                   "(3, 9001, 1, 99, '2024-03-01', 1, NULL), (4, 9003, 1, 3, '2024-03-01', 1, NULL),"
+                   "(5, 9001, 1, 3, '2023-12-31', 1, NULL), (6, 9001, 1, 3, '2025-01-01', 1, NULL)"
+                << "(9001, 1, 1, 1), (9001, 3, 1, 1), (9001, 4, 1, 1)" << QStringList();
+        QTest::newRow("first and last day, one waste under two processes, another waste")
+                << "(1, 9001, 1, 3, '2024-01-01', 1.5, 0.5), (2, 9001, 1, 3, '2024-12-31', 1, NULL),"
+                   "(3, 9001, 1, 23, '2024-06-01', 2, 1), (4, 9002, 1, 3, '2024-06-01', 4, NULL),"
+                   "(5, 9001, 1, 24, '2024-06-01', 8, 8), (6, 9001, 2, 3, '2025-01-01', 8, 8)"
+                << "(9003, 1, 0.25, 0.1), (9003, 3, 0.5, NULL), (9004, 5, 9, 9), (9004, 6, 9, 9)"
+                << QStringList({
+                           text("1|") + FirstInstallation
+                                   + "|R3|01 01 01|Nowa &lt;1&gt;|2,500|0,500|03 03 03|Nowa 3|0,750|0,100",
+                           text("2|") + FirstInstallation
+                                   + "|D9|01 01 01|Nowa &lt;1&gt;|2,000|1,000|03 03 03|Nowa 3|0,750|0,100",
+                           text("3|") + FirstInstallation + "|R3|02 02 02|Nowa 2|4,000||||0,000|0,000",
+                   });
+        QTest::newRow("nothing produced, an installation without its data")
+                << "(1, 9002, 2, 3, '2024-05-05', 0.25, NULL)" << QString()
+                << QStringList({text("1|") + SecondInstallation
+                                + "|R3|02 02 02|Nowa 2|0,250||||0,000|0,000"});
+        QTest::newRow("three produced wastes, one without dry mass")
+                << "(1, 9002, 1, 3, '2024-05-05', 3, 2), (2, 9002, 1, 3, '2024-05-06', 0, 0)"
+                << "(9004, 1, 0.4, NULL), (9001, 1, 0.1, 0.05), (9003, 2, 0.2, 0.1)"
+                << QStringList({text("1|") + FirstInstallation
+                                + "|R3|02 02 02|Nowa 2|3,000|2,000|01 01 01\n03 03 03\n04 04 04|"
+                                  "Nowa &lt;1&gt;\nNowa 3\nNowa &lt;4&gt;|0,100\n0,200\n0,400|"
+                                  "0,050\n0,100\n0,000"});
+    }
+
+    void rows()
+    {
+        QFETCH(QString, managements);
+        QFETCH(QString, produced);
+        QFETCH(QStringList, rows);
+        QStringList statements{QStringLiteral(
+                "INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                "neutralizationInstallation, neutralizationMethod_id, date, weight, dryWeight) "
+                "VALUES ") + managements};
+        if (!produced.isEmpty()) {
+            statements.append(QStringLiteral("INSERT INTO industrial_wastes (waste_id, "
+                                             "industrialWasteManagement_id, originWeight, "
+                                             "dryWeightA) VALUES ")
+                              + produced);
+        }
+        QVERIFY(ModuleDatabase::run(statements));
+        const Document::PageList pages = Neutralization().prepare({});
+        if (rows.isEmpty()) {
+            QVERIFY(pages.isEmpty());
+            return;
+        }
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        QCOMPARE(installationRows(pages.first().second), rows);
+        QVERIFY(pages.first().second.endsWith(QStringLiteral("</tr></table>")));
+    }
+
+    void precisionZero()
+    {
+        usePrecision(0);
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                "neutralizationInstallation, neutralizationMethod_id, date, weight, dryWeight) "
+                "VALUES (9002, 1, 3, '2024-05-05', 2.4, NULL)")}));
+        const Document::PageList pages = Neutralization().prepare({});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(installationRows(pages.first().second),
+                 QStringList({text("1|Linia &lt;1&gt;|50.1, 18.6|Sortownia &lt;A&gt;|Mechaniczne|120|"
+                                   "1234,50|R3|02 02 02|Nowa 2|2||||0|0")}));
+    }
+
+    void periods_data()
+    {
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("code");
+
+        const QString from = QStringLiteral("dateFrom");
+        const QString to = QStringLiteral("dateTo");
+        QTest::newRow("whole 2023") << Document::Values{{from, QDate(2023, 1, 1)}, {to, QDate(2023, 12, 31)}}
+                                    << text("za rok: 2023") << text("01 01 01");
+        QTest::newRow("February to June 2023")
+                << Document::Values{{from, QDate(2023, 2, 1)}, {to, QDate(2023, 6, 30)}}
+                << text("za okres: od 01-02-2023 do 30-06-2023") << text("01 01 01");
+        QTest::newRow("no dates: the year before") << Document::Values() << text("za rok: 2024")
+                                                   << text("02 02 02");
+        QTest::newRow("no end: the year before")
+                << Document::Values{{from, QDate(2023, 2, 1)}} << text("za rok: 2024") << text("02 02 02");
+    }
+
+    void periods()
+    {
+        QFETCH(Document::Values, values);
+        QFETCH(QString, period);
+        QFETCH(QString, code);
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                "neutralizationInstallation, neutralizationMethod_id, date, weight) "
+                "VALUES (9001, 1, 3, '2023-03-01', 1), (9002, 1, 3, '2024-03-01', 1)")}));
+        const Document::PageList pages = Neutralization().prepare(values);
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first().second;
+        QVERIFY2(page.startsWith(text(Heading) + period + QStringLiteral("</h1><table padding=\"2\">")),
+                 qPrintable(page.left(300)));
+        const QStringList rows = installationRows(page);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().contains(QLatin1Char('|') + code + QLatin1Char('|')), qPrintable(rows.first()));
+    }
+
+    void startAfterEnd()
+    {
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                "neutralizationInstallation, neutralizationMethod_id, date, weight) "
+                "VALUES (9001, 1, 3, '2024-03-01', 1)")}));
+        QVERIFY(Neutralization()
+                        .prepare({{QStringLiteral("dateFrom"), QDate(2024, 12, 31)},
+                                  {QStringLiteral("dateTo"), QDate(2024, 1, 1)}})
+                        .isEmpty());
+    }
+
+    void rowAndHead()
+    {
+        // Missing values keep their cells; a marker or markup in a value stays as written.
+        QCOMPARE(installationRows(Neutralization::installationRow({7, text("a %2 <b>"), QVariant(), 2.5})),
+                 QStringList({text("7|a %2 &lt;b&gt;||2,50||||||||||||")}));
+        const QString head = Neutralization::installationTableHead();
+        QVERIFY(head.startsWith(QStringLiteral("<table padding=\"2\"><tr header=\"1\">")));
+        QCOMPARE(head.count(QStringLiteral("<tr")), 3);
+        QCOMPARE(head.count(QStringLiteral("<tr header=\"1\">")), 3);
+        QCOMPARE(head.count(QStringLiteral("<td background-color=\"#e5e5e5\"")),
+                 head.count(QStringLiteral("<td")));
+    }
+
+    void identity()
+    {
+        Neutralization section;
+        QCOMPARE(section.name(),
+                 text("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"));
+        QCOMPARE(section.orientation(), 1);
+        QCOMPARE(section.editor(), 0x200020);
+    }
+
+private:
+    SectionFixture m_fixture;
+};
+
+VESTRANO_TEST_MAIN(tst_Neutralization)
+#include "tst_neutralization.moc"

@@ -1,0 +1,93 @@
+#include "Rodo.h"
+
+#include "TwoColumnForm.h"
+#include "storagebalance/CompanyHolder.h"
+
+#include "Clock.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString paragraph(const QStringList &texts)
+{
+    QStringList escaped;
+    for (const QString &text : texts)
+        escaped.append(Markup::escape(text));
+    return QStringLiteral("<p>") + escaped.join(QLatin1Char(' ')) + QStringLiteral("</p>");
+}
+
+QString section(const char *title)
+{
+    return TwoColumnForm::sectionRow(QStringLiteral("<p align=\"center\" bold=\"1\">")
+                                     + QString::fromUtf8(title) + QStringLiteral("</p>"));
+}
+
+} // namespace
+
+QString Rodo::name() const
+{
+    return QStringLiteral("Raport o danych osobowych");
+}
+
+int Rodo::editor() const
+{
+    return 0x10;
+}
+
+Document::PageList Rodo::prepare(const Values &values)
+{
+    QDate day = values.value(QStringLiteral("date")).toDate();
+    if (!day.isValid())
+        day = Clock::today();
+    const QSqlRecord holder = CompanyHolder::record();
+    const auto text = [&holder](const char *column) {
+        return holder.value(QLatin1String(column)).toString();
+    };
+    // The street paragraph keeps its blanks, also around a missing number.
+    const QString administrator = paragraph({text("baseName")})
+            + paragraph({text("baseStreet"), text("baseLocaleNumberA"), text("baseLocaleNumberB")})
+            + paragraph({text("baseCode"), text("baseCity")});
+
+    PageList pages;
+    QSqlQuery owners;
+    if (!Sql::exec(owners, QStringLiteral("SELECT id FROM owners ORDER BY id")))
+        return pages;
+    while (owners.next()) {
+        const QSqlRecord owner = Document::owner(owners.value(0).toInt());
+        pages.append(Page(l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
+                            owner.value(QStringLiteral("name"))),
+                          page(owner, day, administrator)));
+    }
+    return pages;
+}
+
+QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &administrator)
+{
+    const auto row = [&owner](const char *label, const char *column) {
+        return TwoColumnForm::labelValueRow(QString::fromUtf8(label),
+                                            owner.value(QLatin1String(column)));
+    };
+    return TableMarkup::tableOpen()
+            + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
+                               "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
+                               "<p>%1</p></td></tr>"),
+                day.toString(QStringLiteral("yyyy-MM-dd")))
+            + QStringLiteral("<tr><td><p bold=\"1\">Dane podmiotu administrującego danymi</p></td><td>")
+            + administrator + QStringLiteral("</td></tr>") + section("Dane podstawowe")
+            + row("Nazwa firmy", "name") + row("Imię i nazwisko", "person")
+            + row("Ulica", "street") + row("Kod pocztowy", "postalCode") + row("Miasto", "city")
+            + row("Nip", "taxpayerNumber") + row("Rgon", "regonNumber")
+            + row("Numer rejestrowy BDO", "ownerNumber") + row("E-mail:", "email")
+            + row("Telefon", "phone") + row("Fax", "fax")
+            + section("Miejsce prowadzenia działalności") + row("Ulica", "placeStreet")
+            + row("Miasto", "placeCity") + row("Kod pocztowy", "placeCode")
+            + section("Dane personalne") + row("Nr dowodu osobistego", "identityCardNumber")
+            + row("Pesel", "personalNumber") + section("Dane dodatkowe")
+            + TwoColumnForm::companyRow(owner.value(QStringLiteral("companyName")),
+                                        owner.value(QStringLiteral("companyAddress")))
+            + TableMarkup::tableClose();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Document.h"
+
+// The report of the personal data the records hold: one page per owner,
+// under the date of the report and the party that administers the data.
+class Rodo : public Document
+{
+public:
+    QString name() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+private:
+    // The page of one owner.
+    static QString page(const QSqlRecord &owner, const QDate &day, const QString &administrator);
+};

@@ -1,0 +1,135 @@
+#include "TakeMetal.h"
+
+#include "TwoColumnForm.h"
+
+#include "HouseNumber.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString idList(const QList<int> &ids)
+{
+    QStringList texts;
+    for (const int id : ids)
+        texts.append(QString::number(id));
+    return texts.join(QLatin1Char(','));
+}
+
+QString paragraph(const QVariant &value)
+{
+    return Document::l(QStringLiteral("<p>%1</p>"), Markup::escape(value));
+}
+
+} // namespace
+
+QString TakeMetal::name() const
+{
+    return QStringLiteral("Formularz przyjęcia odpadów metali");
+}
+
+int TakeMetal::editor() const
+{
+    return 0x63;
+}
+
+QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,
+                                             const QVariant &postalCode, const QVariant &city)
+{
+    const QString holder = paragraph(holderName) + paragraph(street)
+            + QStringLiteral("<p>") + Markup::escape(postalCode.toString()) + QLatin1Char(' ')
+            + Markup::escape(city.toString()) + QStringLiteral("</p>");
+    return QStringLiteral("<table><tr><td align=\"top\" width=\"34%\"><p>Posiadacz odpadów "
+                          "przyjmujący odpady (imię i nazwisko lub nazwa):</p>")
+            + holder
+            + QStringLiteral("</td><td align=\"top\" width=\"33%\"><p>Data i podpis przyjmującego "
+                             "odpady</p></td><td align=\"top\" width=\"33%\"><p>Podpis osoby "
+                             "przekazującej odpady</p></td></tr></table>");
+}
+
+Document::PageList TakeMetal::prepare(const Values &values)
+{
+    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
+    const QList<int> owners = values.value(QStringLiteral("owners")).value<QList<int>>();
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+
+    const QString wasteFilter = wastes.isEmpty()
+            ? QString()
+            : QStringLiteral(" AND waste_id IN(%1)").arg(idList(wastes));
+    const QString ownerFilter = owners.isEmpty()
+            ? QString()
+            : QStringLiteral(" AND (ownerA_id IN(%1) OR ownerB_id IN(%1))").arg(idList(owners));
+
+    PageList pages;
+    QSqlQuery query;
+    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM industrial_wastes WHERE "
+                                           "ifnull(template,0)=0 %3 %4 "
+                                           "AND industrialWasteOperationType_id=8 "
+                                           "AND originDate BETWEEN date('%1') AND date('%2')"),
+                            from.toString(Qt::ISODate), to.toString(Qt::ISODate), wasteFilter,
+                            ownerFilter))) {
+        return pages;
+    }
+    while (query.next())
+        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)), form(query.record())));
+    return pages;
+}
+
+QString TakeMetal::form(const QSqlRecord &acceptance)
+{
+    const auto value = [&acceptance](const char *column) {
+        return acceptance.value(QLatin1String(column));
+    };
+    const QSqlRecord waste = Document::waste(value("waste_id").toInt());
+    const QSqlRecord owner = Document::owner(value("ownerB_id").toInt());
+    const QSqlRecord holder = user(value("user_id").toInt());
+    const auto ownerValue = [&owner](const char *column) {
+        return owner.value(QLatin1String(column));
+    };
+    const auto holderText = [&holder](const char *column) {
+        return holder.value(QLatin1String(column)).toString();
+    };
+    const QString ownerAddress = paragraph(ownerValue("street"))
+            + QStringLiteral("<p>") + Markup::escape(ownerValue("postalCode").toString())
+            + QLatin1Char(' ') + Markup::escape(ownerValue("city").toString())
+            + QStringLiteral("</p>");
+    const QString street = holderText("baseStreet") + QLatin1Char(' ')
+            + HouseNumber::join(holderText("baseLocaleNumberA"), holderText("baseLocaleNumberB"));
+
+    // The register card keeps the number of the metal acceptance form in
+    // numberB.
+    return TableMarkup::tableOpen()
+            + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">FORMULARZ "
+                               "PRZYJĘCIA ODPADÓW METALI</p></td><td width=\"50%\"><p>Nr formularza"
+                               "</p><p>%1</p></td></tr>"),
+                Markup::escape(value("numberB")))
+            + TwoColumnForm::sectionRow(QStringLiteral("Osoba przekazująca odpady"))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Imię i nazwisko"), ownerValue("person"))
+            + QStringLiteral("<tr><td><p>Adres</p></td><td>") + ownerAddress
+            + QStringLiteral("</td></tr>")
+            + TwoColumnForm::labelValueRow(
+                    QStringLiteral("Numer dowodu osobistego lub innego dowodu tożsamości"),
+                    ownerValue("identityCardNumber"))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Pesel"), ownerValue("personalNumber"))
+            + TwoColumnForm::companyRow(ownerValue("companyName"), ownerValue("companyAddress"))
+            + TwoColumnForm::sectionRow(QStringLiteral("Przekazanie odpadów"))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Data przyjęcia odpadów:"),
+                                           value("originDate"))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Źródło pochodzenia odpadów:"),
+                                           value("otherSource"))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Kod odpadów:"),
+                                           waste.value(QStringLiteral("code")))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Rodzaj odpadów:"),
+                                           waste.value(QStringLiteral("name")))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Masa odpadów (Mg):"),
+                                           d(value("originWeight"), true))
+            + TwoColumnForm::labelValueRow(QStringLiteral("Wartość odpadów:"), QString())
+            + TableMarkup::tableClose()
+            + metalAcceptanceSignatures(holderText("baseName"), street, holderText("baseCode"),
+                                        holderText("baseCity"));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Document.h"
+
+// The archive form of metal waste accepted: one form per acceptance of the
+// period, naming the party that hands the waste over, the waste and its
+// mass, with the signature table of the receiving holder.
+class TakeMetal : public Document
+{
+public:
+    QString name() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The signature table: the receiving holder's name, street line, postal
+    // code and city beside the two signature fields.
+    static QString metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,
+                                             const QVariant &postalCode, const QVariant &city);
+
+private:
+    // The form of one acceptance record.
+    static QString form(const QSqlRecord &acceptance);
+};

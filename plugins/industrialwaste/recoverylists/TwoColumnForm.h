@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Rows of the two-column forms: the personal-data report and the metal
+// acceptance form.
+class TwoColumnForm
+{
+public:
+    // A row of two half-width cells: the label, then the value, escaped;
+    // a null value leaves an empty paragraph.
+    static QString labelValueRow(const QVariant &label, const QVariant &value);
+    // A bold row across both columns holding the text as it is: markup by
+    // design, which callers build from fixed text.
+    static QString sectionRow(const QString &text);
+    // The row of the enterprise that hands the waste over: its name and its
+    // address, escaped, in two paragraphs.
+    static QString companyRow(const QVariant &companyName, const QVariant &companyAddress);
+};

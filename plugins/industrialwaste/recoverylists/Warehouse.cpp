@@ -1,0 +1,69 @@
+#include "Warehouse.h"
+
+#include "StockMovements.h"
+
+#include "Clock.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+QString Warehouse::name() const
+{
+    return QStringLiteral("Stan magazynu");
+}
+
+int Warehouse::editor() const
+{
+    return 0x10;
+}
+
+QString Warehouse::stockHeading(const QDate &day)
+{
+    return l(QStringLiteral("<h1 align=\"center\">Stan magazynu na dzień %1</h1>"), day);
+}
+
+QString Warehouse::stockTableHead()
+{
+    return QStringLiteral(
+            "<table><tr header=\"1\">"
+            "<td background-color=\"#e5e5e5\" width=\"7%\"><p bold=\"1\" align=\"center\">Lp.</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"13%\"><p bold=\"1\" align=\"center\">Kod odpadu</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"20%\"><p bold=\"1\" align=\"center\">Stan magazynu [Mg]</p></td>"
+            "</tr>");
+}
+
+QString Warehouse::stockRow(const QVariant &number, const QVariant &code, const QVariant &kind,
+                            const QVariant &stock)
+{
+    return QStringLiteral("<tr>")
+            + l(QStringLiteral("<td><p align=\"center\">%1</p></td>"), Markup::escape(number))
+            + l(QStringLiteral("<td><p align=\"center\">%1</p></td>"), Markup::escape(code))
+            + l(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
+            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(stock))
+            + QStringLiteral("</tr>");
+}
+
+Document::PageList Warehouse::prepare(const Values &values)
+{
+    QDate day = values.value(QStringLiteral("date")).toDate();
+    if (!day.isValid())
+        day = Clock::today();
+
+    QString markup = stockHeading(day) + stockTableHead();
+    QSqlQuery query;
+    if (Sql::exec(query, QStringLiteral("SELECT waste_id, %1 as weight FROM (%2) GROUP BY waste_id "
+                                        "ORDER BY waste_id ASC")
+                                 .arg(StockMovements::stock("weightPlus", "weightMinus"),
+                                      StockMovements::upTo(day)))) {
+        for (int number = 1; query.next(); ++number) {
+            const QSqlRecord waste = Document::waste(query.value(0).toInt());
+            markup += stockRow(number, waste.value(QStringLiteral("code")),
+                               waste.value(QStringLiteral("name")), d(query.value(1), true));
+        }
+    }
+    markup += TableMarkup::tableClose();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

@@ -1,0 +1,90 @@
+#include "Warehouse1.h"
+
+#include "StockMovements.h"
+
+#include "Clock.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+QString Warehouse1::name() const
+{
+    return QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych");
+}
+
+int Warehouse1::editor() const
+{
+    return 0x10;
+}
+
+QString Warehouse1::storedWasteHeading(const QDate &day)
+{
+    return l(QStringLiteral("<h1 align=\"center\">Informacja o masie i rodzajach odpadów "
+                            "magazynowanych - stan na %1</h1>"),
+             day);
+}
+
+QString Warehouse1::storedWasteTableHead()
+{
+    return QStringLiteral(
+            "<table><tr header=\"1\">"
+            "<td background-color=\"#e5e5e5\" width=\"5%\"><p align=\"center\">Lp.</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Kod odpadu</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"41%\"><p align=\"center\">Rodzaj odpadu</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Masa odpadów [Mg]</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Sucha masa odpadów [Mg s.m.]</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"20%\"><p align=\"center\">Cel magazynowania</p></td>"
+            "</tr>");
+}
+
+QString Warehouse1::storedWasteRow(const QVariant &number, const QVariant &code,
+                                   const QVariant &kind, const QVariant &stock,
+                                   const QVariant &dryStock, const QVariant &purpose)
+{
+    const QString centred = QStringLiteral("<td><p align=\"center\">%1</p></td>");
+    const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
+    return QStringLiteral("<tr>") + l(centred, Markup::escape(number))
+            + l(centred, Markup::escape(code))
+            + l(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
+            + l(right, Markup::escape(stock)) + l(right, Markup::escape(dryStock))
+            + l(right, Markup::escape(purpose)) + QStringLiteral("</tr>");
+}
+
+Document::PageList Warehouse1::prepare(const Values &values)
+{
+    QDate day = values.value(QStringLiteral("date")).toDate();
+    if (!day.isValid())
+        day = Clock::today();
+
+    QString markup = storedWasteHeading(day) + storedWasteTableHead();
+    double total = 0.0;
+    double dryTotal = 0.0;
+    QSqlQuery query;
+    // The purpose is that of the largest id among the waste's movements.
+    if (Sql::exec(query, QStringLiteral("SELECT waste_id, MAX(sid) as sida, %1 as weightAA, "
+                                        "%2 as weightBB FROM (%3) GROUP BY waste_id "
+                                        "ORDER BY waste_id ASC")
+                                 .arg(StockMovements::stock("weightPlus", "weightMinus"),
+                                      StockMovements::stock("weightPlusD", "weightMinusD"),
+                                      StockMovements::upTo(day)))) {
+        for (int number = 1; query.next(); ++number) {
+            const QSqlRecord waste = Document::waste(query.value(0).toInt());
+            const QSqlRecord purpose = storagePurposeTypes(query.value(1).toInt());
+            total += query.value(2).toDouble();
+            dryTotal += query.value(3).toDouble();
+            markup += storedWasteRow(number, waste.value(QStringLiteral("code")),
+                                     waste.value(QStringLiteral("name")), d(query.value(2), true),
+                                     d(query.value(3), true), purpose.value(QStringLiteral("name")));
+        }
+    }
+    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
+                             "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
+            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total, true))
+            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(dryTotal, true))
+            + QStringLiteral("<td background-color=\"#e5e5e5\"><p bold=\"1\" align=\"right\" ></p></td>"
+                             "</tr>")
+            + TableMarkup::tableClose();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Document.h"
+
+// The stock and the dry-mass stock of every stored waste on a day, with the
+// purpose it is stored for and the totals.
+class Warehouse1 : public Document
+{
+public:
+    QString name() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The heading naming the day.
+    static QString storedWasteHeading(const QDate &day);
+    // Opens the table with its head row, repeated on every page.
+    static QString storedWasteTableHead();
+    // One row: number, code, kind, the ready stock texts and the purpose.
+    static QString storedWasteRow(const QVariant &number, const QVariant &code,
+                                  const QVariant &kind, const QVariant &stock,
+                                  const QVariant &dryStock, const QVariant &purpose);
+};

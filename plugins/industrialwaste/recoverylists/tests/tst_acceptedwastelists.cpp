@@ -1,0 +1,231 @@
+#include "recoverylists/WasteOtherRecycling.h"
+#include "recoverylists/WastePszok.h"
+#include "recoverylists/WasteRecycling.h"
+
+#include "testing/ModuleDatabase.h"
+#include "testing/WeightRows.h"
+
+#include "FixedToday.h"
+#include "TestMain.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+enum class List { Pszok, Recycling, OtherRecycling };
+
+AcceptedWasteList *list(List kind)
+{
+    switch (kind) {
+    case List::Pszok:
+        return new WastePszok;
+    case List::Recycling:
+        return new WasteRecycling;
+    case List::OtherRecycling:
+        break;
+    }
+    return new WasteOtherRecycling;
+}
+
+QString totalRow(const QString &mass)
+{
+    return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" "
+                          "align=\"right\" >Razem:</p></td><td><p align=\"right\">%1</p></td></tr>")
+            .arg(mass);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(List)
+
+class tst_AcceptedWasteLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM users"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, 'X01', 'A <1>'), (9002, 'X02', 'B'), "
+                     "(9003, 'X03', 'C'), (9005, 'X05', 'E'), (9009, 'X09', 'I')"),
+                text("INSERT INTO industrial_wastes (waste_id, industrialWasteOperationType_id, "
+                     "originDate, originWeight, template) VALUES "
+                     "(9001, 15, '2025-02-01', 1.5, NULL), (9001, 15, '2025-02-28', 0.2504, 0), "
+                     "(9002, 15, '2025-02-10', NULL, NULL), (9003, 15, '2025-02-15', 0.0004, NULL), "
+                     "(9001, 15, '2025-02-05', 100, 1), (NULL, 15, '2025-02-05', 100, NULL), "
+                     "(9001, 15, '2025-03-01', 100, NULL), (9001, 15, '2025-01-31', 100, NULL), "
+                     "(9005, 9, '2025-02-01', 2, NULL), (9009, 9, '2025-02-28', 3, NULL), "
+                     "(9001, 9, '2025-02-10', 4, NULL), (9002, 10, '2025-02-10', 5, NULL)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    void prepare_data()
+    {
+        QTest::addColumn<List>("kind");
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+
+        const QVariantMap february{{"dateFrom", QDate(2025, 2, 1)}, {"dateTo", QDate(2025, 2, 28)}};
+        const QVariantMap reversed{{"dateFrom", QDate(2025, 2, 28)}, {"dateTo", QDate(2025, 2, 1)}};
+        const QString februaryCell = QStringLiteral("od 01-02-2025 do 28-02-2025");
+        // Both bounds in; a template, a record without a waste and records
+        // of other types out; 1.5 + 0.2504 one row; unrounded total 1.7508.
+        const QStringList collected{text("1|X01|A &lt;1&gt;|1,750"), text("2|X02|B|"),
+                                    text("3|X03|C|0,000")};
+        const QStringList recovered{text("1|X01|A &lt;1&gt;|4,000"), text("2|X05|E|2,000"),
+                                    text("3|X09|I|3,000")};
+
+        QTest::newRow("collection point, the previous month")
+                << List::Pszok
+                << QVariantMap{{"dsel4", true}, {"dateFrom", QDate(2020, 1, 1)}}
+                << februaryCell << collected << QStringLiteral("1,751");
+        QTest::newRow("collection point, dates without a button")
+                << List::Pszok << february << februaryCell << collected << QStringLiteral("1,751");
+        QTest::newRow("collection point, chosen wastes")
+                << List::Pszok
+                << QVariantMap{{"dsel4", true},
+                               {"wastes", QVariant::fromValue(QList<int>({9003, 9002}))}}
+                << februaryCell << QStringList({text("1|X02|B|"), text("2|X03|C|0,000")})
+                << QStringLiteral("0,000");
+        QTest::newRow("collection point, reversed dates stay reversed")
+                << List::Pszok << reversed << QStringLiteral("od 28-02-2025 do 01-02-2025")
+                << QStringList() << QStringLiteral("0,000");
+        QTest::newRow("collection point, no dates and no button")
+                << List::Pszok << QVariantMap() << QStringLiteral("od  do ") << QStringList()
+                << QStringLiteral("0,000");
+        QTest::newRow("collection point, the previous year")
+                << List::Pszok << QVariantMap{{"dsel1", true}}
+                << QStringLiteral("od 01-01-2024 do 31-12-2024") << QStringList()
+                << QStringLiteral("0,000");
+        QTest::newRow("recovery") << List::Recycling << february << februaryCell << recovered
+                                  << QString();
+        QTest::newRow("recovery, reversed dates ordered")
+                << List::Recycling << reversed << februaryCell << recovered << QString();
+        QTest::newRow("recovery, no dates: the year to date")
+                << List::Recycling << QVariantMap() << QStringLiteral("od 01-01-2025 do 15-03-2025")
+                << recovered << QString();
+        QTest::newRow("recovery, the buttons are not read")
+                << List::Recycling << QVariantMap{{"dsel4", true}}
+                << QStringLiteral("od 01-01-2025 do 15-03-2025") << recovered << QString();
+        QTest::newRow("recovery, wastes 5 and 9")
+                << List::Recycling
+                << QVariantMap{{"wastes", QVariant::fromValue(QList<int>({9005, 9009}))}}
+                << QStringLiteral("od 01-01-2025 do 15-03-2025")
+                << QStringList({text("1|X05|E|2,000"), text("2|X09|I|3,000")}) << QString();
+        QTest::newRow("recycling") << List::OtherRecycling << february << februaryCell
+                                   << QStringList({text("1|X02|B|5,000")}) << QString();
+    }
+
+    void prepare()
+    {
+        QFETCH(List, kind);
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, period);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+
+        QScopedPointer<AcceptedWasteList> document(list(kind));
+        Document::Values parameters;
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            parameters.insert(value.key(), value.value());
+        const Document::PageList pages = document->prepare(parameters);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString page = pages.first().second;
+        QVERIFY2(page.contains(QStringLiteral("<p bold=\"1\">") + period + QStringLiteral("</p>")),
+                 qPrintable(page));
+        QCOMPARE(weightRows(page), rows);
+        const QString tail = (total.isNull() ? QString() : totalRow(total)) + QStringLiteral("</table>");
+        QVERIFY2(page.endsWith(tail), qPrintable(page));
+        QVERIFY(page.contains(document->wasteWeightTableHead()
+                              + (rows.isEmpty() ? tail
+                                                : QStringLiteral("<tr><td><p align=\"center\">1</p>"))));
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<List>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("grey");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("bdoLabel");
+        QTest::newRow("collection point")
+                << List::Pszok << text("Odpady przyjęte do punktu zbierania") << 0x0F000021
+                << QStringLiteral("#e5e5e5") << text("Odpady przyjęte punktu zbierania")
+                << QStringLiteral("Numer rejestrowy BDO: ");
+        QTest::newRow("recovery") << List::Recycling << text("Odpady przyjęte do odzysku") << 0x21
+                                  << QStringLiteral("#f7f7f7") << text("Odpady przyjęte do odzysku")
+                                  << QStringLiteral("Numer rejestrowy BDO ");
+        QTest::newRow("recycling")
+                << List::OtherRecycling << text("Odpady przyjęte do recyklingu") << 0x21
+                << QStringLiteral("#f7f7f7") << text("Odpady przyjęte do recyklingu")
+                << QStringLiteral("Numer rejestrowy BDO: ");
+    }
+
+    void markup()
+    {
+        QFETCH(List, kind);
+        QFETCH(QString, title);
+        QFETCH(int, editor);
+        QFETCH(QString, grey);
+        QFETCH(QString, caption);
+        QFETCH(QString, bdoLabel);
+
+        QScopedPointer<AcceptedWasteList> document(list(kind));
+        QCOMPARE(document->name(), title);
+        QCOMPARE(document->editor(), editor);
+        QCOMPARE(document->orientation(), 0);
+        QCOMPARE(document->acceptedWasteHeaderTable(text("Firma <Test> & Syn"),
+                                                    text("ul. Leśna 12/4\n40-001 Katowice"),
+                                                    QStringLiteral("123"), QStringLiteral("32 1"),
+                                                    QDate(2025, 2, 1), QDate(2025, 2, 28)),
+                 QStringLiteral("<table><tr><td background-color=\"%1\"><p bold=\"1\">%2</p></td>"
+                                "<td background-color=\"%1\"><p bold=\"1\">od 01-02-2025 do "
+                                "28-02-2025</p></td></tr>")
+                                 .arg(grey, caption)
+                         + text("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>Firma &lt;Test&gt; "
+                                "& Syn</p></td><td width=\"50%\"><p>Adres</p><p>ul. Leśna 12/4\n"
+                                "40-001 Katowice</p></td></tr><tr><td><p>")
+                         + bdoLabel
+                         + QStringLiteral("123</p></td><td><p>Telefon/fax 32 1</p></td></tr></table>"));
+        QCOMPARE(document->wasteWeightTableHead(),
+                 QStringLiteral("<table><tr header=\"1\">"
+                                "<td background-color=\"%1\" width=\"7%\"><p bold=\"1\" align=\"center\">Lp.</p></td>"
+                                "<td background-color=\"%1\" width=\"13%\"><p bold=\"1\" align=\"center\">Kod odpadu</p></td>"
+                                "<td background-color=\"%1\" width=\"65%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
+                                "<td background-color=\"%1\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa [Mg]</p></td>"
+                                "</tr>")
+                         .arg(grey));
+        // The page's heading and the holder: no users row leaves empty values.
+        const bool buttons = kind == List::Pszok;
+        const QDate from = buttons ? QDate() : QDate(2025, 1, 1);
+        const QDate to = buttons ? QDate() : QDate(2025, 3, 15);
+        QVERIFY(document->prepare({}).first().second.startsWith(
+                QStringLiteral("<h1 align=\"center\">") + title + QStringLiteral("</h1>")
+                + document->acceptedWasteHeaderTable(QVariant(), QStringLiteral(" \n "), QVariant(),
+                                                     QVariant(), from, to)
+                + document->wasteWeightTableHead()));
+    }
+
+private:
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_AcceptedWasteLists)
+#include "tst_acceptedwastelists.moc"

@@ -1,0 +1,171 @@
+#include "recoverylists/RecoveryWaste.h"
+#include "storagebalance/MethodMarkup.h"
+
+#include "testing/ModuleDatabase.h"
+#include "testing/WeightRows.h"
+
+#include "FixedToday.h"
+#include "TestMain.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
+{
+    return RecoveryWaste().prepare({{QStringLiteral("wastes"), QVariant::fromValue(wastes)},
+                                    {QStringLiteral("dateFrom"), from},
+                                    {QStringLiteral("dateTo"), to}});
+}
+
+} // namespace
+
+class tst_RecoveryWaste : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM users"),
+                text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
+                     "baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon, baseProduction, "
+                     "basePicking, baseTransport, baseRecycling, baseDisposal) VALUES "
+                     "(1, 'Stary', 'ul. Polna', '1', NULL, '00-001', 'Bytom', '1', '1', 1, 1, 1, 1, 1), "
+                     "(3, 'Firma <Test> & Syn', 'ul. Leśna', '12', '4', '40-001', 'Katowice', "
+                     "'32 100', '123', 0, 1, NULL, 1, 0)"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Odpad <A>'), "
+                     "(9002, '02 02 02', 'Odpad B')"),
+                text("INSERT INTO neutralization_methods (id, name, description) VALUES "
+                     "(9901, 'R3', 'Recykling <organiczny>')"),
+                text("INSERT INTO industrial_wastes (id, waste_id, pcb, template) VALUES "
+                     "(1, 9001, NULL, NULL), (2, 9001, 0, 0), (3, 9001, 2.5, NULL), "
+                     "(4, 9001, 2.5, 1), (5, 9002, NULL, 0)"),
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                     "industrialWasteManagementType_id, neutralizationMethod_id, date, weight) VALUES "
+                     "(1, 4, 9901, '2025-01-01', 1), (2, 4, 9901, '2025-02-01', 2), "
+                     "(2, 4, 9901, '2024-12-31', 500), (3, 4, 9901, '2025-03-15', 4), "
+                     "(3, 7, 13, '2025-02-01', 8), (3, 7, 29, '2025-02-01', 100), "
+                     "(3, 4, NULL, '2025-02-01', 0.5), (3, 3, 9901, '2025-02-01', 100), "
+                     "(4, 4, 9901, '2025-02-01', 1000), (5, 4, 9901, '2025-02-01', 32)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    // One page "Dokument" per waste and PCB content as stored, each summing
+    // only its own records per method, rows numbered from 1 on each page.
+    void pages_data()
+    {
+        QTest::addColumn<QList<int>>("wastes");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("pages");
+
+        const QStringList waste9001{
+                text("01 01 01, : 1|R3|Recykling &lt;organiczny&gt;|1,000"),
+                text("01 01 01, 0,00%: 1|R3|Recykling &lt;organiczny&gt;|2,000"),
+                text("01 01 01, 2,50%: 1|||0,500; 2|R13|(R13)|8,000; "
+                     "3|R3|Recykling &lt;organiczny&gt;|4,000")};
+        QTest::newRow("no dates: the year to date")
+                << QList<int>() << QDate() << QDate()
+                << (waste9001
+                    + QStringList({text("02 02 02, : 1|R3|Recykling &lt;organiczny&gt;|32,000")}));
+        QTest::newRow("one waste chosen, reversed dates")
+                << QList<int>({9001}) << QDate(2025, 3, 15) << QDate(2025, 1, 1) << waste9001;
+        QTest::newRow("the last day only")
+                << QList<int>() << QDate(2025, 3, 15) << QDate(2025, 3, 15)
+                << QStringList({text("01 01 01, 2,50%: 1|R3|Recykling &lt;organiczny&gt;|4,000")});
+        QTest::newRow("nothing recovered")
+                << QList<int>() << QDate(2024, 1, 1) << QDate(2024, 12, 30) << QStringList();
+    }
+
+    void pages()
+    {
+        QFETCH(QList<int>, wastes);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, pages);
+
+        pages.replaceInStrings(QStringLiteral("(R13)"),
+                               Document::neutralizationMethod(13)
+                                       .value(QStringLiteral("description"))
+                                       .toString());
+        QStringList summaries;
+        for (const Document::Page &page : prepare(wastes, from, to)) {
+            QCOMPARE(page.first, QStringLiteral("Dokument"));
+            summaries.append(treatmentPageSummary(page.second));
+        }
+        // The pages come in the order the database returns the pairs.
+        summaries.sort();
+        pages.sort();
+        QCOMPARE(summaries, pages);
+    }
+
+    void holder_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("ticks");
+        const QString holderCells = text("<td width=\"50%\"><p>Posiadacz odpadów</p><p>Firma &lt;Test&gt; & "
+                                   "Syn</p></td><td width=\"50%\"><p>Adres</p><p>ul. Leśna 12/4\n"
+                                   "40-001 Katowice</p></td></tr><tr><td><p>REGON 123</p></td>"
+                                   "<td><p>Telefon/fax 32 100</p></td>");
+        QTest::newRow("house 12, flat 4") << QStringLiteral("SELECT 1") << holderCells
+                                          << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
+        QTest::newRow("house 12, flat /4")
+                << QStringLiteral("UPDATE users SET baseLocaleNumberB='/4' WHERE id=3") << holderCells
+                << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
+        QTest::newRow("no holder: bare labels")
+                << QStringLiteral("DELETE FROM users")
+                << text("<td width=\"50%\"><p>Posiadacz odpadów</p><p></p></td>"
+                        "<td width=\"50%\"><p>Adres</p><p> \n </p></td></tr>"
+                        "<tr><td><p>REGON </p></td><td><p>Telefon/fax </p></td>")
+                << MethodMarkup::activityTicksTable(0, 0, 0, 0, 0);
+    }
+
+    void holder()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, holder);
+        QFETCH(QString, ticks);
+        QVERIFY(ModuleDatabase::run({statement}));
+        const Document::PageList result = prepare({9002}, QDate(), QDate());
+        QCOMPARE(result.size(), 1);
+        const QString page = result.first().second;
+        QVERIFY2(page.startsWith(
+                         text("<h1 align=\"center\">Ilość odpadów odzyskanych we własnym zakresie</h1>"
+                              "<table><tr><td><p>Ilość odpadów odzyskanych we własnym zakresie</p></td>"
+                              "<td><p>od 01-01-2025 do 15-03-2025</p></td></tr>")),
+                 qPrintable(page));
+        QVERIFY2(page.contains(holder + QStringLiteral("</tr></table>") + ticks
+                               + MethodMarkup::methodTableHead()),
+                 qPrintable(page));
+        QVERIFY(page.endsWith(QStringLiteral("</tr></table>")));
+    }
+
+    void identity()
+    {
+        RecoveryWaste document;
+        QCOMPARE(document.name(), text("Odpady odzyskane we własnym zakresie"));
+        QCOMPARE(document.editor(), 0x21);
+        QCOMPARE(document.orientation(), 0);
+    }
+
+private:
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_RecoveryWaste)
+#include "tst_recoverywaste.moc"

@@ -1,0 +1,183 @@
+#include "recoverylists/SendWaste.h"
+
+#include "testing/ModuleDatabase.h"
+#include "testing/PlainRows.h"
+
+#include "FixedToday.h"
+#include "TestMain.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+const char A[] = "A; B 1; 00-001 C; Numer rejestrowy BDO:123";
+const char D[] = "D; E 2; 00-002 F; Numer rejestrowy BDO:";
+
+} // namespace
+
+class tst_SendWaste : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM users"),
+                text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
+                     "baseLocaleNumberB, baseCode, baseCity, basePhone, baseNumber1) VALUES "
+                     "(3, 'Firma <Test> & Syn', 'ul. Leśna', '12', '4', '40-001', 'Katowice', "
+                     "'32 100', '000123')"),
+                text("INSERT INTO owners (id, name, street, postalCode, city, ownerNumber) VALUES "
+                     "(801, 'A', 'B 1', '00-001', 'C', '123'), (802, 'D', 'E 2', '00-002', 'F', NULL), "
+                     "(803, NULL, NULL, NULL, NULL, '555'), (804, 'Firma <X>', NULL, NULL, NULL, NULL)"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Odpad <A>'), "
+                     "(9002, '02 02 02', 'Odpad B')"),
+                text("INSERT INTO industrial_wastes (id, waste_id, pcb, template) VALUES "
+                     "(1, 9001, NULL, NULL), (2, 9001, 0, 0), (3, 9001, 2.5, NULL), (4, 9001, 2, NULL), "
+                     "(5, 9002, NULL, NULL), (6, NULL, NULL, NULL), (7, 9001, NULL, 1)"),
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                     "industrialWasteManagementType_id, ownerB_id, date, weight) VALUES "
+                     "(1, 1, 801, '2025-02-03', 1), (1, 1, 801, '2025-02-04', 2), "
+                     "(1, 1, 801, '2025-02-05', 0.5), (1, 1, NULL, '2025-02-05', 0.25), "
+                     "(1, 1, 999, '2025-02-05', 0.25), (1, 1, 802, '2025-02-05', 1), "
+                     "(1, 1, 803, '2025-02-05', 2), (1, 1, 801, '2025-03-01', 100), "
+                     "(2, 1, 801, '2025-02-10', 7), (3, 1, 802, '2025-02-10', 5), "
+                     "(4, 1, 804, '2025-02-28', 6), (4, 4, 804, '2025-02-10', 100), "
+                     "(5, 1, 801, '2025-02-01', 9), (6, 1, 802, '2025-02-10', 4), "
+                     "(7, 1, 801, '2025-02-10', 1000)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("pcbCells");
+        QTest::addColumn<QList<QStringList>>("receivers");
+
+        const QVariantMap lastMonth{{"dsel4", true}};
+        // Records without a waste first, then by waste and PCB content; the
+        // transfers to no known owner together first on their page.
+        QTest::newRow("the previous month")
+                << lastMonth
+                << QStringList({text("Dokument 1: "), text("Dokument 2: 01 01 01"),
+                                text("Dokument 3: 01 01 01"), text("Dokument 4: 01 01 01"),
+                                text("Dokument 5: 01 01 01"), text("Dokument 6: 02 02 02")})
+                << QStringList({"", "", "0", "2", "2,50", ""})
+                << QList<QStringList>(
+                           {{text("1|") + text(D) + text("|4,000")},
+                            {text("1|...|0,500"), text("2|") + text(A) + text("|3,500"),
+                             text("3|") + text(D) + text("|1,000"),
+                             text("4|; ;  ; Numer rejestrowy BDO:555|2,000")},
+                            {text("1|") + text(A) + text("|7,000")},
+                            {text("1|Firma &lt;X&gt;; ;  ; Numer rejestrowy BDO:|6,000")},
+                            {text("1|") + text(D) + text("|5,000")},
+                            {text("1|") + text(A) + text("|9,000")}});
+        QTest::newRow("a chosen waste, both bounds in")
+                << QVariantMap{{"dateFrom", QDate(2025, 2, 1)},
+                               {"dateTo", QDate(2025, 2, 28)},
+                               {"wastes", QVariant::fromValue(QList<int>({9002, 12}))}}
+                << QStringList({text("Dokument 1: 02 02 02")}) << QStringList({""})
+                << QList<QStringList>({{text("1|") + text(A) + text("|9,000")}});
+        QTest::newRow("no transfer in the previous year")
+                << QVariantMap{{"dsel1", true}} << QStringList() << QStringList()
+                << QList<QStringList>();
+        QTest::newRow("no button and no dates")
+                << QVariantMap() << QStringList() << QStringList() << QList<QStringList>();
+    }
+
+    void pages()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, pcbCells);
+        QFETCH(QList<QStringList>, receivers);
+
+        Document::Values parameters;
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            parameters.insert(value.key(), value.value());
+        // A second run starts from an emptied table.
+        SendWaste().prepare(parameters);
+        const Document::PageList pages = SendWaste().prepare(parameters);
+        QStringList shownCaptions;
+        QStringList shownPcb;
+        QList<QStringList> shownReceivers;
+        for (const Document::Page &page : pages) {
+            shownCaptions.append(page.first);
+            shownPcb.append(page.second.section(text("Procentowa zawartość PCB w odpadzie: "), 1)
+                                    .section(QLatin1Char('<'), 0, 0));
+            QVERIFY(page.second.contains(SendWaste::receiverTableHead()));
+            shownReceivers.append(plainRows(page.second, 3));
+        }
+        QCOMPARE(shownCaptions, captions);
+        QCOMPARE(shownPcb, pcbCells);
+        QCOMPARE(shownReceivers, receivers);
+    }
+
+    void page()
+    {
+        const Document::PageList pages = SendWaste().prepare(
+                {{QStringLiteral("dsel2"), true}, {QStringLiteral("wastes"),
+                                                   QVariant::fromValue(QList<int>({9001}))}});
+        QCOMPARE(pages.size(), 4);
+        QCOMPARE(pages.at(3).second,
+                 SendWaste::transferHeaderTable(QStringLiteral("01 01 01"), text("Odpad <A>"),
+                                                QDate(2025, 1, 1), QDate(2025, 3, 15), 2.5,
+                                                text("Firma <Test> & Syn"),
+                                                text("ul. Leśna 12/4\n40-001 Katowice"),
+                                                QStringLiteral("000123"), QStringLiteral("32 100"))
+                         + SendWaste::receiverTableHead()
+                         + QStringLiteral("<tr><td><p>1</p></td><td><p>%1</p></td>"
+                                          "<td><p>5,000</p></td></tr></table>")
+                                   .arg(text(D)));
+    }
+
+    void markup()
+    {
+        QCOMPARE(SendWaste::transferHeaderTable(text("01 <01>"), text("Kind <K>"),
+                                                QDate(2025, 2, 1), QDate(2025, 2, 28), 2,
+                                                text("A<B>"), text("ul. <X> 1\n00-001 Y"),
+                                                QStringLiteral("7"), QStringLiteral("T")),
+                 text("<h1 align=\"center\">ODPADY PRZEKAZANE</h1><table>"
+                      "<tr><td background-color=\"#f7f7f7\" width=\"50%\"><p>Ilość odpadów przekazanych"
+                      "</p></td><td background-color=\"#f7f7f7\" width=\"50%\"><p>od 01-02-2025 do "
+                      "28-02-2025</p></td></tr>"
+                      "<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Kod odpadu: "
+                      "01 &lt;01&gt;</p></td></tr>"
+                      "<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Rodzaj odpadu: "
+                      "Kind &lt;K&gt;</p></td></tr>"
+                      "<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie: 2</p></td></tr>"
+                      "<tr><td><p>Posiadacz odpadów:</p><p>A&lt;B&gt;</p></td><td><p>Adres:</p>"
+                      "<p>ul. &lt;X&gt; 1\n00-001 Y</p></td></tr>"
+                      "<tr><td><p>Numer rejestrowy BDO:</p><p>7</p></td><td><p>Telefon/fax:</p>"
+                      "<p>T</p></td></tr></table>"));
+        QCOMPARE(SendWaste::receiverTableHead(),
+                 text("<table><tr><td background-color=\"#f7f7f7\" width=\"7%\"><p bold=\"1\">Lp.</p>"
+                      "</td><td background-color=\"#f7f7f7\" width=\"73%\"><p bold=\"1\">Nazwa i adres"
+                      "</p></td><td background-color=\"#f7f7f7\" width=\"20%\"><p bold=\"1\">Masa "
+                      "odpadów [Mg]</p></td></tr>"));
+        SendWaste document;
+        QCOMPARE(document.name(), text("Odpady przekazane"));
+        QCOMPARE(document.editor(), 0x0F000021);
+        QCOMPARE(document.orientation(), 0);
+    }
+
+private:
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_SendWaste)
+#include "tst_sendwaste.moc"

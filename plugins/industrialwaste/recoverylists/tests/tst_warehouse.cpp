@@ -1,0 +1,222 @@
+#include "recoverylists/Warehouse.h"
+#include "recoverylists/Warehouse1.h"
+
+#include "testing/ModuleDatabase.h"
+#include "testing/WeightRows.h"
+
+#include "FixedToday.h"
+#include "TestMain.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The rows of the stored-waste table as "number|code|kind|mass|dry mass|purpose".
+QStringList storedRows(const QString &page)
+{
+    static const QRegularExpression row(QStringLiteral(
+            "<tr><td><p align=\"center\">([^<]*)</p></td><td><p align=\"center\">([^<]*)</p></td>"
+            "<td><p align=\"left\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td>"
+            "<td><p align=\"right\">([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td></tr>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(page); match.hasNext();) {
+        const auto next = match.next();
+        QStringList cells;
+        for (int i = 1; i <= 6; ++i)
+            cells.append(next.captured(i));
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+QString totalRow(const QString &mass, const QString &dryMass)
+{
+    return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" "
+                          "align=\"right\" >Razem:</p></td><td><p align=\"right\">%1</p></td>"
+                          "<td><p align=\"right\">%2</p></td><td background-color=\"#e5e5e5\">"
+                          "<p bold=\"1\" align=\"right\" ></p></td></tr></table>")
+            .arg(mass, dryMass);
+}
+
+Document::Values onDay(const QDate &day)
+{
+    return {{QStringLiteral("date"), day}};
+}
+
+} // namespace
+
+class tst_Warehouse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, 'X01', 'A <1>'), (9002, 'X02', 'B'), "
+                     "(9003, 'X03', 'C'), (9004, 'X04', 'D')"),
+                // 1: storage of 9001; 2 to 5 releases; 6: a template release;
+                // 7: a release the day after; 8: a release without a waste;
+                // 9: storage of 9004.
+                text("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                     "originDate, originWeight, dryWeightA, template, storagepurposeid) VALUES "
+                     "(1, 9001, 2, '2025-01-01', 9, 9, NULL, NULL), "
+                     "(2, 9001, 6, '2025-03-01', 1.5, NULL, NULL, 15), "
+                     "(3, 9003, 6, '2025-03-01', 1.5, 0.5, 0, NULL), "
+                     "(4, 9004, 6, '2025-03-02', 1, NULL, NULL, NULL), "
+                     "(6, 9001, 6, '2025-03-01', 100, 100, 1, NULL), "
+                     "(7, 9001, 6, '2025-03-16', 50, 50, NULL, NULL), "
+                     "(8, NULL, 6, '2025-03-10', 0.25, NULL, NULL, NULL), "
+                     "(9, 9004, 2, '2025-01-01', 9, 9, NULL, NULL), "
+                     "(10, 9001, 2, '2025-01-01', 9, 9, 1, NULL)"),
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                     "industrialWasteManagementType_id, date, weight, dryWeight, storagepurposeid) "
+                     "VALUES (1, 7, '2025-03-15', 5, 2, 13), (1, 1, '2025-03-15', 7, 7, NULL), "
+                     "(9, 7, '2025-02-01', 1, NULL, NULL), (10, 7, '2025-02-01', 30, 30, NULL)"),
+                text("INSERT INTO corrections (date, waste_id, weightA, weightB, DweightA, DweightB) "
+                     "VALUES ('2025-03-01', 9002, 2, NULL, NULL, NULL), "
+                     "('2025-03-16', 9001, 70, NULL, 70, NULL)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    void stock_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("rows");
+
+        // Templates and movements after the day change nothing; a missing
+        // taken mass counts as none.
+        const QStringList onTheDay{text("1|||-0,250"), text("2|X01|A &lt;1&gt;|3,500"),
+                                   text("3|X02|B|2,000"), text("4|X03|C|-1,500"),
+                                   text("5|X04|D|0,000")};
+        QTest::newRow("on the day") << QDate(2025, 3, 15) << text("15-03-2025") << onTheDay;
+        QTest::newRow("no date: today") << QDate() << text("15-03-2025") << onTheDay;
+        QTest::newRow("before any movement") << QDate(2024, 12, 31) << text("31-12-2024")
+                                             << QStringList();
+    }
+
+    void stock()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, rows);
+
+        Warehouse document;
+        const Document::PageList pages = document.prepare(onDay(day));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString page = pages.first().second;
+        QVERIFY(page.startsWith(text("<h1 align=\"center\">Stan magazynu na dzień ") + heading
+                                + QStringLiteral("</h1>") + Warehouse::stockTableHead()));
+        QCOMPARE(weightRows(page), rows);
+        QVERIFY(page.endsWith(QStringLiteral("</table>")));
+    }
+
+    void stored_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+
+        // Purposes 13 and 15: the larger id, "-"; a dry mass beside a
+        // release without one; a waste without any dry mass an empty cell.
+        QTest::newRow("on the day")
+                << QDate(2025, 3, 15)
+                << QStringList({text("1|||-0,250||"), text("2|X01|A &lt;1&gt;|3,500|2,000|-"),
+                                text("3|X02|B|2,000||"), text("4|X03|C|-1,500|-0,500|"),
+                                text("5|X04|D|0,000||")})
+                << totalRow(QStringLiteral("3,750"), QStringLiteral("1,500"));
+        QTest::newRow("nothing yet") << QDate(2024, 12, 31) << QStringList()
+                                     << totalRow(QStringLiteral("0,000"), QStringLiteral("0,000"));
+    }
+
+    void stored()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+
+        const Document::PageList pages = Warehouse1().prepare(onDay(day));
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first().second;
+        QVERIFY(page.startsWith(Warehouse1::storedWasteHeading(day)
+                                + Warehouse1::storedWasteTableHead()));
+        QCOMPARE(storedRows(page), rows);
+        QVERIFY2(page.endsWith(total), qPrintable(page));
+    }
+
+    // The totals add the unrounded stocks.
+    void unroundedTotals()
+    {
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM corrections"),
+                                     QStringLiteral("DELETE FROM industrial_waste_managements"),
+                                     QStringLiteral("DELETE FROM industrial_wastes"),
+                                     text("INSERT INTO corrections (date, waste_id, weightA, DweightA) "
+                                          "VALUES ('2025-01-01', 9001, 0.0004, 0.0004), "
+                                          "('2025-01-01', 9002, 0.0004, 0.0004), "
+                                          "('2025-01-01', 9003, 0.0004, 0.0004)")}));
+        const QString page = Warehouse1().prepare({}).first().second;
+        QCOMPARE(storedRows(page),
+                 QStringList({text("1|X01|A &lt;1&gt;|0,000|0,000|"), text("2|X02|B|0,000|0,000|"),
+                              text("3|X03|C|0,000|0,000|")}));
+        QVERIFY(page.endsWith(totalRow(QStringLiteral("0,001"), QStringLiteral("0,001"))));
+    }
+
+    void markup()
+    {
+        QCOMPARE(Warehouse::stockTableHead(),
+                 text("<table><tr header=\"1\">"
+                      "<td background-color=\"#e5e5e5\" width=\"7%\"><p bold=\"1\" align=\"center\">Lp.</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"13%\"><p bold=\"1\" align=\"center\">Kod odpadu</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"20%\"><p bold=\"1\" align=\"center\">Stan magazynu [Mg]</p></td>"
+                      "</tr>"));
+        QCOMPARE(Warehouse::stockRow(1, text("01"), text("A<B>"), text("1,000")),
+                 text("<tr><td><p align=\"center\">1</p></td><td><p align=\"center\">01</p></td>"
+                      "<td><p align=\"left\">A&lt;B&gt;</p></td><td><p align=\"right\">1,000</p></td></tr>"));
+        QCOMPARE(Warehouse1::storedWasteHeading(QDate(2025, 3, 15)),
+                 text("<h1 align=\"center\">Informacja o masie i rodzajach odpadów magazynowanych - "
+                      "stan na 15-03-2025</h1>"));
+        QCOMPARE(Warehouse1::storedWasteTableHead(),
+                 text("<table><tr header=\"1\">"
+                      "<td background-color=\"#e5e5e5\" width=\"5%\"><p align=\"center\">Lp.</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Kod odpadu</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"41%\"><p align=\"center\">Rodzaj odpadu</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Masa odpadów [Mg]</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Sucha masa odpadów [Mg s.m.]</p></td>"
+                      "<td background-color=\"#e5e5e5\" width=\"20%\"><p align=\"center\">Cel magazynowania</p></td>"
+                      "</tr>"));
+        QCOMPARE(Warehouse1::storedWasteRow(2, text("02"), text("K"), text("1,000"), QString(),
+                                            text("<R>")),
+                 text("<tr><td><p align=\"center\">2</p></td><td><p align=\"center\">02</p></td>"
+                      "<td><p align=\"left\">K</p></td><td><p align=\"right\">1,000</p></td>"
+                      "<td><p align=\"right\"></p></td><td><p align=\"right\">&lt;R&gt;</p></td></tr>"));
+        Warehouse stock;
+        QCOMPARE(stock.name(), text("Stan magazynu"));
+        QCOMPARE(stock.editor(), 0x10);
+        Warehouse1 stored;
+        QCOMPARE(stored.name(), text("Informacja o masie i rodzajach odpadów magazynowanych"));
+        QCOMPARE(stored.editor(), 0x10);
+    }
+
+private:
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_Warehouse)
+#include "tst_warehouse.moc"

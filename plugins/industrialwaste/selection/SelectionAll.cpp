@@ -1,0 +1,36 @@
+#include "SelectionAll.h"
+
+#include "SelectionParameters.h"
+#include "SelectionSource.h"
+#include "SummaryLayouts.h"
+
+QString SelectionAll::name() const
+{
+    return QString::fromUtf8("Odpady przyjęte/przekazane: dane zbiorcze");
+}
+
+int SelectionAll::editor() const
+{
+    return 0x80002B;
+}
+
+Document::PageList SelectionAll::prepare(const Values &values)
+{
+    const SelectionParameters parameters(values);
+    return SelectionSource::page(SelectionSource::Transfers, parameters,
+                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
+                                 [](QString &markup, int selection) {
+                                     SelectionSource::appendLayout(layouts(), markup, selection);
+                                 });
+}
+
+QString SelectionAll::title()
+{
+    return QString::fromUtf8("Zbiorcze zestawienie rodzajów oraz ilości przyjętych/przekazanych odpadów");
+}
+
+const SummaryLayouts &SelectionAll::layouts()
+{
+    static const SummaryLayouts layouts(QStringLiteral("ownerB_id"), QString(), QStringLiteral("<p>...</p>"));
+    return layouts;
+}

@@ -1,0 +1,37 @@
+#include "SelectionDetail.h"
+
+#include "DetailLayouts.h"
+#include "SelectionParameters.h"
+#include "SelectionSource.h"
+
+QString SelectionDetail::name() const
+{
+    return QString::fromUtf8("Odpady przyjęte/przekazane: dane szczegółowe");
+}
+
+int SelectionDetail::editor() const
+{
+    return 0x80002B;
+}
+
+Document::PageList SelectionDetail::prepare(const Values &values)
+{
+    const SelectionParameters parameters(values);
+    parameters.logOwners();
+    return SelectionSource::page(SelectionSource::Transfers, parameters,
+                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
+                                 [](QString &markup, int selection) {
+                                     SelectionSource::appendLayout(layouts(), markup, selection);
+                                 });
+}
+
+QString SelectionDetail::title()
+{
+    return QString::fromUtf8("Szczegółowe zestawienie rodzajów oraz ilości przyjętych/przekazanych odpadów");
+}
+
+const DetailLayouts &SelectionDetail::layouts()
+{
+    static const DetailLayouts layouts(false);
+    return layouts;
+}

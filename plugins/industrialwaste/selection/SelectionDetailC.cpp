@@ -1,0 +1,37 @@
+#include "SelectionDetailC.h"
+
+#include "DetailLayouts.h"
+#include "SelectionParameters.h"
+#include "SelectionSource.h"
+
+QString SelectionDetailC::name() const
+{
+    return QString::fromUtf8("Odpady wytworzone szczegółowe dane");
+}
+
+int SelectionDetailC::editor() const
+{
+    return 0x29;
+}
+
+Document::PageList SelectionDetailC::prepare(const Values &values)
+{
+    const SelectionParameters parameters(values);
+    parameters.logOwners();
+    return SelectionSource::page(SelectionSource::Production, parameters,
+                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
+                                 [](QString &markup, int selection) {
+                                     SelectionSource::appendLayout(layouts(), markup, selection);
+                                 });
+}
+
+QString SelectionDetailC::title()
+{
+    return QString::fromUtf8("Szczegółowe zestawienie rodzajów oraz ilości wytworzonych odpadów");
+}
+
+const DetailLayouts &SelectionDetailC::layouts()
+{
+    static const DetailLayouts layouts(true);
+    return layouts;
+}

@@ -1,0 +1,62 @@
+#include "SelectionParameters.h"
+
+#include "Logging.h"
+
+#include <QStringList>
+
+namespace {
+
+// The ids of a list parameter; empty for a missing key or another type.
+QList<int> ids(const Document::Values &values, const QString &key)
+{
+    const QVariant value = values.value(key);
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return {};
+    return value.value<QList<int>>();
+}
+
+QString joined(const QList<int> &ids, const QString &separator)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (const int id : ids)
+        texts.append(QString::number(id));
+    return texts.join(separator);
+}
+
+} // namespace
+
+SelectionParameters::SelectionParameters(const Document::Values &values)
+    : m_owners(ids(values, QStringLiteral("owners")))
+    , m_wastes(ids(values, QStringLiteral("wastes")))
+    , m_from(values.value(QStringLiteral("dateFrom")).toDate())
+    , m_to(values.value(QStringLiteral("dateTo")).toDate())
+    , m_selection(values.value(QStringLiteral("selection")).toInt())
+{
+    Document::dateYear(m_from, m_to);
+}
+
+QString SelectionParameters::wasteFilter() const
+{
+    if (m_wastes.isEmpty())
+        return QString();
+    return Document::l(QStringLiteral("AND waste_id IN(%1) "), joined(m_wastes, QStringLiteral(",")));
+}
+
+QString SelectionParameters::ownerFilter() const
+{
+    if (m_owners.isEmpty())
+        return QString();
+    return Document::l(QStringLiteral("AND (x.ownerA_id IN(%1) OR x.ownerB_id IN(%1)) "),
+                       joined(m_owners, QStringLiteral(",")));
+}
+
+QString SelectionParameters::ownerIdsText() const
+{
+    return QLatin1Char('(') + joined(m_owners, QStringLiteral(", ")) + QStringLiteral(") ");
+}
+
+void SelectionParameters::logOwners() const
+{
+    qCDebug(lcHelper).noquote() << ownerIdsText();
+}

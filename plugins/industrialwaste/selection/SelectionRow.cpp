@@ -1,0 +1,71 @@
+#include "SelectionRow.h"
+
+#include "Document.h"
+#include "Markup.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString escaped(const QVariant &value)
+{
+    return Markup::escape(Document::v(value));
+}
+
+} // namespace
+
+QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &ownerColumn)
+{
+    QList<SelectionRow> rows;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, statement))
+        return rows;
+    const QSqlRecord columns = query.record();
+    const int waste = columns.indexOf(QStringLiteral("waste_id"));
+    const int owner = columns.indexOf(ownerColumn);
+    const int date = columns.indexOf(QStringLiteral("originDate"));
+    const int weight = columns.indexOf(QStringLiteral("originWeight"));
+    const int type = columns.indexOf(QStringLiteral("industrialWasteOperationType_id"));
+    const int code = columns.indexOf(QStringLiteral("wCode"));
+    const int wasteName = columns.indexOf(QStringLiteral("wName"));
+    const int name = columns.indexOf(QStringLiteral("name"));
+    const int street = columns.indexOf(QStringLiteral("street"));
+    const int postalCode = columns.indexOf(QStringLiteral("postalCode"));
+    const int city = columns.indexOf(QStringLiteral("city"));
+    const int ownerNumber = columns.indexOf(QStringLiteral("ownerNumber"));
+    // A column the query does not select reads as null.
+    const auto value = [&query](int index) { return index < 0 ? QVariant() : query.value(index); };
+    while (query.next()) {
+        SelectionRow row;
+        row.wasteId = value(waste).toInt();
+        row.ownerId = value(owner).toInt();
+        row.storedDate = value(date);
+        row.date = QDate::fromString(row.storedDate.toString(), QStringLiteral("yyyy-MM-dd"));
+        row.storedWeight = value(weight);
+        row.weight = row.storedWeight.toDouble();
+        row.operationType = value(type).toInt();
+        row.code = value(code);
+        row.wasteName = value(wasteName);
+        row.ownerName = value(name);
+        row.street = value(street);
+        row.postalCode = value(postalCode);
+        row.city = value(city);
+        row.ownerNumber = value(ownerNumber);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString SelectionRow::ownerAddress() const
+{
+    return escaped(ownerName) + QLatin1Char(' ') + escaped(street) + QLatin1Char(' ') + escaped(postalCode)
+            + QLatin1Char(' ') + escaped(city);
+}
+
+QString SelectionRow::ownerLine() const
+{
+    return ownerAddress() + QStringLiteral(" |nr BDO: ") + escaped(ownerNumber);
+}

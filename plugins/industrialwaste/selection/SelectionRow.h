@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One row of a selection layout's query: an entry of the source table with
+// its waste's code and name and its holder's particulars (all null when the
+// holder has no record). Numbers read from null or from text that is no
+// number are 0; a date that is no valid "yyyy-MM-dd" text is invalid.
+struct SelectionRow
+{
+    int wasteId = 0;
+    // The layout's owner column; a null reads as 0.
+    int ownerId = 0;
+    // The date as stored, and read as a date.
+    QVariant storedDate;
+    QDate date;
+    // The mass as stored (null when empty), and read as a number.
+    QVariant storedWeight;
+    double weight = 0;
+    // 1 for a transfer; any other value the list's other kind.
+    int operationType = 0;
+    QVariant code;
+    QVariant wasteName;
+    QVariant ownerName;
+    QVariant street;
+    QVariant postalCode;
+    QVariant city;
+    QVariant ownerNumber;
+
+    // The rows of the query in order, the owner id from the named column;
+    // none when the query fails.
+    static QList<SelectionRow> read(const QString &statement, const QString &ownerColumn);
+
+    // "name street postalCode city", each as text safe for markup.
+    QString ownerAddress() const;
+    // The address followed by " |nr BDO: " and the register number.
+    QString ownerLine() const;
+};

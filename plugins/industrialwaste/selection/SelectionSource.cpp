@@ -1,0 +1,65 @@
+#include "SelectionSource.h"
+
+#include "SelectionParameters.h"
+
+const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail", 2, 1};
+const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c", 5, 66};
+
+namespace {
+
+const char *const CreateTable =
+        "CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,'waste_id' INTEGER,"
+        "'originDate' DATE,'industrialWasteOperationType_id' INTEGER,'originWeight' REAL,'numberB' TEXT,"
+        "'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,"
+        "'id' INTEGER)";
+
+// %1 table, %2 operation type, %3 and %4 the period, %5 waste filter, %6
+// owner filter.
+const char *const RegisterRows =
+        "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
+        "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id)select user_id, ownerB_id, "
+        "waste_id, originDate, industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+        "ownerA_id, place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
+        "industrialWasteOperationType_id in (%2) and originDate between date('%3') AND date('%4') %5 %6";
+
+// The same with the management type as %2.
+const char *const ManagementRows =
+        "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
+        "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id, otherConfirm)select p.user_id, "
+        "x.ownerB_id, p.waste_id, x.date, x.industrialWasteManagementType_id, x.weight, x.otherNumberB, "
+        "x.otherNumberA, x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from "
+        "industrial_wastes p, industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+        "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and x.date between "
+        "date('%3') AND date('%4') %5 %6";
+
+} // namespace
+
+void SelectionSource::fillSelectionTable(const Source &source, const QDate &from, const QDate &to,
+                                         const QString &wasteFilter, const QString &ownerFilter)
+{
+    const QString table = QLatin1String(source.table);
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    Document::execute(Document::l(QLatin1String(CreateTable), table));
+    Document::execute(Document::l(QStringLiteral("DELETE FROM '%1'"), table));
+    Document::execute(Document::l(QLatin1String(RegisterRows), table, source.operationType, first, last,
+                                  wasteFilter, ownerFilter));
+    Document::execute(Document::l(QLatin1String(ManagementRows), table, source.managementType, first, last,
+                                  wasteFilter, ownerFilter));
+}
+
+QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
+{
+    return QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
+            + Document::l(QStringLiteral("<p align='right'>\nInformacja za okres: %1 - %2\n</p>"), from, to);
+}
+
+Document::PageList SelectionSource::page(const Source &source, const SelectionParameters &parameters,
+                                         const QString &heading, const std::function<void(QString &, int)> &layout)
+{
+    fillSelectionTable(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
+                       parameters.ownerFilter());
+    QString markup = heading;
+    layout(markup, parameters.selection());
+    return {{QStringLiteral("Dokument"), markup}};
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class SelectionParameters;
+
+// The source tables of the selection lists and the page they all build.
+//
+// A list never lays out the register itself: it first copies the entries of
+// the period that pass its filters into a temporary table of 13 columns
+// (user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id,
+// originWeight, numberB, numberA, carNumber, ownerA_id, place_id,
+// otherConfirm, id), then reads that table back in its own order. A register
+// row keeps its own operation type; a management row brings its management
+// type, so in t__selection_detail 2 marks accepted waste and 1 a transfer.
+class SelectionSource
+{
+public:
+    // Which register rows and which managements a table takes.
+    struct Source
+    {
+        const char *table;
+        int operationType;
+        int managementType;
+    };
+    // Accepted waste (operation 2) and transfers (management 1).
+    static const Source Transfers;
+    // Produced waste (operation 5) and the managements of type 66.
+    static const Source Production;
+
+    // Creates the source's table when missing, empties it and copies the
+    // non-template register rows and the managements of non-template rows
+    // dated from..to (inclusive) that pass the filters ("AND ... " or empty,
+    // integer ids only). The owner filter tests a management's own owners;
+    // the waste filter always the register row's waste.
+    static void fillSelectionTable(const Source &source, const QDate &from, const QDate &to,
+                                   const QString &wasteFilter, const QString &ownerFilter);
+    // The list's title over the period line "Informacja za okres: from - to".
+    static QString selectionHeading(const QString &title, const QDate &from, const QDate &to);
+    // The one page "Dokument" of a list: fills the source for the
+    // parameters, then the heading and the table that the layout appends for
+    // the grouping.
+    static Document::PageList page(const Source &source, const SelectionParameters &parameters,
+                                   const QString &heading, const std::function<void(QString &, int)> &layout);
+    // Lets the layouts append the table of the grouping: 0 by holder, 1 by
+    // date, 2 by waste code, 3 by operation; nothing for another value.
+    template<class Layouts>
+    static void appendLayout(const Layouts &layouts, QString &markup, int selection)
+    {
+        switch (selection) {
+        case 0:
+            layouts.ownerLayout(markup);
+            break;
+        case 1:
+            layouts.dateLayout(markup);
+            break;
+        case 2:
+            layouts.wasteLayout(markup);
+            break;
+        case 3:
+            layouts.operationLayout(markup);
+            break;
+        default:
+            break;
+        }
+    }
+};

@@ -1,0 +1,38 @@
+#include "SelectionTra.h"
+
+#include "SelectionParameters.h"
+#include "SelectionSource.h"
+#include "SummaryLayouts.h"
+
+QString SelectionTra::name() const
+{
+    return QStringLiteral("Transport odpadów");
+}
+
+int SelectionTra::editor() const
+{
+    return 0x80002B;
+}
+
+Document::PageList SelectionTra::prepare(const Values &values)
+{
+    const SelectionParameters parameters(values);
+    return SelectionSource::page(SelectionSource::Transfers, parameters,
+                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
+                                 [](QString &markup, int selection) {
+                                     SelectionSource::appendLayout(layouts(), markup, selection);
+                                 });
+}
+
+QString SelectionTra::title()
+{
+    return QString::fromUtf8("Zbiorcze zestawienie rodzajów oraz ilości transportowanych odpadów");
+}
+
+const SummaryLayouts &SelectionTra::layouts()
+{
+    static const SummaryLayouts layouts(
+            QStringLiteral("ownerA_id"), QString::fromUtf8("Posiadacz transportujący odpad: "),
+            QString::fromUtf8("<p bold=\"1\">Nie przypisano posiadacza transportującego odpad!</p>"));
+    return layouts;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QString>
+
+// "Odpady przekazane odbiorcy": the particulars of the holder keeping the
+// records (the last row of users) and, per waste code, the mass transferred
+// in a period to the receivers chosen in the owner list, on one portrait
+// page. Without a chosen receiver it says so and lists all holders.
+class SendWasteAll : public Document
+{
+public:
+    QString name() const override;
+    // Waste and owner lists, period.
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The title, the transferring holder's particulars and the period line.
+    QString receiverHeading(const QDate &from, const QDate &to) const;
+    // The head table and the body table: code, kind and the mass transferred,
+    // one row per waste of t__selection_detail in waste id order.
+    void receiverLayout(QString &markup) const;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// The four layouts of the summary selection lists over t__selection_detail.
+// The lists differ only in the holder they group by (the owner column), the
+// text before a holder's particulars and the paragraph of a group without a
+// holder; everything else is one code.
+//
+// Each layout appends one table to the page markup. The holder and
+// operation layouts list only entries whose holder has a record; the date
+// and waste layouts list every entry, holder id 0 (or none) under the
+// missing-holder row and a deleted holder with empty particulars. Masses are
+// summed per group and printed with the user's precision.
+class SummaryLayouts
+{
+public:
+    SummaryLayouts(const QString &ownerColumn, const QString &ownerPrefix, const QString &missingOwner);
+
+    // Per holder and waste: the transferred and the accepted mass with the
+    // first and last date of each.
+    void ownerLayout(QString &markup) const;
+    // A table per day; per holder the codes and masses of both kinds.
+    void dateLayout(QString &markup) const;
+    // Per waste and holder: the masses and dates of both kinds.
+    void wasteLayout(QString &markup) const;
+    // Accepted waste, then transfers; per holder its codes, date range and mass.
+    void operationLayout(QString &markup) const;
+
+private:
+    // The layout's query: the join of owners ("owners o WHERE ..." inner or
+    // a left join) and the order.
+    QString query(bool leftJoin, const char *order) const;
+    // A cell holding the holder's line after the prefix.
+    QString ownerCell(const char *start, const QString &line) const;
+
+    QString m_ownerColumn;
+    QString m_ownerPrefix;
+    QString m_missingOwner;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "selection/SelectionSource.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+// One entry of a selection source table: its holder in the list's owner
+// column, its waste, stored date, operation value and mass.
+struct SourceEntry
+{
+    QVariant owner;
+    int waste;
+    const char *date;
+    int type;
+    QVariant weight;
+};
+
+// Makes the source's table hold exactly the entries; the other owner column
+// names holder 7 throughout, so that grouping by it would show.
+inline void fillSource(const SelectionSource::Source &source, const QString &ownerColumn,
+                       const QString &otherColumn, const QList<SourceEntry> &entries)
+{
+    SelectionSource::fillSelectionTable(source, QDate(1900, 1, 1), QDate(1900, 1, 1), QString(), QString());
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, waste_id, originDate, industrialWasteOperationType_id, "
+                                  "originWeight) VALUES (?, 7, ?, ?, ?, ?)")
+                           .arg(QLatin1String(source.table), ownerColumn, otherColumn));
+    for (const SourceEntry &entry : entries) {
+        insert.addBindValue(entry.owner);
+        insert.addBindValue(entry.waste);
+        insert.addBindValue(QString::fromLatin1(entry.date));
+        insert.addBindValue(entry.type);
+        insert.addBindValue(entry.weight);
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+}
+
+// Every layout of an empty source table appends "<table></table>" and
+// leaves the text before it alone.
+template<class Layouts>
+void verifyEmptyLayouts(const Layouts &layouts)
+{
+    for (const auto layout : {&Layouts::ownerLayout, &Layouts::dateLayout, &Layouts::wasteLayout,
+                              &Layouts::operationLayout}) {
+        QString markup = QStringLiteral("<h1>x</h1>");
+        (layouts.*layout)(markup);
+        QCOMPARE(markup, QStringLiteral("<h1>x</h1><table></table>"));
+    }
+}

@@ -1,0 +1,221 @@
+#include "documents/Documents.h"
+#include "selection/SendWasteAll.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::Values period(const QDate &from, const QDate &to, const QList<int> &owners, int selection = 1)
+{
+    return {{QStringLiteral("dateFrom"), from},
+            {QStringLiteral("dateTo"), to},
+            {QStringLiteral("owners"), QVariant::fromValue(owners)},
+            {QStringLiteral("selection"), selection}};
+}
+
+const char *const Head =
+        "<table><tr><td width='11%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Kod odpadu</p></td>"
+        "<td width='77%' background-color=\"#e5e5e5\" align='left'><p bold=\"1\">Rodzaj odpadu</p></td>"
+        "<td width='12%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Masa odpadu</p>"
+        "<p bold=\"1\">[Mg]</p></td></tr></table>";
+
+QString bodyRow(const char *code, const char *kind, const char *mass)
+{
+    return QStringLiteral("<tr><td width='11%' align='center'><p>%1</p></td><td width='77%' align='left'><p>%2</p>"
+                          "</td><td width='12%' align='center'><p>%3</p></td></tr>")
+            .arg(text(code), text(kind), text(mass));
+}
+
+} // namespace
+
+class tst_SendWasteAll : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2020, 12, 31)));
+        // Receivers 3 and 4; transfers of 01 01 01 to 3 (1.5 and 2.25) and
+        // of 02 02 02 to 4; 03 03 03 only accepted from 3.
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM owners"),
+                QStringLiteral("DELETE FROM users"),
+                QStringLiteral("DELETE FROM industrial_wastes"),
+                QStringLiteral("DELETE FROM industrial_waste_managements"),
+                QStringLiteral("INSERT INTO owners (id, name) VALUES (3, 'Odbiorca'), (4, 'Inny')"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Gruz <beton>'), "
+                     "(9002, '02 02 02', 'Szkło'), (9003, '03 03 03', 'Papier')"),
+                QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                               "originDate, originWeight, ownerB_id) VALUES "
+                               "(1, 9001, 5, '2020-02-01', 10, NULL), (2, 9002, 5, '2020-02-01', 10, NULL), "
+                               "(3, 9003, 2, '2020-03-01', 7, 3)"),
+                QStringLiteral("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                               "industrialWasteManagementType_id, date, weight, ownerB_id) VALUES "
+                               "(1, 1, '2020-04-01', 1.5, 3), (1, 1, '2020-05-01', 2.25, 3), "
+                               "(2, 1, '2020-06-01', 4, 4), (1, 1, '2021-01-01', 100, 3)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void document()
+    {
+        const SendWasteAll list;
+        QCOMPARE(list.name(), QStringLiteral("Odpady przekazane odbiorcy"));
+        QCOMPARE(list.editor(), 0x23);
+        QCOMPARE(list.orientation(), 0);
+    }
+
+    // Transfers summed per waste; a waste only accepted prints 0,000.
+    void receiverTable()
+    {
+        MessageAnswers answers;
+        const Document::PageList pages =
+                SendWasteAll().prepare(period(QDate(2020, 12, 31), QDate(2020, 1, 1), {3}));
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString page = pages.first().second;
+        QVERIFY(page.contains(QStringLiteral("<p align='right'>\nInformacja za okres od 01-01-2020 do "
+                                             "31-12-2020  \n</p>")));
+        QVERIFY(page.endsWith(text(Head) + QStringLiteral("<table>")
+                              + bodyRow("01 01 01", "Gruz &lt;beton&gt;", "3,750")
+                              + bodyRow("03 03 03", "Papier", "0,000") + QStringLiteral("</table>")));
+    }
+
+    // Without a receiver the user is told, then every holder counts.
+    void noReceiver()
+    {
+        MessageAnswers answers;
+        const Document::PageList pages = SendWasteAll().prepare(period(QDate(2020, 1, 1), QDate(), {}));
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request request = answers.asked().first();
+        QCOMPARE(request.icon, QMessageBox::Critical);
+        QCOMPARE(request.title, QStringLiteral("Vestrano"));
+        QCOMPARE(request.text, text("Nie wybrano odbiorcy odpadów!  Aby prawidłowo wygenerować dokument, należy "
+                                    "wybrać odbiorcę odpadów w polu \"Posiadacz odpadów\"."));
+        QCOMPARE(request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(request.defaultButton, QMessageBox::NoButton);
+        QVERIFY(pages.first().second.endsWith(
+                text(Head) + QStringLiteral("<table>") + bodyRow("01 01 01", "Gruz &lt;beton&gt;", "3,750")
+                + bodyRow("02 02 02", "Szkło", "4,000") + bodyRow("03 03 03", "Papier", "0,000")
+                + QStringLiteral("</table>")));
+    }
+
+    void emptyAndOtherGrouping()
+    {
+        MessageAnswers answers;
+        const QString nothing = SendWasteAll().prepare(period(QDate(2019, 1, 1), QDate(2019, 12, 31), {3})).first().second;
+        QVERIFY(nothing.endsWith(text(Head) + QStringLiteral("<table></table>")));
+        const QString headingOnly =
+                SendWasteAll().prepare(period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3}, 5)).first().second;
+        QVERIFY(headingOnly.endsWith(QStringLiteral("31-12-2020  \n</p>")));
+        QVERIFY(!headingOnly.contains(QStringLiteral("<table>")));
+    }
+
+    // The holder of the highest users row; "12/5" with a flat number.
+    void receiverHeading_data()
+    {
+        QTest::addColumn<QStringList>("users");
+        QTest::addColumn<QString>("particulars");
+
+        const QString withoutRow = text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p></p><p><p> \n "
+                                        "</p></p><p>Numer NIP: </p><p>Numer rejestrowy BDO: </p>");
+        QTest::newRow("no users row") << QStringList() << withoutRow;
+        QTest::newRow("highest id, with a flat")
+                << QStringList{QStringLiteral("(1, 'Stara', '1', '1', 'Boczna', '1', NULL, '00-000', 'Kraków')"),
+                               text("(2, 'Firma <A> & B', '631', '000045', 'Długa', '12', '5', '44-100', "
+                                    "'Gliwice')")}
+                << text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p>Firma &lt;A&gt; & B</p>"
+                        "<p><p>Długa 12/5\n44-100 Gliwice</p></p><p>Numer NIP: 631</p>"
+                        "<p>Numer rejestrowy BDO: 000045</p>");
+        QTest::newRow("without a flat")
+                << QStringList{QStringLiteral("(1, 'Firma', '631', '000045', 'Boczna', '7', '', '00-000', 'Kraków')")}
+                << text("<p bold=\"1\">Dane podmiotu przekazującego odpady:</p><p>Firma</p>"
+                        "<p><p>Boczna 7\n00-000 Kraków</p></p><p>Numer NIP: 631</p>"
+                        "<p>Numer rejestrowy BDO: 000045</p>");
+    }
+
+    void receiverHeading()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(QString, particulars);
+        for (const QString &user : users)
+            QVERIFY(ModuleDatabase::run({QStringLiteral(
+                    "INSERT INTO users (id, baseName, baseNip, baseNumber1, baseStreet, baseLocaleNumberA, "
+                    "baseLocaleNumberB, baseCode, baseCity) VALUES ") + user}));
+        const QString empty = QStringLiteral("<h1 align='center'></h1>");
+        QCOMPARE(SendWasteAll().receiverHeading(QDate(2020, 1, 1), QDate(2020, 12, 31)),
+                 empty + empty + text("<h1 align='center'>ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY</h1>") + empty
+                         + empty + empty + QStringLiteral("<p></p><p></p>") + particulars
+                         + QStringLiteral("<p></p><p align='right'>\nInformacja za okres od 01-01-2020 do "
+                                          "31-12-2020  \n</p>"));
+    }
+
+    void listedAndPrinted()
+    {
+        QVERIFY(ModuleDatabase::run({text(
+                "INSERT INTO users (id, baseName, baseNip, baseNumber1, baseStreet, baseLocaleNumberA, "
+                "baseCode, baseCity) VALUES (1, 'Zakład Odzysku', '6310000000', '000045', 'Długa', '12', "
+                "'44-100', 'Gliwice')")}));
+        Documents page;
+        QStringList names;
+        const QHash<QString, QList<Document *>> groups = page.templates();
+        for (const Document *document : groups.value(text("4. Statystyki - Przekazanie odpadów")))
+            names.append(document->name());
+        QVERIFY(names.contains(QStringLiteral("Odpady przekazane odbiorcy")));
+        for (const QList<Document *> &documents : groups)
+            qDeleteAll(documents);
+
+        page.lastPage(new SendWasteAll, period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3, 4}));
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        const QString file = m_folder.filePath(QStringLiteral("odbiorca.pdf"));
+        MessageAnswers answers;
+        QVERIFY(page.exportTo(file, QString()));
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        const QString pdf = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(pdf, {text("ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY"),
+                                           text("Dane podmiotu przekazującego odpady:"), text("Zakład Odzysku"),
+                                           text("Długa 12"), QStringLiteral("44-100 Gliwice"),
+                                           QStringLiteral("Numer NIP: 6310000000"),
+                                           QStringLiteral("Numer rejestrowy BDO: 000045"),
+                                           QStringLiteral("Informacja za okres od 01-01-2020 do 31-12-2020"),
+                                           // The narrow head cells wrap their second word.
+                                           QStringLiteral("Kod"), QStringLiteral("Rodzaj odpadu"),
+                                           QStringLiteral("Masa"), QStringLiteral("odpadu"), QStringLiteral("[Mg]"),
+                                           QStringLiteral("01 01 01"), QStringLiteral("Gruz <beton>"),
+                                           QStringLiteral("3,750"), QStringLiteral("02 02 02"), text("Szkło"),
+                                           QStringLiteral("4,000"), QStringLiteral("03 03 03"),
+                                           QStringLiteral("Papier"), QStringLiteral("0,000")}),
+                 qPrintable(pdf));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_SendWasteAll)
+#include "tst_sendwasteall.moc"

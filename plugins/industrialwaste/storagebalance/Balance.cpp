@@ -1,0 +1,160 @@
+#include "Balance.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The movements of the stock per waste: intakes into storage (management
+// type 7), releases from storage (records of operation type 6) and
+// corrections. %1 holds the condition on each movement's date, written with
+// the date column's name in %2.
+const char MovementsByWaste[]
+        = "SELECT waste_id,SUM(weightA) as weightA,SUM(weightB) as weightB FROM ("
+          "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB "
+          "FROM industrial_wastes p, industrial_waste_managements g "
+          "WHERE p.waste_id is not null AND ifnull(p.template,0)=0 AND g.industrialWaste_id=p.id "
+          "AND g.industrialWasteManagementType_id=7 AND g.date %1 "
+          "UNION ALL SELECT waste_id, weightA, weightB FROM corrections WHERE `date` %1 "
+          "UNION ALL SELECT waste_id, 0, p.originWeight FROM industrial_wastes p "
+          "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
+          "AND p.industrialWasteOperationType_id=6 AND p.originDate %1 ) GROUP BY waste_id";
+
+QString headCell(const char *width, const char *caption)
+{
+    return Document::l(QStringLiteral("<td background-color=\"#e5e5e5\" width=\"%1\">"
+                                      "<p bold=\"1\" align=\"center\">%2</p></td>"),
+                       QString::fromUtf8(width), QString::fromUtf8(caption));
+}
+
+QString tableHead(const char *intake, const char *release, const char *before, const char *after)
+{
+    return QStringLiteral("<table><tr header=\"1\">") + headCell("7%", "Lp.")
+            + headCell("13%", "Kod odpadów") + headCell("30%", "Rodzaj odpadów")
+            + headCell("15%", intake) + headCell("15%", release) + headCell("10%", before)
+            + headCell("10%", after) + QStringLiteral("</tr>");
+}
+
+QString isoDate(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+} // namespace
+
+QString Balance::name() const
+{
+    return QStringLiteral("Bilans odpadów magazynowych");
+}
+
+int Balance::editor() const
+{
+    return 0x20;
+}
+
+QString Balance::balanceHeading(const QVariant &period)
+{
+    return QStringLiteral("<h1 align=\"center\">BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>")
+            + l(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie "
+                               "w okresie od %1</p>"),
+                period);
+}
+
+QString Balance::balanceTableHead()
+{
+    return tableHead("Ilość odpadów przyjętych na magazyn [Mg]",
+                     "Ilość odpadów wydanych z magazynu [Mg]", "Stan magazynu przed operacją [Mg]",
+                     "Stan magazynu po operacji [Mg]");
+}
+
+QString Balance::previousPeriodsHeading(const QDate &from, const QDate &to)
+{
+    return QStringLiteral("<h1 align=\"center\"></h1><h1 align=\"center\"></h1>"
+                          "<h1 align=\"center\">ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
+                          "OKRESACH</h1>")
+            + l(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie w "
+                               "okresie przed dniem %1 oraz stan magazynu na dzień %1 i %2</p>"),
+                from, to);
+}
+
+QString Balance::previousPeriodsTableHead()
+{
+    return tableHead("Ilość odpadów przyjętych w poprzednim okresie na magazyn [Mg]",
+                     "Ilość odpadów wydanych w poprzednim okresie z magazynu [Mg]",
+                     "Poprzedni stan magazynu [Mg]", "Obecny Stan magazynu [Mg]");
+}
+
+QString Balance::balanceRow(const QVariant &number, const QVariant &code, const QVariant &kind,
+                            const QVariant &intake, const QVariant &release,
+                            const QVariant &stockBefore, const QVariant &stockAfter)
+{
+    const QString centred = QStringLiteral("<td><p align=\"center\">%1</p></td>");
+    const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
+    return QStringLiteral("<tr>") + l(centred, Markup::escape(number))
+            + l(centred, Markup::escape(code))
+            + l(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
+            + l(right, Markup::escape(intake)) + l(right, Markup::escape(release))
+            + l(right, Markup::escape(stockBefore)) + l(right, Markup::escape(stockAfter))
+            + QStringLiteral("</tr>");
+}
+
+Document::PageList Balance::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateLastYear(from, to);
+
+    const QString movements = QString::fromUtf8(MovementsByWaste);
+    const QString period = l(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
+                             isoDate(to));
+    const QString upToFrom = l(QStringLiteral("<= date('%1')"), isoDate(from));
+
+    QString markup = balanceHeading(l(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
+            + rows(movements.arg(period), from, to) + TableMarkup::tableClose()
+            + previousPeriodsHeading(from, to) + previousPeriodsTableHead()
+            + rows(movements.arg(upToFrom), from, to) + TableMarkup::tableClose();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}
+
+QString Balance::rows(const QString &statement, const QDate &from, const QDate &to)
+{
+    QString markup;
+    QSqlQuery query;
+    if (!Sql::exec(query, statement))
+        return markup;
+    for (int number = 1; query.next(); ++number) {
+        const QVariant wasteId = query.value(0);
+        const QSqlRecord waste = Document::waste(wasteId.toInt());
+        // Corrections without a waste have no stock of their own.
+        const bool known = !wasteId.isNull();
+        markup += balanceRow(number, waste.value(QStringLiteral("code")),
+                             waste.value(QStringLiteral("name")), d(query.value(1), true),
+                             d(query.value(2), true), d(known ? stock(wasteId.toInt(), from) : 0.0, true),
+                             d(known ? stock(wasteId.toInt(), to) : 0.0, true));
+    }
+    return markup;
+}
+
+double Balance::stock(const int &wasteId, const QDate &day)
+{
+    const QString statement = l(
+            QStringLiteral(
+                    "SELECT SUM(ifnull(weightA,0))-SUM(ifnull(weightB,0)) as weight FROM ("
+                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB "
+                    "FROM industrial_wastes p, industrial_waste_managements g "
+                    "WHERE p.waste_id=%1 AND ifnull(p.template,0)=0 AND g.industrialWaste_id=p.id "
+                    "AND g.industrialWasteManagementType_id=7 AND g.date<='%2' "
+                    "UNION ALL SELECT waste_id, 0, p.originWeight FROM industrial_wastes p "
+                    "WHERE p.waste_id=%1 AND ifnull(p.template,0)=0 "
+                    "AND p.industrialWasteOperationType_id=6 AND p.originDate <='%2' "
+                    "UNION ALL SELECT waste_id, weightA, weightB FROM corrections "
+                    "WHERE `date`<='%2' AND waste_id=%1) GROUP BY waste_id"),
+            wasteId, isoDate(day));
+    QSqlQuery query;
+    if (!Sql::exec(query, statement) || !query.next())
+        return 0.0;
+    return query.value(0).toDouble();
+}

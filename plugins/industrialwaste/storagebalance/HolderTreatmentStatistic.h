@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Document.h"
+
+// The waste a holder treated itself in a period: one page per waste and PCB
+// content, with the holder's data, the box of its kinds of activity and the
+// masses per treatment method. The statistics of waste neutralised and of
+// waste recovered differ only in their texts, the managements they count
+// and their page captions, which a derived document passes in.
+class HolderTreatmentStatistic : public Document
+{
+public:
+    // What one statistic prints and counts.
+    struct Treatment
+    {
+        // The title in the document tree.
+        const char *title;
+        // The heading of a page, also the first cell of its heading table.
+        const char *quantity;
+        // The condition on a management "g" that counts.
+        const char *managements;
+        // Whether the captions name the page number and the waste code, or
+        // read "Dokument" alone.
+        bool numberedCaptions;
+    };
+
+    explicit HolderTreatmentStatistic(const Treatment &treatment);
+
+    QString name() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The heading table of a page: the period, the waste, its PCB content
+    // ("%" with two decimals; only the label when there is none) and the
+    // holder's name, address, REGON and telephone.
+    QString wasteHolderHeading(const QVariant &holderName, const QVariant &address,
+                               const QVariant &regon, const QVariant &phone, const QVariant &code,
+                               const QVariant &kind, const QVariant &pcb, const QDate &from,
+                               const QDate &to) const;
+
+private:
+    // The page body of one waste and PCB content.
+    QString page(const QVariant &wasteId, const QVariant &pcb, const QDate &from,
+                 const QDate &to) const;
+    // The method table's rows: the masses treated per method.
+    QString methodRows(const QVariant &wasteId, const QVariant &pcb, const QDate &from,
+                       const QDate &to) const;
+    // The condition on the records and managements that count in the period.
+    QString counted(const QDate &from, const QDate &to) const;
+
+    const Treatment m_treatment;
+};

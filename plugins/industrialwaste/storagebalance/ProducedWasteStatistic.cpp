@@ -1,0 +1,93 @@
+#include "ProducedWasteStatistic.h"
+
+#include "annualsummary/SummaryMarkup.h"
+
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
+    : m_side(side)
+{
+}
+
+QString ProducedWasteStatistic::name() const
+{
+    return QString::fromUtf8(m_side.title);
+}
+
+int ProducedWasteStatistic::editor() const
+{
+    return 0x20;
+}
+
+QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QDate &to) const
+{
+    const QString period = onlyYear(from, to) != 0
+            ? l(QStringLiteral("Informacja za rok: %1"), from.year())
+            : l(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
+    return QString::fromUtf8(m_side.heading)
+            + l(QStringLiteral(
+                        "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+                period);
+}
+
+QString ProducedWasteStatistic::producedWasteTableHead() const
+{
+    return QStringLiteral("<table><tr header=\"1\">") + QString::fromUtf8(m_side.caption)
+            + QStringLiteral(
+                    "</tr></table>"
+                    "<table><tr header=\"1\">"
+                    "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
+                    "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
+                    "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
+                    "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
+                    "</tr><tr>"
+                    "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
+                    "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>"
+                    "</tr>");
+}
+
+Document::PageList ProducedWasteStatistic::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateLastYear(from, to);
+
+    QString markup = producedWasteHeading(from, to) + producedWasteTableHead();
+
+    const QString statement = l(
+            QStringLiteral("SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
+                           "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 "
+                           "AND waste_id is not null AND industrialWasteOperationType_id IN (5) "
+                           "AND %3 AND originDate between date('%1') and date('%2') "
+                           "group by waste_id"),
+            from.toString(Qt::ISODate), to.toString(Qt::ISODate),
+            QString::fromUtf8(m_side.installation));
+    QSqlQuery query;
+    int number = 1;
+    double massTotal = 0.0;
+    double dryMassTotal = 0.0;
+    if (Sql::exec(query, statement)) {
+        for (; query.next(); ++number) {
+            const QSqlRecord waste = Document::waste(query.value(0).toInt());
+            const QVariant mass = query.value(1);
+            const QVariant dryMass = query.value(2);
+            massTotal += mass.toDouble();
+            dryMassTotal += dryMass.toDouble();
+            markup += SummaryMarkup::wasteMassRow(number, waste.value(QStringLiteral("code")),
+                                                  oldWasteNameHelper(to.year(), waste),
+                                                  d(mass, true), d(dryMass, true));
+        }
+    }
+    if (number == 1)
+        return PageList();
+
+    const QString total = QStringLiteral("<td><p align=\"right\">%1</p></td>");
+    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
+                             "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
+            + l(total, d(massTotal, true)) + l(total, d(dryMassTotal, true))
+            + QStringLiteral("</tr>") + TableMarkup::tableClose();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

@@ -1,0 +1,189 @@
+#include "storagebalance/CreatedWasteStat.h"
+#include "storagebalance/CreatedWasteStat1.h"
+
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "TestMain.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The data rows as "number|code|kind|mass|dry mass".
+QStringList massRows(const QString &page)
+{
+    static const QRegularExpression row(QStringLiteral(
+            "<tr><td><p align=\"center\">([^<]*)</p></td><td><p align=\"center\">([^<]*)</p></td>"
+            "<td><p>([^<]*)</p></td><td><p align=\"right\">([^<]*)</p></td>"
+            "<td><p align=\"right\">([^<]*)</p></td></tr>"));
+    QStringList rows;
+    for (auto match = row.globalMatch(page); match.hasNext();) {
+        const auto next = match.next();
+        rows.append(QStringList({next.captured(1), next.captured(2), next.captured(3),
+                                 next.captured(4), next.captured(5)})
+                            .join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+ProducedWasteStatistic *statistic(bool outside)
+{
+    if (outside)
+        return new CreatedWasteStat1;
+    return new CreatedWasteStat;
+}
+
+} // namespace
+
+class tst_CreatedWasteStat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO wastes (id, code, name, oldName) VALUES "
+                     "(9001, 'X01', 'Nowa <1>', 'Stara 1'), (9002, 'X02', 'Nowa 2', 'Stara 2'), "
+                     "(9003, 'X03', 'Nowa 3', 'Stara 3')"),
+                text("INSERT INTO industrial_wastes (waste_id, industrialWasteOperationType_id, "
+                     "originDate, originWeight, dryWeightA, template, "
+                     "installationWhichProducesWastes_id) VALUES "
+                     "(9001, 5, '2024-03-01', 1.0, 0.5, NULL, 2), "
+                     "(9001, 5, '2024-12-31', 2.0, NULL, 0, 3), "
+                     "(9002, 5, '2024-01-01', 0.25, NULL, 0, 1), "
+                     "(9003, 5, '2024-05-05', 7, 7, 0, NULL), "
+                     "(9002, 5, '2024-05-05', 100, 100, 1, 1), "
+                     "(9001, 2, '2024-05-05', 100, 100, 0, 2), "
+                     "(NULL, 5, '2024-05-05', 100, 100, 0, 1), "
+                     "(9002, 5, '2023-12-31', 100, 100, 0, 1), "
+                     "(9002, 5, '2014-06-01', 4, 1, 0, 1)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    void prepare_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+
+        QTest::newRow("installations 2 and 3 in one row")
+                << false << QDate() << QDate() << text("Informacja za rok: 2024")
+                << QStringList({text("1|X01|Nowa &lt;1&gt;|3,000|0,500")}) << text("3,000|0,500");
+        QTest::newRow("installation 1 outside, no dry mass")
+                << true << QDate(2024, 1, 1) << QDate(2024, 12, 31)
+                << text("Informacja za rok: 2024") << QStringList({text("1|X02|Nowa 2|0,250|")})
+                << text("0,250|0,000");
+        QTest::newRow("a part of a year")
+                << false << QDate(2024, 3, 1) << QDate(2024, 3, 31)
+                << text("Informacja wygenerowana za okres: od 01-03-2024 do 31-03-2024")
+                << QStringList({text("1|X01|Nowa &lt;1&gt;|1,000|0,500")}) << text("1,000|0,500");
+        QTest::newRow("2014: the old names")
+                << true << QDate(2014, 1, 1) << QDate(2014, 12, 31)
+                << text("Informacja za rok: 2014") << QStringList({text("1|X02|Stara 2|4,000|1,000")})
+                << text("4,000|1,000");
+        QTest::newRow("no production outside")
+                << true << QDate(2024, 3, 1) << QDate(2024, 3, 31) << QString() << QStringList()
+                << QString();
+        QTest::newRow("from after to")
+                << false << QDate(2024, 12, 31) << QDate(2024, 1, 1) << QString() << QStringList()
+                << QString();
+    }
+
+    void prepare()
+    {
+        QFETCH(bool, outside);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, period);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+
+        QScopedPointer<ProducedWasteStatistic> document(statistic(outside));
+        const Document::PageList pages = document->prepare(
+                {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}});
+        if (rows.isEmpty()) {
+            QVERIFY(pages.isEmpty());
+            return;
+        }
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString page = pages.first().second;
+        QVERIFY(page.startsWith(QStringLiteral("<h1 align=\"center\">")));
+        QVERIFY(page.contains(QStringLiteral("align=\"right\">") + period + QStringLiteral("</p>")
+                              + document->producedWasteTableHead()));
+        QCOMPARE(massRows(page), rows);
+        const QStringList totals = total.split(QLatin1Char('|'));
+        QVERIFY(page.endsWith(
+                QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" "
+                               "align=\"right\" >Razem:</p></td><td><p align=\"right\">%1</p></td>"
+                               "<td><p align=\"right\">%2</p></td></tr></table>")
+                        .arg(totals.at(0), totals.at(1))));
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("in installations")
+                << false << text("Odpady wytworzone w instalacji")
+                << text("Rodzaje i masa odpadów wytworzonych w związku z eksploatacją instalacji")
+                << text("1. Odpady wytworzone w instalacji");
+        QTest::newRow("outside") << true << text("Odpady wytworzone poza instalacją")
+                                 << text("Rodzaje i masa odpadów wytworzonych poza instalacją")
+                                 << text("1. Odpady wytworzone poza instalacją");
+    }
+
+    void markup()
+    {
+        QFETCH(bool, outside);
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        QFETCH(QString, caption);
+        QScopedPointer<ProducedWasteStatistic> document(statistic(outside));
+        QCOMPARE(document->name(), title);
+        QCOMPARE(document->editor(), 0x20);
+        QCOMPARE(document->orientation(), 0);
+        QCOMPARE(document->producedWasteHeading(QDate(2023, 3, 1), QDate(2023, 3, 31)),
+                 QStringLiteral("<h1 align=\"center\">") + heading
+                         + text("</h1><p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">"
+                                "Informacja wygenerowana za okres: od 01-03-2023 do 31-03-2023</p>"));
+        QCOMPARE(document->producedWasteTableHead(),
+                 text("<table><tr header=\"1\"><td background-color=\"#e5e5e5\" width=\"100%\"> "
+                      "<p align=\"left\" bold='1' >")
+                         + caption
+                         + text("</p></td></tr></table><table><tr header=\"1\">"
+                                "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
+                                "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
+                                "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
+                                "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
+                                "</tr><tr><td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
+                                "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td></tr>"));
+    }
+
+private:
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_CreatedWasteStat)
+#include "tst_createdwastestat.moc"

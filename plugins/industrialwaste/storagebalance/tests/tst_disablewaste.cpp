@@ -1,0 +1,218 @@
+#include "storagebalance/DisableWaste.h"
+#include "storagebalance/MethodMarkup.h"
+
+#include "testing/ModuleDatabase.h"
+#include "testing/WeightRows.h"
+
+#include "FixedToday.h"
+#include "TestMain.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
+{
+    return DisableWaste().prepare({{QStringLiteral("wastes"), QVariant::fromValue(wastes)},
+                                   {QStringLiteral("dateFrom"), from},
+                                   {QStringLiteral("dateTo"), to}});
+}
+
+} // namespace
+
+class tst_DisableWaste : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM users"),
+                text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
+                     "baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon, baseProduction, "
+                     "basePicking, baseTransport, baseRecycling, baseDisposal) VALUES "
+                     "(1, 'Stary', 'ul. Polna', '1', NULL, '00-001', 'Bytom', '1', '1', 0, 0, 0, 0, 0), "
+                     "(3, 'Firma <Test> & Syn', 'ul. Leśna', '12', '5', '40-001', 'Katowice', "
+                     "'32 100', '123', 1, NULL, 0, 1, 1)"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Odpad <A>'), "
+                     "(9002, '02 02 02', 'Odpad B')"),
+                text("INSERT INTO neutralization_methods (id, name, description) VALUES "
+                     "(9901, 'D10', 'Spalanie <lądowe>')"),
+                text("INSERT INTO industrial_wastes (id, waste_id, pcb, template) VALUES "
+                     "(1, 9001, NULL, NULL), (2, 9001, 0, 0), (3, 9001, 2.5, NULL), "
+                     "(4, 9001, 3, NULL), (5, 9001, 3, 1), (6, 9001, 0, NULL), (7, 9002, NULL, 0), "
+                     "(8, NULL, NULL, NULL)"),
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                     "industrialWasteManagementType_id, neutralizationMethod_id, date, weight) VALUES "
+                     "(1, 3, 9901, '2025-01-01', 1), (2, 3, 9901, '2025-02-01', 2), "
+                     "(3, 3, 9901, '2025-03-31', 4), (4, 3, 9901, '2025-02-01', 8), "
+                     "(4, 3, 9901, '2025-02-02', 0.25), (4, 7, 29, '2025-02-01', 16), "
+                     "(4, 7, 13, '2025-02-01', 100), (4, 3, NULL, '2025-02-01', 0.5), "
+                     "(4, 1, 9901, '2025-02-01', 100), (5, 3, 9901, '2025-02-01', 1000), "
+                     "(6, 3, 9901, '2024-12-31', 500), (7, 3, 9901, '2025-02-01', 32), "
+                     "(8, 3, 9901, '2025-02-01', 64)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    // One page per waste and PCB content as stored, each summing only its
+    // own records per method; pages numbered on, rows from 1 on each page.
+    void pages_data()
+    {
+        QTest::addColumn<QList<int>>("wastes");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("pages");
+
+        const QStringList waste9001{
+                text("01 01 01, : 1|D10|Spalanie &lt;lądowe&gt;|1,000"),
+                text("01 01 01, 0,00%: 1|D10|Spalanie &lt;lądowe&gt;|2,000"),
+                text("01 01 01, 2,50%: 1|D10|Spalanie &lt;lądowe&gt;|4,000"),
+                text("01 01 01, 3,00%: 1|||0,500; 2|D15|(D15)|16,000; 3|D10|Spalanie &lt;lądowe&gt;|8,250")};
+        QTest::newRow("wastes 12 and 9001 chosen")
+                << QList<int>({12, 9001}) << QDate() << QDate() << waste9001;
+        QTest::newRow("every waste, reversed dates")
+                << QList<int>() << QDate(2025, 3, 31) << QDate(2025, 1, 1)
+                << (QStringList({text(", : 1|D10|Spalanie &lt;lądowe&gt;|64,000")}) + waste9001
+                    + QStringList({text("02 02 02, : 1|D10|Spalanie &lt;lądowe&gt;|32,000")}));
+        QTest::newRow("the first day only")
+                << QList<int>() << QDate(2025, 1, 1) << QDate(2025, 1, 1)
+                << QStringList({text("01 01 01, : 1|D10|Spalanie &lt;lądowe&gt;|1,000")});
+        QTest::newRow("nothing neutralised") << QList<int>() << QDate(2024, 1, 1)
+                                             << QDate(2024, 12, 30) << QStringList();
+    }
+
+    void pages()
+    {
+        QFETCH(QList<int>, wastes);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, pages);
+
+        // The description of the reference method D15 as the database holds it.
+        pages.replaceInStrings(QStringLiteral("(D15)"),
+                               Document::neutralizationMethod(29)
+                                       .value(QStringLiteral("description"))
+                                       .toString());
+        const Document::PageList result = prepare(wastes, from, to);
+        QStringList summaries;
+        for (int i = 0; i < result.size(); ++i) {
+            QVERIFY(result.at(i).first.startsWith(QStringLiteral("Dokument %1: ").arg(i + 1)));
+            QCOMPARE(result.at(i).first.mid(result.at(i).first.indexOf(QLatin1Char(':')) + 2),
+                     result.at(i).second.section(QStringLiteral("Kod odpadu "), 1).section(
+                             QLatin1Char('<'), 0, 0));
+            summaries.append(treatmentPageSummary(result.at(i).second));
+        }
+        // The pages come in the order the database returns the pairs.
+        summaries.sort();
+        pages.sort();
+        QCOMPARE(summaries, pages);
+    }
+
+    void pageLayout()
+    {
+        const Document::PageList result = prepare({9002}, QDate(), QDate());
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first().first, QStringLiteral("Dokument 1: 02 02 02"));
+        QCOMPARE(result.first().second,
+                 text("<h1 align=\"center\">Ilość odpadów unieszkodliwionych we własnym zakresie</h1>")
+                         + DisableWaste().wasteHolderHeading(
+                                 text("Firma <Test> & Syn"), text("ul. Leśna 12/5\n40-001 Katowice"),
+                                 QStringLiteral("123"), QStringLiteral("32 100"),
+                                 QStringLiteral("02 02 02"), QStringLiteral("Odpad B"), QVariant(),
+                                 QDate(2025, 1, 1), QDate(2025, 3, 31))
+                         + MethodMarkup::activityTicksTable(1, 0, 0, 1, 1)
+                         + MethodMarkup::methodTableHead()
+                         + MethodMarkup::wasteWeightRow(1, QStringLiteral("D10"),
+                                                        text("Spalanie <lądowe>"),
+                                                        QStringLiteral("32,000"))
+                         + QStringLiteral("</table>"));
+    }
+
+    void holder_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("ticks");
+        QTest::newRow("a flat stored with its slash")
+                << QStringLiteral("UPDATE users SET baseLocaleNumberB='/5' WHERE id=3")
+                << text("<td width=\"50%\"><p>Posiadacz odpadów</p><p>Firma &lt;Test&gt; & Syn</p></td>"
+                        "<td width=\"50%\"><p>Adres</p><p>ul. Leśna 12/5\n40-001 Katowice</p></td></tr>"
+                        "<tr><td><p>REGON 123</p></td><td><p>Telefon/fax 32 100</p></td>")
+                << MethodMarkup::activityTicksTable(1, 0, 0, 1, 1);
+        QTest::newRow("no holder: bare labels")
+                << QStringLiteral("DELETE FROM users")
+                << text("<td width=\"50%\"><p>Posiadacz odpadów</p><p></p></td>"
+                        "<td width=\"50%\"><p>Adres</p><p> \n </p></td></tr>"
+                        "<tr><td><p>REGON </p></td><td><p>Telefon/fax </p></td>")
+                << MethodMarkup::activityTicksTable(0, 0, 0, 0, 0);
+    }
+
+    void holder()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, holder);
+        QFETCH(QString, ticks);
+        QVERIFY(ModuleDatabase::run({statement}));
+        const Document::PageList result = prepare({9002}, QDate(), QDate());
+        QCOMPARE(result.size(), 1);
+        QVERIFY2(result.first().second.contains(holder + QStringLiteral("</tr></table>") + ticks),
+                 qPrintable(result.first().second));
+    }
+
+    void wasteHolderHeading_data()
+    {
+        QTest::addColumn<QVariant>("pcb");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("none") << QVariant() << QString();
+        QTest::newRow("0") << QVariant(0.0) << QStringLiteral("0,00%");
+        QTest::newRow("2.5") << QVariant(2.5) << QStringLiteral("2,50%");
+        QTest::newRow("an integer 3") << QVariant(qlonglong(3)) << QStringLiteral("3,00%");
+    }
+
+    void wasteHolderHeading()
+    {
+        QFETCH(QVariant, pcb);
+        QFETCH(QString, cell);
+        QCOMPARE(DisableWaste().wasteHolderHeading(text("A<B>"), text("ul. <X> 1\n00-001 Y"),
+                                                  QStringLiteral("R1"), QStringLiteral("T1"),
+                                                  text("01 <01>"), text("Kind <K>"), pcb,
+                                                  QDate(2024, 1, 1), QDate(2024, 12, 31)),
+                 text("<table><tr><td><p>Ilość odpadów unieszkodliwionych we własnym zakresie</p></td>"
+                      "<td><p>od 01-01-2024 do 31-12-2024</p></td></tr>"
+                      "<tr><td colspan=\"2\"><p>Kod odpadu 01 &lt;01&gt;</p></td></tr>"
+                      "<tr><td colspan=\"2\"><p>Rodzaj odpadu Kind &lt;K&gt;</p></td></tr>"
+                      "<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie ")
+                         + cell
+                         + text("</p></td></tr>"
+                                "<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>A&lt;B&gt;</p></td>"
+                                "<td width=\"50%\"><p>Adres</p><p>ul. &lt;X&gt; 1\n00-001 Y</p></td></tr>"
+                                "<tr><td><p>REGON R1</p></td><td><p>Telefon/fax T1</p></td></tr></table>"));
+    }
+
+    void identity()
+    {
+        DisableWaste document;
+        QCOMPARE(document.name(), text("Odpady unieszkodliwione"));
+        QCOMPARE(document.editor(), 0x21);
+        QCOMPARE(document.orientation(), 0);
+    }
+
+private:
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_DisableWaste)
+#include "tst_disablewaste.moc"

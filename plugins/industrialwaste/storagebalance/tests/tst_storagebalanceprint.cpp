@@ -1,0 +1,125 @@
+#include "documents/Documents.h"
+#include "storagebalance/Balance.h"
+#include "storagebalance/CreatedWasteStat1.h"
+#include "storagebalance/DisableWaste.h"
+
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "TestMain.h"
+#include "ToolOutput.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+// The documents as the module's document page prints them to PDF.
+class tst_StorageBalancePrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The text of the first page of the document exported to PDF; null when
+    // the export failed or nothing was listed.
+    QString firstPageText(Document *document, const Document::Values &values)
+    {
+        Documents page;
+        page.lastPage(document, values);
+        if (page.findChild<QListWidget *>()->count() < 1)
+            return QString();
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        MessageAnswers answers;
+        const QString file = m_folder.filePath(QStringLiteral("strona.pdf"));
+        if (!page.exportTo(file, QString()) || !answers.asked().isEmpty())
+            return QString();
+        return ToolOutput::pdfText(file);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM users"),
+                text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, baseCode, "
+                     "baseCity, baseProduction) VALUES (1, 'Firma <Test> & Syn', 'ul. Leśna', '12', "
+                     "'40-001', 'Katowice', 1)"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Odpad <A>')"),
+                text("INSERT INTO neutralization_methods (id, name, description) VALUES "
+                     "(9901, 'D10', 'Spalanie <lądowe>'), (9902, 'D9', 'Obróbka')"),
+                text("INSERT INTO industrial_wastes (id, waste_id, pcb, industrialWasteOperationType_id, "
+                     "originDate, originWeight, installationWhichProducesWastes_id) VALUES "
+                     "(1, 9001, 2.5, 5, '2024-05-05', 1.25, 1)"),
+                text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                     "industrialWasteManagementType_id, neutralizationMethod_id, date, weight) VALUES "
+                     "(1, 3, 9901, '2025-02-01', 1.5), (1, 3, 9902, '2025-02-01', 0.75), "
+                     "(1, 7, NULL, '2024-06-01', 3)"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+        m_today.reset();
+    }
+
+    void neutralisedWaste()
+    {
+        const QString page = firstPageText(new DisableWaste, {});
+        QVERIFY2(ToolOutput::inOrder(
+                         page, {text("Ilość odpadów unieszkodliwionych we własnym zakresie"),
+                                text("od 01-01-2025 do 31-03-2025"), text("Kod odpadu 01 01 01"),
+                                text("Rodzaj odpadu Odpad <A>"), text("2,50%"),
+                                text("Posiadacz odpadów"), text("ul. Leśna 12"),
+                                text("Firma <Test> & Syn"), text("40-001 Katowice"),
+                                text("Działalność w zakresie"), text("W"), text("Zb"), text("Tr"), text("Od"), text("Un"),
+                                text("Metoda"), text("Opis metody"), text("D10"),
+                                text("Spalanie <lądowe>"), text("1,500"), text("D9"),
+                                text("0,750")}),
+                 qPrintable(page));
+    }
+
+    void balance()
+    {
+        const QString page = firstPageText(new Balance, {});
+        QVERIFY2(ToolOutput::inOrder(
+                         page, {text("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"),
+                                text("01-01-2024 do 31-12-2024"), text("01 01 01"),
+                                text("Odpad <A>"), text("3,000"),
+                                text("ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH OKRESACH"),
+                                text("przed dniem 01-01-2024")}),
+                 qPrintable(page));
+    }
+
+    void producedOutside()
+    {
+        const QString page = firstPageText(new CreatedWasteStat1, {});
+        QVERIFY2(ToolOutput::inOrder(
+                         page, {text("Rodzaje i masa odpadów wytworzonych poza instalacją"),
+                                text("Informacja za rok: 2024"),
+                                text("1. Odpady wytworzone poza instalacją"),
+                                text("Masa wytworzonych odpadów [Mg]"), text("01 01 01"),
+                                text("Odpad <A>"), text("1,250"), text("Razem:"), text("1,250"),
+                                text("0,000")}),
+                 qPrintable(page));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_StorageBalancePrint)
+#include "tst_storagebalanceprint.moc"

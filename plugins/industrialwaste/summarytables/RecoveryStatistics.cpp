@@ -1,0 +1,42 @@
+#include "RecoveryStatistics.h"
+
+#include "RecoveryTablePieces.h"
+#include "annualsummary/SummaryMarkup.h"
+
+#include "TableMarkup.h"
+
+int RecoveryStatistics::editor() const
+{
+    return 0x20;
+}
+
+QString RecoveryStatistics::recycledStatHeading(const QDate &from, const QDate &to) const
+{
+    return heading() + SummaryMarkup::periodLine(from, to);
+}
+
+QString RecoveryStatistics::recycledStatQuery(const QDate &from, const QDate &to) const
+{
+    const QString condition = QStringLiteral("(g.industrialWasteManagementType_id=%1 and ") + marks()
+            + QStringLiteral(" or (g.industrialWasteManagementType_id=7 and "
+                             "g.neutralizationMethod_id=%2 and ")
+            + marks() + QStringLiteral("))");
+    return RecoveryTablePieces::methodSumSql(condition, 4, 13, from, to, false);
+}
+
+Document::PageList RecoveryStatistics::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateLastYear(from, to);
+
+    const QList<RecoveryTablePieces::MethodSum> sums
+            = RecoveryTablePieces::methodSums(recycledStatQuery(from, to), to.year());
+    const QString markup = recycledStatHeading(from, to)
+            + RecoveryTablePieces::recoveryProcessTableHead(QString())
+            + RecoveryTablePieces::methodRows(sums, false)
+            + RecoveryTablePieces::totalRow(d(RecoveryTablePieces::massTotal(sums), true),
+                                            d(RecoveryTablePieces::dryMassTotal(sums), true))
+            + TableMarkup::tableClose();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

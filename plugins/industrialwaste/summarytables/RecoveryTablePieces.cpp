@@ -1,0 +1,144 @@
+#include "RecoveryTablePieces.h"
+
+#include "annualsummary/SummaryMarkup.h"
+
+#include "Document.h"
+#include "Markup.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString totalCells(const QVariant &mass, const QVariant &dryMass)
+{
+    return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
+                          "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
+            + Document::l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(mass))
+            + Document::l(QStringLiteral("<td><p align=\"right\">%1</p></td>"),
+                          Markup::escape(dryMass));
+}
+
+} // namespace
+
+QString RecoveryTablePieces::methodSumTemplate(const QString &condition, bool holder)
+{
+    return QStringLiteral(
+                   "SELECT r.code as wasteCode, r.id as waste_id, r.name as wasteName, m.name as name, "
+                   "sum(g.weight) AS weightA, sum(g.dryWeight) AS weightB, "
+                   "sum(g.recoverySomeNumber) as number FROM industrial_wastes p "
+                   "INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id "
+                   "INNER JOIN wastes r ON r.id=p.waste_id ")
+            + (holder ? QStringLiteral("INNER JOIN owners pd ON g.ownerB_id=pd.id ") : QString())
+            + QStringLiteral("LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
+                             "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=%5 AND ")
+            + condition
+            + QStringLiteral(" and g.date between date('%3') and date('%4') AND ")
+            + (holder ? QStringLiteral("%6") : QStringLiteral("g.ownerB_id=0"))
+            + QStringLiteral(" GROUP BY r.id, m.id HAVING count(*)>0");
+}
+
+QString RecoveryTablePieces::methodSumSql(const QString &holderTemplate,
+                                          const QString &noHolderTemplate, int type, int second,
+                                          const QDate &from, const QDate &to, bool outside)
+{
+    const QString start = from.toString(Qt::ISODate);
+    const QString end = to.toString(Qt::ISODate);
+    const int flag = outside ? 1 : 0;
+    const QString holderPart = Document::l(holderTemplate, type, second, start, end, flag,
+                                           QStringLiteral("(pd.company = 0 or pd.company is null)"));
+    const QString noHolderPart = Document::l(noHolderTemplate, type, second, start, end, flag);
+    // Both parts are whole statements already: joined as they are, so that
+    // no text of one is taken for a marker of the other.
+    return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ")
+            + noHolderPart + QLatin1Char(')');
+}
+
+QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, int second,
+                                          const QDate &from, const QDate &to, bool outside)
+{
+    return methodSumSql(methodSumTemplate(condition, true), methodSumTemplate(condition, false),
+                        type, second, from, to, outside);
+}
+
+QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QString &statement,
+                                                                      int year)
+{
+    QList<MethodSum> sums;
+    QSqlQuery query;
+    if (!Sql::exec(query, statement))
+        return sums;
+    while (query.next()) {
+        const QSqlRecord waste = Document::waste(query.value(QStringLiteral("waste_id")).toInt());
+        sums.append({query.value(QStringLiteral("wasteCode")),
+                     Document::oldWasteNameHelper(year, waste), query.value(QStringLiteral("weightA")),
+                     query.value(QStringLiteral("weightB")), query.value(QStringLiteral("name")),
+                     query.value(QStringLiteral("number"))});
+    }
+    return sums;
+}
+
+double RecoveryTablePieces::massTotal(const QList<MethodSum> &sums)
+{
+    double total = 0;
+    for (const MethodSum &row : sums)
+        total += row.mass.toDouble();
+    return total;
+}
+
+double RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
+{
+    double total = 0;
+    for (const MethodSum &row : sums)
+        total += row.dryMass.toDouble();
+    return total;
+}
+
+QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
+                                        const std::function<QVariant(const MethodSum &)> &seventh,
+                                        bool massAsNumber)
+{
+    QString rows;
+    int number = 1;
+    for (const MethodSum &row : sums) {
+        const QString mass = Document::d(massAsNumber ? QVariant(row.mass.toDouble()) : row.mass, true);
+        const QString dryMass = Document::d(row.dryMass, true);
+        rows += seventh ? SummaryMarkup::wasteMethodRow7(number, row.code, row.kind, mass, dryMass,
+                                                         row.process, seventh(row))
+                        : SummaryMarkup::wasteMethodRow(number, row.code, row.kind, mass, dryMass,
+                                                        row.process);
+        ++number;
+    }
+    if (sum) {
+        const QString mass = Document::d(massTotal(sums), true);
+        const QString dryMass = Document::d(dryMassTotal(sums), true);
+        rows += seventh ? SummaryMarkup::sumRowWide(mass, dryMass) : SummaryMarkup::sumRow(mass, dryMass);
+    }
+    return rows;
+}
+
+QString RecoveryTablePieces::totalRow(const QVariant &mass, const QVariant &dryMass)
+{
+    return totalCells(mass, dryMass)
+            + QStringLiteral("<td background-color=\"#e5e5e5\"><p></p></td></tr>");
+}
+
+QString RecoveryTablePieces::totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass)
+{
+    return totalCells(mass, dryMass) + QStringLiteral("</tr>");
+}
+
+QString RecoveryTablePieces::recoveryProcessTableHead(const QString &caption)
+{
+    return SummaryMarkup::processTableHead(caption, QStringLiteral("Proces odzysku R"));
+}
+
+QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCells)
+{
+    QString row = QStringLiteral("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td>");
+    for (const QVariant &total : totals)
+        row += Document::l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(total));
+    for (int cell = 0; cell < emptyCells; ++cell)
+        row += QStringLiteral("<td><p></p></td>");
+    return row + QStringLiteral("</tr>");
+}

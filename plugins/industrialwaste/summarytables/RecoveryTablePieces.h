@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+// The statement and table pieces that the summaries of waste by code and
+// process share: the sums per waste and process over managements for a
+// receiving holder that is no company and over those without a receiving
+// holder, the "Razem:" rows and the head of the recovery-process table.
+class RecoveryTablePieces
+{
+public:
+    // One row of the statement of methodSumSql: the waste's code, its kind
+    // in the year asked for, the sums as read (null when every value was
+    // null) and the process.
+    struct MethodSum
+    {
+        QVariant code;
+        QString kind;
+        QVariant mass;
+        QVariant dryMass;
+        QVariant process;
+        QVariant number;
+    };
+
+    // The template of one part of the statement: code, id, name of the waste,
+    // process, sums of mass (weightA), dry mass (weightB) and ordinal number
+    // (number) per waste and process, over the managements of ordinary
+    // register records that meet the condition, with the recovery flag %5,
+    // dated from %3 to %4. With the holder, the receiving holder must meet
+    // %6; without, the management names no receiving holder.
+    static QString methodSumTemplate(const QString &condition, bool holder);
+    // The two templates filled (%1 the type, %2 the second value, the dates,
+    // %5 the flag as 0 or 1, %6 a holder that is no company) and joined with
+    // UNION ALL, the holder part first.
+    static QString methodSumSql(const QString &holderTemplate, const QString &noHolderTemplate,
+                                int type, int second, const QDate &from, const QDate &to,
+                                bool outside);
+    // The same for the two templates of one condition.
+    static QString methodSumSql(const QString &condition, int type, int second, const QDate &from,
+                                const QDate &to, bool outside);
+
+    // Runs the statement on the default connection and reads its rows in
+    // order, the kinds named for the year; no rows when it fails.
+    static QList<MethodSum> methodSums(const QString &statement, int year);
+
+    // The mass total and the dry-mass total of the rows, a null counting 0.
+    static double massTotal(const QList<MethodSum> &sums);
+    static double dryMassTotal(const QList<MethodSum> &sums);
+    // The rows of a table by waste and process numbered from 1, the masses
+    // through Document::d (empty for a null sum, or with massAsNumber a null
+    // mass written as 0), then with sum the "SUMA" row of the totals. Six
+    // cells a row, or seven with the value that seventh gives for a row.
+    static QString methodRows(const QList<MethodSum> &sums, bool sum,
+                              const std::function<QVariant(const MethodSum &)> &seventh = {},
+                              bool massAsNumber = false);
+
+    // The "Razem:" row of a six-column table: the label over three columns,
+    // the two totals, an empty grey cell under the process.
+    static QString totalRow(const QVariant &mass, const QVariant &dryMass);
+    // The "Razem:" row of a five-column table, without the grey cell.
+    static QString totalRowWithoutProcess(const QVariant &mass, const QVariant &dryMass);
+    // The caption and the opening of the six-column table whose last column
+    // is the recovery process; the table stays open for the rows.
+    static QString recoveryProcessTableHead(const QString &caption);
+    // The "SUMA:" row: the bold label over three columns, one right-aligned
+    // cell per total, then the given number of empty cells.
+    static QString colonSumRow(const QVariantList &totals, int emptyCells = 0);
+};

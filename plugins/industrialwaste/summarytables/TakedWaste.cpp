@@ -1,0 +1,136 @@
+#include "TakedWaste.h"
+
+#include "RecoveryTablePieces.h"
+#include "annualsummary/SummaryMarkup.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString cell(const char *pattern, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
+}
+
+} // namespace
+
+QString TakedWaste::name() const
+{
+    return QStringLiteral("Rodzaje i ilości odebranych odpadów komunalnych");
+}
+
+int TakedWaste::orientation() const
+{
+    return 1;
+}
+
+int TakedWaste::editor() const
+{
+    return 0x2001A0;
+}
+
+QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
+{
+    return QStringLiteral("<h1 align=\"center\">Zbiorcze zestawienie danych o rodzajach i ilościach "
+                          "odebranych odpadów komunalnych</h1>")
+            + SummaryMarkup::periodLine(from, to);
+}
+
+QString TakedWaste::communalWasteTableHead()
+{
+    const QString masses = QStringLiteral(
+            "<td background-color=\"#e5e5e5\" width=\"9%\"><p>masa odpadów</p></td>"
+            "<td background-color=\"#e5e5e5\" width=\"9%\"><p>sucha masa odpadów</p></td>");
+    return TableMarkup::tableOpen()
+            + QStringLiteral(
+                    "<tr header=\"1\">"
+                    "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\"><p align=\"center\">Lp.</p></td>"
+                    "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"3\">"
+                    "<p align=\"center\">Kod odpadu</p></td>"
+                    "<td background-color=\"#e5e5e5\" width=\"26%\" rowspan=\"3\"><p>Rodzaj odpadu</p></td>"
+                    "<td background-color=\"#e5e5e5\" colspan=\"4\"><p>Masa odebranych odpadów [Mg]</p></td>"
+                    "<td background-color=\"#e5e5e5\" rowspan=\"2\" colspan=\"2\">"
+                    "<p>Liczba obsługiwanych</p></td>"
+                    "</tr>"
+                    "<tr header=\"1\">"
+                    "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>ogółem</p></td>"
+                    "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>z gospodarstw domowych</p></td>"
+                    "</tr>"
+                    "<tr header=\"1\">")
+            + masses + masses
+            + QStringLiteral(
+                    "<td background-color=\"#e5e5e5\" width=\"9%\"><p>gospodarstw domowych</p></td>"
+                    "<td background-color=\"#e5e5e5\" width=\"9%\"><p>innych podmiotów</p></td>"
+                    "</tr>");
+}
+
+QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &code,
+                                     const QVariant &kind, const QVariant &mass,
+                                     const QVariant &dryMass, const QVariant &householdMass,
+                                     const QVariant &householdDryMass, const QVariant &households,
+                                     const QVariant &others)
+{
+    QString row = QStringLiteral("<tr>") + cell("<td><p align=\"center\">%1</p></td>", number)
+            + cell("<td><p align=\"center\">%1</p></td>", code) + cell("<td><p>%1</p></td>", kind);
+    for (const QVariant *value :
+         {&mass, &dryMass, &householdMass, &householdDryMass, &households, &others})
+        row += cell("<td><p align=\"right\">%1</p></td>", *value);
+    return row + QStringLiteral("</tr>");
+}
+
+QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
+{
+    return l(QStringLiteral(
+                     "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.id as waste_id,"
+                     "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
+                     "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
+                     "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
+                     "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
+                     "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
+                     "and o.originDate between date('%1') and  date('%2') "
+                     "group by o.waste_id,r.code, r.name HAVING count(*)>0"),
+             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+}
+
+Document::PageList TakedWaste::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    dateLastYear(from, to);
+
+    QString markup = communalWasteHeading(from, to) + communalWasteTableHead();
+    int number = 1;
+    // Mass, dry mass, households' mass and households' dry mass.
+    double totals[4] = {0, 0, 0, 0};
+    QSqlQuery query;
+    if (Sql::exec(query, communalWasteQuery(from, to))) {
+        while (query.next()) {
+            auto value = [&query](const char *column) {
+                return query.value(QLatin1String(column));
+            };
+            const QSqlRecord waste = Document::waste(value("waste_id").toInt());
+            const int households = value("communeB").toInt();
+            markup += communalWasteRow(number, value("code"), oldWasteNameHelper(to.year(), waste),
+                                       d(value("weightA"), true), d(value("weightC"), true),
+                                       d(value("weightB"), true), d(value("weightD"), true),
+                                       households, value("communeA").toInt() - households);
+            const char *const masses[] = {"weightA", "weightC", "weightB", "weightD"};
+            for (int i = 0; i < 4; ++i)
+                totals[i] += value(masses[i]).toDouble();
+            ++number;
+        }
+    }
+    if (sum) {
+        markup += RecoveryTablePieces::colonSumRow(
+                {d(totals[0], true), d(totals[1], true), d(totals[2], true), d(totals[3], true)}, 2);
+    }
+    markup += TableMarkup::tableClose();
+    if (number == 1)
+        return PageList();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Document.h"
+
+// The communal wastes collected from property owners in a period, one row
+// per waste: the masses in total and from households, their dry masses, and
+// the numbers of households and of other entities served.
+class TakedWaste : public Document
+{
+public:
+    QString name() const override;
+    int orientation() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The heading and the line of the period.
+    static QString communalWasteHeading(const QDate &from, const QDate &to);
+    // Opens the nine-column table with its three head rows, repeated on
+    // every page.
+    static QString communalWasteTableHead();
+    // One row: number, code, kind, the four masses, households and other
+    // entities; each value escaped and written as Document::v writes it.
+    static QString communalWasteRow(const QVariant &number, const QVariant &code,
+                                    const QVariant &kind, const QVariant &mass,
+                                    const QVariant &dryMass, const QVariant &householdMass,
+                                    const QVariant &householdDryMass, const QVariant &households,
+                                    const QVariant &others);
+    // The statement of the sums per waste.
+    static QString communalWasteQuery(const QDate &from, const QDate &to);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Document.h"
+
+// The wastes handed over in a period whose transfer records carry the given
+// mark "handed to a natural person for recovery", summed per waste and
+// process over receiving holders that are no company and over transfers
+// without a receiving holder: one table of masses closed by its "Razem:" row.
+class TransferredWasteSummary : public Document
+{
+public:
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The period from the shortcut flags "dsel1", "dsel3", "dsel4", "dsel2"
+    // and "dsel5" in this order, each working on what the one before left,
+    // and then the previous calendar year when a date is still invalid.
+    static void settlePeriod(const Values &values, QDate &from, QDate &to);
+    // The statement of the transfers with the mark.
+    static QString transferredWasteQuery(int mark, const QDate &from, const QDate &to);
+
+protected:
+    // The value of the transfer mark "extraC" that the summary counts.
+    virtual int mark() const = 0;
+    // The h1 of the document.
+    virtual QString heading() const = 0;
+    // What follows the table; nothing unless a document says otherwise.
+    virtual QString closing() const;
+};

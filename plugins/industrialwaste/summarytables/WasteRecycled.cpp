@@ -1,0 +1,96 @@
+#include "WasteRecycled.h"
+
+#include "RecoveryTablePieces.h"
+#include "annualsummary/SummaryMarkup.h"
+
+#include "TableMarkup.h"
+
+namespace {
+
+// What sets the three tables apart.
+enum class Seventh { None, Number, Empty };
+
+const struct
+{
+    const char *caption;
+    int type;
+    int second;
+    bool outside;
+    Seventh seventh;
+} Tables[] = {
+        {"Tabela A. Zbiorcze zestawienie danych o rodzajach i ilościach odpadów poddanych odzyskowi "
+         "w instalacjach lub urządzeniach",
+         4, 13, false, Seventh::None},
+        {"Tabela B. Zbiorcze zestawienie danych o rodzajach i ilościach odpadów poddanych odzyskowi "
+         "poza instalacjami i urządzeniami",
+         4, 13, true, Seventh::Number},
+        {"Tabela C. Zbiorcze zestawienie danych o rodzajach i ilościach odpadów przekazanych w celu "
+         "ich wykorzystania osobom fizycznym lub jednostkom organizacyjnym, nie będącym "
+         "przedsiębiorcami, na ich własne potrzeby",
+         9, 1, false, Seventh::Empty},
+};
+
+} // namespace
+
+QString WasteRecycled::name() const
+{
+    return QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi");
+}
+
+int WasteRecycled::editor() const
+{
+    return 0x3001A0;
+}
+
+QString WasteRecycled::recycledWasteHeading(const QDate &from, const QDate &to)
+{
+    return QStringLiteral("<h1 align=\"center\">Dział 5.\tZbiorcze zestawienie danych o rodzajach i "
+                          "ilościach odpadów poddanych odzyskowi</h1>")
+            + SummaryMarkup::periodLine(from, to);
+}
+
+QString WasteRecycled::recoveryProcessTableHead7(const QString &caption)
+{
+    return SummaryMarkup::processTableHead7(caption, QStringLiteral("Proces odzysku R"),
+                                            QStringLiteral("R"));
+}
+
+QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &from,
+                                          const QDate &to, bool outside)
+{
+    return RecoveryTablePieces::methodSumSql(
+            QStringLiteral("(g.industrialWasteManagementType_id=%1 or "
+                           "(g.industrialWasteManagementType_id=1 and g.extraC=%2) or "
+                           "(g.industrialWasteManagementType_id=7 and g.neutralizationMethod_id=%2))"),
+            type, second, from, to, outside);
+}
+
+Document::PageList WasteRecycled::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    dateLastYear(from, to);
+
+    QString markup = recycledWasteHeading(from, to);
+    int rows = 0;
+    for (const auto &table : Tables) {
+        const QString caption = QString::fromUtf8(table.caption);
+        markup += table.seventh == Seventh::None
+                ? RecoveryTablePieces::recoveryProcessTableHead(caption)
+                : recoveryProcessTableHead7(caption);
+        const QList<RecoveryTablePieces::MethodSum> sums = RecoveryTablePieces::methodSums(
+                recycledWasteQuery(table.type, table.second, from, to, table.outside), to.year());
+        std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
+        if (table.seventh == Seventh::Number)
+            seventh = [](const RecoveryTablePieces::MethodSum &row) { return row.number; };
+        else if (table.seventh == Seventh::Empty)
+            seventh = [](const RecoveryTablePieces::MethodSum &) { return QVariant(); };
+        markup += RecoveryTablePieces::methodRows(sums, sum, seventh);
+        markup += TableMarkup::tableClose();
+        rows += int(sums.size());
+    }
+    if (rows == 0)
+        return PageList();
+    return {Page(QStringLiteral("Dokument"), markup)};
+}

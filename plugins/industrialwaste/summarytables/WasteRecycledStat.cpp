@@ -1,0 +1,17 @@
+#include "WasteRecycledStat.h"
+
+QString WasteRecycledStat::name() const
+{
+    return QStringLiteral("Odpady poddane recyklingowi");
+}
+
+QString WasteRecycledStat::heading() const
+{
+    return QStringLiteral("<h1 align=\"center\">Rodzaje i masa odpadów poddanych "
+                          "recyklingowi w instalacjach lub urządzeniach</h1>");
+}
+
+QString WasteRecycledStat::marks() const
+{
+    return QStringLiteral("g.extrad=1");
+}

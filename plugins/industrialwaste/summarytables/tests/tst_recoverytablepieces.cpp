@@ -1,0 +1,96 @@
+#include "summarytables/RecoveryTablePieces.h"
+#include "summarytables/TransferredWasteSummary.h"
+
+#include "TestMain.h"
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+// The statement and table pieces the summaries by waste and process share.
+class tst_RecoveryTablePieces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void methodSumStatement()
+    {
+        const QString select = text(
+                "SELECT r.code as wasteCode, r.id as waste_id, r.name as wasteName, m.name as name, "
+                "sum(g.weight) AS weightA, sum(g.dryWeight) AS weightB, "
+                "sum(g.recoverySomeNumber) as number FROM industrial_wastes p "
+                "INNER JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id "
+                "INNER JOIN wastes r ON r.id=p.waste_id ");
+        const QString where = text(
+                "LEFT OUTER JOIN neutralization_methods m ON m.id=g.neutralizationMethod_id "
+                "WHERE ifnull(p.template,0)=0 AND g.recoveryCheckB=0 AND "
+                "(g.industrialWasteManagementType_id=1 and g.extraC=1 or "
+                "(g.industrialWasteManagementType_id=1 and g.extraC=1 )) "
+                "and g.date between date('2024-01-01') and date('2024-12-31') AND ");
+        const QString group = text(" GROUP BY r.id, m.id HAVING count(*)>0");
+        QCOMPARE(TransferredWasteSummary::transferredWasteQuery(1, QDate(2024, 1, 1),
+                                                                QDate(2024, 12, 31)),
+                 text("SELECT * FROM (") + select + text("INNER JOIN owners pd ON g.ownerB_id=pd.id ")
+                         + where + text("(pd.company = 0 or pd.company is null)") + group
+                         + text(" UNION ALL ") + select + where + text("g.ownerB_id=0") + group
+                         + text(")"));
+        // The flag outside installations, and the second value standing twice.
+        const QString outside = RecoveryTablePieces::methodSumSql(
+                text("(g.industrialWasteManagementType_id=%1 or g.neutralizationMethod_id=%2 or "
+                     "g.extraC=%2)"),
+                4, 13, QDate(2023, 3, 1), QDate(2023, 3, 31), true);
+        QCOMPARE(outside.count(text("g.recoveryCheckB=1 AND (g.industrialWasteManagementType_id=4 or "
+                                    "g.neutralizationMethod_id=13 or g.extraC=13)")),
+                 2);
+        QCOMPARE(outside.count(text("between date('2023-03-01') and date('2023-03-31')")), 2);
+    }
+
+    void rows()
+    {
+        QCOMPARE(RecoveryTablePieces::totalRow(text("1,500"), text("")),
+                 text("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" align=\"right\" >"
+                      "Razem:</p></td><td><p align=\"right\">1,500</p></td><td><p align=\"right\"></p>"
+                      "</td><td background-color=\"#e5e5e5\"><p></p></td></tr>"));
+        QCOMPARE(RecoveryTablePieces::totalRowWithoutProcess(text("%2"), text("<0>")),
+                 text("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\" align=\"right\" >"
+                      "Razem:</p></td><td><p align=\"right\">%2</p></td><td><p align=\"right\">&lt;0&gt;"
+                      "</p></td></tr>"));
+        QCOMPARE(RecoveryTablePieces::colonSumRow({text("1,000"), QVariant()}, 2),
+                 text("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td><td><p align=\"right\">1,000</p>"
+                      "</td><td><p align=\"right\"></p></td><td><p></p></td><td><p></p></td></tr>"));
+    }
+
+    void recoveryProcessHead_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("caption") << text("Tabela A.") << text("<h2>Tabela A.</h2>");
+        QTest::newRow("empty caption") << QString() << text("<h2></h2>");
+    }
+
+    void recoveryProcessHead()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QCOMPARE(RecoveryTablePieces::recoveryProcessTableHead(caption),
+                 heading
+                         + text("<table><tr>"
+                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"10%\"><p align=\"center\">Lp.</p></td>"
+                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"14%\"><p align=\"center\">Kod odpadów</p></td>"
+                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"40%\"><p>Rodzaj odpadów</p></td>"
+                                "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>"
+                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"10%\"><p>Proces odzysku R</p></td>"
+                                "</tr><tr>"
+                                "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
+                                "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>"
+                                "</tr>"));
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_RecoveryTablePieces)
+#include "tst_recoverytablepieces.moc"

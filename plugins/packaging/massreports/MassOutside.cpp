@@ -1,0 +1,62 @@
+#include "MassOutside.h"
+
+MassOutside::MassOutside(const bool &blank)
+    : MassReport({QStringLiteral("Masa opakowań wywiezionych za granicę"),
+                  QStringLiteral("wywiezionych za granicę opakowań"),
+                  QStringLiteral("Eksporter opakowań lub eksporter produktów w opakowaniach (imię i nazwisko "
+                                 "lub nazwa oraz adres zamieszkania lub siedziby):"),
+                  QStringLiteral("OPAK - 3")},
+                 blank)
+{
+}
+
+QString MassOutside::tableHead() const
+{
+    return exportMassTableHead();
+}
+
+int MassOutside::valueCount() const
+{
+    return 3;
+}
+
+QList<double> MassOutside::sums(const QList<int> &materials, const QDate &from, const QDate &to) const
+{
+    QList<double> values;
+    exportMassSums(values, materials, from, to);
+    return values;
+}
+
+QString MassOutside::totalRow(const QVariantList &totals) const
+{
+    return exportMassTotalRow(totals);
+}
+
+QString MassOutside::exportMassTableHead()
+{
+    return QStringLiteral("<p></p><p></p><table>"
+                          "<tr><td width=\"40%\" rowspan=\"2\"><p>Rodzaj materiału z jakiego zostało wykonane "
+                          "opakowanie</p></td><td colspan=\"3\"><p>Masa wywiezionych za granicę opakowań</p></td></tr>"
+                          "<tr><td width=\"20%\"><p>Jednorazowych [Mg]</p></td>"
+                          "<td width=\"20%\"><p>Wielokrotnego użytku [Mg]</p></td>"
+                          "<td width=\"20%\"><p>Ogółem [Mg]</p></td></tr>");
+}
+
+QString MassOutside::exportMassTotalRow(const QVariantList &totals)
+{
+    return massRow(true, QStringLiteral("RAZEM"), totals);
+}
+
+void MassOutside::exportMassSums(QList<double> &out, const QList<int> &materials, const QDate &from,
+                                 const QDate &to)
+{
+    // Exported as packaging or as packaging of products.
+    const QString operations = QStringLiteral("packagingOperation_id IN (3,4)");
+    const QString statement = QStringLiteral("SELECT SUM(weightA)/1000 as weightA, SUM(weightB)/1000 as weightB "
+                                             "FROM ( select sum(weightA) as weightA,0 as weightB ")
+            + groupRecords(operations + QStringLiteral(" and packagingType_id=1"))
+            + QStringLiteral(" union all select 0,sum(weightA) ")
+            + groupRecords(operations + QStringLiteral(" and packagingType_id=2")) + QStringLiteral(" )");
+    const QList<double> sums = groupSums(statement, materials, from, to, QVariant(), 2);
+    out << sums.at(0) << sums.at(1) << sums.at(0) + sums.at(1);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MassReport.h"
+
+// "Masa opakowań wywiezionych za granicę" (form OPAK - 3): per material
+// group, the mass of single-use and of reusable packaging exported in the
+// period, as packaging or as packaging of products (operations 3 and 4), and
+// their sum, in megagrams.
+class MassOutside : public MassReport
+{
+public:
+    // The report, or its blank form.
+    explicit MassOutside(const bool &blank);
+
+    // The opening of the table and its two head rows.
+    static QString exportMassTableHead();
+    // The total row of the three totals.
+    static QString exportMassTotalRow(const QVariantList &totals);
+    // Appends the three row values of the materials for the period to out.
+    static void exportMassSums(QList<double> &out, const QList<int> &materials, const QDate &from,
+                               const QDate &to);
+
+protected:
+    QString tableHead() const override;
+    int valueCount() const override;
+    QList<double> sums(const QList<int> &materials, const QDate &from, const QDate &to) const override;
+    QString totalRow(const QVariantList &totals) const override;
+};

@@ -1,0 +1,173 @@
+#include "MassReport.h"
+
+#include "HouseNumber.h"
+#include "Markup.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+QVariantList nulls(int count)
+{
+    return QVariantList(count, QVariant());
+}
+
+} // namespace
+
+MassReport::MassReport(const Texts &texts, const bool &blank)
+    : m_texts(texts)
+    , m_blank(blank)
+{
+}
+
+const QList<MassReport::MaterialGroup> &MassReport::materialGroups()
+{
+    static const QList<MaterialGroup> groups{
+        {QStringLiteral("Papier i tektura"), true, {10}},
+        {QStringLiteral("Tworzywa sztuczne"), true, {20, 30, 40, 50, 60, 70}},
+        {QStringLiteral("Szkło"), true, {130}},
+        {QStringLiteral("Metale - ogółem"), true, {90, 100, 110}},
+        {QStringLiteral("W tym: Aluminium"), false, {90}},
+        {QStringLiteral("Stal"), false, {100}},
+        {QStringLiteral("Inne - ogółem"), true, {80, 120, 140, 150}},
+        {QStringLiteral("W tym: Drewno"), false, {80}},
+        {QStringLiteral("Wielomateriałowe"), false, {120}},
+    };
+    return groups;
+}
+
+QString MassReport::name() const
+{
+    return m_texts.name;
+}
+
+int MassReport::orientation() const
+{
+    return 1;
+}
+
+int MassReport::editor() const
+{
+    return m_blank ? 0 : 2;
+}
+
+Document::PageList MassReport::prepare(const Values &values)
+{
+    if (m_blank)
+        return {{QStringLiteral("Dokument"), blankForm()}};
+    return {{QStringLiteral("Dokument"), filledReport(values.value(QStringLiteral("dateFrom")).toDate(),
+                                                      values.value(QStringLiteral("dateTo")).toDate())}};
+}
+
+QString MassReport::blankForm() const
+{
+    QString markup = massHeader(true, QDate(), QDate(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                QVariant(), QVariant(), QVariant(), QVariant())
+            + tableHead();
+    for (const MaterialGroup &group : materialGroups())
+        markup += massRow(group.leftAligned, group.label, nulls(valueCount()));
+    return markup + totalRow(nulls(valueCount())) + QStringLiteral("</table>");
+}
+
+QString MassReport::filledReport(QDate from, QDate to) const
+{
+    dateYear(from, to);
+    const QSqlRecord company = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const auto field = [&company](const char *name) { return company.value(QLatin1String(name)); };
+    QString markup = massHeader(false, from, to, field("baseName"), field("baseStreet"),
+                                field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),
+                                field("baseCity"), field("basePhone"), field("baseRegon"))
+            + tableHead();
+
+    QList<double> totals(valueCount(), 0.0);
+    for (const MaterialGroup &group : materialGroups()) {
+        const QList<double> values = sums(group.materials, from, to);
+        QVariantList cells;
+        for (int i = 0; i < valueCount(); ++i) {
+            const double value = values.value(i);
+            cells.append(value);
+            // The main groups hold every material once.
+            if (group.leftAligned)
+                totals[i] += value;
+        }
+        markup += massRow(group.leftAligned, group.label, cells);
+    }
+    QVariantList totalCells;
+    for (double total : std::as_const(totals))
+        totalCells.append(total);
+    return markup + totalRow(totalCells) + QStringLiteral("</table>");
+}
+
+QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate &to, const QVariant &name,
+                               const QVariant &street, const QVariant &numberA, const QVariant &numberB,
+                               const QVariant &postcode, const QVariant &city, const QVariant &phone,
+                               const QVariant &regon) const
+{
+    const QString report = QStringLiteral("Sprawozdanie o masie ") + m_texts.subject;
+    QString markup = blank ? QStringLiteral("<h1 align=\"center\">%1</h1>").arg(report)
+                           : l(QStringLiteral("<h1 align=\"center\">%1 za okres od %2 do %3</h1>"), report,
+                               from, to);
+    markup += QStringLiteral("<table><tr>");
+    const QString number = HouseNumber::join(Markup::escape(numberA.toString()),
+                                             Markup::escape(numberB.toString()));
+    markup += l(QStringLiteral("<td colspan=\"2\"><p>%1</p><p>%2\n%3 %4\n%5 %6</p></td>"), m_texts.party,
+                Markup::escape(name), Markup::escape(street), number, Markup::escape(postcode),
+                Markup::escape(city));
+    const QString period = blank ? QStringLiteral(" .......... do ..........")
+                                 : l(QStringLiteral(" %1 do %2"), from, to);
+    markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p spacing-bottom=\"10\">")
+            + report + QStringLiteral(" za okres od") + period
+            + QStringLiteral("</p><p font-size=\"10\" bold=\"1\" align=\"center\">") + m_texts.formCode
+            + QStringLiteral("</p></td>");
+    markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p>Adresat:</p>"
+                             "<p>Marszałek Województwa</p></td></tr>");
+    markup += QStringLiteral("<tr>");
+    markup += l(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON jednostki "
+                               "sprawozdawczej:</p><p>%1</p></td>"),
+                Markup::escape(regon));
+    markup += l(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>%1</p></td>"),
+                Markup::escape(phone));
+    return markup + QStringLiteral("</tr></table>");
+}
+
+QString MassReport::massRow(const bool &leftAligned, const QVariant &label, const QVariantList &values)
+{
+    QString markup = QStringLiteral("<tr>");
+    markup += l(leftAligned ? QStringLiteral("<td><p>%1</p></td>")
+                            : QStringLiteral("<td><p align=\"right\">%1</p></td>"),
+                Markup::escape(label));
+    return markup + valueCells(values) + QStringLiteral("</tr>");
+}
+
+QString MassReport::valueCells(const QVariantList &values)
+{
+    QString cells;
+    for (const QVariant &value : values)
+        cells += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(d(value, true));
+    return cells;
+}
+
+QString MassReport::groupRecords(const QString &condition)
+{
+    return QStringLiteral("from packagings where ") + condition
+            + QStringLiteral(" and packagingMaterial_id in (%1) and `date` between date('%2') and date('%3')");
+}
+
+QList<double> MassReport::groupSums(const QString &statement, const QList<int> &materials, const QDate &from,
+                                    const QDate &to, const QVariant &extra, int columns)
+{
+    QStringList ids;
+    for (int id : materials)
+        ids.append(QString::number(id));
+    QSqlQuery query;
+    const bool found = Sql::exec(query, l(statement, ids.join(QLatin1Char(',')), from.toString(Qt::ISODate),
+                                          to.toString(Qt::ISODate), extra))
+            && query.next();
+    QList<double> values;
+    for (int column = 0; column < columns; ++column)
+        values.append(found ? query.value(column).toDouble() : 0.0);
+    return values;
+}

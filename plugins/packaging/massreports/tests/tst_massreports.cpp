@@ -1,0 +1,384 @@
+#include "documents/Documents.h"
+#include "massreports/MassCreated.h"
+#include "massreports/MassInside.h"
+#include "massreports/MassOutside.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// A dozen packaging records of 2024 and round it: paper of both kinds,
+// aluminium with a content, multi-material, a material outside the groups,
+// plastics of no kind, glass on both bounds of the year and a day before it,
+// one import and three exports.
+const QStringList Fixture{
+    "INSERT INTO packagings(date, packagingMaterial_id, packagingType_id, packagingOperation_id, weightA, "
+    "weightB, weightC) VALUES"
+    "('2024-03-01', 10, 1, 1, 1500, NULL, NULL), ('2024-03-02', 10, 2, 1, 500, NULL, NULL), "
+    "('2024-04-01', 90, 1, 1, 2000, 100, 50), ('2024-05-01', 120, 2, 1, 3000, NULL, NULL), "
+    "('2024-05-02', 999, 1, 1, 7000, NULL, NULL), ('2024-06-01', 20, NULL, 1, 4000, 250, 100), "
+    "('2024-01-01', 130, 1, 1, 1000, NULL, NULL), ('2024-12-31', 130, 1, 1, 1000, NULL, NULL), "
+    "('2023-12-31', 130, 1, 1, 5000, NULL, NULL), ('2024-07-01', 10, 1, 2, 800, NULL, NULL), "
+    "('2024-07-02', 100, 1, 3, 600, NULL, NULL), ('2024-07-03', 80, 2, 4, 400, NULL, NULL), "
+    "('2024-08-01', 20, NULL, 3, 900, NULL, NULL)",
+};
+
+const QString Label = QStringLiteral("<td><p(?: align=\"right\")?>%1</p></td>");
+
+Document *create(const QString &report, bool blank)
+{
+    if (report == QLatin1String("MassInside"))
+        return new MassInside(blank);
+    if (report == QLatin1String("MassOutside"))
+        return new MassOutside(blank);
+    return new MassCreated(blank);
+}
+
+// The one page of a report for 2024 (or the period given).
+QString page(const QString &report, const QDate &from = QDate(2024, 1, 1), const QDate &to = QDate(2024, 12, 31))
+{
+    const std::unique_ptr<Document> document(create(report, false));
+    const Document::PageList pages =
+            document->prepare({{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}});
+    return pages.size() == 1 && pages.first().first == QLatin1String("Dokument") ? pages.first().second
+                                                                                  : QString();
+}
+
+// The value cells of the row with the label, joined by "|"; the grey cell reads as empty.
+QString row(const QString &markup, const QString &label)
+{
+    const QRegularExpression pattern(QStringLiteral("<tr>") + Label.arg(QRegularExpression::escape(label))
+                                     + QStringLiteral("((?:<td[^>]*><p align=\"right\">[^<]*</p></td>)+)</tr>"));
+    const QRegularExpressionMatch match = pattern.match(markup);
+    if (!match.hasMatch())
+        return QStringLiteral("no row");
+    QStringList values;
+    static const QRegularExpression cell(QStringLiteral("<p align=\"right\">([^<]*)</p>"));
+    for (auto cells = cell.globalMatch(match.captured(1)); cells.hasNext();)
+        values.append(cells.next().captured(1));
+    return values.join(QLatin1Char('|'));
+}
+
+// The labels of the material rows in print order.
+QStringList labels(const QString &markup)
+{
+    QStringList found;
+    static const QRegularExpression label(QStringLiteral("<tr><td><p(?: align=\"right\")?>([^<]*)</p></td><td><p align"));
+    for (auto rows = label.globalMatch(markup); rows.hasNext();)
+        found.append(rows.next().captured(1));
+    return found;
+}
+
+} // namespace
+
+// The reports on the mass of packaging produced, imported and exported.
+class tst_MassReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(Fixture));
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+    }
+
+    void documents_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("produced") << "MassCreated" << "Masa wytworzonych opakowań";
+        QTest::newRow("imported") << "MassInside" << "Masa opakowań przywiezionych z zagranicy";
+        QTest::newRow("exported") << "MassOutside" << "Masa opakowań wywiezionych za granicę";
+    }
+
+    void documents()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, name);
+        const std::unique_ptr<Document> filled(create(report, false));
+        const std::unique_ptr<Document> blank(create(report, true));
+        QCOMPARE(filled->name(), name);
+        QCOMPARE(blank->name(), name);
+        QCOMPARE(filled->orientation(), 1);
+        QCOMPARE(blank->orientation(), 1);
+        QCOMPARE(filled->editor(), 2);
+        QCOMPARE(blank->editor(), 0);
+    }
+
+    void sums_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("values");
+        // Single-use, reusable, total, not meeting the limits, highest content.
+        QTest::newRow("paper of both kinds") << "MassCreated" << "Papier i tektura"
+                                             << "1,500|0,500|2,000|0,000|0,000";
+        QTest::newRow("plastics of no kind only in the last two")
+                << "MassCreated" << "Tworzywa sztuczne" << "0,000|0,000|0,000|0,250|100,000";
+        QTest::newRow("glass on both bounds, not the day before")
+                << "MassCreated" << "Szkło" << "2,000|0,000|2,000|0,000|0,000";
+        QTest::newRow("aluminium among the metals") << "MassCreated" << "Metale - ogółem"
+                                                    << "2,000|0,000|2,000|0,100|50,000";
+        QTest::newRow("aluminium in its own row") << "MassCreated" << "W tym: Aluminium"
+                                                  << "2,000|0,000|2,000|0,100|50,000";
+        QTest::newRow("no steel") << "MassCreated" << "Stal" << "0,000|0,000|0,000|0,000|0,000";
+        QTest::newRow("multi-material among the others")
+                << "MassCreated" << "Inne - ogółem" << "0,000|3,000|3,000|0,000|0,000";
+        QTest::newRow("multi-material in its own row")
+                << "MassCreated" << "Wielomateriałowe" << "0,000|3,000|3,000|0,000|0,000";
+        QTest::newRow("each record once in the total, material 999 nowhere")
+                << "MassCreated" << "RAZEM" << "5,500|3,500|9,000|0,350|";
+        QTest::newRow("imports only") << "MassInside" << "Papier i tektura" << "0,800|0,000|0,800|0,000|0,000";
+        QTest::newRow("imports total") << "MassInside" << "RAZEM" << "0,800|0,000|0,800|0,000|";
+        QTest::newRow("exported steel") << "MassOutside" << "Stal" << "0,600|0,000|0,600";
+        QTest::newRow("exported as packaging of products") << "MassOutside" << "W tym: Drewno"
+                                                           << "0,000|0,400|0,400";
+        QTest::newRow("exports of no kind nowhere") << "MassOutside" << "Tworzywa sztuczne" << "0,000|0,000|0,000";
+        QTest::newRow("exports total") << "MassOutside" << "RAZEM" << "0,600|0,400|1,000";
+        QTest::newRow("no paper exported") << "MassOutside" << "Papier i tektura"
+                                                       << "0,000|0,000|0,000";
+    }
+
+    void sums()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, label);
+        QFETCH(QString, values);
+        QCOMPARE(row(page(report), label), values);
+    }
+
+    void emptyPeriod()
+    {
+        for (const QString report : {"MassCreated", "MassOutside"}) {
+            const QString markup = page(report, QDate(2022, 1, 1), QDate(2022, 12, 31));
+            const bool five = report == QLatin1String("MassCreated");
+            const QString zeros = five ? QStringLiteral("0,000|0,000|0,000|0,000|0,000")
+                                       : QStringLiteral("0,000|0,000|0,000");
+            for (const MassReport::MaterialGroup &group : MassReport::materialGroups())
+                QCOMPARE(row(markup, group.label), zeros);
+            QCOMPARE(row(markup, QStringLiteral("RAZEM")), five ? QStringLiteral("0,000|0,000|0,000|0,000|")
+                                                                : zeros);
+        }
+    }
+
+    void labelsInOrder()
+    {
+        const QStringList nine{"Papier i tektura", "Tworzywa sztuczne", "Szkło", "Metale - ogółem",
+                               "W tym: Aluminium", "Stal", "Inne - ogółem", "W tym: Drewno", "Wielomateriałowe",
+                               "RAZEM"};
+        QCOMPARE(labels(page(QStringLiteral("MassCreated"))), nine);
+        QCOMPARE(labels(page(QStringLiteral("MassOutside"))), nine);
+        // Parts of a main group stand on the right.
+        QVERIFY(page(QStringLiteral("MassOutside")).contains(QLatin1String("<tr><td><p align=\"right\">Stal</p></td>")));
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("period");
+        // Today is fixed at 2024-05-20.
+        QTest::newRow("no dates") << QDate() << QDate() << "od 01-01-2024 do 20-05-2024";
+        QTest::newRow("only the end") << QDate() << QDate(2024, 3, 31) << "od 01-01-2024 do 31-03-2024";
+        QTest::newRow("only the start") << QDate(2024, 2, 1) << QDate() << "od 01-02-2024 do 20-05-2024";
+        QTest::newRow("reversed") << QDate(2024, 3, 31) << QDate(2024, 2, 1) << "od 01-02-2024 do 31-03-2024";
+    }
+
+    void period()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, period);
+        FixedToday today(QDate(2024, 5, 20));
+        const QString markup = page(QStringLiteral("MassCreated"), from, to);
+        QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">Sprawozdanie o masie wytworzonych opakowań "
+                                                 "za okres ")
+                                  + period + QStringLiteral("</h1>")));
+        QVERIFY(markup.contains(QStringLiteral("<p spacing-bottom=\"10\">Sprawozdanie o masie wytworzonych "
+                                               "opakowań za okres ")
+                                + period + QStringLiteral("</p>")));
+    }
+
+    void company_data()
+    {
+        QTest::addColumn<QStringList>("users");
+        QTest::addColumn<QString>("party");
+        QTest::addColumn<QString>("regon");
+        QTest::addColumn<QString>("phone");
+        const QString row = QStringLiteral("INSERT INTO users(id, baseName, baseStreet, baseLocaleNumberA, "
+                                           "baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon) VALUES");
+        QTest::newRow("flat with its slash")
+                << QStringList{row + "(1, 'Firma', 'Polna', '12', '/3', '00-950', 'Warszawa', '22 123', '123456785')"}
+                << "Firma\nPolna 12/3\n00-950 Warszawa" << "123456785" << "22 123";
+        QTest::newRow("flat without a slash")
+                << QStringList{row + "(1, 'Firma', 'Polna', '12', '3', '00-950', 'Warszawa', NULL, NULL)"}
+                << "Firma\nPolna 12/3\n00-950 Warszawa" << "" << "";
+        QTest::newRow("the later of two users")
+                << QStringList{row + "(1, 'Stara', 'A', '1', NULL, '1', 'B', '1', '1')",
+                               row + "(7, 'Nowa', 'Leśna', '5', NULL, '30-001', 'Kraków', '12 34', '987')"}
+                << "Nowa\nLeśna 5\n30-001 Kraków" << "987" << "12 34";
+        QTest::newRow("no user") << QStringList() << "\n \n " << "" << "";
+        QTest::newRow("markup in the texts")
+                << QStringList{row + "(1, 'Firma <Test> & Syn', '<b>', '1', NULL, '2', 'C', '<1>', '<2>')"}
+                << "Firma &lt;Test&gt; & Syn\n&lt;b&gt; 1\n2 C" << "&lt;2&gt;" << "&lt;1&gt;";
+    }
+
+    void company()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(QString, party);
+        QFETCH(QString, regon);
+        QFETCH(QString, phone);
+        QVERIFY(ModuleDatabase::run(QStringList{"DELETE FROM users"} + users));
+        const QString markup = page(QStringLiteral("MassOutside"));
+        QVERIFY(markup.contains(QStringLiteral("<td colspan=\"2\"><p>Eksporter opakowań lub eksporter produktów w "
+                                               "opakowaniach (imię i nazwisko lub nazwa oraz adres zamieszkania "
+                                               "lub siedziby):</p><p>")
+                                + party + QStringLiteral("</p></td>")));
+        QVERIFY(markup.contains(QStringLiteral("<tr><td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON "
+                                               "jednostki sprawozdawczej:</p><p>")
+                                + regon
+                                + QStringLiteral("</p></td><td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>")
+                                + phone + QStringLiteral("</p></td></tr></table>")));
+    }
+
+    void fragments()
+    {
+        MassCreated created(false);
+        QCOMPARE(created.massTableHead(),
+                 QStringLiteral("<p></p><p></p><table><tr><td width=\"20%\" rowspan=\"2\"><p>Rodzaj materiału z "
+                                "jakiego zostało wykonane opakowanie</p></td><td colspan=\"3\"><p>Masa wytworzonych "
+                                "opakowań</p></td><td colspan=\"2\"><p>Informacja o przestrzeganiu ograniczeń "
+                                "dotyczących maksymalnej sumy zawartości ołowiu, kadmu, rtęci i chromu "
+                                "sześciowartościowego w opakowaniu</p></td></tr><tr><td width=\"10%\"><p>"
+                                "Jednorazowych [Mg]</p></td><td width=\"10%\"><p>Wielokrotnego użytku [Mg]</p></td>"
+                                "<td width=\"10%\"><p>Ogółem [Mg]</p></td><td width=\"25%\"><p>Masa opakowań nie "
+                                "spełniających ograniczeń [Mg]</p></td><td width=\"25%\"><p>Najwyższa rzeczywista "
+                                "wartość sumy zawartości [mg/kg]</p></td></tr>"));
+        const QString importHead = MassInside(false).massTableHead();
+        QVERIFY2(importHead.contains(QStringLiteral("<td colspan=\"3\"><p>Masa przywiezionych z zagranicy opakowań"
+                                                    "</p></td>")),
+                 qPrintable(importHead));
+        QCOMPARE(MassOutside::exportMassTableHead(),
+                 QStringLiteral("<p></p><p></p><table><tr><td width=\"40%\" rowspan=\"2\"><p>Rodzaj materiału z "
+                                "jakiego zostało wykonane opakowanie</p></td><td colspan=\"3\"><p>Masa wywiezionych "
+                                "za granicę opakowań</p></td></tr><tr><td width=\"20%\"><p>Jednorazowych [Mg]</p>"
+                                "</td><td width=\"20%\"><p>Wielokrotnego użytku [Mg]</p></td><td width=\"20%\"><p>"
+                                "Ogółem [Mg]</p></td></tr>"));
+        QCOMPARE(MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0}),
+                 QStringLiteral("<tr><td><p align=\"right\">Stal</p></td><td><p align=\"right\">1,500</p></td>"
+                                "<td><p align=\"right\"></p></td><td><p align=\"right\">2,000</p></td></tr>"));
+        QCOMPARE(MassCreated::massTotalRow({1.0, 2.0, 3.0, 4.0, 5.0}),
+                 QStringLiteral("<tr><td><p>RAZEM</p></td><td><p align=\"right\">1,000</p></td><td><p align=\"right\">"
+                                "2,000</p></td><td><p align=\"right\">3,000</p></td><td><p align=\"right\">4,000</p>"
+                                "</td><td background-color=\"#e5e5e5\"><p align=\"right\"></p></td></tr>"));
+        QCOMPARE(MassOutside::exportMassTotalRow({1.0, 2.0, 3.0}),
+                 QStringLiteral("<tr><td><p>RAZEM</p></td><td><p align=\"right\">1,000</p></td><td><p align=\"right\">"
+                                "2,000</p></td><td><p align=\"right\">3,000</p></td></tr>"));
+    }
+
+    void blankForms_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("periodCell");
+        QTest::newRow("produced") << "MassCreated" << "Sprawozdanie o masie wytworzonych opakowań"
+                                  << "Sprawozdanie o masie wytworzonych opakowań za okres od .......... do "
+                                     "..........</p><p font-size=\"10\" bold=\"1\" align=\"center\">OPAK - 1";
+        QTest::newRow("imported") << "MassInside" << "Sprawozdanie o masie przywiezionych z zagranicy opakowań"
+                                  << "Sprawozdanie o masie przywiezionych z zagranicy opakowań za okres od "
+                                     ".......... do ..........</p><p font-size=\"10\" bold=\"1\" "
+                                     "align=\"center\">OPAK - 2";
+        QTest::newRow("exported") << "MassOutside" << "Sprawozdanie o masie wywiezionych za granicę opakowań"
+                                  << "Sprawozdanie o masie wywiezionych za granicę opakowań za okres od "
+                                     ".......... do ..........</p><p font-size=\"10\" bold=\"1\" "
+                                     "align=\"center\">OPAK - 3";
+    }
+
+    // The blank forms read no database: they build with none open.
+    void blankForms()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, title);
+        QFETCH(QString, periodCell);
+        m_database.reset();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        const std::unique_ptr<Document> document(create(report, true));
+        const Document::PageList pages = document->prepare({});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        const QString markup = pages.first().second;
+        QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + title + QStringLiteral("</h1><table><tr>")));
+        QVERIFY(markup.contains(QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p spacing-bottom=\"10\">")
+                                + periodCell
+                                + QStringLiteral("</p></td><td align=\"left\" rowspan=\"2\" width=\"25%\"><p>Adresat:"
+                                                 "</p><p>Marszałek Województwa</p></td></tr>")));
+        QVERIFY(markup.contains(QLatin1String(" siedziby):</p><p>\n \n </p></td>")));
+        QVERIFY(markup.contains(QLatin1String("jednostki sprawozdawczej:</p><p></p></td>")));
+        const bool five = report != QLatin1String("MassOutside");
+        const QString empty = five ? QStringLiteral("||||") : QStringLiteral("||");
+        QCOMPARE(row(markup, QStringLiteral("Szkło")), empty);
+        QCOMPARE(row(markup, QStringLiteral("RAZEM")), five ? QStringLiteral("||||") : empty);
+        QVERIFY(markup.endsWith(QLatin1String("</tr></table>")));
+    }
+
+    void printed_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("produced") << "MassCreated" << "OPAK - 1";
+        QTest::newRow("imported") << "MassInside" << "OPAK - 2";
+        QTest::newRow("exported") << "MassOutside" << "OPAK - 3";
+    }
+
+    void printed()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, code);
+        QVERIFY(ModuleDatabase::run({"DELETE FROM users", "INSERT INTO users(id, baseName) "
+                                                          "VALUES(1, 'Firma <Test> & Syn')"}));
+        Documents documents;
+        documents.lastPage(create(report, false), {{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
+                                                   {QStringLiteral("dateTo"), QDate(2024, 12, 31)}});
+        documents.findChild<QListWidget *>()->setCurrentRow(0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
+        MessageAnswers answers;
+        QVERIFY(documents.exportTo(file, QString()));
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(ToolOutput::landscape(file));
+        const QString text = ToolOutput::run(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-raw"), file, QStringLiteral("-")})
+                                     .simplified();
+        QVERIFY2(ToolOutput::inOrder(text, {"Sprawozdanie o masie", "za okres od 01-01-2024 do 31-12-2024",
+                                            "Firma <Test> & Syn", code, "Papier i tektura", "Tworzywa sztuczne",
+                                            "Szkło", "Metale - ogółem", "W tym: Aluminium", "Stal",
+                                            "Inne - ogółem", "W tym: Drewno", "Wielomateriałowe", "RAZEM"}),
+                 qPrintable(text));
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_MassReports)
+#include "tst_massreports.moc"

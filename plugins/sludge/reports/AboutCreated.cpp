@@ -1,0 +1,481 @@
+#include "AboutCreated.h"
+
+#include "IdCondition.h"
+
+#include "Markup.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// A box ticked by a truth value: 1 or 0.
+int tick(const QVariant &flag)
+{
+    return flag.toBool() ? 1 : 0;
+}
+
+// A row of a label and a spanning cell holding a borderless table of boxes.
+QString boxesRow(const QString &label, const QString &boxes)
+{
+    return QStringLiteral("<tr>")
+            + Document::l(QStringLiteral("<td><p>%1</p></td>"), label)
+            + QStringLiteral("<td colspan=\"3\">")
+            + QStringLiteral("<table border=\"0\" padding=\"0\">")
+            + QStringLiteral("<tr>") + boxes + QStringLiteral("</tr>")
+            + QStringLiteral("</table>")
+            + QStringLiteral("</td>")
+            + QStringLiteral("</tr>");
+}
+
+// One labelled box of a boxes row.
+QString box(const char *width, const char *label, int ticked)
+{
+    return Document::l(QStringLiteral("<td align=\"center\" width=\"%1%\"><p>%2</p>"
+                                      "<check checked=\"%3\"/></td>"),
+                       QString::fromLatin1(width), QString::fromUtf8(label), ticked);
+}
+
+// The day as the summary's statements compare it.
+QString day(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+const char *const PlantAddress = "Adres oczyszczalni ścieków";
+const char *const HolderAddress = "Adres posiadacza odpadów stosującego komunalne osady ściekowe";
+
+} // namespace
+
+AboutCreated::AboutCreated(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+QString AboutCreated::name() const
+{
+    return QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych");
+}
+
+int AboutCreated::editor() const
+{
+    return m_blank ? 0 : 1;
+}
+
+Document::PageList AboutCreated::prepare(const Values &values)
+{
+    if (m_blank) {
+        const QSqlRecord none;
+        QString markup = summaryTitleTable(QVariant(), QVariant());
+        markup += ownerAddress(QString::fromUtf8(PlantAddress), none);
+        for (int table = 0; table < 2; ++table) {
+            if (table == 1)
+                markup += ownerAddress(QString::fromUtf8(HolderAddress), none);
+            markup += decisionTableHead();
+            for (int row = 0; row < 3; ++row)
+                markup += TableMarkup::plainRow(QVariantList(5));
+            markup += TableMarkup::tableClose();
+        }
+        markup += compositionTable(none);
+        markup += applicationTableHead();
+        for (int row = 0; row < 3; ++row)
+            markup += TableMarkup::plainRow(QVariantList(8));
+        markup += TableMarkup::tableClose();
+        markup += applicationPlaceTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                        QVariant());
+        markup += preparerTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
+        return { { QStringLiteral("Szablon"), markup } };
+    }
+
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    const QSqlRecord preparer = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    dateLastYear(from, to);
+
+    PageList pages;
+    QSqlQuery groups;
+    if (!groups.exec(sludgeCompositionQuery(from, to)))
+        return pages;
+    while (groups.next()) {
+        pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
+                       page(groups.record(), from, to, preparer) });
+    }
+    return pages;
+}
+
+QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDate &to,
+                           const QSqlRecord &preparer) const
+{
+    const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
+    const QSqlRecord plant = sewageTreatmentPlant(id("sewageTreatmentPlant_id").toInt());
+
+    QString markup = summaryTitleTable(plant.value(QStringLiteral("name")).toString(), from.year());
+    markup += ownerAddress(QString::fromUtf8(PlantAddress), owner(id("ownerA_id").toInt()));
+    markup += decisionTable(sewageDecision(id("sewageDecisionA_id").toInt()));
+    markup += ownerAddress(QString::fromUtf8(HolderAddress), owner(id("ownerB_id").toInt()));
+    markup += decisionTable(sewageDecision(id("sewageDecisionB_id").toInt()));
+    markup += compositionTable(group);
+
+    // Every land holder the producer supplied, numbered from 1.
+    markup += applicationTableHead();
+    QSqlQuery applications;
+    if (applications.exec(applicationQuery(from, to, id("ownerA_id"), id("treatment_id"),
+                                           id("sewageType_id")))) {
+        for (int number = 1; applications.next(); ++number) {
+            const auto value = [&applications](const char *column) {
+                return applications.value(QString::fromLatin1(column));
+            };
+            const QString address = QStringList{ v(value("ownerStreet")), v(value("ownerCode")),
+                                                 v(value("ownerCity")) }
+                                            .join(QLatin1Char(' '));
+            const QString target = value("target").toString();
+            markup += TableMarkup::plainRow({ number, value("masas"), value("masad"),
+                                              value("ownerName"), address, value("surface"),
+                                              value("name"),
+                                              target == QLatin1String("0") ? QString() : target });
+        }
+    }
+    markup += TableMarkup::tableClose();
+
+    // The places of the page's own group, land holder included.
+    QSqlQuery places;
+    const QString placeStatement =
+            QStringLiteral("SELECT s.sewagePlace_id FROM sewages s "
+                           "WHERE s.date BETWEEN date('%1') AND date('%2')")
+                    .arg(day(from), day(to))
+            + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
+            + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
+            + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
+            + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"))
+            + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
+    if (places.exec(placeStatement)) {
+        for (int number = 1; places.next(); ++number) {
+            const QSqlRecord place = sewagePlace(places.value(0).toInt());
+            markup += applicationPlaceTable(number, place.value(QStringLiteral("province")),
+                                            place.value(QStringLiteral("district")),
+                                            place.value(QStringLiteral("commune")),
+                                            place.value(QStringLiteral("numberA")),
+                                            place.value(QStringLiteral("numberB")));
+        }
+    }
+
+    markup += preparerTable(preparer.value(QStringLiteral("personFirstName")),
+                            preparer.value(QStringLiteral("personSecondName")),
+                            preparer.value(QStringLiteral("personPhone")),
+                            preparer.value(QStringLiteral("personFax")),
+                            preparer.value(QStringLiteral("personEmail")));
+    return markup;
+}
+
+QString AboutCreated::ownerAddress(const QString &title, const QSqlRecord &owner) const
+{
+    return address(title, QString(), QString(), owner.value(QStringLiteral("city")),
+                   owner.value(QStringLiteral("phone")), owner.value(QStringLiteral("fax")),
+                   owner.value(QStringLiteral("street")), QString(), QString(),
+                   owner.value(QStringLiteral("postalCode")));
+}
+
+QString AboutCreated::decisionTable(const QSqlRecord &decision)
+{
+    QString markup = decisionTableHead();
+    if (!decision.isEmpty()) {
+        markup += TableMarkup::plainRow({ decision.value(QStringLiteral("name")),
+                                          decision.value(QStringLiteral("about")),
+                                          decision.value(QStringLiteral("dateFrom")),
+                                          decision.value(QStringLiteral("dateTo")),
+                                          decision.value(QStringLiteral("publisher")) });
+    }
+    return markup + TableMarkup::tableClose();
+}
+
+QString AboutCreated::compositionTable(const QSqlRecord &group)
+{
+    // The blank's group has no columns: every value reads as null.
+    const auto value = [&group](const QString &name) { return group.value(name); };
+    const auto aggregate = [&value](const QString &column, const char *which) {
+        return value(column + QLatin1String(which));
+    };
+    QString markup = compositionTableHead();
+    for (const CompositionLine &line : compositionLines()) {
+        switch (line.kind) {
+        case CompositionLine::Values:
+            markup += compositionRow(line.labels.at(0), aggregate(line.columns.at(0), "min"),
+                                     aggregate(line.columns.at(0), "max"),
+                                     aggregate(line.columns.at(0), "avg"));
+            break;
+        case CompositionLine::ValuePair:
+            markup += compositionPairRow(line.labels.at(0), line.labels.at(1),
+                                         aggregate(line.columns.at(0), "min"),
+                                         aggregate(line.columns.at(1), "min"),
+                                         aggregate(line.columns.at(0), "max"),
+                                         aggregate(line.columns.at(1), "max"),
+                                         aggregate(line.columns.at(0), "avg"),
+                                         aggregate(line.columns.at(1), "avg"));
+            break;
+        case CompositionLine::Salmonella:
+            markup += salmonellaRow(value(line.columns.at(0)), value(line.columns.at(1)));
+            break;
+        case CompositionLine::SludgeForm:
+            markup += sludgeFormRow(tick(value(line.columns.at(0))), tick(value(line.columns.at(1))),
+                                    tick(value(line.columns.at(2))));
+            break;
+        case CompositionLine::MassTotal:
+            markup += massTotalRow(line.labels.at(0), value(line.columns.at(0)));
+            break;
+        }
+    }
+    return markup + TableMarkup::tableClose();
+}
+
+QString AboutCreated::sludgeCompositionQuery(const QDate &from, const QDate &to)
+{
+    QString statement = QStringLiteral(
+            "SELECT s.ownerA_id AS ownerA_id, s.ownerB_id AS ownerB_id, "
+            "s.sewageTreatmentPlant_id AS sewageTreatmentPlant_id, s.treatment_id AS treatment_id, "
+            "s.sewagePlace_id AS sewagePlace_id, s.sewageType_id AS sewageType_id, "
+            "s.sewageDecisionA_id AS sewageDecisionA_id, s.sewageDecisionB_id AS sewageDecisionB_id, "
+            "t.isolationA AS isolationA, t.isolationB AS isolationB, "
+            "SUM(s.weightA) AS weightA, SUM(s.weightB) AS weightB, "
+            "t.formC AS formC, t.formA AS formA, t.formB AS formB");
+    // The lowest, highest and average value of every measured property, in
+    // the order of the composition rows.
+    for (const CompositionLine &line : compositionLines()) {
+        if (line.kind != CompositionLine::Values && line.kind != CompositionLine::ValuePair)
+            continue;
+        for (const QString &column : line.columns)
+            statement += QStringLiteral(", min(t.%1) AS %1min, max(t.%1) AS %1max, avg(t.%1) AS %1avg")
+                                 .arg(column);
+    }
+    statement += QStringLiteral(
+            " FROM sewages s, sewage_types t WHERE s.sewageType_id=t.id "
+            "AND s.date BETWEEN date('%1') AND date('%2') "
+            "GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
+            "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id");
+    return statement.arg(day(from), day(to));
+}
+
+QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
+                                       const QVariant &treatment, const QVariant &sludgeType)
+{
+    return QStringLiteral(
+                   "SELECT o.id AS owner_id, o.name AS ownerName, o.street AS ownerStreet, "
+                   "o.city AS ownerCity, o.postalCode AS ownerCode, m.id, g.id, s.surface, "
+                   "SUM(s.weightA) AS masaw, SUM(s.weightC) AS masas, SUM(s.weightD) AS masad, "
+                   "s.target AS target, s.treatment_id, g.name AS name "
+                   "FROM sewages s LEFT OUTER JOIN owners o ON s.ownerB_id=o.id "
+                   "LEFT OUTER JOIN sewage_places m ON s.sewagePlace_id=m.id "
+                   "LEFT OUTER JOIN soils g ON s.soil_id=g.id, sewage_types t "
+                   "WHERE t.id=s.sewageType_id")
+            + IdCondition::equals(QStringLiteral("s.treatment_id"), treatment)
+            + IdCondition::equals(QStringLiteral("s.sewageType_id"), sludgeType)
+            + IdCondition::equals(QStringLiteral("s.ownerA_id"), producer)
+            + QStringLiteral(" AND s.date BETWEEN date('%1') AND date('%2')").arg(day(from), day(to))
+            + QStringLiteral(" GROUP BY o.id, m.id, g.id, s.target");
+}
+
+QString AboutCreated::applicationPlaceTable(const QVariant &number, const QVariant &province,
+                                            const QVariant &district, const QVariant &commune,
+                                            const QVariant &plotNumber, const QVariant &surveyNumber)
+{
+    const QString row = QStringLiteral("<tr><td><p>%1</p></td><td><p>%2</p></td></tr>");
+    const auto labelled = [&row](const char *label, const QVariant &value) {
+        return row.arg(QString::fromUtf8(label), v(Markup::escape(value)));
+    };
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr>")
+            + l(QStringLiteral("<td rowspan=\"5\" width=\"7%\"><p>%1</p></td>"), number)
+            + QStringLiteral("<td rowspan=\"5\" width=\"23%\"><p>Miejsce stosowania komunalnych osadów "
+                             "ściekowych</p></td>")
+            + QStringLiteral("<td width=\"35%\"><p>województwo</p></td>")
+            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(province))
+            + QStringLiteral("</tr>")
+            + labelled("powiat", district) + labelled("gmina", commune)
+            + labelled("numer działki", plotNumber)
+            + labelled("numer obrębu geodezyjnego", surveyNumber)
+            + QStringLiteral("</table>");
+}
+
+const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
+{
+    static const QList<CompositionLine> lines{
+        { CompositionLine::Values, { QStringLiteral("Odczyn pH") }, { QStringLiteral("valueI") } },
+        { CompositionLine::Values, { QStringLiteral("Zawartość suchej masy [%]") },
+          { QStringLiteral("valueA") } },
+        { CompositionLine::Values, { QStringLiteral("Zawartość substancji organicznych [% s.m.]") },
+          { QStringLiteral("valueB") } },
+        { CompositionLine::ValuePair,
+          { QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
+            QStringLiteral("w tym: azotu amonowego [% s.m.]") },
+          { QStringLiteral("valueC"), QStringLiteral("valueD") } },
+        { CompositionLine::Values, { QStringLiteral("Zawartość fosforu ogólnego [% s.m.]") },
+          { QStringLiteral("valueE") } },
+        { CompositionLine::Values, { QStringLiteral("Zawartość wapnia [% s.m.]") },
+          { QStringLiteral("valueF") } },
+        { CompositionLine::Values, { QStringLiteral("Zawartość magnezu [% s.m.]") },
+          { QStringLiteral("valueG") } },
+        { CompositionLine::Values, { QStringLiteral("Kadm [mg/kg s.m.]") }, { QStringLiteral("metalB") } },
+        { CompositionLine::Values, { QStringLiteral("Miedź [mg/kg s.m.]") }, { QStringLiteral("metalD") } },
+        { CompositionLine::Values, { QStringLiteral("Nikiel [mg/kg s.m.]") }, { QStringLiteral("metalE") } },
+        { CompositionLine::Values, { QStringLiteral("Ołów [mg/kg s.m.]") }, { QStringLiteral("metalA") } },
+        { CompositionLine::Values, { QStringLiteral("Cynk [mg/kg s.m.]") }, { QStringLiteral("metalG") } },
+        { CompositionLine::Values, { QStringLiteral("Rtęć [mg/kg s.m.]") }, { QStringLiteral("metalF") } },
+        { CompositionLine::Values, { QStringLiteral("Chrom [mg/kg s.m.]") }, { QStringLiteral("metalC") } },
+        { CompositionLine::Values,
+          { QStringLiteral("Łączna liczba żywych jaj pasożytów [liczba/kg s. m. osadu]") },
+          { QStringLiteral("valueH") } },
+        { CompositionLine::Salmonella, {}, { QStringLiteral("isolationA"), QStringLiteral("isolationB") } },
+        { CompositionLine::SludgeForm, {},
+          { QStringLiteral("formC"), QStringLiteral("formA"), QStringLiteral("formB") } },
+        { CompositionLine::MassTotal,
+          { QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]") },
+          { QStringLiteral("weightA") } },
+        { CompositionLine::MassTotal,
+          { QStringLiteral("Sucha masa wytworzonych komunalnych osadów ściekowych [Mg]") },
+          { QStringLiteral("weightB") } },
+    };
+    return lines;
+}
+
+QString AboutCreated::summaryTitleTable(const QVariant &plantName, const QVariant &year)
+{
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"70%\"><p align=\"center\" bold=\"1\">Zbiorcze zestawienie "
+                             "danych o wytworzonych komunalnych osadach ściekowych</p></td>")
+            + QStringLiteral("<td align=\"left\" width=\"15%\"><p>Nr karty</p></td>")
+            + l(QStringLiteral("<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td>"),
+                year)
+            + QStringLiteral("</tr>")
+            + QStringLiteral("<tr>")
+            + l(QStringLiteral("<td colspan=\"3\"><p>Nazwa oczyszczalni ścieków</p><p>%1</p></td>"),
+                Markup::escape(plantName))
+            + QStringLiteral("</tr>")
+            + QStringLiteral("</table>");
+}
+
+QString AboutCreated::decisionTableHead()
+{
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr><td colspan=\"5\"><p>Decyzje</p></td></tr>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"20%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>")
+            + QStringLiteral("<td width=\"20%\"><p>Znak decyzji</p></td>")
+            + QStringLiteral("<td width=\"20%\"><p>Data wydania decyzji</p></td>")
+            + QStringLiteral("<td width=\"20%\"><p>Termin obowiązywania decyzji</p></td>")
+            + QStringLiteral("<td width=\"20%\"><p>Organ wydający decyzję</p></td>")
+            + QStringLiteral("</tr>");
+}
+
+QString AboutCreated::compositionTableHead()
+{
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
+                             "przeprowadzonej przez ich wytwórcę</p></td></tr>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"25%\"><p>Skład i właściwości komunalnych osadów "
+                             "ściekowych</p></td>")
+            + QStringLiteral("<td width=\"25%\"><p>Oznaczona najniższa wartość</p></td>")
+            + QStringLiteral("<td width=\"25%\"><p>Oznaczona najwyższa wartość</p></td>")
+            + QStringLiteral("<td width=\"25%\"><p>Średnia wartość z wszystkich oznaczeń w ciągu "
+                             "roku</p></td>")
+            + QStringLiteral("</tr>");
+}
+
+QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowest,
+                                     const QVariant &highest, const QVariant &average)
+{
+    const QString value = QStringLiteral("<td><p align=\"right\">%1</p></td>");
+    return QStringLiteral("<tr>")
+            + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(label))
+            + l(value, lowest) + l(value, highest) + l(value, average)
+            + QStringLiteral("</tr>");
+}
+
+QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant &label2,
+                                         const QVariant &lowest1, const QVariant &lowest2,
+                                         const QVariant &highest1, const QVariant &highest2,
+                                         const QVariant &average1, const QVariant &average2)
+{
+    // Each value on its own, so that no value's text is read as a marker.
+    const auto pair = [](const QString &cell, const QVariant &first, const QVariant &second) {
+        return cell.arg(v(first), v(second));
+    };
+    const QString values = QStringLiteral("<td><p align=\"right\">%1</p><p align=\"right\">%2</p></td>");
+    return QStringLiteral("<tr>")
+            + pair(QStringLiteral("<td><p>%1</p><p>%2</p></td>"), Markup::escape(label1),
+                   Markup::escape(label2))
+            + pair(values, lowest1, lowest2) + pair(values, highest1, highest2)
+            + pair(values, average1, average2)
+            + QStringLiteral("</tr>");
+}
+
+QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &notIsolated)
+{
+    return boxesRow(QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do "
+                                   "badań"),
+                    box("50", "wyizolowano", tick(isolated)) + box("50", "niewyizolowano", tick(notIsolated)));
+}
+
+QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
+{
+    return boxesRow(QStringLiteral("Postać komunalnych osadów ściekowych"),
+                    box("34", "płynna", liquid) + box("33", "ziemista", earthy)
+                            + box("33", "mazista", pasty));
+}
+
+QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
+{
+    return QStringLiteral("<tr>")
+            + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(label))
+            + l(QStringLiteral("<td colspan=\"3\"><p>%1</p></td>"), value)
+            + QStringLiteral("</tr>");
+}
+
+QString AboutCreated::applicationTableHead()
+{
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"7%\" rowspan=\"2\"><p>Lp.</p></td>")
+            + QStringLiteral("<td colspan=\"2\"><p>Masa zastosowanych komunalnych osadów "
+                             "ściekowych</p></td>")
+            + QStringLiteral("<td width=\"13%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
+                             "gruntową</p></td>")
+            + QStringLiteral("<td width=\"26%\" rowspan=\"2\"><p>Adres</p></td>")
+            + QStringLiteral("<td width=\"15%\" rowspan=\"2\"><p>Powierzchnia stosowania komunalnych "
+                             "osadów ściekowych [ha]</p></td>")
+            + QStringLiteral("<td width=\"10%\" rowspan=\"2\"><p>Typ gleby</p></td>")
+            + QStringLiteral("<td width=\"15%\" rowspan=\"2\"><p>Cel stosowania komunalnych osadów "
+                             "ściekowych</p></td>")
+            + QStringLiteral("</tr>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"7%\"><p>[Mg]</p></td>")
+            + QStringLiteral("<td width=\"7%\"><p>[Mg] s.m.</p></td>")
+            + QStringLiteral("</tr>");
+}
+
+QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &surname,
+                                    const QVariant &phone, const QVariant &fax,
+                                    const QVariant &email)
+{
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p align=\"center\" "
+                             "bold=\"1\">Dane sporządzającego</p></td></tr>")
+            + QStringLiteral("<tr>")
+            + l(QStringLiteral("<td><p>Imię</p><p>%1</p></td>"), Markup::escape(firstName))
+            + l(QStringLiteral("<td colspan=\"2\"><p>Nazwisko</p><p>%1</p></td>"), Markup::escape(surname))
+            + QStringLiteral("</tr>")
+            + QStringLiteral("<tr>")
+            + l(QStringLiteral("<td width=\"34%\"><p>Telefon służbowy</p><p>%1</p></td>"),
+                Markup::escape(phone))
+            + l(QStringLiteral("<td width=\"33%\"><p>Faks służbowy</p><p>%1</p></td>"), Markup::escape(fax))
+            + l(QStringLiteral("<td width=\"33%\"><p>E-mail służbowy</p><p>%1</p></td>"),
+                Markup::escape(email))
+            + QStringLiteral("</tr>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td><p spacing-bottom=\"40\">Data</p></td>")
+            + QStringLiteral("<td><p spacing-bottom=\"40\">Podpis sporządzającego</p></td>")
+            + QStringLiteral("<td><p spacing-bottom=\"40\">Podpis i pieczątka posiadacza odpadów</p></td>")
+            + QStringLiteral("</tr>")
+            + QStringLiteral("</table>");
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Document.h"
+
+// "Zbiorcze zestawienie o komunalnych osadach ściekowych": the annual
+// summary of municipal sewage sludge, one page per group of sludge records
+// (type, treatment, producer, land holder), or as a blank template one page
+// without values. Each section of a page comes from one builder below; a
+// table head leaves its table open for the rows that follow.
+class AboutCreated : public Document
+{
+public:
+    // What one row of the composition table prints and where its values come
+    // from.
+    struct CompositionLine
+    {
+        enum Kind {
+            Values,      // compositionRow: lowest, highest and average of one column
+            ValuePair,   // compositionPairRow: the same for two columns, one over the other
+            Salmonella,  // salmonellaRow: two flags of the sludge type
+            SludgeForm,  // sludgeFormRow: three flags of the sludge type
+            MassTotal,   // massTotalRow: the sum of a mass of the records
+        };
+        Kind kind;
+        QStringList labels;   // the printed label(s); none where the builder has its own
+        QStringList columns;  // the columns of sewage_types, or of sewages for a mass
+    };
+
+    // The report (false) or its blank template (true).
+    explicit AboutCreated(const bool &blank);
+
+    QString name() const override;
+    // The period form; none for the blank template.
+    int editor() const override;
+    // One page per group of the period's records ("Dokument 1", ...), or the
+    // one page "Szablon" of the blank template.
+    PageList prepare(const Values &values) override;
+
+    // The nineteen rows of the composition table, in page order.
+    static const QList<CompositionLine> &compositionLines();
+
+    // The complete title table: the title, the box "Nr karty" (never filled),
+    // the calendar year and the name of the treatment plant.
+    static QString summaryTitleTable(const QVariant &plantName, const QVariant &year);
+    // Opens a decisions table with its caption and head row.
+    static QString decisionTableHead();
+    // Opens the composition table with its caption and head row.
+    static QString compositionTableHead();
+    // One composition row: the label and the lowest, highest and average value.
+    static QString compositionRow(const QVariant &label, const QVariant &lowest,
+                                  const QVariant &highest, const QVariant &average);
+    // One composition row for two labels, each cell holding the first value
+    // over the second.
+    static QString compositionPairRow(const QVariant &label1, const QVariant &label2,
+                                      const QVariant &lowest1, const QVariant &lowest2,
+                                      const QVariant &highest1, const QVariant &highest2,
+                                      const QVariant &average1, const QVariant &average2);
+    // The Salmonella row: each flag read as a truth value (null is false).
+    static QString salmonellaRow(const QVariant &isolated, const QVariant &notIsolated);
+    // The row of the sludge's form: the boxes "płynna", "ziemista" and
+    // "mazista", each ticked by 1.
+    static QString sludgeFormRow(int liquid, int earthy, int pasty);
+    // A row of the label and one value over the three value columns.
+    static QString massTotalRow(const QVariant &label, const QVariant &value);
+    // Opens the application table with its two head rows.
+    static QString applicationTableHead();
+    // The complete table of the preparer's data and the signature boxes.
+    static QString preparerTable(const QVariant &firstName, const QVariant &surname,
+                                 const QVariant &phone, const QVariant &fax,
+                                 const QVariant &email);
+
+    // The statement of the page groups: the ids of each group of records of a
+    // known sludge type in the period, the flags of its type, its masses and
+    // the lowest, highest and average value of every measured property.
+    static QString sludgeCompositionQuery(const QDate &from, const QDate &to);
+    // The statement of a page's application rows: every land holder supplied
+    // in the period by the producer with the sludge type and treatment, one
+    // row per holder, place, soil and purpose.
+    static QString applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
+                                    const QVariant &treatment, const QVariant &sludgeType);
+    // The complete table of one place of application.
+    static QString applicationPlaceTable(const QVariant &number, const QVariant &province,
+                                         const QVariant &district, const QVariant &commune,
+                                         const QVariant &plotNumber, const QVariant &surveyNumber);
+
+private:
+    // The page of one group row of the main statement.
+    QString page(const QSqlRecord &group, const QDate &from, const QDate &to,
+                 const QSqlRecord &preparer) const;
+    // The composition table of a page; a null group gives the blank one.
+    static QString compositionTable(const QSqlRecord &group);
+    // A decisions table with the decision's row, when there is a decision.
+    static QString decisionTable(const QSqlRecord &decision);
+    // An address block of an owner: town, phones, street and postcode only.
+    QString ownerAddress(const QString &title, const QSqlRecord &owner) const;
+
+    bool m_blank;
+};

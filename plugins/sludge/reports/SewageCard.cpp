@@ -1,0 +1,292 @@
+#include "SewageCard.h"
+
+#include "IdCondition.h"
+
+#include "Logging.h"
+#include "Markup.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// The composition rows of the card: a property (two for the nitrogen) and a
+// heavy metal, with the sludge type's columns that hold their values.
+struct CompositionRow
+{
+    QStringList labels;
+    QStringList columns;
+    const char *metalLabel;
+    const char *metalColumn;
+};
+
+const QList<CompositionRow> &compositionRows()
+{
+    static const QList<CompositionRow> rows{
+        { { QStringLiteral("Zawartość suchej masy (s.m.) [%]") }, { QStringLiteral("valueA") }, "Kadm",
+          "metalB" },
+        { { QStringLiteral("Zawartość substancji organicznych [% s.m.]") }, { QStringLiteral("valueB") },
+          "Miedź", "metalD" },
+        { { QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
+            QStringLiteral("w tym: azotu amonowego [% s.m.]") },
+          { QStringLiteral("valueC"), QStringLiteral("valueD") }, "Nikiel", "metalE" },
+        { { QStringLiteral("Zawartość fosforu ogólnego [% s.m.]") }, { QStringLiteral("valueE") }, "Ołów",
+          "metalA" },
+        { { QStringLiteral("Zawartość wapnia [% s.m.]") }, { QStringLiteral("valueF") }, "Cynk", "metalG" },
+        { { QStringLiteral("Zawartość magnezu [% s.m.]") }, { QStringLiteral("valueG") }, "Rtęć", "metalF" },
+        { { QStringLiteral("Łączna liczba żywych jaj pasożytów [liczba/ kg s. m. osadu]") },
+          { QStringLiteral("valueH") }, "Chrom", "metalC" },
+    };
+    return rows;
+}
+
+const char *const SalmonellaTitle = "Bakterie z rodzaju Salmonella w 100g osadów przeznaczonych do badań";
+const char *const FormTitle = "Postać komunalnych osadów ściekowych:";
+
+// A box ticked by a truth value: 1 or 0.
+int tick(const QVariant &flag)
+{
+    return flag.toBool() ? 1 : 0;
+}
+
+// Texts joined by the separator, each printed as Document::v prints it.
+QString joined(const QString &separator, const QVariantList &parts)
+{
+    QStringList texts;
+    for (const QVariant &part : parts)
+        texts.append(Document::v(part));
+    return texts.join(separator);
+}
+
+// The day as the card's statements compare it.
+QString day(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+SewageCard::SewageCard(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+QString SewageCard::name() const
+{
+    return QStringLiteral("Karta ewidencji osadów");
+}
+
+int SewageCard::editor() const
+{
+    return m_blank ? 0 : 1;
+}
+
+Document::PageList SewageCard::prepare(const Values &values)
+{
+    if (m_blank) {
+        QString markup = headerTable(QVariant(), QVariant());
+        for (const char *title : { "Adres wytwórcy komunalnych osadów ściekowych", "Oczyszczalnia ścieków" })
+            markup += address(QString::fromUtf8(title), QString(), QString(), QString(), QString(),
+                              QString(), QString(), QString(), QString(), QString());
+        markup += composition(QVariant(), QSqlRecord());
+        markup += applicationHead();
+        for (int row = 0; row < 5; ++row)
+            markup += TableMarkup::plainRow(QVariantList(12));
+        markup += TableMarkup::tableClose();
+        return { { QStringLiteral("Szablon"), markup } };
+    }
+
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+    qCDebug(lcHelper) << "daty" << from << to;
+
+    PageList pages;
+    QSqlQuery groups;
+    const QString statement = QStringLiteral(
+            "SELECT ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id FROM sewages "
+            "WHERE `date` BETWEEN date('%1') AND date('%2') AND sewageType_id IS NOT NULL "
+            "GROUP BY ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id");
+    if (!groups.exec(statement.arg(day(from), day(to))))
+        return pages;
+    while (groups.next()) {
+        pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
+                       card(groups.value(0), groups.value(1), groups.value(2), groups.value(3), from,
+                            to) });
+    }
+    return pages;
+}
+
+QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
+                         const QVariant &treatmentId, const QVariant &plantId, const QDate &from,
+                         const QDate &to) const
+{
+    const QSqlRecord producer = owner(producerId.toInt());
+    const QSqlRecord plant = sewageTreatmentPlant(plantId.toInt());
+    const QSqlRecord type = sewageType(typeId.toInt());
+    const QSqlRecord treatmentRecord = treatment(treatmentId.toInt());
+
+    QString markup = headerTable(producer.value(QStringLiteral("name")).toString(), to.year());
+    markup += address(QStringLiteral("Adres wytwórcy komunalnych osadów ściekowych"), QString(), QString(),
+                      producer.value(QStringLiteral("city")), producer.value(QStringLiteral("phone")),
+                      producer.value(QStringLiteral("fax")), producer.value(QStringLiteral("street")),
+                      QString(), QString(), producer.value(QStringLiteral("postalCode")));
+    markup += address(QStringLiteral("Oczyszczalnia ścieków"), plant.value(QStringLiteral("province")),
+                      plant.value(QStringLiteral("commune")), plant.value(QStringLiteral("city")),
+                      plant.value(QStringLiteral("phone")), plant.value(QStringLiteral("fax")),
+                      plant.value(QStringLiteral("street")), plant.value(QStringLiteral("streetHouse")),
+                      plant.value(QStringLiteral("streetLocale")),
+                      plant.value(QStringLiteral("postalCode")));
+    markup += composition(treatmentRecord.value(QStringLiteral("name")), type);
+    markup += applicationHead();
+
+    // Every record of the group, month by month in the order of its dates.
+    QSqlQuery records;
+    const QString statement =
+            QStringLiteral("SELECT * FROM sewages WHERE `date` BETWEEN date('%1') AND date('%2') "
+                           "AND sewageType_id=%3")
+                    .arg(day(from), day(to))
+                    .arg(typeId.toLongLong())
+            + IdCondition::equals(QStringLiteral("treatment_id"), treatmentId)
+            + IdCondition::equals(QStringLiteral("ownerA_id"), producerId)
+            + IdCondition::equals(QStringLiteral("sewageTreatmentPlant_id"), plantId)
+            + QStringLiteral(" ORDER BY `date`, id");
+    if (records.exec(statement)) {
+        while (records.next()) {
+            const QSqlRecord holder = owner(records.value(QStringLiteral("ownerB_id")).toInt());
+            const QSqlRecord soilRecord = soil(records.value(QStringLiteral("soil_id")).toInt());
+            const QSqlRecord place = sewagePlace(records.value(QStringLiteral("sewagePlace_id")).toInt());
+            const QDate date = QDate::fromString(records.value(QStringLiteral("date")).toString(),
+                                                 QStringLiteral("yyyy-MM-dd"));
+            markup += TableMarkup::plainRow({
+                    monthName(date.month()),
+                    records.value(QStringLiteral("weightA")),
+                    records.value(QStringLiteral("weightB")),
+                    records.value(QStringLiteral("weightC")),
+                    records.value(QStringLiteral("weightD")),
+                    records.value(QStringLiteral("target")),
+                    holder.value(QStringLiteral("name")),
+                    joined(QStringLiteral(" "), { holder.value(QStringLiteral("street")),
+                                                  holder.value(QStringLiteral("postalCode")),
+                                                  holder.value(QStringLiteral("city")) }),
+                    records.value(QStringLiteral("cardNumber")),
+                    joined(QStringLiteral("/"), { place.value(QStringLiteral("province")),
+                                                  place.value(QStringLiteral("district")),
+                                                  place.value(QStringLiteral("commune")) }),
+                    records.value(QStringLiteral("surface")),
+                    soilRecord.value(QStringLiteral("name")),
+            });
+        }
+    }
+    markup += TableMarkup::tableClose();
+    return markup;
+}
+
+QString SewageCard::composition(const QVariant &treatmentName, const QSqlRecord &type) const
+{
+    const auto value = [&type](const QString &column) { return type.value(column); };
+    QString markup = compositionHead(treatmentName, value(QStringLiteral("valueI")));
+    for (const CompositionRow &row : compositionRows()) {
+        const QString metal = QString::fromUtf8(row.metalLabel);
+        const QVariant metalValue = value(QString::fromLatin1(row.metalColumn));
+        if (row.labels.size() == 2)
+            markup += pairRow(row.labels.at(0), row.labels.at(1), value(row.columns.at(0)),
+                              value(row.columns.at(1)), metal, metalValue);
+        else
+            markup += propertyRow(row.labels.at(0), value(row.columns.at(0)), metal, metalValue);
+    }
+    markup += TableMarkup::tableClose();
+    markup += activities(QString::fromUtf8(SalmonellaTitle),
+                         { QStringLiteral("wyizolowano"), QStringLiteral("niewyizolowano") },
+                         { tick(value(QStringLiteral("isolationA"))),
+                           tick(value(QStringLiteral("isolationB"))) },
+                         false);
+    markup += activities(QString::fromUtf8(FormTitle),
+                         { QStringLiteral("Płynna"), QStringLiteral("Ziarnista"), QStringLiteral("Mazista") },
+                         { tick(value(QStringLiteral("formC"))), tick(value(QStringLiteral("formA"))),
+                           tick(value(QStringLiteral("formB"))) },
+                         false);
+    return markup;
+}
+
+QString SewageCard::headerTable(const QVariant &producer, const QVariant &year)
+{
+    return QStringLiteral("<table><tr>")
+            + QStringLiteral("<td width=\"70%\"><p align=\"center\" bold=\"1\">KARTA EWIDENCJI KOMUNALNYCH "
+                             "OSADÓW ŚCIEKOWYCH</p></td>")
+            + QStringLiteral("<td align=\"left\" width=\"15%\"><p>Nr karty</p></td>")
+            + l(QStringLiteral("<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td>"), year)
+            + QStringLiteral("</tr><tr>")
+            + l(QStringLiteral("<td colspan=\"3\"><p>Wytwórca komunalnych osadów ściekowych</p><p>%1</p></td>"),
+                Markup::escape(producer))
+            + QStringLiteral("</tr></table>");
+}
+
+QString SewageCard::compositionHead(const QVariant &treatment, const QVariant &ph)
+{
+    return QStringLiteral("<table><tr>")
+            + l(QStringLiteral("<td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
+                               "przeprowadzonej przez ich wytwórcę</p><p>%1</p></td>"),
+                Markup::escape(treatment))
+            + QStringLiteral("</tr><tr>")
+            + QStringLiteral("<td colspan=\"4\"><p align=\"center\" bold=\"1\">Skład i właściwości "
+                             "komunalnych osadów ściekowych</p></td>")
+            + QStringLiteral("</tr><tr>")
+            + QStringLiteral("<td><p>Odczyn pH</p></td>")
+            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), ph)
+            + QStringLiteral("<td colspan=\"2\"><p align=\"center\" bold=\"1\">Zawartość metali ciężkich "
+                             "[mg/kg s.m.]</p></td>")
+            + QStringLiteral("</tr>");
+}
+
+QString SewageCard::propertyRow(const QVariant &label, const QVariant &value,
+                                const QVariant &metalLabel, const QVariant &metalValue)
+{
+    return QStringLiteral("<tr>")
+            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(label))
+            + l(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), value)
+            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
+            + l(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
+            + QStringLiteral("</tr>");
+}
+
+QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, const QVariant &value1,
+                            const QVariant &value2, const QVariant &metalLabel,
+                            const QVariant &metalValue)
+{
+    return QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"35%\"><p>%1</p><p>%2</p></td>")
+                      .arg(v(Markup::escape(label1)), v(Markup::escape(label2)))
+            + QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p><p align=\"right\">%2</p></td>")
+                      .arg(v(value1), v(value2))
+            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
+            + l(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
+            + QStringLiteral("</tr>");
+}
+
+QString SewageCard::applicationHead()
+{
+    return QStringLiteral("<table>")
+            + QStringLiteral("<tr><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych "
+                             "osadów ściekowych</p></td></tr>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td>")
+            + QStringLiteral("<td colspan=\"2\"><p>Masa wytworzonych osadów</p></td>")
+            + QStringLiteral("<td colspan=\"2\"><p>Masa zastosowanych osadów</p></td>")
+            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Cel zastosowania osadów</p></td>")
+            + QStringLiteral("<td width=\"10%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
+                             "gruntową</p></td>")
+            + QStringLiteral("<td width=\"10%\" rowspan=\"2\"><p>Adres</p></td>")
+            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Nr karty przekazania odpadu</p></td>")
+            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Miejsce zastosowania osadów</p></td>")
+            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Powierzchnia zastosowania osadów "
+                             "[ha]</p></td>")
+            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Typ gleby</p></td>")
+            + QStringLiteral("</tr>")
+            + QStringLiteral("<tr>")
+            + QStringLiteral("<td width=\"8%\"><p>[Mg]</p></td>")
+            + QStringLiteral("<td width=\"8%\"><p>[Mg s.m.]</p></td>")
+            + QStringLiteral("<td width=\"8%\"><p>[Mg]</p></td>")
+            + QStringLiteral("<td width=\"8%\"><p>[Mg s.m.]</p></td>")
+            + QStringLiteral("</tr>");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Document.h"
+
+// "Karta ewidencji osadów": the record card of municipal sewage sludge, one
+// card per producer, sludge type, treatment and treatment plant of the
+// period's records, each listing the applications of its records month by
+// month; or, as a blank template, one card without values.
+class SewageCard : public Document
+{
+public:
+    // The report (false) or its blank template (true).
+    explicit SewageCard(const bool &blank);
+
+    QString name() const override;
+    // The period form; none for the blank template.
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The complete header table: the title, the box "Nr karty" (never
+    // filled), the calendar year and the producer's name.
+    static QString headerTable(const QVariant &producer, const QVariant &year);
+    // Opens the composition table: the treatment, the section title and the
+    // pH row with the heading of the heavy metals.
+    static QString compositionHead(const QVariant &treatment, const QVariant &ph);
+    // One composition row: a property and a metal, each with its value.
+    static QString propertyRow(const QVariant &label, const QVariant &value,
+                               const QVariant &metalLabel, const QVariant &metalValue);
+    // A composition row with two properties, one over the other, and a metal.
+    static QString pairRow(const QVariant &label1, const QVariant &label2, const QVariant &value1,
+                           const QVariant &value2, const QVariant &metalLabel,
+                           const QVariant &metalValue);
+    // Opens the application table: its title row and two head rows.
+    static QString applicationHead();
+
+private:
+    // One card's markup for the group of the producer, type, treatment and plant.
+    QString card(const QVariant &producerId, const QVariant &typeId, const QVariant &treatmentId,
+                 const QVariant &plantId, const QDate &from, const QDate &to) const;
+    // The composition rows, the Salmonella and the form boxes of a sludge type.
+    QString composition(const QVariant &treatmentName, const QSqlRecord &type) const;
+
+    bool m_blank;
+};

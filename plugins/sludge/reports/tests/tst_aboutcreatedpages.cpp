@@ -1,0 +1,235 @@
+#include "reports/AboutCreated.h"
+#include "testing/SludgeTest.h"
+
+#include "FixedToday.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+using namespace SludgeTest;
+
+namespace {
+
+Document::Values period(const QDate &from, const QDate &to)
+{
+    Document::Values values;
+    if (from.isValid())
+        values.insert(QStringLiteral("dateFrom"), from);
+    if (to.isValid())
+        values.insert(QStringLiteral("dateTo"), to);
+    return values;
+}
+
+const Document::Values Year2024 = period(QDate(2024, 1, 1), QDate(2024, 12, 31));
+
+// The data rows of the application table of a page.
+QStringList applicationRows(const QString &page)
+{
+    const int head = page.indexOf(QStringLiteral("<p>[Mg] s.m.</p></td></tr>"));
+    const QString rest = page.mid(head);
+    const QString table = rest.left(rest.indexOf(QStringLiteral("</table>")));
+    return rows(table);
+}
+
+// The place tables of a page, each as its cell texts joined by "|".
+QStringList placeTables(const QString &page)
+{
+    QStringList tables;
+    for (const QString &table : pieces(page, QStringLiteral("<table><tr><td rowspan=\"5\".*?</table>"))) {
+        QStringList cells;
+        for (const QString &cell : pieces(table, QStringLiteral("<p>[^<]*</p>")))
+            cells.append(cell.mid(3, cell.size() - 7));
+        tables.append(cells.join(QLatin1Char('|')));
+    }
+    return tables;
+}
+
+QString place(const QString &number, const QStringList &values)
+{
+    return QStringList{ number, "Miejsce stosowania komunalnych osadów ściekowych", "województwo",
+                        values.value(0), "powiat", values.value(1), "gmina", values.value(2),
+                        "numer działki", values.value(3), "numer obrębu geodezyjnego", values.value(4) }
+            .join(QLatin1Char('|'));
+}
+
+const QString Place1 = place("1", { "mazowieckie", "warszawski", "Wola", "12/3", "0007" });
+
+} // namespace
+
+class tst_AboutCreatedPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(documentFixture()));
+    }
+
+    void cleanup() { m_database.reset(); }
+
+    void blankReadsNothing()
+    {
+        m_database.reset();
+        const Document::PageList pages = AboutCreated(true).prepare(Year2024);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
+        const QString blank = pages.first().second;
+        QVERIFY(blank.startsWith(AboutCreated::summaryTitleTable(QVariant(), QVariant())));
+        QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
+        QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
+        // Three empty rows in each decisions table and in the application table.
+        const QString decisionRow = QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(5)
+                + QStringLiteral("</tr>");
+        QCOMPARE(blank.count(decisionRow.repeated(3) + QStringLiteral("</table>")), 2);
+        QCOMPARE(applicationRows(blank),
+                 QStringList(3, QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(8)
+                                        + QStringLiteral("</tr>")));
+        QCOMPARE(placeTables(blank), QStringList{ place("", {}) });
+        QVERIFY(blank.endsWith(AboutCreated::preparerTable(QVariant(), QVariant(), QVariant(), QVariant(),
+                                                           QVariant())));
+    }
+
+    void recordsWithoutATypeGiveNoPage()
+    {
+        QVERIFY(addRecord(1, "2024-03-01", { { "sewageType_id", QVariant() } }));
+        QVERIFY(addRecord(2, "2024-03-01", { { "sewageType_id", 77 } }));
+        QVERIFY(AboutCreated(false).prepare(Year2024).isEmpty());
+    }
+
+    void onePage()
+    {
+        QVERIFY(addRecord(1, "2024-03-01"));
+        QVERIFY(addRecord(2, "2024-04-01", { { "weightA", 2.5 }, { "weightB", QVariant() } }));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
+        const QString page = pages.first().second;
+        QVERIFY(page.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
+        // Both address blocks from the owners: the producer's, then the holder's.
+        QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa", "Wodna 1", "00-001",
+                                  "Decyzje", "<td><p>Zezwolenie</p></td><td><p>OŚ.1.2024</p></td>"
+                                  "<td><p>2024-01-02</p></td><td><p>2029-01-01</p></td>"
+                                  "<td><p>Starosta</p></td>",
+                                  "Adres posiadacza odpadów", "Nowa Wieś", "Polna 2", "05-100",
+                                  "<td><p>Decyzja</p></td><td><p>RŚ.2.2024</p></td>"
+                                  "<td><p>2024-02-03</p></td>" }));
+        QVERIFY(page.contains(AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 7.0, 7.0, 7.0)));
+        QVERIFY(page.contains(AboutCreated::compositionPairRow(
+                QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
+                QStringLiteral("w tym: azotu amonowego [% s.m.]"), 4.5, 1.25, 4.5, 1.25, 4.5, 1.25)));
+        QVERIFY(page.contains(AboutCreated::salmonellaRow(1, 0)));
+        // formA alone: "ziemista".
+        QVERIFY(page.contains(AboutCreated::sludgeFormRow(0, 1, 0)));
+        QVERIFY(page.contains(AboutCreated::massTotalRow(
+                QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 12.5)));
+        QVERIFY(page.contains(AboutCreated::massTotalRow(
+                QStringLiteral("Sucha masa wytworzonych komunalnych osadów ściekowych [Mg]"), 2.5)));
+        QCOMPARE(applicationRows(page),
+                 QStringList{ "<tr><td><p>1</p></td><td><p>16,00</p></td><td><p>4,00</p></td>"
+                              "<td><p>Rolnik Nowak</p></td><td><p>Polna 2 05-100 Nowa Wieś</p></td>"
+                              "<td><p>1,50</p></td><td><p>Gliniasta</p></td><td><p>1</p></td></tr>" });
+        QCOMPARE(placeTables(page), QStringList{ Place1 });
+        QVERIFY(page.endsWith(AboutCreated::preparerTable("Anna", "Kowalska", "600", "601", "a@b.pl")));
+    }
+
+    void decisionRowsOnlyForDecisions()
+    {
+        QVERIFY(addRecord(1, "2024-03-01", { { "sewageDecisionA_id", QVariant() },
+                                             { "sewageDecisionB_id", 99 } }));
+        const QString page = AboutCreated(false).prepare(Year2024).first().second;
+        QCOMPARE(page.count(AboutCreated::decisionTableHead() + QStringLiteral("</table>")), 2);
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("year");
+        // Today is fixed at 2025-03-31.
+        QTest::newRow("only the last day") << QDate() << QDate(2025, 2, 1) << 1 << "2024";
+        QTest::newRow("no dates") << QDate() << QDate() << 1 << "2024";
+        QTest::newRow("across two years") << QDate(2023, 7, 1) << QDate(2024, 6, 30) << 1 << "2023";
+        QTest::newRow("reversed") << QDate(2024, 12, 31) << QDate(2024, 1, 1) << 0 << "";
+    }
+
+    void period()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, pages);
+        QFETCH(QString, year);
+        FixedToday today(QDate(2025, 3, 31));
+        QVERIFY(addRecord(1, "2024-03-01"));
+        QVERIFY(addRecord(2, "2025-01-15"));
+        const Document::PageList list = AboutCreated(false).prepare(::period(from, to));
+        QCOMPARE(list.size(), pages);
+        if (pages)
+            QVERIFY(list.first().second.contains(
+                    QStringLiteral("<p>Rok kalendarzowy</p><p>%1</p>").arg(year)));
+    }
+
+    void twoHoldersOfOneProducer()
+    {
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO owners(id, name, street, postalCode, city) "
+                                      "VALUES(3, 'Sad Kowalski', NULL, '06-200', 'Maków')" }));
+        QVERIFY(addRecord(1, "2024-03-01"));
+        QVERIFY(addRecord(2, "2024-05-01", { { "ownerB_id", 3 }, { "sewagePlace_id", 2 },
+                                             { "target", "0" } }));
+        QVERIFY(addRecord(3, "2024-06-01", { { "ownerB_id", 3 }, { "sewagePlace_id", QVariant() },
+                                             { "target", "3" } }));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(1).first, QStringLiteral("Dokument 2"));
+        for (const Document::Page &page : pages) {
+            const QStringList rows = applicationRows(page.second);
+            QCOMPARE(rows.size(), 3);
+            QVERIFY(rows.at(0).startsWith(QStringLiteral("<tr><td><p>1</p></td>")));
+            QVERIFY(rows.at(2).startsWith(QStringLiteral("<tr><td><p>3</p></td>")));
+            QCOMPARE(rows.filter(QStringLiteral("Rolnik Nowak")).size(), 1);
+            // A holder without a street: the address begins with the blank.
+            QCOMPARE(rows.filter(QStringLiteral("<td><p> 06-200 Maków</p></td>")).size(), 2);
+            // The purposes "0" and "3".
+            QCOMPARE(rows.filter(QStringLiteral("<td><p></p></td></tr>")).size(), 1);
+            QCOMPARE(rows.filter(QStringLiteral("<td><p>3</p></td></tr>")).size(), 1);
+        }
+        // Each page its own holder's places; a placeless record an empty table.
+        QCOMPARE(placeTables(pages.at(0).second), QStringList{ Place1 });
+        QCOMPARE(placeTables(pages.at(1).second),
+                 (QStringList{ place("1", { "łódzkie", "łódzki", "Zgierz", "44", "0012" }), place("2", {}) }));
+    }
+
+    void producerlessGroup()
+    {
+        QVERIFY(addRecord(1, "2024-03-01", { { "ownerA_id", QVariant() } }));
+        QVERIFY(addRecord(2, "2024-04-01"));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 2);
+        // Each group lists its own application alone.
+        for (const Document::Page &page : pages) {
+            QCOMPARE(applicationRows(page.second).size(), 1);
+            QVERIFY(applicationRows(page.second).first().contains(QStringLiteral("<td><p>8,00</p></td>")));
+            QCOMPARE(placeTables(page.second), QStringList{ Place1 });
+        }
+    }
+
+    void nullTreatmentGroups()
+    {
+        QVERIFY(addRecord(1, "2024-03-01", { { "treatment_id", QVariant() } }));
+        QVERIFY(addRecord(2, "2024-04-01", { { "treatment_id", QVariant() }, { "weightC", 1.0 } }));
+        QVERIFY(addRecord(3, "2024-05-01"));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(applicationRows(pages.at(0).second).size(), 1);
+        QVERIFY(applicationRows(pages.at(0).second).first().contains(QStringLiteral("<td><p>9,00</p></td>")));
+        QVERIFY(applicationRows(pages.at(1).second).first().contains(QStringLiteral("<td><p>8,00</p></td>")));
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_AboutCreatedPages)
+#include "tst_aboutcreatedpages.moc"

@@ -1,0 +1,325 @@
+#include "reports/SewageCard.h"
+#include "testing/SludgeTest.h"
+
+#include "FixedToday.h"
+
+#include "TestMain.h"
+
+using namespace SludgeTest;
+
+namespace {
+
+Document::Values period(const QDate &from, const QDate &to)
+{
+    return { { QStringLiteral("dateFrom"), from }, { QStringLiteral("dateTo"), to } };
+}
+
+const Document::Values Year2024 = period(QDate(2024, 1, 1), QDate(2024, 12, 31));
+
+// The application rows of a card: the rows after the table's head.
+QStringList applicationRows(const QString &card)
+{
+    const QString table = card.mid(card.indexOf(QStringLiteral("Stosowanie komunalnych")));
+    return rows(table).mid(2);
+}
+
+// The first cell of each application row.
+QStringList months(const QString &card)
+{
+    QStringList names;
+    for (const QString &row : applicationRows(card))
+        names.append(row.section(QStringLiteral("<p>"), 1, 1).section(QStringLiteral("</p>"), 0, 0));
+    return names;
+}
+
+// The states of the check boxes after the text, in order.
+QString boxesAfter(const QString &markup, const QString &title)
+{
+    const QString from = markup.mid(markup.indexOf(title));
+    const QString table = from.left(from.indexOf(QStringLiteral("</table>")));
+    QString states;
+    for (const QString &box : pieces(table, QStringLiteral("checked=\"\\d\"")))
+        states += box.at(9);
+    return states;
+}
+
+} // namespace
+
+class tst_SewageCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(documentFixture()));
+    }
+
+    void cleanup()
+    {
+        setPrecision(3);
+        m_database.reset();
+    }
+
+    void document_data()
+    {
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<int>("editor");
+        QTest::newRow("report") << false << 1;
+        QTest::newRow("blank template") << true << 0;
+    }
+
+    void document()
+    {
+        QFETCH(bool, blank);
+        QFETCH(int, editor);
+        SewageCard card(blank);
+        QCOMPARE(card.name(), QStringLiteral("Karta ewidencji osadów"));
+        QCOMPARE(card.editor(), editor);
+        QCOMPARE(card.orientation(), 0);
+    }
+
+    void noTypedRecordsNoCards()
+    {
+        QVERIFY(addRecord(1, "2024-03-01", { { "sewageType_id", QVariant() } }));
+        QVERIFY(SewageCard(false).prepare(Year2024).isEmpty());
+    }
+
+    void oneCardPerGroupMonthByMonth()
+    {
+        QVERIFY(addRecord(1, "2024-06-10"));
+        QVERIFY(addRecord(2, "2024-03-05"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^daty"));
+        const Document::PageList pages = SewageCard(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
+        QCOMPARE(months(pages.first().second), (QStringList{ "Marzec", "Czerwiec" }));
+        const QString card = pages.first().second;
+        QVERIFY(card.contains(QStringLiteral("<p>Rok kalendarzowy</p><p>2024</p>")));
+        QVERIFY(card.contains(QStringLiteral("<p>Wytwórca komunalnych osadów ściekowych</p><p>Wodociągi</p>")));
+        // The record's cells in the order of the head.
+        QCOMPARE(applicationRows(card).first(),
+                 QStringLiteral("<tr><td><p>Marzec</p></td><td><p>10,00</p></td><td><p>2,50</p></td>"
+                                "<td><p>8,00</p></td><td><p>2,00</p></td><td><p>1</p></td>"
+                                "<td><p>Rolnik Nowak</p></td><td><p>Polna 2 05-100 Nowa Wieś</p></td>"
+                                "<td><p>K1</p></td><td><p>mazowieckie/warszawski/Wola</p></td>"
+                                "<td><p>1,50</p></td><td><p>Gliniasta</p></td></tr>"));
+    }
+
+    void plantsMakeCards()
+    {
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO sewage_treatment_plants(id, name) VALUES(2, 'Południe')" }));
+        QVERIFY(addRecord(1, "2024-03-05"));
+        QVERIFY(addRecord(2, "2024-04-05", { { "sewageTreatmentPlant_id", 2 } }));
+        QVERIFY(addRecord(3, "2024-05-05"));
+        const Document::PageList pages = SewageCard(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(0).first, QStringLiteral("Dokument 1"));
+        QCOMPARE(pages.at(1).first, QStringLiteral("Dokument 2"));
+        QCOMPARE(months(pages.at(0).second), (QStringList{ "Marzec", "Maj" }));
+        QCOMPARE(months(pages.at(1).second), QStringList{ "Kwiecień" });
+    }
+
+    void nullKeysKeepTheirOwnRecords_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("treatment") << "treatment_id";
+        QTest::newRow("producer") << "ownerA_id";
+        QTest::newRow("plant") << "sewageTreatmentPlant_id";
+    }
+
+    void nullKeysKeepTheirOwnRecords()
+    {
+        QFETCH(QString, column);
+        QVERIFY(addRecord(1, "2024-03-05"));
+        QVERIFY(addRecord(2, "2024-04-05", { { column, QVariant() } }));
+        QVERIFY(addRecord(3, "2024-05-05", { { column, 0 } }));
+        const Document::PageList pages = SewageCard(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 3);
+        QStringList listed;
+        for (const Document::Page &page : pages)
+            listed.append(months(page.second).join(','));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{ "Kwiecień", "Maj", "Marzec" }));
+    }
+
+    void nullTreatmentShowsEmpty()
+    {
+        QVERIFY(addRecord(1, "2024-03-05", { { "treatment_id", QVariant() } }));
+        const QString card = SewageCard(false).prepare(Year2024).first().second;
+        QVERIFY(card.contains(QStringLiteral("przeprowadzonej przez ich wytwórcę</p><p></p></td>")));
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("swapped") << QDate(2024, 12, 31) << QDate(2024, 1, 1)
+                                 << QStringList{ "Styczeń", "Grudzień" } << "2024";
+        QTest::newRow("first day") << QDate(2024, 1, 1) << QDate(2024, 1, 1)
+                                   << QStringList{ "Styczeń" } << "2024";
+        QTest::newRow("last day") << QDate(2024, 12, 31) << QDate(2024, 12, 31)
+                                  << QStringList{ "Grudzień" } << "2024";
+        QTest::newRow("into the next year") << QDate(2024, 12, 1) << QDate(2025, 2, 28)
+                                            << QStringList{ "Grudzień", "Luty" } << "2025";
+        // Today is fixed at 2025-03-31.
+        QTest::newRow("no dates") << QDate() << QDate() << QStringList{ "Luty", "Marzec" } << "2025";
+    }
+
+    void period()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, year);
+        FixedToday today(QDate(2025, 3, 31));
+        QVERIFY(addRecord(1, "2024-01-01"));
+        QVERIFY(addRecord(2, "2024-12-31"));
+        QVERIFY(addRecord(3, "2025-02-01"));
+        QVERIFY(addRecord(4, "2025-03-31"));
+        QVERIFY(addRecord(5, "2023-12-31"));
+        Document::Values values;
+        if (from.isValid())
+            values.insert(QStringLiteral("dateFrom"), from);
+        if (to.isValid())
+            values.insert(QStringLiteral("dateTo"), to);
+        const Document::PageList pages = SewageCard(false).prepare(values);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(months(pages.first().second), listed);
+        QVERIFY(pages.first().second.contains(QStringLiteral("<p>Rok kalendarzowy</p><p>%1</p>").arg(year)));
+    }
+
+    void valuesIgnoreThePrecision()
+    {
+        setPrecision(1);
+        QVERIFY(addRecord(1, "2024-03-05", { { "weightA", 12.5 } }));
+        const QString card = SewageCard(false).prepare(Year2024).first().second;
+        QVERIFY(card.contains(QStringLiteral("<td><p>Odczyn pH</p></td><td><p align=\"right\">7,00</p></td>")));
+        QVERIFY(applicationRows(card).first().contains(QStringLiteral("<td><p>12,50</p></td>")));
+        QVERIFY(card.contains(QStringLiteral("<td width=\"35%\"><p>Łączna liczba żywych jaj pasożytów "
+                                             "[liczba/ kg s. m. osadu]</p></td><td width=\"15%\"><p "
+                                             "align=\"right\">12,50</p></td><td width=\"35%\"><p>Chrom</p>"
+                                             "</td><td width=\"15%\"><p align=\"right\">20,00</p></td>")));
+        QVERIFY(card.contains(QStringLiteral(
+                "<td width=\"35%\"><p>Zawartość azotu ogólnego [% s.m.]</p><p>w tym: azotu amonowego "
+                "[% s.m.]</p></td><td width=\"15%\"><p align=\"right\">4,50</p><p align=\"right\">1,25</p>"
+                "</td><td width=\"35%\"><p>Nikiel</p></td>")));
+    }
+
+    void boxes_data()
+    {
+        QTest::addColumn<QString>("flags");  // formA, formB, formC, isolationA, isolationB
+        QTest::addColumn<QString>("salmonella");
+        QTest::addColumn<QString>("form");   // Płynna, Ziarnista, Mazista
+        QTest::newRow("only formA") << "10000" << "00" << "010";
+        QTest::newRow("only formC") << "00100" << "00" << "100";
+        QTest::newRow("both findings") << "00011" << "11" << "000";
+        QTest::newRow("pasty, isolated") << "01010" << "10" << "001";
+    }
+
+    void boxes()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, salmonella);
+        QFETCH(QString, form);
+        const QStringList columns{ "formA", "formB", "formC", "isolationA", "isolationB" };
+        for (int i = 0; i < columns.size(); ++i)
+            QVERIFY(ModuleDatabase::run({ QStringLiteral("UPDATE sewage_types SET %1=%2")
+                                                  .arg(columns.at(i), flags.at(i)) }));
+        QVERIFY(addRecord(1, "2024-03-05"));
+        const QString card = SewageCard(false).prepare(Year2024).first().second;
+        QCOMPARE(boxesAfter(card, QStringLiteral("Salmonella w 100g")), salmonella);
+        QCOMPARE(boxesAfter(card, QStringLiteral("Postać komunalnych")), form);
+    }
+
+    void missingHolderAndPlace()
+    {
+        QVERIFY(addRecord(1, "2024-03-05", { { "ownerB_id", 99 }, { "sewagePlace_id", QVariant() },
+                                             { "date", "2024-03-05" } }));
+        const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
+        QVERIFY(row.contains(QStringLiteral("<td><p>1</p></td><td><p></p></td><td><p>  </p></td><td><p>K1"
+                                            "</p></td><td><p>//</p></td>")));
+    }
+
+    void escapedTexts()
+    {
+        QVERIFY(ModuleDatabase::run({ "UPDATE owners SET name='A<B & C' WHERE id=1",
+                                      "UPDATE treatments SET name='<T>' WHERE id=1" }));
+        QVERIFY(addRecord(1, "2024-03-05", { { "cardNumber", "<K>" }, { "target", "<1>" } }));
+        const QString card = SewageCard(false).prepare(Year2024).first().second;
+        QVERIFY(card.contains(QStringLiteral("<p>A&lt;B & C</p>")));
+        QVERIFY(card.contains(QStringLiteral("<p>&lt;T&gt;</p>")));
+        QVERIFY(card.contains(QStringLiteral("<td><p>&lt;K&gt;</p></td>")));
+        QVERIFY(card.contains(QStringLiteral("<td><p>&lt;1&gt;</p></td>")));
+    }
+
+    void blankTemplate()
+    {
+        QVERIFY(addRecord(1, "2024-03-05"));
+        m_database.reset();
+        const Document::PageList pages = SewageCard(true).prepare(Year2024);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
+        const QString blank = pages.first().second;
+        QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
+        QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
+        QCOMPARE(applicationRows(blank).size(), 5);
+        QCOMPARE(applicationRows(blank).first(), QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(12)
+                                                          + QStringLiteral("</tr>"));
+        QVERIFY(blank.startsWith(SewageCard::headerTable(QVariant(), QVariant())));
+        QVERIFY(blank.contains(SewageCard::compositionHead(QVariant(), QVariant())));
+        QVERIFY(blank.contains(SewageCard::applicationHead()));
+    }
+
+    void heads_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("header") << SewageCard::headerTable(QVariant(), QVariant())
+                                << "<table><tr><td width=\"70%\"><p align=\"center\" bold=\"1\">KARTA "
+                                   "EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH</p></td><td align=\"left\" "
+                                   "width=\"15%\"><p>Nr karty</p></td><td align=\"left\" width=\"15%\">"
+                                   "<p>Rok kalendarzowy</p><p></p></td></tr><tr><td colspan=\"3\"><p>"
+                                   "Wytwórca komunalnych osadów ściekowych</p><p></p></td></tr></table>";
+        QTest::newRow("composition")
+                << SewageCard::compositionHead(QStringLiteral("A"), 6.5)
+                << "<table><tr><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
+                   "przeprowadzonej przez ich wytwórcę</p><p>A</p></td></tr><tr><td colspan=\"4\"><p "
+                   "align=\"center\" bold=\"1\">Skład i właściwości komunalnych osadów ściekowych</p></td>"
+                   "</tr><tr><td><p>Odczyn pH</p></td><td><p align=\"right\">6,50</p></td><td colspan=\"2\">"
+                   "<p align=\"center\" bold=\"1\">Zawartość metali ciężkich [mg/kg s.m.]</p></td></tr>";
+        QTest::newRow("property") << SewageCard::propertyRow("Zawartość wapnia [% s.m.]", 3.0, "Cynk", QVariant())
+                                  << "<tr><td width=\"35%\"><p>Zawartość wapnia [% s.m.]</p></td><td "
+                                     "width=\"15%\"><p align=\"right\">3,00</p></td><td width=\"35%\"><p>"
+                                     "Cynk</p></td><td width=\"15%\"><p align=\"right\"></p></td></tr>";
+        QTest::newRow("application")
+                << SewageCard::applicationHead()
+                << "<table><tr><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych osadów "
+                   "ściekowych</p></td></tr><tr><td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td><td "
+                   "colspan=\"2\"><p>Masa wytworzonych osadów</p></td><td colspan=\"2\"><p>Masa "
+                   "zastosowanych osadów</p></td><td width=\"8%\" rowspan=\"2\"><p>Cel zastosowania "
+                   "osadów</p></td><td width=\"10%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
+                   "gruntową</p></td><td width=\"10%\" rowspan=\"2\"><p>Adres</p></td><td width=\"8%\" "
+                   "rowspan=\"2\"><p>Nr karty przekazania odpadu</p></td><td width=\"8%\" rowspan=\"2\"><p>"
+                   "Miejsce zastosowania osadów</p></td><td width=\"8%\" rowspan=\"2\"><p>Powierzchnia "
+                   "zastosowania osadów [ha]</p></td><td width=\"8%\" rowspan=\"2\"><p>Typ gleby</p></td>"
+                   "</tr><tr><td width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td><td "
+                   "width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td></tr>";
+    }
+
+    void heads()
+    {
+        QFETCH(QString, built);
+        QFETCH(QString, expected);
+        QCOMPARE(built, expected);
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_SewageCard)
+#include "tst_sewagecard.moc"

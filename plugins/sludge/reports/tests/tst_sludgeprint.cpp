@@ -1,0 +1,125 @@
+#include "Documents.h"
+#include "reports/AboutCreated.h"
+#include "reports/SewageCard.h"
+#include "testing/SludgeTest.h"
+
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+using namespace SludgeTest;
+
+// The sludge documents as the module's document page prints them to PDF.
+class tst_SludgePrint : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Shows the document's pages on the module's page and exports the first
+    // to a PDF; its text, or a null text when the export failed.
+    QString exportFirst(Document *document, const Document::Values &values, const QString &name)
+    {
+        m_page.reset(new Documents);
+        m_page->lastPage(document, values);
+        auto *list = m_page->findChild<QListWidget *>();
+        if (list->count() < 1)
+            return QString();
+        list->setCurrentRow(0);
+        MessageAnswers answers;
+        const QString file = m_folder.filePath(name + QStringLiteral(".pdf"));
+        if (!m_page->exportTo(file, QString()) || !answers.asked().isEmpty())
+            return QString();
+        return ToolOutput::pdfText(file, false);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run(documentFixture()));
+        QVERIFY(ModuleDatabase::run({ "UPDATE owners SET name='A<B & C' WHERE id=1",
+                                      "UPDATE sewage_treatment_plants SET name='A<B & C' WHERE id=1" }));
+        QVERIFY(addRecord(1, "2024-03-05"));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_database.reset();
+    }
+
+    void templateTree()
+    {
+        Documents page;
+        const QHash<QString, QList<Document *>> groups = page.templates();
+        QCOMPARE(groups.keys().size(), 2);
+        for (const QString &group : { QStringLiteral("Raporty"), QStringLiteral("Szablony") }) {
+            const QList<Document *> documents = groups.value(group);
+            QCOMPARE(documents.size(), 2);
+            QCOMPARE(documents.at(0)->name(), QStringLiteral("Karta ewidencji osadów"));
+            QCOMPARE(documents.at(1)->name(),
+                     QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"));
+            for (Document *document : documents) {
+                QCOMPARE(document->editor(), group == QLatin1String("Raporty") ? 1 : 0);
+                delete document;
+            }
+        }
+    }
+
+    void card()
+    {
+        const QString text = exportFirst(new SewageCard(false),
+                                         { { "dateFrom", QDate(2024, 1, 1) }, { "dateTo", QDate(2024, 12, 31) } },
+                                         QStringLiteral("karta"));
+        QVERIFY(!text.isNull());
+        QVERIFY(ToolOutput::inOrder(text, { "KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH", "2024",
+                                            "A<B & C", "Adres wytwórcy komunalnych osadów ściekowych",
+                                            "Oczyszczalnia ścieków", "Odczyn pH", "7,00", "Stosowanie",
+                                            "Marzec" }));
+    }
+
+    void summary()
+    {
+        const QString text = exportFirst(new AboutCreated(false),
+                                         { { "dateFrom", QDate(2024, 1, 1) }, { "dateTo", QDate(2024, 12, 31) } },
+                                         QStringLiteral("zestawienie"));
+        QVERIFY(!text.isNull());
+        QVERIFY(ToolOutput::inOrder(text, { "Zbiorcze zestawienie danych o wytworzonych komunalnych",
+                                            "Rok kalendarzowy", "2024", "Nazwa oczyszczalni ścieków",
+                                            "A<B & C", "Adres oczyszczalni ścieków", "Dane sporządzającego",
+                                            "Anna" }));
+    }
+
+    void blanks_data()
+    {
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("card") << true << "KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH";
+        QTest::newRow("summary") << false << "Zbiorcze zestawienie danych o wytworzonych komunalnych";
+    }
+
+    void blanks()
+    {
+        QFETCH(bool, card);
+        QFETCH(QString, title);
+        Document *document = card ? static_cast<Document *>(new SewageCard(true))
+                                  : static_cast<Document *>(new AboutCreated(true));
+        const QString text = exportFirst(document, {}, QStringLiteral("szablon"));
+        QVERIFY(text.contains(title));
+        QCOMPARE(m_page->findChild<QListWidget *>()->item(0)->text(), QStringLiteral("Szablon"));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<Documents> m_page;
+};
+
+VESTRANO_TEST_MAIN(tst_SludgePrint)
+#include "tst_sludgeprint.moc"
