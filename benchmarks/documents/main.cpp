@@ -8,18 +8,27 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "recoverylists/SendWaste.h"
+#include "recoverylists/Warehouse1.h"
+#include "register/Limit.h"
 #include "selection/SelectionAll.h"
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
+#include "storagebalance/Balance.h"
+#include "storagebalance/DisableWaste.h"
+#include "summarytables/TakedWaste.h"
+#include "summarytables/WasteCollect.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
 
+#include "Message.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
 #include "TestDatabase.h"
@@ -87,6 +96,17 @@ QList<Entry> documents()
          [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
         {"Odpady wytworzone szczegółowe", [] { return new SelectionDetailC; }, wholeYearByDate(),
          [] { SelectionSource::fillSelectionTable(SelectionSource::Production, First, Last, {}, {}); }},
+        {"Wykorzystane limity", [] { return new Limit; }, {}, [] { Limit().check(false); }},
+        {"Dział 4. Zebrane odpady", [] { return new WasteCollect; }, wholeYear(),
+         [] { for (QSqlQuery q(WasteCollect::collectedWasteQuery(First, Last, false)); q.next();) {} }},
+        {"Odebrane odpady komunalne", [] { return new TakedWaste; }, wholeYear(),
+         [] { for (QSqlQuery q(TakedWaste::communalWasteQuery(First, Last)); q.next();) {} }},
+        {"Zbiorcza karta przekazania 2019", [] { return new ComplexTakeWasteCard2019; }, wholeYear(),
+         [] { ComplexTakeWasteCard2019().fillConsignments(First, Last, {}, {}); }},
+        {"Bilans odpadów magazynowych", [] { return new Balance; }, wholeYear(), [] {}},
+        {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
+        {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
+        {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
     };
 }
 
@@ -129,6 +149,15 @@ bool generateRegister(int records)
         if (!record.exec() || !management.exec())
             return false;
     }
+    // Limits over all of it, over a waste and its managements, over a period and an owner.
+    QSqlQuery limits;
+    if (!limits.exec(QStringLiteral("INSERT INTO limits (id, name, weight, industrialWasteManagementType_id, "
+                                    "industrialWasteDateFrom, industrialWasteDateTo) VALUES (1, 'Wszystko', 1000, "
+                                    "NULL, NULL, NULL), (2, 'Odzysk', 50, 4, NULL, NULL), (3, 'Kwartał', 10, NULL, "
+                                    "'2025-01-01', '2025-03-31')"))
+        || !limits.exec(QStringLiteral("INSERT INTO limit_wastes (limit_id, waste_id) VALUES (2, 632)"))
+        || !limits.exec(QStringLiteral("INSERT INTO limit_owners (limit_id, owner_id, type) VALUES (3, 1, 0)")))
+        return false;
     return QSqlDatabase::database().commit();
 }
 
@@ -181,6 +210,8 @@ int main(int argc, char *argv[])
     environment.setUpApplication();
     // The documents' debug lines are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+    // A document's message (such as cards left without a number) must not wait for a click.
+    Message::setResponder([](const Message::Request &) { return QMessageBox::Ok; });
     Singleton::instance()->setUser(QStringLiteral("user_1"));
 
     const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;

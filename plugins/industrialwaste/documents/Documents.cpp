@@ -6,6 +6,8 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "collectivecards/ComplexTakeWasteCard2019.h"
+#include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "landfillreports/DumpingGround.h"
 #include "recoverylists/RecoveryWaste.h"
 #include "recoverylists/Rodo.h"
@@ -16,6 +18,7 @@
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
+#include "register/Limit.h"
 #include "selection/SelectionAll.h"
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
@@ -66,10 +69,12 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("2. Dokumenty ewidencyjne do 31 grudnia 2019", {
         new WasteCard2019(false),
         new TakeWasteCard2019(false),
+        new ComplexTakeWasteCard2019,
     });
     add("3. Dokumenty ewidencyjne przed 1 maja 2019", {
         new WasteCard2015(false),
         new TakeWasteCard2015(false),
+        new ComplexTakeWasteCard2105,
     });
     add("4. Statystyki - Przekazanie odpadów", {
         new SendWaste,
@@ -101,6 +106,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new SelectionDetail,
         new SelectionTra,
         new Rodo,
+        new Limit,
         new WastePszok,
     });
     add("9. Zbiorcze zestawienia danych dla Marszałka Województwa", {

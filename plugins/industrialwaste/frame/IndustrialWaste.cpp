@@ -4,6 +4,8 @@
 #include "corrections/Corrections.h"
 #include "documents/Documents.h"
 #include "register/IndustrialWastes.h"
+#include "register/Limits.h"
+#include "register/PRTRS.h"
 
 IndustrialWaste::IndustrialWaste(QObject *parent)
     : QObject(parent)
@@ -22,14 +24,17 @@ QString IndustrialWaste::version() const
 
 QWidget *IndustrialWaste::widget(const int &row)
 {
-    // The PRTR and limits pages (rows 2 and 4) come with the waste register.
     switch (row) {
     case 0:
         return new IndustrialWastes(nullptr);
     case 1:
         return new Catalogues(nullptr);
+    case 2:
+        return new PRTRS(nullptr);
     case 3:
         return new Corrections(nullptr);
+    case 4:
+        return new Limits(nullptr);
     case 5:
         return new Documents(nullptr);
     default:

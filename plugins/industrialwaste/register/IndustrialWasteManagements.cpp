@@ -2,6 +2,7 @@
 #include "ui_IndustrialWasteManagements.h"
 
 #include "IndustrialWasteManagementWastes.h"
+#include "Limit.h"
 #include "TransferCardNumbers.h"
 #include "catalogues/ChildEditor.h"
 
@@ -9,6 +10,7 @@
 #include "DataMapper.h"
 #include "FormRows.h"
 #include "Message.h"
+#include "Singleton.h"
 #include "Sql.h"
 
 #include <QSqlDatabase>
@@ -300,7 +302,9 @@ void IndustrialWasteManagements::loadTransfer(int id)
 
 void IndustrialWasteManagements::save()
 {
-    // The limit check of a saved management runs here, before the side rows.
+    // The check reads no side rows, so it need not wait for them.
+    if (Singleton::instance()->notifications())
+        Limit().check(true);
     if (!writeSideRows(currentId()))
         Message::warning(this, tr("Nie zapisano danych odzysku/recyklingu odpadów opakowaniowych ani transferu "
                                   "odpadów. Pozostały poprzednio zapisane dane."));

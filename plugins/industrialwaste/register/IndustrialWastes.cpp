@@ -4,6 +4,7 @@
 #include "IndustrialWasteCars.h"
 #include "IndustrialWasteElectronics.h"
 #include "IndustrialWasteManagements.h"
+#include "Limit.h"
 #include "Templates.h"
 #include "TransferCardNumbers.h"
 #include "frame/AdvancedFilter.h"
@@ -409,7 +410,8 @@ void IndustrialWastes::save()
                                  .arg(m_unlistedOperationType)
                                  .arg(currentId()));
     }
-    // The limit check of a saved entry runs here.
+    if (Singleton::instance()->notifications())
+        Limit().check(true);
 }
 
 // ---------------------------------------------------------------------------

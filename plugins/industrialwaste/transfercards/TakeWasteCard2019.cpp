@@ -9,15 +9,6 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// A NIP label and its value cell, two grid columns each.
-QString nip(const char *width, const QString &value)
-{
-    return QStringLiteral("<td colspan='2' width='%1%' background-color='#e5e5e5'><p>NIP</p></td>"
-                          "<td colspan='2' width='%1%'><p>")
-                   .arg(QLatin1String(width))
-            + value + QStringLiteral("</p></td>");
-}
-
 } // namespace
 
 TakeWasteCard2019::TakeWasteCard2019(const bool &blank)
@@ -51,9 +42,8 @@ QString TakeWasteCard2019::transferCardHeader2019(const TransferCardHeaderValues
     // The captions in small print, each name in a paragraph of its own.
     return titleTable(values) + QStringLiteral("<table>")
             + holderRow(values, "<p font-size=\"7\">", "\n</p><p>")
-            + placeAndNumberRows(values) + QStringLiteral("<tr>")
-            + nip("16", values.transferringNip) + nip("17", values.carrierNip)
-            + nip("17", values.receivingNip) + QStringLiteral("</tr></table>") + targetTables(values);
+            + placeAndNumberRows(values) + nipRow(values) + QStringLiteral("</table>")
+            + targetTables(values);
 }
 
 QString TakeWasteCard2019::transferSignatureRow2019() const

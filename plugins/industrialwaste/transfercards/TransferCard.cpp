@@ -267,6 +267,18 @@ QString TransferCard::placeAndNumberRows(const TransferCardHeaderValues &values)
             + number(values.carrierNumber) + number(values.receivingNumber) + QStringLiteral("</tr>");
 }
 
+QString TransferCard::nipRow(const TransferCardHeaderValues &values)
+{
+    const auto nip = [](const char *width, const QString &value) {
+        const QString percent = QLatin1String(width);
+        return QStringLiteral("<td colspan='2' width='") + percent
+                + QStringLiteral("%' background-color='#e5e5e5'><p>NIP</p></td><td colspan='2' width='")
+                + percent + QStringLiteral("%'><p>") + value + QStringLiteral("</p></td>");
+    };
+    return QStringLiteral("<tr>") + nip("16", values.transferringNip) + nip("17", values.carrierNip)
+            + nip("17", values.receivingNip) + QStringLiteral("</tr>");
+}
+
 QString TransferCard::targetTables(const TransferCardHeaderValues &values)
 {
     return text("<table border=\"1\"><tr border=\"1\">"

@@ -46,6 +46,23 @@ public:
     // "A/B", "A", "B" or "" from the two parts of a card number.
     static QString cardNumber(const QString &a, const QString &b);
 
+    // --- Pieces of the header that the layouts and the collective cards
+    // print alike ---
+
+    // The title table with the card number and the year.
+    static QString titleTable(const TransferCardHeaderValues &values);
+    // The first row of the holder table: the three holders, each a caption
+    // opened by the given paragraph start and parted from the holder's name
+    // by the given text, then the name and the address.
+    static QString holderRow(const TransferCardHeaderValues &values, const char *captionStart,
+                             const char *nameStart);
+    // The places of business and the register numbers, rows 2 and 3 of the
+    // holder table.
+    static QString placeAndNumberRows(const TransferCardHeaderValues &values);
+    // The NIP row of the holder table in the 2019 layout: a label and a value
+    // for each holder, two grid columns each.
+    static QString nipRow(const TransferCardHeaderValues &values);
+
 protected:
     // The parameter form of the layout.
     virtual int mask() const = 0;
@@ -62,18 +79,6 @@ protected:
     // What follows a card's signature row; nothing unless a layout adds it.
     virtual QString cardEnd(const QSqlRecord &row, const Values &values) const;
 
-    // --- Pieces of the header that both layouts print alike ---
-
-    // The title table with the card number and the year.
-    static QString titleTable(const TransferCardHeaderValues &values);
-    // The first row of the holder table: the three holders, each a caption
-    // opened by the given paragraph start and parted from the holder's name
-    // by the given text, then the name and the address.
-    static QString holderRow(const TransferCardHeaderValues &values, const char *captionStart,
-                             const char *nameStart);
-    // The places of business and the register numbers, rows 2 and 3 of the
-    // holder table.
-    static QString placeAndNumberRows(const TransferCardHeaderValues &values);
     // The holder to whom the waste goes and the empty processing cell.
     static QString targetTables(const TransferCardHeaderValues &values);
 

@@ -4,14 +4,12 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
-#include "documents/Documents.h"
+#include "testing/DocumentPagePrint.h"
 
-#include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -19,28 +17,6 @@ namespace {
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// The number of pages of a PDF's text: pdftotext ends each with a form feed.
-int pageCount(const QString &pages)
-{
-    return int(pages.count(QLatin1Char('\f')));
-}
-
-// True when the texts stand in the page text one after another, each
-// searched from the end of the one before; warns of the first missing.
-bool inOrder(const QString &page, const QStringList &texts)
-{
-    qsizetype from = 0;
-    for (const QString &part : texts) {
-        from = page.indexOf(part, from);
-        if (from < 0) {
-            qWarning("missing or out of order: %s", qPrintable(part));
-            return false;
-        }
-        from += part.size();
-    }
-    return true;
 }
 
 } // namespace
@@ -54,20 +30,14 @@ private:
     // Shows the document's pages on the module's page; the number of pages listed.
     int show(Document *document, const Document::Values &values)
     {
-        m_page.reset(new Documents);
-        m_page->lastPage(document, values);
-        return m_page->findChild<QListWidget *>()->count();
+        return m_print.show(document, values);
     }
 
     // Exports page row of the shown document to a PDF; its path.
     QString exportPage(int row)
     {
-        m_page->findChild<QListWidget *>()->setCurrentRow(row);
-        MessageAnswers answers;
         const QString file = m_folder.filePath(QStringLiteral("dział %1.pdf").arg(row));
-        if (!m_page->exportTo(file, QString()) || !answers.asked().isEmpty())
-            return QString();
-        return file;
+        return m_print.exportPage(row, file) ? file : QString();
     }
 
 private slots:
@@ -93,7 +63,7 @@ private slots:
 
     void cleanup()
     {
-        m_page.reset();
+        m_print.reset();
         m_fixture.close();
     }
 
@@ -106,8 +76,8 @@ private slots:
         const QString file = exportPage(0);
         QVERIFY(!file.isEmpty());
         const QString pages = ToolOutput::pdfText(file);
-        QCOMPARE(pageCount(pages), 2);
-        QVERIFY2(inOrder(pages,
+        QCOMPARE(ToolOutput::pdfPageCount(file), 2);
+        QVERIFY2(ToolOutput::inOrder(pages,
                          {text("Dział 1. Dane o posiadaczu odpadów"), text("Tabela A."),
                           text("Rok sprawozdawczy 2024"), text("A<B>&C"), text("Gliwice"),
                           text("Wypełniono i"), text("Tabela C"), text("Łączna liczba"), text("3"),
@@ -123,8 +93,8 @@ private slots:
         const QString file = exportPage(0);
         QVERIFY(!file.isEmpty());
         const QString page = ToolOutput::pdfText(file);
-        QCOMPARE(pageCount(page), 1);
-        QVERIFY2(inOrder(page,
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY2(ToolOutput::inOrder(page,
                          {text("Zbiorcze zestawienie danych o rodzajach i ilościach wytworzonych"),
                           text("Informacja za rok: 2024"), text("Kod odpadów"), text("sucha masa"),
                           text("01 01 01"), text("Odpady <ćwiczebne>"), text("1,250"),
@@ -136,7 +106,7 @@ private slots:
     {
         QCOMPARE(show(new Incinerator, {}), 2);
         const QString first = ToolOutput::pdfText(exportPage(0));
-        QVERIFY2(inOrder(first,
+        QVERIFY2(ToolOutput::inOrder(first,
                          {text("Zbiorcze zestawienie danych o spalarniach"), text("Typ instalacji"),
                           text("Adres instalacji"), text("Katowice"), text("Pozwolenie na budowę"),
                           text("Dane techniczne instalacji"), text("Ilość: 12,50"),
@@ -144,7 +114,7 @@ private slots:
                  qPrintable(first));
         QVERIFY(!first.contains(QStringLiteral("01 01 01")));
         const QString second = ToolOutput::pdfText(exportPage(1));
-        QVERIFY2(inOrder(second,
+        QVERIFY2(ToolOutput::inOrder(second,
                          {text("Bytom"), text("Dane o odpadach"), text("01 01 01"), text("0,750"),
                           text("<ćwiczebne>")}),
                  qPrintable(second));
@@ -162,8 +132,8 @@ private slots:
         const QString file = exportPage(0);
         QVERIFY(!file.isEmpty());
         const QString page = ToolOutput::pdfText(file);
-        QCOMPARE(pageCount(page), 1);
-        QVERIFY2(inOrder(page,
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY2(ToolOutput::inOrder(page,
                          {text("Dział 6. Zbiorcze zestawienie danych o rodzajach i ilościach"),
                           text("Informacja za rok: 2024"), text("Tabela A."), text("Proces"),
                           text("01 01 01"), text("Odpady <ćwiczebne>"), text("0,500"), text("0,200"),
@@ -197,20 +167,20 @@ private slots:
         for (QString &page : pages)
             page = page.simplified();
         QVERIFY2(pages.size() > 2, qPrintable(pages.join(QLatin1Char('\f'))));
-        QVERIFY2(inOrder(pages.at(0),
+        QVERIFY2(ToolOutput::inOrder(pages.at(0),
                          {text("Dział 7. Zbiorcze zestawienie danych o instalacjach"), text("za rok: 2024"),
                           text("Lp."), text("proces [R lub D]"), text("1 Linia <K>"), text("0,000"),
                           text("R3 19 12 01 Odpad <1> 1,500")}),
                  qPrintable(pages.at(0)));
         QVERIFY(!pages.at(1).contains(text("Dział 7.")));
-        QVERIFY2(inOrder(pages.at(1), {text("Lp."), text("proces [R lub D]"), text("Linia <K>"), text("19 12 ")}),
+        QVERIFY2(ToolOutput::inOrder(pages.at(1), {text("Lp."), text("proces [R lub D]"), text("Linia <K>"), text("19 12 ")}),
                  qPrintable(pages.at(1)));
     }
 
 private:
     QTemporaryDir m_folder;
     SectionFixture m_fixture;
-    QScopedPointer<Documents> m_page;
+    DocumentPagePrint m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_AnnualSummaryPrint)

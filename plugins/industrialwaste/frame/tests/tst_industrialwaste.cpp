@@ -57,7 +57,9 @@ private slots:
         QTest::newRow("before the first row") << -1 << QString();
         QTest::newRow("register") << 0 << "IndustrialWastes";
         QTest::newRow("catalogues") << 1 << "Catalogues";
+        QTest::newRow("PRTR") << 2 << "PRTRS";
         QTest::newRow("corrections") << 3 << "Corrections";
+        QTest::newRow("limits") << 4 << "Limits";
         QTest::newRow("documents") << 5 << "Documents";
         QTest::newRow("after the last row") << 6 << QString();
     }

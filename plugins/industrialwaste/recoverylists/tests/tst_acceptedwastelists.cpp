@@ -2,10 +2,9 @@
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 namespace {
@@ -48,9 +47,7 @@ class tst_AcceptedWasteLists : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO wastes (id, code, name) VALUES (9001, 'X01', 'A <1>'), (9002, 'X02', 'B'), "
                      "(9003, 'X03', 'C'), (9005, 'X05', 'E'), (9009, 'X09', 'I')"),
@@ -65,11 +62,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void prepare_data()
     {
@@ -223,8 +216,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_AcceptedWasteLists)

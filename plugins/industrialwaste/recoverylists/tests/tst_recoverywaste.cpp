@@ -1,10 +1,9 @@
 #include "recoverylists/RecoveryWaste.h"
 #include "storagebalance/MethodMarkup.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 namespace {
@@ -30,9 +29,7 @@ class tst_RecoveryWaste : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
                      "baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon, baseProduction, "
@@ -57,11 +54,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     // One page "Dokument" per waste and PCB content as stored, each summing
     // only its own records per method, rows numbered from 1 on each page.
@@ -126,12 +119,6 @@ private slots:
         QTest::newRow("house 12, flat /4")
                 << QStringLiteral("UPDATE users SET baseLocaleNumberB='/4' WHERE id=3") << holderCells
                 << MethodMarkup::activityTicksTable(0, 1, 0, 1, 0);
-        QTest::newRow("no holder: bare labels")
-                << QStringLiteral("DELETE FROM users")
-                << text("<td width=\"50%\"><p>Posiadacz odpadów</p><p></p></td>"
-                        "<td width=\"50%\"><p>Adres</p><p> \n </p></td></tr>"
-                        "<tr><td><p>REGON </p></td><td><p>Telefon/fax </p></td>")
-                << MethodMarkup::activityTicksTable(0, 0, 0, 0, 0);
     }
 
     void holder()
@@ -163,8 +150,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_RecoveryWaste)

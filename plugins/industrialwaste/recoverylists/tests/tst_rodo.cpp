@@ -1,9 +1,8 @@
 #include "recoverylists/Rodo.h"
 #include "recoverylists/TwoColumnForm.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 namespace {
@@ -34,9 +33,7 @@ class tst_Rodo : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 QStringLiteral("DELETE FROM users"),
                 QStringLiteral("DELETE FROM owners"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
@@ -56,11 +53,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     // Every owner, in id order, whatever the owner list and the period say.
     void pages()
@@ -161,8 +154,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_Rodo)

@@ -1,9 +1,8 @@
 #include "recoverylists/SendWaste.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 namespace {
@@ -25,9 +24,7 @@ class tst_SendWaste : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
                      "baseLocaleNumberB, baseCode, baseCity, basePhone, baseNumber1) VALUES "
@@ -54,11 +51,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void pages_data()
     {
@@ -175,8 +168,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_SendWaste)

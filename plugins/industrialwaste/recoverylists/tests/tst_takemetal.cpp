@@ -1,8 +1,7 @@
 #include "recoverylists/TakeMetal.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -39,9 +38,7 @@ class tst_TakeMetal : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
                      "baseLocaleNumberB, baseCode, baseCity) VALUES "
                      "(4004, 'Odbiorca <U>', 'ul. Leśna', '12', '4', '40-001', 'Katowice')"),
@@ -65,11 +62,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void forms_data()
     {
@@ -170,8 +163,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_TakeMetal)

@@ -1,10 +1,9 @@
 #include "recoverylists/Warehouse.h"
 #include "recoverylists/Warehouse1.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -57,9 +56,7 @@ class tst_Warehouse : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 15)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 text("INSERT INTO wastes (id, code, name) VALUES (9001, 'X01', 'A <1>'), (9002, 'X02', 'B'), "
                      "(9003, 'X03', 'C'), (9004, 'X04', 'D')"),
                 // 1: storage of 9001; 2 to 5 releases; 6: a template release;
@@ -86,11 +83,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void stock_data()
     {
@@ -214,8 +207,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_Warehouse)

@@ -3,6 +3,7 @@
 #include "register/IndustrialWasteManagementWastes.h"
 #include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
+#include "testing/EditorActions.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace EditorActions;
+
 namespace {
 
 // Ticks or unticks a checkable group box as a click on its title does.
@@ -30,12 +33,6 @@ void click(QGroupBox *box)
 {
     box->setChecked(!box->isChecked());
     emit box->clicked(box->isChecked());
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
 }
 
 // The one child page of the class directly below the editor.
@@ -52,26 +49,6 @@ T *page(const QWidget &editor)
     }
     qWarning("no child page");
     return nullptr;
-}
-
-// Makes the row with the id current; false when the list lacks it.
-bool select(TableEditor &editor, int id)
-{
-    for (int row = 0; row < editor.model()->rowCount(); ++row) {
-        if (editor.model()->data(editor.model()->index(row, 0)).toInt() == id) {
-            editor.table()->selectRow(row);
-            settle();
-            return editor.currentId() == id;
-        }
-    }
-    return false;
-}
-
-// OK of a child page's dialog: saves the row.
-void accept(TableEditor &editor)
-{
-    editor.dialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    settle();
 }
 
 // Adds a row on a child page and closes its dialog unsaved; the new row's id.

@@ -1,5 +1,6 @@
 #include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
+#include "testing/EditorActions.h"
 #include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
@@ -30,13 +31,9 @@
 #include <QSqlRecord>
 #include <QToolButton>
 
-namespace {
+using namespace EditorActions;
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+namespace {
 
 template<typename T = QWidget>
 T *child(const TableEditor &editor, const char *name)
@@ -63,26 +60,6 @@ QStringList rowWidgets(QFormLayout *layout)
         }
     }
     return names;
-}
-
-// Makes the management with the id current; false when the list lacks it.
-bool select(TableEditor &editor, int id)
-{
-    for (int row = 0; row < editor.model()->rowCount(); ++row) {
-        if (editor.model()->data(editor.model()->index(row, 0)).toInt() == id) {
-            editor.table()->selectRow(row);
-            settle();
-            return editor.currentId() == id;
-        }
-    }
-    return false;
-}
-
-// OK of the management's dialog: saves the management.
-void accept(TableEditor &editor)
-{
-    editor.dialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-    settle();
 }
 
 QStringList itemTexts(const QComboBox *box)

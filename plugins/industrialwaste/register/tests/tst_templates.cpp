@@ -1,5 +1,6 @@
 #include "register/IndustrialWastes.h"
 #include "register/Templates.h"
+#include "testing/EditorActions.h"
 #include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
@@ -19,13 +20,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+using namespace EditorActions;
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+namespace {
 
 int count(const QString &statement)
 {

@@ -1,8 +1,7 @@
 #include "storagebalance/Balance.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -44,9 +43,7 @@ class tst_Balance : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 31), {
                 text("INSERT INTO wastes (id, code, name) VALUES (9001, 'X01', 'Odpad <A>'), "
                      "(9002, 'X02', 'B'), (9003, 'X03', 'C'), (9004, 'X04', 'D')"),
                 // Record 1 stores waste 9001: before the period, on its first day
@@ -66,11 +63,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void prepare_data()
     {
@@ -185,8 +178,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_Balance)

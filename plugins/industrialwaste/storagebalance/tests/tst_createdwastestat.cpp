@@ -1,9 +1,8 @@
 #include "storagebalance/CreatedWasteStat.h"
 #include "storagebalance/CreatedWasteStat1.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -48,9 +47,7 @@ class tst_CreatedWasteStat : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 31), {
                 text("INSERT INTO wastes (id, code, name, oldName) VALUES "
                      "(9001, 'X01', 'Nowa <1>', 'Stara 1'), (9002, 'X02', 'Nowa 2', 'Stara 2'), "
                      "(9003, 'X03', 'Nowa 3', 'Stara 3')"),
@@ -69,11 +66,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void prepare_data()
     {
@@ -181,8 +174,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_CreatedWasteStat)

@@ -1,10 +1,9 @@
 #include "storagebalance/DisableWaste.h"
 #include "storagebalance/MethodMarkup.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
 
-#include "FixedToday.h"
 #include "TestMain.h"
 
 namespace {
@@ -30,9 +29,7 @@ class tst_DisableWaste : public QObject
 private slots:
     void init()
     {
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 31), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
                      "baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon, baseProduction, "
@@ -60,11 +57,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     // One page per waste and PCB content as stored, each summing only its
     // own records per method; pages numbered on, rows from 1 on each page.
@@ -210,8 +203,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_DisableWaste)

@@ -1,12 +1,10 @@
 #include "storagebalance/MethodMarkup.h"
 
-#include "documents/Documents.h"
+#include "testing/PrintedPage.h"
 
-#include "MessageAnswers.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -116,16 +114,8 @@ private slots:
         markup += QStringLiteral("</table>");
 
         QTemporaryDir folder;
-        Documents page;
-        page.lastPage(new MarkupDocument(markup), {});
-        QCOMPARE(page.findChild<QListWidget *>()->count(), 1);
-        page.findChild<QListWidget *>()->setCurrentRow(0);
-        MessageAnswers answers;
         const QString file = folder.filePath(QStringLiteral("metody.pdf"));
-        QVERIFY(page.exportTo(file, QString()));
-        QVERIFY(answers.asked().isEmpty());
-
-        const QString pdf = ToolOutput::pdfText(file);
+        const QString pdf = printedFirstPage(new MarkupDocument(markup), {}, file);
         const int pages = ToolOutput::pdfPageCount(file);
         QVERIFY2(pages >= 2, qPrintable(pdf));
         QCOMPARE(int(pdf.count(QStringLiteral("Opis metody"))), pages);

@@ -1,16 +1,13 @@
-#include "documents/Documents.h"
 #include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteStat1.h"
 #include "storagebalance/DisableWaste.h"
 
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
+#include "testing/PrintedPage.h"
 
-#include "FixedToday.h"
-#include "MessageAnswers.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,29 +25,17 @@ class tst_StorageBalancePrint : public QObject
     Q_OBJECT
 
 private:
-    // The text of the first page of the document exported to PDF; null when
-    // the export failed or nothing was listed.
+    // The text of the first page of the document exported to PDF.
     QString firstPageText(Document *document, const Document::Values &values)
     {
-        Documents page;
-        page.lastPage(document, values);
-        if (page.findChild<QListWidget *>()->count() < 1)
-            return QString();
-        page.findChild<QListWidget *>()->setCurrentRow(0);
-        MessageAnswers answers;
-        const QString file = m_folder.filePath(QStringLiteral("strona.pdf"));
-        if (!page.exportTo(file, QString()) || !answers.asked().isEmpty())
-            return QString();
-        return ToolOutput::pdfText(file);
+        return printedFirstPage(document, values, m_folder.filePath(QStringLiteral("strona.pdf")));
     }
 
 private slots:
     void init()
     {
         QVERIFY(m_folder.isValid());
-        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2025, 3, 31), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, baseCode, "
                      "baseCity, baseProduction) VALUES (1, 'Firma <Test> & Syn', 'ul. Leśna', '12', "
@@ -68,11 +53,7 @@ private slots:
         }));
     }
 
-    void cleanup()
-    {
-        m_database.reset();
-        m_today.reset();
-    }
+    void cleanup() { m_fixture.close(); }
 
     void neutralisedWaste()
     {
@@ -117,8 +98,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
-    QScopedPointer<FixedToday> m_today;
-    QScopedPointer<ModuleDatabase> m_database;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_StorageBalancePrint)

@@ -1,14 +1,12 @@
 #include "annualsummary/tests/SectionFixture.h"
-#include "documents/Documents.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteRecycled.h"
+#include "testing/DocumentPagePrint.h"
 
-#include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -27,21 +25,12 @@ class tst_SummaryTablesPrint : public QObject
     Q_OBJECT
 
 private:
-    // Shows the document on the module's page and exports its first page to
-    // a PDF; its path, or nothing when that failed.
+    // Shows the document on the module's page and exports its one page to a
+    // PDF; its path, or nothing when that failed.
     QString exportFirstPage(Document *document, const Document::Values &values)
     {
-        m_page.reset(new Documents);
-        m_page->lastPage(document, values);
-        auto *list = m_page->findChild<QListWidget *>();
-        if (list->count() != 1)
-            return QString();
-        list->setCurrentRow(0);
-        MessageAnswers answers;
         const QString file = m_folder.filePath(QStringLiteral("zestawienie.pdf"));
-        if (!m_page->exportTo(file, QString()) || !answers.asked().isEmpty())
-            return QString();
-        return file;
+        return m_print.show(document, values) == 1 && m_print.exportPage(0, file) ? file : QString();
     }
 
 private slots:
@@ -64,7 +53,7 @@ private slots:
 
     void cleanup()
     {
-        m_page.reset();
+        m_print.reset();
         m_fixture.close();
     }
 
@@ -107,7 +96,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     SectionFixture m_fixture;
-    QScopedPointer<Documents> m_page;
+    DocumentPagePrint m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_SummaryTablesPrint)

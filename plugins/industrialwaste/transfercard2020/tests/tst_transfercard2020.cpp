@@ -1,4 +1,5 @@
 #include "documents/Documents.h"
+#include "testing/CardFixtures.h"
 #include "testing/ModuleDatabase.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 
@@ -13,6 +14,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+using namespace CardFixtures;
+
 namespace {
 
 QString text(const char *utf8)
@@ -20,37 +23,9 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-QStringList captions(const Document::PageList &pages)
-{
-    QStringList result;
-    for (const auto &page : pages)
-        result.append(page.first);
-    return result;
-}
-
-Document::Values period(const QDate &from, const QDate &to, const char *choice = nullptr)
-{
-    Document::Values values = {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
-    if (choice)
-        values.insert(QString::fromLatin1(choice), true);
-    return values;
-}
-
 Document::Values year2020()
 {
     return period(QDate(2020, 1, 1), QDate(2020, 12, 31));
-}
-
-// A register entry of the company: id, waste, type, date, owner B and
-// further columns written as ", column|, value".
-QString entry(int id, int waste, int type, const char *date, int ownerB, const char *more = "")
-{
-    const QString further = QString::fromUtf8(more);
-    return QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
-                          "originDate, ownerB_id, user_id%1) VALUES (%2, %3, %4, '%5', %6, 1%7)")
-            .arg(further.section(QLatin1Char('|'), 0, 0), QString::number(id), QString::number(waste),
-                 QString::number(type), QLatin1String(date), QString::number(ownerB),
-                 further.section(QLatin1Char('|'), 1, 1));
 }
 
 // "<td width='N%'><p font-size="9">value</p></td>"
@@ -88,15 +63,15 @@ private slots:
                 text("UPDATE wastes SET name='Opakowania', oldName='Dawne opakowania' WHERE id=632"),
                 // Receipts: taken over with number, vehicle and comment; a
                 // tiny mass with the second part of a number only.
-                entry(1, Paper, 2, "2020-05-07", 1,
+                registerEntry(1, Paper, 2, "2020-05-07", 1,
                       ", originWeight, numberA, numberB, ownerA_id, carNumber, commentkk"
                       "|, 1.23456, 12, '2020', 2, 'WA 12345', 'przyjęcie'"),
-                entry(2, Paper, 8, "2020-06-01", 1, ", originWeight, numberB|, 0.00004, 'K/7'"),
+                registerEntry(2, Paper, 8, "2020-06-01", 1, ", originWeight, numberB|, 0.00004, 'K/7'"),
                 // Owner 9 as the other party, then as the transporter.
-                entry(4, 4, 10, "2020-07-01", 9, ", originWeight|, 1"),
-                entry(5, 17, 11, "2020-07-02", 1, ", ownerA_id|, 9"),
+                registerEntry(4, 4, 10, "2020-07-01", 9, ", originWeight|, 1"),
+                registerEntry(5, 17, 11, "2020-07-02", 1, ", ownerA_id|, 9"),
                 // Produced: no card; its transfer has one, its disposal none.
-                entry(6, Paper, 5, "2020-05-01", 0),
+                registerEntry(6, Paper, 5, "2020-05-01", 0),
                 text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
                      "industrialWasteManagementType_id, date, weight, ownerA_id, ownerB_id, otherNumberA, "
                      "otherNumberB, otherCarNumber, personT, dateT, timeT, dateTP, timeTP, time, commentk) "
@@ -104,17 +79,17 @@ private slots:
                      "'2020-05-07', '08:00', '2020-05-08', '08:15', '07:30', 'wywóz'), "
                      "(2, 6, 3, '2020-05-07', 1, 2, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                      "NULL, NULL)"),
-                entry(7, Paper, 6, "2020-05-02", 1),
+                registerEntry(7, Paper, 6, "2020-05-02", 1),
                 // A template and its transfer give nothing.
-                entry(8, Paper, 2, "2020-05-03", 1, ", template|, 1"),
+                registerEntry(8, Paper, 2, "2020-05-03", 1, ", template|, 1"),
                 text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
                      "industrialWasteManagementType_id, date, weight, ownerB_id) VALUES (3, 8, 1, "
                      "'2020-05-04', 1, 1)"),
                 // The previous month of 15 March 2021, its edges and beyond.
-                entry(9, Paper, 2, "2021-01-31", 1),
-                entry(10, Paper, 2, "2021-02-01", 1),
-                entry(11, Paper, 2, "2021-02-28", 1),
-                entry(12, Paper, 2, "2021-03-01", 1),
+                registerEntry(9, Paper, 2, "2021-01-31", 1),
+                registerEntry(10, Paper, 2, "2021-02-01", 1),
+                registerEntry(11, Paper, 2, "2021-02-28", 1),
+                registerEntry(12, Paper, 2, "2021-03-01", 1),
         }));
     }
 
@@ -228,7 +203,7 @@ private slots:
 
     void kindByYear()
     {
-        QVERIFY(ModuleDatabase::run({entry(20, 4, 2, "2014-12-31", 1), entry(21, 4, 2, "2015-01-01", 1)}));
+        QVERIFY(ModuleDatabase::run({registerEntry(20, 4, 2, "2014-12-31", 1), registerEntry(21, 4, 2, "2015-01-01", 1)}));
         const Document::PageList pages =
                 TakeWasteCard2020(false).prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
         QCOMPARE(pages.size(), 2);

@@ -1,9 +1,12 @@
 #include "transfercard2020/TakeWasteCard2020.h"
+#include "testing/CardFixtures.h"
 
 #include "TestMain.h"
 
 #include <QSqlField>
 #include <QXmlStreamReader>
+
+using namespace CardFixtures;
 
 namespace {
 
@@ -12,22 +15,10 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// A record of text columns with the given values; a null QVariant stays null.
-QSqlRecord record(const QList<QPair<QString, QVariant>> &columns)
-{
-    QSqlRecord result;
-    for (const auto &column : columns) {
-        QSqlField field(column.first, QMetaType(QMetaType::QString));
-        field.setValue(column.second);
-        result.append(field);
-    }
-    return result;
-}
-
 // The program user's company.
 QSqlRecord company()
 {
-    return record({{"baseName", "Firma <Eko> & syn"}, {"baseStreet", "Lipowa"}, {"baseLocaleNumberA", "5"},
+    return textRecord({{"baseName", "Firma <Eko> & syn"}, {"baseStreet", "Lipowa"}, {"baseLocaleNumberA", "5"},
                    {"baseLocaleNumberB", "2"}, {"baseCode", "26-600"}, {"baseCity", "Radom"},
                    {"baseNip", "5250001009"}, {"baseNipEu", "PL5250001009"}, {"baseNumber1", "000012345"},
                    {"placeStreet", "Polna"}, {"placeLocaleNumberB", "12"}, {"placeLocaleNumberA", ""},
@@ -39,7 +30,7 @@ QSqlRecord company()
 QSqlRecord owner(const char *name)
 {
     const QString prefix = QString::fromUtf8(name);
-    return record({{"name", prefix}, {"street", prefix + " ul."}, {"postalCode", "00-001"},
+    return textRecord({{"name", prefix}, {"street", prefix + " ul."}, {"postalCode", "00-001"},
                    {"city", "Warszawa"}, {"taxpayerNumber", prefix + " nip"},
                    {"taxpayerNumberEu", prefix + " eu"}, {"ownerNumber", prefix + " nr"},
                    {"placeStreet", prefix + " plac"}, {"placeCode", "00-002"}, {"placeCity", "Kielce"},

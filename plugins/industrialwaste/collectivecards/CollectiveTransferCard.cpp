@@ -1,0 +1,238 @@
+#include "CollectiveTransferCard.h"
+
+#include "transfercards/CardRecords.h"
+#include "transfercards/Consignments.h"
+#include "transfercards/TransferCard.h"
+#include "transfercards/TransferCardPieces.h"
+
+#include "Markup.h"
+#include "Message.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+const char *const CollectiveTransferCard::NumberingMessage =
+        "Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer należy "
+        "ujednolicić dane w polach \"nr karty przekazania odpadu\". Zmiany należy wprowadzić w zakładce "
+        "\"Odpady\".";
+
+int CollectiveTransferCard::orientation() const
+{
+    return 1;
+}
+
+int CollectiveTransferCard::editor() const
+{
+    return 0x1F0C0023;
+}
+
+Document::PageList CollectiveTransferCard::prepare(const Values &values)
+{
+    QDate from;
+    QDate to;
+    Consignments::period(values, from, to);
+    fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
+
+    PageList pages;
+    QSqlQuery groups;
+    groups.setForwardOnly(true);
+    // NULL and 0 in a key column are one group, as the card numbers read them.
+    if (!Sql::exec(groups, l(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, "
+                                            "strftime('%Y',originDate) as year FROM %1 GROUP BY waste_id, "
+                                            "year, ifnull(user_id,0), ifnull(ownerA_id,0), "
+                                            "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, "
+                                            "ifnull(place_id,0) ORDER BY waste_id, ownerB_id, originDate, "
+                                            "industrialWasteOperationType_id"),
+                             tableName())))
+        return pages;
+
+    QSqlQuery consignments;
+    consignments.setForwardOnly(true);
+    consignments.prepare(l(QStringLiteral("SELECT carNumber, numberA, numberB FROM %1 WHERE waste_id=? "
+                                          "AND ifnull(user_id,0)=? AND ifnull(ownerA_id,0)=? AND "
+                                          "ifnull(ownerB_id,0)=? AND ifnull(otherConfirm,0)=? AND "
+                                          "(strftime('%Y',originDate))=? AND type=? AND ifnull(place_id,0)=? "),
+                           tableName()));
+    CardRecords records;
+    bool numbersDiffer = false;
+    while (groups.next()) {
+        const QSqlRecord group = groups.record();
+        TransferCardHeaderValues parties = cardParties(
+                group, records.user(group.value(QStringLiteral("user_id"))),
+                records.owner(group.value(QStringLiteral("ownerA_id"))),
+                records.owner(group.value(QStringLiteral("ownerB_id"))));
+
+        // The card number that all consignments of the group share, and
+        // their vehicles.
+        const char *const keys[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"};
+        int position = 0;
+        for (const char *key : keys)
+            consignments.bindValue(position++, group.value(QLatin1String(key)).toInt());
+        consignments.bindValue(position++, group.value(QStringLiteral("year")).toString());
+        consignments.bindValue(position++, group.value(QStringLiteral("type")).toInt());
+        consignments.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
+        QStringList numbers;
+        std::set<QString> vehicles;
+        if (Sql::exec(consignments)) {
+            while (consignments.next()) {
+                addVehicles(vehicles, consignments.value(0).toString());
+                const QString number = numberText(consignments.value(1), consignments.value(2));
+                if (!numbers.contains(number))
+                    numbers.append(number);
+            }
+        }
+        if (numbers.size() > 1)
+            numbersDiffer = true;
+        parties.cardNumber = numbers.size() == 1 ? Markup::escape(numbers.constFirst()) : QString();
+        parties.year = from.year();
+
+        const QSqlRecord wasteRecord = records.waste(group.value(QStringLiteral("waste_id")));
+        pages.append({l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                        wasteRecord.value(QStringLiteral("code")).toString()),
+                      card(group, wasteRecord, parties, vehicles)});
+    }
+    if (numbersDiffer) {
+        Message::Request request;
+        request.icon = QMessageBox::Information;
+        request.title = QStringLiteral("Vestrano");
+        request.text = text(NumberingMessage);
+        request.buttons = QMessageBox::Ok;
+        request.defaultButton = QMessageBox::NoButton;
+        Message::show(nullptr, request);
+    }
+    return pages;
+}
+
+QString CollectiveTransferCard::card(const QSqlRecord &group, const QSqlRecord &wasteRecord,
+                                     const TransferCardHeaderValues &parties,
+                                     const std::set<QString> &vehicles) const
+{
+    QStringList vehicleTexts;
+    for (const QString &vehicle : vehicles)
+        vehicleTexts.append(Markup::escape(vehicle));
+    const QDate date = group.value(QStringLiteral("originDate")).toDate();
+
+    return collectiveCardHeader(parties) + infectiousWasteRequestTable()
+            + TransferCardPieces::wasteCodeKindTable(
+                    Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
+                    Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
+            + TransferCardPieces::transferMassTableHead()
+            + TransferCardPieces::transferMassRow(
+                    QLatin1Char(' ') + monthName(date.isValid() ? date.month() : 0) + QLatin1Char(' '),
+                    d(group.value(QStringLiteral("sumWeight")), true),
+                    vehicleTexts.join(QStringLiteral(", ")))
+            + collectiveSignatureRow();
+}
+
+void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to,
+                                              const QString &wasteFilter,
+                                              const QString &ownerFilter) const
+{
+    // An invalid date gives an empty text, and the period then holds nothing.
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString table = tableName();
+    execute(l(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                             "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+                             "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,"
+                             "'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,"
+                             "'type' INTEGER)"),
+              table));
+    execute(l(QStringLiteral("DELETE FROM '%1'"), table));
+    execute(l(QStringLiteral(
+                      "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
+                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                      "ownerA_id, place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
+                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                      "ownerA_id, place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 "
+                      "end from industrial_wastes x WHERE ifnull(template,0)=0 and "
+                      "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%2') "
+                      "AND date('%3') %4 %5"),
+              table, first, last, wasteFilter, ownerFilter));
+    execute(l(QStringLiteral(
+                      "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
+                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                      "ownerA_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+                      "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+                      "x.otherCarNumber, x.ownerA_id, x.id, x.otherConfirm, case when "
+                      "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
+                      "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                      "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+                      "date('%2') AND date('%3') %4 %5"),
+              table, first, last, wasteFilter, ownerFilter));
+}
+
+TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,
+                                                             const QSqlRecord &user,
+                                                             const QSqlRecord &transporter,
+                                                             const QSqlRecord &counterpart)
+{
+    // The holders are those of a single transfer card; the collective card
+    // settles its number and year for the whole group.
+    TransferCardHeaderValues values = TransferCard::headerValues(group, user, transporter, counterpart);
+    values.cardNumber.clear();
+    values.year = QVariant();
+    return values;
+}
+
+QString CollectiveTransferCard::infectiousWasteRequestTable()
+{
+    // Both boxes keep the unfilled "%1", which the report prints empty.
+    return text("<table border=\"1\"><tr border=\"1\">"
+                "<td border=\"1\" background-color='#e5e5e5' width=\"32%\">"
+                "<p>Wnioskuję o wydanie dokumentu potwierdzającego unieszkodliwienie zakaźnych odpadów "
+                "medycznych lub zakaźnych odpadów weterynaryjnych</p>"
+                "</td><td border=\"0\" width='33%' align=\"center\"><p>TAK</p><check checked=\"%1\"/>"
+                "</td><td border=\"0\" width='34%' align=\"center\"><p>NIE</p><check checked=\"%1\"/>"
+                "</td><td border=\"0\" width='1%' align=\"center\"></td>"
+                "<td border=\"1\" width='0%' align=\"center\"></td>"
+                "</tr></table>");
+}
+
+void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QString &carNumber)
+{
+    const QString value = carNumber.trimmed().toUpper();
+    if (!value.contains(QLatin1Char(','))) {
+        if (!value.isEmpty())
+            vehicles.insert(value);
+        return;
+    }
+    for (const QString &part : value.split(QLatin1Char(','))) {
+        const QString vehicle = part.trimmed().toUpper();
+        if (!vehicle.isEmpty())
+            vehicles.insert(vehicle);
+    }
+}
+
+QString CollectiveTransferCard::numberText(const QVariant &numberA, const QVariant &numberB)
+{
+    const QString first = numberA.toString();
+    return first.isEmpty() ? QString() : first + QLatin1Char('/') + numberB.toString();
+}
+
+QString CollectiveTransferCard::headerStart(const TransferCardHeaderValues &values)
+{
+    return TransferCard::titleTable(values) + QStringLiteral("<table>")
+            + TransferCard::holderRow(values, "<p>", "\n\n") + TransferCard::placeAndNumberRows(values);
+}
+
+QString CollectiveTransferCard::headerEnd(const TransferCardHeaderValues &values)
+{
+    return text("</table><table><tr>"
+                "<td width='32%' background-color='#e5e5e5'><p>Posiadacz odpadów, któremu należy przekazać "
+                "odpad</p></td><td width='68%'><p>")
+            + values.receivingName + QLatin1Char('\n') + values.receivingPlaceLine
+            + text("</p></td></tr><tr>"
+                   "<td background-color='#e5e5e5'><p>Rodzaj procesu przetwarzania, któremu powinien zostać "
+                   "poddany odpad</p></td><td><p></p></td></tr></table>");
+}

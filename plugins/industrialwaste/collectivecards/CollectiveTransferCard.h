@@ -1,0 +1,80 @@
+#pragma once
+
+#include "transfercards/TransferCardHeaderValues.h"
+
+#include "Document.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+
+#include <set>
+
+// The collective waste transfer card ("Zbiorcza karta przekazania
+// odpadów"): the receipts and transfers of the period grouped into cards,
+// one per waste, calendar year, company, transporter, other holder,
+// confirmation, direction and place, each page the header with the three
+// holders, the infectious-waste request, the waste, one row with the
+// month, the summed mass and the vehicles, and the signature boxes.
+//
+// The layouts before 1 May 2019 and until 31 December 2019 derive from this
+// class; they differ in their header, their signature row and the working
+// table each fills.
+class CollectiveTransferCard : public Document
+{
+public:
+    // Landscape.
+    int orientation() const override;
+    // Wastes, owners, the period with its five choices and the two notices.
+    int editor() const override;
+    // One page per card group, captioned "Dokument N: code". When the
+    // consignments of a card disagree on their card number, the card gets
+    // none and the user is told once, after all pages are built.
+    PageList prepare(const Values &values) override;
+
+    // Fills the layout's working table with the receipts and transfers of
+    // the period that pass the filters ("AND ... " or empty).
+    void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
+                          const QString &ownerFilter) const;
+
+    // The header of one card: the holders' texts, the card number and the
+    // year of the period's start.
+    virtual QString collectiveCardHeader(const TransferCardHeaderValues &values) const = 0;
+    // The signature boxes; they close the mass table.
+    virtual QString collectiveSignatureRow() const = 0;
+
+    // The holders of a card group: a transfer (type 1) sends from the
+    // company to the other holder, a receipt the other way round; the
+    // transporter always stands in the middle. No card number, no year.
+    static TransferCardHeaderValues cardParties(const QSqlRecord &group, const QSqlRecord &user,
+                                                const QSqlRecord &transporter,
+                                                const QSqlRecord &counterpart);
+    // The request for a document confirming the neutralisation of
+    // infectious waste, with two boxes printed empty.
+    static QString infectiousWasteRequestTable();
+    // Adds the vehicles of one consignment's car number to the set:
+    // trimmed, upper-cased, split at commas, empty parts left out.
+    static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
+    // The card number of one consignment: "A/B" when A is given, else "".
+    static QString numberText(const QVariant &numberA, const QVariant &numberB);
+
+    // The message shown when cards could not be numbered.
+    static const char *const NumberingMessage;
+
+protected:
+    // The working table of the layout.
+    virtual QString tableName() const = 0;
+
+    // The header pieces both layouts print alike: the title with the card
+    // number and year, then the holder table up to its registry row, left
+    // open for the layout's tax-number row.
+    static QString headerStart(const TransferCardHeaderValues &values);
+    // The end of the holder table, then the holder to whom the waste goes
+    // and the blank processing cell.
+    static QString headerEnd(const TransferCardHeaderValues &values);
+
+private:
+    // The page of one card group.
+    QString card(const QSqlRecord &group, const QSqlRecord &wasteRecord,
+                 const TransferCardHeaderValues &parties, const std::set<QString> &vehicles) const;
+};

@@ -1,0 +1,362 @@
+#include "collectivecards/ComplexTakeWasteCard2019.h"
+#include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "documents/Documents.h"
+#include "testing/CardFixtures.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <QSqlField>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace CardFixtures;
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::Values march2019()
+{
+    return period(QDate(2019, 3, 1), QDate(2019, 3, 31));
+}
+
+// A transfer of a register entry: id, entry, date, counterpart, transporter,
+// mass and further columns as above.
+QString transfer(int id, int entry, const char *date, int ownerB, int ownerA, double weight,
+                 const char *more = "")
+{
+    const QString further = QString::fromUtf8(more);
+    return QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                          "industrialWasteManagementType_id, date, ownerB_id, ownerA_id, weight%1) VALUES "
+                          "(%2, %3, 1, '%4', %5, %6, %7%8)")
+            .arg(further.section(QLatin1Char('|'), 0, 0), QString::number(id), QString::number(entry),
+                 QLatin1String(date), QString::number(ownerB), QString::number(ownerA),
+                 QString::number(weight), further.section(QLatin1Char('|'), 1, 1));
+}
+
+const int Paper = 632;      // 150101
+const int Solutions = 9000; // 010100
+
+// "Rok kalendarzowy" and the year printed beside it.
+QString yearCell(int year)
+{
+    return QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>") + QString::number(year);
+}
+
+} // namespace
+
+class tst_CollectiveCards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        QVERIFY(ModuleDatabase::run({
+                text("UPDATE users SET baseName='Firma', baseRegon='012345678' WHERE id=1"),
+                text("INSERT INTO owners (id, name) VALUES (1, 'A<B & C'), (2, 'Przewoźnik'), "
+                     "(3, 'Odbiorca'), (7, 'Siódmy')"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9000, '010100', 'Roztwory')"),
+                // Three receipts of one waste from one counterpart by one
+                // transporter, on the first and last day of March too.
+                registerEntry(1, Paper, 2, "2019-03-01", 1,
+                      ", ownerA_id, originWeight, numberA, numberB, carNumber|, 2, 1.5, 12, '2019', 'wx 123'"),
+                registerEntry(2, Paper, 8, "2019-03-15", 1,
+                      ", ownerA_id, originWeight, numberA, numberB, carNumber|, 2, 2.25, 12, '2019', 'WX 123 '"),
+                registerEntry(3, Paper, 9, "2019-03-31", 1,
+                      ", ownerA_id, originWeight, numberA, numberB, carNumber|, 2, 0.25, 12, '2019', 'KR 1,WA 2'"),
+                // Outside the period.
+                registerEntry(4, Paper, 2, "2019-02-28", 1, ", ownerA_id, originWeight|, 2, 100"),
+                registerEntry(5, Paper, 2, "2019-04-01", 1, ", ownerA_id, originWeight|, 2, 100"),
+                // A template and its transfer.
+                registerEntry(6, Paper, 2, "2019-03-10", 1, ", ownerA_id, originWeight, template|, 2, 100, 1"),
+                transfer(1, 6, "2019-03-10", 3, 2, 100),
+                // Production is no receipt; its transfer is a card of its own.
+                registerEntry(7, Solutions, 5, "2019-03-02", 0, ", originWeight|, 10"),
+                transfer(2, 7, "2019-03-10", 3, 2, 3, ", otherNumberA, otherNumberB, otherCarNumber|, 4, "
+                                                      "'2019', 'GD 3'"),
+        }));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_database.reset();
+    }
+
+    void periodChoice_data()
+    {
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<int>("year");
+        // Today is 31 March 2025; each consignment's waste code is its date.
+        QTest::newRow("previous year keeps two dates")
+                << period(QDate(2025, 2, 1), QDate(2025, 2, 28), "dsel1")
+                << QStringList({"250201", "250228"}) << 2025;
+        QTest::newRow("previous year, reversed dates")
+                << period(QDate(2025, 2, 28), QDate(2025, 2, 1), "dsel1") << QStringList() << 0;
+        QTest::newRow("previous year without a start")
+                << period(QDate(), QDate(2025, 2, 28), "dsel1") << QStringList({"240615"}) << 2024;
+        QTest::newRow("from the start of the month with only the end")
+                << period(QDate(), QDate(2025, 2, 1), "dsel3") << QStringList({"250101", "250201"}) << 2025;
+        QTest::newRow("from the start of the year swaps reversed dates")
+                << period(QDate(2025, 3, 1), QDate(2025, 2, 28), "dsel2") << QStringList({"250228", "250301"})
+                << 2025;
+        QTest::newRow("previous month") << period(QDate(2024, 1, 1), QDate(2024, 12, 31), "dsel4")
+                                        << QStringList({"250201", "250228"}) << 2025;
+        QTest::newRow("no choice, no dates") << period(QDate(), QDate()) << QStringList() << 0;
+    }
+
+    void periodChoice()
+    {
+        QFETCH(Document::Values, values);
+        QFETCH(QStringList, codes);
+        QFETCH(int, year);
+        QStringList register_;
+        const char *const dates[] = {"2024-06-15", "2025-01-01", "2025-02-01", "2025-02-28", "2025-03-01",
+                                     "2025-03-31"};
+        int id = 100;
+        for (const char *date : dates) {
+            const QString code = QString::fromLatin1(date).remove(0, 2).remove(QLatin1Char('-'));
+            register_.append(QStringLiteral("INSERT OR REPLACE INTO wastes (id, code, name) VALUES (%1, '%2', 'x')")
+                                     .arg(id)
+                                     .arg(code));
+            register_.append(registerEntry(id, id, 2, date, 1));
+            ++id;
+        }
+        QVERIFY(ModuleDatabase::run(register_));
+        FixedToday today(QDate(2025, 3, 31));
+        const Document::PageList pages = ComplexTakeWasteCard2105().prepare(values);
+        QStringList expected;
+        for (int i = 0; i < codes.size(); ++i)
+            expected.append(QStringLiteral("Dokument %1: %2").arg(i + 1).arg(codes.at(i)));
+        QCOMPARE(captions(pages), expected);
+        for (const auto &page : pages)
+            QVERIFY(page.second.contains(yearCell(year)));
+    }
+
+    void cardsOfMarch()
+    {
+        MessageAnswers answers;
+        for (const std::shared_ptr<CollectiveTransferCard> &card :
+             {std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2105),
+              std::shared_ptr<CollectiveTransferCard>(new ComplexTakeWasteCard2019)}) {
+            const Document::PageList pages = card->prepare(march2019());
+            QCOMPARE(captions(pages), QStringList({"Dokument 1: 150101", "Dokument 2: 010100"}));
+
+            // The three receipts are one card from the counterpart.
+            const QString receipts = pages.at(0).second;
+            QVERIFY(receipts.startsWith(card->collectiveCardHeader([&] {
+                QSqlRecord receipt;
+                receipt.append(QSqlField(QStringLiteral("industrialWasteOperationType_id"),
+                                         QMetaType(QMetaType::Int)));
+                receipt.setValue(0, 2);
+                TransferCardHeaderValues values = CollectiveTransferCard::cardParties(
+                        receipt, Document::user(1), Document::owner(2), Document::owner(1));
+                values.cardNumber = QStringLiteral("12/2019");
+                values.year = 2019;
+                return values;
+            }())));
+            QVERIFY(receipts.contains(text("przekazuje odpad\n\n<p>A&lt;B & C</p>")));
+            QVERIFY(receipts.contains(text("przejmuje odpad\n\n<p>Firma</p>")));
+            QVERIFY(receipts.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p>12/2019</p></td>")));
+            QVERIFY(receipts.contains(text("<tr><td><p align='center'> Marzec </p></td><td><p align='center'>"
+                                           "4,000</p></td><td><p align='center'>KR 1, WA 2, WX 123</p></td>"
+                                           "<td></td></tr>")
+                                      + card->collectiveSignatureRow()));
+            QVERIFY(receipts.endsWith(card->collectiveSignatureRow()));
+            QCOMPARE(receipts.count(QStringLiteral("<tr><td><p align='center'>")), 1);
+            QVERIFY(receipts.contains(CollectiveTransferCard::infectiousWasteRequestTable()
+                                      + QStringLiteral("<table><tr><td background-color='#e5e5e5' "
+                                                       "width='10%'><p>Kod odpadu</p></td><td width='23%'><p>"
+                                                       "150101</p></td>")));
+
+            // The transfer of a production row: the company sends.
+            const QString handed = pages.at(1).second;
+            QVERIFY(handed.contains(text("przekazuje odpad\n\n<p>Firma</p>")));
+            QVERIFY(handed.contains(text("przejmuje odpad\n\n<p>Odbiorca</p>")));
+            QVERIFY(handed.contains(text("<td><p align='center'> Marzec </p></td><td><p align='center'>3,000"
+                                         "</p></td><td><p align='center'>GD 3</p></td>")));
+            QVERIFY(handed.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p>4/2019</p></td>")));
+        }
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+    void yearOfThePeriodsStart()
+    {
+        QVERIFY(ModuleDatabase::run({registerEntry(20, Paper, 2, "2018-12-20", 7, ", originWeight|, 1"),
+                                     registerEntry(21, Paper, 2, "2019-01-05", 7, ", originWeight|, 2")}));
+        const Document::PageList pages =
+                ComplexTakeWasteCard2105().prepare(period(QDate(2018, 12, 1), QDate(2019, 1, 31)));
+        QCOMPARE(pages.size(), 2);
+        for (const auto &page : pages)
+            QVERIFY(page.second.contains(yearCell(2018)));
+        QVERIFY(pages.at(0).second.contains(text("<p align='center'> Grudzień </p>")));
+        QVERIFY(pages.at(1).second.contains(text("<p align='center'> Styczeń </p>")));
+    }
+
+    void differingNumbers()
+    {
+        QVERIFY(ModuleDatabase::run({
+                text("UPDATE industrial_wastes SET numberA=13 WHERE id=2"),
+                text("UPDATE industrial_waste_managements SET otherNumberA=NULL WHERE id=2"),
+                transfer(3, 7, "2019-03-11", 3, 2, 1, ", otherNumberA, otherNumberB|, 4, '2019'"),
+        }));
+        MessageAnswers answers;
+        const Document::PageList pages = ComplexTakeWasteCard2019().prepare(march2019());
+        QCOMPARE(pages.size(), 2);
+        for (const auto &page : pages)
+            QVERIFY(page.second.contains(QStringLiteral("Nr karty</p></td><td width='10%'><p></p></td>")));
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request request = answers.asked().constFirst();
+        QCOMPARE(request.title, QStringLiteral("Vestrano"));
+        QCOMPARE(request.icon, QMessageBox::Information);
+        QCOMPARE(request.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(request.defaultButton, QMessageBox::NoButton);
+        QCOMPARE(request.text,
+                 text("Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer "
+                      "należy ujednolicić dane w polach \"nr karty przekazania odpadu\". Zmiany należy "
+                      "wprowadzić w zakładce \"Odpady\"."));
+    }
+
+    void ownerFilter()
+    {
+        QVERIFY(ModuleDatabase::run({registerEntry(30, Solutions, 2, "2019-03-20", 3, ", ownerA_id|, 7"),
+                                     transfer(4, 7, "2019-03-21", 7, 2, 1)}));
+        Document::Values values = march2019();
+        values.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{7}));
+        const Document::PageList pages = ComplexTakeWasteCard2105().prepare(values);
+        QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100"}));
+        QVERIFY(pages.at(0).second.contains(text("transportującego odpad\n\n<p>Siódmy</p>")));
+        QVERIFY(pages.at(1).second.contains(text("przejmuje odpad\n\n<p>Siódmy</p>")));
+
+        values.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{Paper}));
+        QVERIFY(ComplexTakeWasteCard2105().prepare(values).isEmpty());
+    }
+
+    // Older managements leave the confirmation NULL, newer ones 0: still one card.
+    void nullAndZeroAreOneCard()
+    {
+        QVERIFY(ModuleDatabase::run({transfer(5, 7, "2019-03-12", 3, 2, 0.5, ", otherConfirm, otherNumberA, "
+                                                                            "otherNumberB|, 0, 4, '2019'"),
+                                     text("UPDATE industrial_waste_managements SET otherConfirm=NULL "
+                                          "WHERE id=2")}));
+        MessageAnswers answers;
+        const Document::PageList pages = ComplexTakeWasteCard2019().prepare(march2019());
+        QCOMPARE(captions(pages), QStringList({"Dokument 1: 150101", "Dokument 2: 010100"}));
+        QVERIFY(pages.at(1).second.contains(text("<td><p align='center'> Marzec </p></td><td><p "
+                                                 "align='center'>3,500</p></td><td><p align='center'>GD 3")));
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>4/2019</p>")));
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+    // Each layout keeps its own working table.
+    void ownTables()
+    {
+        ComplexTakeWasteCard2105().prepare(march2019());
+        ComplexTakeWasteCard2019().prepare(period(QDate(2019, 3, 1), QDate(2019, 3, 1)));
+        QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM t__complex_take_waste_card_2015").toInt(), 4);
+        QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM t__complex_take_waste_card_2019").toInt(), 1);
+    }
+
+    // The way a person goes: the card in the tree, its form, the pages.
+    void chosenOnTheDocumentPage()
+    {
+        MessageAnswers answers;
+        FixedToday today(QDate(2019, 4, 15));
+        m_page.reset(new Documents);
+        m_page->show();
+        auto *tree = m_page->findChild<QTreeView *>();
+        const QModelIndexList found = tree->model()->match(
+                tree->model()->index(0, 0), Qt::DisplayRole,
+                text("Zbiorcza karta przekazania odpadów do 31 grudnia 2019"), 1,
+                Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().parent().data().toString(), text("2. Dokumenty ewidencyjne do 31 grudnia 2019"));
+        tree->setCurrentIndex(found.first());
+        m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+
+        const auto shown = [this](const char *name) {
+            auto *widget = m_page->findChild<QWidget *>(QLatin1String(name));
+            return widget && widget->isVisible();
+        };
+        for (const char *name : {"groupWastes", "groupOwners", "groupTwoDate", "dateFrom", "dateTo", "Monit",
+                                 "Monit1", "datesel1", "datesel2", "datesel3", "datesel4", "datesel5"})
+            QVERIFY2(shown(name), name);
+        for (const char *name : {"commentKpo", "Monit2", "DateDefault", "groupOther"})
+            QVERIFY2(!shown(name), name);
+        QVERIFY(m_page->findChild<QLabel *>(QStringLiteral("Monit"))->text().startsWith(
+                text("Zbiorcza karta przekazania odpadu obejmuje")));
+
+        // "Poprzedni miesiąc" of 15 April 2019 is March.
+        m_page->findChild<QAbstractButton *>(QStringLiteral("datesel4"))->click();
+        m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+        auto *list = m_page->findChild<QListWidget *>();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Dokument 1: 150101"));
+        QVERIFY(m_page->content(0).contains(QStringLiteral("KR 1, WA 2, WX 123")));
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+    void listedAndPrinted()
+    {
+        {
+            Documents documents;
+            const auto groups = documents.templates();
+            const QList<Document *> before = groups.value(text("3. Dokumenty ewidencyjne przed 1 maja 2019"));
+            const QList<Document *> until = groups.value(text("2. Dokumenty ewidencyjne do 31 grudnia 2019"));
+            QCOMPARE(before.size(), 3);
+            QCOMPARE(until.size(), 3);
+            QCOMPARE(before.at(2)->name(), text("Zbiorcza karta przekazania odpadów przed 1 maja 2019"));
+            QCOMPARE(until.at(2)->name(), text("Zbiorcza karta przekazania odpadów do 31 grudnia 2019"));
+            for (const auto &group : groups)
+                qDeleteAll(group);
+        }
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("karta.pdf"));
+        MessageAnswers answers;
+        m_page.reset(new Documents);
+        m_page->lastPage(new ComplexTakeWasteCard2105, march2019());
+        auto *list = m_page->findChild<QListWidget *>();
+        QCOMPARE(list->count(), 2);
+        list->setCurrentRow(0);
+        QVERIFY(m_page->exportTo(file, QString()));
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(ToolOutput::landscape(file));
+        const QString page = ToolOutput::pdfText(file, false);
+        QVERIFY2(ToolOutput::inOrder(page, {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("12/2019"),
+                                            QStringLiteral("A<B & C"), QStringLiteral("4,000"),
+                                            QStringLiteral("KR 1, WA 2, WX 123")}),
+                 qPrintable(page));
+        list->setCurrentRow(1);
+        QVERIFY(m_page->exportTo(file, QString()));
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<Documents> m_page;
+};
+
+VESTRANO_TEST_MAIN(tst_CollectiveCards)
+#include "tst_collectivecards.moc"

@@ -1,0 +1,50 @@
+#include "PRTRS.h"
+#include "ui_PRTRS.h"
+
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+PRTRS::PRTRS(QWidget *parent)
+    : TableEditor(parent)
+{
+    init(QStringLiteral("prtrs"), QString(), true, 0);
+}
+
+PRTRS::~PRTRS()
+{
+    delete m_ui;
+}
+
+QList<TableEditorField> PRTRS::fields() const
+{
+    const QString id = QStringLiteral("id");
+    const QString name = QStringLiteral("name");
+    return {
+        TableEditorField(QStringLiteral("prtrWaste_id"), tr("Nazwa zanieczyszczenia"), QStringLiteral("prtr_wastes"),
+                         name, id),
+        TableEditorField(QStringLiteral("prtrMethod_id"), tr("Sposób uwolnienia"), QStringLiteral("prtr_methods"),
+                         name, id),
+        TableEditorField(QStringLiteral("methodCode"), tr("Kod")),
+        TableEditorField(QStringLiteral("dateFrom"), tr("Od")),
+        TableEditorField(QStringLiteral("dateTo"), tr("Do")),
+    };
+}
+
+QHash<QString, QVariant> PRTRS::defaultValues() const
+{
+    QHash<QString, QVariant> values;
+    QSqlQuery query;
+    if (Sql::exec(query, QStringLiteral("SELECT MAX(id) as `max` FROM users")) && query.next())
+        values.insert(QStringLiteral("user_id"), query.value(0));
+    return values;
+}
+
+void PRTRS::setupUi()
+{
+    m_ui = new Ui::PRTRS;
+    m_ui->setupUi(centralWidget());
+    const QString kilograms = QStringLiteral("kg");
+    m_ui->amountA->setSuffix(kilograms);
+    m_ui->amountB->setSuffix(kilograms);
+}

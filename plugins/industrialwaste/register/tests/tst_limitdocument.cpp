@@ -1,0 +1,174 @@
+#include "documents/Documents.h"
+#include "register/Limit.h"
+#include "testing/ModuleDatabase.h"
+
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "MessageAnswers.h"
+#include "TestMain.h"
+#include "ToolOutput.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+const QString Header = QStringLiteral(
+        "<table><tr>"
+        "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
+        "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
+        "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
+        "<td background-color='#e5e5e5' width='11%'><p>Masa odpadów zewidencjonowanych w ramach limitu [Mg]</p></td>"
+        "<td background-color='#e5e5e5' width='11%'><p>Wykorzystanie limitu [%]</p></td>"
+        "</tr>");
+
+// One data row of the table.
+QString row(const QString &name, const QString &code, const QString &limit, const QString &mass,
+            const QString &usage)
+{
+    return QStringLiteral("<tr><td><p>%1</p></td><td><p>%2</p></td><td><p align='right'>%3</p></td>"
+                          "<td><p align='right'>%4</p></td><td><p align='right'>%5%</p></td></tr>")
+            .arg(name, code, limit, mass, usage);
+}
+
+void setPrecision(int precision)
+{
+    UserSettings(QStringLiteral("user_1")).setPrecision(precision);
+    Singleton::instance()->init();
+}
+
+} // namespace
+
+class tst_LimitDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+    }
+
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(ModuleDatabase::run({
+                "DELETE FROM industrial_wastes",
+                "DELETE FROM limits",
+                "INSERT INTO wastes(id, code, name) VALUES(9100, '990100', 'A'), (9101, '990101', 'B'), "
+                "(9102, '990102', 'C')",
+                "INSERT INTO industrial_wastes(id, waste_id, originWeight, originDate) VALUES"
+                "(1, 9100, 12.5, '2024-01-10')",
+        }));
+        setPrecision(3);
+    }
+
+    void cleanup()
+    {
+        m_database.reset();
+    }
+
+    void inItsGroup()
+    {
+        Documents page;
+        const QHash<QString, QList<Document *>> groups = page.templates();
+        QStringList names;
+        for (Document *document : groups.value(QStringLiteral("8. Statystyki - Pozostałe")))
+            names.append(document->name());
+        QVERIFY2(names.contains(QStringLiteral("Wykorzystane limity")), qPrintable(names.join(", ")));
+        for (const QList<Document *> &documents : groups)
+            qDeleteAll(documents);
+        Limit limit;
+        QCOMPARE(limit.editor(), 0);
+        QCOMPARE(limit.orientation(), 0);
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("precision 3") << 3 << "10" << row("Limit", "wszystkie", "10,000", "12,500", "125,000");
+        QTest::newRow("precision 1") << 1 << "10" << row("Limit", "wszystkie", "10,0", "12,5", "125,0");
+        QTest::newRow("amount 0") << 3 << "0" << row("Limit", "wszystkie", "0,000", "12,500", "0,000");
+    }
+
+    void markup()
+    {
+        QFETCH(int, precision);
+        QFETCH(QString, weight);
+        QFETCH(QString, cells);
+        setPrecision(precision);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO limits(id, name, weight) VALUES(1, 'Limit', " + weight + ")" }));
+        MessageAnswers answers;
+        const Document::PageList pages = Limit().prepare({});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
+        QCOMPARE(pages.first().second,
+                 QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>") + Header + cells
+                         + QStringLiteral("</table>"));
+        // Preparing marks an exceeded limit without a notice.
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(ModuleDatabase::scalar("SELECT message FROM limits").toInt(), weight == "0" ? 0 : 1);
+    }
+
+    void noLimits()
+    {
+        QVERIFY(Limit().prepare({}).isEmpty());
+        MessageAnswers answers;
+        Documents page;
+        page.show();
+        auto *tree = page.findChild<QTreeView *>();
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                           QStringLiteral("Wykorzystane limity"), 1,
+                                                           Qt::MatchRecursive | Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().parent().data().toString(), QStringLiteral("8. Statystyki - Pozostałe"));
+        tree->setCurrentIndex(found.first());
+        page.findChild<QPushButton *>(QStringLiteral("next"))->click();
+        QCOMPARE(answers.texts(), QStringList{ "Brak dokumentów spełniających kryteria filtrowania." });
+    }
+
+    void printed()
+    {
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO limits(id, name, weight) VALUES(1, 'Zbiorczy', 100), (2, 'A<B & C', 10)",
+                "INSERT INTO limit_wastes(limit_id, waste_id) VALUES(1, 9100), (1, 9101), (1, 9102)",
+        }));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Documents page;
+        MessageAnswers answers;
+        page.lastPage(new Limit, {});
+        QCOMPARE(page.findChild<QListWidget *>()->count(), 1);
+        page.findChild<QListWidget *>()->setCurrentRow(0);
+        const QString file = folder.filePath(QStringLiteral("limity.pdf"));
+        QVERIFY(page.exportTo(file, QString()));
+        QVERIFY(answers.asked().isEmpty());
+        const QString text = ToolOutput::pdfText(file);
+        // The cells of a row stand centred on its height: the codes around the name.
+        QVERIFY2(ToolOutput::inOrder(text, { "WYKORZYSTANE LIMITY", "Kod", "Kwota limitu", "Wykorzystani",
+                                             "Nazwa", "A<B & C", "wszystkie", "10,000", "12,500", "125,000%",
+                                             "990100", "Zbiorczy", "990101", "100,000", "12,500", "12,500%",
+                                             "990102" }),
+                 qPrintable(text));
+        // The three codes stand on three lines of their own.
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const char *code : { "990100", "990101", "990102" }) {
+            const auto line = std::find_if(lines.cbegin(), lines.cend(), [code](const QString &line) {
+                return line.contains(QLatin1String(code));
+            });
+            QVERIFY(line != lines.cend());
+            QCOMPARE(line->count(QStringLiteral("9901")), 1);
+        }
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_LimitDocument)
+#include "tst_limitdocument.moc"
