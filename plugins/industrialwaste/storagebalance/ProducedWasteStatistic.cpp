@@ -1,6 +1,7 @@
 #include "ProducedWasteStatistic.h"
 
 #include "annualsummary/SummaryMarkup.h"
+#include "summarytables/RecoveryTablePieces.h"
 
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -84,10 +85,7 @@ Document::PageList ProducedWasteStatistic::prepare(const Values &values)
     if (number == 1)
         return PageList();
 
-    const QString total = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
-                             "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-            + l(total, d(massTotal, true)) + l(total, d(dryMassTotal, true))
-            + QStringLiteral("</tr>") + TableMarkup::tableClose();
+    markup += RecoveryTablePieces::totalRowWithoutProcess(d(massTotal, true), d(dryMassTotal, true))
+            + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }
