@@ -11,6 +11,10 @@
 namespace {
 
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
+const QString RecoveryTable = QStringLiteral("t__production_price_amount_b");
+
+// The packaging kinds of Table 2, in the order of their rows in the table.
+const QList<int> RecoveryKinds{520, 150, 450, 220, 320, 610};
 
 // The figures of a row in the form's order.
 const QStringList Figures{"C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9",
@@ -78,7 +82,9 @@ QString ProductionPriceAmount::report(const int &year) const
     fillProductTable(PackagingTable, from, to, 1, year);
     markup += packagingRows();
     markup += QStringLiteral("</table><break/>");
-    // Tables 2 to 5 follow here.
+    fillRecoveryTable(from, to);
+    markup += packagingRecoveryTableHead() + recoveryRows() + QStringLiteral("</table><break/>");
+    // Tables 3 to 5 follow here.
     return markup + feeReportSignatures();
 }
 
@@ -100,6 +106,91 @@ QString ProductionPriceAmount::packagingRows()
         markup += packagingTableRow(values, number == 1 ? rows : 0);
     }
     return markup;
+}
+
+void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
+{
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, "
+                           "C5 REAL, C6 REAL, C7 REAL, C8 REAL, C9 REAL)")
+                    .arg(RecoveryTable));
+    execute(QStringLiteral("DELETE FROM ") + RecoveryTable);
+    for (const int kind : RecoveryKinds)
+        execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
+    const QString first = from.toString(Qt::ISODate);
+    const QString last = to.toString(Qt::ISODate);
+    const auto sum = [&](const char *column, const char *operations) {
+        execute(l(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
+                          + QLatin1Char('=')
+                          + productSum(RecoveryTable, QStringLiteral("weightA"),
+                                       QStringLiteral("IN (%1)").arg(QLatin1String(operations))),
+                  first, last));
+    };
+    const auto derive = [](const char *assignment) {
+        execute(QStringLiteral("UPDATE %1 SET %2").arg(RecoveryTable, QLatin1String(assignment)));
+    };
+    sum("C3", "2");
+    sum("C4", "3");
+    derive("C5=C3+C4");
+    sum("C6", "4");
+    sum("C7", "5");
+    sum("C8", "6");
+    sum("C9", "4,5,6");
+    // C2 takes the recovery other than recycling before C9 becomes the
+    // whole recovery, recycling included; the other order counts recycling twice.
+    derive("C2=C9+C5");
+    derive("C9=C5+C6+C7+C8");
+}
+
+QString ProductionPriceAmount::recoveryRows()
+{
+    QString markup;
+    for (const RecoveryRow &row : packagingRecoveryRows()) {
+        std::array<double, 8> values{};
+        if (row.productIds.size() == 1)
+            readGroupRow(row.productIds.first(), values);
+        else
+            sumGroupRows(row.productIds, values);
+        markup += packagingRecoveryRow(row.kind, QVariantList(values.begin(), values.end()), row.wide,
+                                       row.groupLabel);
+    }
+    return markup;
+}
+
+namespace {
+
+// Stores C2 to C9 of the query's current row, NULL as 0.
+void readFigures(const QSqlQuery &query, std::array<double, 8> &values)
+{
+    for (int i = 0; i < 8; ++i)
+        values[i] = query.value(QStringLiteral("C%1").arg(i + 2)).toDouble();
+}
+
+} // namespace
+
+void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &values)
+{
+    values.fill(0);
+    QSqlQuery query;
+    if (Sql::exec(query, l(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
+        && query.next())
+        readFigures(query, values);
+}
+
+void ProductionPriceAmount::sumGroupRows(const QList<int> &ids, std::array<double, 8> &values)
+{
+    values.fill(0);
+    QStringList list;
+    for (const int id : ids)
+        list.append(QString::number(id));
+    QString sums;
+    for (int column = 2; column <= 9; ++column)
+        sums += QStringLiteral("%1SUM(C%2) as C%2").arg(column == 2 ? QString() : QStringLiteral(", ")).arg(column);
+    QSqlQuery query;
+    if (!list.isEmpty()
+        && Sql::exec(query, QStringLiteral("SELECT %1 FROM %2 WHERE product_id IN (%3)")
+                                    .arg(sums, RecoveryTable, list.join(QLatin1Char(','))))
+        && query.next())
+        readFigures(query, values);
 }
 
 QString ProductionPriceAmount::blankForm()
@@ -274,14 +365,14 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagingRecoveryRows()
 {
     static const QList<RecoveryRow> rows{
-        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, QString(), QStringLiteral("520")},
-        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, QString(), QStringLiteral("150")},
-        {QStringLiteral("Opakowania z papieru i tektury"), true, QString(), QStringLiteral("450")},
-        {QStringLiteral("Opakowania z aluminium"), false, QStringLiteral("Opakowania z metali"), QStringLiteral("220")},
-        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, QString(), QStringLiteral("320")},
-        {QStringLiteral("Razem:"), false, QString(), QStringLiteral("220,320")},
-        {QStringLiteral("Opakowania z drewna"), true, QString(), QStringLiteral("610")},
-        {QStringLiteral("Razem:"), true, QString(), QStringLiteral("520,150,450,220,320,610")},
+        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, QString(), {520}},
+        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, QString(), {150}},
+        {QStringLiteral("Opakowania z papieru i tektury"), true, QString(), {450}},
+        {QStringLiteral("Opakowania z aluminium"), false, QStringLiteral("Opakowania z metali"), {220}},
+        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, QString(), {320}},
+        {QStringLiteral("Razem:"), false, QString(), {220, 320}},
+        {QStringLiteral("Opakowania z drewna"), true, QString(), {610}},
+        {QStringLiteral("Razem:"), true, QString(), RecoveryKinds},
     };
     return rows;
 }
