@@ -12,6 +12,7 @@ namespace {
 
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
 const QString RecoveryTable = QStringLiteral("t__production_price_amount_b");
+const QString ProductLevelTable = QStringLiteral("t__production_price_amount_c");
 
 // The packaging kinds of Table 2, in the order of their rows in the table.
 const QList<int> RecoveryKinds{520, 150, 450, 220, 320, 610};
@@ -84,7 +85,9 @@ QString ProductionPriceAmount::report(const int &year) const
     markup += QStringLiteral("</table><break/>");
     fillRecoveryTable(from, to);
     markup += packagingRecoveryTableHead() + recoveryRows() + QStringLiteral("</table><break/>");
-    // Tables 3 to 5 follow here.
+    fillProductLevelTable(from, to, year);
+    markup += productRecoveryTableHead() + productLevelRows() + QStringLiteral("</table><break/>");
+    // Tables 4 and 5 follow here.
     return markup + feeReportSignatures();
 }
 
@@ -152,6 +155,53 @@ QString ProductionPriceAmount::recoveryRows()
             sumGroupRows(row.productIds, values);
         markup += packagingRecoveryRow(row.kind, QVariantList(values.begin(), values.end()), row.wide,
                                        row.groupLabel);
+    }
+    return markup;
+}
+
+void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate &to, const int &year)
+{
+    QString columns = QStringLiteral("product_id INTEGER, product_name TEXT, pkwiu TEXT");
+    for (const QString &figure : Figures.mid(1))
+        columns += QStringLiteral(", %1 REAL").arg(figure);
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(ProductLevelTable, columns));
+    execute(QStringLiteral("DELETE FROM ") + ProductLevelTable);
+    const QString first = from.toString(Qt::ISODate);
+    const QString last = to.toString(Qt::ISODate);
+    execute(l(QStringLiteral("INSERT INTO ") + ProductLevelTable
+                      + QStringLiteral("(product_id,product_name,pkwiu) SELECT pp.id, pp.name, pp.pkwiu FROM "
+                                       "packaging_wastes pw, packaging_products pp WHERE pw.date BETWEEN date('%1') "
+                                       "and date('%2') AND pp.id=pw.packagingProduct_id AND ifnull(pp.packaging,0)=0 "
+                                       "GROUP BY pp.id"),
+              first, last));
+    const auto update = [&](const QString &assignments) {
+        execute(l(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments, first, last));
+    };
+    const auto sum = [](const char *column, const char *operations) {
+        return productSum(ProductLevelTable, QLatin1String(column), QLatin1String(operations));
+    };
+    update(QStringLiteral("C3=%1, C4=%2, C5=%3")
+                   .arg(sum("weightA", "=1"), sum("recoveryDuty", "=1"), sum("recyclingDuty", "=1")));
+    update(QStringLiteral("C6=%1, C7=%1").arg(sum("weightA", "IN (2,3,4,5,6)")));
+    update(QStringLiteral("C8=%1, C9=%1").arg(sum("weightA", "IN (2,3)")));
+    // Only the product's own levels of the year count here.
+    setOwnLevels(ProductLevelTable, year);
+    setAchievedLevels(ProductLevelTable);
+}
+
+QString ProductionPriceAmount::productLevelRows()
+{
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductLevelTable))
+        return QString();
+    QString markup;
+    for (int number = 1; query.next(); ++number) {
+        // plainRow escapes the name.
+        QVariantList values{number, query.value(QStringLiteral("product_name")).toString(),
+                            query.value(QStringLiteral("pkwiu")).toString()};
+        for (const QString &figure : Figures.mid(1))
+            values.append(query.value(figure).toDouble());
+        markup += TableMarkup::plainRow(values);
     }
     return markup;
 }
@@ -249,11 +299,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
 
     // The product's own levels of the year; where that leaves 0, the year's
     // levels of all packaging (product 0).
-    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
-                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
-                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
-                             "AND pn.year=%2),0)"),
-              table, year));
+    setOwnLevels(table, year);
     for (const auto &[column, level] : {std::pair{"C10", "recovery"}, std::pair{"C11", "recycling"}}) {
         execute(l(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
                                  "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
@@ -265,6 +311,20 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
         for (const char *column : {"C4", "C6", "C7"})
             execute(QStringLiteral("UPDATE %1 SET %2=(SELECT SUM(%2) FROM %1)").arg(table, QLatin1String(column)));
     }
+    setAchievedLevels(table);
+}
+
+void ProductionPriceAmount::setOwnLevels(const QString &table, const int &year)
+{
+    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
+                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
+                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
+                             "AND pn.year=%2),0)"),
+              table, year));
+}
+
+void ProductionPriceAmount::setAchievedLevels(const QString &table)
+{
     // A zero duty leaves the achieved level NULL.
     for (const char *derived : {"C12=C6/C4*100", "C13=C8/C5*100", "C14=C6-(C4*C10/100)", "C15=C8-(C5*C11/100)"})
         execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(derived)));

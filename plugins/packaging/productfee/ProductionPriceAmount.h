@@ -107,6 +107,12 @@ private:
     static QString packagingRows();
     static void fillRecoveryTable(const QDate &from, const QDate &to);
     static QString recoveryRows();
+    static void fillProductLevelTable(const QDate &from, const QDate &to, const int &year);
+    static QString productLevelRows();
+    // C10 and C11: the product's own levels of the year, 0 when none.
+    static void setOwnLevels(const QString &table, const int &year);
+    // C12 to C15 from the masses and the levels.
+    static void setAchievedLevels(const QString &table);
 
     bool m_blank;
 };

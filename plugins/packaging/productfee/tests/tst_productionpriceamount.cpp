@@ -252,6 +252,51 @@ private slots:
         QCOMPARE(report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second, markup);
     }
 
+    // Table 3: other products with only their own levels of the year.
+    void tableThree_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("rows");
+        const QString name = QStringLiteral("<td><p>opony nowe pneumatyczne z gumy, w rodzaju stosowanych w "
+                                            "autobusach i samochodach ciężarowych, o współczynniku obciążenia "
+                                            "&lt;=121</p></td><td><p>25.11.13-55.00</p></td>");
+        QTest::newRow("fixture") << QStringList()
+                                 << QStringList{"<tr><td><p>1</p></td>" + name
+                                                + "<td><p>200,00</p></td><td><p>200,00</p></td><td><p>200,00</p>"
+                                                  "</td><td><p>120,00</p></td><td><p>120,00</p></td><td><p>20,00</p>"
+                                                  "</td><td><p>20,00</p></td><td><p>75,00</p></td><td><p>15,00</p>"
+                                                  "</td><td><p>60,00</p></td><td><p>10,00</p></td><td><p>-30,00</p>"
+                                                  "</td><td><p>-10,00</p></td></tr>"};
+        QTest::newRow("no level row, recovery only, levels not defaulted")
+                << QStringList{"DELETE FROM packaking_needed_levels WHERE packaking_product_id=2430",
+                               "DELETE FROM packaging_wastes WHERE packagingProduct_id=2430 AND "
+                               "packagingWasteOperation_id=1"}
+                << QStringList{"<tr><td><p>1</p></td>" + name
+                               + "<td><p>0,00</p></td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>120,00</p></td>"
+                                 "<td><p>120,00</p></td><td><p>20,00</p></td><td><p>20,00</p></td><td><p>0,00</p>"
+                                 "</td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>120,00</p>"
+                                 "</td><td><p>20,00</p></td></tr>"};
+        QTest::newRow("no product") << QStringList{"DELETE FROM packaging_wastes WHERE packagingProduct_id=2430"}
+                                    << QStringList();
+    }
+
+    void tableThree()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, rows);
+        if (!changes.isEmpty())
+            QVERIFY(ModuleDatabase::run(changes));
+        ProductionPriceAmount report(false);
+        const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::productRecoveryTableHead()));
+        const QStringList shown = rowsBetween(markup, QStringLiteral("<h2>Tabela 3"), QStringLiteral("</table>"));
+        QCOMPARE(shown.mid(3), rows);
+        const qsizetype end = markup.indexOf(QLatin1String("</table>"), markup.indexOf(QLatin1String("<h2>Tabela 3")));
+        QVERIFY(markup.mid(end).startsWith(QLatin1String("</table><break/>")));
+        // Packaging never shows here.
+        QVERIFY(!shown.join(QString()).contains(QLatin1String("Opakowania")));
+    }
+
     void groupReaders()
     {
         QVERIFY(ModuleDatabase::run({"CREATE TEMP TABLE t__production_price_amount_b (product_id INTEGER, C2 REAL, "
@@ -477,6 +522,10 @@ private slots:
         QVERIFY(!pages.at(0).contains(QLatin1String("Tabela 2")));
         QVERIFY(pages.at(1).contains(QLatin1String("Tabela 2")));
         QVERIFY(pages.at(1).contains(QLatin1String("1800,00")));
+        QVERIFY(pages.size() >= 3);
+        QVERIFY(pages.at(2).contains(QLatin1String("Tabela 3")));
+        QVERIFY(!pages.at(1).contains(QLatin1String("Tabela 3")));
+        QVERIFY(pages.at(2).contains(QLatin1String("-30,00")));
     }
 
     void blankFormPages()
