@@ -1,6 +1,7 @@
 #include "CreatedWaste.h"
 
 #include "SummaryMarkup.h"
+#include "summarytables/RecoveryTablePieces.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -73,10 +74,7 @@ Document::PageList CreatedWaste::prepare(const Values &values)
         return PageList();
 
     if (sum) {
-        markup += QStringLiteral("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td>")
-                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(massTotal, false))
-                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(dryMassTotal, false))
-                + QStringLiteral("</tr>");
+        markup += RecoveryTablePieces::colonSumRow({d(massTotal, false), d(dryMassTotal, false)});
     }
     markup += TableMarkup::tableClose();
 

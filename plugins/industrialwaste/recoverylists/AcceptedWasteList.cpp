@@ -1,8 +1,8 @@
 #include "AcceptedWasteList.h"
 
-#include "PeriodKeys.h"
 #include "storagebalance/CompanyHolder.h"
 #include "storagebalance/MethodMarkup.h"
+#include "transfercards/Consignments.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -59,20 +59,16 @@ QString AcceptedWasteList::wasteWeightTableHead() const
 
 Document::PageList AcceptedWasteList::prepare(const Values &values)
 {
-    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
-    QString filter;
-    if (!wastes.isEmpty()) {
-        QStringList ids;
-        for (const int id : wastes)
-            ids.append(QString::number(id));
-        filter = l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
-    }
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    if (m_kind.periodButtons)
-        PeriodKeys::settle(values, from, to);
-    else
+    const QString filter = Consignments::wasteFilter(values);
+    QDate from;
+    QDate to;
+    if (m_kind.periodButtons) {
+        Consignments::period(values, from, to);
+    } else {
+        from = values.value(QStringLiteral("dateFrom")).toDate();
+        to = values.value(QStringLiteral("dateTo")).toDate();
         dateYear(from, to);
+    }
 
     const QSqlRecord holder = CompanyHolder::record();
     QString markup = l(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_kind.title))

@@ -1,7 +1,7 @@
 #include "SendWaste.h"
 
-#include "PeriodKeys.h"
 #include "storagebalance/CompanyHolder.h"
+#include "transfercards/Consignments.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -58,11 +58,11 @@ QString SendWaste::receiverTableHead()
 
 Document::PageList SendWaste::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from;
+    QDate to;
+    Consignments::period(values, from, to);
     const QSqlRecord holder = CompanyHolder::record();
     const QString address = CompanyHolder::address(holder);
-    PeriodKeys::settle(values, from, to);
     fillTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>());
 
     PageList pages;

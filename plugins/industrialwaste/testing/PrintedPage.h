@@ -1,11 +1,8 @@
 #pragma once
 
-#include "documents/Documents.h"
+#include "testing/DocumentPagePrint.h"
 
-#include "MessageAnswers.h"
 #include "ToolOutput.h"
-
-#include <QListWidget>
 
 // The text of the first page of a document as the module's document page
 // exports it to the PDF file, laid out as on the page; null when nothing
@@ -14,14 +11,8 @@
 inline QString printedFirstPage(Document *document, const Document::Values &values,
                                 const QString &file)
 {
-    Documents page;
-    page.lastPage(document, values);
-    auto *list = page.findChild<QListWidget *>();
-    if (list->count() < 1)
-        return QString();
-    list->setCurrentRow(0);
-    MessageAnswers answers;
-    if (!page.exportTo(file, QString()) || !answers.asked().isEmpty())
+    DocumentPagePrint page;
+    if (page.show(document, values) < 1 || !page.exportPage(0, file))
         return QString();
     return ToolOutput::pdfText(file);
 }

@@ -8,7 +8,8 @@ QString ReportCells::companyCell(const QString &label, const QVariant &name, con
                                  const QVariant &house, const QVariant &flat, const QVariant &postcode,
                                  const QVariant &city)
 {
-    const QString number = HouseNumber::join(Markup::escape(house.toString()), Markup::escape(flat.toString()));
+    const QString number =
+            HouseNumber::join(Markup::escape(house.toString()), Markup::escape(flat.toString()));
     return Document::l(QStringLiteral("<td colspan=\"2\"><p>%1</p><p>%2\n%3 %4\n%5 %6</p></td>"), label,
                        Markup::escape(name), Markup::escape(street), number, Markup::escape(postcode),
                        Markup::escape(city));

@@ -274,7 +274,8 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     execute(QStringLiteral("DELETE FROM %1").arg(table));
 
     // One row per product of the kind with any record in the period.
-    const QString kind = packaging != 0 ? QStringLiteral("pp.packaging=1") : QStringLiteral("ifnull(pp.packaging,0)=0");
+    const QString kind = packaging != 0 ? QStringLiteral("pp.packaging=1")
+                                        : QStringLiteral("ifnull(pp.packaging,0)=0");
     execute(l(QStringLiteral("INSERT INTO ") + table
                       + QStringLiteral("(product_id,product_name) SELECT pp.id, pp.name FROM packaging_wastes pw, "
                                        "packaging_products pp WHERE pw.date BETWEEN date('%1') and date('%2') AND "
@@ -309,7 +310,8 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     // Recovery of packaging is reckoned for all packaging together.
     if (packaging != 0) {
         for (const char *column : {"C4", "C6", "C7"})
-            execute(QStringLiteral("UPDATE %1 SET %2=(SELECT SUM(%2) FROM %1)").arg(table, QLatin1String(column)));
+            execute(QStringLiteral("UPDATE %1 SET %2=(SELECT SUM(%2) FROM %1)")
+                            .arg(table, QLatin1String(column)));
     }
     setAchievedLevels(table);
 }
@@ -326,8 +328,10 @@ void ProductionPriceAmount::setOwnLevels(const QString &table, const int &year)
 void ProductionPriceAmount::setAchievedLevels(const QString &table)
 {
     // A zero duty leaves the achieved level NULL.
-    for (const char *derived : {"C12=C6/C4*100", "C13=C8/C5*100", "C14=C6-(C4*C10/100)", "C15=C8-(C5*C11/100)"})
-        execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(derived)));
+    const char *const derived[] = {"C12=C6/C4*100", "C13=C8/C5*100", "C14=C6-(C4*C10/100)",
+                                   "C15=C8-(C5*C11/100)"};
+    for (const char *column : derived)
+        execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(column)));
 }
 
 QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year, const QVariant &name,
@@ -374,17 +378,14 @@ QString ProductionPriceAmount::packagingTableHead()
 
 QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, const int &span)
 {
+    // The columns held as one figure for all packaging.
     static const QList<int> recoveryCells{5, 7, 8, 11, 13, 15};
-    QString markup = QStringLiteral("<tr>");
-    for (int cell = 1; cell <= 16; ++cell) {
-        QVariant value = values.value(cell - 1);
-        if (cell == 2)
-            value = Markup::escape(value);
-        if (cell == 1)
-            markup += l(QStringLiteral("<td width=\"3%\"><p>%1</p></td>"), value);
-        else if (cell == 2)
-            markup += l(QStringLiteral("<td width=\"13%\"><p>%1</p></td>"), value);
-        else if (!recoveryCells.contains(cell))
+    QString markup = QStringLiteral("<tr>")
+            + l(QStringLiteral("<td width=\"3%\"><p>%1</p></td>"), values.value(0))
+            + l(QStringLiteral("<td width=\"13%\"><p>%1</p></td>"), Markup::escape(values.value(1)));
+    for (int cell = 3; cell <= 16; ++cell) {
+        const QVariant value = values.value(cell - 1);
+        if (!recoveryCells.contains(cell))
             markup += l(QStringLiteral("<td width=\"6%\"><p>%1</p></td>"), value);
         else if (span > 0)
             markup += l(QStringLiteral("<td width=\"6%\" rowspan=\"%2\"><p>%1</p></td>"), value, span);
@@ -413,7 +414,8 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 {
     QString markup = QStringLiteral("<tr>");
     if (!wide && !groupLabel.isEmpty())
-        markup += l(QStringLiteral("<td width=\"10%\" rowspan='3'><p>%1</p></td>"), Markup::escape(groupLabel));
+        markup += l(QStringLiteral("<td width=\"10%\" rowspan='3'><p>%1</p></td>"),
+                    Markup::escape(groupLabel));
     // A wide row keeps the blank before the tag's end.
     markup += (wide ? QStringLiteral("<td colspan='2' >") : QStringLiteral("<td colspan='1' width='10%'>"))
             + l(QStringLiteral("<p>%1</p></td>"), Markup::escape(kind));
@@ -424,15 +426,16 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 
 const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagingRecoveryRows()
 {
+    const QString metals = QStringLiteral("Opakowania z metali");
     static const QList<RecoveryRow> rows{
-        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, QString(), {520}},
-        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, QString(), {150}},
-        {QStringLiteral("Opakowania z papieru i tektury"), true, QString(), {450}},
-        {QStringLiteral("Opakowania z aluminium"), false, QStringLiteral("Opakowania z metali"), {220}},
-        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, QString(), {320}},
-        {QStringLiteral("Razem:"), false, QString(), {220, 320}},
-        {QStringLiteral("Opakowania z drewna"), true, QString(), {610}},
-        {QStringLiteral("Razem:"), true, QString(), RecoveryKinds},
+        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, {520}},
+        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, {150}},
+        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, {450}},
+        {QStringLiteral("Opakowania z aluminium"), false, metals, {220}},
+        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, {320}},
+        {QStringLiteral("Razem:"), false, {}, {220, 320}},
+        {QStringLiteral("Opakowania z drewna"), true, {}, {610}},
+        {QStringLiteral("Razem:"), true, {}, RecoveryKinds},
     };
     return rows;
 }

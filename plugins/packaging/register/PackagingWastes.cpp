@@ -157,9 +157,9 @@ void PackagingWastes::save()
 
 bool PackagingWastes::writeChildRows(int id) const
 {
+    const QString remove = QStringLiteral("DELETE FROM %1 WHERE packagingWaste_id=%2");
     QSqlQuery query;
-    return Sql::exec(query, QStringLiteral("DELETE FROM %1 WHERE packagingWaste_id=%2").arg(Recaptures).arg(id))
-            && Sql::exec(query, QStringLiteral("DELETE FROM %1 WHERE packagingWaste_id=%2").arg(Incomes).arg(id))
+    return Sql::exec(query, remove.arg(Recaptures).arg(id)) && Sql::exec(query, remove.arg(Incomes).arg(id))
             && insertChildRow(m_ui->recovery, Recaptures, id, recoveryFields())
             && insertChildRow(m_ui->income, Incomes, id, incomeFields());
 }

@@ -159,6 +159,15 @@ private slots:
         QVERIFY(form);
         QVERIFY(groupShown(form, "groupDates"));
         QVERIFY(!groupShown(form, "groupYear"));
+
+        // The product fee report asks for its year alone.
+        page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
+        tree->setCurrentIndex(model->index(3, 0, model->index(0, 0)));
+        next->click();
+        form = page.findChild<DocumentEditor *>();
+        QVERIFY(form);
+        QVERIFY(!groupShown(form, "groupDates"));
+        QVERIFY(groupShown(form, "groupYear"));
     }
 
 private:

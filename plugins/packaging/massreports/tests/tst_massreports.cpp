@@ -1,16 +1,14 @@
-#include "documents/Documents.h"
+#include "documents/tests/PrintedReport.h"
 #include "massreports/MassCreated.h"
 #include "massreports/MassInside.h"
 #include "massreports/MassOutside.h"
 #include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
-#include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -355,15 +353,11 @@ private slots:
         QFETCH(QString, code);
         QVERIFY(ModuleDatabase::run({"DELETE FROM users", "INSERT INTO users(id, baseName) "
                                                           "VALUES(1, 'Firma <Test> & Syn')"}));
-        Documents documents;
-        documents.lastPage(create(report, false), {{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
-                                                   {QStringLiteral("dateTo"), QDate(2024, 12, 31)}});
-        documents.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
-        MessageAnswers answers;
-        QVERIFY(documents.exportTo(file, QString()));
-        QVERIFY(answers.asked().isEmpty());
+        const QString file = printedReport(create(report, false), {{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
+                                                                   {QStringLiteral("dateTo"), QDate(2024, 12, 31)}},
+                                           folder);
+        QVERIFY(!file.isEmpty());
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(ToolOutput::landscape(file));
         const QString text = ToolOutput::run(QStringLiteral("pdftotext"),

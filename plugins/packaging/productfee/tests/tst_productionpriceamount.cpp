@@ -1,13 +1,11 @@
-#include "documents/Documents.h"
+#include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
 #include "testing/ModuleDatabase.h"
 
-#include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -502,14 +500,10 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run({"DELETE FROM users", "INSERT INTO users(id, baseName) "
                                                           "VALUES(1, 'Firma <Test> & Syn')"}));
-        Documents documents;
-        documents.lastPage(new ProductionPriceAmount(false), {{QStringLiteral("dateYear"), 2014}});
-        documents.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
-        MessageAnswers answers;
-        QVERIFY(documents.exportTo(file, QString()));
-        QVERIFY(answers.asked().isEmpty());
+        const QString file = printedReport(new ProductionPriceAmount(false), {{QStringLiteral("dateYear"), 2014}},
+                                           folder);
+        QVERIFY(!file.isEmpty());
         QVERIFY(ToolOutput::landscape(file));
         const QString text = ToolOutput::pdfText(file, false).simplified();
         QVERIFY2(ToolOutput::inOrder(text, {"Firma <Test> & Syn", "Sprawozdanie OŚ-OP1", "za 2014 rok",
@@ -530,13 +524,9 @@ private slots:
 
     void blankFormPages()
     {
-        Documents documents;
-        documents.lastPage(new ProductionPriceAmount(true), {});
-        documents.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("szablon.pdf"));
-        MessageAnswers answers;
-        QVERIFY(documents.exportTo(file, QString()));
+        const QString file = printedReport(new ProductionPriceAmount(true), {}, folder);
+        QVERIFY(!file.isEmpty());
         // Tables 2, 3 and 4 each start a page; Table 5 shares the page of Table 4.
         QCOMPARE(ToolOutput::pdfPageCount(file), 4);
         const QStringList pages = ToolOutput::pdfText(file).split(QLatin1Char('\f'));
