@@ -11,6 +11,11 @@
 namespace {
 
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
+const QString RecoveryTable = QStringLiteral("t__production_price_amount_b");
+const QString ProductLevelTable = QStringLiteral("t__production_price_amount_c");
+
+// The packaging kinds of Table 2, in the order of their rows in the table.
+const QList<int> RecoveryKinds{520, 150, 450, 220, 320, 610};
 
 // The figures of a row in the form's order.
 const QStringList Figures{"C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9",
@@ -78,7 +83,11 @@ QString ProductionPriceAmount::report(const int &year) const
     fillProductTable(PackagingTable, from, to, 1, year);
     markup += packagingRows();
     markup += QStringLiteral("</table><break/>");
-    // Tables 2 to 5 follow here.
+    fillRecoveryTable(from, to);
+    markup += packagingRecoveryTableHead() + recoveryRows() + QStringLiteral("</table><break/>");
+    fillProductLevelTable(from, to, year);
+    markup += productRecoveryTableHead() + productLevelRows() + QStringLiteral("</table><break/>");
+    // Tables 4 and 5 follow here.
     return markup + feeReportSignatures();
 }
 
@@ -100,6 +109,138 @@ QString ProductionPriceAmount::packagingRows()
         markup += packagingTableRow(values, number == 1 ? rows : 0);
     }
     return markup;
+}
+
+void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
+{
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, "
+                           "C5 REAL, C6 REAL, C7 REAL, C8 REAL, C9 REAL)")
+                    .arg(RecoveryTable));
+    execute(QStringLiteral("DELETE FROM ") + RecoveryTable);
+    for (const int kind : RecoveryKinds)
+        execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
+    const QString first = from.toString(Qt::ISODate);
+    const QString last = to.toString(Qt::ISODate);
+    const auto sum = [&](const char *column, const char *operations) {
+        execute(l(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
+                          + QLatin1Char('=')
+                          + productSum(RecoveryTable, QStringLiteral("weightA"),
+                                       QStringLiteral("IN (%1)").arg(QLatin1String(operations))),
+                  first, last));
+    };
+    const auto derive = [](const char *assignment) {
+        execute(QStringLiteral("UPDATE %1 SET %2").arg(RecoveryTable, QLatin1String(assignment)));
+    };
+    sum("C3", "2");
+    sum("C4", "3");
+    derive("C5=C3+C4");
+    sum("C6", "4");
+    sum("C7", "5");
+    sum("C8", "6");
+    sum("C9", "4,5,6");
+    // C2 takes the recovery other than recycling before C9 becomes the
+    // whole recovery, recycling included; the other order counts recycling twice.
+    derive("C2=C9+C5");
+    derive("C9=C5+C6+C7+C8");
+}
+
+QString ProductionPriceAmount::recoveryRows()
+{
+    QString markup;
+    for (const RecoveryRow &row : packagingRecoveryRows()) {
+        std::array<double, 8> values{};
+        if (row.productIds.size() == 1)
+            readGroupRow(row.productIds.first(), values);
+        else
+            sumGroupRows(row.productIds, values);
+        markup += packagingRecoveryRow(row.kind, QVariantList(values.begin(), values.end()), row.wide,
+                                       row.groupLabel);
+    }
+    return markup;
+}
+
+void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate &to, const int &year)
+{
+    QString columns = QStringLiteral("product_id INTEGER, product_name TEXT, pkwiu TEXT");
+    for (const QString &figure : Figures.mid(1))
+        columns += QStringLiteral(", %1 REAL").arg(figure);
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(ProductLevelTable, columns));
+    execute(QStringLiteral("DELETE FROM ") + ProductLevelTable);
+    const QString first = from.toString(Qt::ISODate);
+    const QString last = to.toString(Qt::ISODate);
+    execute(l(QStringLiteral("INSERT INTO ") + ProductLevelTable
+                      + QStringLiteral("(product_id,product_name,pkwiu) SELECT pp.id, pp.name, pp.pkwiu FROM "
+                                       "packaging_wastes pw, packaging_products pp WHERE pw.date BETWEEN date('%1') "
+                                       "and date('%2') AND pp.id=pw.packagingProduct_id AND ifnull(pp.packaging,0)=0 "
+                                       "GROUP BY pp.id"),
+              first, last));
+    const auto update = [&](const QString &assignments) {
+        execute(l(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments, first, last));
+    };
+    const auto sum = [](const char *column, const char *operations) {
+        return productSum(ProductLevelTable, QLatin1String(column), QLatin1String(operations));
+    };
+    update(QStringLiteral("C3=%1, C4=%2, C5=%3")
+                   .arg(sum("weightA", "=1"), sum("recoveryDuty", "=1"), sum("recyclingDuty", "=1")));
+    update(QStringLiteral("C6=%1, C7=%1").arg(sum("weightA", "IN (2,3,4,5,6)")));
+    update(QStringLiteral("C8=%1, C9=%1").arg(sum("weightA", "IN (2,3)")));
+    // Only the product's own levels of the year count here.
+    setOwnLevels(ProductLevelTable, year);
+    setAchievedLevels(ProductLevelTable);
+}
+
+QString ProductionPriceAmount::productLevelRows()
+{
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductLevelTable))
+        return QString();
+    QString markup;
+    for (int number = 1; query.next(); ++number) {
+        // plainRow escapes the name.
+        QVariantList values{number, query.value(QStringLiteral("product_name")).toString(),
+                            query.value(QStringLiteral("pkwiu")).toString()};
+        for (const QString &figure : Figures.mid(1))
+            values.append(query.value(figure).toDouble());
+        markup += TableMarkup::plainRow(values);
+    }
+    return markup;
+}
+
+namespace {
+
+// Stores C2 to C9 of the query's current row, NULL as 0.
+void readFigures(const QSqlQuery &query, std::array<double, 8> &values)
+{
+    for (int i = 0; i < 8; ++i)
+        values[i] = query.value(QStringLiteral("C%1").arg(i + 2)).toDouble();
+}
+
+} // namespace
+
+void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &values)
+{
+    values.fill(0);
+    QSqlQuery query;
+    if (Sql::exec(query, l(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
+        && query.next())
+        readFigures(query, values);
+}
+
+void ProductionPriceAmount::sumGroupRows(const QList<int> &ids, std::array<double, 8> &values)
+{
+    values.fill(0);
+    QStringList list;
+    for (const int id : ids)
+        list.append(QString::number(id));
+    QString sums;
+    for (int column = 2; column <= 9; ++column)
+        sums += QStringLiteral("%1SUM(C%2) as C%2").arg(column == 2 ? QString() : QStringLiteral(", ")).arg(column);
+    QSqlQuery query;
+    if (!list.isEmpty()
+        && Sql::exec(query, QStringLiteral("SELECT %1 FROM %2 WHERE product_id IN (%3)")
+                                    .arg(sums, RecoveryTable, list.join(QLatin1Char(','))))
+        && query.next())
+        readFigures(query, values);
 }
 
 QString ProductionPriceAmount::blankForm()
@@ -159,11 +300,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
 
     // The product's own levels of the year; where that leaves 0, the year's
     // levels of all packaging (product 0).
-    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
-                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
-                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
-                             "AND pn.year=%2),0)"),
-              table, year));
+    setOwnLevels(table, year);
     for (const auto &[column, level] : {std::pair{"C10", "recovery"}, std::pair{"C11", "recycling"}}) {
         execute(l(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
                                  "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
@@ -176,6 +313,20 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
             execute(QStringLiteral("UPDATE %1 SET %2=(SELECT SUM(%2) FROM %1)")
                             .arg(table, QLatin1String(column)));
     }
+    setAchievedLevels(table);
+}
+
+void ProductionPriceAmount::setOwnLevels(const QString &table, const int &year)
+{
+    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
+                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
+                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
+                             "AND pn.year=%2),0)"),
+              table, year));
+}
+
+void ProductionPriceAmount::setAchievedLevels(const QString &table)
+{
     // A zero duty leaves the achieved level NULL.
     const char *const derived[] = {"C12=C6/C4*100", "C13=C8/C5*100", "C14=C6-(C4*C10/100)",
                                    "C15=C8-(C5*C11/100)"};
@@ -277,14 +428,14 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 {
     const QString metals = QStringLiteral("Opakowania z metali");
     static const QList<RecoveryRow> rows{
-        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, QStringLiteral("520")},
-        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, QStringLiteral("150")},
-        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, QStringLiteral("450")},
-        {QStringLiteral("Opakowania z aluminium"), false, metals, QStringLiteral("220")},
-        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, QStringLiteral("320")},
-        {QStringLiteral("Razem:"), false, {}, QStringLiteral("220,320")},
-        {QStringLiteral("Opakowania z drewna"), true, {}, QStringLiteral("610")},
-        {QStringLiteral("Razem:"), true, {}, QStringLiteral("520,150,450,220,320,610")},
+        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, {520}},
+        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, {150}},
+        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, {450}},
+        {QStringLiteral("Opakowania z aluminium"), false, metals, {220}},
+        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, {320}},
+        {QStringLiteral("Razem:"), false, {}, {220, 320}},
+        {QStringLiteral("Opakowania z drewna"), true, {}, {610}},
+        {QStringLiteral("Razem:"), true, {}, RecoveryKinds},
     };
     return rows;
 }

@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QList>
+
+#include <array>
 #include <QString>
 #include <QVariant>
 
@@ -27,8 +29,8 @@ public:
         bool wide;
         // The label of the group the row opens ("Opakowania z metali"), or empty.
         QString groupLabel;
-        // The packaging_products ids whose figures the row shows ("220,320" for a subtotal).
-        QString productIds;
+        // The packaging_products ids whose figures the row shows (two or more for a subtotal).
+        QList<int> productIds;
     };
 
     // The report, or its blank form.
@@ -76,6 +78,12 @@ public:
                                         const QString &groupLabel);
     // The eight rows of Table 2 in print order.
     static const QList<RecoveryRow> &packagingRecoveryRows();
+    // The eight figures C2 to C9 of a packaging kind in
+    // t__production_price_amount_b; zeros where the row is missing or the
+    // read fails, a NULL figure reads 0.
+    static void readGroupRow(const int &id, std::array<double, 8> &values);
+    // The sums of C2 to C9 over the given packaging kinds, read as readGroupRow reads.
+    static void sumGroupRows(const QList<int> &ids, std::array<double, 8> &values);
 
     // --- Tables 3, 4 and 5 and the signatures ---
 
@@ -97,6 +105,14 @@ private:
     QString report(const int &year) const;
     static QString blankForm();
     static QString packagingRows();
+    static void fillRecoveryTable(const QDate &from, const QDate &to);
+    static QString recoveryRows();
+    static void fillProductLevelTable(const QDate &from, const QDate &to, const int &year);
+    static QString productLevelRows();
+    // C10 and C11: the product's own levels of the year, 0 when none.
+    static void setOwnLevels(const QString &table, const int &year);
+    // C12 to C15 from the masses and the levels.
+    static void setAchievedLevels(const QString &table);
 
     bool m_blank;
 };

@@ -191,6 +191,142 @@ private slots:
         QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));
     }
 
+    // Table 2: recovery by packaging kind, C2 the whole recovery (= C9).
+    void tableTwo_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("figures");
+        const QString zeros = QStringLiteral("0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00");
+        QTest::newRow("fixture") << QStringList()
+                                 << QStringList{zeros,
+                                                "150,00|150,00|0,00|150,00|0,00|0,00|0,00|150,00",
+                                                "1800,00|1500,00|0,00|1500,00|300,00|0,00|0,00|1800,00",
+                                                zeros, zeros, zeros, zeros,
+                                                "1950,00|1650,00|0,00|1650,00|300,00|0,00|0,00|1950,00"};
+        QTest::newRow("every operation")
+                << QStringList{"DELETE FROM packaging_wastes",
+                               "INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, date, "
+                               "weightA) VALUES (220, 2, '2014-02-01', 1), (220, 3, '2014-02-01', 2), "
+                               "(220, 4, '2014-02-01', 4), (320, 5, '2014-02-01', 8), (320, 6, '2014-02-01', 16), "
+                               "(320, 6, '2014-02-01', NULL), (610, 2, '2014-02-01', 32), (520, 3, '2014-02-01', 64), "
+                               "(320, 2, '2015-01-01', 1000)"}
+                << QStringList{"64,00|0,00|64,00|64,00|0,00|0,00|0,00|64,00", zeros, zeros,
+                               "7,00|1,00|2,00|3,00|4,00|0,00|0,00|7,00",
+                               "24,00|0,00|0,00|0,00|0,00|8,00|16,00|24,00",
+                               "31,00|1,00|2,00|3,00|4,00|8,00|16,00|31,00",
+                               "32,00|32,00|0,00|32,00|0,00|0,00|0,00|32,00",
+                               "127,00|33,00|66,00|99,00|4,00|8,00|16,00|127,00"};
+        QTest::newRow("other products and placing on the market only")
+                << QStringList{"DELETE FROM packaging_wastes WHERE packagingWasteOperation_id<>1 AND "
+                               "packagingProduct_id IN (150, 450)"}
+                << QStringList(8, zeros);
+    }
+
+    void tableTwo()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, figures);
+        if (!changes.isEmpty())
+            QVERIFY(ModuleDatabase::run(changes));
+        ProductionPriceAmount report(false);
+        const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingRecoveryTableHead()));
+        const QStringList rows = rowsBetween(markup, QStringLiteral("<h2>Tabela 2"), QStringLiteral("</table>"));
+        QCOMPARE(rows.size(), 3 + 8);
+        static const QRegularExpression cell(QStringLiteral("<td width=\"10%\"><p>([^<]*)</p></td>"));
+        QStringList shown;
+        for (int row = 3; row < rows.size(); ++row) {
+            QStringList values;
+            for (auto match = cell.globalMatch(rows.at(row)); match.hasNext();)
+                values.append(match.next().captured(1));
+            shown.append(values.join(QLatin1Char('|')));
+        }
+        QCOMPARE(shown, figures);
+        // The report's own labels, the metals' group label once.
+        QVERIFY(rows.at(7).contains(QLatin1String("<p>Opakowania ze stali, w tym blachy stalowej</p>")));
+        QCOMPARE(markup.count(QLatin1String("Opakowania z metali")), 1);
+        QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>")));
+        // Generated again in the same session, the table is the same.
+        QCOMPARE(report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second, markup);
+    }
+
+    // Table 3: other products with only their own levels of the year.
+    void tableThree_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("rows");
+        const QString name = QStringLiteral("<td><p>opony nowe pneumatyczne z gumy, w rodzaju stosowanych w "
+                                            "autobusach i samochodach ciężarowych, o współczynniku obciążenia "
+                                            "&lt;=121</p></td><td><p>25.11.13-55.00</p></td>");
+        QTest::newRow("fixture") << QStringList()
+                                 << QStringList{"<tr><td><p>1</p></td>" + name
+                                                + "<td><p>200,00</p></td><td><p>200,00</p></td><td><p>200,00</p>"
+                                                  "</td><td><p>120,00</p></td><td><p>120,00</p></td><td><p>20,00</p>"
+                                                  "</td><td><p>20,00</p></td><td><p>75,00</p></td><td><p>15,00</p>"
+                                                  "</td><td><p>60,00</p></td><td><p>10,00</p></td><td><p>-30,00</p>"
+                                                  "</td><td><p>-10,00</p></td></tr>"};
+        QTest::newRow("no level row, recovery only, levels not defaulted")
+                << QStringList{"DELETE FROM packaking_needed_levels WHERE packaking_product_id=2430",
+                               "DELETE FROM packaging_wastes WHERE packagingProduct_id=2430 AND "
+                               "packagingWasteOperation_id=1"}
+                << QStringList{"<tr><td><p>1</p></td>" + name
+                               + "<td><p>0,00</p></td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>120,00</p></td>"
+                                 "<td><p>120,00</p></td><td><p>20,00</p></td><td><p>20,00</p></td><td><p>0,00</p>"
+                                 "</td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>120,00</p>"
+                                 "</td><td><p>20,00</p></td></tr>"};
+        QTest::newRow("no product") << QStringList{"DELETE FROM packaging_wastes WHERE packagingProduct_id=2430"}
+                                    << QStringList();
+    }
+
+    void tableThree()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, rows);
+        if (!changes.isEmpty())
+            QVERIFY(ModuleDatabase::run(changes));
+        ProductionPriceAmount report(false);
+        const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::productRecoveryTableHead()));
+        const QStringList shown = rowsBetween(markup, QStringLiteral("<h2>Tabela 3"), QStringLiteral("</table>"));
+        QCOMPARE(shown.mid(3), rows);
+        const qsizetype end = markup.indexOf(QLatin1String("</table>"), markup.indexOf(QLatin1String("<h2>Tabela 3")));
+        QVERIFY(markup.mid(end).startsWith(QLatin1String("</table><break/>")));
+        // Packaging never shows here.
+        QVERIFY(!shown.join(QString()).contains(QLatin1String("Opakowania")));
+    }
+
+    void groupReaders()
+    {
+        QVERIFY(ModuleDatabase::run({"CREATE TEMP TABLE t__production_price_amount_b (product_id INTEGER, C2 REAL, "
+                                     "C3 REAL, C4 REAL, C5 REAL, C6 REAL, C7 REAL, C8 REAL, C9 REAL)",
+                                     "INSERT INTO t__production_price_amount_b VALUES (220,1,2,3,4,5,6,7,8.5), "
+                                     "(320,10,NULL,30,40,50,60,70,80), (520,100,100,100,100,100,100,100,100)"}));
+        std::array<double, 8> values;
+        values.fill(9);
+        ProductionPriceAmount::readGroupRow(320, values);
+        QCOMPARE(values, (std::array<double, 8>{10, 0, 30, 40, 50, 60, 70, 80}));
+        values.fill(9);
+        ProductionPriceAmount::readGroupRow(610, values);
+        QCOMPARE(values, (std::array<double, 8>{}));
+        values.fill(9);
+        ProductionPriceAmount::sumGroupRows({220, 320}, values);
+        QCOMPARE(values, (std::array<double, 8>{11, 2, 33, 44, 55, 66, 77, 88.5}));
+        values.fill(9);
+        ProductionPriceAmount::sumGroupRows({610}, values);
+        QCOMPARE(values, (std::array<double, 8>{}));
+        values.fill(9);
+        ProductionPriceAmount::sumGroupRows({}, values);
+        QCOMPARE(values, (std::array<double, 8>{}));
+        // A failed read leaves zeros.
+        QVERIFY(ModuleDatabase::run({"DROP TABLE t__production_price_amount_b"}));
+        values.fill(9);
+        ProductionPriceAmount::readGroupRow(220, values);
+        QCOMPARE(values, (std::array<double, 8>{}));
+        values.fill(9);
+        ProductionPriceAmount::sumGroupRows({220, 320}, values);
+        QCOMPARE(values, (std::array<double, 8>{}));
+    }
+
     void oneProductSpansOneRow()
     {
         QVERIFY(ModuleDatabase::run({"DELETE FROM packaging_wastes WHERE packagingProduct_id=450"}));
@@ -374,6 +510,16 @@ private slots:
                                             "Tabela 1 - Opakowania", "Opakowania z tworzyw sztucznych",
                                             "Opakowania z papieru i tektury"}),
                  qPrintable(text));
+        // Table 2 starts its own page.
+        const QStringList pages = ToolOutput::pdfText(file).split(QLatin1Char('\f'));
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(!pages.at(0).contains(QLatin1String("Tabela 2")));
+        QVERIFY(pages.at(1).contains(QLatin1String("Tabela 2")));
+        QVERIFY(pages.at(1).contains(QLatin1String("1800,00")));
+        QVERIFY(pages.size() >= 3);
+        QVERIFY(pages.at(2).contains(QLatin1String("Tabela 3")));
+        QVERIFY(!pages.at(1).contains(QLatin1String("Tabela 3")));
+        QVERIFY(pages.at(2).contains(QLatin1String("-30,00")));
     }
 
     void blankFormPages()
