@@ -8,6 +8,7 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "externalreports/QuarterWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "recoverylists/RecoveryWaste.h"
 #include "recoverylists/Rodo.h"
@@ -123,6 +124,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new TakeMetal,
+            new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
         });

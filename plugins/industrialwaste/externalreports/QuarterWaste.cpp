@@ -1,0 +1,411 @@
+#include "QuarterWaste.h"
+
+#include "Clock.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A cell of one value, escaped.
+QString cell(const char *layout, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
+}
+
+// A cell of one mass at the user's precision; nothing for a null mass.
+QString massCell(const char *layout, const QVariant &mass)
+{
+    return Document::l(QString::fromUtf8(layout), Document::d(mass, true));
+}
+
+// The ids of a list parameter; empty for a missing key or another type.
+QList<int> idList(const Document::Values &values, const QString &key)
+{
+    const QVariant value = values.value(key);
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return QList<int>();
+    return value.value<QList<int>>();
+}
+
+// "AND <column> IN(1,2,3) " or nothing for no ids.
+QString idFilter(const char *column, const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return QString();
+    QStringList numbers;
+    for (const int id : ids)
+        numbers.append(QString::number(id));
+    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), numbers.join(QLatin1Char(',')));
+}
+
+const char *const FillRecords =
+        "INSERT INTO `t__quarter_waste`(id) select id from industrial_wastes WHERE ifnull(template,0)=0 and "
+        "originCommune IS NOT NULL and industrialWasteOperationType_id=11 and originDate between date('%1') and "
+        "date('%2') %3 %4";
+
+// Section II: every management of the commune's records.
+const char *const Managements =
+        "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, iwm.neutralizationInstallation "
+        "FROM industrial_wastes iw, t__quarter_waste t, wastes w, industrial_waste_managements iwm, "
+        "neutralization_methods nm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
+        "nm.id=iwm.neutralizationMethod_id AND iw.waste_id=w.id AND iw.originCommune=?";
+// Collected mixed municipal waste (20 03 01).
+const char *const MixedCollected =
+        "SELECT iw.originWeight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t "
+        "WHERE iw.id=t.id AND iw.waste_id=914 AND iw.originCommune=?";
+// Mixed municipal waste landfilled (D1, D5 as disposal).
+const char *const MixedLandfilled =
+        "SELECT iwm.weight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t, "
+        "industrial_waste_managements iwm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
+        "iw.waste_id=914 AND iwm.neutralizationMethod_id IN (15,19) AND "
+        "iwm.industrialWasteManagementType_id=3 AND iw.originCommune=?";
+// Mixed municipal waste treated otherwise than by landfill or storage.
+const char *const MixedOther =
+        "SELECT iwm.weight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t, "
+        "industrial_waste_managements iwm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
+        "iw.waste_id=914 AND iwm.neutralizationMethod_id NOT IN (13,15,19,29) AND "
+        "iwm.industrialWasteManagementType_id IN (3,4) AND iw.originCommune=?";
+// Selectively collected biodegradable fractions.
+const char *const Fractions =
+        "SELECT iw.originWeight FROM industrial_wastes iw, t__quarter_waste t WHERE iw.id=t.id AND "
+        "iw.waste_id IN (632,634,637,639,880,882,883,884,892,905,911,915) AND iw.originCommune=?";
+
+// Runs a query of one commune; false (logged) when it fails.
+bool runForCommune(QSqlQuery &query, const char *statement, const QString &commune)
+{
+    query.prepare(QLatin1String(statement));
+    query.addBindValue(commune);
+    return Sql::exec(query);
+}
+
+// Adds the first column of every row to the urban sum when the second (the
+// agglomeration flag) is non-zero, else to the rural one.
+void sumByArea(const char *statement, const QString &commune, double &urban, double &rural)
+{
+    QSqlQuery query;
+    if (!runForCommune(query, statement, commune))
+        return;
+    while (query.next()) {
+        const double mass = query.value(0).toDouble();
+        if (query.value(1).toInt() != 0)
+            urban += mass;
+        else
+            rural += mass;
+    }
+}
+
+} // namespace
+
+QString QuarterWaste::name() const
+{
+    return text("Kwartalne sprawozdanie w zakresie odpadów komunalnych");
+}
+
+int QuarterWaste::orientation() const
+{
+    return 0;
+}
+
+int QuarterWaste::editor() const
+{
+    return 0x3020;
+}
+
+QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &periodEnd, const QVariant &commune,
+                                        const QVariant &registerNumber, const QVariant &entityName) const
+{
+    const bool quarter = periodStart.year() == periodEnd.year() && periodEnd.month() == periodStart.month() + 2
+            && periodStart.day() == 1 && periodEnd.day() == periodEnd.daysInMonth();
+    QString title;
+    if (quarter) {
+        static const char *const Numerals[] = {"I", "II", "III", "IV"};
+        title = l(text("<td background-color='#e5e5e5' align='left' width='60%'><p bold='1'>SPRAWOZDANIE PODMIOTU "
+                       "ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA %1 KWARTAŁ %2 ROKU</p></td>"),
+                  QString::fromLatin1(Numerals[(periodStart.month() - 1) / 3]), periodEnd.year());
+    } else {
+        title = l(text("<td background-color='#e5e5e5' align='left' width='60%'><p bold='1'>SPRAWOZDANIE PODMIOTU "
+                       "ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA OKRES OD %1 DO %2</p></td>"),
+                  periodStart, periodEnd);
+    }
+    return TableMarkup::tableOpen() + QStringLiteral("<tr>") + title
+            + cell("<td background-color='#e5e5e5' align='left' width='40%'><p bold='1'>ADRESAT</p>"
+                   "<p>URZĄD GMINY %1</p></td>",
+                   commune)
+            + text("</tr><tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>I. DANE PODMIOTU "
+                   "ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI</p></td></tr>")
+            + cell("<tr><td colspan='2'><p>Numer rejestrowy %1</p></td></tr>", registerNumber)
+            + cell("<tr><td colspan='2'><p>Imię i nazwisko lub nazwa podmiotu %1</p></td></tr>", entityName)
+            + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::entityAddressTable(const QVariant &province, const QVariant &city,
+                                         const QVariant &postalCode, const QVariant &street,
+                                         const QVariant &houseNumber, const QVariant &flatNumber,
+                                         const QVariant &nip, const QVariant &regon) const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='4'><p bold='1'>Oznaczenie siedziby i adres</p>"
+                   "</td></tr><tr>")
+            + cell("<td colspan='2'><p>Województwo</p><p>%1</p></td>", province)
+            + cell("<td colspan='2'><p>Miejscowość</p><p>%1</p></td>", city) + QStringLiteral("</tr><tr>")
+            + cell("<td width='25%'><p>Kod pocztowy</p><p>%1</p></td>", postalCode)
+            + cell("<td width='25%'><p>Ulica</p><p>%1</p></td>", street)
+            + cell("<td width='25%'><p>Nr domu</p><p>%1</p></td>", houseNumber)
+            + cell("<td width='25%'><p>Nr lokalu</p><p>%1</p></td>", flatNumber) + QStringLiteral("</tr>")
+            + cell("<tr><td colspan='4'><p>NIP %1</p></td></tr>", nip)
+            + cell("<tr><td colspan='4'><p>REGON %1</p></td></tr>", regon) + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::installationTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>II. INFORMACJA O MASIE "
+                   "POSZCZEGÓLNYCH RODZAJOW ODEBRANYCH ODPADOW KOMUNALNYCH ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA</p>"
+                   "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której zostały przekazane odpady "
+                   "komunalne</p></td><td width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
+                   "<td width='20%'><p>Rodzaj odebranych odpadów komunalnych</p></td><td width='20%'><p>Masa "
+                   "odebranych odpadów komunalnych [Mg]</p></td><td width='20%'><p>Sposób zagospodarowania "
+                   "odebranych odpadów komunalnych</p></td></tr>");
+}
+
+QString QuarterWaste::installationRow(const QVariant &installation, const QVariant &wasteCode,
+                                      const QVariant &wasteKind, const QVariant &mass, const QVariant &method) const
+{
+    return QStringLiteral("<tr>") + cell("<td><p>%1</p></td>", installation)
+            + cell("<td><p align='center'>%1</p></td>", wasteCode) + cell("<td><p>%1</p></td>", wasteKind)
+            + massCell("<td><p align='right'>%1</p></td>", mass)
+            + cell("<td><p align='center'>%1</p></td>", method) + QStringLiteral("</tr>");
+}
+
+QString QuarterWaste::mixedWasteTable(const QVariant &collectedUrban, const QVariant &collectedRural,
+                                      const QVariant &landfilledUrban, const QVariant &landfilledRural,
+                                      const QVariant &otherUrban, const QVariant &otherRural) const
+{
+    const char *const Mass = "<td><p align='right'>%1</p></td>";
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' width='25%'><p></p></td>"
+                   "<td background-color='#e5e5e5' width='25%'><p>Masa odebranych odpadów o kodzie 20 03 01 [Mg]"
+                   "</p></td><td background-color='#e5e5e5' width='25%'><p>Masa odpadów o kodzie 20 03 01 "
+                   "poddanych składowaniu</p></td><td background-color='#e5e5e5' width='25%'><p>Masa odpadów o "
+                   "kodzie 20 03 01 poddanych innym niż składowanie procesom przetwarzania [Mg]</p></td></tr>"
+                   "<tr><td><p>Zebranych z obszarów miejskich</p></td>")
+            + massCell(Mass, collectedUrban) + massCell(Mass, landfilledUrban) + massCell(Mass, otherUrban)
+            + text("</tr><tr><td><p>Zebranych z obszarów wiejskich</p></td>") + massCell(Mass, collectedRural)
+            + massCell(Mass, landfilledRural) + massCell(Mass, otherRural) + QStringLiteral("</tr>")
+            + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::biodegradableTableHead(const QVariant &selectiveMass) const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='4'><p bold='1'>III. INFORMACJA O MASIE ODPADÓW "
+                   "KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI</p></td></tr><tr><td background-color='#e5e5e5' "
+                   "colspan='2'><p bold='1'>Łączna masa selektywnie zebranych odpadów komunalnych ulegających "
+                   "biodegradacji [Mg]</p></td>")
+            + massCell("<td background-color='#e5e5e5' colspan='2'><p align='center'>%1</p></td>", selectiveMass)
+            + text("</tr><tr><td colspan='4'><p bold='1'>a) przekazanych do składowania na składowisku odpadów"
+                   "</p></td></tr><tr><td width='25%'><p>Nazwa i adres składowiska, na które przekazano odpady "
+                   "komunalne ulegające biodegradacji</p></td><td width='25%'><p>Kod odebranych odpadów "
+                   "komunalnych ulegających biodegradacji</p></td><td width='25%'><p>Rodzaj odebranych odpadów "
+                   "komunalnych ulegających biodegradacji</p></td><td width='25%'><p>Masa odpadów komunalnych "
+                   "ulegających biodegradacji przekazanych do składowania na składowisku odpadów [Mg]</p></td>"
+                   "</tr>");
+}
+
+QString QuarterWaste::biodegradableOtherTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td colspan='5'><p bold='1'>b) nieprzekazanych do składowania na składowisku odpadów</p>"
+                   "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której przekazano odpady "
+                   "komunalne ulegające biodegradacji</p></td><td width='20%'><p>Kod odebranych odpadów "
+                   "komunalnych ulegających biodegradacji</p></td><td width='20%'><p>Rodzaj odebranych odpadów "
+                   "komunalnych ulegających biodegradacji</p></td><td width='20%'><p>Masa odpadów komunalnych "
+                   "ulegających biodegradacji nieprzekazanych do składowania na składowiska odpadów [Mg]</p></td>"
+                   "<td width='20%'><p>Sposób zagospodarowania odpadów komunalnych ulegających biodegradacji "
+                   "nieprzekazanych do składowania na składowiska odpadów</p></td></tr>");
+}
+
+QString QuarterWaste::numberRow(int cells) const
+{
+    QString row = QStringLiteral("<tr>");
+    for (int number = 1; number <= cells; ++number)
+        row += l(QStringLiteral("<td><p>%1</p></td>"), cells == 2 ? 1 : number);
+    return row + QStringLiteral("</tr>");
+}
+
+QString QuarterWaste::reductionLevelTable() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>IV. OGRANICZENIE MASY ODPADÓW "
+                   "KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI PRZEKAZYWANYCH DO SKŁADOWANIA</p></td></tr><tr>"
+                   "<td width='50%' background-color='#e5e5e5'><p>Osiągnięty poziom redukcji masy odpadów "
+                   "komunalnych ulegających biodegradacji kierowanych do składowania</p></td><td width='50%'><p>xxx"
+                   "</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::fractionsTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>V. POZIOM RECYKLINGU I "
+                   "PRZYGOTOWANIA DO PONOWNEGO UŻYCIA NASTĘPUJĄCYCH FRAKCJI ODPADÓW KOMUNALNYCH: PAPIERU, METALI, "
+                   "TWORZYW SZTUCZNYCH I SZKŁA ODEBRANYCH Z OBSZARU GMINY</p></td></tr><tr>"
+                   "<td background-color='#e5e5e5' width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
+                   "<td background-color='#e5e5e5' width='20%'><p>Rodzaj odebranych odpadów komunalnych</p></td>"
+                   "<td background-color='#e5e5e5' width='20%'><p>Łączna masa odebranych odpadów komunalnych [Mg]"
+                   "</p></td><td background-color='#e5e5e5' width='20%'><p>Masa odpadów poddanych recyklingowi "
+                   "[Mg]</p></td><td background-color='#e5e5e5' width='20%'><p>Masa odpadów przygotowanych do "
+                   "ponownego użycia [Mg]</p></td></tr>");
+}
+
+QString QuarterWaste::fractionsLevelRow() const
+{
+    return text("<tr><td background-color='#e5e5e5' colspan='2'><p>Osiągnięty poziom recyklingu, przygotowania "
+                "do ponownego użycia następujących frakcji odpadów komunalnych: papieru, metali, tworzyw "
+                "sztucznych i szkła [%]</p></td><td colspan='3'><p>...</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::constructionTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='6'><p bold='1'>VI. POZIOM RECYKLINGU, "
+                   "PRZYGOTOWANIA DO PONOWNEGO UŻYCIA I ODZYSKU INNYMI METODAMI INNYCH NIŻ NIEBEZPIECZNE ODPADÓW "
+                   "BUDOWLANYCH I ROZBIÓRKOWYCH16) Z ODEBRANYCH Z OBSZARU GMINY ODPADÓW KOMUNALNYCH</p></td></tr>"
+                   "<tr><td background-color='#e5e5e5' width='16%'><p>Kod odebranych odpadów</p></td>"
+                   "<td background-color='#e5e5e5' width='20%'><p>Rodzaj odebranych odpadów</p></td>"
+                   "<td background-color='#e5e5e5' width='16%'><p>Łączna masa odebranych odpadów [Mg]</p></td>"
+                   "<td background-color='#e5e5e5' width='16%'><p>Masa odpadów poddanych recyklingowi [Mg]</p>"
+                   "</td><td background-color='#e5e5e5' width='16%'><p>Masa odpadów przygotowanych do ponownego "
+                   "użycia [Mg]</p></td><td background-color='#e5e5e5' width='16%'><p>Masa odpadów poddanych "
+                   "odzyskowi innymi metodami niż recykling i ponowne użycie [Mg]</p></td></tr>");
+}
+
+QString QuarterWaste::constructionLevelRow() const
+{
+    return text("<tr><td background-color='#e5e5e5' colspan='2'><p>Osiągnięty poziom recyklingu, przygotowania "
+                "do ponownego użycia i odzysku innymi metodami innych niż niebezpieczne odpadów budowlanych i "
+                "rozbiórkowych [%]</p></td><td colspan='4'><p>...</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::ownersCountTable() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>VII. WŁAŚCICIELE NIERUCHOMOŚCI, OD "
+                   "KTÓRYCH ZOSTAŁY ODEBRANE ODPADY KOMUNALNE</p></td></tr><tr><td width='50%' "
+                   "background-color='#e5e5e5'><p>Liczba właścicieli nieruchomości, od których zostały odebrane "
+                   "odpady komunalne</p></td><td width='50%'><p>xxx</p></td></tr><tr><td "
+                   "background-color='#e5e5e5'><p>Do sprawozdania dołączono wykaz właścicieli nieruchomości, z "
+                   "którymi podmiot w okresie objętym sprawozdaniem zawarł umowy na odbieranie odpadów komunalnych "
+                   "oraz wykaz właścicieli nieruchomości, z którymi umowy te uległy rozwiązaniu lub wygasły. Liczba "
+                   "stron załączników</p></td><td><p>xxx</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+QString QuarterWaste::irregularOwnersTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>VIII. WSKAZANIE WŁAŚCICIELI "
+                   "NIERUCHOMOŚCI, KTÓRZY ZBIERAJĄ ODPADY KOMUNALNE W SPOSÓB NIEZGODNY Z REGULAMINEM UTRZYMANIA "
+                   "CZYSTOŚCI I PORZĄDKU NA TERENIE GMINY</p></td></tr><tr><td background-color='#e5e5e5' "
+                   "width='50%'><p>Imię i nazwisko lub nazwa właściciela nieruchomości</p></td>"
+                   "<td background-color='#e5e5e5' width='50%'><p>Adres nieruchomości</p></td></tr>");
+}
+
+QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVariant &surname, const QVariant &phone,
+                                         const QVariant &fax, const QVariant &email) const
+{
+    return TableMarkup::tableOpen()
+            + text("<tr><td background-color='#e5e5e5' colspan='3'><p bold='1'>IX. DANE OSOBY WYPEŁNIAJĄCEJ "
+                   "SPRAWOZDANIE</p></td></tr><tr>")
+            + cell("<td><p>Imię</p><p>%1</p></td>", firstName)
+            + cell("<td colspan='2'><p>Nazwisko</p><p>%1</p></td>", surname) + QStringLiteral("</tr><tr>")
+            + cell("<td width='34%'><p>Telefon służbowy</p><p>%1</p></td>", phone)
+            + cell("<td width='33%'><p>Faks służbowy</p><p>%1</p></td>", fax)
+            + cell("<td width='33%'><p>E-mail służbowy</p><p>%1</p></td>", email) + QStringLiteral("</tr><tr>")
+            + l(QStringLiteral("<td align='left' height='90'><p>Data</p><p>%1</p></td>"), Clock::today())
+            + text("<td align='left' colspan='2'><p>Podpis i pieczątka odbierającego odpady komunalne od "
+                   "właścicieli nieruchomości</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+Document::PageList QuarterWaste::prepare(const Values &values)
+{
+    const QString places = idFilter("place_id", idList(values, QStringLiteral("places")));
+    const QString regions = idFilter("region_id", idList(values, QStringLiteral("regions")));
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__quarter_waste' ('id' INTEGER)"));
+    execute(QStringLiteral("DELETE FROM 't__quarter_waste'"));
+    execute(l(QLatin1String(FillRecords), from.toString(QStringLiteral("yyyy-MM-dd")),
+              to.toString(QStringLiteral("yyyy-MM-dd")), regions, places));
+
+    const QSqlRecord firm = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
+
+    PageList pages;
+    QSqlQuery communes;
+    if (!Sql::exec(communes, QStringLiteral("SELECT p.originCommune FROM industrial_wastes p, t__quarter_waste t "
+                                            "WHERE t.id = p.id GROUP BY p.originCommune")))
+        return pages;
+    while (communes.next()) {
+        const QString commune = communes.value(0).toString();
+        QString page = quarterReportHead(from, to, commune, field("baseNumber"), field("baseName"))
+                + entityAddressTable(field("baseProvince"), field("baseCity"), field("baseCode"),
+                                     field("baseStreet"), field("baseLocaleNumberA"), field("baseLocaleNumberB"),
+                                     field("baseNip"), field("baseRegon"))
+                + installationTableHead();
+
+        QSqlQuery managements;
+        if (runForCommune(managements, Managements, commune)) {
+            while (managements.next()) {
+                const QSqlRecord installation =
+                        neutralizationInstallation(managements.value(4).toInt());
+                const QString place = l(QStringLiteral("%1 %2 %3 %4"), installation.value(QStringLiteral("name")),
+                                        installation.value(QStringLiteral("street")),
+                                        installation.value(QStringLiteral("postalCode")),
+                                        installation.value(QStringLiteral("city")));
+                page += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
+                                        managements.value(3));
+            }
+        }
+        page += TableMarkup::tableClose();
+
+        double collectedUrban = 0, collectedRural = 0, landfilledUrban = 0, landfilledRural = 0;
+        double otherUrban = 0, otherRural = 0, fractions = 0;
+        sumByArea(MixedCollected, commune, collectedUrban, collectedRural);
+        sumByArea(MixedLandfilled, commune, landfilledUrban, landfilledRural);
+        sumByArea(MixedOther, commune, otherUrban, otherRural);
+        QSqlQuery fractionRows;
+        if (runForCommune(fractionRows, Fractions, commune)) {
+            while (fractionRows.next())
+                fractions += fractionRows.value(0).toDouble();
+        }
+
+        page += mixedWasteTable(collectedUrban, collectedRural, landfilledUrban, landfilledRural, otherUrban,
+                                otherRural)
+                + biodegradableTableHead(fractions)
+                + TableMarkup::plainRow({QStringLiteral("XXXXXXXX"), QVariant(), QVariant(), QVariant()})
+                + TableMarkup::tableClose() + biodegradableOtherTableHead() + numberRow(5)
+                + TableMarkup::tableClose() + reductionLevelTable() + fractionsTableHead() + numberRow(5)
+                + fractionsLevelRow() + constructionTableHead() + numberRow(6) + constructionLevelRow()
+                + ownersCountTable() + irregularOwnersTableHead() + numberRow(2) + TableMarkup::tableClose()
+                + fillingPersonTable(field("personFirstName"), field("personSecondName"), field("personPhone"),
+                                     field("personFax"), field("personEmail"));
+        pages.append({l(QStringLiteral("Dokument %1"), pages.size() + 1), page});
+    }
+    return pages;
+}
