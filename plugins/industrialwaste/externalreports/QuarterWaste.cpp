@@ -1,5 +1,7 @@
 #include "QuarterWaste.h"
 
+#include "transfercards/Consignments.h"
+
 #include "Clock.h"
 #include "Markup.h"
 #include "Sql.h"
@@ -26,26 +28,6 @@ QString cell(const char *layout, const QVariant &value)
 QString massCell(const char *layout, const QVariant &mass)
 {
     return Document::l(QString::fromUtf8(layout), Document::d(mass, true));
-}
-
-// The ids of a list parameter; empty for a missing key or another type.
-QList<int> idList(const Document::Values &values, const QString &key)
-{
-    const QVariant value = values.value(key);
-    if (value.metaType() != QMetaType::fromType<QList<int>>())
-        return QList<int>();
-    return value.value<QList<int>>();
-}
-
-// "AND <column> IN(1,2,3) " or nothing for no ids.
-QString idFilter(const char *column, const QList<int> &ids)
-{
-    if (ids.isEmpty())
-        return QString();
-    QStringList numbers;
-    for (const int id : ids)
-        numbers.append(QString::number(id));
-    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), numbers.join(QLatin1Char(',')));
 }
 
 const char *const FillRecords =
@@ -342,8 +324,8 @@ QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVaria
 
 Document::PageList QuarterWaste::prepare(const Values &values)
 {
-    const QString places = idFilter("place_id", idList(values, QStringLiteral("places")));
-    const QString regions = idFilter("region_id", idList(values, QStringLiteral("regions")));
+    const QString places = Consignments::idFilter(values, QStringLiteral("places"), "place_id");
+    const QString regions = Consignments::idFilter(values, QStringLiteral("regions"), "region_id");
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);

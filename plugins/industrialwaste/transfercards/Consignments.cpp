@@ -24,8 +24,13 @@ void Consignments::period(const Document::Values &values, QDate &from, QDate &to
 
 QString Consignments::wasteFilter(const Document::Values &values)
 {
-    const QString ids = idList(values, QStringLiteral("wastes"));
-    return ids.isEmpty() ? QString() : QStringLiteral("AND waste_id IN(%1) ").arg(ids);
+    return idFilter(values, QStringLiteral("wastes"), "waste_id");
+}
+
+QString Consignments::idFilter(const Document::Values &values, const QString &key, const char *column)
+{
+    const QString ids = idList(values, key);
+    return ids.isEmpty() ? QString() : QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), ids);
 }
 
 QString Consignments::ownerFilter(const Document::Values &values)

@@ -23,6 +23,9 @@ public:
     // "AND ( x.ownerA_id IN(9) OR x.ownerB_id IN(9) ) " for the owners
     // picked, transporters or other parties alike; "" for none.
     static QString ownerFilter(const Document::Values &values);
+    // "AND <column> IN(1,2) " for the ids of the list parameter `key`; ""
+    // for none, a missing key or a value that is no id list.
+    static QString idFilter(const Document::Values &values, const QString &key, const char *column);
 
     // Runs the read-back of t__complex_take_waste_card in card order: by
     // waste, other party, date and direction (a transfer before a receipt
