@@ -9,6 +9,7 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "landfillreports/DumpingGround.h"
+#include "landfillreports/DumpingGroundWaste.h"
 #include "recoverylists/RecoveryWaste.h"
 #include "recoverylists/Rodo.h"
 #include "recoverylists/SendWaste.h"
@@ -123,6 +124,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new TakeMetal,
+            new DumpingGroundWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
         });
