@@ -10,6 +10,7 @@
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/QuarterWaste.h"
 #include "landfillreports/DumpingGround.h"
+#include "landfillreports/DumpingGroundWaste.h"
 #include "recoverylists/RecoveryWaste.h"
 #include "recoverylists/Rodo.h"
 #include "recoverylists/SendWaste.h"
@@ -125,6 +126,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new TakeMetal,
             new QuarterWaste,
+            new DumpingGroundWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
         });

@@ -1,0 +1,368 @@
+#include "DumpingGroundWaste.h"
+
+#include "HouseNumber.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <QtDebug>
+
+namespace {
+
+// The placement records of one landfill that count: no templates, disposal
+// or storage by a landfill method, within the period.
+const char *const Placements =
+        "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=3 or "
+        "g.industrialWasteManagementType_id=7) and g.neutralizationMethod_id in (select id from "
+        "neutralization_methods where dump=1) and g.recoveryDate between date('%1') and date('%2') ";
+
+// A stored date "yyyy-MM-dd" as the page prints it; empty when unset.
+QString shownDate(const QVariant &value)
+{
+    return Document::v(QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd")));
+}
+
+QString grey(const char *width, const char *caption)
+{
+    return Document::l(QStringLiteral("<td width=\"%1\" background-color=\"#e5e5e5\"><p>%2</p></td>"),
+                       QString::fromLatin1(width), QString::fromUtf8(caption));
+}
+
+// The fee of a grouped mass at a rate; the water content counts only for
+// wastes whose catalogue index is 1.
+double fee(const QSqlQuery &row)
+{
+    const double mass = row.value(QStringLiteral("weight")).toDouble();
+    const double rate = row.value(QStringLiteral("price")).toDouble();
+    const QVariant water = row.value(QStringLiteral("water"));
+    if (row.value(QStringLiteral("index")).toInt() == 1 && !water.isNull())
+        return mass * rate * DumpingGroundWaste::hydrationFactor(water.toFloat());
+    return mass * rate;
+}
+
+} // namespace
+
+QString DumpingGroundWaste::name() const
+{
+    return QStringLiteral("Wykaz odpadów umieszczonych na składowisku");
+}
+
+int DumpingGroundWaste::editor() const
+{
+    return 0x20;
+}
+
+float DumpingGroundWaste::hydrationFactor(float water)
+{
+    float k = 1.0f;
+    if (water >= 92.0f)
+        k = 2.4f;
+    else if (water >= 88.0f)
+        k = 2.0f;
+    else if (water >= 84.0f)
+        k = 1.8f;
+    else if (water >= 80.0f)
+        k = 1.6f;
+    else if (water >= 75.0f)
+        k = 1.4f;
+    else if (water >= 70.0f)
+        k = 1.2f;
+    else if (water >= 60.0f)
+        k = 1.1f;
+    return (100.0f - water) * 0.01f * k;
+}
+
+QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, const QVariant &to,
+                                                      const QVariant &regon, const QVariant &phone,
+                                                      const QVariant &name, const QVariant &address,
+                                                      QStringList addresses, QStringList communes,
+                                                      QStringList districts) const
+{
+    if (addresses.isEmpty()) {
+        addresses.append(QString());
+        communes.append(QString());
+        districts.append(QString());
+    }
+    const QString labelled = QStringLiteral("<td width=\"18%\"><p>%1</p><p>%2</p></td>");
+    const QString spanned = QStringLiteral("<td rowspan=\"%1\"><p>%2</p><p>%3</p></td>");
+    QString markup = TableMarkup::tableOpen();
+    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">ODPADY UMIESZCZONE "
+                             "NA SKŁADOWISKU</p></td><td colspan=\"2\"><p>półrocze/rok</p>")
+            + l(QStringLiteral("<p>%1 %2</p></td></tr>"), from, to);
+    markup += QStringLiteral("<tr><td colspan=\"2\" rowspan=\"2\"><p>Podmiot korzystający ze środowiska</p></td>"
+                             "<td colspan=\"4\"><p>Miejsce/miejsca korzystania ze środowiska</p></td></tr>");
+    markup += QStringLiteral("<tr><td width=\"6%\"><p align=\"center\">Lp</p></td><td width=\"22%\"><p>Adres</p>"
+                             "</td><td width=\"18%\"><p>Gmina</p></td><td width=\"18%\"><p>Powiat</p></td></tr>");
+    markup += QStringLiteral("<tr>") + l(labelled, QStringLiteral("Regon"), Markup::escape(regon))
+            + l(labelled, QStringLiteral("Telefon / Fax"), Markup::escape(phone));
+    const QString first = addresses.takeFirst(), firstCommune = communes.takeFirst(),
+                  firstDistrict = districts.takeFirst();
+    const int span = addresses.isEmpty() ? 2 : 1;
+    markup += l(QStringLiteral("<td rowspan=\"%1\"><p align=\"center\">1</p></td><td rowspan=\"%1\"><p>%2</p></td>"
+                               "<td rowspan=\"%1\"><p>%3</p></td><td rowspan=\"%1\"><p>%4</p></td></tr>"),
+                span, Markup::escape(first), Markup::escape(firstCommune), Markup::escape(firstDistrict));
+    const int holderSpan = qMax(1, int(addresses.size()));
+    markup += QStringLiteral("<tr>") + l(spanned, holderSpan, QStringLiteral("Nazwa"), Markup::escape(name))
+            + l(spanned, holderSpan, QStringLiteral("Adres"), Markup::escape(address));
+    const QString placeRow = QStringLiteral("<td><p align=\"center\">%1</p></td><td><p>%2</p></td><td><p>%3</p></td>"
+                                            "<td><p>%4</p></td></tr>");
+    int number = 2;
+    if (addresses.isEmpty())
+        markup += QStringLiteral("</tr>");
+    while (!addresses.isEmpty()) {
+        if (number > 2)
+            markup += QStringLiteral("<tr>");
+        markup += l(placeRow, number++, Markup::escape(addresses.takeFirst()), Markup::escape(communes.takeFirst()),
+                    Markup::escape(districts.takeFirst()));
+    }
+    return markup + TableMarkup::tableClose();
+}
+
+QString DumpingGroundWaste::landfillDecisionsTableHead() const
+{
+    return TableMarkup::tableOpen()
+            + QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p>UMIESZCZENIE ODPADÓW NA "
+                             "SKŁADOWISKU</p></td></tr>"
+                             "<tr><td colspan=\"2\"><p>Decyzja zatwierdzająca instrukcję eksploatacji składowiska"
+                             "</p></td><td colspan=\"2\"><p>Zezwolenie na prowadzenie działalności w zakresie "
+                             "odzysku lub unieszkodliwiania odpadów/ pozwolenie zintegrowane/inna decyzja w "
+                             "zakresie gospodarki odpadami</p></td></tr>"
+                             "<tr><td width=\"25%\"><p>Nr i data wydania oraz organ, który wydał</p></td>"
+                             "<td width=\"25%\"><p>Termin obowiązywania</p></td>"
+                             "<td width=\"25%\"><p>Nr i data wydania oraz organ, który wydał</p></td>"
+                             "<td width=\"25%\"><p>Termin obowiązywania</p></td></tr>");
+}
+
+QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const QVariant &decisionPeriod,
+                                                 const QVariant &permit, const QVariant &permitPeriod) const
+{
+    return l(QStringLiteral("<tr><td><p>%1</p></td><td><p align=\"center\">%2</p></td><td><p>%3</p></td>"
+                            "<td><p align=\"center\">%4</p></td></tr>"),
+             Markup::escape(decision), Markup::escape(decisionPeriod), Markup::escape(permit),
+             Markup::escape(permitPeriod));
+}
+
+QString DumpingGroundWaste::feeTableHead(const QString &title) const
+{
+    return QStringLiteral("<p></p>") + l(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
+            + TableMarkup::tableOpen() + QStringLiteral("<tr header=\"1\">")
+            + QStringLiteral("<td width=\"6%\" background-color=\"#e5e5e5\"><p align=\"center\">Lp.</p></td>")
+            + grey("9%", "Kod odpadów") + grey("23%", "Rodzaj odpadów") + grey("10%", "Masa [Mg]")
+            + grey("10%", "Stan uwodnienia [%]") + grey("12%", "Współczynnik") + grey("9%", "Liczba dób")
+            + grey("11%", "Jednostkowa stawka opłaty [zł/Mg]") + grey("10%", "Wysokość opłaty [zł]")
+            + QStringLiteral("</tr>");
+}
+
+QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code, const QVariant &wasteName,
+                                   const QVariant &mass, const QVariant &water, const QVariant &coefficient,
+                                   const QVariant &days, const QVariant &rate, const QVariant &fee) const
+{
+    const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
+    return l(QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"center\">%2</p></td>"
+                            "<td><p>%3</p></td>"),
+             number, Markup::escape(code), Markup::escape(wasteName))
+            + l(right, Markup::escape(mass)) + l(right, Markup::escape(water)) + l(right, Markup::escape(coefficient))
+            + l(right, Markup::escape(days)) + l(right, Markup::escape(rate)) + l(right, Markup::escape(fee))
+            + QStringLiteral("</tr>");
+}
+
+QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
+{
+    return l(QStringLiteral("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
+                            "<td><p align=\"right\">%1 zł</p></td></tr>"),
+             total)
+            + TableMarkup::tableClose();
+}
+
+QString DumpingGroundWaste::communeFeeTableHead() const
+{
+    return TableMarkup::tableOpen() + QStringLiteral("<tr>") + grey("8%", "Lp") + grey("52%", "Gmina")
+            + grey("40%", "Suma opłat za składowanie odpadów w poszczególnych gminach [zł]") + QStringLiteral("</tr>");
+}
+
+QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const
+{
+    return l(QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
+                            "<td><p align=\"right\">%3</p></td></tr>"),
+             number, Markup::escape(commune), sum);
+}
+
+QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
+{
+    return l(QStringLiteral("<tr><td colspan=\"2\"><p>Wysokość opłaty ogółem [zł]</p></td>"
+                            "<td><p align=\"right\">%1</p></td></tr>"),
+             total)
+            + TableMarkup::tableClose();
+}
+
+QString DumpingGroundWaste::feeListSignatures() const
+{
+    const QString dots(57, QLatin1Char('.'));
+    return QStringLiteral("<p></p><p></p><table border=\"0\" padding=\"0\">")
+            + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\">%1</p></td>"
+                               "<td width=\"50%\"><p align=\"center\">%1</p></td></tr>"),
+                dots)
+            + QStringLiteral("<tr><td><p align=\"center\">(data)</p></td>"
+                             "<td><p align=\"center\">(podpis osoby wypełniającej)</p></td></tr>")
+            + TableMarkup::tableClose();
+}
+
+Document::PageList DumpingGroundWaste::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+    const QString start = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString end = to.toString(QStringLiteral("yyyy-MM-dd"));
+    QStringList ids;
+    for (const QVariant &id : values.value(QStringLiteral("wastes")).toList())
+        ids.append(QString::number(id.toInt()));
+    const QString filter = ids.isEmpty() ? QString()
+                                         : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
+    const QSqlRecord holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QString holderAddress = l(QStringLiteral("%1 %2\n%3 %4"), holder.value(QStringLiteral("baseStreet")),
+                                    HouseNumber::join(holder.value(QStringLiteral("baseLocaleNumberA")).toString(),
+                                                      holder.value(QStringLiteral("baseLocaleNumberB")).toString()),
+                                    holder.value(QStringLiteral("baseCode")), holder.value(QStringLiteral("baseCity")));
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__dumping_ground_waste' ('waste_id' INTEGER,"
+                           "'weight' REAL,'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
+                           "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL)"));
+
+    const QString placements = l(QString::fromLatin1(Placements), start, end);
+    PageList pages;
+    QSqlQuery landfills;
+    if (!Sql::exec(landfills, QStringLiteral("select distinct ifnull(g.dumpingGround_id,0) from industrial_wastes p, "
+                                             "industrial_waste_managements g where g.weight is not null and "
+                                             "p.waste_id is not null and ")
+                                      + placements + filter + QStringLiteral("order by 1 asc")))
+        return pages;
+    QList<int> done;
+    while (landfills.next()) {
+        const int landfill = landfills.value(0).toInt();
+        if (done.contains(landfill))
+            continue;
+        done.append(landfill);
+        const QString ofLandfill = placements + l(QStringLiteral("and ifnull(dumpingGround_id,0)=%1 "), landfill) + filter;
+        execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
+        execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
+                               "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`)SELECT distinct "
+                               "p.waste_id, g.weight, p.originDumping, p.water, CAST(nonselective AS int), "
+                               "recoveryDate,recoveryPlace,g.id, g.dryWeight FROM industrial_wastes p, "
+                               "industrial_waste_managements g WHERE ")
+                + ofLandfill);
+        execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w WHERE "
+                               "w.waste_id=t__dumping_ground_waste.waste_id AND w.year=strftime('%Y', date))"));
+
+        QStringList addresses, communes, districts;
+        QSqlQuery places;
+        if (Sql::exec(places, QStringLiteral("SELECT distinct m.address, m.commune, m.district FROM industrial_wastes "
+                                             "p, industrial_waste_managements g, places m WHERE g.weight is not null "
+                                             "and g.recoveryPlace=m.id AND m.id<>0 and ")
+                                      + ofLandfill + QStringLiteral("order by m.district, m.commune, m.address"))) {
+            while (places.next()) {
+                addresses.append(places.value(0).toString());
+                communes.append(places.value(1).toString());
+                districts.append(places.value(2).toString());
+            }
+        }
+
+        QStringList decisions, decisionPeriods, permits, permitPeriods;
+        QSqlQuery decision;
+        if (Sql::exec(decision, l(QStringLiteral("select * from dumping_ground_decisions where dumpingGround_id=%1 "
+                                                 "and dateB>date('%2') and dateA< date('%3')"),
+                                  landfill, start, end))) {
+            while (decision.next()) {
+                qDebug() << "decyzja";
+                decisions.append(l(QStringLiteral("%1 z dnia %3\n%2"), decision.value(QStringLiteral("aboutA")),
+                                   decision.value(QStringLiteral("publisherA")),
+                                   shownDate(decision.value(QStringLiteral("dateC")))));
+                decisionPeriods.append(l(QStringLiteral("%1 - %2"), shownDate(decision.value(QStringLiteral("dateA"))),
+                                         shownDate(decision.value(QStringLiteral("dateB")))));
+            }
+        }
+        QSqlQuery permit;
+        if (Sql::exec(permit, l(QStringLiteral("select * from permissions where ownerPermission=1 and "
+                                               "dateTo>date('%1') and dateFrom< date('%2')"),
+                                start, end))) {
+            while (permit.next()) {
+                permits.append(l(QStringLiteral("%1\n%2"), permit.value(QStringLiteral("aboutDecision")),
+                                 permit.value(QStringLiteral("publisherName"))));
+                permitPeriods.append(l(QStringLiteral("%1 - %2"), shownDate(permit.value(QStringLiteral("dateFrom"))),
+                                       shownDate(permit.value(QStringLiteral("dateTo")))));
+            }
+        }
+
+        QString markup = QStringLiteral("<h1 align=\"center\">Wykaz zawierający informacje o umieszczonych odpadach "
+                                        "na składowisku</h1>")
+                + environmentUsePlacesTable(from, to, holder.value(QStringLiteral("baseRegon")),
+                                            holder.value(QStringLiteral("basePhone")),
+                                            holder.value(QStringLiteral("baseName")), holderAddress, addresses,
+                                            communes, districts)
+                + QStringLiteral("<p></p>") + landfillDecisionsTableHead();
+        for (int i = 0; i < decisions.size(); ++i)
+            markup += landfillDecisionsRow(decisions.at(i), decisionPeriods.at(i), permits.value(i),
+                                           permitPeriods.value(i));
+        for (int i = decisions.size(); i < permits.size(); ++i)
+            markup += landfillDecisionsRow(QString(), QString(), permits.at(i), permitPeriods.at(i));
+        markup += TableMarkup::tableClose();
+
+        for (const int nonselective : {0, 1}) {
+            markup += feeTableHead(nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
+                                                : QStringLiteral("Odpady składowane selektywnie"));
+            double total = 0;
+            int number = 1;
+            QSqlQuery fees;
+            if (Sql::exec(fees, l(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
+                                                 "t.price, w.code, w.name, t.water, `index` FROM "
+                                                 "t__dumping_ground_waste t,wastes w WHERE w.id=t.waste_id AND "
+                                                 "ifnull(t.nonselective,0)=%1 GROUP BY t.waste_id, t.water, price "
+                                                 "ORDER BY t.waste_id ASC"),
+                                  nonselective))) {
+                while (fees.next()) {
+                    const double rowFee = fee(fees);
+                    total += rowFee;
+                    markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
+                                     d(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
+                                     QString(), QString(),
+                                     l(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble()),
+                                     l(QStringLiteral("%1 zł"), rowFee));
+                }
+            }
+            markup += feeTotalRow(total);
+            if (!nonselective)
+                markup += QStringLiteral("<break/>");
+        }
+        markup += QStringLiteral("<p></p>");
+
+        // Every place is credited with the fees of its own placements.
+        QHash<int, double> placeFees;
+        QSqlQuery split;
+        if (Sql::exec(split, QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
+                                            "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
+                                            "w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) GROUP BY "
+                                            "t.waste_id, t.water, price, t.recoveryPlace"))) {
+            while (split.next())
+                placeFees[split.value(QStringLiteral("recoveryPlace")).toInt()] += fee(split);
+        }
+        markup += communeFeeTableHead();
+        double grandTotal = 0;
+        int number = 1;
+        QSqlQuery sums;
+        if (Sql::exec(sums, QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
+                                           "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
+            while (sums.next()) {
+                const double sum = placeFees.value(sums.value(1).toInt());
+                grandTotal += sum;
+                markup += communeFeeRow(number++, sums.value(0), sum);
+            }
+        }
+        markup += communeFeeTotalRow(grandTotal) + feeListSignatures();
+        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+    }
+    return pages;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The list of waste placed on a landfill, "Wykaz odpadów umieszczonych na
+// składowisku": one page per landfill with the holder and the places of use
+// of the environment, the landfill's decisions beside the holder's permits,
+// the fee of every waste placed selectively and non-selectively and the fee
+// sums per place. Every record text passes through Markup::escape.
+class DumpingGroundWaste : public Document
+{
+public:
+    QString name() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The multiplier of the fee of a waste whose fee depends on its water
+    // content (per cent); each band's lower bound belongs to it.
+    static float hydrationFactor(float water);
+
+    // The holder and the numbered places of use; an empty list of places
+    // prints one empty place.
+    QString environmentUsePlacesTable(const QVariant &from, const QVariant &to, const QVariant &regon,
+                                      const QVariant &phone, const QVariant &name, const QVariant &address,
+                                      QStringList addresses, QStringList communes, QStringList districts) const;
+
+    // Opens the table of the landfill's decisions beside the holder's permits.
+    QString landfillDecisionsTableHead() const;
+    QString landfillDecisionsRow(const QVariant &decision, const QVariant &decisionPeriod,
+                                 const QVariant &permit, const QVariant &permitPeriod) const;
+    // A titled fee table, left open for its rows.
+    QString feeTableHead(const QString &title) const;
+    QString feeRow(const QVariant &number, const QVariant &code, const QVariant &wasteName, const QVariant &mass,
+                   const QVariant &water, const QVariant &coefficient, const QVariant &days,
+                   const QVariant &rate, const QVariant &fee) const;
+    // The total row; closes the fee table.
+    QString feeTotalRow(const QVariant &total) const;
+    QString communeFeeTableHead() const;
+    QString communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const;
+    // The total row; closes the commune table.
+    QString communeFeeTotalRow(const QVariant &total) const;
+    QString feeListSignatures() const;
+};

@@ -1,0 +1,287 @@
+#include "landfillreports/DumpingGroundWaste.h"
+#include "documents/Documents.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::Values periodOf(const QDate &from, const QDate &to)
+{
+    return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
+}
+
+// The texts of the cells of a table markup, in order.
+QStringList cellTexts(const QString &markup)
+{
+    QStringList texts;
+    const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    for (auto match = cell.globalMatch(markup); match.hasNext();)
+        texts.append(match.next().captured(1).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    return texts;
+}
+
+// The section of a page from a marker up to the next "</table>".
+QString section(const QString &page, const QString &marker)
+{
+    const int start = page.indexOf(marker);
+    return start < 0 ? QString() : page.mid(start, page.indexOf(QStringLiteral("</table>"), start) - start);
+}
+
+} // namespace
+
+class tst_DumpingGroundWaste : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Landfill 3 in 2013: 010304 (rate 100) selective 2 Mg at P1 and 3 Mg
+    // at P2, non-selective 0.5 Mg at P2; 010309 (rate 50, hydrated) 1 Mg
+    // at P1 with 60 % water; and records that must not count.
+    void fillFees()
+    {
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO wastes (id, code, name, oldName, `index`) VALUES "
+                     "(9101, 'X 01', 'Odpad A', 'Odpad A', 0), (9102, 'X 02', 'Odpad B', 'Odpad B', 1)"),
+                QStringLiteral("DELETE FROM waste_prices WHERE year=2013"),
+                QStringLiteral("INSERT INTO waste_prices (waste_id, year, price) VALUES (9101, 2013, 100), "
+                               "(9102, 2013, 50), (9101, 2012, 1000)"),
+                QStringLiteral("INSERT INTO neutralization_methods (id, name, dump) VALUES (901, 'D1', 1), "
+                               "(902, 'R1', 0)"),
+                text("INSERT INTO places (id, address, commune, district) VALUES (901, 'P1', 'Gmina X', 'Pow'), "
+                     "(902, 'P2', 'Gmina <Y> & Z', 'Pow')"),
+                QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, water, nonselective, template) VALUES "
+                               "(9101, 9101, NULL, 0, 0), (9102, 9102, 60, 0, NULL), (9103, 9101, NULL, 1, 0), "
+                               "(9104, 9101, NULL, 0, 1)"),
+                QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, dumpingGround_id, "
+                               "industrialWasteManagementType_id, neutralizationMethod_id, recoveryDate, weight, "
+                               "recoveryPlace) VALUES "
+                               "(9101, 9101, 3, 3, 901, '2013-03-01', 2.0, 901), "
+                               "(9102, 9101, 3, 7, 901, '2013-04-01', 3.0, 902), "
+                               "(9103, 9102, 3, 3, 901, '2013-05-01', 1.0, 901), "
+                               "(9104, 9103, 3, 3, 901, '2013-06-01', 0.5, 902), "
+                               "(9105, 9104, 3, 3, 901, '2013-06-01', 9, 901), "
+                               "(9106, 9101, 3, 4, 901, '2013-06-01', 9, 901), "
+                               "(9107, 9101, 3, 3, 902, '2013-06-01', 9, 901), "
+                               "(9108, 9101, 3, 3, 901, '2012-12-31', 9, 901)"),
+        }));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2014, 3, 31)));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void hydrationFactor_data()
+    {
+        QTest::addColumn<float>("water");
+        QTest::addColumn<float>("factor");
+        QTest::newRow("59.9") << 59.9f << 0.401f;
+        QTest::newRow("60") << 60.0f << 0.44f;
+        QTest::newRow("70") << 70.0f << 0.36f;
+        QTest::newRow("75") << 75.0f << 0.35f;
+        QTest::newRow("80") << 80.0f << 0.32f;
+        QTest::newRow("84") << 84.0f << 0.288f;
+        QTest::newRow("88") << 88.0f << 0.24f;
+        QTest::newRow("92") << 92.0f << 0.192f;
+        QTest::newRow("100") << 100.0f << 0.0f;
+        QTest::newRow("0") << 0.0f << 1.0f;
+    }
+
+    void hydrationFactor()
+    {
+        QFETCH(float, water);
+        QFETCH(float, factor);
+        QVERIFY2(qAbs(DumpingGroundWaste::hydrationFactor(water) - factor) < 1e-5f,
+                 qPrintable(QString::number(DumpingGroundWaste::hydrationFactor(water))));
+    }
+
+    void fees()
+    {
+        fillFees();
+        const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 12, 31), QDate(2013, 1, 1)));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
+        const QString page = pages.first().second;
+        QCOMPARE(cellTexts(section(page, text("<h2>Odpady składowane selektywnie</h2>"))).mid(9),
+                 QStringList({"1", "X 01", "Odpad A", "5,000", "", "", "", text("100,00 zł"), text("500,00 zł"),
+                              "2", "X 02", "Odpad B", "1,000", "60,00", "", "", text("50,00 zł"),
+                              text("22,00 zł"), text("Wysokość opłaty ogółem [zł]"), text("522,00 zł")}));
+        QCOMPARE(cellTexts(section(page, text("<h2>Odpady składowane nieselektywnie</h2>"))).mid(9),
+                 QStringList({"1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"), text("50,00 zł"),
+                              text("Wysokość opłaty ogółem [zł]"), text("50,00 zł")}));
+        const QStringList communes = cellTexts(section(page, text("Suma opłat za składowanie")));
+        QCOMPARE(communes.size(), 8);
+        QStringList sums = {communes.at(1) + "=" + communes.at(2), communes.at(4) + "=" + communes.at(5)};
+        sums.sort();
+        QCOMPARE(sums, QStringList({"Gmina &lt;Y&gt; & Z=350,00", "Gmina X=222,00"}));
+        QCOMPARE(communes.mid(6), QStringList({text("Wysokość opłaty ogółem [zł]"), "572,00"}));
+        QVERIFY(page.contains(QStringLiteral("<p>01-01-2013 31-12-2013</p>")));
+    }
+
+    void pages()
+    {
+        QVERIFY(DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31))).isEmpty());
+        fillFees();
+        QVERIFY(ModuleDatabase::run({QStringLiteral("UPDATE industrial_waste_managements SET dumpingGround_id=NULL "
+                                                    "WHERE id=9101"),
+                                     QStringLiteral("UPDATE industrial_waste_managements SET dumpingGround_id=0 "
+                                                    "WHERE id=9102")}));
+        QCOMPARE(DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31))).size(), 2);
+    }
+
+    void decisions_data()
+    {
+        QTest::addColumn<int>("decisions");
+        QTest::addColumn<int>("permits");
+        QTest::newRow("3 and 1") << 3 << 1;
+        QTest::newRow("1 and 3") << 1 << 3;
+        QTest::newRow("none") << 0 << 0;
+    }
+
+    void decisions()
+    {
+        QFETCH(int, decisions);
+        QFETCH(int, permits);
+        fillFees();
+        QStringList statements = {QStringLiteral("DELETE FROM permissions")};
+        for (int i = 1; i <= decisions; ++i)
+            statements.append(QStringLiteral("INSERT INTO dumping_ground_decisions (dumpingGround_id, aboutA, "
+                                             "publisherA, dateA, dateB, dateC) VALUES (3, 'D%1', 'Org', "
+                                             "'2010-01-01', '2020-01-01', '2009-12-0%1')").arg(i));
+        for (int i = 1; i <= permits; ++i)
+            statements.append(QStringLiteral("INSERT INTO permissions (ownerPermission, aboutDecision, "
+                                             "publisherName, dateFrom, dateTo) VALUES (1, 'Z%1', 'Urz', "
+                                             "'2011-01-01', '2021-01-01')").arg(i));
+        QVERIFY(ModuleDatabase::run(statements));
+        const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first().second;
+        const QStringList cells = cellTexts(section(page, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
+        QCOMPARE(cells.size(), 6 + 4 * qMax(decisions, permits));
+        for (int row = 0; row < qMax(decisions, permits); ++row) {
+            const QStringList four = cells.mid(6 + 4 * row, 4);
+            QCOMPARE(four.at(0), row < decisions ? QStringLiteral("D%1 z dnia 0%1-12-2009\nOrg").arg(row + 1)
+                                                 : QString());
+            QCOMPARE(four.at(1), row < decisions ? QStringLiteral("01-01-2010 - 01-01-2020") : QString());
+            QCOMPARE(four.at(2), row < permits ? QStringLiteral("Z%1\nUrz").arg(row + 1) : QString());
+            QCOMPARE(four.at(3), row < permits ? QStringLiteral("01-01-2011 - 01-01-2021") : QString());
+        }
+    }
+
+    void placesTable_data()
+    {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("expected");
+        const QString head = QStringLiteral("<tr><td width=\"18%\"><p>Regon</p><p>R</p></td>"
+                                            "<td width=\"18%\"><p>Telefon / Fax</p><p>T</p></td>");
+        QTest::newRow("0") << 0
+                           << head + "<td rowspan=\"2\"><p align=\"center\">1</p></td><td rowspan=\"2\"><p></p></td>"
+                                     "<td rowspan=\"2\"><p></p></td><td rowspan=\"2\"><p></p></td></tr>"
+                                     "<tr><td rowspan=\"1\"><p>Nazwa</p><p>N</p></td>"
+                                     "<td rowspan=\"1\"><p>Adres</p><p>A</p></td></tr></table>";
+        QTest::newRow("1") << 1
+                           << head + "<td rowspan=\"2\"><p align=\"center\">1</p></td><td rowspan=\"2\"><p>a1</p></td>"
+                                     "<td rowspan=\"2\"><p>c1</p></td><td rowspan=\"2\"><p>d1</p></td></tr>"
+                                     "<tr><td rowspan=\"1\"><p>Nazwa</p><p>N</p></td>"
+                                     "<td rowspan=\"1\"><p>Adres</p><p>A</p></td></tr></table>";
+        QTest::newRow("2") << 2
+                           << head + "<td rowspan=\"1\"><p align=\"center\">1</p></td><td rowspan=\"1\"><p>a1</p></td>"
+                                     "<td rowspan=\"1\"><p>c1</p></td><td rowspan=\"1\"><p>d1</p></td></tr>"
+                                     "<tr><td rowspan=\"1\"><p>Nazwa</p><p>N</p></td>"
+                                     "<td rowspan=\"1\"><p>Adres</p><p>A</p></td><td><p align=\"center\">2</p></td>"
+                                     "<td><p>a2</p></td><td><p>c2</p></td><td><p>d2</p></td></tr></table>";
+        QTest::newRow("4") << 4
+                           << head + "<td rowspan=\"1\"><p align=\"center\">1</p></td><td rowspan=\"1\"><p>a1</p></td>"
+                                     "<td rowspan=\"1\"><p>c1</p></td><td rowspan=\"1\"><p>d1</p></td></tr>"
+                                     "<tr><td rowspan=\"3\"><p>Nazwa</p><p>N</p></td>"
+                                     "<td rowspan=\"3\"><p>Adres</p><p>A</p></td><td><p align=\"center\">2</p></td>"
+                                     "<td><p>a2</p></td><td><p>c2</p></td><td><p>d2</p></td></tr>"
+                                     "<tr><td><p align=\"center\">3</p></td><td><p>a3</p></td><td><p>c3</p></td>"
+                                     "<td><p>d3</p></td></tr><tr><td><p align=\"center\">4</p></td><td><p>a4</p></td>"
+                                     "<td><p>c4</p></td><td><p>d4</p></td></tr></table>";
+    }
+
+    void placesTable()
+    {
+        QFETCH(int, places);
+        QFETCH(QString, expected);
+        QStringList addresses, communes, districts;
+        for (int i = 1; i <= places; ++i) {
+            addresses.append(QStringLiteral("a%1").arg(i));
+            communes.append(QStringLiteral("c%1").arg(i));
+            districts.append(QStringLiteral("d%1").arg(i));
+        }
+        const QString markup = DumpingGroundWaste().environmentUsePlacesTable(
+                QDate(2013, 1, 1), QDate(2013, 6, 30), "R", "T", "N", "A", addresses, communes, districts);
+        QVERIFY(markup.contains(QStringLiteral("<p>01-01-2013 30-06-2013</p>")));
+        QVERIFY(markup.contains(QStringLiteral("<p align=\"center\">Lp</p>")));
+        QVERIFY2(markup.endsWith(expected), qPrintable(markup));
+        QCOMPARE(addresses.size(), places);
+    }
+
+    void tablePieces()
+    {
+        const DumpingGroundWaste list;
+        QVERIFY(list.feeTableHead(QStringLiteral("T")).contains(QStringLiteral("<p align=\"center\">Lp.</p>")));
+        QCOMPARE(list.feeTotalRow(1000.5), text("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
+                                                "<td><p align=\"right\">1000,50 zł</p></td></tr></table>"));
+        QCOMPARE(list.communeFeeTotalRow(1000.5), text("<tr><td colspan=\"2\"><p>Wysokość opłaty ogółem [zł]</p></td>"
+                                                       "<td><p align=\"right\">1000,50</p></td></tr></table>"));
+        QVERIFY(list.feeListSignatures().contains(QString(57, QLatin1Char('.'))));
+        QVERIFY(!list.feeListSignatures().contains(QString(58, QLatin1Char('.'))));
+    }
+
+    void printed()
+    {
+        fillFees();
+        m_page.reset(new Documents);
+        m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(m_page->findChild<QListWidget *>()->count(), 1);
+        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        MessageAnswers answers;
+        const QString file = m_folder.filePath(QStringLiteral("wykaz.pdf"));
+        QVERIFY(m_page->exportTo(file, QString()));
+        QVERIFY(ToolOutput::pdfPageCount(file) >= 2);
+        const QString pages = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(pages, {text("Wykaz zawierający informacje o umieszczonych odpadach na "
+                                                  "składowisku"),
+                                           text("Odpady składowane selektywnie"), text("522,00 zł"),
+                                           text("Odpady składowane nieselektywnie"), text("Gmina <Y> & Z"),
+                                           text("572,00")}),
+                 qPrintable(pages));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+    QScopedPointer<Documents> m_page;
+};
+
+VESTRANO_TEST_MAIN(tst_DumpingGroundWaste)
+#include "tst_dumpinggroundwaste.moc"
