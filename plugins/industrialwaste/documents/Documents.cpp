@@ -125,8 +125,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new TakeMetal,
-            new QuarterWaste,
             new DumpingGroundWaste,
+            new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
         });
