@@ -6,6 +6,8 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "archivedocuments/TakeWasteCard.h"
+#include "archiveforms/ComplexTakeWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/QuarterWaste.h"
@@ -124,11 +126,14 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new TakeWasteCard(false),
             new TakeMetal,
+            new ComplexTakeWasteCard,
             new DumpingGroundWaste,
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new TakeWasteCard(true),
         });
         add("A. Wnioski", {
         });
