@@ -8,6 +8,8 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "archivedocuments/TakeWasteCard.h"
+#include "archiveforms/ComplexTakeWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
@@ -107,6 +109,10 @@ QList<Entry> documents()
         {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
         {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
         {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
+        {"Karta przekazania odpadu 2014", [] { return new TakeWasteCard(false); }, wholeYear(),
+         [] { TakeWasteCard::fillConsignments(First, Last, {}, {}); }},
+        {"Zbiorcza karta przekazania 2014", [] { return new ComplexTakeWasteCard; }, wholeYear(),
+         [] { ComplexTakeWasteCard::fillConsignments(First, Last, {}, {}); }},
     };
 }
 

@@ -71,7 +71,7 @@ Document::PageList TakeWasteCard::prepare(const Values &values)
                 transfer, lookUps.user(row.value(QStringLiteral("user_id"))),
                 lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
                 lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
-                place(row.value(QStringLiteral("place_id")).toInt()));
+                lookUps.place(row.value(QStringLiteral("place_id"))));
         const QString cardNumber = Markup::escape(TransferCard::cardNumber(
                 row.value(QStringLiteral("numberA")).toString(), row.value(QStringLiteral("numberB")).toString()));
         // A date that does not read leaves the year and the date cell empty.

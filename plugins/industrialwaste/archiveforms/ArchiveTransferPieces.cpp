@@ -12,10 +12,11 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-// The template filled with one value.
+// The template filled with one value, as Document::l fills a template
+// whose only marker is "%1".
 QString filled(const char *utf8, const QVariant &value)
 {
-    return Document::l(text(utf8), value);
+    return text(utf8).arg(Document::v(value));
 }
 
 } // namespace

@@ -74,16 +74,8 @@ Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
         records.bindValue(position++, group.value(QStringLiteral("year")).toString());
         records.bindValue(position++, group.value(QStringLiteral("type")).toInt());
         records.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
-        QStringList numbers;
         std::set<QString> vehicles;
-        if (Sql::exec(records)) {
-            while (records.next()) {
-                CollectiveTransferCard::addVehicles(vehicles, records.value(0).toString());
-                const QString number = CollectiveTransferCard::numberText(records.value(1), records.value(2));
-                if (!numbers.contains(number))
-                    numbers.append(number);
-            }
-        }
+        const QStringList numbers = CollectiveTransferCard::cardNumbers(records, vehicles);
         if (numbers.size() > 1)
             numbersDiffer = true;
         QStringList vehicleTexts;
@@ -96,7 +88,7 @@ Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
                 transfer, lookUps.user(group.value(QStringLiteral("user_id"))),
                 lookUps.owner(group.value(QStringLiteral("ownerA_id"))),
                 lookUps.owner(group.value(QStringLiteral("ownerB_id"))),
-                place(group.value(QStringLiteral("place_id")).toInt()));
+                lookUps.place(group.value(QStringLiteral("place_id"))));
         const QString cardNumber = numbers.size() == 1 ? Markup::escape(numbers.constFirst()) : QString();
 
         const QString body =
