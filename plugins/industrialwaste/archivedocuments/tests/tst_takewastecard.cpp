@@ -6,6 +6,7 @@
 #include "testing/ArchiveCardFixture.h"
 
 #include "DateEdit.h"
+#include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
@@ -200,6 +201,30 @@ private slots:
         Document::Values values = march();
         values.insert(QStringLiteral("owners"), QVariant::fromValue(owners));
         QCOMPARE(TakeWasteCard(false).prepare(values).size(), cards);
+    }
+
+    void completedPeriod_data()
+    {
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QStringList>("dates");
+        // Today is 20 March 2014.
+        QTest::newRow("no dates: from 1 January to today")
+                << Document::Values() << QStringList({"05/03", "05/03", "15/03"});
+        QTest::newRow("only the start: to today")
+                << period(QDate(2014, 3, 10), QDate()) << QStringList({"15/03"});
+        QTest::newRow("reversed dates") << period(QDate(2014, 3, 31), QDate(2014, 3, 6))
+                                        << QStringList({"15/03", "31/03"});
+    }
+
+    void completedPeriod()
+    {
+        QFETCH(Document::Values, values);
+        QFETCH(QStringList, dates);
+        FixedToday today(QDate(2014, 3, 20));
+        const Document::PageList pages = TakeWasteCard(false).prepare(values);
+        QCOMPARE(pages.size(), dates.size());
+        for (int i = 0; i < dates.size(); ++i)
+            QVERIFY(pages.at(i).second.contains(QStringLiteral("<td><p align='center'>%1</p></td>").arg(dates.at(i))));
     }
 
     // Each card makes its working table anew, whatever ran before it.

@@ -165,6 +165,17 @@ private slots:
                          .isEmpty());
     }
 
+    // Reversed dates are put in order, on the card too.
+    void reversedDates()
+    {
+        const Document::PageList pages =
+                ComplexTakeWasteCard().prepare(period(QDate(2014, 3, 31), QDate(2014, 3, 6)));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().second.contains(ArchiveTransferPieces::centeredRow3(
+                "od 06-03-2014 do 31-03-2014", "2,250", "KR 9, WA 123")));
+        QVERIFY(pages.first().second.contains(QStringLiteral("<p>Rok ewidencji</p><p>2014</p>")));
+    }
+
     void emptyPeriod()
     {
         MessageAnswers answers;
