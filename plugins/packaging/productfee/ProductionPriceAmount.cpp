@@ -556,14 +556,14 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 {
     const QString metals = QStringLiteral("Opakowania z metali");
     static const QList<RecoveryRow> rows{
-        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, {520}},
-        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, {150}},
-        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, {450}},
-        {QStringLiteral("Opakowania z aluminium"), false, metals, {220}},
-        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, {320}},
-        {QStringLiteral("Razem:"), false, {}, {220, 320}},
-        {QStringLiteral("Opakowania z drewna"), true, {}, {610}},
-        {QStringLiteral("Razem:"), true, {}, RecoveryKinds},
+        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, {520}, 50},
+        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, {150}, 10},
+        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, {450}, 40},
+        {QStringLiteral("Opakowania z aluminium"), false, metals, {220}, 20},
+        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, {320}, 30},
+        {QStringLiteral("Razem:"), false, {}, {220, 320}, 0},
+        {QStringLiteral("Opakowania z drewna"), true, {}, {610}, 60},
+        {QStringLiteral("Razem:"), true, {}, RecoveryKinds, 0},
     };
     return rows;
 }

@@ -31,6 +31,9 @@ public:
         QString groupLabel;
         // The packaging_products ids whose figures the row shows (two or more for a subtotal).
         QList<int> productIds;
+        // The id of the packaging group (the parent of the row's packaging
+        // products) whose recovery the recycling report shows; 0 for a subtotal.
+        int materialGroup;
     };
 
     // The report, or its blank form.
