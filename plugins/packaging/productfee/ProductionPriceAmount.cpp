@@ -88,6 +88,14 @@ const char RecyclingShortfall[] = "(e.C5*e.C11/100)-e.C8";
 // Its recovery shortfall (kg).
 const char RecoveryShortfall[] = "(e.C4*e.C10/100)-e.C6";
 
+// The number of rows of a table; 0 when it cannot be read.
+int rowCount(const QString &table)
+{
+    QSqlQuery count;
+    return Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + table) && count.next() ? count.value(0).toInt()
+                                                                                              : 0;
+}
+
 } // namespace
 
 ProductionPriceAmount::ProductionPriceAmount(const bool &blank)
@@ -144,10 +152,7 @@ QString ProductionPriceAmount::report(const int &year) const
 
 QString ProductionPriceAmount::packagingRows()
 {
-    QSqlQuery count;
-    const int rows = Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + PackagingTable) && count.next()
-            ? count.value(0).toInt()
-            : 0;
+    const int rows = rowCount(PackagingTable);
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingTable))
         return QString();
@@ -284,10 +289,7 @@ double ProductionPriceAmount::recoveryShortfall()
 
 QString ProductionPriceAmount::packagingFeeRows()
 {
-    QSqlQuery count;
-    const int rows = Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + PackagingFeeTable) && count.next()
-            ? count.value(0).toInt()
-            : 0;
+    const int rows = rowCount(PackagingFeeTable);
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingFeeTable))
         return QString();

@@ -39,6 +39,12 @@ QString report(const QDate &from = QDate(2014, 1, 1), const QDate &to = QDate(20
     return pages.size() == 1 && pages.first().first == QLatin1String("Dokument") ? pages.first().second : QString();
 }
 
+// The report of 2014 after the changes; empty when a change failed.
+QString reportAfter(const QStringList &changes)
+{
+    return ModuleDatabase::run(changes) ? report() : QString();
+}
+
 // The rows "<tr>…</tr>" of the markup from a text to the next "</table>".
 QStringList rowsAfter(const QString &markup, const QString &from)
 {
@@ -204,8 +210,7 @@ private slots:
     {
         QFETCH(QStringList, changes);
         QFETCH(QStringList, rows);
-        QVERIFY(ModuleDatabase::run(changes));
-        const QString markup = report();
+        const QString markup = reportAfter(changes);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>1.1 Opakowania")), rows);
         // The table is closed before the table by material.
         QVERIFY(markup.contains(QStringLiteral("</tr></table><break/>")
@@ -258,8 +263,7 @@ private slots:
     {
         QFETCH(QStringList, changes);
         QFETCH(QStringList, rows);
-        QVERIFY(ModuleDatabase::run(changes));
-        const QString markup = report();
+        const QString markup = reportAfter(changes);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 2"), 8), rows);
         // The product fee report's rows: the labels, the metals' group cell.
         const QStringList shown = rowsAfter(markup, QStringLiteral("<h2>Tabela 2"));
@@ -311,8 +315,7 @@ private slots:
     {
         QFETCH(QStringList, changes);
         QFETCH(QStringList, rows);
-        QVERIFY(ModuleDatabase::run(changes));
-        const QString markup = report();
+        const QString markup = reportAfter(changes);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 3 - Produkty")), rows);
         QVERIFY(markup.contains(QStringLiteral("</table><break/><h2>Dział 2. Wpływy z opłaty produktowej</h2>")
                                 + RecyclingAmount::incomeTableHead(QStringLiteral("2.1 Opakowania"))));
@@ -345,8 +348,7 @@ private slots:
         QFETCH(QStringList, changes);
         QFETCH(QStringList, packaging);
         QFETCH(QStringList, products);
-        QVERIFY(ModuleDatabase::run(changes));
-        const QString markup = report();
+        const QString markup = reportAfter(changes);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>2.1 Opakowania")), packaging);
         QCOMPARE(shownRows(markup, QStringLiteral("<h2>2.2 Produkty")), products);
         // No break within section 2 or before the signatures.
