@@ -271,7 +271,8 @@ QString RecyclingAmount::packagingSectionHead()
 QString RecyclingAmount::packagingRow(const QVariantList &values)
 {
     QVariantList cells = values;
-    cells[1] = Markup::escape(values.value(1));
+    if (cells.size() > 1)
+        cells[1] = Markup::escape(cells.at(1));
     return cellRow(cells);
 }
 
@@ -296,8 +297,7 @@ QString RecyclingAmount::productRecoveryTableHead()
 
 QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
 {
-    QVariantList cells = values.mid(0, 3);
-    cells[1] = Markup::escape(values.value(1));
+    QVariantList cells{values.value(0), Markup::escape(values.value(1)), Markup::escape(values.value(2))};
     cells.append(values.value(0).isNull() ? QString() : QStringLiteral("szt."));
     cells.append(values.mid(3, 11));
     return cellRow(cells);

@@ -52,8 +52,8 @@ public:
     // The heading and the head of "Tabela 3 - Produkty"; the table stays open.
     static QString productRecoveryTableHead();
     // One row of the products table from fourteen values: the number, the
-    // name (escaped), the PKWiU symbol, the unit "szt." for a row with a
-    // number, then the eleven values of the masses and levels.
+    // name and the PKWiU symbol (both escaped), the unit "szt." for a row
+    // with a number, then the eleven values of the masses and levels.
     static QString productRecoveryRow(const QVariantList &values);
 
     // The caption and the head of an income table; the table stays open.
