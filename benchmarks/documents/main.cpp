@@ -8,6 +8,7 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "archivedocuments/RecoveryConfirm.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
@@ -107,6 +108,8 @@ QList<Entry> documents()
         {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
         {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
         {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
+        {"Dokument potwierdzający odzysk", [] { return new RecoveryConfirm(false); }, wholeYear(),
+         [] { RecoveryConfirm(false).fillTable(First, Last); }},
     };
 }
 

@@ -17,6 +17,11 @@ const char *const CreateTable =
         "'numberA' TEXT,'originUnit' INTEGER,'permission_id' INTEGER,'otherRecyklingNumber' TEXT,'id' INTEGER,"
         "'Proces' TEXT,'RecMaterialu' REAL,'InnyRec' REAL,'TermiczneWsp' REAL,'Termiczne' REAL,'InnyOdz' REAL)";
 
+// The records of one confirmation are found by its four keys.
+const char *const CreateIndex =
+        "CREATE INDEX IF NOT EXISTS 'i__%1' ON '%1' (ifnull(ownerB_id,0), ifnull(otherRecyklingNumber,''), "
+        "ifnull(user_id,0), ifnull(permission_id,0))";
+
 // Every record of the period, not a template, of the operation types %2,
 // between %3 and %4.
 const char *const InsertRecords =
@@ -244,6 +249,7 @@ void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
 {
     const QString table = tableName();
     execute(l(QLatin1String(CreateTable), table));
+    execute(l(QLatin1String(CreateIndex), table));
     execute(l(QStringLiteral("DELETE FROM '%1'"), table));
     execute(l(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
               from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
@@ -251,24 +257,21 @@ void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
     execute(l(QLatin1String(UpdateMasses), table));
 }
 
-bool ConfirmationDocument::selectRecords(QSqlQuery &query, const char *statement, const QVariant &user,
-                                         const QVariant &number, const QVariant &owner,
-                                         const QVariant &permission) const
+bool ConfirmationDocument::selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
+                                         const QVariant &owner, const QVariant &permission)
 {
-    query.prepare(l(QLatin1String(statement), tableName()));
-    query.addBindValue(user);
-    query.addBindValue(number);
-    query.addBindValue(owner);
-    query.addBindValue(permission);
+    query.bindValue(0, user);
+    query.bindValue(1, number);
+    query.bindValue(2, owner);
+    query.bindValue(3, permission);
     return Sql::exec(query);
 }
 
-QString ConfirmationDocument::body(const QVariant &user, const QVariant &number, const QVariant &owner,
-                                   const QVariant &permission) const
+QString ConfirmationDocument::body(QSqlQuery &section1, QSqlQuery &section2, const QVariant &user,
+                                   const QVariant &number, const QVariant &owner, const QVariant &permission) const
 {
     QString markup = confirmSection1Head();
-    QSqlQuery section1;
-    if (selectRecords(section1, SelectSection1, user, number, owner, permission)) {
+    if (selectRecords(section1, user, number, owner, permission)) {
         for (int row = 1; section1.next(); ++row) {
             const QVariant sum = section1.value(QStringLiteral("sumWeight"));
             markup += confirmSection1Row(row, section1.value(QStringLiteral("code")),
@@ -281,8 +284,7 @@ QString ConfirmationDocument::body(const QVariant &user, const QVariant &number,
         }
     }
     markup += TableMarkup::tableClose() + confirmSection2Head();
-    QSqlQuery section2;
-    if (selectRecords(section2, SelectSection2, user, number, owner, permission)) {
+    if (selectRecords(section2, user, number, owner, permission)) {
         while (section2.next()) {
             const double recycling = mass(section2, "RecMaterialu") + mass(section2, "InnyRec");
             const double recovery = recycling + mass(section2, "TermiczneWsp") + mass(section2, "Termiczne")
@@ -312,6 +314,9 @@ Document::PageList ConfirmationDocument::prepare(const Values &values)
     QSqlQuery confirmations;
     if (!Sql::exec(confirmations, l(QLatin1String(SelectConfirmations), tableName())))
         return pages;
+    QSqlQuery section1, section2;
+    section1.prepare(l(QLatin1String(SelectSection1), tableName()));
+    section2.prepare(l(QLatin1String(SelectSection2), tableName()));
     const QStringList captions = copies();
     while (confirmations.next()) {
         // The group's keys as stored, so that each section selects exactly its records.
@@ -330,7 +335,7 @@ Document::PageList ConfirmationDocument::prepare(const Values &values)
                                     business.value(QStringLiteral("baseLocaleNumberB")).toString()),
                   business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
         const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
-        const QString sections = body(userKey, number, ownerKey, permissionKey);
+        const QString sections = body(section1, section2, userKey, number, ownerKey, permissionKey);
 
         QString page;
         for (int copy = 0; copy < captions.size(); ++copy) {

@@ -94,12 +94,13 @@ private:
     // The captions of copies A, B and C, in order.
     QStringList copies() const;
     QString templatePage() const;
-    // The two sections and the signature of one confirmation.
-    QString body(const QVariant &user, const QVariant &number, const QVariant &owner,
-                 const QVariant &permission) const;
-    // Prepares a section's statement over the table for the records of one confirmation.
-    bool selectRecords(QSqlQuery &query, const char *statement, const QVariant &user, const QVariant &number,
-                       const QVariant &owner, const QVariant &permission) const;
+    // The two sections and the signature of one confirmation, from the
+    // prepared statements of the sections.
+    QString body(QSqlQuery &section1, QSqlQuery &section2, const QVariant &user, const QVariant &number,
+                 const QVariant &owner, const QVariant &permission) const;
+    // Runs a section's statement for the records of one confirmation.
+    static bool selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
+                              const QVariant &owner, const QVariant &permission);
 
     const bool m_blank;
     const Wording m_wording;
