@@ -233,7 +233,8 @@ QString ConfirmationDocument::templatePage() const
     for (int copy = 0; copy < captions.size(); ++copy) {
         if (copy > 0)
             page += QStringLiteral("<break/>");
-        page += confirmHeader(captions.at(copy), empty, empty, empty, empty, empty, empty, empty, empty, empty, empty, empty)
+        page += confirmHeader(captions.at(copy), empty, empty, empty, empty, empty, empty, empty, empty, empty,
+                              empty, empty)
                 + confirmSection1Head();
         for (int row = 0; row < 3; ++row)
             page += confirmSection1Row(empty, empty, empty, empty, empty, empty);
