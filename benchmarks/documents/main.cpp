@@ -8,6 +8,7 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "archivedocuments/RecoveryConfirm.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
@@ -109,6 +110,8 @@ QList<Entry> documents()
         {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
         {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
         {"Raport PRTR", [] { return new PRTR; }, wholeYear(), [] {}},
+        {"Dokument potwierdzający odzysk", [] { return new RecoveryConfirm(false); }, wholeYear(),
+         [] { RecoveryConfirm(false).fillTable(First, Last); }},
     };
 }
 

@@ -6,6 +6,8 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "archivedocuments/RecoveryConfirm.h"
+#include "archivedocuments/RecyclingConfirm.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/Application.h"
@@ -127,11 +129,15 @@ QHash<QString, QList<Document *>> Documents::templates() const
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new TakeMetal,
+            new RecoveryConfirm(false),
+            new RecyclingConfirm(false),
             new DumpingGroundWaste,
             new PRTR,
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new RecoveryConfirm(true),
+            new RecyclingConfirm(true),
         });
         add("A. Wnioski", {
             new Application,
