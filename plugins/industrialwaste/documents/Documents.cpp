@@ -6,6 +6,8 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "archiveforms/CarWithdraw.h"
+#include "archiveforms/ElectricWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/QuarterWaste.h"
@@ -129,6 +131,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new ElectricWasteCard(true),
+            new CarWithdraw(true),
         });
         add("A. Wnioski", {
         });
