@@ -1,5 +1,7 @@
 #include "CarWithdraw.h"
 
+#include "CardActivities.h"
+
 #include "Markup.h"
 #include "TableMarkup.h"
 
@@ -16,11 +18,6 @@ QString text(const char *utf8)
 int mark(const bool &flag)
 {
     return flag ? 1 : 0;
-}
-
-QStringList activityLabels()
-{
-    return {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un")};
 }
 
 } // namespace
@@ -50,7 +47,6 @@ Document::PageList CarWithdraw::prepare(const Values &values)
     QDate from;
     QDate to;
     QSqlRecord company;
-    QList<int> ticks{0, 0, 0, 0};
     if (!m_blank) {
         // The card of the company kept in the program: its addresses, its
         // activities and the chosen period; the tables stay for hand entries.
@@ -58,9 +54,6 @@ Document::PageList CarWithdraw::prepare(const Values &values)
         to = values.value(QStringLiteral("dateTo")).toDate();
         dateYear(from, to);
         company = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
-        ticks.clear();
-        for (const char *column : {"baseProduction", "basePicking", "baseRecycling", "baseDisposal"})
-            ticks.append(company.value(QLatin1String(column)).toBool() ? 1 : 0);
     }
     const auto field = [&company](const char *column) {
         return company.value(QLatin1String(column));
@@ -75,7 +68,7 @@ Document::PageList CarWithdraw::prepare(const Values &values)
                     field("placeCommune"), field("placeCity"), field("placePhone"), field("placeFax"),
                     field("placeStreet"), field("placeLocaleNumberA"), field("placeLocaleNumberB"),
                     field("placeCode"));
-    body += activities(text("Działalność w zakresie:"), activityLabels(), ticks, false);
+    body += CardActivities::row(*this, company);
     body += vehicleCollectionTableHead() + TableMarkup::plainRow(QVariantList(9, QString()))
             + TableMarkup::tableClose();
     body += vehicleProcessingTableHead() + TableMarkup::plainRow(QVariantList(12, QString()))

@@ -1,5 +1,8 @@
 #include "ElectricWasteCard.h"
 
+#include "CardActivities.h"
+#include "transfercards/Consignments.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -24,24 +27,6 @@ QString holderTitle()
 QString placeTitle()
 {
     return text("Miejsce prowadzenia działalności");
-}
-
-QString activitiesTitle()
-{
-    return text("Działalność w zakresie:");
-}
-
-QStringList activityLabels()
-{
-    return {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un")};
-}
-
-QString idList(const QList<int> &ids)
-{
-    QStringList texts;
-    for (const int id : ids)
-        texts.append(QString::number(id));
-    return texts.join(QLatin1Char(','));
 }
 
 // A key column as text, with NULL apart from every id.
@@ -90,10 +75,6 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
-    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
-    const QString wasteFilter = wastes.isEmpty()
-            ? QString()
-            : QStringLiteral("AND waste_id IN(%1) ").arg(idList(wastes));
 
     // A card per waste, kind of equipment and user, in the order of their
     // first records.
@@ -101,7 +82,8 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
     records.prepare(QStringLiteral("SELECT waste_id, electronicProduct_id, user_id FROM industrial_wastes "
                                    "WHERE ifnull(template,0)=0 AND electronicProduct_id IS NOT NULL "
                                    "AND originDate>=? AND originDate<=? ")
-                    + wasteFilter + QStringLiteral("ORDER BY waste_id, electronicProduct_id, id"));
+                    + Consignments::wasteFilter(values)
+                    + QStringLiteral("ORDER BY waste_id, electronicProduct_id, id"));
     records.addBindValue(from.toString(Qt::ISODate));
     records.addBindValue(to.toString(Qt::ISODate));
     PageList pages;
@@ -133,7 +115,7 @@ QString ElectricWasteCard::blankCard() const
                                  empty);
     body += equipmentCardAddress(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
                                  empty);
-    body += activities(activitiesTitle(), activityLabels(), {0, 0, 0, 0}, false);
+    body += CardActivities::row(*this, QSqlRecord());
     body += equipmentCollectionTableHead();
     for (int row = 0; row < 3; ++row)
         body += equipmentCollectionRow(empty, empty, empty, empty, empty, empty, empty, empty);
@@ -159,9 +141,6 @@ QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDa
     const QString groupText = l(QStringLiteral("%1 %2"), group.value(QStringLiteral("index")),
                                 group.value(QStringLiteral("name")));
     const QString person = l(QStringLiteral("%1 %2"), field("personFirstName"), field("personSecondName"));
-    QList<int> ticks;
-    for (const char *column : {"baseProduction", "basePicking", "baseRecycling", "baseDisposal"})
-        ticks.append(field(column).toBool() ? 1 : 0);
 
     QString body = equipmentCardHeader(Markup::escape(field("baseName")), Markup::escape(field("baseNumber")),
                                        Markup::escape(waste.value(QStringLiteral("code"))),
@@ -175,7 +154,7 @@ QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDa
                                  field("placeCity"), field("placePhone"), field("placeFax"),
                                  field("placeStreet"), field("placeLocaleNumberA"),
                                  field("placeLocaleNumberB"), field("placeCode"));
-    body += activities(activitiesTitle(), activityLabels(), ticks, false);
+    body += CardActivities::row(*this, holder);
     // The card lists no collection: its table stands with its head only.
     body += equipmentCollectionTableHead() + TableMarkup::tableClose();
     body += equipmentProcessingTableHead() + processingRows(key, from, to, person)

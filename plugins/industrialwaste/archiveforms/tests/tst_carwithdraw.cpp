@@ -2,6 +2,7 @@
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
 
+#include "CardMarkup.h"
 #include "TestMain.h"
 
 namespace {
@@ -32,30 +33,6 @@ QString header(const QString &number, const QString &period, const QString &oper
                    "</tr></table></td></tr><tr><td colspan=\"3\"><p>Prowadzący stację demontażu lub "
                    "punkt zbierania pojazdów</p><p>")
             + operatorText + QStringLiteral("</p></td></tr></table>");
-}
-
-// The values of the address block titled so, in order.
-QStringList addressValues(const QString &page, const QString &title)
-{
-    const qsizetype start = page.indexOf(QStringLiteral(">") + title + QStringLiteral("<"));
-    const qsizetype end = page.indexOf(QStringLiteral("</table>"), start);
-    if (start < 0 || end < 0)
-        return {QStringLiteral("missing")};
-    static const QRegularExpression value(QStringLiteral("<p>[^<]*</p><p>([^<]*)</p>"));
-    QStringList values;
-    for (auto match = value.globalMatch(page.mid(start, end - start)); match.hasNext();)
-        values.append(match.next().captured(1));
-    return values;
-}
-
-// The check box marks of the activity row, in order.
-QStringList activityMarks(const QString &page)
-{
-    static const QRegularExpression box(QStringLiteral("<check checked=\"(\\d)\"/>"));
-    QStringList marks;
-    for (auto match = box.globalMatch(page); match.hasNext();)
-        marks.append(match.next().captured(1));
-    return marks;
 }
 
 Document::Values everyKey()

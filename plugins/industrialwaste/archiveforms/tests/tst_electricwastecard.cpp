@@ -2,6 +2,7 @@
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
 
+#include "CardMarkup.h"
 #include "TestMain.h"
 
 namespace {
@@ -24,29 +25,6 @@ QString header(const QString &processor, const QString &number, const QString &c
             + text("</p></td></tr><tr><td><p>Prowadzący zakład przetwarzania</p><p>") + processor
             + text("</p></td><td colspan=\"2\"><p>Nr rejestrowy</p><p>") + number
             + QStringLiteral("</p></td></tr></table>");
-}
-
-// The values of the address table titled so, in order.
-QStringList addressValues(const QString &page, const QString &title)
-{
-    const qsizetype start = page.indexOf(QStringLiteral(">") + title + QStringLiteral("<"));
-    const qsizetype end = page.indexOf(QStringLiteral("</table>"), start);
-    if (start < 0 || end < 0)
-        return {QStringLiteral("missing")};
-    static const QRegularExpression value(QStringLiteral("<p>[^<]*</p><p>([^<]*)</p>"));
-    QStringList values;
-    for (auto match = value.globalMatch(page.mid(start, end - start)); match.hasNext();)
-        values.append(match.next().captured(1));
-    return values;
-}
-
-QStringList activityMarks(const QString &page)
-{
-    static const QRegularExpression box(QStringLiteral("<check checked=\"(\\d)\"/>"));
-    QStringList marks;
-    for (auto match = box.globalMatch(page); match.hasNext();)
-        marks.append(match.next().captured(1));
-    return marks;
 }
 
 Document::Values period(const QDate &from, const QDate &to, const QList<int> &wastes = {})
