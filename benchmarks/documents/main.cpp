@@ -11,6 +11,7 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "externalreports/PRTR.h"
 #include "recoverylists/SendWaste.h"
 #include "recoverylists/Warehouse1.h"
 #include "register/Limit.h"
@@ -107,6 +108,7 @@ QList<Entry> documents()
         {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
         {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
         {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
+        {"Raport PRTR", [] { return new PRTR; }, wholeYear(), [] {}},
     };
 }
 

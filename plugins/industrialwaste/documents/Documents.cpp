@@ -10,6 +10,8 @@
 #include "archiveforms/ElectricWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "externalreports/Application.h"
+#include "externalreports/PRTR.h"
 #include "externalreports/QuarterWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "landfillreports/DumpingGroundWaste.h"
@@ -128,6 +130,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new TakeMetal,
             new DumpingGroundWaste,
+            new PRTR,
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
@@ -135,6 +138,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
             new CarWithdraw(true),
         });
         add("A. Wnioski", {
+            new Application,
         });
     }
     return groups;
