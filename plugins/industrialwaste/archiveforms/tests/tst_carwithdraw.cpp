@@ -124,18 +124,6 @@ private slots:
                       "karty przekazania odpadu</p></td></tr></table>"));
     }
 
-    void identity()
-    {
-        const CarWithdraw blank(true);
-        const CarWithdraw filled(false);
-        QCOMPARE(blank.name(), text("Karta ewidencji pojazdów wycofanych z eksploatacji"));
-        QCOMPARE(filled.name(), blank.name());
-        QCOMPARE(blank.orientation(), 1);
-        QCOMPARE(filled.orientation(), 1);
-        QCOMPARE(blank.editor(), 0);
-        QCOMPARE(filled.editor(), 0x21);
-    }
-
     void blankTemplate()
     {
         QVERIFY(m_fixture.open(QDate(2025, 4, 2), {

@@ -166,18 +166,6 @@ private slots:
                       "</td></tr></table>"));
     }
 
-    void identity()
-    {
-        const ElectricWasteCard blank(true);
-        const ElectricWasteCard filled(false);
-        QCOMPARE(blank.name(), text("Karta ewidencji zużytego sprzętu elektrycznego i elektronicznego"));
-        QCOMPARE(filled.name(), blank.name());
-        QCOMPARE(blank.orientation(), 1);
-        QCOMPARE(filled.orientation(), 1);
-        QCOMPARE(blank.editor(), 0);
-        QCOMPARE(filled.editor(), 0x21);
-    }
-
     void blankTemplate()
     {
         QVERIFY(m_fixture.open(QDate(2013, 12, 31), fixture()));

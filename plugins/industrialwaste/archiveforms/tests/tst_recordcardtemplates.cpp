@@ -36,6 +36,29 @@ private slots:
 
     void cleanup() { m_database.reset(); }
 
+    void identity_data()
+    {
+        QTest::addColumn<bool>("vehicles");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("end-of-life vehicles") << true << text("Karta ewidencji pojazdów wycofanych z eksploatacji");
+        QTest::newRow("used equipment")
+                << false << text("Karta ewidencji zużytego sprzętu elektrycznego i elektronicznego");
+    }
+
+    // Name and orientation do not depend on the mode; only the data mode asks for wastes and a period.
+    void identity()
+    {
+        QFETCH(bool, vehicles);
+        QFETCH(QString, name);
+        for (const bool blank : {true, false}) {
+            QScopedPointer<Document> card(vehicles ? static_cast<Document *>(new CarWithdraw(blank))
+                                                   : new ElectricWasteCard(blank));
+            QCOMPARE(card->name(), name);
+            QCOMPARE(card->orientation(), 1);
+            QCOMPARE(card->editor(), blank ? 0 : 0x21);
+        }
+    }
+
     void listedAmongArchiveTemplates()
     {
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
