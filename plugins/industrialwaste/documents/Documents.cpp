@@ -8,6 +8,8 @@
 #include "annualsummary/NeutralizedWaste.h"
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
+#include "archiveforms/CarWithdraw.h"
+#include "archiveforms/ElectricWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/Application.h"
@@ -136,6 +138,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new ElectricWasteCard(true),
+            new CarWithdraw(true),
             new RecoveryConfirm(true),
             new RecyclingConfirm(true),
         });
