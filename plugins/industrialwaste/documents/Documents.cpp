@@ -9,7 +9,9 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
 #include "archivedocuments/TakeWasteCard.h"
+#include "archiveforms/CarWithdraw.h"
 #include "archiveforms/ComplexTakeWasteCard.h"
+#include "archiveforms/ElectricWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/Application.h"
@@ -140,6 +142,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new ElectricWasteCard(true),
+            new CarWithdraw(true),
             new TakeWasteCard(true),
             new RecoveryConfirm(true),
             new RecyclingConfirm(true),
