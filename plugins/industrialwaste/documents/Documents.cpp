@@ -6,6 +6,7 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "archivedocuments/WasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "externalreports/QuarterWaste.h"
@@ -124,11 +125,13 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new WasteCard(false),
             new TakeMetal,
             new DumpingGroundWaste,
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new WasteCard(true),
         });
         add("A. Wnioski", {
         });
