@@ -8,6 +8,7 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "archivedocuments/WasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
@@ -107,6 +108,8 @@ QList<Entry> documents()
         {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
         {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
         {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
+        {"Karta ewidencji odpadu do 2014", [] { return new WasteCard(false); }, wholeYear(),
+         [] { WasteCard::fillLines(First, Last, {}, {}, {}); }},
     };
 }
 

@@ -40,21 +40,32 @@ const char *const Cards =
         "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
-// The lines of one card, exactly those of its own PCB content: by date, a
-// record's own line before its managements; or by calendar month, each
-// record beside its managements of that month.
-const char *const LinesByDate =
-        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
-        "ORDER BY `date` ASC, `iw_id` DESC, `iwm_id` DESC";
-const char *const LinesByMonth =
-        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
-        "ORDER BY strftime('%Y %m', `date`) ASC, `index_b` ASC, `index_a` ASC, `date` ASC, "
-        "`iw_id` DESC, `iwm_id` DESC";
+// The lines of one card, exactly those of its own PCB content, each with
+// what its row prints of its register record or of its management.
+const char *const Lines =
+        "SELECT w.`date`, w.iw_id, w.iwm_id, p.industrialWasteOperationType_id, p.originWeight, "
+        "p.numberA, p.numberB, p.extraA, p.extraB, p.extraC, g.industrialWasteManagementType_id, "
+        "g.weight, g.otherNumberA, g.otherNumberB, g.extraA, g.extraB, g.extraC, "
+        "t.name AS neutralizationMethod_name "
+        "FROM t__waste_card w "
+        "LEFT JOIN industrial_wastes p ON p.id=w.iw_id "
+        "LEFT JOIN industrial_waste_managements g ON g.id=w.iwm_id "
+        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
+        "WHERE w.pcb IS ? AND w.waste_id=? ";
+// By date, a record's own line before its managements; or by calendar
+// month, each record beside its managements of that month.
+const char *const ByDate = "ORDER BY w.`date` ASC, w.`iw_id` DESC, w.`iwm_id` DESC";
+const char *const ByMonth =
+        "ORDER BY strftime('%Y %m', w.`date`) ASC, w.`index_b` ASC, w.`index_a` ASC, w.`date` ASC, "
+        "w.`iw_id` DESC, w.`iwm_id` DESC";
 
-const char *const RecordById = "SELECT * FROM industrial_wastes WHERE id=?";
-const char *const ManagementById =
-        "SELECT g.*, t.name as neutralizationMethod_name FROM industrial_waste_managements g "
-        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?";
+// The columns of a line, in the order Lines selects them.
+enum LineColumn {
+    Date, RecordId, ManagementId,
+    OperationType, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
+    ManagementType, Weight, OtherNumberA, OtherNumberB, ManagementRemark, Exported, ToPerson,
+    MethodName
+};
 
 QString text(const char *utf8)
 {
@@ -74,15 +85,6 @@ QString cardNumber(const QVariant &a, const QVariant &b)
     QStringList parts = {a.toString(), b.toString()};
     parts.removeAll(QString());
     return parts.join(QLatin1Char('/'));
-}
-
-// The first row of a prepared look-up by id; an empty record without one.
-QSqlRecord fetch(QSqlQuery &lookup, const int &id)
-{
-    lookup.bindValue(0, id);
-    if (!Sql::exec(lookup) || !lookup.next())
-        return QSqlRecord();
-    return lookup.record();
 }
 
 // The ids of a list parameter; empty for a missing key or another type.
@@ -300,28 +302,21 @@ QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
                              run.holder.value(QStringLiteral("personSecondName")).toString());
     double sums[std::size(SummedColumns)] = {};
 
-    QSqlQuery records;
-    records.prepare(QLatin1String(RecordById));
-    QSqlQuery managements;
-    managements.prepare(QLatin1String(ManagementById));
     QSqlQuery query;
     query.setForwardOnly(true);
-    query.prepare(QLatin1String(run.byMonth ? LinesByMonth : LinesByDate));
+    query.prepare(QLatin1String(Lines) + QLatin1String(run.byMonth ? ByMonth : ByDate));
     query.bindValue(0, group.value(QStringLiteral("pcb")));
     query.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
 
     QString markup;
     if (Sql::exec(query)) {
         while (query.next()) {
-            const QSqlRecord line = query.record();
             Cells cells;
-            cells[0] = monthName(line.value(QStringLiteral("date")).toDate().month());
-            const int record = line.value(QStringLiteral("iw_id")).toInt();
-            const int management = line.value(QStringLiteral("iwm_id")).toInt();
-            if (record != 0)
-                recordCells(records, record, cells);
-            else if (management != 0)
-                managementCells(managements, management, cells);
+            cells[0] = monthName(query.value(Date).toDate().month());
+            if (query.value(RecordId).toInt() != 0)
+                recordCells(query, cells);
+            else if (query.value(ManagementId).toInt() != 0)
+                managementCells(query, cells);
             cells[10] = person;
             // The sums add what the row prints, as rounded to the user's precision.
             for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
@@ -343,51 +338,44 @@ QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
 
 // A register record: its mass in the column of its operation type, and its
 // card number with the acceptance remarks.
-void WasteCard::recordCells(QSqlQuery &lookup, const int &id, Cells &cells) const
+void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
 {
-    const QSqlRecord record = fetch(lookup, id);
-    const auto value = [&record](const char *column) { return record.value(QLatin1String(column)); };
-
-    switch (value("industrialWasteOperationType_id").toInt()) {
+    const QString mass = d(line.value(OriginWeight), true);
+    switch (line.value(OperationType).toInt()) {
     case 5:  // produced
-        cells[1] = d(value("originWeight"), true);
+        cells[1] = mass;
         break;
     case 11:  // municipal waste collected
-        cells[2] = d(value("originWeight"), true);
+        cells[2] = mass;
         break;
     default:  // accepted
-        cells[3] = d(value("originWeight"), true);
+        cells[3] = mass;
         break;
     }
-    cells[4] = lineByLine({cardNumber(value("numberA"), value("numberB")),
-                           value("extraA").toString(),
-                           value("extraB").toBool() ? text("Przywóz do RP") : QString(),
-                           value("extraC").toBool() ? text("Przyjęcie od os. fiz.") : QString()});
+    cells[4] = lineByLine({cardNumber(line.value(NumberA), line.value(NumberB)),
+                           line.value(RecordRemark).toString(),
+                           line.value(Imported).toBool() ? text("Przywóz do RP") : QString(),
+                           line.value(FromPerson).toBool() ? text("Przyjęcie od os. fiz.") : QString()});
 }
 
 // A management: a transfer's mass with its card number and remarks, or the
 // mass managed in the holder's own scope with its recovery or disposal method.
-void WasteCard::managementCells(QSqlQuery &lookup, const int &id, Cells &cells) const
+void WasteCard::managementCells(const QSqlQuery &line, Cells &cells) const
 {
-    const QSqlRecord management = fetch(lookup, id);
-    const auto value = [&management](const char *column) {
-        return management.value(QLatin1String(column));
-    };
-
-    const QString number = cardNumber(value("otherNumberA"), value("otherNumberB"));
-    const int type = value("industrialWasteManagementType_id").toInt();
+    const QString number = cardNumber(line.value(OtherNumberA), line.value(OtherNumberB));
+    const int type = line.value(ManagementType).toInt();
     if (type == 1) {  // transfer to another holder
-        cells[8] = d(value("weight"), true);
-        cells[9] = lineByLine({number, value("extraA").toString(),
-                               value("extraB").toBool() ? text("Wywóz poza RP") : QString(),
-                               value("extraC").toBool() ? text("Przekazane os. fiz.") : QString()});
+        cells[8] = d(line.value(Weight), true);
+        cells[9] = lineByLine({number, line.value(ManagementRemark).toString(),
+                               line.value(Exported).toBool() ? text("Wywóz poza RP") : QString(),
+                               line.value(ToPerson).toBool() ? text("Przekazane os. fiz.") : QString()});
         return;
     }
-    cells[5] = d(value("weight"), true);
+    cells[5] = d(line.value(Weight), true);
     cells[9] = number;
     // Disposal, recovery and storage name their method, by its capital R or D.
     if (type == 3 || type == 4 || type == 7) {
-        const QString method = value("neutralizationMethod_name").toString();
+        const QString method = line.value(MethodName).toString();
         if (method.contains(QLatin1Char('R')))
             cells[6] = method;
         if (method.contains(QLatin1Char('D')))

@@ -68,8 +68,8 @@ private:
     QString blankPage() const;
     QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const;
     QString lines(const Run &run, const QSqlRecord &group) const;
-    void recordCells(QSqlQuery &lookup, const int &id, Cells &cells) const;
-    void managementCells(QSqlQuery &lookup, const int &id, Cells &cells) const;
+    void recordCells(const QSqlQuery &line, Cells &cells) const;
+    void managementCells(const QSqlQuery &line, Cells &cells) const;
     QString row(const Cells &cells) const;
 
     const bool m_blank;
