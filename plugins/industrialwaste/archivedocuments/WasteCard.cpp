@@ -90,7 +90,10 @@ QString cardNumber(const QVariant &a, const QVariant &b)
 // The ids of a list parameter; empty for a missing key or another type.
 QList<int> idsOf(const Document::Values &values, const char *key)
 {
-    return values.value(QLatin1String(key)).value<QList<int>>();
+    const QVariant value = values.value(QLatin1String(key));
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return QList<int>();
+    return value.value<QList<int>>();
 }
 
 // The paragraph of the chosen places, printed after every card's table.
@@ -116,27 +119,6 @@ QString regionsParagraph(const QList<int> &regions)
                               Markup::escape(Document::region(id).value(QStringLiteral("name")).toString()));
     }
     return markup;
-}
-
-QString holderTitle()
-{
-    return text("Adres posiadacza odpadów");
-}
-
-QString placeTitle()
-{
-    return text("Miejsce prowadzenia działalności");
-}
-
-QString activitiesTitle()
-{
-    return text("Działalność w zakresie:");
-}
-
-QStringList activityLabels()
-{
-    return {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"), QStringLiteral("Un"),
-            QStringLiteral("Ok")};
 }
 
 } // namespace
@@ -247,9 +229,7 @@ QString WasteCard::blankPage() const
 {
     const QString empty;
     QString markup = archiveWasteCardHeader(QDate(), QDate(), empty, empty, QVariant(), empty);
-    markup += address(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
-    markup += address(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
-    markup += activities(activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
+    markup += holderBlocks(QSqlRecord());
     markup += archiveWasteCardTableHead();
     Cells cells;
     cells.fill(empty);
@@ -263,33 +243,39 @@ QString WasteCard::blankPage() const
 
 QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const
 {
-    const auto holder = [&run](const char *column) {
-        return run.holder.value(QLatin1String(column));
-    };
-    const auto tick = [&holder](const char *column) { return holder(column).toBool() ? 1 : 0; };
     const int year = group.value(QStringLiteral("date")).toDate().year();
-
     QString markup = archiveWasteCardHeader(run.dateFrom, run.dateTo,
                                             waste.value(QStringLiteral("code")),
                                             oldWasteNameHelper(year, waste),
-                                            group.value(QStringLiteral("pcb")), holder("baseName"));
-    markup += address(holderTitle(), holder("baseProvince"), holder("baseCommune"),
-                      holder("baseCity"), holder("basePhone"), holder("baseFax"),
-                      holder("baseStreet"), holder("baseLocaleNumberA"),
-                      holder("baseLocaleNumberB"), holder("baseCode"));
-    markup += address(placeTitle(), holder("placeProvince"), holder("placeCommune"),
-                      holder("placeCity"), holder("placePhone"), holder("placeFax"),
-                      holder("placeStreet"), holder("placeLocaleNumberA"),
-                      holder("placeLocaleNumberB"), holder("placeCode"));
-    markup += activities(activitiesTitle(), activityLabels(),
-                         {tick("baseProduction"), tick("basePicking"), tick("baseRecycling"),
-                          tick("baseDisposal"), tick("baseCommunal")},
-                         false);
+                                            group.value(QStringLiteral("pcb")),
+                                            run.holder.value(QStringLiteral("baseName")));
+    markup += holderBlocks(run.holder);
     markup += archiveWasteCardTableHead();
     markup += lines(run, group);
     markup += QStringLiteral("</table>");
     markup += run.closing;
     return markup;
+}
+
+// The holder's address, its place of business and its scope of activities;
+// an empty record gives the empty blocks of the blank card.
+QString WasteCard::holderBlocks(const QSqlRecord &holder) const
+{
+    const auto value = [&holder](const char *column) { return holder.value(QLatin1String(column)); };
+    const auto tick = [&value](const char *column) { return value(column).toBool() ? 1 : 0; };
+    return address(text("Adres posiadacza odpadów"), value("baseProvince"), value("baseCommune"),
+                   value("baseCity"), value("basePhone"), value("baseFax"), value("baseStreet"),
+                   value("baseLocaleNumberA"), value("baseLocaleNumberB"), value("baseCode"))
+            + address(text("Miejsce prowadzenia działalności"), value("placeProvince"),
+                      value("placeCommune"), value("placeCity"), value("placePhone"),
+                      value("placeFax"), value("placeStreet"), value("placeLocaleNumberA"),
+                      value("placeLocaleNumberB"), value("placeCode"))
+            + activities(text("Działalność w zakresie:"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"),
+                          QStringLiteral("Un"), QStringLiteral("Ok")},
+                         {tick("baseProduction"), tick("basePicking"), tick("baseRecycling"),
+                          tick("baseDisposal"), tick("baseCommunal")},
+                         false);
 }
 
 // The rows of the card's lines in the order the user chose, and the SUMA row

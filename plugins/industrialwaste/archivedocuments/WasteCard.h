@@ -67,6 +67,7 @@ private:
 
     QString blankPage() const;
     QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const;
+    QString holderBlocks(const QSqlRecord &holder) const;
     QString lines(const Run &run, const QSqlRecord &group) const;
     void recordCells(const QSqlQuery &line, Cells &cells) const;
     void managementCells(const QSqlQuery &line, Cells &cells) const;

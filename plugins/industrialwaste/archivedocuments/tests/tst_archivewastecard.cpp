@@ -1,6 +1,8 @@
 #include "archivedocuments/WasteCard.h"
 #include "documents/Documents.h"
+#include "testing/CardFixtures.h"
 #include "testing/ModuleDatabase.h"
+#include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "Singleton.h"
@@ -20,25 +22,8 @@ QString text(const char *utf8)
 // The rows of a card's monthly table, each as its eleven cells joined by "|".
 QStringList tableRows(const QString &markup)
 {
-    static const QRegularExpression row(
-            QStringLiteral("<tr>((?:<td><p align=\"\\w+\">[^<]*</p></td>){11})</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td><p align=\"\\w+\">([^<]*)</p></td>"));
-    QStringList rows;
-    for (auto match = row.globalMatch(markup); match.hasNext();) {
-        QStringList cells;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            cells.append(inner.next().captured(1));
-        rows.append(cells.join(QLatin1Char('|')));
-    }
-    return rows;
-}
-
-QStringList captions(const Document::PageList &pages)
-{
-    QStringList result;
-    for (const auto &page : pages)
-        result.append(page.first);
-    return result;
+    static const QRegularExpression alignment(QStringLiteral(" align=\"\\w+\""));
+    return plainRows(QString(markup).remove(alignment), 11);
 }
 
 Document::Values year2014()
@@ -162,8 +147,8 @@ private slots:
     {
         fillRegister();
         const Document::PageList pages = WasteCard(false).prepare(year2014());
-        QCOMPARE(captions(pages), QStringList({QStringLiteral("Dokument 1: 150101"),
-                                               QStringLiteral("Dokument 2: 010100")}));
+        QCOMPARE(CardFixtures::captions(pages),
+                 QStringList({QStringLiteral("Dokument 1: 150101"), QStringLiteral("Dokument 2: 010100")}));
         const QString paper = pages.at(0).second;
         QVERIFY(paper.startsWith(text("<table><tr><td width=\"50%\"><p bold=\"1\" align=\"center\">"
                                       "KARTA EWIDENCJI ODPADU</p></td><td width=\"25%\"><p>Nr karty</p>"
@@ -259,7 +244,7 @@ private slots:
         values.insert(QStringLiteral("places"), idList({1}));
         values.insert(QStringLiteral("filters"), false);
         const Document::PageList filtered = WasteCard(false).prepare(values);
-        QCOMPARE(captions(filtered), QStringList(QStringLiteral("Dokument 1: 150101")));
+        QCOMPARE(CardFixtures::captions(filtered), QStringList(QStringLiteral("Dokument 1: 150101")));
         QCOMPARE(tableRows(filtered.first().second), lines({R4, M5, M4, M6}));
     }
 
@@ -268,7 +253,7 @@ private slots:
         fillRegister();
         Document::Values values = year2014();
         values.insert(QStringLiteral("wastes"), idList({9000}));
-        QCOMPARE(captions(WasteCard(false).prepare(values)),
+        QCOMPARE(CardFixtures::captions(WasteCard(false).prepare(values)),
                  QStringList(QStringLiteral("Dokument 1: 010100")));
     }
 
@@ -328,7 +313,7 @@ private slots:
                         "'index_a' INTEGER,'index_b' DATE,'date' DATE)")}));
             }
             const Document::PageList pages = WasteCard(false).prepare(values);
-            QCOMPARE(captions(pages), expectedCaptions);
+            QCOMPARE(CardFixtures::captions(pages), expectedCaptions);
             for (int i = 0; i < pages.size(); ++i) {
                 QStringList printed;
                 for (const QString &row : tableRows(pages.at(i).second)) {

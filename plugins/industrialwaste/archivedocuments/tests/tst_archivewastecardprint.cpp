@@ -1,8 +1,7 @@
 #include "archivedocuments/WasteCard.h"
 #include "testing/DocumentPagePrint.h"
-#include "testing/ModuleDatabase.h"
+#include "testing/DatedFixture.h"
 
-#include "FixedToday.h"
 #include "Singleton.h"
 #include "ToolOutput.h"
 
@@ -45,10 +44,8 @@ private slots:
     void init()
     {
         QVERIFY(m_folder.isValid());
-        QVERIFY(ModuleDatabase::renew(m_database));
         Singleton::instance()->setUser(QStringLiteral("user_1"));
-        m_today.reset(new FixedToday(QDate(2015, 4, 2)));
-        QVERIFY(ModuleDatabase::run({
+        QVERIFY(m_fixture.open(QDate(2015, 4, 2), {
                 text("UPDATE users SET baseName='Firma Eko', personFirstName='Anna', "
                      "personSecondName='Nowak' WHERE id=1"),
                 text("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
@@ -61,8 +58,7 @@ private slots:
 
     void cleanup()
     {
-        m_today.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void oneLandscapePage()
@@ -112,8 +108,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<FixedToday> m_today;
+    DatedFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_ArchiveWasteCardPrint)
