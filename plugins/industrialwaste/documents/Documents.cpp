@@ -6,9 +6,15 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "archivedocuments/RecoveryConfirm.h"
+#include "archivedocuments/RecyclingConfirm.h"
 #include "archivedocuments/WasteCard.h"
+#include "archiveforms/CarWithdraw.h"
+#include "archiveforms/ElectricWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "externalreports/Application.h"
+#include "externalreports/PRTR.h"
 #include "externalreports/QuarterWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "landfillreports/DumpingGroundWaste.h"
@@ -127,13 +133,21 @@ QHash<QString, QList<Document *>> Documents::templates() const
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
             new WasteCard(false),
             new TakeMetal,
+            new RecoveryConfirm(false),
+            new RecyclingConfirm(false),
             new DumpingGroundWaste,
+            new PRTR,
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
             new WasteCard(true),
+            new ElectricWasteCard(true),
+            new CarWithdraw(true),
+            new RecoveryConfirm(true),
+            new RecyclingConfirm(true),
         });
         add("A. Wnioski", {
+            new Application,
         });
     }
     return groups;
