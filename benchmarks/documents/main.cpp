@@ -10,6 +10,7 @@
 
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/TakeWasteCard.h"
+#include "archivedocuments/WasteCard.h"
 #include "archiveforms/ComplexTakeWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
@@ -118,6 +119,8 @@ QList<Entry> documents()
          [] { TakeWasteCard::fillConsignments(First, Last, {}, {}); }},
         {"Zbiorcza karta przekazania 2014", [] { return new ComplexTakeWasteCard; }, wholeYear(),
          [] { ComplexTakeWasteCard::fillConsignments(First, Last, {}, {}); }},
+        {"Karta ewidencji odpadu do 2014", [] { return new WasteCard(false); }, wholeYear(),
+         [] { WasteCard::fillLines(First, Last, {}, {}, {}); }},
     };
 }
 

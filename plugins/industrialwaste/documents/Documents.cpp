@@ -9,6 +9,7 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
 #include "archivedocuments/TakeWasteCard.h"
+#include "archivedocuments/WasteCard.h"
 #include "archiveforms/CarWithdraw.h"
 #include "archiveforms/ComplexTakeWasteCard.h"
 #include "archiveforms/ElectricWasteCard.h"
@@ -132,6 +133,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new WasteCard(false),
             new TakeWasteCard(false),
             new TakeMetal,
             new ComplexTakeWasteCard,
@@ -142,6 +144,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new WasteCard(true),
             new ElectricWasteCard(true),
             new CarWithdraw(true),
             new TakeWasteCard(true),
