@@ -56,6 +56,23 @@ QStringList focusChain(QWidget *host, const QStringList &names)
     return order;
 }
 
+// The widgets of the window whose focus links disagree with their
+// neighbours' (a broken chain makes Tab skip fields and corrupts memory when
+// the widgets are destroyed).
+QStringList brokenFocusLinks(QWidget *window)
+{
+    QStringList broken;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (widget->nextInFocusChain()->previousInFocusChain() != widget
+            || widget->previousInFocusChain()->nextInFocusChain() != widget)
+            broken.append(QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                          + widget->objectName());
+    }
+    return broken;
+}
+
 QString labelText(QWidget *host, const QString &name)
 {
     auto *label = host->findChild<QLabel *>(name);
@@ -362,6 +379,8 @@ private slots:
         QScopedPointer<TableEditor> editor(newEditor(className));
         editor->show();
         settle();
+        // The form's tab order, set inside the editor's window, keeps the chain whole.
+        QCOMPARE(brokenFocusLinks(editor.data()), QStringList());
         QStringList bound = editor->dataMapper()->columns();
         bound.sort();
         QCOMPARE(bound.size(), inputs);
