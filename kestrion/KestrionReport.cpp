@@ -178,6 +178,13 @@ void Report::paint(QPainter *painter, QSize const &page, std::function<void()> c
             if (pagePainted)
                 newSheet();
             pagePainted = true;
+            // A paint engine learns the painter's pen only when it changes,
+            // and the blocks change it only where they need another: the
+            // engine is told the pen on every sheet, so that a frame drawn
+            // before any text is drawn with the same pen as the others.
+            const QPen pen = painter->pen();
+            painter->setPen(Qt::NoPen);
+            painter->setPen(pen);
             for (FrameInterface *watermark : qAsConst(watermarks)) {
                 watermark->setSize(page);
                 watermark->paint(painter, number);
