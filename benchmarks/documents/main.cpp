@@ -8,9 +8,14 @@
 // A document that reads the register joins the list in documents() with
 // one line.
 
+#include "archivedocuments/RecoveryConfirm.h"
+#include "archivedocuments/TakeWasteCard.h"
+#include "archivedocuments/WasteCard.h"
+#include "archiveforms/ComplexTakeWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "compatibility/Compatibility.h"
 #include "documents/Documents.h"
+#include "externalreports/PRTR.h"
 #include "recoverylists/SendWaste.h"
 #include "recoverylists/Warehouse1.h"
 #include "register/Limit.h"
@@ -107,6 +112,15 @@ QList<Entry> documents()
         {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
         {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
         {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
+        {"Raport PRTR", [] { return new PRTR; }, wholeYear(), [] {}},
+        {"Dokument potwierdzający odzysk", [] { return new RecoveryConfirm(false); }, wholeYear(),
+         [] { RecoveryConfirm(false).fillTable(First, Last); }},
+        {"Karta przekazania odpadu 2014", [] { return new TakeWasteCard(false); }, wholeYear(),
+         [] { TakeWasteCard::fillConsignments(First, Last, {}, {}); }},
+        {"Zbiorcza karta przekazania 2014", [] { return new ComplexTakeWasteCard; }, wholeYear(),
+         [] { ComplexTakeWasteCard::fillConsignments(First, Last, {}, {}); }},
+        {"Karta ewidencji odpadu do 2014", [] { return new WasteCard(false); }, wholeYear(),
+         [] { WasteCard::fillLines(First, Last, {}, {}, {}); }},
     };
 }
 

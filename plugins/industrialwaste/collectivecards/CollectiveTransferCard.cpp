@@ -81,16 +81,8 @@ Document::PageList CollectiveTransferCard::prepare(const Values &values)
         consignments.bindValue(position++, group.value(QStringLiteral("year")).toString());
         consignments.bindValue(position++, group.value(QStringLiteral("type")).toInt());
         consignments.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
-        QStringList numbers;
         std::set<QString> vehicles;
-        if (Sql::exec(consignments)) {
-            while (consignments.next()) {
-                addVehicles(vehicles, consignments.value(0).toString());
-                const QString number = numberText(consignments.value(1), consignments.value(2));
-                if (!numbers.contains(number))
-                    numbers.append(number);
-            }
-        }
+        const QStringList numbers = cardNumbers(consignments, vehicles);
         if (numbers.size() > 1)
             numbersDiffer = true;
         parties.cardNumber = numbers.size() == 1 ? Markup::escape(numbers.constFirst()) : QString();
@@ -212,6 +204,20 @@ void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QStr
         if (!vehicle.isEmpty())
             vehicles.insert(vehicle);
     }
+}
+
+QStringList CollectiveTransferCard::cardNumbers(QSqlQuery &consignments, std::set<QString> &vehicles)
+{
+    QStringList numbers;
+    if (!Sql::exec(consignments))
+        return numbers;
+    while (consignments.next()) {
+        addVehicles(vehicles, consignments.value(0).toString());
+        const QString number = numberText(consignments.value(1), consignments.value(2));
+        if (!numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
 }
 
 QString CollectiveTransferCard::numberText(const QVariant &numberA, const QVariant &numberB)

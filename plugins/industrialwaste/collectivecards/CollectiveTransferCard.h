@@ -7,8 +7,11 @@
 #include <QDate>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 #include <set>
+
+class QSqlQuery;
 
 // The collective waste transfer card ("Zbiorcza karta przekazania
 // odpadów"): the receipts and transfers of the period grouped into cards,
@@ -55,6 +58,10 @@ public:
     // Adds the vehicles of one consignment's car number to the set:
     // trimmed, upper-cased, split at commas, empty parts left out.
     static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
+    // Runs the prepared query of a card's consignments (car number, number
+    // A, number B, in this order) and gathers their vehicles and their
+    // distinct card numbers, "" among them; none when the query fails.
+    static QStringList cardNumbers(QSqlQuery &consignments, std::set<QString> &vehicles);
     // The card number of one consignment: "A/B" when A is given, else "".
     static QString numberText(const QVariant &numberA, const QVariant &numberB);
 

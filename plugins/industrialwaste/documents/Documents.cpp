@@ -6,8 +6,17 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "archivedocuments/RecoveryConfirm.h"
+#include "archivedocuments/RecyclingConfirm.h"
+#include "archivedocuments/TakeWasteCard.h"
+#include "archivedocuments/WasteCard.h"
+#include "archiveforms/CarWithdraw.h"
+#include "archiveforms/ComplexTakeWasteCard.h"
+#include "archiveforms/ElectricWasteCard.h"
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
+#include "externalreports/Application.h"
+#include "externalreports/PRTR.h"
 #include "externalreports/QuarterWaste.h"
 #include "landfillreports/DumpingGround.h"
 #include "landfillreports/DumpingGroundWaste.h"
@@ -124,13 +133,26 @@ QHash<QString, QList<Document *>> Documents::templates() const
     });
     if (archive) {
         add("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)", {
+            new WasteCard(false),
+            new TakeWasteCard(false),
             new TakeMetal,
+            new ComplexTakeWasteCard,
+            new RecoveryConfirm(false),
+            new RecyclingConfirm(false),
             new DumpingGroundWaste,
+            new PRTR,
             new QuarterWaste,
         });
         add("A. Archiwalne szablony (do 31.12.2014)", {
+            new WasteCard(true),
+            new ElectricWasteCard(true),
+            new CarWithdraw(true),
+            new TakeWasteCard(true),
+            new RecoveryConfirm(true),
+            new RecyclingConfirm(true),
         });
         add("A. Wnioski", {
+            new Application,
         });
     }
     return groups;

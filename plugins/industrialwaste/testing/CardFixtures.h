@@ -43,6 +43,20 @@ inline QString registerEntry(int id, int waste, int type, const char *date, int 
                  further.section(QLatin1Char('|'), 1, 1));
 }
 
+// A transfer (management type 1) of a register entry: id, entry, date,
+// other holder, transporter, mass and further columns as above.
+inline QString transferEntry(int id, int entry, const char *date, int ownerB, int ownerA, double weight,
+                             const char *more = "")
+{
+    const QString further = QString::fromUtf8(more);
+    return QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                          "industrialWasteManagementType_id, date, ownerB_id, ownerA_id, weight%1) VALUES "
+                          "(%2, %3, 1, '%4', %5, %6, %7%8)")
+            .arg(further.section(QLatin1Char('|'), 0, 0), QString::number(id), QString::number(entry),
+                 QLatin1String(date), QString::number(ownerB), QString::number(ownerA),
+                 QString::number(weight), further.section(QLatin1Char('|'), 1, 1));
+}
+
 // A record of text columns with the given values; a null QVariant stays null.
 inline QSqlRecord textRecord(const QList<QPair<QString, QVariant>> &columns)
 {

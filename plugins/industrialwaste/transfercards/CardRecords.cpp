@@ -17,6 +17,11 @@ QSqlRecord CardRecords::owner(const QVariant &id)
     return find(m_owners, id, &Document::owner);
 }
 
+QSqlRecord CardRecords::place(const QVariant &id)
+{
+    return find(m_places, id, &Document::place);
+}
+
 QSqlRecord CardRecords::find(QHash<int, QSqlRecord> &cache, const QVariant &id,
                              QSqlRecord (*lookUp)(const int &))
 {

@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-// The waste, company and owner records that the cards of one run name,
+// The waste, company, owner and place records that the cards of one run name,
 // each looked up once however many cards name it. A null or unknown id
 // gives an empty record.
 class CardRecords
@@ -13,6 +13,7 @@ public:
     QSqlRecord waste(const QVariant &id);
     QSqlRecord user(const QVariant &id);
     QSqlRecord owner(const QVariant &id);
+    QSqlRecord place(const QVariant &id);
 
 private:
     static QSqlRecord find(QHash<int, QSqlRecord> &cache, const QVariant &id,
@@ -21,4 +22,5 @@ private:
     QHash<int, QSqlRecord> m_wastes;
     QHash<int, QSqlRecord> m_users;
     QHash<int, QSqlRecord> m_owners;
+    QHash<int, QSqlRecord> m_places;
 };

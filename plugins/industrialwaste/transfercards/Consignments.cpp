@@ -52,6 +52,54 @@ QString Consignments::idList(const Document::Values &values, const QString &key)
     return ids.join(QLatin1Char(','));
 }
 
+void Consignments::fillWorkingTable(const QString &create, const QString &receipts,
+                                    const QString &transfers, const QDate &from, const QDate &to,
+                                    const QString &wasteFilter, const QString &ownerFilter)
+{
+    // An invalid date gives an empty text, and the period then holds nothing.
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    // Made anew with the caller's columns, whatever another document left
+    // under the same name.
+    Document::execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
+    Document::execute(create);
+    Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter));
+    Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter));
+}
+
+QString Consignments::plainTableStatement()
+{
+    return QStringLiteral(
+            "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+            "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
+            "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)");
+}
+
+QString Consignments::plainReceiptsStatement()
+{
+    return QStringLiteral(
+            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
+            "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
+            "date('%2') %3 %4");
+}
+
+QString Consignments::plainTransfersStatement()
+{
+    return QStringLiteral(
+            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+            "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+            "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+            "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
+            "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
+            "and x.industrialWasteManagementType_id=1 and x.date between date('%1') AND date('%2') %3 %4");
+}
+
 bool Consignments::readBack(QSqlQuery &rows)
 {
     rows.setForwardOnly(true);

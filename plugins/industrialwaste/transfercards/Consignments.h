@@ -27,6 +27,20 @@ public:
     // for none, a missing key or a value that is no id list.
     static QString idFilter(const Document::Values &values, const QString &key, const char *column);
 
+    // Makes the working table t__complex_take_waste_card anew with the
+    // create statement and fills it with the receipts and the transfers of
+    // the period (%1, %2 the first and last day, %3 the waste filter, %4 the
+    // owner filter). An invalid date finds nothing.
+    static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
+                                 const QDate &from, const QDate &to, const QString &wasteFilter,
+                                 const QString &ownerFilter);
+    // The working table of 13 columns that the card before May 2019 and the
+    // archive card fill: its create statement and the statements that copy
+    // the receipts and the transfers into it.
+    static QString plainTableStatement();
+    static QString plainReceiptsStatement();
+    static QString plainTransfersStatement();
+
     // Runs the read-back of t__complex_take_waste_card in card order: by
     // waste, other party, date and direction (a transfer before a receipt
     // of the same day); false when it fails.

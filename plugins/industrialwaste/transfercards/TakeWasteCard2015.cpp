@@ -1,5 +1,7 @@
 #include "TakeWasteCard2015.h"
 
+#include "Consignments.h"
+
 namespace {
 
 QString text(const char *utf8)
@@ -73,33 +75,15 @@ QString TakeWasteCard2015::transferSignatureRow2015() const
 
 QString TakeWasteCard2015::createStatement() const
 {
-    return QStringLiteral(
-            "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
-            "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
-            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
-            "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)");
+    return Consignments::plainTableStatement();
 }
 
 QString TakeWasteCard2015::receiptsStatement() const
 {
-    return QStringLiteral(
-            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
-            "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
-            "date('%2') %3 %4");
+    return Consignments::plainReceiptsStatement();
 }
 
 QString TakeWasteCard2015::transfersStatement() const
 {
-    return QStringLiteral(
-            "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-            "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
-            "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
-            "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
-            "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
-            "and x.industrialWasteManagementType_id=1 and x.date between date('%1') AND date('%2') %3 %4");
+    return Consignments::plainTransfersStatement();
 }

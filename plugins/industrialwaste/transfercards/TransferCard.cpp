@@ -117,15 +117,8 @@ Document::PageList TransferCard::prepare(const Values &values)
 void TransferCard::fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
                                     const QString &ownerFilter) const
 {
-    // An invalid date gives an empty text, and the period then holds nothing.
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    // Made anew with this layout's columns, whatever another document left
-    // under the same name.
-    execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
-    execute(createStatement());
-    execute(l(receiptsStatement(), first, last, wasteFilter, ownerFilter));
-    execute(l(transfersStatement(), first, last, wasteFilter, ownerFilter));
+    Consignments::fillWorkingTable(createStatement(), receiptsStatement(), transfersStatement(), from, to,
+                                   wasteFilter, ownerFilter);
 }
 
 QString TransferCard::card(const QSqlRecord &row, const QSqlRecord &wasteRecord,

@@ -5,6 +5,7 @@
 #include "massreports/MassInside.h"
 #include "massreports/MassOutside.h"
 #include "productfee/ProductionPriceAmount.h"
+#include "recyclingreport/RecyclingAmount.h"
 
 #include <QDate>
 
@@ -29,6 +30,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
     forms.append(new MassOutside(true));
     reports.append(new ProductionPriceAmount(false));
     forms.append(new ProductionPriceAmount(true));
+    reports.append(new RecyclingAmount(false));
+    forms.append(new RecyclingAmount(true));
     return {{QStringLiteral("Raporty"), reports}, {QStringLiteral("Szablony"), forms}};
 }
 

@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "TableMarkup.h"
 #include "documents/ReportCells.h"
+#include "frame/PackagingLogging.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -13,6 +14,9 @@ namespace {
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
 const QString RecoveryTable = QStringLiteral("t__production_price_amount_b");
 const QString ProductLevelTable = QStringLiteral("t__production_price_amount_c");
+const QString OtherProductTable = QStringLiteral("t__production_price_amount_aa");
+const QString PackagingFeeTable = QStringLiteral("t__production_price_amount_d");
+const QString ProductFeeTable = QStringLiteral("t__production_price_amount_e");
 
 // The packaging kinds of Table 2, in the order of their rows in the table.
 const QList<int> RecoveryKinds{520, 150, 450, 220, 320, 610};
@@ -38,6 +42,58 @@ QString productSum(const QString &table, const QString &column, const QString &o
                           "and date('%3') AND %4.product_id=pw.packagingProduct_id AND "
                           "pw.packagingWasteOperation_id %5),0)")
             .arg(column, QStringLiteral("%1"), QStringLiteral("%2"), table, operations);
+}
+
+// The statement that puts one row per product of the kind (packaging or
+// other products) with any record in the period into the table: its id and
+// name, and its PKWiU symbol when asked; %1 and %2 are the first and the last day.
+QString productRows(const QString &table, const bool &packaging, const bool &pkwiu)
+{
+    return QStringLiteral("INSERT INTO %1(product_id,product_name%2) SELECT pp.id, pp.name%3 FROM packaging_wastes "
+                          "pw, packaging_products pp WHERE pw.date BETWEEN date('%4') and date('%5') AND "
+                          "pp.id=pw.packagingProduct_id AND %6 GROUP BY pp.id")
+            .arg(table, pkwiu ? QStringLiteral(",pkwiu") : QString(), pkwiu ? QStringLiteral(", pp.pkwiu") : QString(),
+                 QStringLiteral("%1"), QStringLiteral("%2"),
+                 packaging ? QStringLiteral("pp.packaging=1") : QStringLiteral("ifnull(pp.packaging,0)=0"));
+}
+
+// Sets the unit rate of the product fee of each product of a fee table, 0
+// for a product without a rate.
+void setPrices(const QString &table)
+{
+    Document::execute(QStringLiteral("UPDATE %1 SET price=ifnull((SELECT pn.price FROM packaking_production_prices "
+                                     "pn WHERE %1.product_id=pn.packaking_product_id),0)")
+                              .arg(table));
+}
+
+// Sets a column of a fee table to the product's shortfall in kg, taken from
+// its row of the level table, times its rate: the fee in zł.
+void setShortfallFee(const QString &table, const char *column, const QString &levelTable, const char *shortfall)
+{
+    Document::execute(QStringLiteral("UPDATE %1 SET %2=price*(SELECT %3 FROM %4 e WHERE %1.product_id=e.product_id)")
+                              .arg(table, QLatin1String(column), QLatin1String(shortfall), levelTable));
+}
+
+// Creates a fee table when it is missing and empties it.
+void renewFeeTable(const QString &table, const QString &columns)
+{
+    Document::execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (product_id INTEGER, %2, C2 REAL, C3 REAL, "
+                                     "C4 REAL, price REAL)")
+                              .arg(table, columns));
+    Document::execute(QStringLiteral("DELETE FROM ") + table);
+}
+
+// The recycling shortfall (kg) of a level table's row "e".
+const char RecyclingShortfall[] = "(e.C5*e.C11/100)-e.C8";
+// Its recovery shortfall (kg).
+const char RecoveryShortfall[] = "(e.C4*e.C10/100)-e.C6";
+
+// The number of rows of a table; 0 when it cannot be read.
+int rowCount(const QString &table)
+{
+    QSqlQuery count;
+    return Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + table) && count.next() ? count.value(0).toInt()
+                                                                                              : 0;
 }
 
 } // namespace
@@ -87,16 +143,16 @@ QString ProductionPriceAmount::report(const int &year) const
     markup += packagingRecoveryTableHead() + recoveryRows() + QStringLiteral("</table><break/>");
     fillProductLevelTable(from, to, year);
     markup += productRecoveryTableHead() + productLevelRows() + QStringLiteral("</table><break/>");
-    // Tables 4 and 5 follow here.
+    fillPackagingFeeTable(from, to);
+    markup += packagingFeeTableHead() + packagingFeeRows() + QStringLiteral("</table>");
+    fillProductFeeTable(from, to, year);
+    markup += QStringLiteral("<br/><break/>") + productFeeTableHead() + productFeeRows() + QStringLiteral("</table>");
     return markup + feeReportSignatures();
 }
 
 QString ProductionPriceAmount::packagingRows()
 {
-    QSqlQuery count;
-    const int rows = Sql::exec(count, QStringLiteral("SELECT COUNT(*) FROM ") + PackagingTable) && count.next()
-            ? count.value(0).toInt()
-            : 0;
+    const int rows = rowCount(PackagingTable);
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingTable))
         return QString();
@@ -168,12 +224,7 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     execute(QStringLiteral("DELETE FROM ") + ProductLevelTable);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
-    execute(l(QStringLiteral("INSERT INTO ") + ProductLevelTable
-                      + QStringLiteral("(product_id,product_name,pkwiu) SELECT pp.id, pp.name, pp.pkwiu FROM "
-                                       "packaging_wastes pw, packaging_products pp WHERE pw.date BETWEEN date('%1') "
-                                       "and date('%2') AND pp.id=pw.packagingProduct_id AND ifnull(pp.packaging,0)=0 "
-                                       "GROUP BY pp.id"),
-              first, last));
+    execute(l(productRows(ProductLevelTable, false, true), first, last));
     const auto update = [&](const QString &assignments) {
         execute(l(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments, first, last));
     };
@@ -202,6 +253,92 @@ QString ProductionPriceAmount::productLevelRows()
         for (const QString &figure : Figures.mid(1))
             values.append(query.value(figure).toDouble());
         markup += TableMarkup::plainRow(values);
+    }
+    return markup;
+}
+
+void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate &to)
+{
+    renewFeeTable(PackagingFeeTable, QStringLiteral("product_name TEXT"));
+    execute(l(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    setPrices(PackagingFeeTable);
+    setShortfallFee(PackagingFeeTable, "C2", PackagingTable, RecyclingShortfall);
+    // Each product's share of the fee for the recovery shortfall of all
+    // packaging: its mass placed on the market times its rate, over the mass
+    // of all packaging placed on the market. No mass on the market leaves it NULL.
+    execute(QStringLiteral("UPDATE %1 SET C3=(SELECT SUM(e.C2*price) FROM %2 e WHERE %1.product_id=e.product_id) / "
+                           "(SELECT SUM(f.C2) FROM %2 f)")
+                    .arg(PackagingFeeTable, PackagingTable));
+    QSqlQuery share;
+    share.prepare(QStringLiteral("UPDATE %1 SET C3=C3*?").arg(PackagingFeeTable));
+    share.addBindValue(recoveryShortfall());
+    Sql::exec(share);
+    for (const char *floor : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
+        execute(QStringLiteral("UPDATE %1 SET %2").arg(PackagingFeeTable, QLatin1String(floor)));
+}
+
+double ProductionPriceAmount::recoveryShortfall()
+{
+    // C6 is the mass of all packaging subjected to recovery in every row;
+    // the required level is the one of the row the database gives.
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT SUM(C2), C10/100, C6 FROM ") + PackagingTable) || !query.next())
+        return 0;
+    return query.value(0).toDouble() * query.value(1).toDouble() - query.value(2).toDouble();
+}
+
+QString ProductionPriceAmount::packagingFeeRows()
+{
+    const int rows = rowCount(PackagingFeeTable);
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingFeeTable))
+        return QString();
+    QString markup;
+    for (int number = 1; query.next(); ++number) {
+        double recovery = query.value(QStringLiteral("C3")).toDouble();
+        double total = query.value(QStringLiteral("C4")).toDouble();
+        // The first row holds the recovery fee and the total of all packaging, spanning every row.
+        if (number == 1) {
+            QSqlQuery sums;
+            const bool read = Sql::exec(sums, QStringLiteral("SELECT SUM(C4) as C4, SUM(C3) as C3 FROM ")
+                                                      + PackagingFeeTable)
+                    && sums.next();
+            recovery = read ? sums.value(QStringLiteral("C3")).toDouble() : 0;
+            total = read ? sums.value(QStringLiteral("C4")).toDouble() : 0;
+        }
+        markup += packagingFeeRow(number, query.value(QStringLiteral("product_name")).toString(),
+                                  query.value(QStringLiteral("C2")).toDouble(), recovery, total,
+                                  number == 1 ? rows : 0);
+    }
+    return markup;
+}
+
+void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &to, const int &year)
+{
+    fillProductTable(OtherProductTable, from, to, 0, year);
+    renewFeeTable(ProductFeeTable, QStringLiteral("product_name TEXT, pkwiu TEXT"));
+    execute(l(productRows(ProductFeeTable, false, true), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    setPrices(ProductFeeTable);
+    setShortfallFee(ProductFeeTable, "C2", OtherProductTable, RecyclingShortfall);
+    setShortfallFee(ProductFeeTable, "C3", OtherProductTable, RecoveryShortfall);
+    for (const char *floor : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
+        execute(QStringLiteral("UPDATE %1 SET %2").arg(ProductFeeTable, QLatin1String(floor)));
+}
+
+QString ProductionPriceAmount::productFeeRows()
+{
+    QSqlQuery query;
+    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductFeeTable))
+        return QString();
+    QString markup;
+    for (int number = 1; query.next(); ++number) {
+        qCDebug(lcPackaging) << "price" << query.value(QStringLiteral("price")).toString();
+        // plainRow escapes the name; the fee in total, for recovery, for recycling.
+        markup += TableMarkup::plainRow({number, query.value(QStringLiteral("product_name")).toString(),
+                                         query.value(QStringLiteral("pkwiu")).toString(),
+                                         query.value(QStringLiteral("C4")).toDouble(),
+                                         query.value(QStringLiteral("C3")).toDouble(),
+                                         query.value(QStringLiteral("C2")).toDouble()});
     }
     return markup;
 }
@@ -274,14 +411,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     execute(QStringLiteral("DELETE FROM %1").arg(table));
 
     // One row per product of the kind with any record in the period.
-    const QString kind = packaging != 0 ? QStringLiteral("pp.packaging=1")
-                                        : QStringLiteral("ifnull(pp.packaging,0)=0");
-    execute(l(QStringLiteral("INSERT INTO ") + table
-                      + QStringLiteral("(product_id,product_name) SELECT pp.id, pp.name FROM packaging_wastes pw, "
-                                       "packaging_products pp WHERE pw.date BETWEEN date('%1') and date('%2') AND "
-                                       "pp.id=pw.packagingProduct_id AND ")
-                      + kind + QStringLiteral(" GROUP BY pp.id"),
-              first, last));
+    execute(l(productRows(table, packaging != 0, false), first, last));
 
     // Placed on the market (1); recovered (2 to 6); recycled (2 and 3).
     const QString market = QStringLiteral("=1");
@@ -428,14 +558,14 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 {
     const QString metals = QStringLiteral("Opakowania z metali");
     static const QList<RecoveryRow> rows{
-        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, {520}},
-        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, {150}},
-        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, {450}},
-        {QStringLiteral("Opakowania z aluminium"), false, metals, {220}},
-        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, {320}},
-        {QStringLiteral("Razem:"), false, {}, {220, 320}},
-        {QStringLiteral("Opakowania z drewna"), true, {}, {610}},
-        {QStringLiteral("Razem:"), true, {}, RecoveryKinds},
+        {QStringLiteral("Opakowania ze szkła gospodarczego, poza ampułkami"), true, {}, {520}, 50},
+        {QStringLiteral("Opakowania z tworzyw sztucznych"), true, {}, {150}, 10},
+        {QStringLiteral("Opakowania z papieru i tektury"), true, {}, {450}, 40},
+        {QStringLiteral("Opakowania z aluminium"), false, metals, {220}, 20},
+        {QStringLiteral("Opakowania ze stali, w tym blachy stalowej"), false, {}, {320}, 30},
+        {QStringLiteral("Razem:"), false, {}, {220, 320}, 0},
+        {QStringLiteral("Opakowania z drewna"), true, {}, {610}, 60},
+        {QStringLiteral("Razem:"), true, {}, RecoveryKinds, 0},
     };
     return rows;
 }

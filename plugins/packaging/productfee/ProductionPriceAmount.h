@@ -31,6 +31,9 @@ public:
         QString groupLabel;
         // The packaging_products ids whose figures the row shows (two or more for a subtotal).
         QList<int> productIds;
+        // The id of the packaging group (the parent of the row's packaging
+        // products) whose recovery the recycling report shows; 0 for a subtotal.
+        int materialGroup;
     };
 
     // The report, or its blank form.
@@ -109,6 +112,14 @@ private:
     static QString recoveryRows();
     static void fillProductLevelTable(const QDate &from, const QDate &to, const int &year);
     static QString productLevelRows();
+    static void fillPackagingFeeTable(const QDate &from, const QDate &to);
+    // The mass of all packaging placed on the market times the required
+    // recovery level, less the mass of all packaging subjected to recovery
+    // (kg); negative for a surplus, 0 without packaging.
+    static double recoveryShortfall();
+    static QString packagingFeeRows();
+    static void fillProductFeeTable(const QDate &from, const QDate &to, const int &year);
+    static QString productFeeRows();
     // C10 and C11: the product's own levels of the year, 0 when none.
     static void setOwnLevels(const QString &table, const int &year);
     // C12 to C15 from the masses and the levels.

@@ -35,20 +35,6 @@ Document::Values march2019()
     return period(QDate(2019, 3, 1), QDate(2019, 3, 31));
 }
 
-// A transfer of a register entry: id, entry, date, counterpart, transporter,
-// mass and further columns as above.
-QString transfer(int id, int entry, const char *date, int ownerB, int ownerA, double weight,
-                 const char *more = "")
-{
-    const QString further = QString::fromUtf8(more);
-    return QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
-                          "industrialWasteManagementType_id, date, ownerB_id, ownerA_id, weight%1) VALUES "
-                          "(%2, %3, 1, '%4', %5, %6, %7%8)")
-            .arg(further.section(QLatin1Char('|'), 0, 0), QString::number(id), QString::number(entry),
-                 QLatin1String(date), QString::number(ownerB), QString::number(ownerA),
-                 QString::number(weight), further.section(QLatin1Char('|'), 1, 1));
-}
-
 const int Paper = 632;      // 150101
 const int Solutions = 9000; // 010100
 
@@ -87,11 +73,11 @@ private slots:
                 registerEntry(5, Paper, 2, "2019-04-01", 1, ", ownerA_id, originWeight|, 2, 100"),
                 // A template and its transfer.
                 registerEntry(6, Paper, 2, "2019-03-10", 1, ", ownerA_id, originWeight, template|, 2, 100, 1"),
-                transfer(1, 6, "2019-03-10", 3, 2, 100),
+                transferEntry(1, 6, "2019-03-10", 3, 2, 100),
                 // Production is no receipt; its transfer is a card of its own.
                 registerEntry(7, Solutions, 5, "2019-03-02", 0, ", originWeight|, 10"),
-                transfer(2, 7, "2019-03-10", 3, 2, 3, ", otherNumberA, otherNumberB, otherCarNumber|, 4, "
-                                                      "'2019', 'GD 3'"),
+                transferEntry(2, 7, "2019-03-10", 3, 2, 3, ", otherNumberA, otherNumberB, otherCarNumber|, 4, "
+                                                           "'2019', 'GD 3'"),
         }));
     }
 
@@ -217,7 +203,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({
                 text("UPDATE industrial_wastes SET numberA=13 WHERE id=2"),
                 text("UPDATE industrial_waste_managements SET otherNumberA=NULL WHERE id=2"),
-                transfer(3, 7, "2019-03-11", 3, 2, 1, ", otherNumberA, otherNumberB|, 4, '2019'"),
+                transferEntry(3, 7, "2019-03-11", 3, 2, 1, ", otherNumberA, otherNumberB|, 4, '2019'"),
         }));
         MessageAnswers answers;
         const Document::PageList pages = ComplexTakeWasteCard2019().prepare(march2019());
@@ -239,7 +225,7 @@ private slots:
     void ownerFilter()
     {
         QVERIFY(ModuleDatabase::run({registerEntry(30, Solutions, 2, "2019-03-20", 3, ", ownerA_id|, 7"),
-                                     transfer(4, 7, "2019-03-21", 7, 2, 1)}));
+                                     transferEntry(4, 7, "2019-03-21", 7, 2, 1)}));
         Document::Values values = march2019();
         values.insert(QStringLiteral("owners"), QVariant::fromValue(QList<int>{7}));
         const Document::PageList pages = ComplexTakeWasteCard2105().prepare(values);
@@ -254,8 +240,8 @@ private slots:
     // Older managements leave the confirmation NULL, newer ones 0: still one card.
     void nullAndZeroAreOneCard()
     {
-        QVERIFY(ModuleDatabase::run({transfer(5, 7, "2019-03-12", 3, 2, 0.5, ", otherConfirm, otherNumberA, "
-                                                                            "otherNumberB|, 0, 4, '2019'"),
+        QVERIFY(ModuleDatabase::run({transferEntry(5, 7, "2019-03-12", 3, 2, 0.5,
+                                                   ", otherConfirm, otherNumberA, otherNumberB|, 0, 4, '2019'"),
                                      text("UPDATE industrial_waste_managements SET otherConfirm=NULL "
                                           "WHERE id=2")}));
         MessageAnswers answers;

@@ -53,7 +53,8 @@ private slots:
         Documents page;
         const QAbstractItemModel *model = page.findChild<QTreeView *>()->model();
         const QStringList reports{"Masa opakowań przywiezionych z zagranicy", "Masa opakowań wywiezionych za granicę",
-                                  "Masa wytworzonych opakowań", "Wysokość należnej opłaty produktowej"};
+                                  "Masa wytworzonych opakowań", "Osiągnięta wielkość odzysku i recyklingu",
+                                  "Wysokość należnej opłaty produktowej"};
         QCOMPARE(titles(model, QModelIndex()), (QStringList{"Raporty", "Szablony"}));
         QCOMPARE(titles(model, model->index(0, 0)), reports);
         QCOMPARE(titles(model, model->index(1, 0)), reports);
@@ -160,9 +161,23 @@ private slots:
         QVERIFY(groupShown(form, "groupDates"));
         QVERIFY(!groupShown(form, "groupYear"));
 
-        // The product fee report asks for its year alone.
+        // The recycling report asks for its period too; its blank form for nothing.
         page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
         tree->setCurrentIndex(model->index(3, 0, model->index(0, 0)));
+        next->click();
+        form = page.findChild<DocumentEditor *>();
+        QVERIFY(form);
+        QVERIFY(groupShown(form, "groupDates"));
+        QVERIFY(!groupShown(form, "groupYear"));
+        page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
+        tree->setCurrentIndex(model->index(3, 0, model->index(1, 0)));
+        next->click();
+        QCOMPARE(pages->count(), 1);
+        QVERIFY(page.content(0).contains(QStringLiteral("Sprawozdanie OŚ-OP2")));
+
+        // The product fee report asks for its year alone.
+        page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
+        tree->setCurrentIndex(model->index(4, 0, model->index(0, 0)));
         next->click();
         form = page.findChild<DocumentEditor *>();
         QVERIFY(form);

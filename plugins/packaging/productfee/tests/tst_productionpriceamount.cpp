@@ -69,6 +69,30 @@ int cells(const QString &row)
     return int(row.count(QLatin1String("<td")));
 }
 
+// The body rows of a table of the markup as the texts of their cells joined
+// by "|", a spanning cell's text followed by its span: "526,50^2".
+QStringList shownRows(const QString &markup, const QString &heading)
+{
+    static const QRegularExpression cell(QStringLiteral("<td(?: rowspan=\"(\\d+)\")?><p>(.*?)</p></td>"));
+    QStringList shown;
+    const QStringList rows = rowsBetween(markup, heading, QStringLiteral("</table>")).mid(3);
+    for (const QString &row : rows) {
+        QStringList texts;
+        for (auto match = cell.globalMatch(row); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            texts.append(found.captured(2)
+                         + (found.hasCaptured(1) ? QLatin1Char('^') + found.captured(1) : QString()));
+        }
+        shown.append(texts.join(QLatin1Char('|')));
+    }
+    return shown;
+}
+
+const QString Plastics = QStringLiteral("Opakowania z tworzyw sztucznych");
+const QString Paper = QStringLiteral("Opakowania z papieru i tektury");
+const QString Tyres = QStringLiteral("opony nowe pneumatyczne z gumy, w rodzaju stosowanych w autobusach i samochodach "
+                                     "ciężarowych, o współczynniku obciążenia &lt;=121|25.11.13-55.00");
+
 } // namespace
 
 // The product fee report: its computation per product, its builders, Table 1 and the blank form.
@@ -293,6 +317,81 @@ private slots:
         QVERIFY(markup.mid(end).startsWith(QLatin1String("</table><break/>")));
         // Packaging never shows here.
         QVERIFY(!shown.join(QString()).contains(QLatin1String("Opakowania")));
+    }
+
+    // Tables 4 and 5: the fee due in zł, the shortfalls times the rates
+    // (150 2,73, 450 0,65, 2430 2,18 zł per kg).
+    void feeTables_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<QStringList>("packaging");
+        QTest::addColumn<QStringList>("products");
+        // Shortfall of recovery of all packaging 4000 * 60% - 1950 = 450 kg,
+        // shared as 1000 * 2,73 + 3000 * 0,65 over 4000.
+        QTest::newRow("fixture") << QStringList()
+                                 << QStringList{"1|" + Plastics + "|204,75|526,50^2|926,25^2", "2|" + Paper + "|195,00"}
+                                 << QStringList{"1|" + Tyres + "|87,20|65,40|21,80"};
+        QTest::newRow("no packaging, no products")
+                << QStringList{"DELETE FROM packaging_wastes WHERE packagingProduct_id IN (150, 450, 2430)"}
+                << QStringList() << QStringList();
+        QTest::newRow("surplus of recovery")
+                << QStringList{"INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, date, "
+                               "weightA) VALUES (450, 5, '2014-07-01', 1000)"}
+                << QStringList{"1|" + Plastics + "|204,75|0,00^2|399,75^2", "2|" + Paper + "|195,00"}
+                << QStringList{"1|" + Tyres + "|87,20|65,40|21,80"};
+        QTest::newRow("nothing placed on the market")
+                << QStringList{"DELETE FROM packaging_wastes WHERE packagingWasteOperation_id=1"}
+                << QStringList{"1|" + Plastics + "|0,00|0,00^2|0,00^2", "2|" + Paper + "|0,00"}
+                << QStringList{"1|" + Tyres + "|0,00|0,00|0,00"};
+        // 450 shares nothing of the recovery fee: 450 * 1000 * 2,73 / 4000.
+        QTest::newRow("no rate")
+                << QStringList{"DELETE FROM packaking_production_prices WHERE packaking_product_id IN (450, 2430)"}
+                << QStringList{"1|" + Plastics + "|204,75|307,13^2|511,88^2", "2|" + Paper + "|0,00"}
+                << QStringList{"1|" + Tyres + "|0,00|0,00|0,00"};
+        // Plastics recycled 250 kg of 225 required; tyres recovered 220 of
+        // 150. The recovery shortfall of packaging falls to 350 kg.
+        QTest::newRow("shortfalls floored")
+                << QStringList{"INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, date, "
+                               "weightA) VALUES (150, 3, '2014-07-01', 100), (2430, 4, '2014-03-04', 100)"}
+                << QStringList{"1|" + Plastics + "|0,00|409,50^2|604,50^2", "2|" + Paper + "|195,00"}
+                << QStringList{"1|" + Tyres + "|21,80|0,00|21,80"};
+    }
+
+    void feeTables()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, packaging);
+        QFETCH(QStringList, products);
+        if (!changes.isEmpty())
+            QVERIFY(ModuleDatabase::run(changes));
+        if (!products.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QTest::currentDataTag() == QLatin1String("no rate") ? "price \"0\""
+                                                                                                  : "price \"2.18\"");
+        ProductionPriceAmount report(false);
+        const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
+        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")), packaging);
+        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 5")), products);
+        // Table 4 opens a page after Table 3, Table 5 a page after Table 4,
+        // and the signatures close the report.
+        QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::packagingFeeTableHead()));
+        QVERIFY(markup.contains(QStringLiteral("</table><br/><break/>") + ProductionPriceAmount::productFeeTableHead()));
+        QVERIFY(markup.endsWith(QStringLiteral("</table>") + ProductionPriceAmount::feeReportSignatures()));
+        // Generated again in the same session, the report is the same.
+        if (!products.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^price ")));
+        QCOMPARE(report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second, markup);
+    }
+
+    // A shortfall of 1 234 567,8 kg counts in full, not rounded to six digits.
+    void largeShortfall()
+    {
+        QVERIFY(ModuleDatabase::run({"DELETE FROM packaging_wastes",
+                                     "INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, "
+                                     "date, weightA, recoveryDuty) VALUES (150, 1, '2014-05-01', 2057613, 2057613)"}));
+        ProductionPriceAmount report(false);
+        const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
+        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")),
+                 QStringList{"1|" + Plastics + "|0,00|3370370,09^1|3370370,09^1"});
     }
 
     void groupReaders()
@@ -520,6 +619,16 @@ private slots:
         QVERIFY(pages.at(2).contains(QLatin1String("Tabela 3")));
         QVERIFY(!pages.at(1).contains(QLatin1String("Tabela 3")));
         QVERIFY(pages.at(2).contains(QLatin1String("-30,00")));
+        // Tables 4 and 5 each start a page; the signatures come last.
+        QCOMPARE(pages.size(), 5 + 1);
+        QVERIFY(pages.at(3).simplified().startsWith(
+                QStringLiteral("Wysokość należnej opłaty produktowej Tabela 4 - Opakowania")));
+        QVERIFY(pages.at(3).contains(QLatin1String("926,25")));
+        QVERIFY(pages.at(4).simplified().startsWith(QLatin1String("Tabela 5 - Produkty")));
+        QVERIFY(pages.at(4).contains(QLatin1String("87,20")));
+        QVERIFY(ToolOutput::inOrder(text, {"Tabela 2", "Tabela 3", "Tabela 4", "Tabela 5", "87,20",
+                                           "(miejscowość, data)"}));
+        QVERIFY(pages.at(4).contains(QStringLiteral("(pieczątka imienna")));
     }
 
     void blankFormPages()

@@ -1,0 +1,355 @@
+#include "ConfirmationDocument.h"
+
+#include "HouseNumber.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The statements name the document's own table as %1.
+const char *const CreateTable =
+        "CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,'waste_id' INTEGER,"
+        "'originDate' DATE,'industrialWasteOperationType_id' INTEGER,'originWeightOrCount' REAL,'numberB' TEXT,"
+        "'numberA' TEXT,'originUnit' INTEGER,'permission_id' INTEGER,'otherRecyklingNumber' TEXT,'id' INTEGER,"
+        "'Proces' TEXT,'RecMaterialu' REAL,'InnyRec' REAL,'TermiczneWsp' REAL,'Termiczne' REAL,'InnyOdz' REAL)";
+
+// The records of one confirmation are found by its four keys.
+const char *const CreateIndex =
+        "CREATE INDEX IF NOT EXISTS 'i__%1' ON '%1' (ifnull(ownerB_id,0), ifnull(otherRecyklingNumber,''), "
+        "ifnull(user_id,0), ifnull(permission_id,0))";
+
+// Every record of the period, not a template, of the operation types %2,
+// between %3 and %4.
+const char *const InsertRecords =
+        "INSERT INTO %1(user_id,ownerB_id,waste_id,originDate,industrialWasteOperationType_id,"
+        "originWeightOrCount,numberB,numberA,originUnit,permission_id,otherRecyklingNumber,id)select user_id,"
+        "ownerB_id,waste_id,originDate,industrialWasteOperationType_id,originWeightOrCount,numberB,numberA,"
+        "originUnit,permission_id,otherRecyklingNumber,id from industrial_wastes WHERE ifnull(template,0)=0 and "
+        "industrialWasteOperationType_id IN(%2) and originDate between date('%3') and date('%4')";
+
+// The recovery process: the greatest name of the methods of the record's
+// recovery/recycling managements.
+const char *const UpdateProcess =
+        "UPDATE %1 SET Proces=(SELECT MAX(m.name) FROM industrial_waste_managements g, neutralization_methods m "
+        "WHERE %1.id=g.industrialWaste_id AND g.neutralizationMethod_id=m.id AND "
+        "g.industrialWasteManagementType_id=4)";
+
+// The five masses: sums over the thermal rows of all the record's managements.
+const char *const UpdateMasses =
+        "UPDATE %1 SET RecMaterialu=(SELECT SUM(o.weightA) FROM industrial_waste_managements g, "
+        "industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id AND "
+        "g.id=o.industrialWasteManagement_id), InnyRec=(SELECT SUM(o.weightB) FROM industrial_waste_managements g, "
+        "industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id AND "
+        "g.id=o.industrialWasteManagement_id), TermiczneWsp=(SELECT SUM(o.weightC) FROM "
+        "industrial_waste_managements g, industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id "
+        "AND g.id=o.industrialWasteManagement_id), Termiczne=(SELECT SUM(o.weightD) FROM "
+        "industrial_waste_managements g, industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id "
+        "AND g.id=o.industrialWasteManagement_id), InnyOdz=(SELECT SUM(o.weightE) FROM "
+        "industrial_waste_managements g, industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id "
+        "AND g.id=o.industrialWasteManagement_id) ";
+
+// One confirmation per owner, number, user and permission, a missing value
+// counting as 0 or as an empty number, so every record is in exactly one.
+const char *const SelectConfirmations =
+        "SELECT ifnull(ownerB_id,0), ifnull(otherRecyklingNumber,''), ifnull(user_id,0), ifnull(permission_id,0) "
+        "FROM %1 GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4";
+
+// The records of one confirmation, bound in the order user, number, owner, permission.
+#define OF_CONFIRMATION                                                                               \
+    "w.id=t.waste_id AND ifnull(t.user_id,0)=? AND ifnull(t.otherRecyklingNumber,'')=? AND "          \
+    "ifnull(t.ownerB_id,0)=? AND ifnull(t.permission_id,0)=? GROUP BY w.id, t.Proces, t.originUnit " \
+    "ORDER BY w.id "
+
+const char *const SelectSection1 =
+        "SELECT w.code, w.name, t.Proces, t.originUnit, SUM(originWeightOrCount) as sumWeight FROM %1 t, "
+        "wastes w WHERE " OF_CONFIRMATION;
+
+// Only the records with a material-recycling sum.
+const char *const SelectSection2 =
+        "SELECT w.code, w.name, t.Proces, t.originUnit, SUM(originWeightOrCount) as sumWeight, "
+        "SUM(RecMaterialu) as RecMaterialu, SUM(InnyRec) as InnyRec, SUM(TermiczneWsp) as TermiczneWsp, "
+        "SUM(Termiczne) as Termiczne, SUM(InnyOdz) as InnyOdz FROM %1 t, wastes w WHERE t.RecMaterialu is not "
+        "null AND " OF_CONFIRMATION;
+
+#undef OF_CONFIRMATION
+
+// The captions of the mass columns of section 2, of which the recycling form
+// shows the first three.
+const char *const MassColumns[] = {
+        "recyklingu materiału",
+        "pozostałych sposobów recyklingu",
+        "łącznego recyklingu",
+        "termicznego przekształcania odpadów we współspalarniach odpadów z odzyskiem energii",
+        "termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem energii",
+        "innych sposobów odzysku",
+        "łącznego odzysku lub termicznego przekształcania odpadów w spalarniach i współspalarniach odpadów "
+        "z odzyskiem energii",
+};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A summed mass of section 2, an empty sum counting 0.
+double mass(const QSqlQuery &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toDouble();
+}
+
+} // namespace
+
+ConfirmationDocument::ConfirmationDocument(const bool &blank, const Wording &wording)
+    : m_blank(blank), m_wording(wording)
+{
+}
+
+QString ConfirmationDocument::name() const
+{
+    return text(m_wording.name);
+}
+
+int ConfirmationDocument::editor() const
+{
+    return m_blank ? 0 : 0x20;
+}
+
+QString ConfirmationDocument::tableName() const
+{
+    return QLatin1String(m_wording.table);
+}
+
+QStringList ConfirmationDocument::copies() const
+{
+    return {text(m_wording.copyA), text(m_wording.copyB),
+            text("<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska</p>")};
+}
+
+// --- Pieces of the form ---
+
+QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant &number,
+                                            const QVariant &permission, const QVariant &ownerName,
+                                            const QVariant &ownerAddress, const QVariant &ownerPhone,
+                                            const QVariant &ownerNip, const QVariant &operatorName,
+                                            const QVariant &operatorAddress, const QVariant &operatorPhone,
+                                            const QVariant &operatorNip, const QVariant &periodStart) const
+{
+    const QDate start = periodStart.toDate();
+    QString markup = TableMarkup::tableOpen()
+            + QStringLiteral("<tr><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + text(m_wording.title)
+            + QStringLiteral("</p>");
+    if (start.isValid())
+        markup += l(QStringLiteral("<p>za %1 rok</p>"), start.year());
+    markup += QStringLiteral("</td></tr>");
+    markup += l(QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"25%\"><p>Nr dokumentu</p><p>%2</p></td>"
+                               "<td width=\"25%\"><p>Zezwolenie na odzysk</p><p>%3</p></td></tr>"),
+                copy, Markup::escape(number), Markup::escape(permission));
+    markup += l(text("<tr><td><p>Przedsiębiorca (organizacja odzysku) przekazujący odpad</p><p>%1</p></td>"
+                     "<td colspan=\"2\"><p>")
+                        + text(m_wording.operatorCaption) + QStringLiteral("</p><p>%2</p></td></tr>"),
+                Markup::escape(ownerName), Markup::escape(operatorName));
+    markup += l(QStringLiteral("<tr><td><p>Adres</p><p>%1</p></td><td colspan=\"2\"><p>Adres</p><p>%2</p></td></tr>"),
+                Markup::escape(ownerAddress), Markup::escape(operatorAddress));
+    markup += l(QStringLiteral("<tr><td><p>Telefon/Fax</p><p>%1</p></td><td colspan=\"2\"><p>Telefon/Fax</p>"
+                               "<p>%2</p></td></tr>"),
+                Markup::escape(ownerPhone), Markup::escape(operatorPhone));
+    markup += l(QStringLiteral("<tr><td><p>NIP</p><p>%1</p></td><td colspan=\"2\"><p>NIP</p><p>%2</p></td></tr>"),
+                Markup::escape(ownerNip), Markup::escape(operatorNip));
+    return markup + TableMarkup::tableClose();
+}
+
+QString ConfirmationDocument::confirmSignature() const
+{
+    return QStringLiteral("<p align=\"center\" spacing-top=\"40\" spacing-bottom=\"50\">") + text(m_wording.signature)
+            + QStringLiteral("</p><p align=\"center\">") + QString(35, QLatin1Char('.'))
+            + text("</p><p align=\"center\">(data, pieczęć i podpis)</p>");
+}
+
+QString ConfirmationDocument::confirmSection1Head() const
+{
+    return QStringLiteral("<h2>") + text(m_wording.section1Heading) + QStringLiteral("</h2>")
+            + TableMarkup::tableOpen()
+            + text("<tr><td width='7%'><p align='center'>Lp</p></td>"
+                   "<td width='13%'><p align='center'>Kod odpadu</p></td>"
+                   "<td width=\"43%\"><p>Rodzaj odpadu</p></td>"
+                   "<td width=\"7%\"><p>Jednostka</p></td>"
+                   "<td width=\"20%\"><p>Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub "
+                   "poużytkowych</p></td>"
+                   "<td width=\"10%\"><p>Proces odzysku</p></td></tr>");
+}
+
+QString ConfirmationDocument::confirmSection1Row(const QVariant &number, const QVariant &code,
+                                                 const QVariant &wasteName, const QVariant &unit,
+                                                 const QVariant &mass, const QVariant &process) const
+{
+    const QString centred = QStringLiteral("<td><p align='center'>%1</p></td>");
+    return QStringLiteral("<tr>") + l(centred, number) + l(centred, Markup::escape(code))
+            + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(wasteName)) + l(centred, Markup::escape(unit))
+            + l(QStringLiteral("<td><p align='right'>%1</p></td>"), mass) + l(centred, Markup::escape(process))
+            + QStringLiteral("</tr>");
+}
+
+QString ConfirmationDocument::confirmSection2Head() const
+{
+    QString markup = QStringLiteral("<h2>") + text(m_wording.section2Heading) + QStringLiteral("</h2>")
+            + TableMarkup::tableOpen() + QStringLiteral("<tr>")
+            + l(text("<td width=\"%1\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"),
+                QLatin1String(m_wording.packagingWidth))
+            + text("<td width=\"11%\" rowspan=\"3\"><p>Przyjęte do odzysku odpady</p></td>")
+            + l(QStringLiteral("<td colspan=\"%1\"><p>kg</p></td></tr><tr><td colspan=\"%1\"><p>%2</p></td></tr>"),
+                m_wording.massColumns, text(m_wording.section2Result))
+            + QStringLiteral("<tr>");
+    for (int column = 0; column < m_wording.massColumns; ++column)
+        markup += QStringLiteral("<td width=\"11%\"><p>") + text(MassColumns[column]) + QStringLiteral("</p></td>");
+    return markup + QStringLiteral("</tr>");
+}
+
+QString ConfirmationDocument::confirmSection2Row(const QVariant &packaging, const QVariant &accepted,
+                                                 const QVariant &materialRecycling, const QVariant &otherRecycling,
+                                                 const QVariant &totalRecycling, const QVariant &coIncineration,
+                                                 const QVariant &incineration, const QVariant &otherRecovery,
+                                                 const QVariant &totalRecovery) const
+{
+    const QVariant masses[] = {accepted, materialRecycling, otherRecycling, totalRecycling,
+                               coIncineration, incineration, otherRecovery, totalRecovery};
+    QString markup = QStringLiteral("<tr>") + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(packaging));
+    // The accepted mass and as many mass columns as the form has.
+    for (int cell = 0; cell < 1 + m_wording.massColumns; ++cell)
+        markup += l(QStringLiteral("<td><p align='right'>%1</p></td>"), Markup::escape(masses[cell]));
+    return markup + QStringLiteral("</tr>");
+}
+
+// --- The document ---
+
+QString ConfirmationDocument::templatePage() const
+{
+    const QString empty;
+    const QStringList captions = copies();
+    QString page;
+    for (int copy = 0; copy < captions.size(); ++copy) {
+        if (copy > 0)
+            page += QStringLiteral("<break/>");
+        page += confirmHeader(captions.at(copy), empty, empty, empty, empty, empty, empty, empty, empty, empty,
+                              empty, empty)
+                + confirmSection1Head();
+        for (int row = 0; row < 3; ++row)
+            page += confirmSection1Row(empty, empty, empty, empty, empty, empty);
+        page += TableMarkup::tableClose() + confirmSection2Head();
+        for (int row = 0; row < 7; ++row)
+            page += confirmSection2Row(empty, empty, empty, empty, empty, empty, empty, empty, empty);
+        page += TableMarkup::tableClose() + confirmSignature();
+    }
+    return page;
+}
+
+void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
+{
+    const QString table = tableName();
+    execute(l(QLatin1String(CreateTable), table));
+    execute(l(QLatin1String(CreateIndex), table));
+    execute(l(QStringLiteral("DELETE FROM '%1'"), table));
+    execute(l(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
+              from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
+    execute(l(QLatin1String(UpdateProcess), table));
+    execute(l(QLatin1String(UpdateMasses), table));
+}
+
+bool ConfirmationDocument::selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
+                                         const QVariant &owner, const QVariant &permission)
+{
+    query.bindValue(0, user);
+    query.bindValue(1, number);
+    query.bindValue(2, owner);
+    query.bindValue(3, permission);
+    return Sql::exec(query);
+}
+
+QString ConfirmationDocument::body(QSqlQuery &section1, QSqlQuery &section2, const QVariant &user,
+                                   const QVariant &number, const QVariant &owner, const QVariant &permission) const
+{
+    QString markup = confirmSection1Head();
+    if (selectRecords(section1, user, number, owner, permission)) {
+        for (int row = 1; section1.next(); ++row) {
+            const QVariant sum = section1.value(QStringLiteral("sumWeight"));
+            markup += confirmSection1Row(row, section1.value(QStringLiteral("code")),
+                                         section1.value(QStringLiteral("name")),
+                                         section1.value(QStringLiteral("originUnit")).toInt() != 0
+                                                 ? QStringLiteral("kg")
+                                                 : QStringLiteral("szt."),
+                                         sum.isNull() ? QVariant() : QVariant(sum.toDouble()),
+                                         section1.value(QStringLiteral("Proces")));
+        }
+    }
+    markup += TableMarkup::tableClose() + confirmSection2Head();
+    if (selectRecords(section2, user, number, owner, permission)) {
+        while (section2.next()) {
+            const double recycling = mass(section2, "RecMaterialu") + mass(section2, "InnyRec");
+            const double recovery = recycling + mass(section2, "TermiczneWsp") + mass(section2, "Termiczne")
+                    + mass(section2, "InnyOdz");
+            // The received mass is the sum of the same records, as section 1 shows it.
+            markup += confirmSection2Row(section2.value(QStringLiteral("name")), mass(section2, "sumWeight"),
+                                         mass(section2, "RecMaterialu"), mass(section2, "InnyRec"), recycling,
+                                         mass(section2, "TermiczneWsp"), mass(section2, "Termiczne"),
+                                         mass(section2, "InnyOdz"), recovery);
+        }
+    }
+    return markup + TableMarkup::tableClose() + confirmSignature();
+}
+
+Document::PageList ConfirmationDocument::prepare(const Values &values)
+{
+    PageList pages;
+    if (m_blank) {
+        pages.append(Page(QStringLiteral("Szablon"), templatePage()));
+        return pages;
+    }
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+    fillTable(from, to);
+
+    QSqlQuery confirmations;
+    if (!Sql::exec(confirmations, l(QLatin1String(SelectConfirmations), tableName())))
+        return pages;
+    QSqlQuery section1, section2;
+    section1.prepare(l(QLatin1String(SelectSection1), tableName()));
+    section2.prepare(l(QLatin1String(SelectSection2), tableName()));
+    const QStringList captions = copies();
+    while (confirmations.next()) {
+        // The group's keys as stored, so that each section selects exactly its records.
+        const QVariant ownerKey = confirmations.value(0);
+        const QVariant number = confirmations.value(1);
+        const QVariant userKey = confirmations.value(2);
+        const QVariant permissionKey = confirmations.value(3);
+        const QSqlRecord holder = owner(ownerKey.toInt());
+        const QSqlRecord business = user(userKey.toInt());
+        const QString ownerAddress = l(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
+                                       holder.value(QStringLiteral("postalCode")),
+                                       holder.value(QStringLiteral("city")));
+        const QString businessAddress =
+                l(QStringLiteral("%1 %2\n%3 %4"), business.value(QStringLiteral("baseStreet")),
+                  HouseNumber::join(business.value(QStringLiteral("baseLocaleNumberA")).toString(),
+                                    business.value(QStringLiteral("baseLocaleNumberB")).toString()),
+                  business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
+        const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
+        const QString sections = body(section1, section2, userKey, number, ownerKey, permissionKey);
+
+        QString page;
+        for (int copy = 0; copy < captions.size(); ++copy) {
+            if (copy > 0)
+                page += QStringLiteral("<break/>");
+            page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
+                                  holder.value(QStringLiteral("phone")), holder.value(QStringLiteral("taxpayerNumber")),
+                                  business.value(QStringLiteral("baseName")), businessAddress,
+                                  business.value(QStringLiteral("basePhone")), business.value(QStringLiteral("baseNip")),
+                                  from)
+                    + sections;
+        }
+        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), page));
+    }
+    return pages;
+}

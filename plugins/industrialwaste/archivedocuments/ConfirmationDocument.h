@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlQuery;
+
+// The documents confirming recovery and recycling of the rules in force until
+// the end of 2014: for a period, one document per transferring owner,
+// confirmation number, user and permission of the register records accepting
+// waste, each printed in its copies A, B and C on one entry; built with the
+// blank flag, the one page "Szablon" with the three copies of the empty form.
+//
+// Both confirmations are this one form; they differ only in their words, their
+// temporary table, the operation types they read and the number of mass
+// columns of section 2, all given by the Wording of the derived class. Record
+// texts pass through Markup::escape in the pieces; the copy caption is markup.
+class ConfirmationDocument : public Document
+{
+public:
+    QString name() const override;
+    // The period's two dates; nothing for the blank form.
+    int editor() const override;
+    // One page "Dokument N" per confirmation of the period, or the one page
+    // "Szablon" of the blank form.
+    PageList prepare(const Values &values) override;
+
+    // True when the document prints only the empty form.
+    bool blank() const { return m_blank; }
+    // The name of the document's temporary table.
+    QString tableName() const;
+    // Makes the temporary table if needed and fills it with the records of
+    // the period, their recovery process and their recycled and recovered masses.
+    void fillTable(const QDate &from, const QDate &to) const;
+
+    // --- Pieces of the form ---
+
+    // The header table: the title (with the year of the period's start when
+    // it is a valid date), the copy caption (markup, as it stands), the
+    // number, the permission, and the transferring owner beside the operator.
+    QString confirmHeader(const QString &copy, const QVariant &number, const QVariant &permission,
+                          const QVariant &ownerName, const QVariant &ownerAddress, const QVariant &ownerPhone,
+                          const QVariant &ownerNip, const QVariant &operatorName,
+                          const QVariant &operatorAddress, const QVariant &operatorPhone,
+                          const QVariant &operatorNip, const QVariant &periodStart) const;
+    // The acceptance sentence over the place for date, stamp and signature.
+    QString confirmSignature() const;
+    // The heading of section 1 and its column heads; the table is left open.
+    QString confirmSection1Head() const;
+    // One row of section 1.
+    QString confirmSection1Row(const QVariant &number, const QVariant &code, const QVariant &wasteName,
+                               const QVariant &unit, const QVariant &mass, const QVariant &process) const;
+    // The heading of section 2 and its three head rows; the table is left open.
+    QString confirmSection2Head() const;
+    // One row of section 2: the kind of packaging, the accepted mass, material,
+    // other and total recycling, co-incineration, incineration, other and
+    // total recovery; the recycling form prints the first five.
+    QString confirmSection2Row(const QVariant &packaging, const QVariant &accepted,
+                               const QVariant &materialRecycling, const QVariant &otherRecycling,
+                               const QVariant &totalRecycling, const QVariant &coIncineration,
+                               const QVariant &incineration, const QVariant &otherRecovery,
+                               const QVariant &totalRecovery) const;
+
+protected:
+    // What sets one confirmation apart from the other.
+    struct Wording
+    {
+        const char *name;
+        const char *table;
+        // The register's operation types read, as an SQL list ("9,10").
+        const char *operationTypes;
+        const char *title;
+        // "Prowadzący …" in the header.
+        const char *operatorCaption;
+        const char *signature;
+        const char *section1Heading;
+        const char *section2Heading;
+        // The caption over the mass columns of section 2.
+        const char *section2Result;
+        // The width of section 2's first column and the number of its mass columns.
+        const char *packagingWidth;
+        int massColumns;
+        const char *copyA;
+        const char *copyB;
+    };
+
+    ConfirmationDocument(const bool &blank, const Wording &wording);
+
+private:
+    // The captions of copies A, B and C, in order.
+    QStringList copies() const;
+    QString templatePage() const;
+    // The two sections and the signature of one confirmation, from the
+    // prepared statements of the sections.
+    QString body(QSqlQuery &section1, QSqlQuery &section2, const QVariant &user, const QVariant &number,
+                 const QVariant &owner, const QVariant &permission) const;
+    // Runs a section's statement for the records of one confirmation.
+    static bool selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
+                              const QVariant &owner, const QVariant &permission);
+
+    const bool m_blank;
+    const Wording m_wording;
+};

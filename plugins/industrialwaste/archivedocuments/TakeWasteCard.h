@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QString>
+
+// The waste transfer card of the rules in force until the end of 2014
+// ("Karta przekazania odpadu"): one page per receipt or transfer of the
+// period, each the parties, the request for a confirmation of recovery,
+// the waste, one row with the date, the mass and the vehicle, and the
+// confirmation boxes. Built with the blank flag it prints only the empty
+// card ("Szablon").
+class TakeWasteCard : public Document
+{
+public:
+    explicit TakeWasteCard(const bool &blank);
+
+    // "Karta przekazania odpadu".
+    QString name() const override;
+    // Wastes, owners and the period; none for the blank card.
+    int editor() const override;
+    // One page per consignment, captioned "Dokument N: code", or the one
+    // page "Szablon" of the blank card.
+    PageList prepare(const Values &values) override;
+
+    // Makes the working table t__complex_take_waste_card anew with this
+    // card's columns and fills it with the receipts and transfers of the
+    // period that pass the filters ("AND ... " or empty).
+    static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
+                                 const QString &ownerFilter);
+    // The markup of the blank card.
+    static QString blankCard();
+
+private:
+    const bool m_blank;
+};

@@ -1,0 +1,451 @@
+#include "WasteCard.h"
+
+#include "transfercards/Consignments.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "UserSettings.h"
+#include "Variants.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <iterator>
+
+namespace {
+
+const int BlankRows = 10;
+// The columns whose masses the SUMA row adds up (0 is column 1).
+const int SummedColumns[] = {1, 2, 3, 5, 8};
+
+// Register records of type 6 (taken from storage) give no line of their
+// own; records accepted for recovery (9) or recycling (10) give none, nor
+// do their managements.
+const char *const FillRecords =
+        "INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
+        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p "
+        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
+        "and originDate between date('%1') and date('%2') %3 %4 %5";
+const char *const FillManagements =
+        "INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
+        "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
+        "from industrial_wastes p, industrial_waste_managements g "
+        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+
+// One card per waste and stored PCB content, NULL before the numbers; the
+// earliest line names the year of the waste's name.
+const char *const Cards =
+        "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
+        "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
+
+// The lines of one card, exactly those of its own PCB content, each with
+// what its row prints of its register record or of its management.
+const char *const Lines =
+        "SELECT w.`date`, w.iw_id, w.iwm_id, p.industrialWasteOperationType_id, p.originWeight, "
+        "p.numberA, p.numberB, p.extraA, p.extraB, p.extraC, g.industrialWasteManagementType_id, "
+        "g.weight, g.otherNumberA, g.otherNumberB, g.extraA, g.extraB, g.extraC, "
+        "t.name AS neutralizationMethod_name "
+        "FROM t__waste_card w "
+        "LEFT JOIN industrial_wastes p ON p.id=w.iw_id "
+        "LEFT JOIN industrial_waste_managements g ON g.id=w.iwm_id "
+        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
+        "WHERE w.pcb IS ? AND w.waste_id=? ";
+// By date, a record's own line before its managements; or by calendar
+// month, each record beside its managements of that month.
+const char *const ByDate = "ORDER BY w.`date` ASC, w.`iw_id` DESC, w.`iwm_id` DESC";
+const char *const ByMonth =
+        "ORDER BY strftime('%Y %m', w.`date`) ASC, w.`index_b` ASC, w.`index_a` ASC, w.`date` ASC, "
+        "w.`iw_id` DESC, w.`iwm_id` DESC";
+
+// The columns of a line, in the order Lines selects them.
+enum LineColumn {
+    Date, RecordId, ManagementId,
+    OperationType, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
+    ManagementType, Weight, OtherNumberA, OtherNumberB, ManagementRemark, Exported, ToPerson,
+    MethodName
+};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The parts that are not empty, one per line.
+QString lineByLine(QStringList parts)
+{
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('\n'));
+}
+
+// "A/B", "A", "B" or "" for the two parts of a card number.
+QString cardNumber(const QVariant &a, const QVariant &b)
+{
+    QStringList parts = {a.toString(), b.toString()};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('/'));
+}
+
+// The ids of a list parameter; empty for a missing key or another type.
+QList<int> idsOf(const Document::Values &values, const char *key)
+{
+    const QVariant value = values.value(QLatin1String(key));
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return QList<int>();
+    return value.value<QList<int>>();
+}
+
+// The paragraph of the chosen places, printed after every card's table.
+QString placesParagraph(const QList<int> &places)
+{
+    QString markup = text("<p bold='1'>\n\nMiejsce przeznaczenia: </p>");
+    for (const int id : places) {
+        const QSqlRecord place = Document::place(id);
+        markup += Document::l(QStringLiteral("<p>%1 %2 %3; </p>"),
+                              Markup::escape(place.value(QStringLiteral("address")).toString()),
+                              Markup::escape(place.value(QStringLiteral("commune")).toString()),
+                              Markup::escape(place.value(QStringLiteral("district")).toString()));
+    }
+    return markup;
+}
+
+// The paragraph of the chosen regions, printed after every card's table.
+QString regionsParagraph(const QList<int> &regions)
+{
+    QString markup = text("<p bold='1'>\n\nObszar działalności: </p>");
+    for (const int id : regions) {
+        markup += Document::l(QStringLiteral("<p>%1; </p>"),
+                              Markup::escape(Document::region(id).value(QStringLiteral("name")).toString()));
+    }
+    return markup;
+}
+
+} // namespace
+
+// What one run of prepare shares between its cards.
+struct WasteCard::Run
+{
+    QDate dateFrom;
+    QDate dateTo;
+    bool sum = false;
+    bool byMonth = false;
+    // The place and region paragraphs, empty unless asked for.
+    QString closing;
+    // The business that keeps the register: the row of users with the highest id.
+    QSqlRecord holder;
+};
+
+WasteCard::WasteCard(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+QString WasteCard::name() const
+{
+    return QStringLiteral("Karta ewidencji odpadu");
+}
+
+int WasteCard::orientation() const
+{
+    return 1;
+}
+
+int WasteCard::editor() const
+{
+    // Wastes, period, the other options with "sum" and "filters", regions, places.
+    return m_blank ? 0 : 0x131A1;
+}
+
+Document::PageList WasteCard::prepare(const Values &values)
+{
+    PageList pages;
+    Run run;
+    run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
+    run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
+    run.dateTo = values.value(QStringLiteral("dateTo")).toDate();
+    run.sum = values.value(QStringLiteral("sum")).toBool();
+    const bool filters = values.value(QStringLiteral("filters")).toBool();
+
+    if (m_blank) {
+        pages.append({QStringLiteral("Szablon"), blankPage()});
+        return pages;
+    }
+
+    const QString wasteFilter = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
+    const QString placeFilter = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
+    const QString regionFilter =
+            Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
+    if (filters && !placeFilter.isEmpty())
+        run.closing += placesParagraph(idsOf(values, "places"));
+    if (filters && !regionFilter.isEmpty())
+        run.closing += regionsParagraph(idsOf(values, "regions"));
+
+    dateYear(run.dateFrom, run.dateTo);
+    fillLines(run.dateFrom, run.dateTo, wasteFilter, placeFilter, regionFilter);
+
+    QList<QSqlRecord> groups;
+    {
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        if (Sql::exec(query, QLatin1String(Cards))) {
+            while (query.next())
+                groups.append(query.record());
+        }
+    }
+    if (groups.isEmpty())
+        return pages;
+
+    run.holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    int counter = 1;
+    for (const QSqlRecord &group : std::as_const(groups)) {
+        const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
+        pages.append({l(QStringLiteral("Dokument %1: %2"), counter,
+                        waste.value(QStringLiteral("code")).toString()),
+                      card(run, group, waste)});
+        ++counter;
+    }
+    return pages;
+}
+
+void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &wastes,
+                          const QString &places, const QString &regions)
+{
+    // Another document keeps a table of this name with other columns: the
+    // card makes its own at every run.
+    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
+    execute(QStringLiteral("DROP TABLE IF EXISTS t__waste_card"));
+    execute(QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
+                           "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
+                           "'date' DATE)"));
+    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions));
+    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions));
+}
+
+// --- The blank card ---
+
+QString WasteCard::blankPage() const
+{
+    const QString empty;
+    QString markup = archiveWasteCardHeader(QDate(), QDate(), empty, empty, QVariant(), empty);
+    markup += holderBlocks(QSqlRecord());
+    markup += archiveWasteCardTableHead();
+    Cells cells;
+    cells.fill(empty);
+    for (int i = 0; i < BlankRows; ++i)
+        markup += row(cells);
+    markup += QStringLiteral("</table>");
+    return markup;
+}
+
+// --- One card of the register ---
+
+QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const
+{
+    const int year = group.value(QStringLiteral("date")).toDate().year();
+    QString markup = archiveWasteCardHeader(run.dateFrom, run.dateTo,
+                                            waste.value(QStringLiteral("code")),
+                                            oldWasteNameHelper(year, waste),
+                                            group.value(QStringLiteral("pcb")),
+                                            run.holder.value(QStringLiteral("baseName")));
+    markup += holderBlocks(run.holder);
+    markup += archiveWasteCardTableHead();
+    markup += lines(run, group);
+    markup += QStringLiteral("</table>");
+    markup += run.closing;
+    return markup;
+}
+
+// The holder's address, its place of business and its scope of activities;
+// an empty record gives the empty blocks of the blank card.
+QString WasteCard::holderBlocks(const QSqlRecord &holder) const
+{
+    const auto value = [&holder](const char *column) { return holder.value(QLatin1String(column)); };
+    const auto tick = [&value](const char *column) { return value(column).toBool() ? 1 : 0; };
+    return address(text("Adres posiadacza odpadów"), value("baseProvince"), value("baseCommune"),
+                   value("baseCity"), value("basePhone"), value("baseFax"), value("baseStreet"),
+                   value("baseLocaleNumberA"), value("baseLocaleNumberB"), value("baseCode"))
+            + address(text("Miejsce prowadzenia działalności"), value("placeProvince"),
+                      value("placeCommune"), value("placeCity"), value("placePhone"),
+                      value("placeFax"), value("placeStreet"), value("placeLocaleNumberA"),
+                      value("placeLocaleNumberB"), value("placeCode"))
+            + activities(text("Działalność w zakresie:"),
+                         {QStringLiteral("W"), QStringLiteral("Zb"), QStringLiteral("Od"),
+                          QStringLiteral("Un"), QStringLiteral("Ok")},
+                         {tick("baseProduction"), tick("basePicking"), tick("baseRecycling"),
+                          tick("baseDisposal"), tick("baseCommunal")},
+                         false);
+}
+
+// The rows of the card's lines in the order the user chose, and the SUMA row
+// when asked for.
+QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
+{
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    const QString person = l(QStringLiteral("%1 %2"),
+                             run.holder.value(QStringLiteral("personFirstName")).toString(),
+                             run.holder.value(QStringLiteral("personSecondName")).toString());
+    double sums[std::size(SummedColumns)] = {};
+
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    query.prepare(QLatin1String(Lines) + QLatin1String(run.byMonth ? ByMonth : ByDate));
+    query.bindValue(0, group.value(QStringLiteral("pcb")));
+    query.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
+
+    QString markup;
+    if (Sql::exec(query)) {
+        while (query.next()) {
+            Cells cells;
+            cells[0] = monthName(query.value(Date).toDate().month());
+            if (query.value(RecordId).toInt() != 0)
+                recordCells(query, cells);
+            else if (query.value(ManagementId).toInt() != 0)
+                managementCells(query, cells);
+            cells[10] = person;
+            // The sums add what the row prints, as rounded to the user's precision.
+            for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
+                sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
+            markup += row(cells);
+        }
+    }
+
+    if (run.sum) {
+        Cells cells;
+        cells.fill(QString());
+        cells[0] = QStringLiteral("SUMA");
+        for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
+            cells[SummedColumns[i]] = d(sums[i], true);
+        markup += row(cells);
+    }
+    return markup;
+}
+
+// A register record: its mass in the column of its operation type, and its
+// card number with the acceptance remarks.
+void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
+{
+    const QString mass = d(line.value(OriginWeight), true);
+    switch (line.value(OperationType).toInt()) {
+    case 5:  // produced
+        cells[1] = mass;
+        break;
+    case 11:  // municipal waste collected
+        cells[2] = mass;
+        break;
+    default:  // accepted
+        cells[3] = mass;
+        break;
+    }
+    cells[4] = lineByLine({cardNumber(line.value(NumberA), line.value(NumberB)),
+                           line.value(RecordRemark).toString(),
+                           line.value(Imported).toBool() ? text("Przywóz do RP") : QString(),
+                           line.value(FromPerson).toBool() ? text("Przyjęcie od os. fiz.") : QString()});
+}
+
+// A management: a transfer's mass with its card number and remarks, or the
+// mass managed in the holder's own scope with its recovery or disposal method.
+void WasteCard::managementCells(const QSqlQuery &line, Cells &cells) const
+{
+    const QString number = cardNumber(line.value(OtherNumberA), line.value(OtherNumberB));
+    const int type = line.value(ManagementType).toInt();
+    if (type == 1) {  // transfer to another holder
+        cells[8] = d(line.value(Weight), true);
+        cells[9] = lineByLine({number, line.value(ManagementRemark).toString(),
+                               line.value(Exported).toBool() ? text("Wywóz poza RP") : QString(),
+                               line.value(ToPerson).toBool() ? text("Przekazane os. fiz.") : QString()});
+        return;
+    }
+    cells[5] = d(line.value(Weight), true);
+    cells[9] = number;
+    // Disposal, recovery and storage name their method, by its capital R or D.
+    if (type == 3 || type == 4 || type == 7) {
+        const QString method = line.value(MethodName).toString();
+        if (method.contains(QLatin1Char('R')))
+            cells[6] = method;
+        if (method.contains(QLatin1Char('D')))
+            cells[7] = method;
+    }
+}
+
+QString WasteCard::row(const Cells &cells) const
+{
+    return archiveWasteCardRow(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6],
+                               cells[7], cells[8], cells[9], cells[10]);
+}
+
+// --- Pieces of the card's markup ---
+
+QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &dateTo,
+                                          const QVariant &wasteCode, const QVariant &wasteName,
+                                          const QVariant &pcb, const QVariant &holderName) const
+{
+    QString markup = text("<table><tr>"
+                          "<td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ODPADU</p></td>"
+                          "<td width=\"25%\"><p>Nr karty</p></td>");
+    if (dateFrom.isValid() && dateTo.isValid()) {
+        markup += l(QStringLiteral("<td width=\"25%\"><p align=\"center\">od %1 do %2</p></td>"),
+                    dateFrom, dateTo);
+    } else {
+        markup += QStringLiteral("<td width=\"25%\"><p>Rok kalendarzowy</p></td>");
+    }
+    markup += QStringLiteral("</tr>");
+    markup += l(QStringLiteral("<tr><td colspan=\"3\"><p>Kod odpadu: %1</p></td></tr>"),
+                Markup::escape(wasteCode));
+    markup += l(QStringLiteral("<tr><td colspan=\"3\"><p>Rodzaj odpadu: %1</p></td></tr>"),
+                Markup::escape(wasteName));
+    // A null content passes on as null: nothing after the colon.
+    const QVariant content = Variants::isNull(pcb) ? pcb : QVariant(l(QStringLiteral("%1%"), pcb));
+    markup += l(text("<tr><td colspan=\"3\"><p>Procentowa zawartość PCB w odpadzie: %1</p></td></tr>"),
+                content);
+    markup += l(text("<tr><td colspan=\"3\"><p>Posiadacz odpadów: %1</p></td></tr>"),
+                Markup::escape(holderName));
+    markup += QStringLiteral("</table>");
+    return markup;
+}
+
+QString WasteCard::archiveWasteCardTableHead() const
+{
+    return text("<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" "
+                "style=\"border-color:black;\" border=\"0.5\">"
+                "<tr header=\"1\">"
+                "<td width=\"10%\" rowspan=\"3\"><p>Miesiąc</p></td>"
+                "<td width=\"9%\" rowspan=\"3\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
+                "<td width=\"9%\" rowspan=\"3\"><p>Masa odebranych odpadów komunalnych [Mg]</p></td>"
+                "<td width=\"9%\" rowspan=\"3\"><p>Masa przyjętych odpadów [Mg]</p></td>"
+                "<td width=\"9%\" rowspan=\"3\"><p>Nr karty przekazania odpadu</p></td>"
+                "<td bold=\"1\" colspan=\"6\"><p align=\"center\">Gospodarowanie odpadami</p></td>"
+                "</tr>"
+                "<tr header=\"1\">"
+                "<td colspan=\"3\"><p align=\"center\">We własnym zakresie</p></td>"
+                "<td colspan=\"2\"><p align=\"center\">Odpady przekazane</p></td>"
+                "<td width=\"9%\" rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td>"
+                "</tr>"
+                "<tr header=\"1\">"
+                "<td width=\"9%\"><p>Masa [Mg]</p></td>"
+                "<td width=\"9%\"><p>Metoda odzysku R</p></td>"
+                "<td width=\"9%\"><p>Metoda unieszkodliwiania D</p></td>"
+                "<td width=\"9%\"><p>Masa [Mg]</p></td>"
+                "<td width=\"9%\"><p>Nr karty przekazania odpadu</p></td>"
+                "</tr>");
+}
+
+QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &produced,
+                                       const QVariant &communal, const QVariant &accepted,
+                                       const QVariant &acceptanceCard, const QVariant &ownMass,
+                                       const QVariant &recovery, const QVariant &disposal,
+                                       const QVariant &transferredMass,
+                                       const QVariant &transferCard, const QVariant &person) const
+{
+    return l(QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"right\">%2</p></td>"
+                            "<td><p align=\"right\">%3</p></td><td><p align=\"right\">%4</p></td>"
+                            "<td><p align=\"center\">%5</p></td><td><p align=\"right\">%6</p></td>"
+                            "<td><p align=\"center\">%7</p></td><td><p align=\"center\">%8</p></td>"
+                            "<td><p align=\"right\">%9</p></td><td><p align=\"center\">%10</p></td>"
+                            "<td><p align=\"center\">%11</p></td></tr>"),
+             Markup::escape(month), Markup::escape(produced), Markup::escape(communal),
+             Markup::escape(accepted), Markup::escape(acceptanceCard), Markup::escape(ownMass),
+             Markup::escape(recovery), Markup::escape(disposal), Markup::escape(transferredMass),
+             Markup::escape(transferCard), Markup::escape(person));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+
+class QSqlQuery;
+
+// The waste record card ("Karta ewidencji odpadu") of the rules in force
+// until the end of 2014: one landscape page per waste and PCB content of the
+// period, each a header, the holder's address and place of business, the
+// scope of activities and a monthly table with one row per register record
+// and per management, closed by an optional row of sums and the optional
+// place and region paragraphs. Built with the blank flag it prints only the
+// empty form ("Szablon").
+class WasteCard : public Document
+{
+public:
+    // The eleven cells of a row of the monthly table, column 1 first.
+    using Cells = std::array<QVariant, 11>;
+
+    explicit WasteCard(const bool &blank);
+
+    // "Karta ewidencji odpadu".
+    QString name() const override;
+    // Landscape.
+    int orientation() const override;
+    // Wastes, period, the options "sum" and "filters", regions and places;
+    // no form for the blank card.
+    int editor() const override;
+    // One page per card, captioned "Dokument N: code", or the one page
+    // "Szablon" of the blank card.
+    PageList prepare(const Values &values) override;
+
+    // --- Pieces of the card's markup ---
+
+    // The header table: title, card number label, the period ("od … do …"
+    // when both dates are valid, else "Rok kalendarzowy"), waste code, kind,
+    // PCB content (nothing after the colon for null) and the holder.
+    QString archiveWasteCardHeader(const QDate &dateFrom, const QDate &dateTo,
+                                   const QVariant &wasteCode, const QVariant &wasteName,
+                                   const QVariant &pcb, const QVariant &holderName) const;
+    // The opening tag and the three header rows of the monthly table; the
+    // table is left open.
+    QString archiveWasteCardTableHead() const;
+    // One row of the monthly table; each value is plain text.
+    QString archiveWasteCardRow(const QVariant &month, const QVariant &produced,
+                                const QVariant &communal, const QVariant &accepted,
+                                const QVariant &acceptanceCard, const QVariant &ownMass,
+                                const QVariant &recovery, const QVariant &disposal,
+                                const QVariant &transferredMass, const QVariant &transferCard,
+                                const QVariant &person) const;
+
+    // Makes t__waste_card anew and fills it with one line per register
+    // record and per management of the period that pass the filters
+    // ("AND … IN(…) " or empty).
+    static void fillLines(const QDate &from, const QDate &to, const QString &wastes,
+                          const QString &places, const QString &regions);
+
+private:
+    struct Run;
+
+    QString blankPage() const;
+    QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const;
+    QString holderBlocks(const QSqlRecord &holder) const;
+    QString lines(const Run &run, const QSqlRecord &group) const;
+    void recordCells(const QSqlQuery &line, Cells &cells) const;
+    void managementCells(const QSqlQuery &line, Cells &cells) const;
+    QString row(const Cells &cells) const;
+
+    const bool m_blank;
+};

@@ -1,0 +1,369 @@
+#include "archivedocuments/WasteCard.h"
+#include "documents/Documents.h"
+#include "testing/CardFixtures.h"
+#include "testing/ModuleDatabase.h"
+#include "testing/PlainRows.h"
+
+#include "FixedToday.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The rows of a card's monthly table, each as its eleven cells joined by "|".
+QStringList tableRows(const QString &markup)
+{
+    static const QRegularExpression alignment(QStringLiteral(" align=\"\\w+\""));
+    return plainRows(QString(markup).remove(alignment), 11);
+}
+
+Document::Values year2014()
+{
+    return {{QStringLiteral("dateFrom"), QDate(2014, 12, 31)},
+            {QStringLiteral("dateTo"), QDate(2014, 1, 1)}};
+}
+
+QVariant idList(const QList<int> &ids)
+{
+    return QVariant::fromValue(ids);
+}
+
+// The register of 2014 of two wastes whose ids run against their codes:
+// paper (632, "150101") and solutions (9000, "010100").
+const char *const Register[] = {
+    "INSERT INTO wastes (id, code, name, oldName) VALUES (9000, '010100', 'Roztwory', 'Roztwory dawne')",
+    "UPDATE wastes SET oldName='Papier dawny' WHERE id=632",
+    "UPDATE users SET baseName='Firma <Eko> & syn', baseProvince='mazowieckie', baseCommune='Radom', "
+    "baseCity='Radom', basePhone='481234567', baseFax='481234568', baseStreet='Lipowa', "
+    "baseLocaleNumberA='5', baseLocaleNumberB='2', baseCode='26-600', placeCity='Łódź', "
+    "placeFax='421111112', personFirstName='Anna', personSecondName='Nowak', baseProduction=1, "
+    "basePicking=0, baseRecycling=1, baseDisposal=0, baseCommunal=1 WHERE id=1",
+    "INSERT INTO neutralization_methods (id, name) VALUES (900, 'R3'), (901, 'D10'), (902, 'R1'), "
+    "(903, 'r3')",
+    "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
+    "originWeight, numberA, numberB, extraA, extraB, extraC, template, user_id) VALUES "
+    // Accepted: both numbers and every remark; the second number alone; a remark alone.
+    "(1, 632, 2, '2014-01-10', 0.0004, 12, '2014', 'Zakład B', 1, 1, NULL, 1),"
+    "(2, 632, 2, '2014-01-20', 0.0004, NULL, '7/2014', NULL, 0, 0, NULL, 1),"
+    "(3, 632, 2, '2014-02-05', 1.5, NULL, NULL, '', 1, 0, NULL, 1),"
+    // Produced, collected and a produced mass left empty.
+    "(4, 632, 5, '2014-02-10', 2, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    "(5, 632, 11, '2014-03-01', 3, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    "(10, 632, 5, '2014-03-10', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    // From storage: no line of its own, its management has one.
+    "(6, 632, 6, '2014-01-05', 9, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    // Accepted for recovery or recycling, and a template: nothing, nor their managements.
+    "(7, 632, 9, '2014-02-01', 8, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    "(8, 632, 10, '2014-02-01', 8, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    "(9, 632, 5, '2014-02-01', 8, NULL, NULL, NULL, NULL, NULL, 1, 1),"
+    // Produced the year before, disposed of in the period.
+    "(11, 632, 5, '2013-12-20', 6, NULL, NULL, NULL, NULL, NULL, NULL, 1),"
+    "(12, 9000, 8, '2014-01-02', 1, 5, NULL, NULL, NULL, NULL, 0, 1)",
+    "INSERT INTO industrial_waste_managements (id, industrialWaste_id, industrialWasteManagementType_id, "
+    "date, weight, neutralizationMethod_id, otherNumberA, otherNumberB, extraA, extraB, extraC) VALUES "
+    "(1, 6, 1, '2014-01-25', 0.5, NULL, 7, NULL, NULL, 0, 1),"
+    "(2, 7, 1, '2014-02-02', 8, NULL, NULL, NULL, NULL, NULL, NULL),"
+    "(3, 8, 1, '2014-02-02', 8, NULL, NULL, NULL, NULL, NULL, NULL),"
+    "(11, 9, 1, '2014-02-02', 8, NULL, NULL, NULL, NULL, NULL, NULL),"
+    "(4, 4, 4, '2014-02-10', 1, 900, NULL, NULL, NULL, NULL, NULL),"
+    "(5, 4, 3, '2014-02-10', 0.25, 901, 3, NULL, NULL, NULL, NULL),"
+    // Remarks count only on a transfer.
+    "(7, 3, 13, '2014-02-20', 0.5, 900, NULL, NULL, 'uwaga', 1, 1),"
+    "(6, 4, 7, '2014-03-05', 2, 902, NULL, NULL, NULL, NULL, NULL),"
+    "(8, 5, 4, '2014-03-12', 0.75, 903, NULL, NULL, NULL, NULL, NULL),"
+    "(9, 11, 3, '2014-01-15', 0.1, 901, NULL, NULL, NULL, NULL, NULL),"
+    "(10, 4, 1, '2015-01-05', 1, NULL, NULL, NULL, NULL, NULL, NULL)",
+};
+
+// The paper card's lines by name.
+const char *const R1 = "Styczeń|||0,000|12/2014\nZakład B\nPrzywóz do RP\nPrzyjęcie od os. fiz.||||||Anna Nowak";
+const char *const R2 = "Styczeń|||0,000|7/2014||||||Anna Nowak";
+const char *const M1 = "Styczeń||||||||0,500|7\nPrzekazane os. fiz.|Anna Nowak";
+const char *const M9 = "Styczeń|||||0,100||D10|||Anna Nowak";
+const char *const R3 = "Luty|||1,500|Przywóz do RP||||||Anna Nowak";
+const char *const R4 = "Luty|2,000|||||||||Anna Nowak";
+const char *const M4 = "Luty|||||1,000|R3||||Anna Nowak";
+const char *const M5 = "Luty|||||0,250||D10||3|Anna Nowak";
+const char *const M7 = "Luty|||||0,500|||||Anna Nowak";
+const char *const R5 = "Marzec||3,000||||||||Anna Nowak";
+const char *const M6 = "Marzec|||||2,000|R1||||Anna Nowak";
+const char *const R10 = "Marzec||||||||||Anna Nowak";
+const char *const M8 = "Marzec|||||0,750|||||Anna Nowak";
+
+QStringList lines(std::initializer_list<const char *> names)
+{
+    QStringList result;
+    for (const char *name : names)
+        result.append(text(name));
+    return result;
+}
+
+} // namespace
+
+class tst_ArchiveWasteCard : public QObject
+{
+    Q_OBJECT
+
+private:
+    void fillRegister()
+    {
+        QStringList statements;
+        for (const char *statement : Register)
+            statements.append(text(statement));
+        QVERIFY(ModuleDatabase::run(statements));
+    }
+
+    static void setByMonth(bool on)
+    {
+        // As the user-settings dialog writes it.
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::WasteCardAlternative, on);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        setByMonth(false);
+        m_today.reset(new FixedToday(QDate(2015, 3, 15)));
+    }
+
+    void cleanup()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void cardsOfTheRegister()
+    {
+        fillRegister();
+        const Document::PageList pages = WasteCard(false).prepare(year2014());
+        QCOMPARE(CardFixtures::captions(pages),
+                 QStringList({QStringLiteral("Dokument 1: 150101"), QStringLiteral("Dokument 2: 010100")}));
+        const QString paper = pages.at(0).second;
+        QVERIFY(paper.startsWith(text("<table><tr><td width=\"50%\"><p bold=\"1\" align=\"center\">"
+                                      "KARTA EWIDENCJI ODPADU</p></td><td width=\"25%\"><p>Nr karty</p>"
+                                      "</td><td width=\"25%\"><p align=\"center\">od 01-01-2014 do "
+                                      "31-12-2014</p></td></tr>")));
+        QVERIFY(paper.contains(QStringLiteral("Kod odpadu: 150101</p>")));
+        QVERIFY(paper.contains(QStringLiteral("Rodzaj odpadu: Papier dawny</p>")));
+        QVERIFY(paper.contains(text("Procentowa zawartość PCB w odpadzie: </p>")));
+        QVERIFY(paper.contains(text("Posiadacz odpadów: Firma &lt;Eko&gt; & syn</p>")));
+        // The holder's fax in the address, the place of business beside it.
+        QVERIFY(paper.contains(QStringLiteral("<p>Faks służbowy</p><p>481234568</p>")));
+        QVERIFY(paper.contains(text("<p>Miejscowość</p><p>Łódź</p>")));
+        QCOMPARE(paper.count(QStringLiteral("<check checked=\"1\"/>")), 3);
+        QVERIFY(paper.endsWith(QStringLiteral("</tr></table>")));
+        QVERIFY(!paper.contains(QStringLiteral("SUMA")));
+
+        QCOMPARE(tableRows(paper), lines({R1, M9, R2, M1, R3, R4, M5, M4, M7, R5, M6, R10, M8}));
+        QCOMPARE(tableRows(pages.at(1).second),
+                 QStringList(QStringLiteral("Styczeń|||1,000|5||||||Anna Nowak")));
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("Rodzaj odpadu: Roztwory dawne</p>")));
+    }
+
+    void rowOrders_data()
+    {
+        QTest::addColumn<bool>("byMonth");
+        QTest::addColumn<QStringList>("expected");
+        // By date, a record before its managements of the day; or by month,
+        // each record beside its managements of that month.
+        QTest::newRow("by date") << false
+                                 << lines({R1, M9, R2, M1, R3, R4, M5, M4, M7, R5, M6, R10, M8});
+        QTest::newRow("by month") << true
+                                  << lines({M9, M1, R1, R2, R3, M7, R4, M5, M4, M6, R5, M8, R10});
+    }
+
+    void rowOrders()
+    {
+        QFETCH(bool, byMonth);
+        QFETCH(QStringList, expected);
+        fillRegister();
+        WasteCard card(false);
+        // The setting is read at every run.
+        setByMonth(!byMonth);
+        card.prepare(year2014());
+        setByMonth(byMonth);
+        QCOMPARE(tableRows(card.prepare(year2014()).first().second), expected);
+    }
+
+    void sums()
+    {
+        fillRegister();
+        Document::Values values = year2014();
+        values.insert(QStringLiteral("sum"), true);
+        const Document::PageList pages = WasteCard(false).prepare(values);
+        // Column 4 adds 0,000 + 0,000 + 1,500 as printed; the empty mass adds nothing.
+        QCOMPARE(tableRows(pages.at(0).second).last(),
+                 QStringLiteral("SUMA|2,000|3,000|1,500||4,600|||0,500||"));
+        QCOMPARE(tableRows(pages.at(1).second).last(),
+                 QStringLiteral("SUMA|0,000|0,000|1,000||0,000|||0,000||"));
+        QVERIFY(pages.at(1).second.endsWith(QStringLiteral("</tr></table>")));
+    }
+
+    void filters()
+    {
+        fillRegister();
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("INSERT INTO places (id, address, commune, district) VALUES "
+                               "(1, 'Polna <1>', 'Radom', 'radomski'), (2, 'Leśna 2', 'Iłża', 'radomski')"),
+                QStringLiteral("INSERT INTO regions (id, name) VALUES (1, 'Region A'), (2, 'Region B')"),
+                QStringLiteral("UPDATE industrial_wastes SET place_id=2, region_id=1 WHERE id IN (1, 6, 12)"),
+                QStringLiteral("UPDATE industrial_wastes SET place_id=1, region_id=2 WHERE id=4"),
+        }));
+        Document::Values values = year2014();
+        values.insert(QStringLiteral("places"), idList({2, 1}));
+        values.insert(QStringLiteral("regions"), idList({1}));
+        values.insert(QStringLiteral("filters"), true);
+        const Document::PageList pages = WasteCard(false).prepare(values);
+        QCOMPARE(pages.size(), 2);
+        const QString after = text("</table><p bold='1'>\n\nMiejsce przeznaczenia: </p>"
+                                   "<p>Leśna 2 Iłża radomski; </p><p>Polna &lt;1&gt; Radom radomski; </p>"
+                                   "<p bold='1'>\n\nObszar działalności: </p><p>Region A; </p>");
+        for (const auto &page : pages)
+            QVERIFY(page.second.endsWith(after));
+        // The record's place and region select it and its managements.
+        QCOMPARE(tableRows(pages.at(0).second), lines({R1, M1}));
+
+        // Filters asked for but none chosen: no paragraph.
+        values.insert(QStringLiteral("places"), idList({}));
+        values.insert(QStringLiteral("regions"), idList({}));
+        for (const auto &page : WasteCard(false).prepare(values))
+            QVERIFY(page.second.endsWith(QStringLiteral("</tr></table>")));
+
+        // Chosen but not asked for: filtered, no paragraph.
+        values.insert(QStringLiteral("places"), idList({1}));
+        values.insert(QStringLiteral("filters"), false);
+        const Document::PageList filtered = WasteCard(false).prepare(values);
+        QCOMPARE(CardFixtures::captions(filtered), QStringList(QStringLiteral("Dokument 1: 150101")));
+        QCOMPARE(tableRows(filtered.first().second), lines({R4, M5, M4, M6}));
+    }
+
+    void wasteFilter()
+    {
+        fillRegister();
+        Document::Values values = year2014();
+        values.insert(QStringLiteral("wastes"), idList({9000}));
+        QCOMPARE(CardFixtures::captions(WasteCard(false).prepare(values)),
+                 QStringList(QStringLiteral("Dokument 1: 010100")));
+    }
+
+    void nothingInThePeriod()
+    {
+        fillRegister();
+        Document::Values values = year2014();
+        values.insert(QStringLiteral("dateFrom"), QDate(2012, 1, 1));
+        values.insert(QStringLiteral("dateTo"), QDate(2012, 12, 31));
+        QVERIFY(WasteCard(false).prepare(values).isEmpty());
+    }
+
+    void missingDatesFromTheStartOfTheYear()
+    {
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
+                "originWeight) VALUES (1, 632, 5, '2015-02-01', 1), (2, 632, 5, '2014-12-31', 1)")}));
+        const Document::PageList pages = WasteCard(false).prepare({});
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.first().second.contains(QStringLiteral("od 01-01-2015 do 15-03-2015")));
+        QCOMPARE(tableRows(pages.first().second).size(), 1);
+        // After 2014 the waste's current name.
+        QVERIFY(pages.first().second.contains(QStringLiteral("Rodzaj odpadu: Opakowania z papieru i tektury")));
+    }
+
+    // Every PCB content is a card of exactly its own lines, NULL first; the
+    // waste's name follows the year of the earliest line.
+    void cardPerPcbContent()
+    {
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("UPDATE wastes SET oldName='Papier dawny' WHERE id=632"),
+                QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                               "originDate, originWeight, pcb) VALUES "
+                               "(1, 632, 5, '2015-01-10', 4, 1), (2, 632, 5, '2015-01-11', 3, 0.5), "
+                               "(3, 632, 5, '2015-01-12', 2, 0), (4, 632, 5, '2015-01-13', 1, NULL), "
+                               "(5, 632, 5, '2014-12-20', 5, 0.5)"),
+                QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                               "industrialWasteManagementType_id, date, weight) VALUES "
+                               "(1, 2, 13, '2015-01-20', 0.5)"),
+        }));
+        Document::Values values = {{QStringLiteral("dateFrom"), QDate(2014, 12, 1)},
+                                   {QStringLiteral("dateTo"), QDate(2015, 1, 31)}};
+        const QStringList expectedCaptions = {
+                QStringLiteral("Dokument 1: 150101"), QStringLiteral("Dokument 2: 150101"),
+                QStringLiteral("Dokument 3: 150101"), QStringLiteral("Dokument 4: 150101")};
+        const QList<QStringList> masses = {{"1,000"}, {"2,000"}, {"5,000", "3,000", "0,500"}, {"4,000"}};
+        const QStringList contents = {QString(), "0,00%", "0,50%", "1,00%"};
+        const QStringList names = {"Opakowania z papieru i tektury", "Opakowania z papieru i tektury",
+                                   "Papier dawny", "Opakowania z papieru i tektury"};
+
+        // The same with an eight-column table that another card made first.
+        for (const bool foreignTable : {false, true}) {
+            if (foreignTable) {
+                QVERIFY(ModuleDatabase::run({QStringLiteral(
+                        "CREATE TEMP TABLE IF NOT EXISTS 't__waste_card' ('user_id' INTEGER,"
+                        "'waste_id' INTEGER,'pcb' REAL,'iw_id' INTEGER,'iwm_id' INTEGER,"
+                        "'index_a' INTEGER,'index_b' DATE,'date' DATE)")}));
+            }
+            const Document::PageList pages = WasteCard(false).prepare(values);
+            QCOMPARE(CardFixtures::captions(pages), expectedCaptions);
+            for (int i = 0; i < pages.size(); ++i) {
+                QStringList printed;
+                for (const QString &row : tableRows(pages.at(i).second)) {
+                    const QStringList cells = row.split(QLatin1Char('|'));
+                    printed.append(cells.at(1).isEmpty() ? cells.at(5) : cells.at(1));
+                }
+                QCOMPARE(printed, masses.at(i));
+                QVERIFY(pages.at(i).second.contains(text("PCB w odpadzie: ") + contents.at(i)
+                                                    + QStringLiteral("</p>")));
+                QVERIFY(pages.at(i).second.contains(text("Rodzaj odpadu: ") + names.at(i)
+                                                    + QStringLiteral("</p>")));
+            }
+            QVERIFY(ModuleDatabase::run({QStringLiteral("DROP TABLE t__waste_card")}));
+        }
+    }
+
+    void firstInBothArchiveGroups()
+    {
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        Documents page;
+        const QHash<QString, QList<Document *>> groups = page.templates();
+        const auto *documents = dynamic_cast<WasteCard *>(
+                groups.value(QStringLiteral("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)")).value(0));
+        const auto *templates = dynamic_cast<WasteCard *>(
+                groups.value(QStringLiteral("A. Archiwalne szablony (do 31.12.2014)")).value(0));
+        QVERIFY(documents && templates);
+        QCOMPARE(documents->editor(), 0x131A1);
+        QCOMPARE(templates->editor(), 0);
+        for (const QList<Document *> &group : groups)
+            qDeleteAll(group);
+    }
+
+    // With no row in users the person's cell holds the single blank.
+    void withoutHolder()
+    {
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM users"),
+                QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                               "originDate, originWeight, extraA) VALUES "
+                               "(1, 632, 2, '2014-05-10', 1, '<pilne> & ważne')"),
+        }));
+        const Document::PageList pages = WasteCard(false).prepare(year2014());
+        QCOMPARE(tableRows(pages.first().second),
+                 QStringList(text("Maj|||1,000|&lt;pilne&gt; & ważne|||||| ")));
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_ArchiveWasteCard)
+#include "tst_archivewastecard.moc"

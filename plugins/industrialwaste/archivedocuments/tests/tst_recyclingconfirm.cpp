@@ -1,0 +1,98 @@
+#include "archivedocuments/RecyclingConfirm.h"
+#include "testing/DocumentPagePrint.h"
+
+#include "ConfirmationFixture.h"
+#include "ConfirmationRows.h"
+
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QScopedPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+const QDate First(2014, 1, 1);
+const QDate Last(2014, 12, 31);
+
+} // namespace
+
+class tst_RecyclingConfirm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(fillConfirmations());
+    }
+
+    void cleanup()
+    {
+        m_print.reset();
+        m_database.reset();
+    }
+
+    // Only waste accepted for recycling, in the recycling form's words and columns.
+    void documents()
+    {
+        RecyclingConfirm document(false);
+        const Document::PageList pages = document.prepare(periodOf(First, Last));
+        QCOMPARE(captionsOf(pages), QStringList({"Dokument 1", "Dokument 2"}));
+        const QString page = pages.first().second;
+        QVERIFY2(page.startsWith(document.confirmHeader(
+                         text("<p>A</p><p>przeznaczony dla przekazującego odpad do recyklingu</p>"), "001/2014",
+                         "Decyzja 1", "A <B> & C", "Polna 1\n00-001 Miasto", "111", "123", "Odzysk <S.A.>",
+                         text("Główna 12/4\n00-002 Gród"), "222", "456", First)),
+                 qPrintable(page));
+        QVERIFY(page.contains(text("<p>B</p><p>przeznaczony dla prowadzącego recykling</p>")));
+        QVERIFY(page.contains(text("<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony Środowiska</p>")));
+        QCOMPARE(page.count(QStringLiteral("<break/>")), 2);
+        QCOMPARE(confirmationRows(page, text("Dział 1.")),
+                 QStringList({"1|X 01|Odpad A|kg|3,00|R5", "2|X 02|Odpad B|kg|1,50|R3"}));
+        QCOMPARE(confirmationRows(page, text("Dział 2.")),
+                 QStringList({"Odpad A|3,00|0,00|0,00|0,00", "Odpad B|1,50|1,50|0,00|1,50"}));
+        QCOMPARE(confirmationRows(pages.at(1).second, text("Dział 1.")), QStringList({"1|X 02|Odpad B|kg|2,00|"}));
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Nr dokumentu</p><p>12'A</p>")));
+        // Its own table, apart from the recovery confirmation's.
+        QCOMPARE(ModuleDatabase::scalar(QStringLiteral("SELECT group_concat(name) FROM sqlite_temp_master WHERE "
+                                                       "type='table'")),
+                 QVariant(QStringLiteral("t__recycling_confirm")));
+    }
+
+    void recoveryOnly()
+    {
+        QVERIFY(RecyclingConfirm(false).prepare(periodOf(QDate(2014, 3, 1), QDate(2014, 3, 31))).isEmpty());
+    }
+
+    void printed()
+    {
+        m_print.reset(new DocumentPagePrint);
+        QCOMPARE(m_print->show(new RecyclingConfirm(false), periodOf(First, Last)), 2);
+        const QString file = m_folder.filePath(QStringLiteral("recykling.pdf"));
+        QVERIFY(m_print->exportPage(0, file));
+        QCOMPARE(ToolOutput::pdfPageCount(file), 3);
+        const QString printed = ToolOutput::pdfText(file);
+        QCOMPARE(printed.count(text("DOKUMENT POTWIERDZAJĄCY RECYKLING")), 3);
+        QVERIFY2(ToolOutput::inOrder(printed, {text("za 2014 rok"), text("Prowadzący recykling"),
+                                               text("Dział 1."), text("Dział 2."), text("Odpad B"),
+                                               text("jego recyklingu.")}),
+                 qPrintable(printed));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<DocumentPagePrint> m_print;
+};
+
+VESTRANO_TEST_MAIN(tst_RecyclingConfirm)
+#include "tst_recyclingconfirm.moc"

@@ -1,0 +1,340 @@
+#include "archivedocuments/TakeWasteCard.h"
+#include "archiveforms/ArchiveTransferPieces.h"
+#include "archiveforms/ComplexTakeWasteCard.h"
+#include "documents/Documents.h"
+#include "recoverylists/TakeMetal.h"
+#include "testing/ArchiveCardFixture.h"
+
+#include "DateEdit.h"
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ToolOutput.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+using namespace CardFixtures;
+using ArchiveCardFixture::Waste;
+using ArchiveCardFixture::march;
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+const char *const DocumentsGroup = "A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)";
+const char *const TemplatesGroup = "A. Archiwalne szablony (do 31.12.2014)";
+
+// The names of a group's documents, in list order; the documents are deleted.
+QStringList groupNames(const char *group)
+{
+    Documents page;
+    const QHash<QString, QList<Document *>> groups = page.templates();
+    QStringList names;
+    for (const Document *document : groups.value(text(group)))
+        names.append(document->name());
+    for (const auto &documents : groups)
+        qDeleteAll(documents);
+    return names;
+}
+
+} // namespace
+
+class tst_TakeWasteCard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ArchiveCardFixture::open(m_database));
+    }
+
+    void cleanup()
+    {
+        m_page.reset();
+        m_database.reset();
+    }
+
+    void frame()
+    {
+        TakeWasteCard card(false);
+        QCOMPARE(card.name(), QStringLiteral("Karta przekazania odpadu"));
+        QCOMPARE(card.orientation(), 0);
+        QCOMPARE(card.editor(), 0x23);
+        QCOMPARE(TakeWasteCard(true).editor(), 0);
+    }
+
+    // The blank card whatever the values, without touching the database.
+    void blankCard()
+    {
+        const Document::PageList pages = TakeWasteCard(true).prepare(march());
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
+        QCOMPARE(pages.first().second,
+                 text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>"
+                      "<table><tr><td width=\"60%\"><p>KARTA PRZEKAZANIA ODPADU</p></td>"
+                      "<td width=\"20%\"><p>Nr karty</p><p></p></td>"
+                      "<td width=\"20%\"><p>Rok ewidencji</p><p></p></td></tr></table>"
+                      "<table><tr>"
+                      "<td align='left' width=\"34%\"><p>Posiadacz odpadów, który przekazuje odpad</p>"
+                      "<p></p><p></p></td>"
+                      "<td align='left' width=\"33%\"><p>Transportujący odpad</p></td>"
+                      "<td align='left' width=\"33%\"><p>Posiadacz odpadów, który przyjmuje odpad</p></td>"
+                      "</tr><tr>"
+                      "<td align='left'><p>Adres</p></td><td align='left'><p>Adres</p><p></p><p></p></td>"
+                      "<td align='left'><p>Adres</p></td>"
+                      "</tr><tr>"
+                      "<td align='left'><p>Nr regon </p></td><td align='left'><p>Nr regon </p></td>"
+                      "<td align='left'><p>Nr regon <p></p><p></p></p></td>"
+                      "</tr>"
+                      "<tr><td colspan=\"3\"><p>Miejsce przeznaczenia odpadów</p><p></p><p></p></td></tr>"
+                      "<tr><td colspan=\"3\"><p>Rodzaj procesu przetwarzania, któremu powinien zostać "
+                      "poddany odpad</p></td></tr></table>"
+                      "<table padding=\"10\" border=\"1\" width=\"100%\"><tr>"
+                      "<td width=\"50%\"><p>Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub "
+                      "recykling</p></td>"
+                      "<td align=\"center\" width=\"25%\"><p bold=\"1\">TAK</p><check checked=\"0\"/></td>"
+                      "<td align=\"center\" width=\"25%\"><p bold=\"1\">NIE</p><check checked=\"0\"/></td>"
+                      "</tr></table>"
+                      "<table><tr><td width=\"25%\"><p>Kod odpadu</p><p><p></p><p></p></p></td>"
+                      "<td width=\"75%\"><p>Rodzaj odpadu</p><p></p></td></tr></table>"
+                      "<table><tr><td width=\"34%\"><p>Data/miesiąc</p></td>"
+                      "<td width=\"33%\"><p>Masa przekazanych odpadów [Mg]</p></td>"
+                      "<td width=\"33%\"><p>Numer rejestracyjny pojazdu, przyczepy lub naczepy</p></td></tr>"
+                      "<tr><td><p align='center'><p></p><p></p></p></td><td><p align='center'></p></td>"
+                      "<td><p align='center'></p></td></tr>")
+                         + ArchiveTransferPieces::archiveSignatureRow());
+        QVERIFY(!ModuleDatabase::scalar(QStringLiteral("SELECT name FROM sqlite_temp_master")).isValid());
+    }
+
+    // One card per consignment: a transfer before a receipt of the same
+    // waste, holder and day; the parties change places between the two.
+    void cardsOfMarch()
+    {
+        const Document::PageList pages = TakeWasteCard(false).prepare(march());
+        QCOMPARE(captions(pages), QStringList({"Dokument 1: 010100", "Dokument 2: 010100", "Dokument 3: 010100",
+                                               "Dokument 4: 010100"}));
+        QVERIFY(pages.at(0).second.startsWith(ArchiveTransferPieces::archiveTakeCardHeader(
+                "<p>Firma</p>", "<p>Polna 5/4\n00-950 Warszawa</p>", "111", "<p></p>", "<p>\n </p>", "",
+                "<p>A &lt;B&gt; & C</p>", text("<p>Leśna 2\n01-001 Łódź</p>"), "777", "", 2014,
+                text("<p>Składowa 1\nGmina Kutno\nkutnowski</p>"))));
+        QVERIFY(pages.at(0).second.endsWith(ArchiveTransferPieces::recoveryRequest(1)
+                                            + ArchiveTransferPieces::archiveWasteCodeTable("010100", "Stara nazwa")
+                                            + ArchiveTransferPieces::archiveTakeMassHead()
+                                            + ArchiveTransferPieces::centeredRow3("05/03", "4,000", "")
+                                            + ArchiveTransferPieces::archiveSignatureRow()));
+        QVERIFY(pages.at(1).second.startsWith(ArchiveTransferPieces::archiveTakeCardHeader(
+                "<p>A &lt;B&gt; & C</p>", text("<p>Leśna 2\n01-001 Łódź</p>"), "777", text("<p>Przewoźnik</p>"),
+                text("<p>Długa 8\n02-002 Kutno</p>"), "888", "<p>Firma</p>", "<p>Polna 5/4\n00-950 Warszawa</p>",
+                "111", "12/2014", 2014, QString())));
+        QVERIFY(pages.at(1).second.endsWith(ArchiveTransferPieces::recoveryRequest(0)
+                                            + ArchiveTransferPieces::archiveWasteCodeTable("010100", "Stara nazwa")
+                                            + ArchiveTransferPieces::archiveTakeMassHead()
+                                            + ArchiveTransferPieces::centeredRow3("05/03", "1,500", "wa 123")
+                                            + ArchiveTransferPieces::archiveSignatureRow()));
+        QVERIFY(pages.at(2).second.contains(ArchiveTransferPieces::centeredRow3("15/03", "2,250", " WA 123 ")));
+        QVERIFY(pages.at(3).second.contains(ArchiveTransferPieces::centeredRow3("31/03", "", "WA 123,KR 9")));
+    }
+
+    void cardNumber_data()
+    {
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both parts") << "numberA=12, numberB='2014'" << "12/2014";
+        QTest::newRow("second part alone") << "numberA=NULL, numberB='K7'" << "K7";
+        QTest::newRow("first part alone") << "numberA=12, numberB=''" << "12";
+        QTest::newRow("none") << "numberA=NULL, numberB=NULL" << "";
+        QTest::newRow("markup") << "numberA=NULL, numberB='<7>'" << "&lt;7&gt;";
+    }
+
+    void cardNumber()
+    {
+        QFETCH(QString, numbers);
+        QFETCH(QString, expected);
+        QVERIFY(ModuleDatabase::run({QStringLiteral("UPDATE industrial_wastes SET %1 WHERE id=1").arg(numbers)}));
+        const Document::PageList pages = TakeWasteCard(false).prepare(period(QDate(2014, 3, 5), QDate(2014, 3, 5)));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Nr karty</p><p>%1</p>").arg(expected)));
+    }
+
+    // The year and the waste's name follow each consignment's own date.
+    void yearAndWasteName()
+    {
+        QVERIFY(ModuleDatabase::run({registerEntry(20, Waste, 2, "2015-03-05", 7, ", originWeight|, 1"),
+                                     registerEntry(21, Waste, 2, "2014-03-1", 7, ", originWeight|, 2")}));
+        const Document::PageList pages = TakeWasteCard(false).prepare(period(QDate(2014, 3, 1), QDate(2015, 3, 31)));
+        QCOMPARE(pages.size(), 6);
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Rok ewidencji</p><p>2014</p>")));
+        QVERIFY(pages.at(1).second.contains(QStringLiteral("<p>Stara nazwa</p>")));
+        // "2014-03-1", sorted as stored, reads as no date: the year and the
+        // date stay empty.
+        QVERIFY(pages.at(2).second.contains(QStringLiteral("<p>Rok ewidencji</p><p></p>")));
+        QVERIFY(pages.at(2).second.contains(ArchiveTransferPieces::centeredRow3("", "2,000", "")));
+        const QString next = pages.at(5).second;
+        QVERIFY(next.contains(QStringLiteral("<p>Rok ewidencji</p><p>2015</p>")));
+        QVERIFY(next.contains(QStringLiteral("<p>Nowa nazwa</p>")));
+        QVERIFY(next.contains(ArchiveTransferPieces::centeredRow3("05/03", "1,000", "")));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QList<int>>("owners");
+        QTest::addColumn<int>("cards");
+        QTest::newRow("every owner") << QList<int>() << 4;
+        QTest::newRow("holder 7") << QList<int>{7} << 4;
+        QTest::newRow("carrier 8") << QList<int>{8} << 3;
+        QTest::newRow("another owner") << QList<int>{1} << 0;
+    }
+
+    void filters()
+    {
+        QFETCH(QList<int>, owners);
+        QFETCH(int, cards);
+        Document::Values values = march();
+        values.insert(QStringLiteral("owners"), QVariant::fromValue(owners));
+        QCOMPARE(TakeWasteCard(false).prepare(values).size(), cards);
+    }
+
+    void completedPeriod_data()
+    {
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QStringList>("dates");
+        // Today is 20 March 2014.
+        QTest::newRow("no dates: from 1 January to today")
+                << Document::Values() << QStringList({"05/03", "05/03", "15/03"});
+        QTest::newRow("only the start: to today")
+                << period(QDate(2014, 3, 10), QDate()) << QStringList({"15/03"});
+        QTest::newRow("reversed dates") << period(QDate(2014, 3, 31), QDate(2014, 3, 6))
+                                        << QStringList({"15/03", "31/03"});
+    }
+
+    void completedPeriod()
+    {
+        QFETCH(Document::Values, values);
+        QFETCH(QStringList, dates);
+        FixedToday today(QDate(2014, 3, 20));
+        const Document::PageList pages = TakeWasteCard(false).prepare(values);
+        QCOMPARE(pages.size(), dates.size());
+        for (int i = 0; i < dates.size(); ++i)
+            QVERIFY(pages.at(i).second.contains(QStringLiteral("<td><p align='center'>%1</p></td>").arg(dates.at(i))));
+    }
+
+    // Each card makes its working table anew, whatever ran before it.
+    void ownWorkingTable()
+    {
+        const Document::PageList single = TakeWasteCard(false).prepare(march());
+        const Document::PageList collective = ComplexTakeWasteCard().prepare(march());
+        QCOMPARE(single.size(), 4);
+        QCOMPARE(collective.size(), 2);
+
+        QVERIFY(ModuleDatabase::run({QStringLiteral(
+                "DROP TABLE t__complex_take_waste_card"), QStringLiteral(
+                "CREATE TEMP TABLE t__complex_take_waste_card (user_id INTEGER, ownerB_id INTEGER, "
+                "waste_id INTEGER, originDate DATE, industrialWasteOperationType_id INTEGER, originWeight REAL, "
+                "numberB TEXT, numberA TEXT, carNumber TEXT, commentk TEXT, commentkk TEXT, ownerA_id INTEGER, "
+                "place_id INTEGER, otherConfirm INTEGER, id INTEGER, a TEXT, b TEXT, c TEXT, d TEXT, e TEXT, "
+                "f TEXT)")}));
+        QCOMPARE(ComplexTakeWasteCard().prepare(march()), collective);
+        QCOMPARE(TakeWasteCard(false).prepare(march()), single);
+        QCOMPARE(ComplexTakeWasteCard().prepare(march()), collective);
+    }
+
+    void printed()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("karta.pdf"));
+        MessageAnswers answers;
+        Documents page;
+        page.lastPage(new TakeWasteCard(false), march());
+        auto *list = page.findChild<QListWidget *>();
+        QCOMPARE(list->count(), 4);
+        list->setCurrentRow(1);
+        QVERIFY(page.exportTo(file, QString()));
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        QVERIFY(!ToolOutput::landscape(file));
+        const QString printed = ToolOutput::pdfText(file, false);
+        QVERIFY2(ToolOutput::inOrder(printed,
+                                     {text("KARTA PRZEKAZANIA ODPADÓW"), QStringLiteral("12/2014"),
+                                      QStringLiteral("A <B> & C"), text("Przewoźnik"), QStringLiteral("Firma"),
+                                      QStringLiteral("010100"), QStringLiteral("Stara nazwa"),
+                                      text("Data/miesiąc"), QStringLiteral("05/03"), QStringLiteral("1,500"),
+                                      QStringLiteral("wa 123"), text("data, pieczęć i podpis")}),
+                 qPrintable(printed));
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+    void listedInTheArchiveGroups()
+    {
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        const QStringList documents = groupNames(DocumentsGroup);
+        const int metal = documents.indexOf(TakeMetal().name());
+        QVERIFY2(metal > 0, qPrintable(documents.join(QLatin1Char(','))));
+        QCOMPARE(documents.at(metal - 1), QStringLiteral("Karta przekazania odpadu"));
+        QCOMPARE(documents.at(metal + 1), text("Zbiorcza karta przekazania odpadów"));
+        QVERIFY(groupNames(TemplatesGroup).contains(QStringLiteral("Karta przekazania odpadu")));
+
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, false);
+        QVERIFY(groupNames(DocumentsGroup).isEmpty());
+        QVERIFY(groupNames(TemplatesGroup).isEmpty());
+    }
+
+    // The way a person goes: a card in the tree, its form, the pages.
+    void chosenOnTheDocumentPage()
+    {
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        MessageAnswers answers;
+        m_page.reset(new Documents);
+        m_page->show();
+        QVERIFY(choose(DocumentsGroup, text("Zbiorcza karta przekazania odpadów")));
+        for (const char *name : {"groupWastes", "groupOwners", "groupTwoDate"})
+            QVERIFY2(m_page->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
+        m_page->findChild<DateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2014, 3, 1));
+        m_page->findChild<DateEdit *>(QStringLiteral("dateTo"))->setDate(QDate(2014, 3, 31));
+        m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+        auto *list = m_page->findChild<QListWidget *>();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->count(), 2);
+        QVERIFY(m_page->content(0).contains(text("ZBIORCZA KARTA PRZEKAZANIA ODPADÓW")));
+
+        // The blank card goes straight to its page.
+        m_page.reset(new Documents);
+        m_page->show();
+        QVERIFY(choose(TemplatesGroup, QStringLiteral("Karta przekazania odpadu")));
+        list = m_page->findChild<QListWidget *>();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Szablon"));
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+private:
+    // Picks the document of the group in the tree and goes on.
+    bool choose(const char *group, const QString &name)
+    {
+        auto *tree = m_page->findChild<QTreeView *>();
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, name, -1,
+                                                           Qt::MatchExactly | Qt::MatchRecursive);
+        for (const QModelIndex &index : found) {
+            if (index.parent().data().toString() == text(group)) {
+                tree->setCurrentIndex(index);
+                m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<Documents> m_page;
+};
+
+VESTRANO_TEST_MAIN(tst_TakeWasteCard)
+#include "tst_takewastecard.moc"

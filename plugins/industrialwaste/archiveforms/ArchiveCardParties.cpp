@@ -1,0 +1,75 @@
+#include "ArchiveCardParties.h"
+
+#include "HouseNumber.h"
+#include "Markup.h"
+
+namespace {
+
+// A column of the record as text safe for markup; "" for a missing column.
+QString column(const QSqlRecord &record, const char *name)
+{
+    return Markup::escape(record.value(QLatin1String(name)).toString());
+}
+
+QString paragraph(const QString &text)
+{
+    return QStringLiteral("<p>") + text + QStringLiteral("</p>");
+}
+
+} // namespace
+
+ArchiveCardParties ArchiveCardParties::of(bool transfer, const QSqlRecord &keeper,
+                                          const QSqlRecord &transporter, const QSqlRecord &holder,
+                                          const QSqlRecord &place)
+{
+    const QString keeperTexts[] = {keeperName(keeper), keeperAddress(keeper), column(keeper, "baseRegon")};
+    const QString holderTexts[] = {ownerName(holder), ownerAddress(holder), column(holder, "regonNumber")};
+    const QString *sender = transfer ? keeperTexts : holderTexts;
+    const QString *receiver = transfer ? holderTexts : keeperTexts;
+
+    ArchiveCardParties parties;
+    parties.senderName = sender[0];
+    parties.senderAddress = sender[1];
+    parties.senderRegon = sender[2];
+    parties.carrierName = ownerName(transporter);
+    parties.carrierAddress = ownerAddress(transporter);
+    parties.carrierRegon = column(transporter, "regonNumber");
+    parties.receiverName = receiver[0];
+    parties.receiverAddress = receiver[1];
+    parties.receiverRegon = receiver[2];
+    parties.destination = destinationText(place);
+    return parties;
+}
+
+QString ArchiveCardParties::keeperName(const QSqlRecord &keeper)
+{
+    return paragraph(column(keeper, "baseName"));
+}
+
+QString ArchiveCardParties::keeperAddress(const QSqlRecord &keeper)
+{
+    const QString number = HouseNumber::join(keeper.value(QStringLiteral("baseLocaleNumberA")).toString(),
+                                             keeper.value(QStringLiteral("baseLocaleNumberB")).toString());
+    return paragraph(column(keeper, "baseStreet") + QLatin1Char(' ') + Markup::escape(number)
+                     + QLatin1Char('\n') + column(keeper, "baseCode") + QLatin1Char(' ')
+                     + column(keeper, "baseCity"));
+}
+
+QString ArchiveCardParties::ownerName(const QSqlRecord &owner)
+{
+    return paragraph(column(owner, "name"));
+}
+
+QString ArchiveCardParties::ownerAddress(const QSqlRecord &owner)
+{
+    return paragraph(column(owner, "street") + QLatin1Char('\n') + column(owner, "postalCode")
+                     + QLatin1Char(' ') + column(owner, "city"));
+}
+
+QString ArchiveCardParties::destinationText(const QSqlRecord &place)
+{
+    if (place.isEmpty())
+        return QString();
+    return paragraph(column(place, "address") + QLatin1Char('\n') + column(place, "commune")
+                     + QLatin1Char('\n') + column(place, "district"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSqlRecord>
+#include <QString>
+
+// The parties and the destination of an archive transfer card as the card
+// header takes them: names, addresses and the destination as paragraphs,
+// REGON numbers as plain text, every record text made safe for markup.
+struct ArchiveCardParties
+{
+    QString senderName;
+    QString senderAddress;
+    QString senderRegon;
+    QString carrierName;
+    QString carrierAddress;
+    QString carrierRegon;
+    QString receiverName;
+    QString receiverAddress;
+    QString receiverRegon;
+    QString destination;
+
+    // The parties of a card: a transfer (operation type 1) goes from the
+    // record keeper to the other holder, a receipt the other way round; the
+    // transporter always stands in the middle.
+    static ArchiveCardParties of(bool transfer, const QSqlRecord &keeper, const QSqlRecord &transporter,
+                                 const QSqlRecord &holder, const QSqlRecord &place);
+
+    // "<p>name</p>" of the record keeper (a users row).
+    static QString keeperName(const QSqlRecord &keeper);
+    // "<p>street house/flat\npostcode city</p>" of the record keeper.
+    static QString keeperAddress(const QSqlRecord &keeper);
+    // "<p>name</p>" of an owner.
+    static QString ownerName(const QSqlRecord &owner);
+    // "<p>street\npostcode city</p>" of an owner.
+    static QString ownerAddress(const QSqlRecord &owner);
+    // "<p>address\ncommune\ndistrict</p>" of a place; "" without a place row.
+    static QString destinationText(const QSqlRecord &place);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Document.h"
+
+// The archive record card of end-of-life vehicles: the header with the
+// operator's kind, the operator's address and place of business, the row of
+// activities, and the monthly tables of vehicles collected and of the waste
+// from their dismantling. Printed as a blank template; the data mode fills
+// the company data of the program user and the period.
+class CarWithdraw : public Document
+{
+public:
+    // With the flag, the empty form "Szablon"; without it, "Dokument".
+    explicit CarWithdraw(const bool &blank);
+
+    QString name() const override;
+    int orientation() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The heading and the header table: card number, period, the kind of
+    // operator as two check boxes, the waste labels and the operator.
+    QString vehicleCardHeader(const QString &cardNumber, const QDate &dateFrom, const QDate &dateTo,
+                              const QString &operatorText, const bool &dismantlingStation,
+                              const bool &collectionPoint) const;
+    // Opens the collection table "Zbieranie" (nine columns) and writes its
+    // head; the caller adds the rows and "</table>".
+    QString vehicleCollectionTableHead() const;
+    // Opens the processing table "Przetwarzanie" (twelve columns) and writes
+    // its head; the caller adds the rows and "</table>".
+    QString vehicleProcessingTableHead() const;
+
+private:
+    bool m_blank;
+};

@@ -1,0 +1,154 @@
+#include "ComplexTakeWasteCard.h"
+
+#include "ArchiveCardParties.h"
+#include "ArchiveTransferPieces.h"
+#include "collectivecards/CollectiveTransferCard.h"
+#include "transfercards/CardRecords.h"
+#include "transfercards/Consignments.h"
+
+#include "Markup.h"
+#include "Message.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+#include <set>
+
+namespace {
+
+// The key columns of a card in the order the numbering query binds them.
+const char *const CardKeys[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"};
+
+} // namespace
+
+QString ComplexTakeWasteCard::name() const
+{
+    return QString::fromUtf8("Zbiorcza karta przekazania odpadów");
+}
+
+int ComplexTakeWasteCard::editor() const
+{
+    return 0x23;
+}
+
+QString ComplexTakeWasteCard::numberingMessage()
+{
+    return QString::fromUtf8("Program nie mógł nadać numerów wszystkim dokumentom. Aby nadać numer należy "
+                             "ujednolicić dane w polach \"nr karty przekazania odpadu\".");
+}
+
+Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+    fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
+
+    PageList pages;
+    QSqlQuery groups;
+    groups.setForwardOnly(true);
+    // NULL and 0 in a key column are one card, on the cards and in their
+    // numbering alike.
+    if (!Sql::exec(groups, QStringLiteral(
+                "SELECT *, SUM(originWeight) as sumWeight, strftime('%Y',originDate) as year FROM "
+                "t__complex_take_waste_card GROUP BY ifnull(waste_id,0), year, ifnull(user_id,0), "
+                "ifnull(ownerA_id,0), ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, ifnull(place_id,0) "
+                "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id")))
+        return pages;
+
+    QSqlQuery records;
+    records.setForwardOnly(true);
+    records.prepare(QStringLiteral(
+            "SELECT carNumber, numberA, numberB FROM t__complex_take_waste_card WHERE ifnull(waste_id,0)=? "
+            "AND ifnull(user_id,0)=? AND ifnull(ownerA_id,0)=? AND ifnull(ownerB_id,0)=? AND "
+            "ifnull(otherConfirm,0)=? AND (strftime('%Y',originDate))=? AND type=? AND ifnull(place_id,0)=? "));
+    CardRecords lookUps;
+    bool numbersDiffer = false;
+    while (groups.next()) {
+        const QSqlRecord group = groups.record();
+        int position = 0;
+        for (const char *key : CardKeys)
+            records.bindValue(position++, group.value(QLatin1String(key)).toInt());
+        records.bindValue(position++, group.value(QStringLiteral("year")).toString());
+        records.bindValue(position++, group.value(QStringLiteral("type")).toInt());
+        records.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
+        std::set<QString> vehicles;
+        const QStringList numbers = CollectiveTransferCard::cardNumbers(records, vehicles);
+        if (numbers.size() > 1)
+            numbersDiffer = true;
+        QStringList vehicleTexts;
+        for (const QString &vehicle : vehicles)
+            vehicleTexts.append(Markup::escape(vehicle));
+
+        const QSqlRecord wasteRecord = lookUps.waste(group.value(QStringLiteral("waste_id")));
+        const bool transfer = group.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
+        const ArchiveCardParties parties = ArchiveCardParties::of(
+                transfer, lookUps.user(group.value(QStringLiteral("user_id"))),
+                lookUps.owner(group.value(QStringLiteral("ownerA_id"))),
+                lookUps.owner(group.value(QStringLiteral("ownerB_id"))),
+                lookUps.place(group.value(QStringLiteral("place_id"))));
+        const QString cardNumber = numbers.size() == 1 ? Markup::escape(numbers.constFirst()) : QString();
+
+        const QString body =
+                ArchiveTransferPieces::archiveCollectiveCardHeader(
+                        parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
+                        parties.carrierAddress, parties.carrierRegon, parties.receiverName,
+                        parties.receiverAddress, parties.receiverRegon, cardNumber, from.year(),
+                        parties.destination)
+                + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
+                + ArchiveTransferPieces::archiveWasteCodeTable(
+                        Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
+                        Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
+                + ArchiveTransferPieces::archiveMassTableHead()
+                + ArchiveTransferPieces::centeredRow3(l(QStringLiteral("od %1 do %2"), from, to),
+                                                      d(group.value(QStringLiteral("sumWeight")), true),
+                                                      vehicleTexts.join(QStringLiteral(", ")))
+                + ArchiveTransferPieces::archiveSignatureRow();
+        pages.append({l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                        wasteRecord.value(QStringLiteral("code")).toString()),
+                      body});
+    }
+    if (numbersDiffer) {
+        Message::Request request;
+        request.icon = QMessageBox::Information;
+        request.title = QStringLiteral("Vestrano");
+        request.text = numberingMessage();
+        request.buttons = QMessageBox::Ok;
+        Message::show(nullptr, request);
+    }
+    return pages;
+}
+
+void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
+                                            const QString &ownerFilter)
+{
+    // The table of the single cards with the direction of each record
+    // added: 0 a transfer, 1 a receipt.
+    Consignments::fillWorkingTable(
+            QStringLiteral(
+                    "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                    "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+                    "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,"
+                    "'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,'type' INTEGER)"),
+            QStringLiteral(
+                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 end from "
+                    "industrial_wastes x WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
+                    "(2,8,9,10,11) and originDate between date('%1') AND date('%2') %3 %4"),
+            QStringLiteral(
+                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
+                    "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+                    "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+                    "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
+                    "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
+                    "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+                    "date('%1') AND date('%2') %3 %4"),
+            from, to, wasteFilter, ownerFilter);
+}

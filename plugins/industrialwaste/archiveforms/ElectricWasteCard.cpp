@@ -1,0 +1,342 @@
+#include "ElectricWasteCard.h"
+
+#include "CardActivities.h"
+#include "transfercards/Consignments.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+#include "Variants.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString holderTitle()
+{
+    return text("Adres posiadacza odpadów");
+}
+
+QString placeTitle()
+{
+    return text("Miejsce prowadzenia działalności");
+}
+
+// A key column as text, with NULL apart from every id.
+QString keyPart(const QVariant &value)
+{
+    return Variants::isNull(value) ? QStringLiteral("-") : QString::number(value.toLongLong());
+}
+
+// An id for a bound value: NULL stays NULL, so that "IS" matches it.
+QVariant boundId(const QVariant &value)
+{
+    return Variants::isNull(value) ? QVariant() : QVariant(value.toLongLong());
+}
+
+// Transfer to another holder, disposal, recovery or recycling; the rest is
+// kept as the holder's own management.
+enum ManagementType { Transfer = 1, Disposal = 3, Recovery = 4 };
+
+} // namespace
+
+ElectricWasteCard::ElectricWasteCard(const bool &blank)
+    : m_blank(blank)
+{
+}
+
+QString ElectricWasteCard::name() const
+{
+    return text("Karta ewidencji zużytego sprzętu elektrycznego i elektronicznego");
+}
+
+int ElectricWasteCard::orientation() const
+{
+    return 1;
+}
+
+int ElectricWasteCard::editor() const
+{
+    return m_blank ? 0 : 0x21;
+}
+
+Document::PageList ElectricWasteCard::prepare(const Values &values)
+{
+    if (m_blank)
+        return {Page(QStringLiteral("Szablon"), blankCard())};
+
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+
+    // A card per waste, kind of equipment and user, in the order of their
+    // first records.
+    QSqlQuery records;
+    records.prepare(QStringLiteral("SELECT waste_id, electronicProduct_id, user_id FROM industrial_wastes "
+                                   "WHERE ifnull(template,0)=0 AND electronicProduct_id IS NOT NULL "
+                                   "AND originDate>=? AND originDate<=? ")
+                    + Consignments::wasteFilter(values)
+                    + QStringLiteral("ORDER BY waste_id, electronicProduct_id, id"));
+    records.addBindValue(from.toString(Qt::ISODate));
+    records.addBindValue(to.toString(Qt::ISODate));
+    PageList pages;
+    if (!Sql::exec(records))
+        return pages;
+    QList<CardKey> keys;
+    QSet<QString> opened;
+    while (records.next()) {
+        const CardKey key{records.value(0), records.value(1), records.value(2)};
+        const QString keyText = keyPart(key.waste) + QLatin1Char('|') + keyPart(key.kind)
+                + QLatin1Char('|') + keyPart(key.user);
+        if (opened.contains(keyText))
+            continue;
+        opened.insert(keyText);
+        keys.append(key);
+    }
+    for (const CardKey &key : std::as_const(keys))
+        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)), card(key, from, to)));
+    return pages;
+}
+
+QString ElectricWasteCard::blankCard() const
+{
+    // Two empty lines for each value written by hand.
+    const QString hand = QStringLiteral("<p></p><p></p>");
+    const QString empty = QStringLiteral("");
+    QString body = equipmentCardHeader(hand, hand, hand, hand, hand, hand, QDate(), QDate());
+    body += equipmentCardAddress(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
+                                 empty);
+    body += equipmentCardAddress(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty,
+                                 empty);
+    body += CardActivities::row(*this, QSqlRecord());
+    body += equipmentCollectionTableHead();
+    for (int row = 0; row < 3; ++row)
+        body += equipmentCollectionRow(empty, empty, empty, empty, empty, empty, empty, empty);
+    body += TableMarkup::tableClose();
+    body += equipmentProcessingTableHead();
+    for (int row = 0; row < 3; ++row)
+        body += TableMarkup::plainRow(QVariantList(13, empty));
+    body += TableMarkup::tableClose();
+    return body;
+}
+
+QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDate &to) const
+{
+    const QSqlRecord waste = Document::waste(key.waste.toInt());
+    const QSqlRecord kind = electronicProduct(key.kind.toInt());
+    const QSqlRecord group = electronicProduct(kind.value(QStringLiteral("parent_id")).toInt());
+    const QSqlRecord holder = user(key.user.toInt());
+    const auto field = [&holder](const char *column) {
+        return holder.value(QLatin1String(column));
+    };
+    const QString kindText = l(QStringLiteral("%1 %2"), kind.value(QStringLiteral("index")),
+                               kind.value(QStringLiteral("name")));
+    const QString groupText = l(QStringLiteral("%1 %2"), group.value(QStringLiteral("index")),
+                                group.value(QStringLiteral("name")));
+    const QString person = l(QStringLiteral("%1 %2"), field("personFirstName"), field("personSecondName"));
+
+    QString body = equipmentCardHeader(Markup::escape(field("baseName")), Markup::escape(field("baseNumber")),
+                                       Markup::escape(waste.value(QStringLiteral("code"))),
+                                       Markup::escape(waste.value(QStringLiteral("name"))),
+                                       Markup::escape(kindText), Markup::escape(groupText), from, to);
+    body += equipmentCardAddress(holderTitle(), field("baseProvince"), field("baseCommune"),
+                                 field("baseCity"), field("basePhone"), field("baseFax"),
+                                 field("baseStreet"), field("baseLocaleNumberA"),
+                                 field("baseLocaleNumberB"), field("baseCode"));
+    body += equipmentCardAddress(placeTitle(), field("placeProvince"), field("placeCommune"),
+                                 field("placeCity"), field("placePhone"), field("placeFax"),
+                                 field("placeStreet"), field("placeLocaleNumberA"),
+                                 field("placeLocaleNumberB"), field("placeCode"));
+    body += CardActivities::row(*this, holder);
+    // The card lists no collection: its table stands with its head only.
+    body += equipmentCollectionTableHead() + TableMarkup::tableClose();
+    body += equipmentProcessingTableHead() + processingRows(key, from, to, person)
+            + TableMarkup::tableClose();
+    return body;
+}
+
+QString ElectricWasteCard::processingRows(const CardKey &key, const QDate &from, const QDate &to,
+                                          const QString &person) const
+{
+    // "IS" lets a record without waste or user still find its card.
+    QSqlQuery records;
+    records.prepare(QStringLiteral("SELECT id FROM industrial_wastes WHERE originDate>=? AND originDate<=? "
+                                   "AND waste_id IS ? AND ifnull(template,0)=0 "
+                                   "AND electronicProduct_id IS ? AND user_id IS ? "
+                                   "ORDER BY originDate ASC, id ASC"));
+    records.addBindValue(from.toString(Qt::ISODate));
+    records.addBindValue(to.toString(Qt::ISODate));
+    records.addBindValue(boundId(key.waste));
+    records.addBindValue(boundId(key.kind));
+    records.addBindValue(boundId(key.user));
+    QString rows;
+    if (!Sql::exec(records))
+        return rows;
+    QSqlQuery entries;
+    entries.prepare(QStringLiteral("SELECT * FROM industrial_waste_electronics WHERE industrialWaste_id=? "
+                                   "ORDER BY date ASC, id ASC"));
+    while (records.next()) {
+        entries.addBindValue(records.value(0).toLongLong());
+        if (!Sql::exec(entries))
+            continue;
+        while (entries.next())
+            rows += managementRows(entries.record(), person);
+    }
+    return rows;
+}
+
+QString ElectricWasteCard::managementRows(const QSqlRecord &entry, const QString &person) const
+{
+    // One group per type, card number, method and calendar month.
+    QSqlQuery groups;
+    groups.prepare(QStringLiteral(
+            "SELECT strftime('%Y-%m',`date`) AS month, SUM(weight) AS sumWeight, "
+            "SUM(weightPartA) AS sumWeightPartA, SUM(weightPartB) AS sumWeightPartB, * "
+            "FROM industrial_waste_managements WHERE industrialWasteElectronic_id=? "
+            "GROUP BY industrialWasteManagementType_id, otherNumberA, otherNumberB, "
+            "neutralizationMethod_id, month "
+            "ORDER BY neutralizationMethod_id, date ASC, otherNumberB ASC, otherNumberA ASC"));
+    groups.addBindValue(entry.value(QStringLiteral("id")).toLongLong());
+    QString rows;
+    if (!Sql::exec(groups))
+        return rows;
+    const QSqlRecord waste = Document::waste(entry.value(QStringLiteral("waste_id")).toInt());
+    const QVariant produced = entry.value(QStringLiteral("weight"));
+    bool first = true;
+    while (groups.next()) {
+        const auto value = [&groups](const char *column) {
+            return groups.value(QLatin1String(column));
+        };
+        const int type = value("industrialWasteManagementType_id").toInt();
+        const QString date = value("date").toString();
+        const QString method = (type == Recovery || type == Disposal)
+                ? simpleValue(QStringLiteral("neutralization_methods"), QStringLiteral("name"),
+                              value("neutralizationMethod_id").toInt()).toString()
+                : QString();
+        QString cardNumber = l(QStringLiteral("%1/%2"), value("otherNumberA"), value("otherNumberB"));
+        if (cardNumber == QLatin1String("/"))
+            cardNumber.clear();
+        rows += TableMarkup::plainRow({
+                monthName(QDate::fromString(date, Qt::ISODate).month()),
+                first ? waste.value(QStringLiteral("code")) : QVariant(),
+                first ? waste.value(QStringLiteral("name")) : QVariant(),
+                first && !Variants::isNull(produced) ? QVariant(produced.toDouble()) : QVariant(),
+                type != Transfer ? d(value("sumWeight"), true) : QString(),
+                type == Recovery ? method : QString(),
+                type == Disposal ? method : QString(),
+                d(value("sumWeightPartA"), true),
+                d(value("sumWeightPartB"), true),
+                type == Transfer ? date : QString(),
+                type == Transfer ? d(value("sumWeight"), true) : QString(),
+                cardNumber,
+                person,
+        });
+        first = false;
+    }
+    return rows;
+}
+
+QString ElectricWasteCard::equipmentCardHeader(const QVariant &processorName,
+                                               const QVariant &registryNumber,
+                                               const QVariant &wasteCode, const QVariant &wasteKind,
+                                               const QVariant &equipmentKind,
+                                               const QVariant &equipmentGroup, const QDate &dateFrom,
+                                               const QDate &dateTo) const
+{
+    QString markup = QStringLiteral("<table padding=\"3\">");
+    markup += l(text("<tr><td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ZUŻYTEGO "
+                     "SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO</p></td><td width=\"25%\"><p>Nr karty</p>"
+                     "</td><td width=\"25%\"><p>od %1 do %2</p></td></tr>"),
+                dateFrom, dateTo);
+    markup += l(QStringLiteral("<tr><td><p>Kod odpadu %1</p></td><td colspan=\"2\"><p>Rodzaj odpadu %2</p>"
+                               "</td></tr>"),
+                wasteCode, wasteKind);
+    markup += l(text("<tr><td><p>Numer i nazwa grupy sprzętu %1</p></td><td colspan=\"2\"><p>Numer i "
+                     "nazwa rodzaju sprzętu %2</p></td></tr>"),
+                equipmentGroup, equipmentKind);
+    markup += l(text("<tr><td><p>Prowadzący zakład przetwarzania</p><p>%1</p></td><td colspan=\"2\">"
+                     "<p>Nr rejestrowy</p><p>%2</p></td></tr>"),
+                processorName, registryNumber);
+    markup += TableMarkup::tableClose();
+    return markup;
+}
+
+QString ElectricWasteCard::equipmentCardAddress(const QString &title, const QVariant &voivodeship,
+                                                const QVariant &commune, const QVariant &town,
+                                                const QVariant &phone, const QVariant &fax,
+                                                const QVariant &street, const QVariant &houseNumber,
+                                                const QVariant &flatNumber,
+                                                const QVariant &postcode) const
+{
+    // The shared address block, its cells closer together.
+    QString markup = address(title, voivodeship, commune, town, phone, fax, street, houseNumber,
+                             flatNumber, postcode);
+    markup.replace(0, TableMarkup::tableOpen().size(), QStringLiteral("<table padding=\"3\">"));
+    return markup;
+}
+
+QString ElectricWasteCard::equipmentCollectionTableHead() const
+{
+    return text("<table padding=\"3\">"
+                "<tr><td colspan=\"8\"><p align=\"center\" bold=\"1\">Zbieranie</p></td></tr>"
+                "<tr><td rowspan=\"3\"><p>Miesiąc</p></td><td colspan=\"4\"><p>Przyjęte</p></td>"
+                "<td colspan=\"2\" rowspan=\"2\"><p>Przekazanie do innego zakładu przetwarzania</p></td>"
+                "<td rowspan=\"2\"><p>Przetwarzanie we własnym zakresie</p></td></tr>"
+                "<tr><td colspan=\"2\"><p>od innego zbierającego zużyty sprzęt</p></td>"
+                "<td colspan=\"2\"><p>od użytkownika sprzętu</p></td></tr>"
+                "<tr><td><p>Nr karty</p></td><td><p>Masa [Mg]</p></td><td><p>Nr karty</p></td>"
+                "<td><p>Masa [Mg]</p></td><td><p>Nr karty</p></td><td><p>Masa [Mg]</p></td>"
+                "<td><p>Masa [Mg]</p></td></tr>");
+}
+
+QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,
+                                                  const QVariant &otherCollectorCard,
+                                                  const QVariant &otherCollectorMass,
+                                                  const QVariant &userCard, const QVariant &userMass,
+                                                  const QVariant &transferCard,
+                                                  const QVariant &transferMass,
+                                                  const QVariant &ownProcessingMass) const
+{
+    QString row = QStringLiteral("<tr>");
+    row += l(QStringLiteral("<td width=\"16%\"><p>%1</p></td>"), Markup::escape(month));
+    for (const QVariant &value : {otherCollectorCard, otherCollectorMass, userCard, userMass,
+                                  transferCard, transferMass, ownProcessingMass})
+        row += l(QStringLiteral("<td width=\"12%\"><p>%1</p></td>"), Markup::escape(value));
+    return row + QStringLiteral("</tr>");
+}
+
+QString ElectricWasteCard::equipmentProcessingTableHead() const
+{
+    return text("<table padding=\"3\">"
+                "<tr header=\"1\">"
+                "<td colspan=\"4\"><p>Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu</p></td>"
+                "<td colspan=\"9\"><p>Gospodarowanie odpadami powstałymi w wyniku przetworzenia zużytego "
+                "sprzętu</p></td>"
+                "</tr>"
+                "<tr header=\"1\">"
+                "<td width=\"7%\" rowspan=\"2\"><p>Miesiąc</p></td>"
+                "<td width=\"7%\" rowspan=\"2\"><p>Kod odpadu</p></td>"
+                "<td width=\"14%\" rowspan=\"2\"><p>Rodzaj odpadu</p></td>"
+                "<td width=\"7%\" rowspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
+                "<td colspan=\"5\"><p>we własnym zakresie</p></td>"
+                "<td colspan=\"3\"><p>przekazanie innemu posiadaczowi odpadów</p></td>"
+                "<td width=\"9%\" rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td>"
+                "</tr>"
+                "<tr header=\"1\">"
+                "<td width=\"7%\"><p>Masa [Mg]</p></td>"
+                "<td width=\"7%\"><p>Metoda odzysku R</p></td>"
+                "<td width=\"7%\"><p>Metoda unieszkodliwiania D</p></td>"
+                "<td width=\"7%\"><p>masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]</p></td>"
+                "<td width=\"7%\"><p>masa części składowych pochodzących ze zużytego sprzętu przeznaczonych "
+                "do ponownego użycia [Mg]</p></td>"
+                "<td width=\"7%\"><p>Data przekazania odpadów wytworzonych ze zużytego sprzętu</p></td>"
+                "<td width=\"7%\"><p>Masa [Mg]</p></td><td><p>Nr karty przekazania odpadu</p></td>"
+                "</tr>");
+}

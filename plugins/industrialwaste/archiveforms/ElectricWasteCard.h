@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Document.h"
+
+class QSqlQuery;
+class QSqlRecord;
+
+// The archive record card of used electrical and electronic equipment, as
+// kept by a plant that processes it: the card head, the holder's address and
+// place of business, the activities, the collection table and the table of
+// the waste produced by processing the equipment. Printed as a blank
+// template; the data mode makes one card per waste, kind of equipment and
+// program user from the register records of the period.
+class ElectricWasteCard : public Document
+{
+public:
+    // With the flag, the empty form "Szablon"; without it, the cards of the register.
+    explicit ElectricWasteCard(const bool &blank);
+
+    QString name() const override;
+    int orientation() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    // The card head: title, card number label, period, waste code and kind,
+    // equipment group and kind, the processor and its registry number. The
+    // values are markup (callers escape record text).
+    QString equipmentCardHeader(const QVariant &processorName, const QVariant &registryNumber,
+                                const QVariant &wasteCode, const QVariant &wasteKind,
+                                const QVariant &equipmentKind, const QVariant &equipmentGroup,
+                                const QDate &dateFrom, const QDate &dateTo) const;
+    // A titled address table with the card's tight cell spacing.
+    QString equipmentCardAddress(const QString &title, const QVariant &voivodeship,
+                                 const QVariant &commune, const QVariant &town, const QVariant &phone,
+                                 const QVariant &fax, const QVariant &street,
+                                 const QVariant &houseNumber, const QVariant &flatNumber,
+                                 const QVariant &postcode) const;
+    // Opens the collection table "Zbieranie" (eight columns) and writes its
+    // head; the caller adds the rows and "</table>".
+    QString equipmentCollectionTableHead() const;
+    // One row of the collection table: the month and the values of columns 2 to 8.
+    QString equipmentCollectionRow(const QVariant &month, const QVariant &otherCollectorCard,
+                                   const QVariant &otherCollectorMass, const QVariant &userCard,
+                                   const QVariant &userMass, const QVariant &transferCard,
+                                   const QVariant &transferMass, const QVariant &ownProcessingMass) const;
+    // Opens the processing table (thirteen columns, three header rows); the
+    // caller adds the rows and "</table>".
+    QString equipmentProcessingTableHead() const;
+
+private:
+    // One card of the register: the waste, kind of equipment and user of a record.
+    struct CardKey
+    {
+        QVariant waste;
+        QVariant kind;
+        QVariant user;
+    };
+
+    QString blankCard() const;
+    QString card(const CardKey &key, const QDate &from, const QDate &to) const;
+    // The processing rows of the card's records of the period.
+    QString processingRows(const CardKey &key, const QDate &from, const QDate &to,
+                           const QString &person) const;
+    // The rows of one produced waste, one per group of its managements.
+    QString managementRows(const QSqlRecord &entry, const QString &person) const;
+
+    bool m_blank;
+};

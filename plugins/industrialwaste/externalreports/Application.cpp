@@ -1,0 +1,163 @@
+#include "Application.h"
+
+#include "catalogues/NeutralizationInstallationField.h"
+
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// The printed text of a value read from the database, escaped for markup.
+QString shown(const QVariant &value)
+{
+    return Markup::escape(Document::v(value));
+}
+
+// The captions of points 4 to 8 with the columns of the application they print.
+struct Point
+{
+    const char *caption;
+    const char *column;
+};
+
+const Point DescribedPoints[] = {
+    {"4. Szczegółowy opis technologii wykorzystywanych w instalacji odzysku odpadów, dla poszczególnych "
+     "rodzajów odpadów przewidzianych do odzysku, określonych w załączniku III, IV i IVA do rozporządzenia nr "
+     "1013/2006, w tym podanie symbolu (R) procesu odzysku dla każdego rodzaju odpadów:",
+     "technologyDescription"},
+    {"5. Określenie miejsca i sposobu magazynowania odpadów danego rodzaju, planowanych do przywozu z zagranicy:",
+     "placeDescription"},
+    {"6. Przedstawienie możliwości technicznych i organizacyjnych, pozwalających należycie wykonywać "
+     "działalność w zakresie odzysku odpadów, ze szczególnym uwzględnieniem kwalifikacji zawodowych lub "
+     "przeszkolenia pracowników, liczby i jakości posiadanych instalacji i urządzeń odpowiadających wymaganiom "
+     "ochrony środowiska:",
+     "possibilitiesDescription"},
+    {"7. Określenie czasu, na jaki ma być wydane zezwolenie:", "period"},
+    {"8. Załączniki:", "additionalDescription"},
+};
+
+} // namespace
+
+QString Application::name() const
+{
+    return text("Wniosek o wydanie zezwolenia wstępnego");
+}
+
+int Application::editor() const
+{
+    return 0x20;
+}
+
+QString Application::applicationTitle() const
+{
+    return text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>");
+}
+
+QString Application::applicationSection(const QString &caption, const QString &content) const
+{
+    // Both at once, so that a "%2" in the caption is not filled by the content.
+    return QStringLiteral("<h2>%1</h2>%2").arg(caption, content);
+}
+
+QString Application::recoveryWasteTableHead() const
+{
+    return text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2>")
+            + TableMarkup::tableOpen()
+            + text("<tr header=\"1\"><td width=\"7%\" align=\"center middle\"><p>Lp.</p></td>"
+                   "<td width=\"43%\"><p>Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, "
+                   "IV i IVA do rozporządzenia nr 1013/2006</p></td>"
+                   "<td width=\"25%\"><p>Ilości odpadów danego rodzaju planowane do przywozu na teren "
+                   "Rzeczypospolitej Polskiej w okresie roku [Mg/rok]</p></td>"
+                   "<td width=\"25%\"><p>Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji "
+                   "w okresie roku [Mg/rok]</p></td></tr>");
+}
+
+QString Application::recoveryWasteRow(const QVariant &number, const QVariant &waste, const QVariant &arriveAmount,
+                                      const QVariant &recoveryAmount) const
+{
+    return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
+                          "<td><p align=\"right\">%3</p></td><td><p align=\"right\">%4</p></td></tr>")
+            .arg(shown(number), shown(waste), shown(arriveAmount), shown(recoveryAmount));
+}
+
+QString Application::applicationSignatures() const
+{
+    const QString dots(28, QLatin1Char('.'));
+    return QStringLiteral("<table border=\"0\"><tr><td width=\"20%\"></td>"
+                          "<td width=\"30%\" align=\"center\"><p>%1</p></td>"
+                          "<td width=\"30%\" align=\"center\"><p>%1</p></td><td width=\"20%\"></td></tr>")
+                   .arg(dots)
+            + text("<tr><td width=\"20%\"></td><td align=\"center\"><p>(imię i nazwisko osoby sporządzającej "
+                   "wniosek, telefon, faks, e-mail)</p></td><td align=\"center\"><p>(data, podpis i pieczęć "
+                   "wnioskodawcy)</p></td><td width=\"20%\"></td></tr></table>");
+}
+
+Document::PageList Application::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+
+    PageList pages;
+    QSqlQuery applications;
+    if (!Sql::exec(applications, l(QStringLiteral("SELECT * FROM applications WHERE date>='%1' AND date<='%2' "
+                                                  "ORDER BY date ASC"),
+                                   from.toString(QStringLiteral("yyyy-MM-dd")),
+                                   to.toString(QStringLiteral("yyyy-MM-dd")))))
+        return pages;
+    while (applications.next()) {
+        const QSqlRecord application = applications.record();
+        const auto field = [&application](const char *column) {
+            return application.value(QLatin1String(column));
+        };
+        const QSqlRecord operatorRecord = owner(field("owner_id").toInt());
+        const QSqlRecord installation = neutralizationInstallation(field("neutralizationInstallation_id").toInt());
+        const auto operatorText = [&operatorRecord](const char *column) {
+            return shown(operatorRecord.value(QLatin1String(column)));
+        };
+
+        QString page = applicationTitle()
+                + applicationSection(text("1. Nazwa lub imię i nazwisko, w przypadku osoby fizycznej, oraz adres "
+                                          "prowadzącego instalację, dla której ma być wydane zezwolenie wstępne:"),
+                                     QStringLiteral("<p>%1\n%2\n%3 %4</p>")
+                                             .arg(operatorText("name"), operatorText("street"),
+                                                  operatorText("postalCode"), operatorText("city")))
+                + applicationSection(text("2. Nazwa i adres instalacji, w której ma być prowadzony proces "
+                                          "odzysku:"),
+                                     QStringLiteral("<p>%1\n%2</p>")
+                                             .arg(shown(installation.value(QStringLiteral("name"))),
+                                                  Markup::escape(
+                                                          NeutralizationInstallationField::addressLine(installation))))
+                + recoveryWasteTableHead();
+
+        QSqlQuery wastes;
+        if (Sql::exec(wastes, l(QStringLiteral("SELECT * FROM application_wastes WHERE application_id=%1"),
+                                field("id").toInt()))) {
+            int number = 0;
+            while (wastes.next()) {
+                const QSqlRecord waste = Document::waste(wastes.value(QStringLiteral("waste_id")).toInt());
+                const QString wasteText = v(waste.value(QStringLiteral("code"))) + QLatin1Char(' ')
+                        + v(waste.value(QStringLiteral("name")));
+                page += recoveryWasteRow(++number, wasteText, d(wastes.value(QStringLiteral("arriveAmount")), true),
+                                         d(wastes.value(QStringLiteral("recoveryAmount")), true));
+            }
+        }
+        page += TableMarkup::tableClose();
+
+        for (const Point &point : DescribedPoints)
+            page += applicationSection(text(point.caption),
+                                       QStringLiteral("<p>%1</p>").arg(shown(field(point.column))));
+        page += applicationSignatures();
+        pages.append({QStringLiteral("Dokument"), page});
+    }
+    return pages;
+}

@@ -1,0 +1,298 @@
+#include "PRTR.h"
+
+#include "HouseNumber.h"
+#include "Markup.h"
+#include "Sql.h"
+#include "TableMarkup.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A template of one value filled with the value, escaped.
+QString filled(const char *layout, const QVariant &value)
+{
+    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
+}
+
+QString isoDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The three ways of release and the transfer in waste water, by method id.
+struct ReleaseMethod
+{
+    int id;
+    const char *heading;
+    const char *methodCaption;
+    const char *amountCaption;
+};
+
+const ReleaseMethod ReleaseMethods[] = {
+    {1, "<h3>III.A. Uwolnienia do powietrza</h3>",
+     "metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza",
+     "ilość uwalnianego zanieczyszczenia [kg/rok]"},
+    {2, "<h3>III.B. Uwolnienia do wody</h3>",
+     "metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do wody",
+     "ilość uwalnianego zanieczyszczenia [kg/rok]"},
+    {3, "<h3>III.C. Uwolnienia do gleby</h3>",
+     "metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do gleby",
+     "ilość uwalnianego zanieczyszczenia [kg/rok]"},
+    {4, "<h2>IV. Transfer każdego zanieczyszczenia zawartego w ściekach przeznaczonych do oczyszczania poza "
+        "miejsce powstania w ilościach przekraczających wartość progową (zgodnie z załącznikiem nr II do "
+        "rozporządzenia 166/2006)</h2>",
+     "metoda pozyskania informacji o ilości zanieczyszczenia transferowanego w ściekach",
+     "ilość transferowanego zanieczyszczenia [kg/rok]"},
+};
+
+const char *const Releases =
+        "SELECT w.id, w.name, p.methodM, p.methodC, p.methodE, p.methodDescription, p.methodCode, p.amountA, "
+        "p.amountB FROM prtrs p, prtr_wastes w WHERE p.prtrMethod_id=%1 AND p.prtrWaste_id=w.id AND "
+        "p.dateFrom between date('%2') AND date('%3') AND p.dateTo between date('%2') AND date('%3')";
+
+// The transfers of one kind; the managements of record templates are not
+// transfers of their own.
+const char *const Transfers =
+        "SELECT iwm.weight, t.fieldA, t.fieldB, t.fieldC, t.code, t.description, o.name AS oName, "
+        "o.street as oStreet, o.postalCode AS oCode, o.city as oCity, n.name AS nName, n.street AS nStreet, "
+        "n.localeNumberA as nLocaleNumberA, n.localeNumberB as nLocaleNumberB, n.postalCode AS nCode, "
+        "n.city AS nCity from industrial_waste_managements iwm "
+        "JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 "
+        "LEFT JOIN industrial_waste_management_transfers t ON iwm.id=t.industrialWasteManagement_id "
+        "LEFT JOIN owners o ON t.owner=o.id LEFT JOIN neutralization_installations n ON t.neutralization=n.id "
+        "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3')";
+
+} // namespace
+
+QString PRTR::name() const
+{
+    return QStringLiteral("Raport PRTR");
+}
+
+int PRTR::orientation() const
+{
+    return 0;
+}
+
+int PRTR::editor() const
+{
+    return 0x20;
+}
+
+QString PRTR::prtrFormTitle() const
+{
+    return text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
+                "TRANSFERU ZANIECZYSZCZEŃ</h1>");
+}
+
+QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name, const QVariant &phone,
+                                     const QVariant &email) const
+{
+    return filled("<h2>I. Sprawozdanie za rok %1</h2>", year)
+            + text("<h3>I.A. Dane osoby sporządzającej sprawozdanie</h3><table border='0'>")
+            + filled("<tr><td><p>Imię i nazwisko:</p></td><td><p>%1</p></td></tr>", name)
+            + filled("<tr><td><p>Numer telefonu kontaktowego:</p></td><td><p>%1</p></td></tr>", phone)
+            + filled("<tr><td><p>Adres e-mail:</p></td><td><p>%1</p></td></tr>", email)
+            + text("</table><h2>II. Identyfikacja zakładu</h2>"
+                   "<h3>II.A. Lokalizacja i profil działalności zakładu</h3>");
+}
+
+QString PRTR::identificationRow(const QVariant &label, const QVariant &value) const
+{
+    return QStringLiteral("<tr>") + filled("<td width='40%'><p>%1</p></td>", label)
+            + filled("<td width='60%'><p>%1</p></td>", value) + QStringLiteral("</tr>");
+}
+
+QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitude) const
+{
+    return text("<table><tr><td rowspan='2' width='40%'><p>Współrzędne geograficzne lokalizacji</p></td>"
+                "<td width='30%'><p>długość geograficzna</p></td>")
+            + filled("<td width='30%'><p>%1</p></td>", longitude)
+            + text("</tr><tr><td width='30%'><p>szerokość geograficzna</p></td>")
+            + filled("<td width='30%'><p>%1</p></td>", latitude) + QStringLiteral("</tr></table>");
+}
+
+QString PRTR::activityTableHead() const
+{
+    return text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+                "załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr>"
+                "<td width='10%'><p>Liczba porządkowa</p></td>"
+                "<td width='25%'><p>Kod działalności zgodnie z załącznikiem nr I do rozporządzenia 166/2006</p></td>"
+                "<td width='25%'><p>Kod działalności IPPC</p></td>"
+                "<td width='25%'><p>Nazwa rodzaju działalności zgodnie z załącznikiem nr I do rozporządzenia "
+                "166/2006</p></td><td width='15%'><p>Liczba instalacji</p></td></tr>");
+}
+
+QString PRTR::releaseSectionHead() const
+{
+    return text("</table><p></p><h2>III. Dane dotyczące uwolnień zanieczyszczeń spowodowanych przez zakład dla "
+                "każdego zanieczyszczenia przekraczającego wartość progową (zgodnie z załącznikiem nr II do "
+                "rozporządzenia 166/2006)</h2>");
+}
+
+QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCaption,
+                                 const QString &amountCaption) const
+{
+    return heading + QStringLiteral("<table><tr><td><p>zanieczyszczenie</p></td>")
+            + l(QStringLiteral("<td colspan='4'><p>%1</p></td>"), Markup::escape(methodCaption))
+            + l(QStringLiteral("<td colspan='2'><p>%1</p></td>"), Markup::escape(amountCaption))
+            + text("</tr><tr><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II do "
+                   "rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>nazwa zanieczyszczeni a zgodnie "
+                   "z załącznikiem nr II do rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>sposób "
+                   "pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie</p></td>"
+                   "<td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
+                   "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
+                   "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p></td>"
+                   "</tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>");
+}
+
+QString PRTR::wasteTransferTableHead(const QString &title) const
+{
+    return l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title))
+            + text("<table><tr><td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
+                   "D - unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
+                   "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
+                   "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
+                   "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr>"
+                   "<tr><td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>");
+}
+
+QString PRTR::foreignTransferTableHead() const
+{
+    return text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
+                "<td width='15%' rowspan='2'><p>Proces zagospodaro wania odpadów\nR - odzysk\n"
+                "D - unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
+                "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
+                "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
+                "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td><td colspan='2'><p>Posiadacz "
+                "odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'><p>Nazwa i "
+                "adres instalacji do odzysku/unieszkodliwiania</p></td></tr>"
+                "<tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td>"
+                "<td width='10%'><p>nazwa</p></td><td width='14%'><p>adres</p></td></tr>");
+}
+
+QString PRTR::confidentialityTableHead() const
+{
+    return text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td>"
+                "<td width='45%'><p>Rodzaj informacji traktowanej jako poufna</p></td>"
+                "<td width='45%'><p>Przyczyna nieujawnienia informacji</p></td></tr>");
+}
+
+QString PRTR::operatorSignature() const
+{
+    return text("<p></p><p align='center'>Prowadzący instalację</p><p></p><p></p><p></p>")
+            + QStringLiteral("<p align='center'>%1</p>").arg(QString(29, QLatin1Char('.')))
+            + text("<p align='center'>(data, podpis i pieczęć)</p>");
+}
+
+void PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to) const
+{
+    QSqlQuery releases;
+    if (!Sql::exec(releases, l(QLatin1String(Releases), method, isoDate(from), isoDate(to))))
+        return;
+    while (releases.next()) {
+        QString source;
+        if (releases.value(2).toBool())
+            source += QLatin1Char('M');
+        if (releases.value(3).toBool())
+            source += QLatin1Char('C');
+        if (releases.value(4).toBool())
+            source += QLatin1Char('E');
+        markup += TableMarkup::plainRow({releases.value(0), releases.value(1), source, releases.value(6),
+                                         releases.value(5), d(releases.value(7), true),
+                                         d(releases.value(8), true)});
+    }
+}
+
+void PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to) const
+{
+    QSqlQuery transfers;
+    if (!Sql::exec(transfers, l(QLatin1String(Transfers), kind, isoDate(from), isoDate(to))))
+        return;
+    while (transfers.next()) {
+        const auto value = [&transfers](const char *column) { return transfers.value(QLatin1String(column)); };
+        QVariantList cells{value("fieldB").toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
+                           d(value("weight"), true),
+                           value("fieldC").toInt() != 0 ? QStringLiteral("C") : QStringLiteral("M"), value("code"),
+                           value("description")};
+        if (kind == 1) {
+            // All values at once, so that a "%2" in a name stays as it is.
+            cells << value("oName").toString()
+                  << QStringLiteral("%1, %2 %3").arg(v(value("oStreet")), v(value("oCode")), v(value("oCity")))
+                  << QStringLiteral("%1, %2 %3, %4 %5")
+                             .arg(v(value("nName")), v(value("nStreet")),
+                                  HouseNumber::join(v(value("nLocaleNumberA")), v(value("nLocaleNumberB"))),
+                                  v(value("nCode")), v(value("nCity")));
+        }
+        markup += TableMarkup::plainRow(cells);
+    }
+}
+
+Document::PageList PRTR::prepare(const Values &values)
+{
+    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
+    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+
+    const QSqlRecord facility = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const auto field = [&facility](const char *column) { return facility.value(QLatin1String(column)); };
+    const auto row = [this](const char *label, const QVariant &value) {
+        return identificationRow(QString::fromUtf8(label), value);
+    };
+
+    QString page = prtrFormTitle()
+            + reportingPersonSection(from.year(),
+                                     QStringLiteral("%1 %2").arg(v(field("personFirstName")),
+                                                                 v(field("personSecondName"))),
+                                     field("personPhone"), field("personEmail"))
+            + TableMarkup::tableOpen() + row("Prowadzący instalację", field("prtrOwner"))
+            + row("Ulica", field("prtrStreet")) + row("Numer", field("prtrNumber"))
+            + row("Miejscowość", field("prtrCity")) + row("Kod pocztowy", field("prtrPostalCode"))
+            + row("Poczta", field("prtrPostal")) + row("Nazwa spółki matki", field("prtrCompanyName"))
+            + TableMarkup::tableClose()
+            + QStringLiteral("<p></p>") + TableMarkup::tableOpen() + row("Zakład", field("baseName"))
+            + row("REGON", field("baseRegon")) + row("Ulica", field("baseStreet"))
+            + row("Numer", HouseNumber::join(v(field("baseLocaleNumberA")), v(field("baseLocaleNumberB"))))
+            + row("Miejscowość", field("baseCity")) + row("Kod pocztowy", field("baseCode"))
+            + row("Poczta", QString()) + row("Województwo", field("baseProvince"))
+            + row("Powiat", field("baseDistrict")) + row("Gmina", field("baseCommune"))
+            + TableMarkup::tableClose()
+            + coordinatesTable(field("prtrCoordinates"), QString())
+            + TableMarkup::tableOpen() + row("Obszar dorzecza", field("prtrRiver"))
+            + row("Kod NACE", field("prtrNace"))
+            + row("Główny rodzaj działalności gospodarczej", field("prtrActivity"))
+            + row("Wielkość produkcji", field("prtrProductionWeight"))
+            + row("Adres strony internetowej zawierającej informacje dotyczące zakładu", field("prtrWebPage"))
+            + row("Służbowy numer telefonu", field("basePhone")) + row("Służbowy numer faksu", field("baseFax"))
+            + row("Służbowy adres e-mail", QString()) + TableMarkup::tableClose()
+            + activityTableHead()
+            + TableMarkup::plainRow({1, field("prtrCode"), field("prtrIppc"), field("prtrName"),
+                                     field("prtrInstallationsCount")})
+            + releaseSectionHead();
+
+    for (const ReleaseMethod &method : ReleaseMethods) {
+        page += pollutantTableHead(text(method.heading), text(method.methodCaption), text(method.amountCaption));
+        pollutantRows(page, method.id, from, to);
+        page += QStringLiteral("</table><p></p>");
+    }
+
+    page += text("<h2>V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
+                 "(zgodnie z art. 5 rozporządzenia 166/2006)</h2>")
+            + wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"));
+    wasteTransferRows(page, 0, from, to);
+    page += QStringLiteral("</table><p></p>") + foreignTransferTableHead();
+    wasteTransferRows(page, 1, from, to);
+    page += QStringLiteral("</table><p></p>")
+            + wasteTransferTableHead(text("V.C. Transfer odpadów innych niż niebezpieczne"));
+    wasteTransferRows(page, 2, from, to);
+    page += QStringLiteral("</table><p></p>") + confidentialityTableHead() + QStringLiteral("</table><p></p>")
+            + operatorSignature();
+    return {{QStringLiteral("Dokument"), page}};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// The report form for the national register of pollutant releases and
+// transfers: one page with the holder's identification, its activity, the
+// releases of the period by way of release and the waste transferred off
+// site by kind. The section builders keep no state; every value they print
+// passes through Markup::escape.
+class PRTR : public Document
+{
+public:
+    QString name() const override;
+    int orientation() const override;
+    int editor() const override;
+    PageList prepare(const Values &values) override;
+
+    QString prtrFormTitle() const;
+    // Section I for the year with the reporting person, and the headings of
+    // section II and II.A.
+    QString reportingPersonSection(const QVariant &year, const QVariant &name, const QVariant &phone,
+                                   const QVariant &email) const;
+    // One row of a label and its value.
+    QString identificationRow(const QVariant &label, const QVariant &value) const;
+    // The whole table of the geographic coordinates.
+    QString coordinatesTable(const QVariant &longitude, const QVariant &latitude) const;
+    // Heading II.B and the activity table with its head row; left open.
+    QString activityTableHead() const;
+    // Closes the activity table and heads section III.
+    QString releaseSectionHead() const;
+    // The heading markup, then a pollutant table with its three head rows;
+    // left open for rows of seven cells.
+    QString pollutantTableHead(const QString &heading, const QString &methodCaption,
+                               const QString &amountCaption) const;
+    // The title, then a waste transfer table with its two head rows; left
+    // open for rows of five cells.
+    QString wasteTransferTableHead(const QString &title) const;
+    // Heading V.B and its table with two head rows; left open for rows of
+    // eight cells.
+    QString foreignTransferTableHead() const;
+    // Heading VI and its table with the head row; left open.
+    QString confidentialityTableHead() const;
+    QString operatorSignature() const;
+
+    // Appends a row per release record of the way of release (1 air, 2 water,
+    // 3 soil, 4 waste water) whose own period lies within the period.
+    void pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to) const;
+    // Appends a row per transfer of the kind (0 hazardous within the
+    // country, 1 hazardous abroad, 2 other) of the managements dated within
+    // the period; record templates are left out.
+    void wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to) const;
+};

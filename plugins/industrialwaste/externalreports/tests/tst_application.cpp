@@ -1,0 +1,232 @@
+#include "externalreports/Application.h"
+#include "testing/DocumentPagePrint.h"
+#include "testing/ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "ToolOutput.h"
+
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::Values periodOf(const QDate &from, const QDate &to)
+{
+    return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
+}
+
+// An application as the catalogue writes it; its period text names it.
+QString application(int id, const char *date, const char *period, const char *owner = "NULL",
+                    const char *installation = "NULL")
+{
+    return QStringLiteral("INSERT INTO applications (id, date, period, owner_id, neutralizationInstallation_id) "
+                          "VALUES (%1, '%2', '%3', %4, %5)")
+            .arg(id)
+            .arg(QLatin1String(date), QString::fromUtf8(period), QLatin1String(owner), QLatin1String(installation));
+}
+
+// The period texts of the pages, in page order; every caption "Dokument".
+QStringList periods(const Document::PageList &pages)
+{
+    QStringList names;
+    for (const Document::Page &page : pages) {
+        if (page.first != QLatin1String("Dokument"))
+            return {QStringLiteral("caption ") + page.first};
+        const QString head = text("7. Określenie czasu, na jaki ma być wydane zezwolenie:</h2><p>");
+        const int at = page.second.indexOf(head) + head.size();
+        names.append(page.second.mid(at, page.second.indexOf(QStringLiteral("</p>"), at) - at));
+    }
+    return names;
+}
+
+// The waste table of a page, from its head row to its end.
+QString wasteTable(const QString &page)
+{
+    const int start = page.indexOf(QStringLiteral("<tr header=\"1\">"));
+    const int end = page.indexOf(QStringLiteral("</table>"), start);
+    return start < 0 ? QString() : page.mid(start, end + 8 - start);
+}
+
+// The content of point 1 or 2: the markup after its heading up to the next one.
+QString point(const QString &page, const char *number)
+{
+    const int at = page.indexOf(QStringLiteral("<h2>%1. ").arg(QLatin1String(number)));
+    const int start = page.indexOf(QStringLiteral("</h2>"), at) + 5;
+    return page.mid(start, page.indexOf(QStringLiteral("<h2>"), start) - start);
+}
+
+} // namespace
+
+class tst_Application : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2024, 6, 15)));
+    }
+
+    void cleanup()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void fixedParts()
+    {
+        Application document;
+        QCOMPARE(document.name(), text("Wniosek o wydanie zezwolenia wstępnego"));
+        QCOMPARE(document.orientation(), 0);
+        QCOMPARE(document.editor(), 0x20);
+        QCOMPARE(document.applicationTitle(),
+                 text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
+        QCOMPARE(document.applicationSection(QStringLiteral("A %2"), QStringLiteral("<p>B %1</p>")),
+                 QStringLiteral("<h2>A %2</h2><p>B %1</p>"));
+        QCOMPARE(document.recoveryWasteTableHead(),
+                 text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2><table>"
+                      "<tr header=\"1\"><td width=\"7%\" align=\"center middle\"><p>Lp.</p></td>"
+                      "<td width=\"43%\"><p>Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, "
+                      "IV i IVA do rozporządzenia nr 1013/2006</p></td>"
+                      "<td width=\"25%\"><p>Ilości odpadów danego rodzaju planowane do przywozu na teren "
+                      "Rzeczypospolitej Polskiej w okresie roku [Mg/rok]</p></td>"
+                      "<td width=\"25%\"><p>Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji "
+                      "w okresie roku [Mg/rok]</p></td></tr>"));
+        QCOMPARE(document.recoveryWasteRow(2, text("170101 Gruz <b> %1"), text("12,500"), QVariant()),
+                 text("<tr><td><p align=\"center\">2</p></td><td><p>170101 Gruz &lt;b&gt; %1</p></td>"
+                      "<td><p align=\"right\">12,500</p></td><td><p align=\"right\"></p></td></tr>"));
+        QCOMPARE(document.applicationSignatures(),
+                 text("<table border=\"0\"><tr><td width=\"20%\"></td>"
+                      "<td width=\"30%\" align=\"center\"><p>............................</p></td>"
+                      "<td width=\"30%\" align=\"center\"><p>............................</p></td>"
+                      "<td width=\"20%\"></td></tr><tr><td width=\"20%\"></td><td align=\"center\"><p>(imię i "
+                      "nazwisko osoby sporządzającej wniosek, telefon, faks, e-mail)</p></td><td align=\"center\">"
+                      "<p>(data, podpis i pieczęć wnioskodawcy)</p></td><td width=\"20%\"></td></tr></table>"));
+    }
+
+    void period_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("January") << QDate(2024, 1, 1) << QDate(2024, 1, 31) << QStringList{"first", "last"};
+        QTest::newRow("reversed") << QDate(2024, 1, 31) << QDate(2024, 1, 1) << QStringList{"first", "last"};
+        QTest::newRow("one day") << QDate(2024, 1, 1) << QDate(2024, 1, 1) << QStringList{"first"};
+        QTest::newRow("start only") << QDate(2024, 1, 31) << QDate() << QStringList{"last", "february"};
+        QTest::newRow("end only") << QDate() << QDate(2024, 1, 1) << QStringList{"first"};
+        QTest::newRow("no dates") << QDate() << QDate() << QStringList{"first", "last", "february"};
+        QTest::newRow("start after today") << QDate(2024, 6, 16) << QDate() << QStringList();
+    }
+
+    void period()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, pages);
+        QVERIFY(ModuleDatabase::run({
+                application(1, "2024-02-01", "february"),
+                application(2, "2024-01-31", "last"),
+                application(3, "2023-12-31", "before"),
+                application(4, "2024-01-01", "first"),
+                application(5, "2024-06-16", "tomorrow"),
+        }));
+        QCOMPARE(periods(Application().prepare(periodOf(from, to))), pages);
+    }
+
+    void wasteRows()
+    {
+        QVERIFY(ModuleDatabase::run({
+                application(1, "2024-01-10", "one"),
+                application(2, "2024-01-20", "two"),
+                application(3, "2024-01-30", "none"),
+                text("INSERT INTO wastes (id, code, name) VALUES (90001, '99 99 99', 'Gruz <b> & c')"),
+                QStringLiteral("INSERT INTO application_wastes (application_id, waste_id, arriveAmount, "
+                               "recoveryAmount) VALUES (1, 90001, 12.5, 0), (1, 99999, NULL, 3), "
+                               "(2, NULL, 1, 2)"),
+        }));
+        const Document::PageList pages = Application().prepare(periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31)));
+        QCOMPARE(pages.size(), 3);
+        const QString head = QStringLiteral("<tr header=\"1\">");
+        QCOMPARE(wasteTable(pages.at(0).second).mid(wasteTable(pages.at(0).second).indexOf(QStringLiteral("</tr>"))),
+                 text("</tr><tr><td><p align=\"center\">1</p></td><td><p>99 99 99 Gruz &lt;b&gt; & c</p></td>"
+                      "<td><p align=\"right\">12,500</p></td><td><p align=\"right\">0,000</p></td></tr>"
+                      "<tr><td><p align=\"center\">2</p></td><td><p> </p></td>"
+                      "<td><p align=\"right\"></p></td><td><p align=\"right\">3,000</p></td></tr></table>"));
+        QVERIFY(wasteTable(pages.at(1).second)
+                        .endsWith(text("</tr><tr><td><p align=\"center\">1</p></td><td><p> </p></td>"
+                                       "<td><p align=\"right\">1,000</p></td><td><p align=\"right\">2,000</p></td>"
+                                       "</tr></table>")));
+        const QString empty = wasteTable(pages.at(2).second);
+        QVERIFY(empty.startsWith(head));
+        QCOMPARE(empty.count(QStringLiteral("<tr")), 1);
+        QVERIFY(empty.endsWith(text("[Mg/rok]</p></td></tr></table>")));
+    }
+
+    void parties()
+    {
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO owners (id, name, street, postalCode, city) VALUES "
+                     "(7, 'Odzysk <Nord> & Syn %2', 'ul. Polna 1', '00-001', 'Kielce')"),
+                text("INSERT INTO neutralization_installations (id, name, street, localeNumberA, localeNumberB, "
+                     "postalCode, city) VALUES (3, 'Sortownia <A>', 'Leśna', '12', '/3', '25-100', 'Kielce'), "
+                     "(4, 'Kompostownia', 'Łąkowa', '5', NULL, '26-200', 'Końskie')"),
+                application(1, "2024-01-10", "a", "7", "3"),
+                application(2, "2024-01-11", "b", "NULL", "4"),
+                application(3, "2024-01-12", "c", "99", "NULL"),
+                text("UPDATE applications SET technologyDescription='R3 <b> & c\nR5', "
+                     "additionalDescription='%1 zał.' WHERE id=1"),
+        }));
+        const Document::PageList pages = Application().prepare(periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31)));
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(point(pages.at(0).second, "1"),
+                 text("<p>Odzysk &lt;Nord&gt; & Syn %2\nul. Polna 1\n00-001 Kielce</p>"));
+        QCOMPARE(point(pages.at(0).second, "2"), text("<p>Sortownia &lt;A&gt;\nLeśna 12/3, 25-100 Kielce</p>"));
+        QVERIFY(pages.at(0).second.contains(text("każdego rodzaju odpadów:</h2><p>R3 &lt;b&gt; & c\nR5</p>")));
+        QVERIFY(pages.at(0).second.contains(text("<h2>8. Załączniki:</h2><p>%1 zał.</p>")));
+        QCOMPARE(point(pages.at(1).second, "1"), QStringLiteral("<p>\n\n </p>"));
+        QCOMPARE(point(pages.at(1).second, "2"), text("<p>Kompostownia\nŁąkowa 5, 26-200 Końskie</p>"));
+        QCOMPARE(point(pages.at(2).second, "1"), QStringLiteral("<p>\n\n </p>"));
+        QCOMPARE(point(pages.at(2).second, "2"), QStringLiteral("<p>\n</p>"));
+        QVERIFY(pages.at(2).second.endsWith(text("wnioskodawcy)</p></td><td width=\"20%\"></td></tr></table>")));
+    }
+
+    void printed()
+    {
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO owners (id, name) VALUES (7, 'Odzysk Sp. z o.o.')"),
+                application(1, "2024-01-10", "12 miesięcy", "7"),
+                application(2, "2024-01-20", "24 miesiące"),
+                text("UPDATE applications SET technologyDescription='<b> & c' WHERE id=1"),
+        }));
+        DocumentPagePrint page;
+        QCOMPARE(page.show(new Application, periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31))), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QString file = m_folder.filePath(QStringLiteral("wniosek%1.pdf").arg(row));
+            QVERIFY(page.exportPage(row, file));
+            QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        }
+        const QString first = ToolOutput::pdfText(m_folder.filePath(QStringLiteral("wniosek0.pdf")), false);
+        QVERIFY2(ToolOutput::inOrder(first, {text("WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO"),
+                                             text("Odzysk Sp. z o.o."), text("Lp."), text("<b> & c"),
+                                             text("12 miesięcy"), text("(data, podpis i pieczęć wnioskodawcy)")}),
+                 qPrintable(first));
+        QVERIFY(ToolOutput::pdfText(m_folder.filePath(QStringLiteral("wniosek1.pdf")), false)
+                        .contains(text("24 miesiące")));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_Application)
+#include "tst_application.moc"

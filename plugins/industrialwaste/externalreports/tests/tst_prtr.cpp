@@ -1,0 +1,372 @@
+#include "externalreports/PRTR.h"
+#include "documents/Documents.h"
+#include "testing/DocumentPagePrint.h"
+#include "testing/ModuleDatabase.h"
+#include "testing/PlainRows.h"
+
+#include "FixedToday.h"
+#include "Singleton.h"
+#include "ToolOutput.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+Document::Values periodOf(const QDate &from, const QDate &to)
+{
+    return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
+}
+
+const QDate YearStart(2024, 1, 1);
+const QDate YearEnd(2024, 12, 31);
+
+// The one page of the report for the period.
+QString page(const QDate &from, const QDate &to)
+{
+    const Document::PageList pages = PRTR().prepare(periodOf(from, to));
+    if (pages.size() != 1 || pages.first().first != QLatin1String("Dokument"))
+        return QString();
+    return pages.first().second;
+}
+
+// The markup from the marker to the first "</table>" after it.
+QString tableAfter(const QString &markup, const QString &marker)
+{
+    const int at = markup.indexOf(marker);
+    if (at < 0)
+        return QString();
+    return markup.mid(at, markup.indexOf(QStringLiteral("</table>"), at) + 8 - at);
+}
+
+// The value cell of the first identification row of the label after the marker.
+QString identification(const QString &markup, const QString &marker, const QString &label)
+{
+    const int from = markup.indexOf(marker);
+    if (from < 0)
+        return QStringLiteral("(no marker)");
+    const QString table = markup.mid(from);
+    const QString head = QStringLiteral("<td width='40%'><p>") + label
+            + QStringLiteral("</p></td><td width='60%'><p>");
+    const int at = table.indexOf(head);
+    if (at < 0)
+        return QStringLiteral("(no row)");
+    const int start = at + head.size();
+    return table.mid(start, table.indexOf(QStringLiteral("</p>"), start) - start);
+}
+
+// Markers just before the facility table and the table of further data.
+const QString FacilityTable = QStringLiteral("</table><p></p><table>");
+const QString FurtherTable = QString::fromUtf8("szerokość geograficzna");
+
+const char *const AirTitle = "<h3>III.A. Uwolnienia do powietrza</h3>";
+const char *const WaterTitle = "<h3>III.B. Uwolnienia do wody</h3>";
+const char *const SoilTitle = "<h3>III.C. Uwolnienia do gleby</h3>";
+const char *const SewageTitle = "<h2>IV. Transfer";
+const char *const DomesticTitle = "<h3>V.A. Transfer";
+const char *const ForeignTitle = "<h3>V.B. Transfer";
+const char *const OtherTitle = "<h3>V.C. Transfer";
+
+// A register entry (or a record template) with one management of the date.
+QStringList management(int id, const char *date, int template_ = 0, const char *weight = "2.5")
+{
+    return {QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, template) VALUES (%1, 914, %2)")
+                    .arg(id)
+                    .arg(template_),
+            QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, date, weight) "
+                           "VALUES (%1, %1, '%2', %3)")
+                    .arg(id)
+                    .arg(QLatin1String(date), QLatin1String(weight))};
+}
+
+// A transfer of the management: kind, process, mass source, code and description.
+QString transfer(int managementId, int kind, const char *process, const char *source, const char *code,
+                 const char *description, const char *owner = "NULL", const char *installation = "NULL")
+{
+    return QStringLiteral("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, "
+                          "fieldA, fieldB, fieldC, code, description, owner, neutralization) "
+                          "VALUES (%1, %2, %3, %4, '%5', '%6', %7, %8)")
+            .arg(managementId)
+            .arg(kind)
+            .arg(QLatin1String(process), QLatin1String(source), QString::fromUtf8(code),
+                 QString::fromUtf8(description), QLatin1String(owner), QLatin1String(installation));
+}
+
+} // namespace
+
+class tst_PRTR : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2025, 3, 31)));
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+    }
+
+    void cleanup()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void fixedParts()
+    {
+        PRTR document;
+        QCOMPARE(document.name(), QStringLiteral("Raport PRTR"));
+        QCOMPARE(document.orientation(), 0);
+        QCOMPARE(document.editor(), 0x20);
+        QCOMPARE(document.prtrFormTitle(),
+                 text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
+                      "TRANSFERU ZANIECZYSZCZEŃ</h1>"));
+        QCOMPARE(document.reportingPersonSection(2024, text("Jan <K> & S"), QVariant(), text("a@b.pl")),
+                 text("<h2>I. Sprawozdanie za rok 2024</h2><h3>I.A. Dane osoby sporządzającej sprawozdanie</h3>"
+                      "<table border='0'><tr><td><p>Imię i nazwisko:</p></td><td><p>Jan &lt;K&gt; & S</p></td></tr>"
+                      "<tr><td><p>Numer telefonu kontaktowego:</p></td><td><p></p></td></tr>"
+                      "<tr><td><p>Adres e-mail:</p></td><td><p>a@b.pl</p></td></tr></table>"
+                      "<h2>II. Identyfikacja zakładu</h2><h3>II.A. Lokalizacja i profil działalności zakładu</h3>"));
+        QCOMPARE(document.identificationRow(QStringLiteral("Ulica"), text("Długa <1>")),
+                 text("<tr><td width='40%'><p>Ulica</p></td><td width='60%'><p>Długa &lt;1&gt;</p></td></tr>"));
+        QCOMPARE(document.coordinatesTable(text("50°52'N 20°37'E"), QString()),
+                 text("<table><tr><td rowspan='2' width='40%'><p>Współrzędne geograficzne lokalizacji</p></td>"
+                      "<td width='30%'><p>długość geograficzna</p></td><td width='30%'><p>50°52'N 20°37'E</p></td>"
+                      "</tr><tr><td width='30%'><p>szerokość geograficzna</p></td><td width='30%'><p></p></td>"
+                      "</tr></table>"));
+        QCOMPARE(document.pollutantTableHead(text(AirTitle),
+                                             text("metoda pozyskania informacji o ilości zanieczyszczenia "
+                                                  "uwalnianego do powietrza"),
+                                             text("ilość uwalnianego zanieczyszczenia [kg/rok]")),
+                 text("<h3>III.A. Uwolnienia do powietrza</h3><table><tr><td><p>zanieczyszczenie</p></td>"
+                      "<td colspan='4'><p>metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do "
+                      "powietrza</p></td><td colspan='2'><p>ilość uwalnianego zanieczyszczenia [kg/rok]</p></td>"
+                      "</tr><tr><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II "
+                      "do rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>nazwa zanieczyszczeni a "
+                      "zgodnie z załącznikiem nr II do rozporządzenia 166/2006</p></td><td width='20%' "
+                      "rowspan='2'><p>sposób pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie"
+                      "</p></td><td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
+                      "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
+                      "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p>"
+                      "</td></tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
+        QCOMPARE(document.wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju")),
+                 text("<h3>V.A. Transfer odpadów niebezpiecznych w granicach kraju</h3><table><tr>"
+                      "<td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\nD - "
+                      "unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
+                      "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
+                      "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
+                      "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr><tr>"
+                      "<td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
+        QCOMPARE(document.foreignTransferTableHead(),
+                 text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
+                      "<td width='15%' rowspan='2'><p>Proces zagospodaro wania odpadów\nR - odzysk\nD - "
+                      "unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
+                      "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
+                      "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
+                      "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td><td colspan='2'><p>"
+                      "Posiadacz odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'>"
+                      "<p>Nazwa i adres instalacji do odzysku/unieszkodliwiania</p></td></tr><tr><td width='8%'>"
+                      "<p>kod</p></td><td width='8%'><p>opis</p></td><td width='10%'><p>nazwa</p></td>"
+                      "<td width='14%'><p>adres</p></td></tr>"));
+        QCOMPARE(document.confidentialityTableHead(),
+                 text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td><td width='45%'><p>"
+                      "Rodzaj informacji traktowanej jako poufna</p></td><td width='45%'><p>Przyczyna "
+                      "nieujawnienia informacji</p></td></tr>"));
+        QCOMPARE(document.operatorSignature(),
+                 text("<p></p><p align='center'>Prowadzący instalację</p><p></p><p></p><p></p>"
+                      "<p align='center'>.............................</p>"
+                      "<p align='center'>(data, podpis i pieczęć)</p>"));
+        QVERIFY(document.activityTableHead().startsWith(
+                text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie "
+                     "z załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr><td width='10%'>")));
+        QVERIFY(document.releaseSectionHead().startsWith(QStringLiteral("</table><p></p><h2>III. Dane")));
+    }
+
+    void noFacility()
+    {
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM users")}));
+        const QString markup = page(YearStart, YearEnd);
+        QVERIFY(markup.contains(text("<h2>I. Sprawozdanie za rok 2024</h2>")));
+        QVERIFY(markup.contains(text("<td><p>Imię i nazwisko:</p></td><td><p> </p></td>")));
+        for (const char *label : {"Prowadzący instalację", "Numer", "Zakład", "Gmina", "Wielkość produkcji"})
+            QCOMPARE(identification(markup, QStringLiteral("II.A."), text(label)), QString());
+        QCOMPARE(plainRows(markup, 5), QStringList{QStringLiteral("1||||")});
+        QVERIFY(plainRows(markup, 7).isEmpty());
+        QVERIFY(plainRows(markup, 8).isEmpty());
+        QVERIFY(ToolOutput::inOrder(markup, {text(AirTitle), text(WaterTitle), text(SoilTitle), text(SewageTitle),
+                                             text("<h2>V. Transfer"), text(DomesticTitle), text(ForeignTitle),
+                                             text(OtherTitle), text("<h2>VI. Poufność danych</h2>")}));
+        QVERIFY(markup.contains(text("przyczyna nieujawnienia informacji</p></td></tr></table><p></p><p></p>"),
+                                Qt::CaseInsensitive));
+        QVERIFY(markup.endsWith(text("<p align='center'>(data, podpis i pieczęć)</p>")));
+    }
+
+    void facility()
+    {
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO users (id, baseName, baseLocaleNumberA, baseLocaleNumberB, baseStreet, prtrOwner, "
+                     "prtrNumber, prtrPostal, prtrCoordinates, prtrProductionWeight, personEmail, basePhone, prtrCode, "
+                     "prtrIppc, prtrName, prtrInstallationsCount) VALUES (5, 'Huta <Nord> & Syn', '12', '/3', "
+                     "'Długa', 'Operator %1', '7a', 'Kielce 1', '50.87 N, 20.62 E', 12.5, 'a@b.pl', '41 000', "
+                     "'2.b', 'IPPC <1>', 'Odlewnia', 3)"),
+        }));
+        const QString markup = page(YearStart, YearEnd);
+        QVERIFY(markup.contains(text("<td><p>Imię i nazwisko:</p></td><td><p> </p></td>")));
+        QCOMPARE(identification(markup, QStringLiteral("II.A."), text("Prowadzący instalację")), text("Operator %1"));
+        QCOMPARE(identification(markup, QStringLiteral("II.A."), text("Numer")), QStringLiteral("7a"));
+        QCOMPARE(identification(markup, QStringLiteral("II.A."), text("Poczta")), text("Kielce 1"));
+        QCOMPARE(identification(markup, FacilityTable, text("Zakład")), text("Huta &lt;Nord&gt; & Syn"));
+        QCOMPARE(identification(markup, FacilityTable, text("Numer")), QStringLiteral("12/3"));
+        QCOMPARE(identification(markup, FacilityTable, text("Ulica")), text("Długa"));
+        QCOMPARE(identification(markup, FacilityTable, text("Poczta")), QString());
+        QVERIFY(markup.contains(text("<td width='30%'><p>długość geograficzna</p></td><td width='30%'><p>50.87 N, "
+                                     "20.62 E</p></td></tr><tr><td width='30%'><p>szerokość geograficzna</p></td>"
+                                     "<td width='30%'><p></p></td>")));
+        QCOMPARE(identification(markup, FurtherTable, text("Wielkość produkcji")), QStringLiteral("12,50"));
+        QCOMPARE(identification(markup, FurtherTable, text("Służbowy numer telefonu")),
+                 QStringLiteral("41 000"));
+        QCOMPARE(identification(markup, FurtherTable, text("Służbowy adres e-mail")), QString());
+        QCOMPARE(plainRows(markup, 5), QStringList{text("1|2.b|IPPC &lt;1&gt;|Odlewnia|3")});
+    }
+
+    void releases_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QStringList>("air");
+        QTest::addColumn<QStringList>("water");
+        const QString year = QStringLiteral("1|Metan (CH4)|ME|K1|opis &lt;a&gt; & b|12,500|");
+        const QString next = QStringLiteral("2|Tlenek węgla (CO)|C|||1,000|0,250");
+        const QString water = QStringLiteral("3|Dwutlenek węgla (CO2)||||0,000|");
+        QTest::newRow("2024") << YearStart << YearEnd << QStringLiteral("2024") << QStringList{year}
+                              << QStringList{water};
+        QTest::newRow("reversed") << QDate(2025, 1, 10) << YearStart << QStringLiteral("2024")
+                                  << QStringList{year, next} << QStringList{water};
+        QTest::newRow("no dates") << QDate() << QDate() << QStringLiteral("2025") << QStringList()
+                                  << QStringList();
+    }
+
+    void releases()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, year);
+        QFETCH(QStringList, air);
+        QFETCH(QStringList, water);
+        QVERIFY(ModuleDatabase::run({
+                text("INSERT INTO prtrs (prtrWaste_id, prtrMethod_id, methodCode, methodDescription, dateFrom, dateTo, "
+                     "amountA, amountB, methodM, methodC, methodE) VALUES "
+                     "(1, 1, 'K1', 'opis <a> & b', '2024-01-01', '2024-12-31', 12.5, NULL, 1, 0, 1), "
+                     "(2, 1, NULL, NULL, '2024-03-01', '2025-01-10', 1, 0.25, NULL, 1, NULL), "
+                     "(3, 2, NULL, NULL, '2024-02-01', '2024-02-29', 0, NULL, 0, 0, 0), "
+                     "(4, 3, NULL, NULL, '2023-12-31', '2024-06-30', 1, 1, 1, 1, 1)"),
+        }));
+        const QString markup = page(from, to);
+        QVERIFY(markup.contains(QStringLiteral("<h2>I. Sprawozdanie za rok %1</h2>").arg(year)));
+        QCOMPARE(plainRows(tableAfter(markup, text(AirTitle)), 7), air);
+        QCOMPARE(plainRows(tableAfter(markup, text(WaterTitle)), 7), water);
+        QCOMPARE(plainRows(tableAfter(markup, text(SoilTitle)), 7), QStringList());
+        QCOMPARE(plainRows(tableAfter(markup, text(SewageTitle)), 7), QStringList());
+    }
+
+    void transfers()
+    {
+        QStringList statements;
+        statements << management(1, "2024-05-05") << management(2, "2024-12-31", 0, "NULL")
+                   << management(3, "2025-01-01") << management(4, "2024-05-05", 1)
+                   << management(5, "2024-01-01", 0, "0");
+        statements << text("INSERT INTO owners (id, name, street, postalCode, city) VALUES "
+                           "(7, 'Odbiorca <E>', 'Hafenstr. 1', 'D-20095', 'Hamburg')")
+                   << text("INSERT INTO neutralization_installations (id, name, street, localeNumberA, localeNumberB, "
+                           "postalCode, city) VALUES (3, 'Spalarnia', 'Kai', '12', '3', 'D-20095', 'Hamburg')")
+                   << transfer(1, 0, "NULL", "NULL", "K", "waga <b> & c")
+                   << transfer(1, 0, "1", "1", "L", "obliczenie")
+                   << transfer(1, 2, "0", "0", "", "")
+                   << transfer(2, 2, "5", "NULL", "N", "")
+                   << transfer(2, 1, "NULL", "NULL", "", "", "99", "98")
+                   << transfer(5, 1, "1", "0", "X", "", "7", "3")
+                   << transfer(3, 0, "0", "0", "after", "")
+                   << transfer(4, 0, "0", "0", "template", "");
+        QVERIFY(ModuleDatabase::run(statements));
+        const QString markup = page(YearStart, YearEnd);
+        QCOMPARE(plainRows(tableAfter(markup, text(DomesticTitle)), 5),
+                 (QStringList{text("R|2,500|M|K|waga &lt;b&gt; & c"), QStringLiteral("D|2,500|C|L|obliczenie")}));
+        QStringList other = plainRows(tableAfter(markup, text(OtherTitle)), 5);
+        other.sort();
+        QCOMPARE(other, (QStringList{QStringLiteral("D||M|N|"), QStringLiteral("R|2,500|M||")}));
+        QStringList foreign = plainRows(tableAfter(markup, text(ForeignTitle)), 8);
+        foreign.sort();
+        QCOMPARE(foreign, (QStringList{text("D|0,000|M|X||Odbiorca &lt;E&gt;|Hafenstr. 1, D-20095 Hamburg|"
+                                            "Spalarnia, Kai 12/3, D-20095 Hamburg"),
+                                       text("R||M||||,  |,  ,  ")}));
+    }
+
+    void printed()
+    {
+        QVERIFY(ModuleDatabase::run(QStringList()
+                                    << management(1, "2024-05-05")
+                                    << transfer(1, 0, "0", "0", "K", "<b> & c")));
+        DocumentPagePrint print;
+        QCOMPARE(print.show(new PRTR, periodOf(YearStart, YearEnd)), 1);
+        const QString file = m_folder.filePath(QStringLiteral("prtr.pdf"));
+        QVERIFY(print.exportPage(0, file));
+        const QString pages = ToolOutput::pdfText(file, false);
+        QVERIFY2(ToolOutput::inOrder(pages, {text("FORMULARZ SPRAWOZDANIA"), text("I. Sprawozdanie za rok 2024"),
+                                             text("III.A. Uwolnienia do powietrza"), text("IV. Transfer"),
+                                             text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"),
+                                             text("<b> & c"), text("VI. Poufność danych"),
+                                             text("(data, podpis i pieczęć)")}),
+                 qPrintable(pages));
+    }
+
+    void listedInTheArchiveGroups_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archive off") << false;
+        QTest::newRow("archive on") << true;
+    }
+
+    void listedInTheArchiveGroups()
+    {
+        QFETCH(bool, archive);
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, archive);
+        Documents documents;
+        const QHash<QString, QList<Document *>> groups = documents.templates();
+        QHash<QString, QStringList> names;
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            for (Document *document : it.value())
+                names[it.key()].append(document->name());
+            qDeleteAll(it.value());
+        }
+        QStringList everything;
+        for (const QStringList &group : std::as_const(names))
+            everything += group;
+        QCOMPARE(everything.contains(QStringLiteral("Raport PRTR")), archive);
+        QCOMPARE(everything.contains(text("Wniosek o wydanie zezwolenia wstępnego")), archive);
+        if (!archive)
+            return;
+        QCOMPARE(names.value(text("A. Wnioski")), QStringList{text("Wniosek o wydanie zezwolenia wstępnego")});
+        const QStringList old = names.value(text("A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)"));
+        const int at = old.indexOf(QStringLiteral("Raport PRTR"));
+        QVERIFY(at > 0 && at + 1 < old.size());
+        QCOMPARE(old.at(at - 1), text("Wykaz odpadów umieszczonych na składowisku"));
+        QCOMPARE(old.at(at + 1), text("Kwartalne sprawozdanie w zakresie odpadów komunalnych"));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_PRTR)
+#include "tst_prtr.moc"

@@ -1,0 +1,3 @@
+#include "PackagingLogging.h"
+
+Q_LOGGING_CATEGORY(lcPackaging, "vestrano.packaging")

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+
+// "Osiągnięta wielkość odzysku i recyklingu": the report form "Sprawozdanie
+// OŚ-OP2" for the period "dateFrom" to "dateTo", landscape, or its blank form
+// (the constructor's flag), which reads no database. Section 1 holds the
+// packaging and the products placed on the market with the recovery and
+// recycling of their waste, and the recovery of packaging waste by material
+// in the table the product fee report prints too; section 2 the product-fee
+// income of packaging and of products.
+class RecyclingAmount : public Document
+{
+public:
+    // The report, or its blank form.
+    explicit RecyclingAmount(const bool &blank);
+
+    // "Osiągnięta wielkość odzysku i recyklingu".
+    QString name() const override;
+    // Landscape.
+    int orientation() const override;
+    // The period form (2); none for the blank form (0).
+    int editor() const override;
+    // One page: "Dokument", or "Szablon" for the blank form.
+    PageList prepare(const Values &values) override;
+
+    // The head table: the marshal's box, the title with the period (dots for
+    // a null date) and the addressees, then the due date.
+    static QString recyclingReportHead(const QVariant &start, const QVariant &end);
+    // The dotted lines for the preparer, the place and date, and the marshal.
+    static QString recyclingSignatures();
+
+    // The heading of section 1 and the head of "1.1 Opakowania"; the table stays open.
+    static QString packagingSectionHead();
+    // One row of table 1.1, one cell per each of the fourteen values; the
+    // name (the second) is escaped.
+    static QString packagingRow(const QVariantList &values);
+
+    // The eight values of a row of the table by material for the packaging
+    // group (the parent of its packaging products) in the period: the sums
+    // of the recovery records, the whole recycling (4) and the whole
+    // recovery (8). All empty texts when the group has no records.
+    static void recaptureSums(std::array<QVariant, 8> &values, const QDate &from, const QDate &to,
+                              const int &group);
+
+    // The heading and the head of "Tabela 3 - Produkty"; the table stays open.
+    static QString productRecoveryTableHead();
+    // One row of the products table from fourteen values: the number, the
+    // name and the PKWiU symbol (both escaped), the unit "szt." for a row
+    // with a number, then the eleven values of the masses and levels.
+    static QString productRecoveryRow(const QVariantList &values);
+
+    // The caption and the head of an income table; the table stays open.
+    static QString incomeTableHead(const QString &caption);
+    // The row "RAZEM" with five values; it closes the table.
+    static QString incomeTotalRow(const QVariantList &values);
+
+private:
+    static QString report(QDate from, QDate to);
+    static QString blankForm();
+    static QString packagingRows(const QDate &from, const QDate &to);
+    static QString materialRows(const QDate &from, const QDate &to);
+    static QString productRows(const QDate &from, const QDate &to);
+    // An income table of the products that the condition on "pp" selects.
+    static QString incomeTable(const QString &caption, const QString &products, const QDate &from,
+                               const QDate &to);
+
+    bool m_blank;
+};
