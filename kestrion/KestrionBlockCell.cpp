@@ -110,9 +110,20 @@ QRect BlockCell::setGeometry(QRect const &rect)
 
 void BlockCell::paint(QPainter *painter)
 {
-    painter->save();
+    // A printer pays for every change of the painter's state, and a table
+    // paints thousands of cells: a cell changes only the translation and,
+    // where its background shows, the brush, and gives both back. A clear
+    // background fills nothing, so a painter that fills nothing already
+    // keeps its brush.
+    const QTransform origin = painter->worldTransform();
+    const QBrush previous = painter->brush();
+    const bool fillsNothing = previous.style() == Qt::NoBrush
+                              || (previous.style() == Qt::SolidPattern && previous.color().alpha() == 0);
+    const QBrush background(m_backgroundColor, Qt::SolidPattern);
+    const bool brushChanges = !(fillsNothing && m_backgroundColor.alpha() == 0) && !(previous == background);
+    if (brushChanges)
+        painter->setBrush(background);
     painter->translate(m_geometry.topLeft());
-    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
     if (m_border > 0)
         painter->drawRect(0, 0, m_geometry.width(), m_geometry.height());
 
@@ -131,16 +142,18 @@ void BlockCell::paint(QPainter *painter)
     for (BlockInterface *block : m_blocks) {
         const QSize size = block->size();
         if (m_alignment & Qt::AlignHCenter) {
-            painter->save();
+            const QTransform left = painter->worldTransform();
             painter->translate(innerWidth / 2 - size.width() / 2, 0);
             block->paint(painter, 0);
-            painter->restore();
+            painter->setWorldTransform(left);
         } else {
             block->paint(painter, 0);
         }
         painter->translate(0, size.height());
     }
-    painter->restore();
+    if (brushChanges)
+        painter->setBrush(previous);
+    painter->setWorldTransform(origin);
 }
 
 } // namespace Kestrion

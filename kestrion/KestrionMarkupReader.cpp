@@ -56,22 +56,42 @@ QString displayedText(QString line)
 
 } // namespace
 
+namespace {
+
+// The value of the named attribute among those of one element, or fallback.
+QString valueOf(QXmlStreamAttributes const &attributes, QString const &name, QString const &fallback)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return attribute.value().toString();
+    }
+    return fallback;
+}
+
+} // namespace
+
+QString FrameMarkup::attribute(QString const &name, QString const &fallback) const
+{
+    return valueOf(attributes, name, fallback);
+}
+
 // The attributes of a block element, with the style defaults registered for
 // its name where the element lacks them: the same values as if the defaults
 // had been written into the element, without the cost of writing them.
 class Styled
 {
 public:
-    Styled(QDomElement const &element, StyleTable const &styles)
-        : m_element(element), m_styles(styles), m_name(element.tagName())
+    Styled(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles)
+        : m_attributes(attributes), m_styles(styles), m_name(name)
     {
     }
 
     QString operator()(QString const &name, QString const &fallback) const
     {
-        const QDomAttr written = m_element.attributeNode(name);
-        if (!written.isNull())
-            return written.value();
+        for (const QXmlStreamAttribute &attribute : m_attributes) {
+            if (attribute.qualifiedName() == name)
+                return attribute.value().toString();
+        }
         for (auto it = m_styles.constFind(m_name); it != m_styles.cend() && it.key() == m_name; ++it) {
             if (it->first == name)
                 return it->second;
@@ -80,9 +100,9 @@ public:
     }
 
 private:
-    mutable QDomElement m_element;
+    QXmlStreamAttributes const &m_attributes;
     StyleTable const &m_styles;
-    QString m_name;
+    QString const &m_name;
 };
 
 QDomDocument MarkupReader::parse(QString const &markup)
@@ -112,18 +132,6 @@ QDomDocument MarkupReader::parse(QString const &markup)
     return document;
 }
 
-void MarkupReader::addStyles(QDomElement const &style, StyleTable &styles)
-{
-    for (QDomNode node = style.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        const QDomNamedNodeMap attributes = element.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
-            styles.insert(element.tagName(), qMakePair(attribute.name(), attribute.value()));
-        }
-    }
-}
-
 void MarkupReader::applyStyles(QDomElement &element, StyleTable const &styles)
 {
     const QString name = element.tagName();
@@ -131,11 +139,6 @@ void MarkupReader::applyStyles(QDomElement &element, StyleTable const &styles)
         if (!element.hasAttribute(it->first))
             element.setAttribute(it->first, it->second);
     }
-}
-
-void MarkupReader::setInContent(bool inContent)
-{
-    m_inContent = inContent;
 }
 
 void MarkupReader::clear()
@@ -217,36 +220,191 @@ bool MarkupReader::roomForBlocks(int count)
     return false;
 }
 
-QList<BlockInterface *> MarkupReader::readBlocks(QDomNode const &first, StyleTable const &styles)
+bool MarkupReader::next()
+{
+    if (m_failed || m_xml->atEnd())
+        return false;
+    const QXmlStreamReader::TokenType token = m_xml->readNext();
+    if (m_xml->hasError()) {
+        m_failed = true;
+        return false;
+    }
+    if (token == QXmlStreamReader::StartElement && ++m_depth > maxNesting) {
+        qCDebug(lcKestrion) << "markup nested too deeply";
+        m_failed = true;
+        return false;
+    }
+    if (token == QXmlStreamReader::EndElement)
+        --m_depth;
+    return token != QXmlStreamReader::EndDocument;
+}
+
+bool MarkupReader::atNode() const
+{
+    switch (m_xml->tokenType()) {
+    case QXmlStreamReader::StartElement:
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::ProcessingInstruction:
+    case QXmlStreamReader::EntityReference:
+        return true;
+    case QXmlStreamReader::Characters:
+        // Text of white space alone, as between the lines of indented markup,
+        // is no node; a character data section always is.
+        return m_xml->isCDATA() || !m_xml->text().trimmed().isEmpty();
+    default:
+        return false;
+    }
+}
+
+void MarkupReader::skipElement()
+{
+    for (int level = 0; next();) {
+        if (m_xml->isStartElement())
+            ++level;
+        else if (m_xml->isEndElement() && level-- == 0)
+            return;
+    }
+}
+
+QString MarkupReader::elementText()
+{
+    // The text of every text node inside the element, at any depth.
+    QString text = QStringLiteral("");
+    for (int level = 0; next();) {
+        if (m_xml->isStartElement())
+            ++level;
+        else if (m_xml->isEndElement() && level-- == 0)
+            break;
+        else if (m_xml->isCharacters() && atNode())
+            text += m_xml->text();
+    }
+    return text;
+}
+
+QList<FrameMarkup> MarkupReader::read(QString const &markup)
+{
+    QString prepared = markup;
+    prepared.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    QXmlStreamReader xml(prepared);
+    xml.setNamespaceProcessing(false);
+    m_xml = &xml;
+    m_depth = 0;
+    m_failed = false;
+
+    QList<FrameMarkup> frames;
+    StyleTable styles;
+    while (next() && !xml.isStartElement()) {
+    }
+    if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("report")) {
+        while (next() && !xml.isEndElement()) {
+            if (!xml.isStartElement())
+                continue;
+            const QStringView name = xml.qualifiedName();
+            if (name == QLatin1String("style")) {
+                readStyles(styles);
+            } else if (name == QLatin1String("content") || name == QLatin1String("header")
+                       || name == QLatin1String("footer") || name == QLatin1String("watermark")) {
+                FrameMarkup frame;
+                frame.name = name.toString();
+                frame.attributes = xml.attributes();
+                // Only the content mirrors its text.
+                m_inContent = frame.name == QLatin1String("content");
+                frame.blocks = readBlocks(styles, &frame.hasChildNodes);
+                m_inContent = false;
+                frames.append(frame);
+            } else {
+                skipElement();
+            }
+        }
+    }
+    // What follows the report only has to be well-formed.
+    while (next()) {
+    }
+    m_xml = nullptr;
+
+    if (m_failed) {
+        for (const FrameMarkup &frame : qAsConst(frames))
+            qDeleteAll(frame.blocks);
+        frames.clear();
+        clear();
+    }
+    return frames;
+}
+
+void MarkupReader::readStyles(StyleTable &styles)
+{
+    // Each child element registers its attributes as defaults for its name.
+    while (next() && !m_xml->isEndElement()) {
+        if (!m_xml->isStartElement())
+            continue;
+        const QString name = m_xml->qualifiedName().toString();
+        const QXmlStreamAttributes attributes = m_xml->attributes();
+        for (const QXmlStreamAttribute &attribute : attributes)
+            styles.insert(name, qMakePair(attribute.qualifiedName().toString(), attribute.value().toString()));
+        skipElement();
+    }
+}
+
+QList<BlockInterface *> MarkupReader::readBlocks(StyleTable const &styles, bool *hasChildNodes)
 {
     QList<BlockInterface *> blocks;
-    for (QDomNode node = first; !node.isNull(); node = node.nextSibling()) {
-        QDomElement element = node.toElement();
-        if (element.isNull())
+    bool full = false;
+    // Rich text is written out with the line break that ends it unless a
+    // text follows it directly, which only the next node tells.
+    HTML *richText = nullptr;
+    QString richSource;
+    const auto settleRichText = [&](bool textFollows) {
+        if (!richText)
+            return;
+        if (textFollows && richSource.endsWith(QLatin1Char('\n')))
+            richSource.chop(1);
+        richText->setHtml(richSource);
+        richText = nullptr;
+    };
+
+    while (next() && !m_xml->isEndElement()) {
+        if (!atNode())
             continue;
-        const QString name = element.tagName();
-        const Styled attribute(element, styles);
+        if (hasChildNodes)
+            *hasChildNodes = true;
+        settleRichText(m_xml->isCharacters());
+        if (!m_xml->isStartElement())
+            continue;
+        if (full) {
+            skipElement();
+            continue;
+        }
+        const QString name = m_xml->qualifiedName().toString();
+        const QXmlStreamAttributes attributes = m_xml->attributes();
+        const Styled attribute(name, attributes, styles);
         BlockInterface *block = nullptr;
 
         if (name == QLatin1String("text") || name == QLatin1String("h1") || name == QLatin1String("h2")
             || name == QLatin1String("h3") || name == QLatin1String("p")) {
-            readText(attribute, element.text(), blocks);
+            readText(attribute, elementText(), blocks);
             continue;
         }
-        if (!roomForBlocks(1))
-            break;
+        if (!roomForBlocks(1)) {
+            // The rest of this level is left out; it is still read through.
+            full = true;
+            skipElement();
+            continue;
+        }
         if (name == QLatin1String("test")) {
             auto *test = new Test;
             test->setColor(toColor(attribute(QStringLiteral("color"), QStringLiteral("white"))));
             test->setHeight(length(attribute(QStringLiteral("height"), QStringLiteral("100"))));
             block = test;
+            skipElement();
         } else if (name == QLatin1String("break")) {
             block = new Break;
+            skipElement();
         } else if (name == QLatin1String("check")) {
             auto *check = new Check;
             check->setBoxSize(length(attribute(QStringLiteral("size"), QStringLiteral("30"))));
             check->setChecked(toInt(attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
             block = check;
+            skipElement();
         } else if (name == QLatin1String("image")) {
             auto *image = new Image;
             const QString source = attribute(QStringLiteral("src"), QStringLiteral(""));
@@ -257,25 +415,74 @@ QList<BlockInterface *> MarkupReader::readBlocks(QDomNode const &first, StyleTab
                 image->setScale(float(boundedReal(attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
             }
             block = image;
+            skipElement();
         } else if (name == QLatin1String("table")) {
-            block = readTable(element, attribute, styles);
+            block = readTable(attribute, styles);
         } else if (name == QLatin1String("html")) {
-            // The rich text receives its defaults as attributes of its element.
-            applyStyles(element, styles);
-            QString text;
-            QTextStream stream(&text);
-            element.save(stream, 0);
-            stream.flush();
-            auto *html = new HTML;
-            html->setHtml(text);
-            block = html;
+            richText = new HTML;
+            richSource = readRichText(styles);
+            block = richText;
+        } else {
+            skipElement();
         }
         if (block)
             blocks.append(block);
         else
             --m_blockCount;
     }
+    settleRichText(false);
     return blocks;
+}
+
+QString MarkupReader::readRichText(StyleTable const &styles)
+{
+    // The rich text receives its defaults as attributes of its element,
+    // written out as markup of its own.
+    QDomDocument document;
+    QDomElement element = document.createElement(m_xml->qualifiedName().toString());
+    const QXmlStreamAttributes attributes = m_xml->attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    readTree(document, element);
+    applyStyles(element, styles);
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, 0);
+    stream.flush();
+    return text;
+}
+
+void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
+{
+    while (next() && !m_xml->isEndElement()) {
+        if (!atNode())
+            continue;
+        switch (m_xml->tokenType()) {
+        case QXmlStreamReader::StartElement: {
+            QDomElement element = document.createElement(m_xml->qualifiedName().toString());
+            const QXmlStreamAttributes attributes = m_xml->attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            parent.appendChild(element);
+            readTree(document, element);
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            parent.appendChild(m_xml->isCDATA() ? QDomNode(document.createCDATASection(m_xml->text().toString()))
+                                                : QDomNode(document.createTextNode(m_xml->text().toString())));
+            break;
+        case QXmlStreamReader::Comment:
+            parent.appendChild(document.createComment(m_xml->text().toString()));
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            parent.appendChild(document.createProcessingInstruction(m_xml->processingInstructionTarget().toString(),
+                                                                     m_xml->processingInstructionData().toString()));
+            break;
+        default:
+            parent.appendChild(document.createEntityReference(m_xml->name().toString()));
+            break;
+        }
+    }
 }
 
 void MarkupReader::readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks)
@@ -358,10 +565,11 @@ void MarkupReader::readText(Styled const &attribute, QString const &text, QList<
     m_html += QLatin1String("</p>");
 }
 
-Table *MarkupReader::readTable(QDomElement const &element, Styled const &attribute, StyleTable const &styles)
+Table *MarkupReader::readTable(Styled const &attribute, StyleTable const &styles)
 {
     if (m_tableDepth >= maxTableNesting) {
         qCDebug(lcKestrion) << "tables nested too deeply";
+        skipElement();
         return nullptr;
     }
     ++m_tableDepth;
@@ -370,46 +578,17 @@ Table *MarkupReader::readTable(QDomElement const &element, Styled const &attribu
     const int padding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
     m_html += QLatin1String("<table>");
 
+    // Every node of the table is a row, every node of a row a cell: a text
+    // or a comment makes an empty one.
     QList<TableRow> rows;
-    for (QDomNode rowNode = element.firstChild(); !rowNode.isNull(); rowNode = rowNode.nextSibling()) {
-        const QDomElement rowElement = rowNode.toElement();
+    while (next() && !m_xml->isEndElement()) {
+        if (!atNode())
+            continue;
         TableRow row;
-        row.header = toInt(rowElement.attribute(QStringLiteral("header"), QStringLiteral("0"))) != 0;
         m_html += QLatin1String("<tr>");
-        for (QDomNode cellNode = rowElement.firstChild(); !cellNode.isNull(); cellNode = cellNode.nextSibling()) {
-            const QDomElement cellElement = cellNode.toElement();
-            const auto attribute = [&cellElement](QString const &name, QString const &fallback) {
-                return cellElement.attribute(name, fallback);
-            };
-            const int rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
-            const int columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
-            QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
-            QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
-            int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-            double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
-            const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-            const QString align = attribute(QStringLiteral("align"), QStringLiteral("left middle"));
-
-            ++m_cellDepth;
-            m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(columnSpan).arg(rowSpan);
-            auto *cell = new BlockCell;
-            // A cell at the default value follows its table.
-            if (cellBorder != border && cellBorder == 1)
-                cellBorder = border;
-            if (cellPadding != padding && cellPadding == 5)
-                cellPadding = padding;
-            cell->setRowSpan(rowSpan);
-            cell->setBorder(cellBorder);
-            cell->setColumnSpan(columnSpan);
-            cell->setRequestedWidth(optionalLength(width.remove(QLatin1Char('%')), 100));
-            cell->setRequestedHeight(optionalLength(height.remove(QLatin1Char('%'))));
-            cell->setPadding(cellPadding);
-            cell->setBackgroundColor(background);
-            cell->setAlignment(cellAlignment(align));
-            cell->setBlocks(readBlocks(cellElement.firstChild(), styles));
-            row.cells.append(cell);
-            m_html += QLatin1String("</td>");
-            --m_cellDepth;
+        if (m_xml->isStartElement()) {
+            row.header = toInt(valueOf(m_xml->attributes(), QStringLiteral("header"), QStringLiteral("0"))) != 0;
+            readRow(row.cells, border, padding, styles);
         }
         m_html += QLatin1String("</tr>");
         rows.append(row);
@@ -418,6 +597,49 @@ Table *MarkupReader::readTable(QDomElement const &element, Styled const &attribu
     m_html += QLatin1String("</table>");
     --m_tableDepth;
     return table;
+}
+
+void MarkupReader::readRow(QList<TableCell *> &cells, double border, int padding, StyleTable const &styles)
+{
+    while (next() && !m_xml->isEndElement()) {
+        if (!atNode())
+            continue;
+        const bool element = m_xml->isStartElement();
+        const QXmlStreamAttributes cellAttributes = element ? m_xml->attributes() : QXmlStreamAttributes();
+        const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
+            return valueOf(cellAttributes, name, fallback);
+        };
+        const int rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
+        const int columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
+        QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
+        QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
+        int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
+        double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+        const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+        const QString align = attribute(QStringLiteral("align"), QStringLiteral("left middle"));
+
+        ++m_cellDepth;
+        m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(columnSpan).arg(rowSpan);
+        auto *cell = new BlockCell;
+        // A cell at the default value follows its table.
+        if (cellBorder != border && cellBorder == 1)
+            cellBorder = border;
+        if (cellPadding != padding && cellPadding == 5)
+            cellPadding = padding;
+        cell->setRowSpan(rowSpan);
+        cell->setBorder(cellBorder);
+        cell->setColumnSpan(columnSpan);
+        cell->setRequestedWidth(optionalLength(width.remove(QLatin1Char('%')), 100));
+        cell->setRequestedHeight(optionalLength(height.remove(QLatin1Char('%'))));
+        cell->setPadding(cellPadding);
+        cell->setBackgroundColor(background);
+        cell->setAlignment(cellAlignment(align));
+        if (element)
+            cell->setBlocks(readBlocks(styles));
+        cells.append(cell);
+        m_html += QLatin1String("</td>");
+        --m_cellDepth;
+    }
 }
 
 } // namespace Kestrion

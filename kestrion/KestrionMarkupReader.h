@@ -8,33 +8,52 @@
 #include <QMultiHash>
 #include <QPair>
 #include <QString>
+#include <QXmlStreamAttributes>
+
+class QXmlStreamReader;
 
 namespace Kestrion {
 
 class BlockInterface;
 class Styled;
 class Table;
+class TableCell;
 
 // Defaults per element name: element name to (attribute, value), newest first.
 using StyleTable = QMultiHash<QString, QPair<QString, QString>>;
 
-// Reads report markup into blocks and writes the HTML mirror of the content
-// as it goes. Layout and painting are the blocks' business; the reader only
-// interprets elements and attributes.
+// A frame element of a report as read: its name ("content", "header",
+// "footer" or "watermark"), its attributes, whether it holds any node at all
+// and its blocks in markup order, which the caller then owns.
+struct KESTRION_EXPORT FrameMarkup
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    bool hasChildNodes = false;
+    QList<BlockInterface *> blocks;
+
+    /// Returns the value of the named attribute, or fallback where the element lacks it.
+    QString attribute(QString const &name, QString const &fallback) const;
+};
+
+// Reads report markup into blocks in one pass over the text, without a
+// document tree, and writes the HTML mirror of the content as it goes.
+// Layout and painting are the blocks' business; the reader only interprets
+// elements and attributes. It reads the markup as a document tree would hold
+// it: text of white space alone is no node, every other text, comment or
+// processing instruction is.
 class KESTRION_EXPORT MarkupReader
 {
 public:
     /// Parses markup with every "&" taken literally; nesting beyond reason gives a null document.
     static QDomDocument parse(QString const &markup);
-    /// Registers the defaults carried by the children of a style element.
-    static void addStyles(QDomElement const &style, StyleTable &styles);
     /// Writes the registered defaults into an element that lacks those attributes.
     static void applyStyles(QDomElement &element, StyleTable const &styles);
 
-    /// Reads first and its following siblings as block elements into blocks, in markup order.
-    QList<BlockInterface *> readBlocks(QDomNode const &first, StyleTable const &styles);
-    /// Says whether the blocks being read belong to a content frame (only those mirror their text).
-    void setInContent(bool inContent);
+    /// Reads a whole report: its frame elements in markup order, each with its blocks read under the
+    /// style defaults registered before it. Markup that is not well-formed, nested beyond reason or
+    /// not a report gives no frames and no mirror.
+    QList<FrameMarkup> read(QString const &markup);
     /// Returns the HTML mirror written so far: the body of the HTML page.
     QString const &html() const { return m_html; }
     /// Returns the number of table cells open while reading; 0 outside tables.
@@ -60,9 +79,22 @@ public:
     static Qt::Alignment cellAlignment(QString const &words);
 
 private:
+    bool next();
+    bool atNode() const;
+    void skipElement();
+    QString elementText();
+    void readStyles(StyleTable &styles);
+    QList<BlockInterface *> readBlocks(StyleTable const &styles, bool *hasChildNodes = nullptr);
     void readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks);
-    Table *readTable(QDomElement const &element, Styled const &attribute, StyleTable const &styles);
+    Table *readTable(Styled const &attribute, StyleTable const &styles);
+    void readRow(QList<TableCell *> &cells, double border, int padding, StyleTable const &styles);
+    QString readRichText(StyleTable const &styles);
+    void readTree(QDomDocument &document, QDomNode &parent);
     bool roomForBlocks(int count);
+
+    QXmlStreamReader *m_xml = nullptr;
+    int m_depth = 0;
+    bool m_failed = false;
 
     QString m_html;
     int m_cellDepth = 0;

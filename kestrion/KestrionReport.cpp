@@ -40,30 +40,20 @@ void Report::clear()
 void Report::setContent(QString const &markup)
 {
     clear();
-    const QDomDocument document = MarkupReader::parse(markup);
-    const QDomElement root = document.documentElement();
-    if (root.tagName() != QLatin1String("report") || !root.hasChildNodes())
-        return;
-
-    StyleTable styles;
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        const QString name = element.tagName();
+    for (const FrameMarkup &read : m_reader->read(markup)) {
         FrameInterface *frame = nullptr;
-        if (name == QLatin1String("style")) {
-            MarkupReader::addStyles(element, styles);
-        } else if (name == QLatin1String("content")) {
+        if (read.name == QLatin1String("content")) {
             auto *content = new Content;
-            content->setSpacing(MarkupReader::toLength(element.attribute(QStringLiteral("spacing"), QStringLiteral("0"))));
+            content->setSpacing(MarkupReader::toLength(read.attribute(QStringLiteral("spacing"), QStringLiteral("0"))));
             frame = content;
-        } else if (name == QLatin1String("header")) {
+        } else if (read.name == QLatin1String("header")) {
             frame = new Header;
-        } else if (name == QLatin1String("footer")) {
+        } else if (read.name == QLatin1String("footer")) {
             frame = new Footer;
-        } else if (name == QLatin1String("watermark")) {
+        } else {
             auto *watermark = new Watermark;
-            const auto attribute = [&element](const char *key, const char *fallback) {
-                return element.attribute(QLatin1String(key), QLatin1String(fallback));
+            const auto attribute = [&read](const char *key, const char *fallback) {
+                return read.attribute(QLatin1String(key), QLatin1String(fallback));
             };
             watermark->setRows(MarkupReader::toBoundedInt(attribute("rows", "1"), 1, maxWatermarkCells));
             watermark->setCols(MarkupReader::toBoundedInt(attribute("cols", "1"), 1, maxWatermarkCells));
@@ -71,24 +61,15 @@ void Report::setContent(QString const &markup)
             watermark->setOpacity(float(MarkupReader::toBoundedReal(attribute("opacity", "1"), 0, 1)));
             frame = watermark;
         }
-        if (!frame)
-            continue;
-        if (!element.hasChildNodes()) {
+        // A frame element without any node inside makes no frame.
+        if (!read.hasChildNodes) {
             delete frame;
+            qDeleteAll(read.blocks);
             continue;
         }
-        m_reader->setInContent(frame->type() == FrameInterface::ContentType);
-        const QList<BlockInterface *> blocks = readContent(element.firstChild(), styles);
-        m_reader->setInContent(false);
-        frame->setBlocks(blocks);
+        frame->setBlocks(read.blocks);
         m_frames.append(frame);
     }
-}
-
-QList<BlockInterface *> Report::readContent(QDomNode const &first,
-                                            QMultiHash<QString, QPair<QString, QString>> const &styles)
-{
-    return m_reader->readBlocks(first, styles);
 }
 
 QString Report::toHtml() const
@@ -178,6 +159,13 @@ void Report::paint(QPainter *painter, QSize const &page, std::function<void()> c
             if (pagePainted)
                 newSheet();
             pagePainted = true;
+            // A paint engine learns the painter's pen only when it changes,
+            // and the blocks change it only where they need another: the
+            // engine is told the pen on every sheet, so that a frame drawn
+            // before any text is drawn with the same pen as the others.
+            const QPen pen = painter->pen();
+            painter->setPen(Qt::NoPen);
+            painter->setPen(pen);
             for (FrameInterface *watermark : qAsConst(watermarks)) {
                 watermark->setSize(page);
                 watermark->paint(painter, number);

@@ -3,15 +3,12 @@
 #include "kestrion_global.h"
 
 #include <QList>
-#include <QMultiHash>
 #include <QObject>
-#include <QPair>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 
-class QDomNode;
 class QPainter;
 class QPrinter;
 
@@ -34,9 +31,6 @@ public:
 
     /// Replaces the whole content by the given report markup.
     void setContent(QString const &markup);
-    /// Reads first and its following siblings as blocks, with the style defaults given.
-    QList<BlockInterface *> readContent(QDomNode const &first,
-                                        QMultiHash<QString, QPair<QString, QString>> const &styles);
     /// Paints every page on the printer; preview is true for a preview widget or a PDF file.
     void print(QPrinter *printer, bool const &preview);
     /// Paints every page of the given size at the painter's origin, calling newSheet between pages.

@@ -18,6 +18,9 @@ const QString pageToken = QStringLiteral("$currentPage");
 Text::Text()
     : m_layout(new QTextLayout)
 {
+    // The shaped glyphs stay with the layout after it is laid out: a text is
+    // shaped once, for its measures, its widths and its painting.
+    m_layout->setCacheEnabled(true);
     installFontSubstitutes();
 }
 
@@ -151,7 +154,6 @@ void Text::layout() const
 
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout->setTextOption(option);
 
     QFont font;
     font.setWeight(m_bold ? QFont::Bold : QFont::Normal);
@@ -159,15 +161,32 @@ void Text::layout() const
     font.setFamily(m_fontFamily);
     if (m_fontSize > 0)
         font.setPointSize(m_fontSize);
-    // A new width alone keeps the font, and with it the text's shaping and
-    // its natural width: a cell measured unbounded and then at its column's
-    // width shapes and measures its text once.
-    if (!(m_layout->font() == font)) {
+    const bool sameFont = m_layout->font() == font;
+    const qreal lineWidth = qMax(0, m_lineWidth);
+
+    // Only the width changed and the text stands on one line that the new
+    // width holds whole: laying it out again would give the same line, so
+    // the line only takes the new width (a cell measured unbounded and then
+    // placed in its column is laid out once).
+    if (sameFont && m_layout->cacheEnabled() && m_layout->lineCount() == 1
+        && m_layout->textOption().alignment() == option.alignment()) {
+        QTextLine line = m_layout->lineAt(0);
+        if (line.textStart() == 0 && line.textLength() > 0 && line.textLength() == m_layout->text().size()
+            && line.naturalTextWidth() <= lineWidth && line.horizontalAdvance() <= lineWidth) {
+            line.setLineWidth(lineWidth);
+            return;
+        }
+    }
+
+    // Justified lines keep spacing data with their glyphs: they are shaped
+    // afresh for every layout and painting, as without a cache.
+    m_layout->setCacheEnabled(!(m_alignment & Qt::AlignJustify));
+    m_layout->setTextOption(option);
+    if (!sameFont) {
         m_layout->setFont(font);
         m_naturalWidth = -1;
     }
 
-    const qreal lineWidth = qMax(0, m_lineWidth);
     qreal y = 0;
     m_layout->beginLayout();
     for (;;) {
@@ -185,9 +204,21 @@ QSize Text::size() const
 {
     if (m_stale)
         layout();
-    if (m_naturalWidth < 0)
+    if (m_naturalWidth < 0) {
         // Rounded up, so that a text given its natural width does not wrap.
-        m_naturalWidth = int(std::ceil(QFontMetricsF(m_layout->font()).horizontalAdvance(m_text))) + m_spacingRight;
+        // A text shown as written on one line that holds it whole measures
+        // its advance there, from the glyphs already shaped; the same width
+        // as measuring the text on its own. Spaces at the end of a line do
+        // not count there: such a text is measured on its own.
+        const QTextLine line = m_layout->lineCount() == 1 ? m_layout->lineAt(0) : QTextLine();
+        if (line.isValid() && m_layout->cacheEnabled() && line.textStart() == 0
+            && line.textLength() == m_text.size() && line.horizontalAdvance() <= line.width()
+            && !m_text.isEmpty() && !m_text.back().isSpace() && m_layout->text() == m_text)
+            m_naturalWidth = int(std::ceil(line.horizontalAdvance())) + m_spacingRight;
+        else
+            m_naturalWidth = int(std::ceil(QFontMetricsF(m_layout->font()).horizontalAdvance(m_text)))
+                             + m_spacingRight;
+    }
 
     int width = m_lineWidth;
     if (!(m_alignment & (Qt::AlignRight | Qt::AlignHCenter)))
@@ -234,6 +265,10 @@ void Text::paint(QPainter *painter, int const &part)
 {
     const QSize s = size();
     const bool pieceOnly = part >= 0 && part < m_pieces.size() && m_pieces.size() > 1;
+    if (!pieceOnly && !m_rotated) {
+        paintLine(painter, s);
+        return;
+    }
     const Piece piece = pieceOnly ? m_pieces.at(part) : Piece{0, s.height(), 0, m_layout->lineCount()};
 
     painter->save();
@@ -241,20 +276,7 @@ void Text::paint(QPainter *painter, int const &part)
         painter->translate(0, -piece.top);
         painter->setClipRect(QRect(0, piece.top, s.width(), piece.height), Qt::IntersectClip);
     }
-
-    // A clear background without a border paints nothing: the painter's
-    // state is not touched for it (every change of state costs a printer).
-    if (m_borderWidth != 0 || m_backgroundColor.alpha() != 0) {
-        painter->save();
-        if (m_borderWidth != 0)
-            painter->setPen(QPen(m_borderColor, int(m_borderWidth)));
-        else
-            painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
-        painter->drawRect(0, 0, s.width(), s.height());
-        painter->restore();
-    }
-
+    paintBox(painter, s);
     painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
     painter->translate(m_spacingLeft, m_spacingTop);
     if (m_rotated) {
@@ -270,6 +292,42 @@ void Text::paint(QPainter *painter, int const &part)
     } else {
         m_layout->draw(painter, QPointF(0, 0));
     }
+    painter->restore();
+}
+
+void Text::paintLine(QPainter *painter, QSize const &s) const
+{
+    // The common case, a text neither turned nor cut, paints thousands of
+    // times in a long table: the painter's state is not saved and restored
+    // for it (every change of state costs a printer). Glyphs are filled with
+    // the pen's brush alone, so a pen of the text's colour is kept as it is.
+    paintBox(painter, s);
+    const QTransform origin = painter->worldTransform();
+    const QPen previous = painter->pen();
+    const bool penChanges = previous.style() == Qt::NoPen || previous.brush().style() != Qt::SolidPattern
+                            || previous.color() != m_fontColor;
+    if (penChanges)
+        painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
+    painter->translate(m_spacingLeft, m_spacingTop);
+    m_layout->draw(painter, QPointF(0, 0));
+    if (penChanges)
+        painter->setPen(previous);
+    painter->setWorldTransform(origin);
+}
+
+void Text::paintBox(QPainter *painter, QSize const &s) const
+{
+    // A clear background without a border paints nothing: the painter's
+    // state is not touched for it.
+    if (m_borderWidth == 0 && m_backgroundColor.alpha() == 0)
+        return;
+    painter->save();
+    if (m_borderWidth != 0)
+        painter->setPen(QPen(m_borderColor, int(m_borderWidth)));
+    else
+        painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
+    painter->drawRect(0, 0, s.width(), s.height());
     painter->restore();
 }
 

@@ -70,6 +70,8 @@ public:
 
 private:
     void layout() const;
+    void paintLine(QPainter *painter, QSize const &s) const;
+    void paintBox(QPainter *painter, QSize const &s) const;
     void updateLineWidth();
 
     int m_fontSize = 10;

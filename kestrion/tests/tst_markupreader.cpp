@@ -19,14 +19,11 @@ struct Read
 {
     explicit Read(const QString &markup)
     {
-        const QDomDocument document = MarkupReader::parse(markup);
-        StyleTable styles;
-        for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
-            const QDomElement element = node.toElement();
-            if (element.tagName() == QLatin1String("style"))
-                MarkupReader::addStyles(element, styles);
-            else if (element.tagName() == QLatin1String("content"))
-                blocks += reader.readBlocks(element.firstChild(), styles);
+        for (const FrameMarkup &frame : reader.read(markup)) {
+            if (frame.name == QLatin1String("content"))
+                blocks += frame.blocks;
+            else
+                qDeleteAll(frame.blocks);
         }
     }
     ~Read() { qDeleteAll(blocks); }

@@ -147,6 +147,11 @@ void TestReport::invalidMarkupGivesAnEmptyReport_data()
     QTest::newRow("root without children") << "<report/>";
     QTest::newRow("content without children") << "<report><content/><footer></footer></report>";
     QTest::newRow("upper-case frame") << "<report><Content><p>a</p></Content></report>";
+    QTest::newRow("malformed after a whole content")
+        << "<report><content><table><tr><td><p>a</p></td></tr></table></content><footer><p>b</p></report>";
+    QTest::newRow("nested too deeply after a whole content")
+        << QStringLiteral("<report><content><p>a</p></content><x>") + QStringLiteral("<y>").repeated(200)
+               + QStringLiteral("</y>").repeated(200) + QStringLiteral("</x></report>");
 }
 
 void TestReport::invalidMarkupGivesAnEmptyReport()
@@ -210,6 +215,13 @@ void TestReport::mirror_data()
     QTest::newRow("text is escaped as shown")
         << envelope(QStringLiteral("<p>A & B &lt;C&gt; \"D\"</p>"))
         << "<p align='left'>A &amp; B &lt;C&gt; &quot;D&quot;</p>";
+    QTest::newRow("every node of a table is a row, every node of a row a cell")
+        << envelope(QStringLiteral("<table>x<tr><!-- c --><td><p>a</p></td></tr>\n  <tr> </tr></table>"))
+        << "<table><tr></tr><tr><td colspan='1' rowspan='1'></td><td colspan='1' rowspan='1'><p align='left'>a</p>"
+           "</td></tr><tr></tr></table>";
+    QTest::newRow("white space alone is no text, a character data section is")
+        << envelope(QStringLiteral("<p>a<b> </b><![CDATA[ ]]><i>b</i><!-- c -->c</p>"))
+        << "<p align='left'>a bc</p>";
     QTest::newRow("align cannot break out of its attribute")
         << envelope(QStringLiteral("<p align=\"x' onclick='y\">a</p>"))
         << "<p align='x&#39; onclick=&#39;y'>a</p>";
