@@ -1,6 +1,7 @@
 #include "WasteCard.h"
 
 #include "transfercards/Consignments.h"
+#include "transfercards/TransferCard.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -77,14 +78,6 @@ QString lineByLine(QStringList parts)
 {
     parts.removeAll(QString());
     return parts.join(QLatin1Char('\n'));
-}
-
-// "A/B", "A", "B" or "" for the two parts of a card number.
-QString cardNumber(const QVariant &a, const QVariant &b)
-{
-    QStringList parts = {a.toString(), b.toString()};
-    parts.removeAll(QString());
-    return parts.join(QLatin1Char('/'));
 }
 
 // The ids of a list parameter; empty for a missing key or another type.
@@ -338,7 +331,8 @@ void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
         cells[3] = mass;
         break;
     }
-    cells[4] = lineByLine({cardNumber(line.value(NumberA), line.value(NumberB)),
+    cells[4] = lineByLine({TransferCard::cardNumber(line.value(NumberA).toString(),
+                                                    line.value(NumberB).toString()),
                            line.value(RecordRemark).toString(),
                            line.value(Imported).toBool() ? text("Przywóz do RP") : QString(),
                            line.value(FromPerson).toBool() ? text("Przyjęcie od os. fiz.") : QString()});
@@ -348,7 +342,8 @@ void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
 // mass managed in the holder's own scope with its recovery or disposal method.
 void WasteCard::managementCells(const QSqlQuery &line, Cells &cells) const
 {
-    const QString number = cardNumber(line.value(OtherNumberA), line.value(OtherNumberB));
+    const QString number = TransferCard::cardNumber(line.value(OtherNumberA).toString(),
+                                                    line.value(OtherNumberB).toString());
     const int type = line.value(ManagementType).toInt();
     if (type == 1) {  // transfer to another holder
         cells[8] = d(line.value(Weight), true);
