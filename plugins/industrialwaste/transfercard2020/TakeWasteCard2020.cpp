@@ -202,41 +202,37 @@ Document::PageList TakeWasteCard2020::prepare(const Values &values)
 void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
                                          const QString &ownerFilter)
 {
-    // An invalid date gives an empty text, and the period then holds nothing.
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     // Made anew with this card's columns: other documents keep tables of
-    // the same name without the transport columns.
-    execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
-    execute(QStringLiteral(
-            "CREATE TEMP TABLE IF NOT EXISTS 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' "
-            "INTEGER,'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
-            "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'time' TEXT,'dateT' TEXT,'dateTP' TEXT,"
-            "'timeT' TEXT,'timeTP' TEXT,'personT' TEXT,'carNumber' TEXT,'commentk' TEXT,'commentkk' TEXT,"
-            "'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)"));
-    execute(l(QStringLiteral(
-                      "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                      "ownerA_id, place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
-                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                      "ownerA_id, place_id, id, commentkk from industrial_wastes x WHERE "
-                      "ifnull(template,0)=0 and industrialWasteOperationType_id in (2,8,9,10,11) and "
-                      "originDate between date('%1') AND date('%2') %3 %4"),
-              first, last, wasteFilter, ownerFilter));
-    // The transport columns of a transfer take management values of other
-    // names; the card reads each back for the cell its value belongs in.
-    execute(l(QStringLiteral(
-                      "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
-                      "industrialWasteOperationType_id, originWeight, numberB, numberA, time, timeTP, "
-                      "timeT,personT, dateT, dateTP, carNumber, ownerA_id, place_id, id, otherConfirm, "
-                      "commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
-                      "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
-                      "x.otherCarNumber, x.time, x.dateT, x.timeT, x.timeTP, x.dateTP, x.personT, "
-                      "x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from industrial_wastes p, "
-                      "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
-                      "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date "
-                      "between date('%1') AND date('%2') %3 %4"),
-              first, last, wasteFilter, ownerFilter));
+    // the same name without the transport columns. The transport columns
+    // of a transfer take management values of other names; the card reads
+    // each back for the cell its value belongs in.
+    Consignments::fillWorkingTable(
+            QStringLiteral(
+                    "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' "
+                    "INTEGER,'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+                    "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'time' TEXT,'dateT' TEXT,'dateTP' TEXT,"
+                    "'timeT' TEXT,'timeTP' TEXT,'personT' TEXT,'carNumber' TEXT,'commentk' TEXT,'commentkk' TEXT,"
+                    "'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER)"),
+            QStringLiteral(
+                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                    "ownerA_id, place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                    "ownerA_id, place_id, id, commentkk from industrial_wastes x WHERE "
+                    "ifnull(template,0)=0 and industrialWasteOperationType_id in (2,8,9,10,11) and "
+                    "originDate between date('%1') AND date('%2') %3 %4"),
+            QStringLiteral(
+                    "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
+                    "industrialWasteOperationType_id, originWeight, numberB, numberA, time, timeTP, "
+                    "timeT,personT, dateT, dateTP, carNumber, ownerA_id, place_id, id, otherConfirm, "
+                    "commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+                    "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+                    "x.otherCarNumber, x.time, x.dateT, x.timeT, x.timeTP, x.dateTP, x.personT, "
+                    "x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from industrial_wastes p, "
+                    "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                    "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date "
+                    "between date('%1') AND date('%2') %3 %4"),
+            from, to, wasteFilter, ownerFilter);
 }
 
 QString TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records, const bool &comment) const
