@@ -38,19 +38,13 @@ const char *const UpdateProcess =
         "WHERE %1.id=g.industrialWaste_id AND g.neutralizationMethod_id=m.id AND "
         "g.industrialWasteManagementType_id=4)";
 
-// The five masses: sums over the thermal rows of all the record's managements.
+// The five masses: sums over the thermal rows of all the record's
+// managements, read in one pass.
 const char *const UpdateMasses =
-        "UPDATE %1 SET RecMaterialu=(SELECT SUM(o.weightA) FROM industrial_waste_managements g, "
+        "UPDATE %1 SET (RecMaterialu, InnyRec, TermiczneWsp, Termiczne, InnyOdz)=(SELECT SUM(o.weightA), "
+        "SUM(o.weightB), SUM(o.weightC), SUM(o.weightD), SUM(o.weightE) FROM industrial_waste_managements g, "
         "industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id AND "
-        "g.id=o.industrialWasteManagement_id), InnyRec=(SELECT SUM(o.weightB) FROM industrial_waste_managements g, "
-        "industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id AND "
-        "g.id=o.industrialWasteManagement_id), TermiczneWsp=(SELECT SUM(o.weightC) FROM "
-        "industrial_waste_managements g, industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id "
-        "AND g.id=o.industrialWasteManagement_id), Termiczne=(SELECT SUM(o.weightD) FROM "
-        "industrial_waste_managements g, industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id "
-        "AND g.id=o.industrialWasteManagement_id), InnyOdz=(SELECT SUM(o.weightE) FROM "
-        "industrial_waste_managements g, industrial_waste_management_thermals o WHERE %1.id=g.industrialWaste_id "
-        "AND g.id=o.industrialWasteManagement_id) ";
+        "g.id=o.industrialWasteManagement_id)";
 
 // One confirmation per owner, number, user and permission, a missing value
 // counting as 0 or as an empty number, so every record is in exactly one.
