@@ -1,5 +1,7 @@
 #include "ConfirmationDocument.h"
 
+#include "transfercards/CardRecords.h"
+
 #include "HouseNumber.h"
 #include "Markup.h"
 #include "Sql.h"
@@ -313,14 +315,16 @@ Document::PageList ConfirmationDocument::prepare(const Values &values)
     section1.prepare(l(QLatin1String(SelectSection1), tableName()));
     section2.prepare(l(QLatin1String(SelectSection2), tableName()));
     const QStringList captions = copies();
+    // The confirmations share few owners and users: each is read once.
+    CardRecords records;
     while (confirmations.next()) {
         // The group's keys as stored, so that each section selects exactly its records.
         const QVariant ownerKey = confirmations.value(0);
         const QVariant number = confirmations.value(1);
         const QVariant userKey = confirmations.value(2);
         const QVariant permissionKey = confirmations.value(3);
-        const QSqlRecord holder = owner(ownerKey.toInt());
-        const QSqlRecord business = user(userKey.toInt());
+        const QSqlRecord holder = records.owner(ownerKey);
+        const QSqlRecord business = records.user(userKey);
         const QString ownerAddress = l(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
                                        holder.value(QStringLiteral("postalCode")),
                                        holder.value(QStringLiteral("city")));
