@@ -193,13 +193,7 @@ QString CollectiveTransferCard::infectiousWasteRequestTable()
 
 void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QString &carNumber)
 {
-    const QString value = carNumber.trimmed().toUpper();
-    if (!value.contains(QLatin1Char(','))) {
-        if (!value.isEmpty())
-            vehicles.insert(value);
-        return;
-    }
-    for (const QString &part : value.split(QLatin1Char(','))) {
+    for (const QString &part : carNumber.split(QLatin1Char(','))) {
         const QString vehicle = part.trimmed().toUpper();
         if (!vehicle.isEmpty())
             vehicles.insert(vehicle);
