@@ -16,13 +16,6 @@
 
 #include <set>
 
-namespace {
-
-// The key columns of a card in the order the numbering query binds them.
-const char *const CardKeys[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"};
-
-} // namespace
-
 QString ComplexTakeWasteCard::name() const
 {
     return QString::fromUtf8("Zbiorcza karta przekazania odpadów");
@@ -68,12 +61,7 @@ Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
     bool numbersDiffer = false;
     while (groups.next()) {
         const QSqlRecord group = groups.record();
-        int position = 0;
-        for (const char *key : CardKeys)
-            records.bindValue(position++, group.value(QLatin1String(key)).toInt());
-        records.bindValue(position++, group.value(QStringLiteral("year")).toString());
-        records.bindValue(position++, group.value(QStringLiteral("type")).toInt());
-        records.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
+        CollectiveTransferCard::bindGroup(records, group);
         std::set<QString> vehicles;
         const QStringList numbers = CollectiveTransferCard::cardNumbers(records, vehicles);
         if (numbers.size() > 1)

@@ -74,13 +74,7 @@ Document::PageList CollectiveTransferCard::prepare(const Values &values)
 
         // The card number that all consignments of the group share, and
         // their vehicles.
-        const char *const keys[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"};
-        int position = 0;
-        for (const char *key : keys)
-            consignments.bindValue(position++, group.value(QLatin1String(key)).toInt());
-        consignments.bindValue(position++, group.value(QStringLiteral("year")).toString());
-        consignments.bindValue(position++, group.value(QStringLiteral("type")).toInt());
-        consignments.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
+        bindGroup(consignments, group);
         std::set<QString> vehicles;
         const QStringList numbers = cardNumbers(consignments, vehicles);
         if (numbers.size() > 1)
@@ -198,6 +192,17 @@ void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QStr
         if (!vehicle.isEmpty())
             vehicles.insert(vehicle);
     }
+}
+
+void CollectiveTransferCard::bindGroup(QSqlQuery &consignments, const QSqlRecord &group)
+{
+    const char *const keys[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"};
+    int position = 0;
+    for (const char *key : keys)
+        consignments.bindValue(position++, group.value(QLatin1String(key)).toInt());
+    consignments.bindValue(position++, group.value(QStringLiteral("year")).toString());
+    consignments.bindValue(position++, group.value(QStringLiteral("type")).toInt());
+    consignments.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
 }
 
 QStringList CollectiveTransferCard::cardNumbers(QSqlQuery &consignments, std::set<QString> &vehicles)

@@ -58,6 +58,10 @@ public:
     // Adds the vehicles of one consignment's car number to the set:
     // trimmed, upper-cased, split at commas, empty parts left out.
     static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
+    // Binds the keys of a card group to the query of its consignments, in
+    // the order waste, company, transporter, other holder, confirmation,
+    // year, direction and place; a NULL id binds as 0.
+    static void bindGroup(QSqlQuery &consignments, const QSqlRecord &group);
     // Runs the prepared query of a card's consignments (car number, number
     // A, number B, in this order) and gathers their vehicles and their
     // distinct card numbers, "" among them; none when the query fails.
