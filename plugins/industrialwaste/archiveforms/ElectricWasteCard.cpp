@@ -182,18 +182,6 @@ QString ElectricWasteCard::processingRows(const CardKey &key, const QDate &from,
     QSqlQuery entries;
     entries.prepare(QStringLiteral("SELECT * FROM industrial_waste_electronics WHERE industrialWaste_id=? "
                                    "ORDER BY date ASC, id ASC"));
-    while (records.next()) {
-        entries.addBindValue(records.value(0).toLongLong());
-        if (!Sql::exec(entries))
-            continue;
-        while (entries.next())
-            rows += managementRows(entries.record(), person);
-    }
-    return rows;
-}
-
-QString ElectricWasteCard::managementRows(const QSqlRecord &entry, const QString &person) const
-{
     // One group per type, card number, method and calendar month.
     QSqlQuery groups;
     groups.prepare(QStringLiteral(
@@ -203,6 +191,19 @@ QString ElectricWasteCard::managementRows(const QSqlRecord &entry, const QString
             "GROUP BY industrialWasteManagementType_id, otherNumberA, otherNumberB, "
             "neutralizationMethod_id, month "
             "ORDER BY neutralizationMethod_id, date ASC, otherNumberB ASC, otherNumberA ASC"));
+    while (records.next()) {
+        entries.addBindValue(records.value(0).toLongLong());
+        if (!Sql::exec(entries))
+            continue;
+        while (entries.next())
+            rows += managementRows(groups, entries.record(), person);
+    }
+    return rows;
+}
+
+QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &entry,
+                                          const QString &person) const
+{
     groups.addBindValue(entry.value(QStringLiteral("id")).toLongLong());
     QString rows;
     if (!Sql::exec(groups))

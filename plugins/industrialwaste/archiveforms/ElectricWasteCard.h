@@ -61,8 +61,9 @@ private:
     // The processing rows of the card's records of the period.
     QString processingRows(const CardKey &key, const QDate &from, const QDate &to,
                            const QString &person) const;
-    // The rows of one produced waste, one per group of its managements.
-    QString managementRows(const QSqlRecord &entry, const QString &person) const;
+    // The rows of one produced waste, one per group of its managements, from
+    // the prepared statement of the groups.
+    QString managementRows(QSqlQuery &groups, const QSqlRecord &entry, const QString &person) const;
 
     bool m_blank;
 };
