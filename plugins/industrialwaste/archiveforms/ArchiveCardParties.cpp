@@ -1,6 +1,7 @@
 #include "ArchiveCardParties.h"
 
-#include "HouseNumber.h"
+#include "transfercards/TransferCardPieces.h"
+
 #include "Markup.h"
 
 namespace {
@@ -48,11 +49,7 @@ QString ArchiveCardParties::keeperName(const QSqlRecord &keeper)
 
 QString ArchiveCardParties::keeperAddress(const QSqlRecord &keeper)
 {
-    const QString number = HouseNumber::join(keeper.value(QStringLiteral("baseLocaleNumberA")).toString(),
-                                             keeper.value(QStringLiteral("baseLocaleNumberB")).toString());
-    return paragraph(column(keeper, "baseStreet") + QLatin1Char(' ') + Markup::escape(number)
-                     + QLatin1Char('\n') + column(keeper, "baseCode") + QLatin1Char(' ')
-                     + column(keeper, "baseCity"));
+    return TransferCardPieces::baseAddress(keeper);
 }
 
 QString ArchiveCardParties::ownerName(const QSqlRecord &owner)
@@ -62,8 +59,7 @@ QString ArchiveCardParties::ownerName(const QSqlRecord &owner)
 
 QString ArchiveCardParties::ownerAddress(const QSqlRecord &owner)
 {
-    return paragraph(column(owner, "street") + QLatin1Char('\n') + column(owner, "postalCode")
-                     + QLatin1Char(' ') + column(owner, "city"));
+    return paragraph(TransferCardPieces::ownerAddressLines(owner));
 }
 
 QString ArchiveCardParties::destinationText(const QSqlRecord &place)

@@ -40,20 +40,11 @@ QString plain(const QSqlRecord &record, const char *name)
     return escaped(record, name).toString();
 }
 
-// The address of an owner in a small paragraph: street, a line feed,
-// postal code and town.
+// The address of an owner in a small paragraph.
 QString ownerAddress(const QSqlRecord &owner)
 {
-    return QStringLiteral("<p font-size=\"9\">") + plain(owner, "street") + QLatin1Char('\n')
-            + plain(owner, "postalCode") + QLatin1Char(' ') + plain(owner, "city")
+    return QStringLiteral("<p font-size=\"9\">") + TransferCardPieces::ownerAddressLines(owner)
             + QStringLiteral("</p>");
-}
-
-// The place of business of an owner, plain text of two lines.
-QString ownerPlace(const QSqlRecord &owner)
-{
-    return plain(owner, "placeStreet") + QLatin1Char('\n') + plain(owner, "placeCode")
-            + QLatin1Char(' ') + plain(owner, "placeCity");
 }
 
 // The company with the given address of its place of business.
@@ -69,7 +60,7 @@ CardParty ownerTexts(const QSqlRecord &owner)
 {
     return {small(owner, "name"),           ownerAddress(owner),
             small(owner, "bdoPlaceNumber"), small(owner, "bdoPlaceName"),
-            ownerPlace(owner),              small(owner, "ownerNumber"),
+            TransferCardPieces::ownerPlace(owner), small(owner, "ownerNumber"),
             small(owner, "taxpayerNumber"), small(owner, "taxpayerNumberEu")};
 }
 

@@ -29,19 +29,10 @@ QString paragraph(const QSqlRecord &record, const char *name)
     return QStringLiteral("<p>") + column(record, name) + QStringLiteral("</p>");
 }
 
-// The address of an owner: street, a line feed, postal code and town.
+// The address of an owner as one paragraph.
 QString ownerAddress(const QSqlRecord &owner)
 {
-    return QStringLiteral("<p>") + column(owner, "street") + QLatin1Char('\n')
-            + column(owner, "postalCode") + QLatin1Char(' ') + column(owner, "city")
-            + QStringLiteral("</p>");
-}
-
-// The place of business of an owner, plain text of two lines.
-QString ownerPlace(const QSqlRecord &owner)
-{
-    return column(owner, "placeStreet") + QLatin1Char('\n') + column(owner, "placeCode")
-            + QLatin1Char(' ') + column(owner, "placeCity");
+    return QStringLiteral("<p>") + TransferCardPieces::ownerAddressLines(owner) + QStringLiteral("</p>");
 }
 
 const char *const RequestOnCards =
@@ -181,7 +172,7 @@ TransferCardHeaderValues TransferCard::headerValues(const QSqlRecord &row, const
     const QString partnerRegon = column(partner, "regonNumber");
     const QString partnerNip = paragraph(partner, "taxpayerNumber");
     const QString partnerNumber = paragraph(partner, "ownerNumber");
-    const QString partnerPlace = ownerPlace(partner);
+    const QString partnerPlace = TransferCardPieces::ownerPlace(partner);
 
     TransferCardHeaderValues values;
     values.transferringName = transfer ? companyName : partnerName;

@@ -49,6 +49,18 @@ QString TransferCardPieces::baseAddressLines(const QSqlRecord &user)
                    "baseCity");
 }
 
+QString TransferCardPieces::ownerAddressLines(const QSqlRecord &owner)
+{
+    return column(owner, "street") + QLatin1Char('\n') + column(owner, "postalCode") + QLatin1Char(' ')
+            + column(owner, "city");
+}
+
+QString TransferCardPieces::ownerPlace(const QSqlRecord &owner)
+{
+    return column(owner, "placeStreet") + QLatin1Char('\n') + column(owner, "placeCode")
+            + QLatin1Char(' ') + column(owner, "placeCity");
+}
+
 QString TransferCardPieces::address(const QSqlRecord &user, const char *street, const char *house,
                                     const char *flat, const char *code, const char *city)
 {

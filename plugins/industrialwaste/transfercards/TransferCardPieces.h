@@ -9,8 +9,8 @@
 // The address texts and the tables of the waste transfer cards, printed
 // alike by every transfer card, collective card and selection list.
 //
-// The address texts read the program user's record and make its texts safe
-// for markup themselves; the tables take values that may be markup by
+// The address texts read the program user's or an owner's record and make
+// its texts safe for markup themselves; the tables take values that may be markup by
 // design (the blank form's "<p></p><p></p>"), so their callers escape
 // record texts before handing them over.
 class TransferCardPieces
@@ -26,6 +26,11 @@ public:
     static QString baseAddress(const QSqlRecord &user);
     // The address of the registered office in the same form, plain text.
     static QString baseAddressLines(const QSqlRecord &user);
+    // The address of an owner: street, a line feed, postal code and town,
+    // plain text.
+    static QString ownerAddressLines(const QSqlRecord &owner);
+    // The place of business of an owner in the same form, plain text.
+    static QString ownerPlace(const QSqlRecord &owner);
 
     // A one-row table of the waste code and the waste kind.
     static QString wasteCodeKindTable(const QString &code, const QString &kind);
