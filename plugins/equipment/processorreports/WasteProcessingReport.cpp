@@ -22,7 +22,8 @@ QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to
                                               const int &acceptedType, const int &processedType)
 {
     return l(QStringLiteral(
-                     "SELECT waste_id, SUM(weightA) as weightA, SUM(weightB) as weightB FROM ("
+                     "SELECT s.waste_id as waste_id, r.code as code, r.name as name, "
+                     "SUM(s.weightA) as weightA, SUM(s.weightB) as weightB FROM ("
                      "SELECT o.waste_id as waste_id,oo.weight as weightA,0 as weightB "
                      "FROM electronic_wastes o,electronic_waste_operations oo "
                      "WHERE o.id=oo.electronicWaste_id AND oo.electronicWasteOperationType_id=%3 "
@@ -30,7 +31,8 @@ QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to
                      "UNION ALL SELECT o.waste_id,0,oo.weight "
                      "FROM electronic_wastes o,electronic_waste_operations oo "
                      "WHERE o.id=oo.electronicWaste_id AND oo.electronicWasteOperationType_id=%4 "
-                     "AND oo.date between date('%1') AND date('%2') ) GROUP BY waste_id"),
+                     "AND oo.date between date('%1') AND date('%2') ) s "
+                     "LEFT JOIN wastes r ON r.id=s.waste_id GROUP BY s.waste_id ORDER BY s.waste_id"),
              sqlDate(from), sqlDate(to), acceptedType, processedType);
 }
 
@@ -42,8 +44,7 @@ QString WasteProcessingReport::wasteSection(const Section &section, const QDate 
     QSqlQuery query;
     if (Sql::exec(query, wasteMassQuery(from, to, section.acceptedType, section.processedType))) {
         while (query.next()) {
-            const QSqlRecord waste = Document::waste(query.value("waste_id").toInt());
-            html += twoTextTwoValueRow(waste.value("code"), waste.value("name"),
+            html += twoTextTwoValueRow(query.value("code"), query.value("name"),
                                        d(query.value("weightA"), true),
                                        d(query.value("weightB"), true));
         }

@@ -28,7 +28,8 @@ public:
     static QString wasteMassTableHead(const QString &title, const QString &acceptedCaption,
                                       const QString &processedCaption);
     // The sums per waste_id of the weights of the two operation types dated
-    // in the period (both days included), as weightA and weightB.
+    // in the period (both days included), as weightA and weightB, with the
+    // catalogue waste's code and name (NULL without a catalogue row).
     static QString wasteMassQuery(const QDate &from, const QDate &to, const int &acceptedType,
                                   const int &processedType);
     // The table of section II with one row per waste, in waste_id order, closed.

@@ -74,13 +74,18 @@ void setShortfallFee(const QString &table, const char *column, const QString &le
                               .arg(table, QLatin1String(column), QLatin1String(shortfall), levelTable));
 }
 
-// Creates a fee table when it is missing and empties it.
+// Makes the working table anew with the columns, whatever a run before left
+// under its name.
+void renewTable(const QString &table, const QString &columns)
+{
+    Document::execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
+    Document::execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, columns));
+}
+
+// Makes a fee table anew with its columns between the product and its figures.
 void renewFeeTable(const QString &table, const QString &columns)
 {
-    Document::execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (product_id INTEGER, %2, C2 REAL, C3 REAL, "
-                                     "C4 REAL, price REAL)")
-                              .arg(table, columns));
-    Document::execute(QStringLiteral("DELETE FROM ") + table);
+    renewTable(table, QStringLiteral("product_id INTEGER, %1, C2 REAL, C3 REAL, C4 REAL, price REAL").arg(columns));
 }
 
 // The recycling shortfall (kg) of a level table's row "e".
@@ -169,10 +174,8 @@ QString ProductionPriceAmount::packagingRows()
 
 void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
 {
-    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, "
-                           "C5 REAL, C6 REAL, C7 REAL, C8 REAL, C9 REAL)")
-                    .arg(RecoveryTable));
-    execute(QStringLiteral("DELETE FROM ") + RecoveryTable);
+    renewTable(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
+                                             "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
         execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
     const QString first = from.toString(Qt::ISODate);
@@ -220,8 +223,7 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT, pkwiu TEXT");
     for (const QString &figure : Figures.mid(1))
         columns += QStringLiteral(", %1 REAL").arg(figure);
-    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(ProductLevelTable, columns));
-    execute(QStringLiteral("DELETE FROM ") + ProductLevelTable);
+    renewTable(ProductLevelTable, columns);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
     execute(l(productRows(ProductLevelTable, false, true), first, last));
@@ -407,8 +409,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT");
     for (const QString &figure : Figures)
         columns += QStringLiteral(", %1 REAL").arg(figure);
-    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)").arg(table, columns));
-    execute(QStringLiteral("DELETE FROM %1").arg(table));
+    renewTable(table, columns);
 
     // One row per product of the kind with any record in the period.
     execute(l(productRows(table, packaging != 0, false), first, last));

@@ -51,8 +51,8 @@ public:
 
     // Fills the table of figures per product for the period and the levels
     // of the year: packaging products with the switch non-zero, other
-    // products with 0. Creates the table when it is missing and replaces its
-    // rows. For packaging, C4, C6 and C7 are the totals of all products.
+    // products with 0. Makes the table anew at every run, so nothing of an
+    // earlier run stays. For packaging, C4, C6 and C7 are the totals of all products.
     static void fillProductTable(const QString &table, const QDate &from, const QDate &to, const int &packaging,
                                  const int &year);
 

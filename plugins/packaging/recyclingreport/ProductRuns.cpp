@@ -1,10 +1,8 @@
 #include "ProductRuns.h"
 
-#include "Document.h"
 #include "Sql.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <optional>
 #include <tuple>
@@ -21,8 +19,7 @@ void ProductRuns::walk(const QString &statement, const std::function<void(int, c
     std::optional<std::tuple<bool, QString, int>> runKey;
     while (query.next()) {
         const int id = query.value(QStringLiteral("packaging_id")).toInt();
-        const QSqlRecord product = Document::packagingProduct(id);
-        const QVariant name = product.value(QStringLiteral("name"));
+        const QVariant name = query.value(QStringLiteral("name"));
         const auto key = name.isNull() ? std::tuple(false, QString(), id) : std::tuple(true, name.toString(), 0);
         if (runKey && *runKey != key) {
             write(number++, run);
@@ -30,7 +27,7 @@ void ProductRuns::walk(const QString &statement, const std::function<void(int, c
         }
         runKey = key;
         run.name = name.isNull() ? QVariant(QString()) : QVariant(name.toString());
-        run.pkwiu = product.value(QStringLiteral("pkwiu"));
+        run.pkwiu = query.value(QStringLiteral("pkwiu"));
         const double weightA = query.value(QStringLiteral("weightA")).toDouble();
         switch (query.value(QStringLiteral("operation")).toInt()) {
         case 1:

@@ -33,10 +33,11 @@ public:
         double recyclingLevel = 0;
     };
 
-    // Runs the statement, whose rows hold "operation", "packaging_id",
-    // "weightA", "weightB" and "weightC" grouped by product and operation in
-    // ascending order, and hands each run with its number, counted from 1, to
-    // write. A failed statement writes nothing.
+    // Runs the statement, whose rows hold "operation", the product's
+    // "packaging_id", "name" and "pkwiu", and "weightA", "weightB" and
+    // "weightC", grouped by product and operation in ascending order, and
+    // hands each run with its number, counted from 1, to write. A failed
+    // statement writes nothing.
     static void walk(const QString &statement, const std::function<void(int, const Run &)> &write);
     // A level as the report prints it: ">100" above 100, else the number.
     static QVariant level(const double &percent);

@@ -16,13 +16,14 @@ const QString Packaging = QStringLiteral("pp.packaging=1");
 const QString Products = QStringLiteral("ifnull(pp.packaging,9)=9");
 
 // The sums per product and operation of the register's records in the
-// period ("%1" to "%2") of the products the condition selects.
+// period ("%1" to "%2") of the products the condition selects, with the
+// product's name and PKWiU symbol.
 QString runStatement(const QString &products)
 {
-    return QStringLiteral("SELECT pw.packagingWasteOperation_id as operation, pp.id as packaging_id, "
-                          "SUM(pw.weightA) as weightA, SUM(pw.weightB) as weightB, SUM(pw.weightC) as weightC FROM "
-                          "packaging_wastes pw, packaging_products pp WHERE pw.date BETWEEN date('%1') and "
-                          "date('%2') AND pp.id=pw.packagingProduct_id AND ")
+    return QStringLiteral("SELECT pw.packagingWasteOperation_id as operation, pp.id as packaging_id, pp.name as name, "
+                          "pp.pkwiu as pkwiu, SUM(pw.weightA) as weightA, SUM(pw.weightB) as weightB, "
+                          "SUM(pw.weightC) as weightC FROM packaging_wastes pw, packaging_products pp WHERE "
+                          "pw.date BETWEEN date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
             + products + QStringLiteral(" GROUP BY pp.id, pw.packagingWasteOperation_id");
 }
 
@@ -198,16 +199,13 @@ QString RecyclingAmount::incomeTable(const QString &caption, const QString &prod
     std::array<double, 5> sums{};
     if (Sql::exec(query, l(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
                                           "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
-                                          "SUM(pwi.cashAmount) as C5, pp.id as packaging_id FROM packaging_wastes pw, "
+                                          "SUM(pwi.cashAmount) as C5, pp.name as name FROM packaging_wastes pw, "
                                           "packaging_products pp, packaging_waste_incomes pwi WHERE pw.date BETWEEN "
                                           "date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
                                    + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
                            day(from), day(to)))) {
         for (int number = 1; query.next(); ++number) {
-            QVariantList values{number,
-                                packagingProduct(query.value(QStringLiteral("packaging_id")).toInt())
-                                        .value(QStringLiteral("name"))
-                                        .toString()};
+            QVariantList values{number, query.value(QStringLiteral("name")).toString()};
             // Paid in total, for recovery, for recycling; the overdue fee, then its interest.
             for (const int column : {1, 2, 3, 5, 4}) {
                 const QVariant value = query.value(QStringLiteral("C%1").arg(column));

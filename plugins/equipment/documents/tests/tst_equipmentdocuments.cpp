@@ -43,6 +43,25 @@ Document *create(const QString &report)
     return new State;
 }
 
+// The period the printed reports run over.
+const Document::Values Period{ { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
+                               { QStringLiteral("dateTo"), QDate(2024, 3, 31) } };
+
+// Exports the document's first page to a PDF in the folder as the document
+// page does: the file's path, or an empty text when the export failed or
+// asked the user anything.
+QString exported(Document *document, const Document::Values &values, const QTemporaryDir &folder)
+{
+    Documents page;
+    page.lastPage(document, values);
+    page.findChild<QListWidget *>()->setCurrentRow(0);
+    const QString file = folder.filePath(QStringLiteral("dokument.pdf"));
+    MessageAnswers answers;
+    if (!page.exportTo(file, QString()) || !answers.asked().isEmpty())
+        return QString();
+    return file;
+}
+
 // Types a text into a date field of a shown form.
 bool type(QWidget *field, const QString &text)
 {
@@ -264,15 +283,9 @@ private slots:
                                       "INSERT INTO users(id, baseName) "
                                       "VALUES(1, 'Firma <Test> & Syn')" }));
 
-        Documents page;
-        page.lastPage(create(report), { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
-                                  { QStringLiteral("dateTo"), QDate(2024, 3, 31) } });
-        page.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
-        MessageAnswers answers;
-        QVERIFY(page.exportTo(file, QString()));
-        QVERIFY(answers.asked().isEmpty());
+        const QString file = exported(create(report), Period, folder);
+        QVERIFY(!file.isEmpty());
 
         // The text in the order it was written, every run of blanks one blank.
         const QString text = ToolOutput::run(QStringLiteral("pdftotext"),
@@ -296,13 +309,9 @@ private slots:
                   "VALUES(1, 2), (1, 5)",
                   "INSERT INTO electronic_managements(electronic_id, date, weight, "
                   "electronicManagementOperation_id) VALUES(1, '2024-02-01', 10, 2)" }));
-        Documents page;
-        page.lastPage(new Taked, { { QStringLiteral("dateFrom"), QDate(2024, 1, 1) },
-                                   { QStringLiteral("dateTo"), QDate(2024, 3, 31) } });
-        page.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("raport.pdf"));
-        QVERIFY(page.exportTo(file, QString()));
+        const QString file = exported(new Taked, Period, folder);
+        QVERIFY(!file.isEmpty());
 
         const QStringList lines = ToolOutput::pdfText(file, false).split(QLatin1Char('\n'));
         const auto lineOf = [&lines](const QString &kind) {
@@ -333,12 +342,9 @@ private slots:
         QFETCH(bool, recycling);
         QFETCH(QString, heading);
 
-        Documents page;
-        page.lastPage(new Certification(recycling), {});
-        page.findChild<QListWidget *>()->setCurrentRow(0);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("zaswiadczenie.pdf"));
-        QVERIFY(page.exportTo(file, QString()));
+        const QString file = exported(new Certification(recycling), {}, folder);
+        QVERIFY(!file.isEmpty());
         QVERIFY(!ToolOutput::landscape(file));
 
         QCOMPARE(ToolOutput::pdfPageCount(file), 3);

@@ -181,6 +181,14 @@ private slots:
         QCOMPARE(figures(Products), QStringList());
     }
 
+    void staleTable()
+    {
+        // A table of the same name with other columns gives way to the report's own.
+        QVERIFY(ModuleDatabase::run({"CREATE TEMP TABLE t__production_price_amount_aa (product_id INTEGER)"}));
+        fill(Products, 2014);
+        QCOMPARE(figures(Products), QStringList{"2430 200 0 200 200 120 120 20 20 75 15 60 10 -30 -10"});
+    }
+
     void tableOne()
     {
         QVERIFY(ModuleDatabase::run({"DELETE FROM users", "INSERT INTO users(id, baseName, baseStreet, "
