@@ -54,18 +54,38 @@ QString displayedText(QString line)
     return line.toHtmlEscaped();
 }
 
-} // namespace
+// Every "&" of report markup stands for itself.
+QString literalAmpersands(QString markup)
+{
+    markup.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    return markup;
+}
 
-namespace {
+// The named attribute among those of one element, or null.
+const QXmlStreamAttribute *attributeNamed(QXmlStreamAttributes const &attributes, QString const &name)
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName() == name)
+            return &attribute;
+    }
+    return nullptr;
+}
 
 // The value of the named attribute among those of one element, or fallback.
 QString valueOf(QXmlStreamAttributes const &attributes, QString const &name, QString const &fallback)
 {
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        if (attribute.qualifiedName() == name)
-            return attribute.value().toString();
-    }
-    return fallback;
+    const QXmlStreamAttribute *attribute = attributeNamed(attributes, name);
+    return attribute ? attribute->value().toString() : fallback;
+}
+
+// A tree element with the name and the attributes of the element the reader stands at.
+QDomElement elementAt(QXmlStreamReader const &xml, QDomDocument &document)
+{
+    QDomElement element = document.createElement(xml.qualifiedName().toString());
+    const QXmlStreamAttributes attributes = xml.attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    return element;
 }
 
 } // namespace
@@ -88,10 +108,8 @@ public:
 
     QString operator()(QString const &name, QString const &fallback) const
     {
-        for (const QXmlStreamAttribute &attribute : m_attributes) {
-            if (attribute.qualifiedName() == name)
-                return attribute.value().toString();
-        }
+        if (const QXmlStreamAttribute *written = attributeNamed(m_attributes, name))
+            return written->value().toString();
         for (auto it = m_styles.constFind(m_name); it != m_styles.cend() && it.key() == m_name; ++it) {
             if (it->first == name)
                 return it->second;
@@ -107,8 +125,7 @@ private:
 
 QDomDocument MarkupReader::parse(QString const &markup)
 {
-    QString prepared = markup;
-    prepared.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    const QString prepared = literalAmpersands(markup);
 
     // The document tree frees its nodes recursively: refuse nesting deep
     // enough to exhaust the stack before a tree is ever built.
@@ -283,8 +300,7 @@ QString MarkupReader::elementText()
 
 QList<FrameMarkup> MarkupReader::read(QString const &markup)
 {
-    QString prepared = markup;
-    prepared.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    const QString prepared = literalAmpersands(markup);
     QXmlStreamReader xml(prepared);
     xml.setNamespaceProcessing(false);
     m_xml = &xml;
@@ -439,10 +455,7 @@ QString MarkupReader::readRichText(StyleTable const &styles)
     // The rich text receives its defaults as attributes of its element,
     // written out as markup of its own.
     QDomDocument document;
-    QDomElement element = document.createElement(m_xml->qualifiedName().toString());
-    const QXmlStreamAttributes attributes = m_xml->attributes();
-    for (const QXmlStreamAttribute &attribute : attributes)
-        element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    QDomElement element = elementAt(*m_xml, document);
     readTree(document, element);
     applyStyles(element, styles);
     QString text;
@@ -459,10 +472,7 @@ void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
             continue;
         switch (m_xml->tokenType()) {
         case QXmlStreamReader::StartElement: {
-            QDomElement element = document.createElement(m_xml->qualifiedName().toString());
-            const QXmlStreamAttributes attributes = m_xml->attributes();
-            for (const QXmlStreamAttribute &attribute : attributes)
-                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            QDomElement element = elementAt(*m_xml, document);
             parent.appendChild(element);
             readTree(document, element);
             break;

@@ -41,6 +41,9 @@ void Report::setContent(QString const &markup)
 {
     clear();
     for (const FrameMarkup &read : m_reader->read(markup)) {
+        // A frame element without any node inside makes no frame (and has no blocks).
+        if (!read.hasChildNodes)
+            continue;
         FrameInterface *frame = nullptr;
         if (read.name == QLatin1String("content")) {
             auto *content = new Content;
@@ -60,12 +63,6 @@ void Report::setContent(QString const &markup)
             watermark->setRotation(MarkupReader::toInt(attribute("rotation", "0")) % 360);
             watermark->setOpacity(float(MarkupReader::toBoundedReal(attribute("opacity", "1"), 0, 1)));
             frame = watermark;
-        }
-        // A frame element without any node inside makes no frame.
-        if (!read.hasChildNodes) {
-            delete frame;
-            qDeleteAll(read.blocks);
-            continue;
         }
         frame->setBlocks(read.blocks);
         m_frames.append(frame);
