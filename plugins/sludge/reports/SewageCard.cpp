@@ -4,6 +4,7 @@
 
 #include "Logging.h"
 #include "Markup.h"
+#include "Sql.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -107,7 +108,7 @@ Document::PageList SewageCard::prepare(const Values &values)
             "SELECT ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id FROM sewages "
             "WHERE `date` BETWEEN date('%1') AND date('%2') AND sewageType_id IS NOT NULL "
             "GROUP BY ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id");
-    if (!groups.exec(statement.arg(day(from), day(to))))
+    if (!Sql::exec(groups, statement.arg(day(from), day(to))))
         return pages;
     while (groups.next()) {
         pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
@@ -151,7 +152,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
             + IdCondition::equals(QStringLiteral("ownerA_id"), producerId)
             + IdCondition::equals(QStringLiteral("sewageTreatmentPlant_id"), plantId)
             + QStringLiteral(" ORDER BY `date`, id");
-    if (records.exec(statement)) {
+    if (Sql::exec(records, statement)) {
         while (records.next()) {
             const QSqlRecord holder = owner(records.value(QStringLiteral("ownerB_id")).toInt());
             const QSqlRecord soilRecord = soil(records.value(QStringLiteral("soil_id")).toInt());
