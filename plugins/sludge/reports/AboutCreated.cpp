@@ -142,7 +142,8 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
     // The places of the page's own group, land holder included.
     QSqlQuery places;
     const QString placeStatement =
-            QStringLiteral("SELECT s.sewagePlace_id FROM sewages s "
+            QStringLiteral("SELECT m.province, m.district, m.commune, m.numberA, m.numberB FROM sewages s "
+                           "LEFT OUTER JOIN sewage_places m ON m.id=s.sewagePlace_id "
                            "WHERE s.date BETWEEN date('%1') AND date('%2')")
                     .arg(day(from), day(to))
             + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
@@ -152,12 +153,8 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
             + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
     if (Sql::exec(places, placeStatement)) {
         for (int number = 1; places.next(); ++number) {
-            const QSqlRecord place = sewagePlace(places.value(0).toInt());
-            markup += applicationPlaceTable(number, place.value(QStringLiteral("province")),
-                                            place.value(QStringLiteral("district")),
-                                            place.value(QStringLiteral("commune")),
-                                            place.value(QStringLiteral("numberA")),
-                                            place.value(QStringLiteral("numberB")));
+            markup += applicationPlaceTable(number, places.value(0), places.value(1), places.value(2),
+                                            places.value(3), places.value(4));
         }
     }
 
