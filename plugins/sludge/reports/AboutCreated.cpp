@@ -3,6 +3,7 @@
 #include "IdCondition.h"
 
 #include "Markup.h"
+#include "Sql.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -95,7 +96,7 @@ Document::PageList AboutCreated::prepare(const Values &values)
 
     PageList pages;
     QSqlQuery groups;
-    if (!groups.exec(sludgeCompositionQuery(from, to)))
+    if (!Sql::exec(groups, sludgeCompositionQuery(from, to)))
         return pages;
     while (groups.next()) {
         pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
@@ -120,8 +121,8 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
     // Every land holder the producer supplied, numbered from 1.
     markup += applicationTableHead();
     QSqlQuery applications;
-    if (applications.exec(applicationQuery(from, to, id("ownerA_id"), id("treatment_id"),
-                                           id("sewageType_id")))) {
+    if (Sql::exec(applications, applicationQuery(from, to, id("ownerA_id"), id("treatment_id"),
+                                                   id("sewageType_id")))) {
         for (int number = 1; applications.next(); ++number) {
             const auto value = [&applications](const char *column) {
                 return applications.value(QString::fromLatin1(column));
@@ -141,7 +142,8 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
     // The places of the page's own group, land holder included.
     QSqlQuery places;
     const QString placeStatement =
-            QStringLiteral("SELECT s.sewagePlace_id FROM sewages s "
+            QStringLiteral("SELECT m.province, m.district, m.commune, m.numberA, m.numberB FROM sewages s "
+                           "LEFT OUTER JOIN sewage_places m ON m.id=s.sewagePlace_id "
                            "WHERE s.date BETWEEN date('%1') AND date('%2')")
                     .arg(day(from), day(to))
             + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
@@ -149,14 +151,10 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
             + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"))
             + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
-    if (places.exec(placeStatement)) {
+    if (Sql::exec(places, placeStatement)) {
         for (int number = 1; places.next(); ++number) {
-            const QSqlRecord place = sewagePlace(places.value(0).toInt());
-            markup += applicationPlaceTable(number, place.value(QStringLiteral("province")),
-                                            place.value(QStringLiteral("district")),
-                                            place.value(QStringLiteral("commune")),
-                                            place.value(QStringLiteral("numberA")),
-                                            place.value(QStringLiteral("numberB")));
+            markup += applicationPlaceTable(number, places.value(0), places.value(1), places.value(2),
+                                            places.value(3), places.value(4));
         }
     }
 

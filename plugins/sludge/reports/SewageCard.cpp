@@ -4,6 +4,7 @@
 
 #include "Logging.h"
 #include "Markup.h"
+#include "Sql.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -107,7 +108,7 @@ Document::PageList SewageCard::prepare(const Values &values)
             "SELECT ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id FROM sewages "
             "WHERE `date` BETWEEN date('%1') AND date('%2') AND sewageType_id IS NOT NULL "
             "GROUP BY ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id");
-    if (!groups.exec(statement.arg(day(from), day(to))))
+    if (!Sql::exec(groups, statement.arg(day(from), day(to))))
         return pages;
     while (groups.next()) {
         pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
@@ -140,41 +141,44 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
     markup += composition(treatmentRecord.value(QStringLiteral("name")), type);
     markup += applicationHead();
 
-    // Every record of the group, month by month in the order of its dates.
+    // Every record of the group, month by month in the order of its dates,
+    // with its land holder, place and soil.
     QSqlQuery records;
     const QString statement =
-            QStringLiteral("SELECT * FROM sewages WHERE `date` BETWEEN date('%1') AND date('%2') "
-                           "AND sewageType_id=%3")
+            QStringLiteral("SELECT s.`date`, s.weightA, s.weightB, s.weightC, s.weightD, s.target, "
+                           "s.cardNumber, s.surface, o.name AS holderName, o.street AS holderStreet, "
+                           "o.postalCode AS holderCode, o.city AS holderCity, p.province, p.district, "
+                           "p.commune, g.name AS soilName FROM sewages s "
+                           "LEFT OUTER JOIN owners o ON o.id=s.ownerB_id "
+                           "LEFT OUTER JOIN sewage_places p ON p.id=s.sewagePlace_id "
+                           "LEFT OUTER JOIN soils g ON g.id=s.soil_id "
+                           "WHERE s.`date` BETWEEN date('%1') AND date('%2') AND s.sewageType_id=%3")
                     .arg(day(from), day(to))
                     .arg(typeId.toLongLong())
-            + IdCondition::equals(QStringLiteral("treatment_id"), treatmentId)
-            + IdCondition::equals(QStringLiteral("ownerA_id"), producerId)
-            + IdCondition::equals(QStringLiteral("sewageTreatmentPlant_id"), plantId)
-            + QStringLiteral(" ORDER BY `date`, id");
-    if (records.exec(statement)) {
+            + IdCondition::equals(QStringLiteral("s.treatment_id"), treatmentId)
+            + IdCondition::equals(QStringLiteral("s.ownerA_id"), producerId)
+            + IdCondition::equals(QStringLiteral("s.sewageTreatmentPlant_id"), plantId)
+            + QStringLiteral(" ORDER BY s.`date`, s.id");
+    if (Sql::exec(records, statement)) {
         while (records.next()) {
-            const QSqlRecord holder = owner(records.value(QStringLiteral("ownerB_id")).toInt());
-            const QSqlRecord soilRecord = soil(records.value(QStringLiteral("soil_id")).toInt());
-            const QSqlRecord place = sewagePlace(records.value(QStringLiteral("sewagePlace_id")).toInt());
-            const QDate date = QDate::fromString(records.value(QStringLiteral("date")).toString(),
-                                                 QStringLiteral("yyyy-MM-dd"));
+            const auto value = [&records](const char *column) {
+                return records.value(QString::fromLatin1(column));
+            };
+            const QDate date = QDate::fromString(value("date").toString(), QStringLiteral("yyyy-MM-dd"));
             markup += TableMarkup::plainRow({
                     monthName(date.month()),
-                    records.value(QStringLiteral("weightA")),
-                    records.value(QStringLiteral("weightB")),
-                    records.value(QStringLiteral("weightC")),
-                    records.value(QStringLiteral("weightD")),
-                    records.value(QStringLiteral("target")),
-                    holder.value(QStringLiteral("name")),
-                    joined(QStringLiteral(" "), { holder.value(QStringLiteral("street")),
-                                                  holder.value(QStringLiteral("postalCode")),
-                                                  holder.value(QStringLiteral("city")) }),
-                    records.value(QStringLiteral("cardNumber")),
-                    joined(QStringLiteral("/"), { place.value(QStringLiteral("province")),
-                                                  place.value(QStringLiteral("district")),
-                                                  place.value(QStringLiteral("commune")) }),
-                    records.value(QStringLiteral("surface")),
-                    soilRecord.value(QStringLiteral("name")),
+                    value("weightA"),
+                    value("weightB"),
+                    value("weightC"),
+                    value("weightD"),
+                    value("target"),
+                    value("holderName"),
+                    joined(QStringLiteral(" "),
+                           { value("holderStreet"), value("holderCode"), value("holderCity") }),
+                    value("cardNumber"),
+                    joined(QStringLiteral("/"), { value("province"), value("district"), value("commune") }),
+                    value("surface"),
+                    value("soilName"),
             });
         }
     }

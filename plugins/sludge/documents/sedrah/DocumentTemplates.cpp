@@ -16,11 +16,5 @@ QHash<QString, QList<Document *>> Documents::templates() const
     blanks.append(new SewageCard(true));
     blanks.append(new AboutCreated(true));
 
-    // A group shows when it holds documents.
-    QHash<QString, QList<Document *>> groups;
-    if (!reports.isEmpty())
-        groups.insert(QStringLiteral("Raporty"), reports);
-    if (!blanks.isEmpty())
-        groups.insert(QStringLiteral("Szablony"), blanks);
-    return groups;
+    return { { QStringLiteral("Raporty"), reports }, { QStringLiteral("Szablony"), blanks } };
 }
