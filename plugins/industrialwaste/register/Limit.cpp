@@ -239,6 +239,9 @@ void Limit::check(const bool &notify)
 
     // Every limit is read before any is measured: the flags change meanwhile.
     const QList<LimitRow> limits = readLimits();
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral("INSERT INTO `t__limit`(`number`, `name`, `code`, `amountA`, `amountB`, "
+                                  "`amountC`) VALUES(:number,:name,:code,:amountA,:amountB,:amountC)"));
     for (int number = 0; number < limits.size(); ++number) {
         const LimitRow &limit = limits.at(number);
         const Links links = readLinks(limit.id);
@@ -251,9 +254,6 @@ void Limit::check(const bool &notify)
         const double mass = sum.next() ? sum.value(0).toDouble() : 0;
         const double usage = limit.weight == 0 ? 0 : mass / limit.weight * 100;
 
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO `t__limit`(`number`, `name`, `code`, `amountA`, `amountB`, "
-                                      "`amountC`) VALUES(:number,:name,:code,:amountA,:amountB,:amountC)"));
         insert.bindValue(QStringLiteral(":number"), number);
         insert.bindValue(QStringLiteral(":name"), limit.name.toString());
         insert.bindValue(QStringLiteral(":code"), code);
