@@ -3,6 +3,7 @@
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -276,7 +277,8 @@ Document::PageList Limit::prepare(const Values &)
 {
     check(false);
     QString text = QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>");
-    text += QStringLiteral("<table><tr>"
+    text += TableMarkup::tableOpen();
+    text += QStringLiteral("<tr>"
                            "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
                            "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
                            "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
@@ -302,7 +304,7 @@ Document::PageList Limit::prepare(const Values &)
             ++rows;
         }
     }
-    text += QStringLiteral("</table>");
+    text += TableMarkup::tableClose();
     if (rows == 0)
         return {};
     return { { QStringLiteral("Dokument"), text } };
