@@ -768,19 +768,11 @@ void TableEditor::actionRemoveRecord()
     // The row the form shows is deleted by its id, together with what hangs
     // on it, all or nothing; the model's cached values are dropped, never
     // written back.
-    QSqlDatabase database = QSqlDatabase::database();
-    const bool transaction = database.transaction();
-    QSqlQuery query;
-    bool removed = removeDependents(id)
-            && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
-    if (transaction) {
-        if (removed && !database.commit()) {
-            qCDebug(lcHelper).noquote() << database.lastError().text();
-            removed = false;
-        }
-        if (!removed)
-            database.rollback();
-    }
+    const bool removed = Sql::transaction([this, id] {
+        QSqlQuery query;
+        return removeDependents(id)
+                && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
+    });
     if (!removed)
         return;
     m_dataMapper->revert();

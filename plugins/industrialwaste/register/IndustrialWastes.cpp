@@ -7,6 +7,7 @@
 #include "Limit.h"
 #include "Templates.h"
 #include "TransferCardNumbers.h"
+#include "catalogues/ChildEditor.h"
 #include "frame/AdvancedFilter.h"
 
 #include "ButtonGroup.h"
@@ -29,7 +30,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -421,20 +421,15 @@ void IndustrialWastes::prepareTables()
 {
     m_carsEditor = new IndustrialWasteCars(this);
     m_electronicsEditor = new IndustrialWasteElectronics(this);
-    auto *managements = new IndustrialWasteManagements(this);
-    m_managementsEditor = managements;
-    for (TableEditor *child : { m_carsEditor, m_electronicsEditor, m_managementsEditor })
-        connect(this, &TableEditor::currentIdChanged, child, &TableEditor::updateParentId);
-    const auto place = [](QWidget *container, TableEditor *child) {
+    m_managementsEditor = new IndustrialWasteManagements(this);
+    ChildEditor::attach(this, m_carsEditor, m_ui->wasteCars);
+    ChildEditor::attach(this, m_electronicsEditor, m_ui->wasteElectronics);
+    ChildEditor::attach(this, m_managementsEditor, m_ui->managements);
+    // The vehicle and equipment pages fill their groups, shown while ticked.
+    for (QWidget *container : { m_ui->wasteCars, m_ui->wasteElectronics }) {
+        container->layout()->setContentsMargins(0, 0, 0, 0);
         container->hide();
-        auto *layout = new QVBoxLayout(container);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(child);
-    };
-    place(m_ui->wasteCars, m_carsEditor);
-    place(m_ui->wasteElectronics, m_electronicsEditor);
-    auto *layout = new QVBoxLayout(m_ui->managements);
-    layout->addWidget(m_managementsEditor);
+    }
 }
 
 bool IndustrialWastes::removeDependents(const int &id)

@@ -3,6 +3,7 @@
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -239,6 +240,9 @@ void Limit::check(const bool &notify)
 
     // Every limit is read before any is measured: the flags change meanwhile.
     const QList<LimitRow> limits = readLimits();
+    QSqlQuery insert;
+    insert.prepare(QStringLiteral("INSERT INTO `t__limit`(`number`, `name`, `code`, `amountA`, `amountB`, "
+                                  "`amountC`) VALUES(:number,:name,:code,:amountA,:amountB,:amountC)"));
     for (int number = 0; number < limits.size(); ++number) {
         const LimitRow &limit = limits.at(number);
         const Links links = readLinks(limit.id);
@@ -251,9 +255,6 @@ void Limit::check(const bool &notify)
         const double mass = sum.next() ? sum.value(0).toDouble() : 0;
         const double usage = limit.weight == 0 ? 0 : mass / limit.weight * 100;
 
-        QSqlQuery insert;
-        insert.prepare(QStringLiteral("INSERT INTO `t__limit`(`number`, `name`, `code`, `amountA`, `amountB`, "
-                                      "`amountC`) VALUES(:number,:name,:code,:amountA,:amountB,:amountC)"));
         insert.bindValue(QStringLiteral(":number"), number);
         insert.bindValue(QStringLiteral(":name"), limit.name.toString());
         insert.bindValue(QStringLiteral(":code"), code);
@@ -276,7 +277,8 @@ Document::PageList Limit::prepare(const Values &)
 {
     check(false);
     QString text = QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>");
-    text += QStringLiteral("<table><tr>"
+    text += TableMarkup::tableOpen();
+    text += QStringLiteral("<tr>"
                            "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
                            "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
                            "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
@@ -302,7 +304,7 @@ Document::PageList Limit::prepare(const Values &)
             ++rows;
         }
     }
-    text += QStringLiteral("</table>");
+    text += TableMarkup::tableClose();
     if (rows == 0)
         return {};
     return { { QStringLiteral("Dokument"), text } };

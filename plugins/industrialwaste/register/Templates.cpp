@@ -4,7 +4,6 @@
 #include "Message.h"
 #include "Sql.h"
 
-#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -172,16 +171,7 @@ void Templates::insert()
 
     // All or nothing: a failure must leave no half copy, and no child row
     // may hang on a row that was not copied.
-    QSqlDatabase database = QSqlDatabase::database();
-    const bool transaction = database.transaction();
-    bool copied = copy(templateId, userId);
-    if (transaction) {
-        if (copied && !database.commit())
-            copied = false;
-        if (!copied)
-            database.rollback();
-    }
-    if (!copied)
+    if (!Sql::transaction([this, templateId, userId] { return copy(templateId, userId); }))
         Message::warning(this, tr("Nie udało się dodać odpadu z szablonu. Nie zapisano żadnych danych."));
 }
 

@@ -17,11 +17,7 @@ int SelectionAll::editor() const
 Document::PageList SelectionAll::prepare(const Values &values)
 {
     const SelectionParameters parameters(values);
-    return SelectionSource::page(SelectionSource::Transfers, parameters,
-                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
-                                 [](QString &markup, int selection) {
-                                     SelectionSource::appendLayout(layouts(), markup, selection);
-                                 });
+    return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());
 }
 
 QString SelectionAll::title()

@@ -18,11 +18,7 @@ Document::PageList SelectionDetail::prepare(const Values &values)
 {
     const SelectionParameters parameters(values);
     parameters.logOwners();
-    return SelectionSource::page(SelectionSource::Transfers, parameters,
-                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
-                                 [](QString &markup, int selection) {
-                                     SelectionSource::appendLayout(layouts(), markup, selection);
-                                 });
+    return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());
 }
 
 QString SelectionDetail::title()

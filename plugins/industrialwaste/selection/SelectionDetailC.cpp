@@ -18,11 +18,7 @@ Document::PageList SelectionDetailC::prepare(const Values &values)
 {
     const SelectionParameters parameters(values);
     parameters.logOwners();
-    return SelectionSource::page(SelectionSource::Production, parameters,
-                                 SelectionSource::selectionHeading(title(), parameters.from(), parameters.to()),
-                                 [](QString &markup, int selection) {
-                                     SelectionSource::appendLayout(layouts(), markup, selection);
-                                 });
+    return SelectionSource::listPage(SelectionSource::Production, parameters, title(), layouts());
 }
 
 QString SelectionDetailC::title()

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Document.h"
+#include "SelectionParameters.h"
 
 #include <QDate>
 #include <QString>
 
 #include <functional>
-
-class SelectionParameters;
 
 // The source tables of the selection lists and the page they all build.
 //
@@ -47,6 +46,15 @@ public:
     // the grouping.
     static Document::PageList page(const Source &source, const SelectionParameters &parameters,
                                    const QString &heading, const std::function<void(QString &, int)> &layout);
+    // The page of a list under its title and period, laid out by its layouts
+    // for the grouping as appendLayout picks.
+    template<class Layouts>
+    static Document::PageList listPage(const Source &source, const SelectionParameters &parameters,
+                                       const QString &title, const Layouts &layouts)
+    {
+        return page(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
+                    [&layouts](QString &markup, int selection) { appendLayout(layouts, markup, selection); });
+    }
     // Lets the layouts append the table of the grouping: 0 by holder, 1 by
     // date, 2 by waste code, 3 by operation; nothing for another value.
     template<class Layouts>
