@@ -1,5 +1,6 @@
 #include "QuarterWaste.h"
 
+#include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
 
 #include "Clock.h"
@@ -335,7 +336,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
     execute(l(QLatin1String(FillRecords), from.toString(QStringLiteral("yyyy-MM-dd")),
               to.toString(QStringLiteral("yyyy-MM-dd")), regions, places));
 
-    const QSqlRecord firm = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord firm = CompanyHolder::record();
     const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
 
     PageList pages;

@@ -1,6 +1,7 @@
 #include "DumpingGroundWaste.h"
 
-#include "HouseNumber.h"
+#include "storagebalance/CompanyHolder.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -9,8 +10,6 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-#include <QtDebug>
 
 namespace {
 
@@ -224,11 +223,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         ids.append(QString::number(id.toInt()));
     const QString filter = ids.isEmpty() ? QString()
                                          : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
-    const QSqlRecord holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
-    const QString holderAddress = l(QStringLiteral("%1 %2\n%3 %4"), holder.value(QStringLiteral("baseStreet")),
-                                    HouseNumber::join(holder.value(QStringLiteral("baseLocaleNumberA")).toString(),
-                                                      holder.value(QStringLiteral("baseLocaleNumberB")).toString()),
-                                    holder.value(QStringLiteral("baseCode")), holder.value(QStringLiteral("baseCity")));
+    const QSqlRecord holder = CompanyHolder::record();
+    const QString holderAddress = CompanyHolder::address(holder);
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__dumping_ground_waste' ('waste_id' INTEGER,"
                            "'weight' REAL,'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
                            "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL)"));
@@ -241,12 +237,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                              "p.waste_id is not null and ")
                                       + placements + filter + QStringLiteral("order by 1 asc")))
         return pages;
-    QList<int> done;
     while (landfills.next()) {
         const int landfill = landfills.value(0).toInt();
-        if (done.contains(landfill))
-            continue;
-        done.append(landfill);
         const QString ofLandfill = placements + l(QStringLiteral("and ifnull(dumpingGround_id,0)=%1 "), landfill) + filter;
         execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
         execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
@@ -277,7 +269,6 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                                  "and dateB>date('%2') and dateA< date('%3')"),
                                   landfill, start, end))) {
             while (decision.next()) {
-                qDebug() << "decyzja";
                 decisions.append(l(QStringLiteral("%1 z dnia %3\n%2"), decision.value(QStringLiteral("aboutA")),
                                    decision.value(QStringLiteral("publisherA")),
                                    shownDate(decision.value(QStringLiteral("dateC")))));
