@@ -357,10 +357,12 @@ Document::PageList QuarterWaste::prepare(const Values &values)
             while (managements.next()) {
                 const QSqlRecord installation =
                         neutralizationInstallation(managements.value(4).toInt());
-                const QString place = l(QStringLiteral("%1 %2 %3 %4"), installation.value(QStringLiteral("name")),
-                                        installation.value(QStringLiteral("street")),
-                                        installation.value(QStringLiteral("postalCode")),
-                                        installation.value(QStringLiteral("city")));
+                // All values at once, so that a "%2" in a name stays as it is.
+                const QString place = QStringLiteral("%1 %2 %3 %4")
+                                              .arg(v(installation.value(QStringLiteral("name"))),
+                                                   v(installation.value(QStringLiteral("street"))),
+                                                   v(installation.value(QStringLiteral("postalCode"))),
+                                                   v(installation.value(QStringLiteral("city"))));
                 page += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
                                         managements.value(3));
             }

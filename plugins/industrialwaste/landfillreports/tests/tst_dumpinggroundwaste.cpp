@@ -193,6 +193,28 @@ private slots:
         }
     }
 
+    // A record's own "%2" or "%1" is text, not a place for the next value.
+    void decisionTextsKeepPercentSigns()
+    {
+        fillFees();
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM permissions"),
+                QStringLiteral("INSERT INTO dumping_ground_decisions (dumpingGround_id, aboutA, publisherA, dateA, "
+                               "dateB, dateC) VALUES (3, 'Nr %2/%1', 'Org %3', '2010-01-01', '2020-01-01', "
+                               "'2009-12-01')"),
+                QStringLiteral("INSERT INTO permissions (ownerPermission, aboutDecision, publisherName, dateFrom, "
+                               "dateTo) VALUES (1, 'Z %2', 'Urz %1', '2011-01-01', '2021-01-01')"),
+        }));
+        const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(pages.size(), 1);
+        const QStringList cells =
+                cellTexts(section(pages.first().second, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
+        QCOMPARE(cells.mid(6), QStringList({QStringLiteral("Nr %2/%1 z dnia 01-12-2009\nOrg %3"),
+                                            QStringLiteral("01-01-2010 - 01-01-2020"),
+                                            QStringLiteral("Z %2\nUrz %1"),
+                                            QStringLiteral("01-01-2011 - 01-01-2021")}));
+    }
+
     void placesTable_data()
     {
         QTest::addColumn<int>("places");
