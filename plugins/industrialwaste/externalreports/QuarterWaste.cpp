@@ -36,12 +36,17 @@ const char *const FillRecords =
         "originCommune IS NOT NULL and industrialWasteOperationType_id=11 and originDate between date('%1') and "
         "date('%2') %3 %4";
 
-// Section II: every management of the commune's records.
+// Section II: every management of the commune's records, with the
+// installation it went to (none when it names none).
 const char *const Managements =
-        "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, iwm.neutralizationInstallation "
-        "FROM industrial_wastes iw, t__quarter_waste t, wastes w, industrial_waste_managements iwm, "
-        "neutralization_methods nm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
-        "nm.id=iwm.neutralizationMethod_id AND iw.waste_id=w.id AND iw.originCommune=?";
+        "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, ni.name AS installationName, "
+        "ni.street, ni.postalCode, ni.city "
+        "FROM industrial_wastes iw JOIN t__quarter_waste t ON iw.id=t.id "
+        "JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id "
+        "JOIN neutralization_methods nm ON nm.id=iwm.neutralizationMethod_id "
+        "JOIN wastes w ON iw.waste_id=w.id "
+        "LEFT JOIN neutralization_installations ni ON ni.id=iwm.neutralizationInstallation "
+        "WHERE iw.originCommune=?";
 // Collected mixed municipal waste (20 03 01).
 const char *const MixedCollected =
         "SELECT iw.originWeight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t "
@@ -355,14 +360,10 @@ Document::PageList QuarterWaste::prepare(const Values &values)
         QSqlQuery managements;
         if (runForCommune(managements, Managements, commune)) {
             while (managements.next()) {
-                const QSqlRecord installation =
-                        neutralizationInstallation(managements.value(4).toInt());
                 // All values at once, so that a "%2" in a name stays as it is.
                 const QString place = QStringLiteral("%1 %2 %3 %4")
-                                              .arg(v(installation.value(QStringLiteral("name"))),
-                                                   v(installation.value(QStringLiteral("street"))),
-                                                   v(installation.value(QStringLiteral("postalCode"))),
-                                                   v(installation.value(QStringLiteral("city"))));
+                                              .arg(v(managements.value(4)), v(managements.value(5)),
+                                                   v(managements.value(6)), v(managements.value(7)));
                 page += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
                                         managements.value(3));
             }
