@@ -4,10 +4,7 @@
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "Markup.h"
-#include "Sql.h"
 #include "TableMarkup.h"
-
-#include <QSqlQuery>
 
 QString CreatedWaste::name() const
 {
@@ -46,7 +43,6 @@ Document::PageList CreatedWaste::prepare(const Values &values)
 
     QString markup = header(from, to) + SummaryMarkup::massDryMassTableHead();
 
-    QSqlQuery query;
     const QString statement = l(
             QStringLiteral(
                     "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
@@ -54,27 +50,15 @@ Document::PageList CreatedWaste::prepare(const Values &values)
                     "AND industrialWasteOperationType_id IN (5) "
                     "AND originDate between date('%1') and date('%2') %3 group by waste_id"),
             from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
-    int number = 1;
-    double massTotal = 0;
-    double dryMassTotal = 0;
-    if (Sql::exec(query, statement)) {
-        while (query.next()) {
-            const QSqlRecord waste = Document::waste(query.value(0).toInt());
-            const QVariant mass = query.value(1);
-            const QVariant dryMass = query.value(2);
-            massTotal += mass.toDouble();
-            dryMassTotal += dryMass.toDouble();
-            markup += SummaryMarkup::wasteMassRow(number, waste.value(QStringLiteral("code")),
-                                                  oldWasteNameHelper(to.year(), waste),
-                                                  d(mass, true), d(dryMass, true));
-            ++number;
-        }
-    }
-    if (number == 1)
+    const RecoveryTablePieces::WasteMasses rows
+            = RecoveryTablePieces::wasteMassRows(statement, to.year());
+    if (rows.count == 0)
         return PageList();
 
+    markup += rows.markup;
     if (sum) {
-        markup += RecoveryTablePieces::colonSumRow({d(massTotal, false), d(dryMassTotal, false)});
+        markup += RecoveryTablePieces::colonSumRow(
+                {d(rows.massTotal, false), d(rows.dryMassTotal, false)});
     }
     markup += TableMarkup::tableClose();
 

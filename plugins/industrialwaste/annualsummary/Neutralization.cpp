@@ -30,7 +30,8 @@ const char *const RowCells[] = {
         "<td><p align=\"right\">%1</p></td>",  // their dry masses
 };
 
-// The produced wastes of one row: four texts, one line per waste in each.
+// The produced wastes of one row: four texts, one line per waste in each;
+// installationRow escapes them.
 struct ProducedWastes
 {
     QStringList codes;
@@ -45,8 +46,8 @@ ProducedWastes producedWastes(int installation, int waste, const QDate &from, co
     QSqlQuery query;
     if (Sql::exec(query, Neutralization::producedWasteQuery(installation, waste, from, to))) {
         while (query.next()) {
-            produced.codes.append(Markup::escape(query.value(0).toString()));
-            produced.kinds.append(Markup::escape(query.value(1).toString()));
+            produced.codes.append(query.value(0).toString());
+            produced.kinds.append(query.value(1).toString());
             produced.masses.append(Document::d(query.value(2).toDouble(), true));
             produced.dryMasses.append(Document::d(query.value(3).toDouble(), true));
         }

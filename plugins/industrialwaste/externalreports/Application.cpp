@@ -140,13 +140,14 @@ Document::PageList Application::prepare(const Values &values)
                 + recoveryWasteTableHead();
 
         QSqlQuery wastes;
-        if (Sql::exec(wastes, l(QStringLiteral("SELECT * FROM application_wastes WHERE application_id=%1"),
+        if (Sql::exec(wastes, l(QStringLiteral("SELECT a.arriveAmount, a.recoveryAmount, w.code, w.name "
+                                               "FROM application_wastes a LEFT JOIN wastes w ON w.id=a.waste_id "
+                                               "WHERE a.application_id=%1 ORDER BY a.id"),
                                 field("id").toInt()))) {
             int number = 0;
             while (wastes.next()) {
-                const QSqlRecord waste = Document::waste(wastes.value(QStringLiteral("waste_id")).toInt());
-                const QString wasteText = v(waste.value(QStringLiteral("code"))) + QLatin1Char(' ')
-                        + v(waste.value(QStringLiteral("name")));
+                const QString wasteText = v(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
+                        + v(wastes.value(QStringLiteral("name")));
                 page += recoveryWasteRow(++number, wasteText, d(wastes.value(QStringLiteral("arriveAmount")), true),
                                          d(wastes.value(QStringLiteral("recoveryAmount")), true));
             }

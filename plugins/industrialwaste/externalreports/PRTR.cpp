@@ -1,5 +1,7 @@
 #include "PRTR.h"
 
+#include "storagebalance/CompanyHolder.h"
+
 #include "HouseNumber.h"
 #include "Markup.h"
 #include "Sql.h"
@@ -241,7 +243,7 @@ Document::PageList PRTR::prepare(const Values &values)
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
 
-    const QSqlRecord facility = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord facility = CompanyHolder::record();
     const auto field = [&facility](const char *column) { return facility.value(QLatin1String(column)); };
     const auto row = [this](const char *label, const QVariant &value) {
         return identificationRow(QString::fromUtf8(label), value);

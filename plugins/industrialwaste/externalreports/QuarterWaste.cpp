@@ -1,5 +1,6 @@
 #include "QuarterWaste.h"
 
+#include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
 
 #include "Clock.h"
@@ -35,12 +36,17 @@ const char *const FillRecords =
         "originCommune IS NOT NULL and industrialWasteOperationType_id=11 and originDate between date('%1') and "
         "date('%2') %3 %4";
 
-// Section II: every management of the commune's records.
+// Section II: every management of the commune's records, with the
+// installation it went to (none when it names none).
 const char *const Managements =
-        "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, iwm.neutralizationInstallation "
-        "FROM industrial_wastes iw, t__quarter_waste t, wastes w, industrial_waste_managements iwm, "
-        "neutralization_methods nm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
-        "nm.id=iwm.neutralizationMethod_id AND iw.waste_id=w.id AND iw.originCommune=?";
+        "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, ni.name AS installationName, "
+        "ni.street, ni.postalCode, ni.city "
+        "FROM industrial_wastes iw JOIN t__quarter_waste t ON iw.id=t.id "
+        "JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id "
+        "JOIN neutralization_methods nm ON nm.id=iwm.neutralizationMethod_id "
+        "JOIN wastes w ON iw.waste_id=w.id "
+        "LEFT JOIN neutralization_installations ni ON ni.id=iwm.neutralizationInstallation "
+        "WHERE iw.originCommune=?";
 // Collected mixed municipal waste (20 03 01).
 const char *const MixedCollected =
         "SELECT iw.originWeight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t "
@@ -335,7 +341,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
     execute(l(QLatin1String(FillRecords), from.toString(QStringLiteral("yyyy-MM-dd")),
               to.toString(QStringLiteral("yyyy-MM-dd")), regions, places));
 
-    const QSqlRecord firm = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord firm = CompanyHolder::record();
     const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
 
     PageList pages;
@@ -354,12 +360,10 @@ Document::PageList QuarterWaste::prepare(const Values &values)
         QSqlQuery managements;
         if (runForCommune(managements, Managements, commune)) {
             while (managements.next()) {
-                const QSqlRecord installation =
-                        neutralizationInstallation(managements.value(4).toInt());
-                const QString place = l(QStringLiteral("%1 %2 %3 %4"), installation.value(QStringLiteral("name")),
-                                        installation.value(QStringLiteral("street")),
-                                        installation.value(QStringLiteral("postalCode")),
-                                        installation.value(QStringLiteral("city")));
+                // All values at once, so that a "%2" in a name stays as it is.
+                const QString place = QStringLiteral("%1 %2 %3 %4")
+                                              .arg(v(managements.value(4)), v(managements.value(5)),
+                                                   v(managements.value(6)), v(managements.value(7)));
                 page += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
                                         managements.value(3));
             }

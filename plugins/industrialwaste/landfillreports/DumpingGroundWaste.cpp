@@ -1,6 +1,7 @@
 #include "DumpingGroundWaste.h"
 
-#include "HouseNumber.h"
+#include "storagebalance/CompanyHolder.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -9,8 +10,6 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-#include <QtDebug>
 
 namespace {
 
@@ -25,6 +24,14 @@ const char *const Placements =
 QString shownDate(const QVariant &value)
 {
     return Document::v(QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd")));
+}
+
+// The text of a value as the page prints it, escaped. Rows holding several
+// record texts fill their cells with these in one pass, so that a "%2" in a
+// record's text stays as it is.
+QString shown(const QVariant &value)
+{
+    return Markup::escape(Document::v(value));
 }
 
 QString grey(const char *width, const char *caption)
@@ -103,9 +110,9 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
     const QString first = addresses.takeFirst(), firstCommune = communes.takeFirst(),
                   firstDistrict = districts.takeFirst();
     const int span = addresses.isEmpty() ? 2 : 1;
-    markup += l(QStringLiteral("<td rowspan=\"%1\"><p align=\"center\">1</p></td><td rowspan=\"%1\"><p>%2</p></td>"
-                               "<td rowspan=\"%1\"><p>%3</p></td><td rowspan=\"%1\"><p>%4</p></td></tr>"),
-                span, Markup::escape(first), Markup::escape(firstCommune), Markup::escape(firstDistrict));
+    markup += QStringLiteral("<td rowspan=\"%1\"><p align=\"center\">1</p></td><td rowspan=\"%1\"><p>%2</p></td>"
+                             "<td rowspan=\"%1\"><p>%3</p></td><td rowspan=\"%1\"><p>%4</p></td></tr>")
+                      .arg(QString::number(span), shown(first), shown(firstCommune), shown(firstDistrict));
     const int holderSpan = qMax(1, int(addresses.size()));
     markup += QStringLiteral("<tr>") + l(spanned, holderSpan, QStringLiteral("Nazwa"), Markup::escape(name))
             + l(spanned, holderSpan, QStringLiteral("Adres"), Markup::escape(address));
@@ -117,8 +124,8 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
     while (!addresses.isEmpty()) {
         if (number > 2)
             markup += QStringLiteral("<tr>");
-        markup += l(placeRow, number++, Markup::escape(addresses.takeFirst()), Markup::escape(communes.takeFirst()),
-                    Markup::escape(districts.takeFirst()));
+        markup += placeRow.arg(QString::number(number++), shown(addresses.takeFirst()), shown(communes.takeFirst()),
+                               shown(districts.takeFirst()));
     }
     return markup + TableMarkup::tableClose();
 }
@@ -141,10 +148,9 @@ QString DumpingGroundWaste::landfillDecisionsTableHead() const
 QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const QVariant &decisionPeriod,
                                                  const QVariant &permit, const QVariant &permitPeriod) const
 {
-    return l(QStringLiteral("<tr><td><p>%1</p></td><td><p align=\"center\">%2</p></td><td><p>%3</p></td>"
-                            "<td><p align=\"center\">%4</p></td></tr>"),
-             Markup::escape(decision), Markup::escape(decisionPeriod), Markup::escape(permit),
-             Markup::escape(permitPeriod));
+    return QStringLiteral("<tr><td><p>%1</p></td><td><p align=\"center\">%2</p></td><td><p>%3</p></td>"
+                          "<td><p align=\"center\">%4</p></td></tr>")
+            .arg(shown(decision), shown(decisionPeriod), shown(permit), shown(permitPeriod));
 }
 
 QString DumpingGroundWaste::feeTableHead(const QString &title) const
@@ -163,9 +169,9 @@ QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code,
                                    const QVariant &days, const QVariant &rate, const QVariant &fee) const
 {
     const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return l(QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"center\">%2</p></td>"
-                            "<td><p>%3</p></td>"),
-             number, Markup::escape(code), Markup::escape(wasteName))
+    return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"center\">%2</p></td>"
+                          "<td><p>%3</p></td>")
+                   .arg(v(number), shown(code), shown(wasteName))
             + l(right, Markup::escape(mass)) + l(right, Markup::escape(water)) + l(right, Markup::escape(coefficient))
             + l(right, Markup::escape(days)) + l(right, Markup::escape(rate)) + l(right, Markup::escape(fee))
             + QStringLiteral("</tr>");
@@ -187,9 +193,9 @@ QString DumpingGroundWaste::communeFeeTableHead() const
 
 QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const
 {
-    return l(QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
-                            "<td><p align=\"right\">%3</p></td></tr>"),
-             number, Markup::escape(commune), sum);
+    return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
+                          "<td><p align=\"right\">%3</p></td></tr>")
+            .arg(v(number), shown(commune), v(sum));
 }
 
 QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
@@ -224,11 +230,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         ids.append(QString::number(id.toInt()));
     const QString filter = ids.isEmpty() ? QString()
                                          : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
-    const QSqlRecord holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
-    const QString holderAddress = l(QStringLiteral("%1 %2\n%3 %4"), holder.value(QStringLiteral("baseStreet")),
-                                    HouseNumber::join(holder.value(QStringLiteral("baseLocaleNumberA")).toString(),
-                                                      holder.value(QStringLiteral("baseLocaleNumberB")).toString()),
-                                    holder.value(QStringLiteral("baseCode")), holder.value(QStringLiteral("baseCity")));
+    const QSqlRecord holder = CompanyHolder::record();
+    const QString holderAddress = CompanyHolder::address(holder);
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__dumping_ground_waste' ('waste_id' INTEGER,"
                            "'weight' REAL,'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
                            "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL)"));
@@ -241,12 +244,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                              "p.waste_id is not null and ")
                                       + placements + filter + QStringLiteral("order by 1 asc")))
         return pages;
-    QList<int> done;
     while (landfills.next()) {
         const int landfill = landfills.value(0).toInt();
-        if (done.contains(landfill))
-            continue;
-        done.append(landfill);
         const QString ofLandfill = placements + l(QStringLiteral("and ifnull(dumpingGround_id,0)=%1 "), landfill) + filter;
         execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
         execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
@@ -277,10 +276,11 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                                  "and dateB>date('%2') and dateA< date('%3')"),
                                   landfill, start, end))) {
             while (decision.next()) {
-                qDebug() << "decyzja";
-                decisions.append(l(QStringLiteral("%1 z dnia %3\n%2"), decision.value(QStringLiteral("aboutA")),
-                                   decision.value(QStringLiteral("publisherA")),
-                                   shownDate(decision.value(QStringLiteral("dateC")))));
+                // All values at once, so that a "%2" in a record's text stays as it is.
+                decisions.append(QStringLiteral("%1 z dnia %3\n%2")
+                                         .arg(v(decision.value(QStringLiteral("aboutA"))),
+                                              v(decision.value(QStringLiteral("publisherA"))),
+                                              shownDate(decision.value(QStringLiteral("dateC")))));
                 decisionPeriods.append(l(QStringLiteral("%1 - %2"), shownDate(decision.value(QStringLiteral("dateA"))),
                                          shownDate(decision.value(QStringLiteral("dateB")))));
             }
@@ -290,8 +290,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                                "dateTo>date('%1') and dateFrom< date('%2')"),
                                 start, end))) {
             while (permit.next()) {
-                permits.append(l(QStringLiteral("%1\n%2"), permit.value(QStringLiteral("aboutDecision")),
-                                 permit.value(QStringLiteral("publisherName"))));
+                permits.append(QStringLiteral("%1\n%2").arg(v(permit.value(QStringLiteral("aboutDecision"))),
+                                                            v(permit.value(QStringLiteral("publisherName")))));
                 permitPeriods.append(l(QStringLiteral("%1 - %2"), shownDate(permit.value(QStringLiteral("dateFrom"))),
                                        shownDate(permit.value(QStringLiteral("dateTo")))));
             }

@@ -54,10 +54,10 @@ Document::PageList Rodo::prepare(const Values &values)
 
     PageList pages;
     QSqlQuery owners;
-    if (!Sql::exec(owners, QStringLiteral("SELECT id FROM owners ORDER BY id")))
+    if (!Sql::exec(owners, QStringLiteral("SELECT * FROM owners ORDER BY id")))
         return pages;
     while (owners.next()) {
-        const QSqlRecord owner = Document::owner(owners.value(0).toInt());
+        const QSqlRecord owner = owners.record();
         pages.append(Page(l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
                             owner.value(QStringLiteral("name"))),
                           page(owner, day, administrator)));

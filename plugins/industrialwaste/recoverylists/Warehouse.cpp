@@ -1,9 +1,9 @@
 #include "Warehouse.h"
 
 #include "StockMovements.h"
+#include "storagebalance/MethodMarkup.h"
 
 #include "Clock.h"
-#include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
@@ -35,17 +35,6 @@ QString Warehouse::stockTableHead()
             "</tr>");
 }
 
-QString Warehouse::stockRow(const QVariant &number, const QVariant &code, const QVariant &kind,
-                            const QVariant &stock)
-{
-    return QStringLiteral("<tr>")
-            + l(QStringLiteral("<td><p align=\"center\">%1</p></td>"), Markup::escape(number))
-            + l(QStringLiteral("<td><p align=\"center\">%1</p></td>"), Markup::escape(code))
-            + l(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
-            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(stock))
-            + QStringLiteral("</tr>");
-}
-
 Document::PageList Warehouse::prepare(const Values &values)
 {
     QDate day = values.value(QStringLiteral("date")).toDate();
@@ -60,8 +49,9 @@ Document::PageList Warehouse::prepare(const Values &values)
                                       StockMovements::upTo(day)))) {
         for (int number = 1; query.next(); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
-            markup += stockRow(number, waste.value(QStringLiteral("code")),
-                               waste.value(QStringLiteral("name")), d(query.value(1), true));
+            markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
+                                                   waste.value(QStringLiteral("name")),
+                                                   d(query.value(1), true));
         }
     }
     markup += TableMarkup::tableClose();

@@ -12,9 +12,7 @@ public:
 
     // The heading naming the day.
     static QString stockHeading(const QDate &day);
-    // Opens the table with its head row, repeated on every page.
+    // Opens the table with its head row, repeated on every page; its rows
+    // are MethodMarkup::wasteWeightRow's.
     static QString stockTableHead();
-    // One row: number, code, kind and the ready stock text.
-    static QString stockRow(const QVariant &number, const QVariant &code, const QVariant &kind,
-                            const QVariant &stock);
 };

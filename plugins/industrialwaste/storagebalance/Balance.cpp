@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "TableMarkup.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -111,15 +112,19 @@ Document::PageList Balance::prepare(const Values &values)
     const QString period = l(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
                              isoDate(to));
     const QString upToFrom = l(QStringLiteral("<= date('%1')"), isoDate(from));
+    const QString upToTo = l(QStringLiteral("<= date('%1')"), isoDate(to));
+    const QHash<int, double> stockBefore = stocks(movements.arg(upToFrom));
+    const QHash<int, double> stockAfter = stocks(movements.arg(upToTo));
 
     QString markup = balanceHeading(l(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
-            + rows(movements.arg(period), from, to) + TableMarkup::tableClose()
+            + rows(movements.arg(period), stockBefore, stockAfter) + TableMarkup::tableClose()
             + previousPeriodsHeading(from, to) + previousPeriodsTableHead()
-            + rows(movements.arg(upToFrom), from, to) + TableMarkup::tableClose();
+            + rows(movements.arg(upToFrom), stockBefore, stockAfter) + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }
 
-QString Balance::rows(const QString &statement, const QDate &from, const QDate &to)
+QString Balance::rows(const QString &statement, const QHash<int, double> &stockBefore,
+                      const QHash<int, double> &stockAfter)
 {
     QString markup;
     QSqlQuery query;
@@ -132,29 +137,22 @@ QString Balance::rows(const QString &statement, const QDate &from, const QDate &
         const bool known = !wasteId.isNull();
         markup += balanceRow(number, waste.value(QStringLiteral("code")),
                              waste.value(QStringLiteral("name")), d(query.value(1), true),
-                             d(query.value(2), true), d(known ? stock(wasteId.toInt(), from) : 0.0, true),
-                             d(known ? stock(wasteId.toInt(), to) : 0.0, true));
+                             d(query.value(2), true),
+                             d(known ? stockBefore.value(wasteId.toInt()) : 0.0, true),
+                             d(known ? stockAfter.value(wasteId.toInt()) : 0.0, true));
     }
     return markup;
 }
 
-double Balance::stock(const int &wasteId, const QDate &day)
+QHash<int, double> Balance::stocks(const QString &statement)
 {
-    const QString statement = l(
-            QStringLiteral(
-                    "SELECT SUM(ifnull(weightA,0))-SUM(ifnull(weightB,0)) as weight FROM ("
-                    "SELECT p.waste_id as waste_id, g.weight as weightA, 0 as weightB "
-                    "FROM industrial_wastes p, industrial_waste_managements g "
-                    "WHERE p.waste_id=%1 AND ifnull(p.template,0)=0 AND g.industrialWaste_id=p.id "
-                    "AND g.industrialWasteManagementType_id=7 AND g.date<='%2' "
-                    "UNION ALL SELECT waste_id, 0, p.originWeight FROM industrial_wastes p "
-                    "WHERE p.waste_id=%1 AND ifnull(p.template,0)=0 "
-                    "AND p.industrialWasteOperationType_id=6 AND p.originDate <='%2' "
-                    "UNION ALL SELECT waste_id, weightA, weightB FROM corrections "
-                    "WHERE `date`<='%2' AND waste_id=%1) GROUP BY waste_id"),
-            wasteId, isoDate(day));
+    QHash<int, double> stock;
     QSqlQuery query;
-    if (!Sql::exec(query, statement) || !query.next())
-        return 0.0;
-    return query.value(0).toDouble();
+    if (!Sql::exec(query, statement))
+        return stock;
+    while (query.next()) {
+        if (!query.value(0).isNull())
+            stock.insert(query.value(0).toInt(), query.value(1).toDouble() - query.value(2).toDouble());
+    }
+    return stock;
 }

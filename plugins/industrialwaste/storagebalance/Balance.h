@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+#include <QHash>
+
 // The storage balance of a period: per waste the mass taken into storage,
 // the mass released from it and the stock on the first and on the last day
 // of the period; a second table gives the same for every waste moved up to
@@ -28,9 +30,10 @@ public:
 
 private:
     // The rows of one table: a row per waste of the grouped statement, each
-    // with its stock on the two dates.
-    static QString rows(const QString &statement, const QDate &from, const QDate &to);
-    // The stock of the waste on the day: intake minus release of every
-    // movement dated on or before it, a missing mass counting as none.
-    static double stock(const int &wasteId, const QDate &day);
+    // with its stock on the period's first and last day.
+    static QString rows(const QString &statement, const QHash<int, double> &stockBefore,
+                        const QHash<int, double> &stockAfter);
+    // The stock per waste of a grouped statement of movements: intake minus
+    // release, a missing mass counting as none.
+    static QHash<int, double> stocks(const QString &statement);
 };

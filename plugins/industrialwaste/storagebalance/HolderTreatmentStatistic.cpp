@@ -84,23 +84,24 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
                                   + counted(from, to) + QLatin1Char(' ') + filter)) {
         return pages;
     }
+    const QSqlRecord holder = CompanyHolder::record();
     while (pairs.next()) {
         const QVariant wasteId = pairs.value(0);
         const QVariant pcb = pairs.value(1);
+        const QSqlRecord waste = Document::waste(wasteId.toInt());
         const QString caption = m_treatment.numberedCaptions
                 ? l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
-                    Document::waste(wasteId.toInt()).value(QStringLiteral("code")))
+                    waste.value(QStringLiteral("code")))
                 : QStringLiteral("Dokument");
-        pages.append(Page(caption, page(wasteId, pcb, from, to)));
+        pages.append(Page(caption, page(holder, waste, wasteId, pcb, from, to)));
     }
     return pages;
 }
 
-QString HolderTreatmentStatistic::page(const QVariant &wasteId, const QVariant &pcb,
+QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecord &waste,
+                                       const QVariant &wasteId, const QVariant &pcb,
                                        const QDate &from, const QDate &to) const
 {
-    const QSqlRecord waste = Document::waste(wasteId.toInt());
-    const QSqlRecord holder = CompanyHolder::record();
     return l(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_treatment.quantity))
             + wasteHolderHeading(holder.value(QStringLiteral("baseName")),
                                  CompanyHolder::address(holder),

@@ -39,9 +39,10 @@ public:
                                const QDate &to) const;
 
 private:
-    // The page body of one waste and PCB content.
-    QString page(const QVariant &wasteId, const QVariant &pcb, const QDate &from,
-                 const QDate &to) const;
+    // The page body of one waste and PCB content, for the holder's row and
+    // the waste's catalogue row.
+    QString page(const QSqlRecord &holder, const QSqlRecord &waste, const QVariant &wasteId,
+                 const QVariant &pcb, const QDate &from, const QDate &to) const;
     // The method table's rows: the masses treated per method.
     QString methodRows(const QVariant &wasteId, const QVariant &pcb, const QDate &from,
                        const QDate &to) const;

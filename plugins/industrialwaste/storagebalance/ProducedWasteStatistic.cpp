@@ -1,12 +1,8 @@
 #include "ProducedWasteStatistic.h"
 
-#include "annualsummary/SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
 
-#include "Sql.h"
 #include "TableMarkup.h"
-
-#include <QSqlQuery>
 
 ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
     : m_side(side)
@@ -66,26 +62,14 @@ Document::PageList ProducedWasteStatistic::prepare(const Values &values)
                            "group by waste_id"),
             from.toString(Qt::ISODate), to.toString(Qt::ISODate),
             QString::fromUtf8(m_side.installation));
-    QSqlQuery query;
-    int number = 1;
-    double massTotal = 0.0;
-    double dryMassTotal = 0.0;
-    if (Sql::exec(query, statement)) {
-        for (; query.next(); ++number) {
-            const QSqlRecord waste = Document::waste(query.value(0).toInt());
-            const QVariant mass = query.value(1);
-            const QVariant dryMass = query.value(2);
-            massTotal += mass.toDouble();
-            dryMassTotal += dryMass.toDouble();
-            markup += SummaryMarkup::wasteMassRow(number, waste.value(QStringLiteral("code")),
-                                                  oldWasteNameHelper(to.year(), waste),
-                                                  d(mass, true), d(dryMass, true));
-        }
-    }
-    if (number == 1)
+    const RecoveryTablePieces::WasteMasses rows
+            = RecoveryTablePieces::wasteMassRows(statement, to.year());
+    if (rows.count == 0)
         return PageList();
 
-    markup += RecoveryTablePieces::totalRowWithoutProcess(d(massTotal, true), d(dryMassTotal, true))
+    markup += rows.markup
+            + RecoveryTablePieces::totalRowWithoutProcess(d(rows.massTotal, true),
+                                                          d(rows.dryMassTotal, true))
             + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

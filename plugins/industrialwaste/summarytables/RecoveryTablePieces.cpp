@@ -61,6 +61,27 @@ QString RecoveryTablePieces::methodSumSql(const QString &condition, int type, in
                         type, second, from, to, outside);
 }
 
+RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QString &statement,
+                                                                    int year, bool massAsNumber)
+{
+    WasteMasses rows;
+    QSqlQuery query;
+    if (!Sql::exec(query, statement))
+        return rows;
+    while (query.next()) {
+        const QSqlRecord waste = Document::waste(query.value(0).toInt());
+        const QVariant mass = massAsNumber ? QVariant(query.value(1).toDouble()) : query.value(1);
+        const QVariant dryMass = query.value(2);
+        rows.massTotal += mass.toDouble();
+        rows.dryMassTotal += dryMass.toDouble();
+        rows.markup += SummaryMarkup::wasteMassRow(
+                ++rows.count, waste.value(QStringLiteral("code")),
+                Document::oldWasteNameHelper(year, waste), Document::d(mass, true),
+                Document::d(dryMass, true));
+    }
+    return rows;
+}
+
 QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QString &statement,
                                                                       int year)
 {

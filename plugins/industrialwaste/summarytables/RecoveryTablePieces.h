@@ -44,6 +44,23 @@ public:
     static QString methodSumSql(const QString &condition, int type, int second, const QDate &from,
                                 const QDate &to, bool outside);
 
+    // The rows of a table of masses per waste (SummaryMarkup::wasteMassRow)
+    // and what they add up to.
+    struct WasteMasses
+    {
+        QString markup;
+        int count = 0;
+        double massTotal = 0;
+        double dryMassTotal = 0;
+    };
+
+    // Runs a statement of waste_id, mass and dry mass per waste and writes a
+    // row per waste numbered from 1, the kind named for the year, the masses
+    // through Document::d (empty for a null sum, or with massAsNumber a null
+    // mass written as 0); nothing when it fails.
+    static WasteMasses wasteMassRows(const QString &statement, int year,
+                                     bool massAsNumber = false);
+
     // Runs the statement on the default connection and reads its rows in
     // order, the kinds named for the year; no rows when it fails.
     static QList<MethodSum> methodSums(const QString &statement, int year);

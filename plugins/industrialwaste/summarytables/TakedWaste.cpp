@@ -85,14 +85,14 @@ QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &cod
 QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
 {
     return l(QStringLiteral(
-                     "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.id as waste_id,"
+                     "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.oldName as oldName,"
                      "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
                      "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
                      "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
                      "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
                      "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
                      "and o.originDate between date('%1') and  date('%2') "
-                     "group by o.waste_id,r.code, r.name HAVING count(*)>0"),
+                     "group by o.waste_id,r.code, r.name, r.oldName HAVING count(*)>0"),
              from.toString(Qt::ISODate), to.toString(Qt::ISODate));
 }
 
@@ -113,9 +113,8 @@ Document::PageList TakedWaste::prepare(const Values &values)
             auto value = [&query](const char *column) {
                 return query.value(QLatin1String(column));
             };
-            const QSqlRecord waste = Document::waste(value("waste_id").toInt());
             const int households = value("communeB").toInt();
-            markup += communalWasteRow(number, value("code"), oldWasteNameHelper(to.year(), waste),
+            markup += communalWasteRow(number, value("code"), oldWasteNameHelper(to.year(), query.record()),
                                        d(value("weightA"), true), d(value("weightC"), true),
                                        d(value("weightB"), true), d(value("weightD"), true),
                                        households, value("communeA").toInt() - households);

@@ -3,11 +3,8 @@
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
-#include "Sql.h"
 #include "TableMarkup.h"
 #include "UserSettings.h"
-
-#include <QSqlQuery>
 
 QString WasteCollect::name() const
 {
@@ -47,27 +44,15 @@ Document::PageList WasteCollect::prepare(const Values &values)
     dateLastYear(from, to);
 
     QString markup = collectedWasteHeading(from, to) + SummaryMarkup::massDryMassTableHead();
-    int number = 1;
-    double massSum = 0;
-    double dryMassSum = 0;
-    QSqlQuery query;
-    if (Sql::exec(query, collectedWasteQuery(from, to, collectionPoint))) {
-        while (query.next()) {
-            const QSqlRecord waste = Document::waste(query.value(0).toInt());
-            const double mass = query.value(1).toDouble();
-            const QVariant dryMass = query.value(2);
-            markup += SummaryMarkup::wasteMassRow(number, waste.value(QStringLiteral("code")),
-                                                  oldWasteNameHelper(to.year(), waste),
-                                                  d(mass, true), d(dryMass, true));
-            ++number;
-            massSum += mass;
-            dryMassSum += dryMass.toDouble();
-        }
-    }
+    // A mass of null sums is written as 0.
+    const RecoveryTablePieces::WasteMasses rows = RecoveryTablePieces::wasteMassRows(
+            collectedWasteQuery(from, to, collectionPoint), to.year(), true);
+    markup += rows.markup;
     if (sum)
-        markup += RecoveryTablePieces::colonSumRow({d(massSum, true), d(dryMassSum, true)});
+        markup += RecoveryTablePieces::colonSumRow(
+                {d(rows.massTotal, true), d(rows.dryMassTotal, true)});
     markup += TableMarkup::tableClose();
-    if (number == 1)
+    if (rows.count == 0)
         return PageList();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -19,3 +19,13 @@ inline QStringList plainRows(const QString &markup, int cells)
     }
     return rows;
 }
+
+// The part of the markup from the caption (or any marker) to the end of its
+// table, "</table>" left out; empty when the caption is not there.
+inline QString tableAfter(const QString &markup, const QString &caption)
+{
+    const qsizetype start = markup.indexOf(caption);
+    if (start < 0)
+        return QString();
+    return markup.mid(start, markup.indexOf(QStringLiteral("</table>"), start) - start);
+}

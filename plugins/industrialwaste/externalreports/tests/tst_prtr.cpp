@@ -37,15 +37,6 @@ QString page(const QDate &from, const QDate &to)
     return pages.first().second;
 }
 
-// The markup from the marker to the first "</table>" after it.
-QString tableAfter(const QString &markup, const QString &marker)
-{
-    const int at = markup.indexOf(marker);
-    if (at < 0)
-        return QString();
-    return markup.mid(at, markup.indexOf(QStringLiteral("</table>"), at) + 8 - at);
-}
-
 // The value cell of the first identification row of the label after the marker.
 QString identification(const QString &markup, const QString &marker, const QString &label)
 {

@@ -1,6 +1,7 @@
 #include "landfillreports/DumpingGroundWaste.h"
 #include "documents/Documents.h"
 #include "testing/ModuleDatabase.h"
+#include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -33,13 +34,6 @@ QStringList cellTexts(const QString &markup)
     for (auto match = cell.globalMatch(markup); match.hasNext();)
         texts.append(match.next().captured(1).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
     return texts;
-}
-
-// The section of a page from a marker up to the next "</table>".
-QString section(const QString &page, const QString &marker)
-{
-    const int start = page.indexOf(marker);
-    return start < 0 ? QString() : page.mid(start, page.indexOf(QStringLiteral("</table>"), start) - start);
 }
 
 } // namespace
@@ -127,14 +121,14 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
         const QString page = pages.first().second;
-        QCOMPARE(cellTexts(section(page, text("<h2>Odpady składowane selektywnie</h2>"))).mid(9),
+        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane selektywnie</h2>"))).mid(9),
                  QStringList({"1", "X 01", "Odpad A", "5,000", "", "", "", text("100,00 zł"), text("500,00 zł"),
                               "2", "X 02", "Odpad B", "1,000", "60,00", "", "", text("50,00 zł"),
                               text("22,00 zł"), text("Wysokość opłaty ogółem [zł]"), text("522,00 zł")}));
-        QCOMPARE(cellTexts(section(page, text("<h2>Odpady składowane nieselektywnie</h2>"))).mid(9),
+        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane nieselektywnie</h2>"))).mid(9),
                  QStringList({"1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"), text("50,00 zł"),
                               text("Wysokość opłaty ogółem [zł]"), text("50,00 zł")}));
-        const QStringList communes = cellTexts(section(page, text("Suma opłat za składowanie")));
+        const QStringList communes = cellTexts(tableAfter(page, text("Suma opłat za składowanie")));
         QCOMPARE(communes.size(), 8);
         QStringList sums = {communes.at(1) + "=" + communes.at(2), communes.at(4) + "=" + communes.at(5)};
         sums.sort();
@@ -181,7 +175,7 @@ private slots:
         const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        const QStringList cells = cellTexts(section(page, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
+        const QStringList cells = cellTexts(tableAfter(page, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
         QCOMPARE(cells.size(), 6 + 4 * qMax(decisions, permits));
         for (int row = 0; row < qMax(decisions, permits); ++row) {
             const QStringList four = cells.mid(6 + 4 * row, 4);
@@ -191,6 +185,28 @@ private slots:
             QCOMPARE(four.at(2), row < permits ? QStringLiteral("Z%1\nUrz").arg(row + 1) : QString());
             QCOMPARE(four.at(3), row < permits ? QStringLiteral("01-01-2011 - 01-01-2021") : QString());
         }
+    }
+
+    // A record's own "%2" or "%1" is text, not a place for the next value.
+    void decisionTextsKeepPercentSigns()
+    {
+        fillFees();
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM permissions"),
+                QStringLiteral("INSERT INTO dumping_ground_decisions (dumpingGround_id, aboutA, publisherA, dateA, "
+                               "dateB, dateC) VALUES (3, 'Nr %2/%1', 'Org %3', '2010-01-01', '2020-01-01', "
+                               "'2009-12-01')"),
+                QStringLiteral("INSERT INTO permissions (ownerPermission, aboutDecision, publisherName, dateFrom, "
+                               "dateTo) VALUES (1, 'Z %2', 'Urz %1', '2011-01-01', '2021-01-01')"),
+        }));
+        const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(pages.size(), 1);
+        const QStringList cells =
+                cellTexts(tableAfter(pages.first().second, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
+        QCOMPARE(cells.mid(6), QStringList({QStringLiteral("Nr %2/%1 z dnia 01-12-2009\nOrg %3"),
+                                            QStringLiteral("01-01-2010 - 01-01-2020"),
+                                            QStringLiteral("Z %2\nUrz %1"),
+                                            QStringLiteral("01-01-2011 - 01-01-2021")}));
     }
 
     void placesTable_data()

@@ -2,6 +2,7 @@
 #include "recoverylists/Rodo.h"
 #include "recoverylists/SendWaste.h"
 #include "recoverylists/TakeMetal.h"
+#include "recoverylists/Warehouse.h"
 #include "recoverylists/Warehouse1.h"
 #include "recoverylists/WastePszok.h"
 
@@ -112,6 +113,16 @@ private slots:
                                 text("stan na 15-03-2025"), text("Sucha masa"), text("Masa"),
                                 text("Kod odpadu"), text("Rodzaj odpadu"), text("Cel magazynowania"), text("01 01 01"), text("Odpad <A>"),
                                 text("2,000"), text("Razem:"), text("2,000"), text("0,000")}),
+                 qPrintable(page));
+    }
+
+    void stock()
+    {
+        const QString page = firstPageText(new Warehouse, {});
+        QVERIFY2(ToolOutput::inOrder(
+                         page, {text("Stan magazynu na dzień 15-03-2025"), text("Kod odpadu"),
+                                text("Rodzaj odpadu"), text("Stan magazynu [Mg]"), text("01 01 01"),
+                                text("Odpad <A>"), text("2,000")}),
                  qPrintable(page));
     }
 

@@ -1,5 +1,6 @@
 #include "recoverylists/Warehouse.h"
 #include "recoverylists/Warehouse1.h"
+#include "storagebalance/MethodMarkup.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
@@ -178,7 +179,7 @@ private slots:
                       "<td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
                       "<td background-color=\"#e5e5e5\" width=\"20%\"><p bold=\"1\" align=\"center\">Stan magazynu [Mg]</p></td>"
                       "</tr>"));
-        QCOMPARE(Warehouse::stockRow(1, text("01"), text("A<B>"), text("1,000")),
+        QCOMPARE(MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000")),
                  text("<tr><td><p align=\"center\">1</p></td><td><p align=\"center\">01</p></td>"
                       "<td><p align=\"left\">A&lt;B&gt;</p></td><td><p align=\"right\">1,000</p></td></tr>"));
         QCOMPARE(Warehouse1::storedWasteHeading(QDate(2025, 3, 15)),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testing/PlainRows.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -24,13 +26,4 @@ inline QStringList summaryRows(const QString &markup)
             rows.append(texts.join(QLatin1Char('|')));
     }
     return rows;
-}
-
-// The part of the markup from the caption to the end of its table.
-inline QString tableAfter(const QString &markup, const QString &caption)
-{
-    const qsizetype start = markup.indexOf(caption);
-    if (start < 0)
-        return QString();
-    return markup.mid(start, markup.indexOf(QStringLiteral("</table>"), start) - start);
 }

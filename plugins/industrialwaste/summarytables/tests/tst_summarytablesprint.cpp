@@ -1,5 +1,7 @@
 #include "annualsummary/tests/SectionFixture.h"
 #include "summarytables/TakedWaste.h"
+#include "summarytables/WasteCollect.h"
+#include "summarytables/WasteFiz.h"
 #include "summarytables/WasteRecycled.h"
 #include "testing/DocumentPagePrint.h"
 
@@ -18,8 +20,8 @@ QString text(const char *utf8)
 
 } // namespace
 
-// Section 5 and the communal wastes as the module's document page prints
-// them to PDF.
+// Sections 4 and 5, the communal wastes and the wastes handed to natural
+// persons as the module's document page prints them to PDF.
 class tst_SummaryTablesPrint : public QObject
 {
     Q_OBJECT
@@ -91,6 +93,34 @@ private slots:
                                       text("2"), text("SUMA:"), text("13,250"), text("0,500"), text("10,000"),
                                       text("0,000")}),
                  qPrintable(page));
+    }
+
+    void collectedWastes()
+    {
+        const QString file = exportFirstPage(new WasteCollect, {{QStringLiteral("sum"), true}});
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        const QString page = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(page,
+                                     {text("Dział 4."), text("Informacja za rok: 2024"), text("20 03 01"),
+                                      text("Niesegregowane <zmieszane>"), text("12,500"), text("20 01 01"),
+                                      text("Papier & tektura"), text("0,750"), text("0,500"), text("SUMA:"),
+                                      text("13,250"), text("0,500")}),
+                 qPrintable(page));
+    }
+
+    void wastesHandedToPersons()
+    {
+        const QString file = exportFirstPage(new WasteFiz, {});
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(ToolOutput::pdfPageCount(file), 1);
+        const QString page = ToolOutput::pdfText(file);
+        QVERIFY2(ToolOutput::inOrder(page,
+                                     {text("Odpady przekazane osobom"), text("Informacja za rok: 2024"),
+                                      text("20 01 01"), text("Papier & tektura"), text("0,250"),
+                                      text("Razem:"), text("0,250"), text("Podstawa prawna")}),
+                 qPrintable(page));
+        QVERIFY(!page.contains(text("20 03 01")));
     }
 
 private:
