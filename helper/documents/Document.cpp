@@ -321,6 +321,11 @@ QSqlRecord Document::user(const int &id)
     return lookUp("SELECT * FROM users WHERE id=%1", id);
 }
 
+QSqlRecord Document::company()
+{
+    return user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+}
+
 QSqlRecord Document::permission(const int &id)
 {
     return lookUp("SELECT * FROM permissions WHERE id=%1", id);

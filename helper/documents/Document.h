@@ -82,6 +82,8 @@ public:
     // The first row of required levels of the packaging product (any year).
     static QSqlRecord packagingNeededLevel(const int &productId);
     static QSqlRecord user(const int &id);
+    // The firm the records are kept for: the users row of the greatest id.
+    static QSqlRecord company();
     static QSqlRecord permission(const int &id);
     static QSqlRecord owner(const int &id);
     static QSqlRecord installationWhichProducesWastes(const int &id);

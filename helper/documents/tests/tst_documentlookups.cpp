@@ -106,6 +106,14 @@ private slots:
         QVERIFY(Document::owner(5).isEmpty());
     }
 
+    // The firm is the newest users row; none, an empty record.
+    void companyIsTheNewestUser()
+    {
+        QCOMPARE(Document::company().value(QStringLiteral("id")).toInt(), 7);
+        QVERIFY(m_database->run({QStringLiteral("DELETE FROM users")}));
+        QVERIFY(Document::company().isEmpty());
+    }
+
     void neededLevelsAreKeyedByProduct()
     {
         const QSqlRecord level = Document::packagingNeededLevel(5);

@@ -36,7 +36,7 @@ void EquipmentReport::period(const Values &values, QDate &from, QDate &to)
 
 QSqlRecord EquipmentReport::party()
 {
-    return user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    return company();
 }
 
 QString EquipmentReport::sqlDate(const QDate &date)

@@ -261,7 +261,7 @@ Document::PageList AboutUser::prepare(const Values &values)
 {
     const int year = values.value(QStringLiteral("year")).toInt();
     const QSqlRecord holder
-            = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+            = company();
     auto column = [&holder](const char *name) { return field(holder, name); };
 
     QString markup = title();

@@ -189,7 +189,7 @@ Document::PageList WasteCard::prepare(const Values &values)
     if (groups.isEmpty())
         return pages;
 
-    run.holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    run.holder = company();
     int counter = 1;
     for (const QSqlRecord &group : std::as_const(groups)) {
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());

@@ -53,7 +53,7 @@ Document::PageList CarWithdraw::prepare(const Values &values)
         from = values.value(QStringLiteral("dateFrom")).toDate();
         to = values.value(QStringLiteral("dateTo")).toDate();
         dateYear(from, to);
-        company = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+        company = Document::company();
     }
     const auto field = [&company](const char *column) {
         return company.value(QLatin1String(column));

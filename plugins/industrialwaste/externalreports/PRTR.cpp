@@ -243,7 +243,7 @@ Document::PageList PRTR::prepare(const Values &values)
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
 
-    const QSqlRecord facility = CompanyHolder::record();
+    const QSqlRecord facility = Document::company();
     const auto field = [&facility](const char *column) { return facility.value(QLatin1String(column)); };
     const auto row = [this](const char *label, const QVariant &value) {
         return identificationRow(QString::fromUtf8(label), value);

@@ -341,7 +341,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
     execute(l(QLatin1String(FillRecords), from.toString(QStringLiteral("yyyy-MM-dd")),
               to.toString(QStringLiteral("yyyy-MM-dd")), regions, places));
 
-    const QSqlRecord firm = CompanyHolder::record();
+    const QSqlRecord firm = Document::company();
     const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
 
     PageList pages;

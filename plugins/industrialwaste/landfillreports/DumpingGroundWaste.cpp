@@ -230,7 +230,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         ids.append(QString::number(id.toInt()));
     const QString filter = ids.isEmpty() ? QString()
                                          : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
-    const QSqlRecord holder = CompanyHolder::record();
+    const QSqlRecord holder = Document::company();
     const QString holderAddress = CompanyHolder::address(holder);
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__dumping_ground_waste' ('waste_id' INTEGER,"
                            "'weight' REAL,'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"

@@ -70,7 +70,7 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
         dateYear(from, to);
     }
 
-    const QSqlRecord holder = CompanyHolder::record();
+    const QSqlRecord holder = Document::company();
     QString markup = l(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_kind.title))
             + acceptedWasteHeaderTable(holder.value(QStringLiteral("baseName")),
                                        CompanyHolder::address(holder),

@@ -43,7 +43,7 @@ Document::PageList Rodo::prepare(const Values &values)
     QDate day = values.value(QStringLiteral("date")).toDate();
     if (!day.isValid())
         day = Clock::today();
-    const QSqlRecord holder = CompanyHolder::record();
+    const QSqlRecord holder = Document::company();
     const auto text = [&holder](const char *column) {
         return holder.value(QLatin1String(column)).toString();
     };

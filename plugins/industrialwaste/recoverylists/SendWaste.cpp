@@ -61,7 +61,7 @@ Document::PageList SendWaste::prepare(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    const QSqlRecord holder = CompanyHolder::record();
+    const QSqlRecord holder = Document::company();
     const QString address = CompanyHolder::address(holder);
     fillTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>());
 

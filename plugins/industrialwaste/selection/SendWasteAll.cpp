@@ -62,7 +62,7 @@ Document::PageList SendWasteAll::prepare(const Values &values)
 
 QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
 {
-    const QSqlRecord holder = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord holder = company();
     const QString empty = QStringLiteral("<h1 align='center'></h1>");
     return empty + empty + text("<h1 align='center'>ZESTAWIENIE ODPADÓW PRZEKAZANYCH ODBIORCY</h1>") + empty + empty
             + empty + QStringLiteral("<p></p><p></p>")

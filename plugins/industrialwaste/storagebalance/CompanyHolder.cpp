@@ -1,6 +1,5 @@
 #include "CompanyHolder.h"
 
-#include "Document.h"
 #include "HouseNumber.h"
 
 #include <QVariant>
@@ -13,12 +12,6 @@ QString text(const QSqlRecord &record, const char *column)
 }
 
 } // namespace
-
-QSqlRecord CompanyHolder::record()
-{
-    return Document::user(
-            Document::simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
-}
 
 QString CompanyHolder::address(const QSqlRecord &holder)
 {

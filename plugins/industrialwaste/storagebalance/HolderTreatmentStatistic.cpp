@@ -84,7 +84,7 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
                                   + counted(from, to) + QLatin1Char(' ') + filter)) {
         return pages;
     }
-    const QSqlRecord holder = CompanyHolder::record();
+    const QSqlRecord holder = Document::company();
     while (pairs.next()) {
         const QVariant wasteId = pairs.value(0);
         const QVariant pcb = pairs.value(1);

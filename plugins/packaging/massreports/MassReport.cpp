@@ -75,7 +75,7 @@ QString MassReport::blankForm() const
 QString MassReport::filledReport(QDate from, QDate to) const
 {
     dateYear(from, to);
-    const QSqlRecord company = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord company = Document::company();
     const auto field = [&company](const char *name) { return company.value(QLatin1String(name)); };
     QString markup = massHeader(false, from, to, field("baseName"), field("baseStreet"),
                                 field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),

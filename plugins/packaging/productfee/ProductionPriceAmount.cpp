@@ -135,7 +135,7 @@ QString ProductionPriceAmount::report(const int &year) const
     QDate from(year, 1, 1);
     QDate to(year, 12, 31);
     dateYear(from, to);
-    const QSqlRecord company = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord company = Document::company();
     const auto field = [&company](const char *name) { return company.value(QLatin1String(name)); };
     QString markup = feeFormHeading(false, year, field("baseName"), field("baseStreet"),
                                     field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),

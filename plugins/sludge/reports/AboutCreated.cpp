@@ -91,7 +91,7 @@ Document::PageList AboutCreated::prepare(const Values &values)
 
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    const QSqlRecord preparer = user(simpleValue(QStringLiteral("users"), QStringLiteral("MAX(id)")).toInt());
+    const QSqlRecord preparer = company();
     dateLastYear(from, to);
 
     PageList pages;
