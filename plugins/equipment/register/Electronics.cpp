@@ -6,13 +6,10 @@
 
 #include "ButtonGroup.h"
 #include "DataMapper.h"
-#include "Logging.h"
 #include "NumberEdit.h"
 #include "Sql.h"
 #include "TableView.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -107,37 +104,27 @@ void Electronics::updateProducts()
 
 bool Electronics::writeProducts(int electronicId, const QList<int> &productIds)
 {
-    QSqlDatabase database = QSqlDatabase::database();
-    if (!database.transaction()) {
-        qCDebug(lcHelper).noquote() << database.lastError().text() << "BEGIN TRANSACTION";
-        return false;
-    }
-    QSqlQuery remove;
-    bool written = Sql::exec(remove, QStringLiteral("DELETE FROM electronics_products "
-                                                    "WHERE electronic_id=%1").arg(electronicId));
-    QSqlQuery insert;
-    if (written && !insert.prepare(QStringLiteral("INSERT INTO electronics_products(electronic_id, "
-                                                  "electronicProduct_id) "
-                                                  "VALUES (:electronic, :electronicProduct)"))) {
-        Sql::logFailure(insert);
-        written = false;
-    }
-    for (int i = 0; written && i < productIds.size(); ++i) {
-        insert.bindValue(QStringLiteral(":electronic"), electronicId);
-        insert.bindValue(QStringLiteral(":electronicProduct"), productIds.at(i));
-        written = Sql::exec(insert);
-    }
-    if (!written) {
-        // The record keeps its earlier kinds.
-        database.rollback();
-        return false;
-    }
-    if (!database.commit()) {
-        qCDebug(lcHelper).noquote() << database.lastError().text() << "COMMIT";
-        database.rollback();
-        return false;
-    }
-    return true;
+    // All or nothing: on a failure the record keeps its earlier kinds.
+    return Sql::transaction([&] {
+        QSqlQuery remove;
+        if (!Sql::exec(remove, QStringLiteral("DELETE FROM electronics_products "
+                                              "WHERE electronic_id=%1").arg(electronicId)))
+            return false;
+        QSqlQuery insert;
+        if (!insert.prepare(QStringLiteral("INSERT INTO electronics_products(electronic_id, "
+                                           "electronicProduct_id) "
+                                           "VALUES (:electronic, :electronicProduct)"))) {
+            Sql::logFailure(insert);
+            return false;
+        }
+        for (int productId : productIds) {
+            insert.bindValue(QStringLiteral(":electronic"), electronicId);
+            insert.bindValue(QStringLiteral(":electronicProduct"), productId);
+            if (!Sql::exec(insert))
+                return false;
+        }
+        return true;
+    });
 }
 
 void Electronics::rowChanged(int row)
