@@ -4,6 +4,41 @@
 # headless and in its own temporary settings and data directories (see
 # helper/tests/support/TestMain.h), with asserts on. SUPPORT names the test
 # support library when it is not the shared library's (the backup program's).
+
+# The test sources' Q_OBJECT classes are moc'ed without include paths: moc
+# needs nothing from their headers, and reads one file instead of hundreds.
+# A source "x.cpp" includes its "x.moc"; a header gets its moc_x.cpp compiled.
+function(vestrano_test_moc target)
+    get_target_property(sources ${target} SOURCES)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE)
+        if(NOT path MATCHES "\\.(cpp|h)$" OR NOT EXISTS ${path})
+            continue()
+        endif()
+        file(STRINGS ${path} qobject ENCODING UTF-8 REGEX "Q_OBJECT|Q_GADGET" LIMIT_COUNT 1)
+        if(NOT qobject)
+            continue()
+        endif()
+        get_filename_component(name ${path} NAME_WE)
+        if(path MATCHES "\\.cpp$")
+            set(moc ${output}/${name}.moc)
+        else()
+            set(moc ${output}/moc_${name}.cpp)
+        endif()
+        add_custom_command(OUTPUT ${moc}
+            COMMAND Qt6::moc ${path} -o ${moc}
+            DEPENDS ${path} Qt6::moc
+            COMMENT "moc ${name}"
+            VERBATIM)
+        target_sources(${target} PRIVATE ${moc})
+        if(path MATCHES "\\.cpp$")
+            set_source_files_properties(${moc} PROPERTIES HEADER_FILE_ONLY ON)
+        endif()
+    endforeach()
+    target_include_directories(${target} PRIVATE ${output})
+endfunction()
+
 function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
         return()
@@ -16,7 +51,9 @@ function(vestrano_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} Qt6::Test ${ARG_LIBS})
     target_compile_options(${name} PRIVATE -UNDEBUG)
     set_target_properties(${name} PROPERTIES
+        AUTOMOC OFF
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    vestrano_test_moc(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -19,9 +19,12 @@ vestrano_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures and builds into ./build with ccache and all cores.
+# Configures and builds a tree (folder, build type, further CMake options)
+# with ccache and all cores.
 vestrano_build() {
+    local tree=$1 type=$2
+    shift 2
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build build --parallel "$(nproc)"
+    cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+    cmake --build "$tree" --parallel "$(nproc)"
 }

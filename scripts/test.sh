@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the tests need, builds everything and runs the whole suite.
+# The suite has its own tree, build-tests/, of the Testing build type (see
+# cmake/VestranoBuild.cmake); build/ stays the program's Release tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
-vestrano_build -DVESTRANO_BUILD_TESTS=ON
-cd build
+vestrano_build build-tests Testing -DVESTRANO_BUILD_TESTS=ON
+cd build-tests
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -6,7 +6,7 @@
 
 namespace {
 
-FileDialog::Responder &responder()
+FileDialog::Responder &fileDialogResponder()
 {
     static FileDialog::Responder instance;
     return instance;
@@ -39,8 +39,8 @@ QString FileDialog::saveFileName(QWidget *parent, const QString &caption, const 
 
 QString FileDialog::show(QWidget *parent, const Request &request)
 {
-    if (responder())
-        return responder()(request);
+    if (fileDialogResponder())
+        return fileDialogResponder()(request);
 
     QFileDialog dialog(parent, request.caption, QString(), request.filter);
     if (request.mode == Request::Save) {
@@ -65,5 +65,5 @@ QString FileDialog::show(QWidget *parent, const Request &request)
 
 void FileDialog::setResponder(const Responder &newResponder)
 {
-    responder() = newResponder;
+    fileDialogResponder() = newResponder;
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-Message::Responder &responder()
+Message::Responder &messageResponder()
 {
     static Message::Responder instance;
     return instance;
@@ -39,8 +39,8 @@ void Message::information(QWidget *parent, const QString &text)
 
 QMessageBox::StandardButton Message::show(QWidget *parent, const Request &request)
 {
-    if (responder())
-        return responder()(request);
+    if (messageResponder())
+        return messageResponder()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     box.setTextFormat(request.textFormat);
     if (request.defaultButton != QMessageBox::NoButton)
@@ -50,5 +50,5 @@ QMessageBox::StandardButton Message::show(QWidget *parent, const Request &reques
 
 void Message::setResponder(const Responder &newResponder)
 {
-    responder() = newResponder;
+    messageResponder() = newResponder;
 }

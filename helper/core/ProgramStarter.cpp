@@ -7,7 +7,7 @@
 
 namespace {
 
-ProgramStarter::Handler &handler()
+ProgramStarter::Handler &starterHandler()
 {
     static ProgramStarter::Handler instance;
     return instance;
@@ -17,8 +17,8 @@ ProgramStarter::Handler &handler()
 
 bool ProgramStarter::startDetached(const QString &program, const QStringList &arguments)
 {
-    if (handler())
-        return handler()(program, arguments);
+    if (starterHandler())
+        return starterHandler()(program, arguments);
     const bool started = QProcess::startDetached(program, arguments,
                                                  QFileInfo(program).absolutePath());
     if (!started)
@@ -28,5 +28,5 @@ bool ProgramStarter::startDetached(const QString &program, const QStringList &ar
 
 void ProgramStarter::setHandler(const Handler &newHandler)
 {
-    handler() = newHandler;
+    starterHandler() = newHandler;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-UrlOpener::Handler &handler()
+UrlOpener::Handler &urlHandler()
 {
     static UrlOpener::Handler instance;
     return instance;
@@ -14,12 +14,12 @@ UrlOpener::Handler &handler()
 
 bool UrlOpener::open(const QUrl &url)
 {
-    if (handler())
-        return handler()(url);
+    if (urlHandler())
+        return urlHandler()(url);
     return QDesktopServices::openUrl(url);
 }
 
 void UrlOpener::setHandler(const Handler &newHandler)
 {
-    handler() = newHandler;
+    urlHandler() = newHandler;
 }

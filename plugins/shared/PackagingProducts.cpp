@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Column { IndexColumn, NameColumn, PkwiuColumn, IdColumn };
+enum ProductColumn { ProductIndexColumn, ProductNameColumn, ProductPkwiuColumn, ProductIdColumn };
 
 // The groups of batteries and accumulators: "Akumulatory" and "Baterie i ogniwa".
 const char *const BatteryGroups = "110,140";
@@ -43,8 +43,8 @@ PackagingProducts::PackagingProducts(const bool &batteriesOnly, QWidget *parent)
     tree->setHeaderLabels({tr("Kod"), tr("Nazwa"), tr("PKWiU"), tr("ID")});
     tree->setWordWrap(true);
     tree->header()->setStretchLastSection(false);
-    tree->header()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    tree->hideColumn(IdColumn);
+    tree->header()->setSectionResizeMode(ProductNameColumn, QHeaderView::Stretch);
+    tree->hideColumn(ProductIdColumn);
 
     loadChildren(nullptr, 0);
 
@@ -121,19 +121,20 @@ void PackagingProducts::loadChildren(QTreeWidgetItem *parent, const int &parentI
     QList<QTreeWidgetItem *> topLevel;
     for (const ProductRow &row : std::as_const(rows)) {
         // A parent_id leading back into the branch would never end.
-        if (CatalogueSearch::inBranch(parent, IdColumn, row.id))
+        if (CatalogueSearch::inBranch(parent, ProductIdColumn, row.id))
             continue;
 
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
         const QString pkwiu = row.pkwiu.isEmpty() && row.parentId > 0
                 ? tr("Bez względu na symbol PKWiU")
                 : row.pkwiu;
-        item->setText(PkwiuColumn, pkwiu);
-        item->setText(IdColumn, QString::number(row.id));
-        item->setText(IndexColumn, row.index);
-        item->setIcon(IndexColumn, QIcon(row.parentId < 1 ? QStringLiteral(":/images/folder.png")
-                                                          : QStringLiteral(":/images/other.png")));
-        item->setText(NameColumn, row.name);
+        item->setText(ProductPkwiuColumn, pkwiu);
+        item->setText(ProductIdColumn, QString::number(row.id));
+        item->setText(ProductIndexColumn, row.index);
+        item->setIcon(ProductIndexColumn,
+                      QIcon(row.parentId < 1 ? QStringLiteral(":/images/folder.png")
+                                             : QStringLiteral(":/images/other.png")));
+        item->setText(ProductNameColumn, row.name);
         if (!parent)
             topLevel.append(item);
         loadChildren(item, row.id);
@@ -178,7 +179,7 @@ void PackagingProducts::currentRowChanged(const QModelIndex &current, const QMod
         okButton()->setEnabled(false);
         return;
     }
-    m_currentId = item->text(IdColumn).toInt();
+    m_currentId = item->text(ProductIdColumn).toInt();
     emit currentRecordChanged(m_currentId);
 
     // Groups have no parent and cannot be accepted.

@@ -4,7 +4,7 @@ namespace {
 
 // Section II: acceptances for other recovery (type 8) and other recovery (type 11).
 // "SPRZĘTUPODDANYCH" is the printed form's own spelling.
-const WasteProcessingReport::Section Waste{
+const WasteProcessingReport::Section Recovered{
     QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH INNYM "
                    "NIŻ RECYKLING PROCESOM ODZYSKU"),
     QStringLiteral("Masa odpadów przyjmowanych do innych niż recykling procesów odzysku (w kg)"),
@@ -37,11 +37,11 @@ Document::PageList OtherRecycling::prepare(const Values &values)
                        "PROCESÓW ODZYSKU"),
         QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
     return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return wasteSection(Waste, from, to);
+        return wasteSection(Recovered, from, to);
     });
 }
 
 QString OtherRecycling::wasteTableHead()
 {
-    return wasteMassTableHead(Waste.title, Waste.acceptedCaption, Waste.processedCaption);
+    return wasteMassTableHead(Recovered.title, Recovered.acceptedCaption, Recovered.processedCaption);
 }

@@ -3,7 +3,7 @@
 namespace {
 
 // Section II: acceptances for recycling (type 7) and recycling (type 10).
-const WasteProcessingReport::Section Waste{
+const WasteProcessingReport::Section Recycled{
     QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU PODDANYCH "
                    "RECYKLINGOWI"),
     QStringLiteral("Masa odpadów przyjętych do recyklingu [kg]"),
@@ -33,11 +33,11 @@ Document::PageList Recycling::prepare(const Values &values)
         QString(), QStringLiteral("I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU"),
         QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
     return framedPage(values, frame, [](const QDate &from, const QDate &to) {
-        return wasteSection(Waste, from, to);
+        return wasteSection(Recycled, from, to);
     });
 }
 
 QString Recycling::recyclingWasteTableHead()
 {
-    return wasteMassTableHead(Waste.title, Waste.acceptedCaption, Waste.processedCaption);
+    return wasteMassTableHead(Recycled.title, Recycled.acceptedCaption, Recycled.processedCaption);
 }

@@ -6,6 +6,7 @@
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -85,11 +86,6 @@ const char *const MassColumns[] = {
         "łącznego odzysku lub termicznego przekształcania odpadów w spalarniach i współspalarniach odpadów "
         "z odzyskiem energii",
 };
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A summed mass of section 2, an empty sum counting 0.
 double mass(const QSqlQuery &row, const char *column)

@@ -7,6 +7,7 @@
 #include "Sql.h"
 #include "UserSettings.h"
 #include "Variants.h"
+#include "frame/SourceText.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -67,11 +68,6 @@ enum LineColumn {
     ManagementType, Weight, OtherNumberA, OtherNumberB, ManagementRemark, Exported, ToPerson,
     MethodName
 };
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The parts that are not empty, one per line.
 QString lineByLine(QStringList parts)

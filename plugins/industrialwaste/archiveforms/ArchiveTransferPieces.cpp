@@ -1,16 +1,12 @@
 #include "ArchiveTransferPieces.h"
 
 #include "Document.h"
+#include "frame/SourceText.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The template filled with one value, as Document::l fills a template
 // whose only marker is "%1".

@@ -4,15 +4,11 @@
 
 #include "Markup.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlRecord>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The mark of a check box that the report ticks for 1 only.
 int mark(const bool &flag)

@@ -7,17 +7,13 @@
 #include "Sql.h"
 #include "TableMarkup.h"
 #include "Variants.h"
+#include "frame/SourceText.h"
 
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString holderTitle()
 {

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Column { NameColumn, IdColumn };
+enum ProductColumn { ProductNameColumn, ProductIdColumn };
 
 const char *const Table = "electronic_products";
 
@@ -29,8 +29,8 @@ ElectronicProducts::ElectronicProducts(QWidget *parent)
                                { QStringLiteral("`index`"), tr("Numer") } });
 
     fill();
-    tree->resizeColumnToContents(NameColumn);
-    tree->hideColumn(IdColumn);
+    tree->resizeColumnToContents(ProductNameColumn);
+    tree->hideColumn(ProductIdColumn);
 
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &ElectronicProducts::accepted);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &ElectronicProducts::rejected);
@@ -91,12 +91,12 @@ void ElectronicProducts::loadItems(QTreeWidgetItem *parent, const int &parentId)
     const QList<Row> rows = m_children.value(parentId);
     for (const Row &row : rows) {
         // A parent_id leading back into the branch would never end.
-        if (parent && CatalogueSearch::inBranch(parent, IdColumn, row.id))
+        if (parent && CatalogueSearch::inBranch(parent, ProductIdColumn, row.id))
             continue;
         auto *item = new QTreeWidgetItem;
-        item->setText(IdColumn, QString::number(row.id));
-        item->setText(NameColumn, QStringLiteral("%1 - %2").arg(row.index, row.name));
-        item->setIcon(NameColumn, QIcon(parent ? QStringLiteral(":/images/other.png")
+        item->setText(ProductIdColumn, QString::number(row.id));
+        item->setText(ProductNameColumn, QStringLiteral("%1 - %2").arg(row.index, row.name));
+        item->setIcon(ProductNameColumn, QIcon(parent ? QStringLiteral(":/images/other.png")
                                                : QStringLiteral(":/images/folder.png")));
         // Id 0 is the key of the top level: a row with that id has no children.
         if (row.id != 0)
@@ -136,5 +136,5 @@ void ElectronicProducts::currentRowChanged(const QModelIndex &current, const QMo
     const bool chosen = current.row() != -1 && item;
     okButton()->setEnabled(chosen);
     if (chosen)
-        emit currentRecordChanged(item->text(IdColumn).toInt());
+        emit currentRecordChanged(item->text(ProductIdColumn).toInt());
 }

@@ -8,18 +8,10 @@
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QStringList>
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 const char *const CollectiveTransferCard::NumberingMessage =
         "Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer należy "

@@ -1,15 +1,7 @@
 #include "ComplexTakeWasteCard2019.h"
 
 #include "transfercards/TransferCard.h"
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+#include "frame/SourceText.h"
 
 QString ComplexTakeWasteCard2019::name() const
 {

@@ -1,11 +1,7 @@
 #include "ComplexTakeWasteCard2105.h"
+#include "frame/SourceText.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A grey label cell and the value cell beside it, each one grid column.
 QString labelled(const char *label, const char *labelWidth, const char *valueWidth,

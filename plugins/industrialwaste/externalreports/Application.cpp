@@ -5,16 +5,12 @@
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The printed text of a value read from the database, escaped for markup.
 QString shown(const QVariant &value)

@@ -6,16 +6,12 @@
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A template of one value filled with the value, escaped.
 QString filled(const char *layout, const QVariant &value)

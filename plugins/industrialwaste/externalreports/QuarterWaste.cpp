@@ -7,17 +7,13 @@
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A cell of one value, escaped.
 QString cell(const char *layout, const QVariant &value)

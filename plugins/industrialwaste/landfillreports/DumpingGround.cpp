@@ -3,17 +3,13 @@
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A cell of one value, escaped.
 QString cell(const char *layout, const QVariant &value)

@@ -19,7 +19,7 @@ QString idList(const QList<int> &ids)
     return texts.join(QLatin1Char(','));
 }
 
-QString paragraph(const QVariant &value)
+QString valueParagraph(const QVariant &value)
 {
     return Document::l(QStringLiteral("<p>%1</p>"), Markup::escape(value));
 }
@@ -39,7 +39,7 @@ int TakeMetal::editor() const
 QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,
                                              const QVariant &postalCode, const QVariant &city)
 {
-    const QString holder = paragraph(holderName) + paragraph(street)
+    const QString holder = valueParagraph(holderName) + valueParagraph(street)
             + QStringLiteral("<p>") + Markup::escape(postalCode.toString()) + QLatin1Char(' ')
             + Markup::escape(city.toString()) + QStringLiteral("</p>");
     return QStringLiteral("<table><tr><td align=\"top\" width=\"34%\"><p>Posiadacz odpadów "
@@ -94,7 +94,7 @@ QString TakeMetal::form(const QSqlRecord &acceptance)
     const auto holderText = [&holder](const char *column) {
         return holder.value(QLatin1String(column)).toString();
     };
-    const QString ownerAddress = paragraph(ownerValue("street"))
+    const QString ownerAddress = valueParagraph(ownerValue("street"))
             + QStringLiteral("<p>") + Markup::escape(ownerValue("postalCode").toString())
             + QLatin1Char(' ') + Markup::escape(ownerValue("city").toString())
             + QStringLiteral("</p>");

@@ -5,15 +5,11 @@
 #include "Document.h"
 #include "Markup.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-QString cell(const char *layout, const QVariant &value)
+QString layoutCell(const char *layout, const QVariant &value)
 {
     return Document::l(text(layout), value);
 }
@@ -32,7 +28,7 @@ QString escaped(const QVariant &value)
 QString entryRow(const QString &first, const QString &second, const QVariant &weight)
 {
     const char *const entry = "<td><p align='center'>%1</p></td>";
-    return tableRow(cell(entry, first) + cell(entry, second) + cell(entry, Document::d(weight, true)));
+    return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::d(weight, true)));
 }
 
 QString day(const SelectionRow &row)
@@ -94,11 +90,11 @@ void DetailLayouts::ownerLayout(QString &markup) const
         if (row.wasteId != waste) {
             waste = row.wasteId;
             markup += m_production
-                    ? tableRow(cell("<td align='center'><p>%1</p></td>", escaped(row.code))
-                               + cell("<td align='center' colspan='2'><p>%1</p></td>", escaped(row.wasteName)))
-                    : tableRow(cell("<td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">%1</p></td>",
+                    ? tableRow(layoutCell("<td align='center'><p>%1</p></td>", escaped(row.code))
+                               + layoutCell("<td align='center' colspan='2'><p>%1</p></td>", escaped(row.wasteName)))
+                    : tableRow(layoutCell("<td background-color=\"#f7f7f7\" align='center'><p bold=\"1\">%1</p></td>",
                                     escaped(row.code))
-                               + cell("<td background-color=\"#f7f7f7\" align='left' colspan='2'><p bold=\"1\">%1"
+                               + layoutCell("<td background-color=\"#f7f7f7\" align='left' colspan='2'><p bold=\"1\">%1"
                                       "</p></td>",
                                       escaped(row.wasteName)));
         }
@@ -117,7 +113,7 @@ void DetailLayouts::dateLayout(QString &markup) const
     for (const SelectionRow &row : rows) {
         if (day(row) != lastDay) {
             lastDay = day(row);
-            markup += tableRow(cell("<td colspan='3' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1"
+            markup += tableRow(layoutCell("<td colspan='3' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1"
                                     "</p></td>",
                                     lastDay));
             owner = -1;
@@ -144,8 +140,8 @@ void DetailLayouts::wasteLayout(QString &markup) const
         if (row.wasteId != waste) {
             waste = row.wasteId;
             markup += tableRow(
-                    cell("<td background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td>", escaped(row.code))
-                    + cell("<td background-color=\"#e5e5e5\" align='left' colspan='2'><p bold=\"1\">%1</p></td>",
+                    layoutCell("<td background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1</p></td>", escaped(row.code))
+                    + layoutCell("<td background-color=\"#e5e5e5\" align='left' colspan='2'><p bold=\"1\">%1</p></td>",
                            escaped(row.wasteName)));
             owner = -1;
         }
@@ -169,7 +165,7 @@ void DetailLayouts::operationLayout(QString &markup) const
     for (const SelectionRow &row : rows) {
         if (row.operationType != operation) {
             operation = row.operationType;
-            markup += tableRow(cell("<td colspan='3' background-color='#e5e5e5'><p bold=\"1\" align='center'>%1</p>"
+            markup += tableRow(layoutCell("<td colspan='3' background-color='#e5e5e5'><p bold=\"1\" align='center'>%1</p>"
                                     "</td>",
                                     operationText(row, "Wytworzenie odpadów")));
             owner = -1;

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString escaped(const QVariant &value)
+QString escapedValue(const QVariant &value)
 {
     return Markup::escape(Document::v(value));
 }
@@ -61,11 +61,11 @@ QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &
 
 QString SelectionRow::ownerAddress() const
 {
-    return escaped(ownerName) + QLatin1Char(' ') + escaped(street) + QLatin1Char(' ') + escaped(postalCode)
-            + QLatin1Char(' ') + escaped(city);
+    return escapedValue(ownerName) + QLatin1Char(' ') + escapedValue(street) + QLatin1Char(' ')
+            + escapedValue(postalCode) + QLatin1Char(' ') + escapedValue(city);
 }
 
 QString SelectionRow::ownerLine() const
 {
-    return ownerAddress() + QStringLiteral(" |nr BDO: ") + escaped(ownerNumber);
+    return ownerAddress() + QStringLiteral(" |nr BDO: ") + escapedValue(ownerNumber);
 }

@@ -8,13 +8,9 @@
 #include "Markup.h"
 #include "Message.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A column of the user's record as text safe for markup.
 QString column(const QSqlRecord &user, const char *name)

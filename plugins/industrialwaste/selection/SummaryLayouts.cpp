@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "Markup.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QDate>
 #include <QStringList>
@@ -18,11 +19,6 @@ const char *const Columns =
 
 const char *const Transfer = "Przekazanie";
 const char *const Acceptance = "Przyjęcie";
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A cell template filled with one value.
 QString cell(const char *layout, const QVariant &value)

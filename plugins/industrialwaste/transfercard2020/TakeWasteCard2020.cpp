@@ -11,15 +11,11 @@
 
 #include "Markup.h"
 #include "TableMarkup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A column of a record as a value safe for markup; null stays null.
 QVariant escaped(const QSqlRecord &record, const char *name)

@@ -1,13 +1,9 @@
 #include "TakeWasteCard2015.h"
 
 #include "Consignments.h"
+#include "frame/SourceText.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A NIP or REGON label and its value cell of the given width.
 QString labelled(const char *label, const char *labelWidth, const char *valueWidth,

@@ -1,15 +1,7 @@
 #include "TakeWasteCard2019.h"
 
 #include "Markup.h"
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
+#include "frame/SourceText.h"
 
 TakeWasteCard2019::TakeWasteCard2019(const bool &blank)
     : TransferCard(blank)

@@ -6,16 +6,12 @@
 #include "wastecards/MassTexts.h"
 
 #include "Markup.h"
+#include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A column of the record as text safe for markup.
 QString column(const QSqlRecord &record, const char *name)

@@ -3,16 +3,12 @@
 #include "Document.h"
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "frame/SourceText.h"
 
 namespace {
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 // A column of the record as text safe for markup; null and missing give "".
-QString column(const QSqlRecord &record, const char *name)
+QString value(const QSqlRecord &record, const char *name)
 {
     return Markup::escape(record.value(QLatin1String(name)).toString());
 }
@@ -27,7 +23,7 @@ QString centredCell(const QVariant &value)
 
 QString TransferCardPieces::placeAddressOrCommunal(const QSqlRecord &user)
 {
-    const QString communal = column(user, "iscommunal");
+    const QString communal = value(user, "iscommunal");
     return communal.isEmpty() ? placeAddress(user) : communal;
 }
 
@@ -51,24 +47,24 @@ QString TransferCardPieces::baseAddressLines(const QSqlRecord &user)
 
 QString TransferCardPieces::ownerAddressLines(const QSqlRecord &owner)
 {
-    return column(owner, "street") + QLatin1Char('\n') + column(owner, "postalCode") + QLatin1Char(' ')
-            + column(owner, "city");
+    return value(owner, "street") + QLatin1Char('\n') + value(owner, "postalCode") + QLatin1Char(' ')
+            + value(owner, "city");
 }
 
 QString TransferCardPieces::ownerPlace(const QSqlRecord &owner)
 {
-    return column(owner, "placeStreet") + QLatin1Char('\n') + column(owner, "placeCode")
-            + QLatin1Char(' ') + column(owner, "placeCity");
+    return value(owner, "placeStreet") + QLatin1Char('\n') + value(owner, "placeCode")
+            + QLatin1Char(' ') + value(owner, "placeCity");
 }
 
 QString TransferCardPieces::address(const QSqlRecord &user, const char *street, const char *house,
                                     const char *flat, const char *code, const char *city)
 {
-    const QString flatNumber = column(user, flat);
-    const QString number = flatNumber.isEmpty() ? column(user, house)
-                                                : HouseNumber::join(column(user, house), flatNumber);
-    return column(user, street) + QLatin1Char(' ') + number + QLatin1Char('\n') + column(user, code)
-            + QLatin1Char(' ') + column(user, city);
+    const QString flatNumber = value(user, flat);
+    const QString number = flatNumber.isEmpty() ? value(user, house)
+                                                : HouseNumber::join(value(user, house), flatNumber);
+    return value(user, street) + QLatin1Char(' ') + number + QLatin1Char('\n') + value(user, code)
+            + QLatin1Char(' ') + value(user, city);
 }
 
 QString TransferCardPieces::wasteCodeKindTable(const QString &code, const QString &kind)

@@ -7,6 +7,7 @@
 #include "Sql.h"
 #include "UserSettings.h"
 #include "Variants.h"
+#include "frame/SourceText.h"
 
 #include <QHash>
 #include <QLocale>
@@ -59,11 +60,6 @@ const char *const RowsByRecord =
 const char *const RowAlignments[ColumnCount] = {
     "center", "right", "right", "right", "right", "right", "center",
     "right", "center", "center", "right", "center", "center"};
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A value made safe for markup and turned into its printed text.
 QString cellText(const QVariant &value)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString cell(const char *templ, const QVariant &value)
+QString recordCell(const char *templ, const QVariant &value)
 {
     return Document::l(QString::fromUtf8(templ), Markup::escape(value));
 }
@@ -98,17 +98,17 @@ Document::PageList Record::prepare(const Values &values)
         totalGross = totalGross + gross;
 
         markup += QStringLiteral("<tr>")
-                + cell("<td><p align=\"center\">%1</p></td>",
+                + recordCell("<td><p align=\"center\">%1</p></td>",
                        invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
                                + invoice.value(QStringLiteral("numberB")).toString())
-                + cell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("saleDate")))
-                + cell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("fixedDate")))
+                + recordCell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("saleDate")))
+                + recordCell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("fixedDate")))
                 + QStringLiteral("<td>") + goods + QStringLiteral("</td>")
-                + cell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("dealer")))
-                + cell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("buyer")))
-                + cell("<td><p align=\"right\">%1</p></td>", net.amountText())
-                + cell("<td><p align=\"right\">%1</p></td>", gross.amountText())
-                + cell("<td><p align=\"center\">%1</p></td>",
+                + recordCell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("dealer")))
+                + recordCell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("buyer")))
+                + recordCell("<td><p align=\"right\">%1</p></td>", net.amountText())
+                + recordCell("<td><p align=\"right\">%1</p></td>", gross.amountText())
+                + recordCell("<td><p align=\"center\">%1</p></td>",
                        invoice.value(QStringLiteral("paid")).toBool() ? QStringLiteral("tak")
                                                                       : QStringLiteral("nie"))
                 + QStringLiteral("</tr>");
@@ -116,8 +116,8 @@ Document::PageList Record::prepare(const Values &values)
 
     if (values.value(QStringLiteral("sum")).toBool())
         markup += QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>")
-                + cell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalNet.amountText())
-                + cell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalGross.amountText())
+                + recordCell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalNet.amountText())
+                + recordCell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalGross.amountText())
                 + QStringLiteral("<td></td></tr>");
     return { { QStringLiteral("Dokument"), markup + QStringLiteral("</table>") } };
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // A box ticked by a truth value: 1 or 0.
-int tick(const QVariant &flag)
+int flagTick(const QVariant &flag)
 {
     return flag.toBool() ? 1 : 0;
 }
@@ -39,7 +39,7 @@ QString box(const char *width, const char *label, int ticked)
 }
 
 // The day as the summary's statements compare it.
-QString day(const QDate &date)
+QString isoDay(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -145,7 +145,7 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
             QStringLiteral("SELECT m.province, m.district, m.commune, m.numberA, m.numberB FROM sewages s "
                            "LEFT OUTER JOIN sewage_places m ON m.id=s.sewagePlace_id "
                            "WHERE s.date BETWEEN date('%1') AND date('%2')")
-                    .arg(day(from), day(to))
+                    .arg(isoDay(from), isoDay(to))
             + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
             + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
@@ -215,8 +215,9 @@ QString AboutCreated::compositionTable(const QSqlRecord &group)
             markup += salmonellaRow(value(line.columns.at(0)), value(line.columns.at(1)));
             break;
         case CompositionLine::SludgeForm:
-            markup += sludgeFormRow(tick(value(line.columns.at(0))), tick(value(line.columns.at(1))),
-                                    tick(value(line.columns.at(2))));
+            markup += sludgeFormRow(flagTick(value(line.columns.at(0))),
+                                    flagTick(value(line.columns.at(1))),
+                                    flagTick(value(line.columns.at(2))));
             break;
         case CompositionLine::MassTotal:
             markup += massTotalRow(line.labels.at(0), value(line.columns.at(0)));
@@ -250,7 +251,7 @@ QString AboutCreated::sludgeCompositionQuery(const QDate &from, const QDate &to)
             "AND s.date BETWEEN date('%1') AND date('%2') "
             "GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
             "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id");
-    return statement.arg(day(from), day(to));
+    return statement.arg(isoDay(from), isoDay(to));
 }
 
 QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,
@@ -268,7 +269,8 @@ QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const
             + IdCondition::equals(QStringLiteral("s.treatment_id"), treatment)
             + IdCondition::equals(QStringLiteral("s.sewageType_id"), sludgeType)
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), producer)
-            + QStringLiteral(" AND s.date BETWEEN date('%1') AND date('%2')").arg(day(from), day(to))
+            + QStringLiteral(" AND s.date BETWEEN date('%1') AND date('%2')")
+                      .arg(isoDay(from), isoDay(to))
             + QStringLiteral(" GROUP BY o.id, m.id, g.id, s.target");
 }
 
@@ -412,7 +414,8 @@ QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &no
 {
     return boxesRow(QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do "
                                    "badań"),
-                    box("50", "wyizolowano", tick(isolated)) + box("50", "niewyizolowano", tick(notIsolated)));
+                    box("50", "wyizolowano", flagTick(isolated))
+                            + box("50", "niewyizolowano", flagTick(notIsolated)));
 }
 
 QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
