@@ -1,47 +1,29 @@
-#include "ModulePlugin.h"
-#include "TestUser.h"
-
 #include "mainwindow/MainWindow.h"
 
-#include "ProgramDirectory.h"
+#include "ModuleFileTest.h"
+#include "ModulePlugin.h"
 #include "TestMain.h"
 
+#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QTemporaryDir>
 
 // The built plug-in file, loaded as the main program loads it.
-class tst_IndustrialWaste : public QObject
+class tst_IndustrialWaste : public ModuleFileTest
 {
     Q_OBJECT
 
+public:
+    tst_IndustrialWaste()
+        : ModuleFileTest(QStringLiteral(TARNVEL_FILE), "IndustrialWaste", QStringLiteral("Odpady"),
+                         QStringLiteral("2.16.2"))
+    {
+    }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_data.isValid());
-        QVERIFY(m_program.isValid());
-        QVERIFY(ModulePlugin::install(QStringLiteral(TARNVEL_FILE), m_program.path(), m_data.path()));
-    }
-
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    }
-
-    void moduleObject()
-    {
-        ModulePlugin::verifyModuleObject(QStringLiteral(TARNVEL_FILE), "IndustrialWaste");
-        if (QTest::currentTestFailed())
-            return;
-        ModuleInterface *module = ModulePlugin::module(QStringLiteral(TARNVEL_FILE));
-        QCOMPARE(module->name(), QStringLiteral("Odpady"));
-        QCOMPARE(module->version(), QStringLiteral("2.16.2"));
-    }
-
     void items()
     {
         // Every icon comes from the module's resources, so none is null.
-        ModulePlugin::verifyItems(QStringLiteral(TARNVEL_FILE),
+        ModulePlugin::verifyItems(file(),
                                   {"Odpady", "Katalogi", "PRTR", "Korekta magazynu", "Limity", "Dokumenty"},
                                   {"Vestrano", "Zarządzanie katalogami",
                                    "PRTR nie związane z bieżącą ewidencją odpadów", "Korekta magazynu",
@@ -64,23 +46,17 @@ private slots:
         QTest::newRow("after the last row") << 6 << QString();
     }
 
-    void pages()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, className);
-        ModulePlugin::verifyPages(QStringLiteral(TARNVEL_FILE), row, className);
-    }
+    void pages() { verifyPage(); }
 
     void shownByTheMainWindow()
     {
         MainWindow window;
-        QCOMPARE(window.plugins().size(), 1);
         // No module setting means "Odpady", so the module is chosen at start.
-        const QList<QAction *> entries = window.findChild<QMenu *>(QStringLiteral("menuModules"))->actions();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.first()->text(), QStringLiteral("Odpady"));
-        QVERIFY(entries.first()->isChecked());
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
+        verifyOnlyEntry(window);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(moduleEntry(window)->isChecked());
+        QListWidget *list = itemList(window);
         QCOMPARE(list->count(), 6);
         QCOMPARE(list->item(5)->text(), QStringLiteral("Dokumenty"));
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Zarządzanie katalogami"));
@@ -92,10 +68,6 @@ private slots:
         list->setCurrentRow(5);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Documents"));
     }
-
-private:
-    QTemporaryDir m_data;
-    QTemporaryDir m_program;
 };
 
 VESTRANO_TEST_MAIN(tst_IndustrialWaste)

@@ -1,47 +1,34 @@
-#include "ModulePlugin.h"
-#include "TestUser.h"
-
 #include "mainwindow/MainWindow.h"
 
-#include "ProgramDirectory.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "ModuleFileTest.h"
+#include "ModulePlugin.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
+#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QTemporaryDir>
 
 // The built plug-in file, loaded as the main program loads it.
-class tst_Packaging : public QObject
+class tst_Packaging : public ModuleFileTest
 {
     Q_OBJECT
 
+public:
+    tst_Packaging()
+        : ModuleFileTest(QStringLiteral(CORBIX_FILE), "Packaging",
+                         QStringLiteral("Opakowania (archiwalny)"), QStringLiteral("1.6.3"))
+    {
+    }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_data.isValid());
-        QVERIFY(m_program.isValid());
-        QVERIFY(ModulePlugin::install(QStringLiteral(CORBIX_FILE), m_program.path(), m_data.path()));
-    }
-
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    }
-
-    void moduleObject()
-    {
-        ModulePlugin::verifyModuleObject(QStringLiteral(CORBIX_FILE), "Packaging");
-        if (QTest::currentTestFailed())
-            return;
-        ModuleInterface *module = ModulePlugin::module(QStringLiteral(CORBIX_FILE));
-        QCOMPARE(module->name(), QStringLiteral("Opakowania (archiwalny)"));
-        QCOMPARE(module->version(), QStringLiteral("1.6.3"));
-    }
-
     void items()
     {
-        ModulePlugin::verifyItems(QStringLiteral(CORBIX_FILE), {"Opakowania", "Odpady opakowaniowe i poużytkowe", "Katalogi", "Dokumenty"},
+        ModulePlugin::verifyItems(file(),
+                                  {"Opakowania", "Odpady opakowaniowe i poużytkowe", "Katalogi",
+                                   "Dokumenty"},
                                   {"Ewidencja opakowań", "Vestrano opakowaniowych i poużytkowych",
                                    "Zarządzanie katalogami", "Generowanie dokumentów"},
                                   {"packagings", "packaging_wastes", "catalogues", "documents"});
@@ -61,24 +48,20 @@ private slots:
 
     void pages()
     {
-        QFETCH(int, row);
-        QFETCH(QString, className);
         TestDatabase database(Singleton::templateDatabase());
         QVERIFY(database.isOpen());
-        ModulePlugin::verifyPages(QStringLiteral(CORBIX_FILE), row, className);
+        verifyPage();
     }
 
     void shownByTheMainWindow()
     {
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Opakowania (archiwalny)"));
         MainWindow window;
-        QCOMPARE(window.plugins().size(), 1);
-        const QList<QAction *> entries =
-                window.findChild<QMenu *>(QStringLiteral("menuModules"))->actions();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.first()->text(), QStringLiteral("Opakowania (archiwalny)"));
-        QVERIFY(entries.first()->isChecked());
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
+        verifyOnlyEntry(window);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(moduleEntry(window)->isChecked());
+        QListWidget *list = itemList(window);
         QCOMPARE(list->count(), 4);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Opakowania"));
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Vestrano opakowaniowych i poużytkowych"));
@@ -93,10 +76,6 @@ private slots:
         list->setCurrentRow(3);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Documents"));
     }
-
-private:
-    QTemporaryDir m_data;
-    QTemporaryDir m_program;
 };
 
 VESTRANO_TEST_MAIN(tst_Packaging)

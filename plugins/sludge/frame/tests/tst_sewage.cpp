@@ -1,47 +1,32 @@
-#include "ModulePlugin.h"
-#include "TestUser.h"
-
 #include "mainwindow/MainWindow.h"
 
-#include "ProgramDirectory.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "ModuleFileTest.h"
+#include "ModulePlugin.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
+#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QTemporaryDir>
 
 // The built plug-in file, loaded as the main program loads it.
-class tst_Sewage : public QObject
+class tst_Sewage : public ModuleFileTest
 {
     Q_OBJECT
 
+public:
+    tst_Sewage()
+        : ModuleFileTest(QStringLiteral(SEDRAH_FILE), "Sewage",
+                         QStringLiteral("Osady ściekowe (archiwalny)"), QStringLiteral("1.3.3"))
+    {
+    }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_data.isValid());
-        QVERIFY(m_program.isValid());
-        QVERIFY(ModulePlugin::install(QStringLiteral(SEDRAH_FILE), m_program.path(), m_data.path()));
-    }
-
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    }
-
-    void moduleObject()
-    {
-        ModulePlugin::verifyModuleObject(QStringLiteral(SEDRAH_FILE), "Sewage");
-        if (QTest::currentTestFailed())
-            return;
-        ModuleInterface *module = ModulePlugin::module(QStringLiteral(SEDRAH_FILE));
-        QCOMPARE(module->name(), QStringLiteral("Osady ściekowe (archiwalny)"));
-        QCOMPARE(module->version(), QStringLiteral("1.3.3"));
-    }
-
     void items()
     {
-        ModulePlugin::verifyItems(QStringLiteral(SEDRAH_FILE), {"Osady", "Katalogi", "Dokumenty"},
+        ModulePlugin::verifyItems(file(), {"Osady", "Katalogi", "Dokumenty"},
                                   {"Ewidencja osadów", "Zarządzanie katalogami",
                                    "Generowanie dokumentów"},
                                   {"sewages", "catalogues", "documents"});
@@ -60,24 +45,20 @@ private slots:
 
     void pages()
     {
-        QFETCH(int, row);
-        QFETCH(QString, className);
         TestDatabase database(Singleton::templateDatabase());
         QVERIFY(database.isOpen());
-        ModulePlugin::verifyPages(QStringLiteral(SEDRAH_FILE), row, className);
+        verifyPage();
     }
 
     void shownByTheMainWindow()
     {
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Osady ściekowe (archiwalny)"));
         MainWindow window;
-        QCOMPARE(window.plugins().size(), 1);
-        const QList<QAction *> entries =
-                window.findChild<QMenu *>(QStringLiteral("menuModules"))->actions();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.first()->text(), QStringLiteral("Osady ściekowe (archiwalny)"));
-        QVERIFY(entries.first()->isChecked());
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
+        verifyOnlyEntry(window);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(moduleEntry(window)->isChecked());
+        QListWidget *list = itemList(window);
         QCOMPARE(list->count(), 3);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Osady"));
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Zarządzanie katalogami"));
@@ -89,10 +70,6 @@ private slots:
         list->setCurrentRow(2);
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Documents"));
     }
-
-private:
-    QTemporaryDir m_data;
-    QTemporaryDir m_program;
 };
 
 VESTRANO_TEST_MAIN(tst_Sewage)
