@@ -1,53 +1,38 @@
 #include "mainwindow/MainWindow.h"
 
-#include "Singleton.h"
 #include "UserSettings.h"
 
-#include "ModuleFileTest.h"
+#include "ModulePagesTest.h"
 #include "ModulePlugin.h"
-#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QListWidget>
 
+namespace {
+
+// The items of the module, each opening its page.
+const QList<ModulePagesTest::Item> Items{
+        {"register", "Zużyty sprzęt", "Ewidencja zużytego sprzętu", "electronics", "Electronics"},
+        {"documents", "Dokumenty", "Generowanie dokumentów", "documents", "Documents"},
+};
+
+} // namespace
+
 // The built plug-in file, loaded as the main program loads it.
-class tst_Electronic : public ModuleFileTest
+class tst_Electronic : public ModulePagesTest
 {
     Q_OBJECT
 
 public:
     tst_Electronic()
-        : ModuleFileTest(QStringLiteral(LUMESK_FILE), "Electronic",
-                         QStringLiteral("Zużyty sprzęt (archiwalny)"), QStringLiteral("1.1.2"))
+        : ModulePagesTest(QStringLiteral(LUMESK_FILE), "Electronic",
+                          QStringLiteral("Zużyty sprzęt (archiwalny)"), QStringLiteral("1.1.2"),
+                          Items, PageDatabase::Template)
     {
     }
 
 private slots:
-    void items()
-    {
-        ModulePlugin::verifyItems(file(), {"Zużyty sprzęt", "Dokumenty"},
-                                  {"Ewidencja zużytego sprzętu", "Generowanie dokumentów"},
-                                  {"electronics", "documents"});
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("register") << 0 << "Electronics";
-        QTest::newRow("documents") << 1 << "Documents";
-        QTest::newRow("after the last row") << 2 << QString();
-    }
-
-    void pages()
-    {
-        TestDatabase database(Singleton::templateDatabase());
-        QVERIFY(database.isOpen());
-        verifyPage();
-    }
-
     void shownByTheMainWindow()
     {
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Zużyty sprzęt (archiwalny)"));

@@ -1,53 +1,40 @@
 #include "mainwindow/MainWindow.h"
 
-#include "ModuleFileTest.h"
+#include "ModulePagesTest.h"
 #include "ModulePlugin.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QListWidget>
 
+namespace {
+
+// The items of the module, each opening its page; every icon comes from the
+// module's resources, so none is null.
+const QList<ModulePagesTest::Item> Items{
+        {"register", "Odpady", "Vestrano", "industrial_wastes", "IndustrialWastes"},
+        {"catalogues", "Katalogi", "Zarządzanie katalogami", "catalogues", "Catalogues"},
+        {"PRTR", "PRTR", "PRTR nie związane z bieżącą ewidencją odpadów", "prtr", "PRTRS"},
+        {"corrections", "Korekta magazynu", "Korekta magazynu", "corrections", "Corrections"},
+        {"limits", "Limity", "Limity", "limits", "Limits"},
+        {"documents", "Dokumenty", "Generowanie dokumentów i statystyk", "documents", "Documents"},
+};
+
+} // namespace
+
 // The built plug-in file, loaded as the main program loads it.
-class tst_IndustrialWaste : public ModuleFileTest
+class tst_IndustrialWaste : public ModulePagesTest
 {
     Q_OBJECT
 
 public:
     tst_IndustrialWaste()
-        : ModuleFileTest(QStringLiteral(TARNVEL_FILE), "IndustrialWaste", QStringLiteral("Odpady"),
-                         QStringLiteral("2.16.2"))
+        : ModulePagesTest(QStringLiteral(TARNVEL_FILE), "IndustrialWaste", QStringLiteral("Odpady"),
+                          QStringLiteral("2.16.2"), Items, PageDatabase::None)
     {
     }
 
 private slots:
-    void items()
-    {
-        // Every icon comes from the module's resources, so none is null.
-        ModulePlugin::verifyItems(file(),
-                                  {"Odpady", "Katalogi", "PRTR", "Korekta magazynu", "Limity", "Dokumenty"},
-                                  {"Vestrano", "Zarządzanie katalogami",
-                                   "PRTR nie związane z bieżącą ewidencją odpadów", "Korekta magazynu",
-                                   "Limity", "Generowanie dokumentów i statystyk"},
-                                  {"industrial_wastes", "catalogues", "prtr", "corrections", "limits",
-                                   "documents"});
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("register") << 0 << "IndustrialWastes";
-        QTest::newRow("catalogues") << 1 << "Catalogues";
-        QTest::newRow("PRTR") << 2 << "PRTRS";
-        QTest::newRow("corrections") << 3 << "Corrections";
-        QTest::newRow("limits") << 4 << "Limits";
-        QTest::newRow("documents") << 5 << "Documents";
-        QTest::newRow("after the last row") << 6 << QString();
-    }
-
-    void pages() { verifyPage(); }
-
     void shownByTheMainWindow()
     {
         MainWindow window;

@@ -1,55 +1,37 @@
 #include "mainwindow/MainWindow.h"
 
-#include "Singleton.h"
-
-#include "ModuleFileTest.h"
+#include "ModulePagesTest.h"
 #include "ModulePlugin.h"
-#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QListWidget>
 
+namespace {
+
+// The items of the module, each opening its page; the module carries every
+// picture itself, the shared catalogue one too.
+const QList<ModulePagesTest::Item> Items{
+        {"invoices", "Faktury", "Ewidencja faktur", "invoices", "Invoices"},
+        {"catalogues", "Katalogi", "Zarządzanie katalogami", "catalogues", "Catalogues"},
+        {"documents", "Dokumenty", "Generowanie dokumentów", "documents", "Documents"},
+};
+
+} // namespace
+
 // The built plug-in file, loaded as the main program loads it.
-class tst_Invoice : public ModuleFileTest
+class tst_Invoice : public ModulePagesTest
 {
     Q_OBJECT
 
 public:
     tst_Invoice()
-        : ModuleFileTest(QStringLiteral(PELLORA_FILE), "Invoice", QStringLiteral("Faktury"),
-                         QStringLiteral("2.1.0"))
+        : ModulePagesTest(QStringLiteral(PELLORA_FILE), "Invoice", QStringLiteral("Faktury"),
+                          QStringLiteral("2.1.0"), Items, PageDatabase::Template)
     {
     }
 
 private slots:
-    void items()
-    {
-        // The module carries every picture itself, the shared catalogue one too.
-        ModulePlugin::verifyItems(file(), { "Faktury", "Katalogi", "Dokumenty" },
-                                  { "Ewidencja faktur", "Zarządzanie katalogami",
-                                    "Generowanie dokumentów" },
-                                  { "invoices", "catalogues", "documents" });
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("invoices") << 0 << "Invoices";
-        QTest::newRow("catalogues") << 1 << "Catalogues";
-        QTest::newRow("documents") << 2 << "Documents";
-        QTest::newRow("after the last row") << 3 << QString();
-    }
-
-    void pages()
-    {
-        TestDatabase database(Singleton::templateDatabase());
-        QVERIFY(database.isOpen());
-        verifyPage();
-    }
-
     void shownByTheMainWindow()
     {
         MainWindow window;

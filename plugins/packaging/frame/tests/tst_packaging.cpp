@@ -1,58 +1,41 @@
 #include "mainwindow/MainWindow.h"
 
-#include "Singleton.h"
 #include "UserSettings.h"
 
-#include "ModuleFileTest.h"
+#include "ModulePagesTest.h"
 #include "ModulePlugin.h"
-#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QListWidget>
 
+namespace {
+
+// The items of the module, each opening its page.
+const QList<ModulePagesTest::Item> Items{
+        {"packagings", "Opakowania", "Ewidencja opakowań", "packagings", "Packagings"},
+        {"packaging wastes", "Odpady opakowaniowe i poużytkowe",
+         "Vestrano opakowaniowych i poużytkowych", "packaging_wastes", "PackagingWastes"},
+        {"catalogues", "Katalogi", "Zarządzanie katalogami", "catalogues", "Catalogues"},
+        {"documents", "Dokumenty", "Generowanie dokumentów", "documents", "Documents"},
+};
+
+} // namespace
+
 // The built plug-in file, loaded as the main program loads it.
-class tst_Packaging : public ModuleFileTest
+class tst_Packaging : public ModulePagesTest
 {
     Q_OBJECT
 
 public:
     tst_Packaging()
-        : ModuleFileTest(QStringLiteral(CORBIX_FILE), "Packaging",
-                         QStringLiteral("Opakowania (archiwalny)"), QStringLiteral("1.6.3"))
+        : ModulePagesTest(QStringLiteral(CORBIX_FILE), "Packaging",
+                          QStringLiteral("Opakowania (archiwalny)"), QStringLiteral("1.6.3"), Items,
+                          PageDatabase::Template)
     {
     }
 
 private slots:
-    void items()
-    {
-        ModulePlugin::verifyItems(file(),
-                                  {"Opakowania", "Odpady opakowaniowe i poużytkowe", "Katalogi",
-                                   "Dokumenty"},
-                                  {"Ewidencja opakowań", "Vestrano opakowaniowych i poużytkowych",
-                                   "Zarządzanie katalogami", "Generowanie dokumentów"},
-                                  {"packagings", "packaging_wastes", "catalogues", "documents"});
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("packagings") << 0 << "Packagings";
-        QTest::newRow("packaging wastes") << 1 << "PackagingWastes";
-        QTest::newRow("catalogues") << 2 << "Catalogues";
-        QTest::newRow("documents") << 3 << "Documents";
-        QTest::newRow("after the last row") << 4 << QString();
-    }
-
-    void pages()
-    {
-        TestDatabase database(Singleton::templateDatabase());
-        QVERIFY(database.isOpen());
-        verifyPage();
-    }
-
     void shownByTheMainWindow()
     {
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Opakowania (archiwalny)"));

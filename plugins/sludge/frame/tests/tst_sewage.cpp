@@ -1,55 +1,39 @@
 #include "mainwindow/MainWindow.h"
 
-#include "Singleton.h"
 #include "UserSettings.h"
 
-#include "ModuleFileTest.h"
+#include "ModulePagesTest.h"
 #include "ModulePlugin.h"
-#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QAction>
 #include <QListWidget>
 
+namespace {
+
+// The items of the module, each opening its page.
+const QList<ModulePagesTest::Item> Items{
+        {"register", "Osady", "Ewidencja osadów", "sewages", "Sewages"},
+        {"catalogues", "Katalogi", "Zarządzanie katalogami", "catalogues", "Catalogues"},
+        {"documents", "Dokumenty", "Generowanie dokumentów", "documents", "Documents"},
+};
+
+} // namespace
+
 // The built plug-in file, loaded as the main program loads it.
-class tst_Sewage : public ModuleFileTest
+class tst_Sewage : public ModulePagesTest
 {
     Q_OBJECT
 
 public:
     tst_Sewage()
-        : ModuleFileTest(QStringLiteral(SEDRAH_FILE), "Sewage",
-                         QStringLiteral("Osady ściekowe (archiwalny)"), QStringLiteral("1.3.3"))
+        : ModulePagesTest(QStringLiteral(SEDRAH_FILE), "Sewage",
+                          QStringLiteral("Osady ściekowe (archiwalny)"), QStringLiteral("1.3.3"),
+                          Items, PageDatabase::Template)
     {
     }
 
 private slots:
-    void items()
-    {
-        ModulePlugin::verifyItems(file(), {"Osady", "Katalogi", "Dokumenty"},
-                                  {"Ewidencja osadów", "Zarządzanie katalogami",
-                                   "Generowanie dokumentów"},
-                                  {"sewages", "catalogues", "documents"});
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("register") << 0 << "Sewages";
-        QTest::newRow("catalogues") << 1 << "Catalogues";
-        QTest::newRow("documents") << 2 << "Documents";
-        QTest::newRow("after the last row") << 3 << QString();
-    }
-
-    void pages()
-    {
-        TestDatabase database(Singleton::templateDatabase());
-        QVERIFY(database.isOpen());
-        verifyPage();
-    }
-
     void shownByTheMainWindow()
     {
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Osady ściekowe (archiwalny)"));
