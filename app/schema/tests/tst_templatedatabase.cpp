@@ -1,6 +1,7 @@
 #include "SchemaManifest.h"
 #include "TemplateDatabase.h"
 
+#include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QProcess>
@@ -776,20 +777,7 @@ private slots:
     }
 
 private:
-    static QStringList rows(const QString &sql)
-    {
-        QStringList result;
-        QSqlQuery query;
-        if (!query.exec(sql))
-            return QStringList(QStringLiteral("error: ") + query.lastError().text());
-        while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < query.record().count(); ++i)
-                fields.append(query.value(i).toString());
-            result.append(fields.join(QLatin1Char('|')));
-        }
-        return result;
-    }
+    static QStringList rows(const QString &sql) { return TestDatabase::rows(sql); }
 
     static QString text(const QString &sql)
     {

@@ -5,6 +5,7 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
 #include "TestMain.h"
 
 #include <QDialog>
@@ -16,11 +17,7 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 // The captions of the list's visible columns, left to right.
 QStringList visibleCaptions(const HardwarePlaces &editor)

@@ -11,6 +11,7 @@
 #include "TableEditor.h"
 #include "UrlOpener.h"
 
+#include "EditorActions.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
@@ -149,11 +150,7 @@ public:
     }
 };
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 } // namespace
 

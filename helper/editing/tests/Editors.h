@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateEdit.h"
+#include "EditorActions.h"
 #include "NumberEdit.h"
 #include "TableEditor.h"
 #include "TableView.h"
@@ -27,12 +28,7 @@ inline bool createOwners()
     });
 }
 
-// Lets the editor finish what it schedules (its first load, queued row changes).
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 // A stand-alone owners editor with a form: name, nip, mass and note bound by
 // name, the region through a relation.

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 TestDatabase::TestDatabase()
 {
@@ -57,4 +58,19 @@ QVariant TestDatabase::scalar(const QString &statement)
     if (query.exec(statement) && query.next())
         return query.value(0);
     return QVariant();
+}
+
+QStringList TestDatabase::rows(const QString &statement)
+{
+    QStringList result;
+    QSqlQuery query;
+    if (!query.exec(statement))
+        return QStringList(QStringLiteral("error: ") + query.lastError().text());
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields.append(query.value(i).toString());
+        result.append(fields.join(QLatin1Char('|')));
+    }
+    return result;
 }

@@ -25,6 +25,9 @@ public:
     static bool run(const QStringList &statements);
     // The first value of the first row of a query, or an invalid value.
     static QVariant scalar(const QString &statement);
+    // The rows of a query, each as its columns joined by "|"; the one row
+    // "error: <message>" when the query failed.
+    static QStringList rows(const QString &statement);
 
 private:
     void open();

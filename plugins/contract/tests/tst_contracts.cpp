@@ -1,7 +1,6 @@
 #include "ContractWastes.h"
 #include "Contracts.h"
 #include "Documents.h"
-#include "ModuleDatabase.h"
 
 #include "EditorList.h"
 #include "Filter.h"
@@ -10,8 +9,11 @@
 #include "Singleton.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -25,13 +27,9 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-namespace {
+using EditorActions::settle;
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+namespace {
 
 QStringList comboTexts(const QComboBox *box)
 {

@@ -1,9 +1,9 @@
 #include "Documents.h"
-#include "ModuleDatabase.h"
 #include "SimpleContract.h"
 
 #include "MessageAnswers.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

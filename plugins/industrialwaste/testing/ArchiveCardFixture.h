@@ -1,9 +1,10 @@
 #pragma once
 
 #include "testing/CardFixtures.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
+
+#include "ModuleDatabase.h"
 
 #include <QStringList>
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "testing/ModuleDatabase.h"
-
 #include "FixedToday.h"
+#include "ModuleDatabase.h"
 
 #include <QDate>
 #include <QScopedPointer>

@@ -1,6 +1,7 @@
 #include "Owners.h"
 
 #include "DataMapper.h"
+#include "EditorActions.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "TableModel.h"
@@ -15,8 +16,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrlQuery>
+
+using namespace EditorActions;
 
 namespace {
 

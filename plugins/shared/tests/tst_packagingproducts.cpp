@@ -1,5 +1,6 @@
 #include "PackagingProducts.h"
 
+#include "EditorActions.h"
 #include "Filter.h"
 #include "TemplateCopy.h"
 
@@ -8,6 +9,9 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
+
+using namespace EditorActions;
 
 namespace {
 

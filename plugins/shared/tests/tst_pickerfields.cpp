@@ -1,3 +1,4 @@
+#include "EditorActions.h"
 #include "OwnerField.h"
 #include "Owners.h"
 #include "PackagingProductField.h"
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTreeWidget>
+
+using namespace EditorActions;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "Wastes.h"
 
+#include "EditorActions.h"
 #include "Filter.h"
 #include "Singleton.h"
 #include "TemplateCopy.h"
@@ -12,6 +13,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
+
+using namespace EditorActions;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "catalogues/SewageTypes.h"
 #include "catalogues/Soils.h"
 #include "catalogues/Treatments.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "DateEdit.h"
@@ -16,6 +15,10 @@
 #include "UserSettings.h"
 #include "TableModel.h"
 #include "TableView.h"
+
+#include "EditorActions.h"
+#include "FieldPicker.h"
+#include "ModuleDatabase.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -32,15 +35,11 @@
 // What the sludge module's tests do with its editors, as a user would.
 namespace SludgeTest {
 
-// Lets an editor finish what it schedules: its first load on the next turn
-// of the event loop and the row changes that follow.
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QTest::qWait(1);
-        QCoreApplication::processEvents();
-    }
-}
+using EditorActions::selectId;
+using EditorActions::settle;
+using FieldPicker::pick;
+using FieldPicker::picker;
+using FieldPicker::press;
 
 // Makes the precision the current user's decimals on documents.
 inline void setPrecision(int precision)
@@ -155,50 +154,6 @@ inline QStringList pieces(const QString &markup, const QString &expression)
 inline QStringList rows(const QString &markup)
 {
     return pieces(markup, QStringLiteral("<tr>(?:(?!<tr>).)*?</tr>"));
-}
-
-// Makes the row of an editor's list with the id current; false when it is not listed.
-inline bool selectId(TableEditor *editor, int id)
-{
-    settle();
-    for (int row = 0; row < editor->model()->rowCount(); ++row) {
-        if (editor->model()->index(row, 0).data().toInt() == id) {
-            editor->table()->selectRow(row);
-            settle();
-            return editor->currentId() == id;
-        }
-    }
-    return false;
-}
-
-// The picker editor in the field's open dialog, or null.
-inline TableEditor *picker(SpecialField *field)
-{
-    return field->dialog() ? field->dialog()->findChild<TableEditor *>() : nullptr;
-}
-
-// Presses OK or Cancel of the field's open picker.
-inline bool press(SpecialField *field, QDialogButtonBox::StandardButton which)
-{
-    TableEditor *editor = picker(field);
-    if (!editor)
-        return false;
-    for (QDialogButtonBox *box : editor->findChildren<QDialogButtonBox *>()) {
-        if (QPushButton *button = box->button(which); button && button->isVisibleTo(editor)) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
-}
-
-// Opens the field's picker, makes the row with the id current and presses
-// OK; false when any step failed.
-inline bool pick(SpecialField *field, int id)
-{
-    field->button()->click();
-    TableEditor *editor = picker(field);
-    return editor && selectId(editor, id) && press(field, QDialogButtonBox::Ok);
 }
 
 // Types the text into a number field as a user does; an empty text clears it.

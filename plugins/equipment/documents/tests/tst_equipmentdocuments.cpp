@@ -8,12 +8,13 @@
 #include "reports/Introduce.h"
 #include "reports/Manage.h"
 #include "reports/State.h"
-#include "ModuleDatabase.h"
 
 #include "DateEdit.h"
-#include "MessageAnswers.h"
-#include "ToolOutput.h"
+
+#include "DocumentPagePrint.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
+#include "ToolOutput.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -52,14 +53,8 @@ const Document::Values Period{ { QStringLiteral("dateFrom"), QDate(2024, 1, 1) }
 // asked the user anything.
 QString exported(Document *document, const Document::Values &values, const QTemporaryDir &folder)
 {
-    Documents page;
-    page.lastPage(document, values);
-    page.findChild<QListWidget *>()->setCurrentRow(0);
     const QString file = folder.filePath(QStringLiteral("dokument.pdf"));
-    MessageAnswers answers;
-    if (!page.exportTo(file, QString()) || !answers.asked().isEmpty())
-        return QString();
-    return file;
+    return DocumentPagePrint<Documents>().exportFirst(document, values, file) ? file : QString();
 }
 
 // Types a text into a date field of a shown form.

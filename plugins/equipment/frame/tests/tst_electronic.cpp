@@ -1,91 +1,53 @@
-#include "ModulePlugin.h"
-#include "TestUser.h"
-
 #include "mainwindow/MainWindow.h"
 
-#include "ProgramDirectory.h"
-#include "TestDatabase.h"
+#include "UserSettings.h"
+
+#include "ModulePagesTest.h"
+#include "ModulePlugin.h"
 #include "TestMain.h"
 
+#include <QAction>
 #include <QListWidget>
-#include <QMenu>
-#include <QTemporaryDir>
+
+namespace {
+
+// The items of the module, each opening its page.
+const QList<ModulePagesTest::Item> Items{
+        {"register", "Zużyty sprzęt", "Ewidencja zużytego sprzętu", "electronics", "Electronics"},
+        {"documents", "Dokumenty", "Generowanie dokumentów", "documents", "Documents"},
+};
+
+} // namespace
 
 // The built plug-in file, loaded as the main program loads it.
-class tst_Electronic : public QObject
+class tst_Electronic : public ModulePagesTest
 {
     Q_OBJECT
 
+public:
+    tst_Electronic()
+        : ModulePagesTest(QStringLiteral(LUMESK_FILE), "Electronic",
+                          QStringLiteral("Zużyty sprzęt (archiwalny)"), QStringLiteral("1.1.2"),
+                          Items, PageDatabase::Template)
+    {
+    }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_data.isValid());
-        QVERIFY(m_program.isValid());
-        QVERIFY(ModulePlugin::install(QStringLiteral(LUMESK_FILE), m_program.path(), m_data.path()));
-    }
-
-    void cleanup()
-    {
-        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    }
-
-    void moduleObject()
-    {
-        ModulePlugin::verifyModuleObject(QStringLiteral(LUMESK_FILE), "Electronic");
-        if (QTest::currentTestFailed())
-            return;
-        ModuleInterface *module = ModulePlugin::module(QStringLiteral(LUMESK_FILE));
-        QCOMPARE(module->name(), QStringLiteral("Zużyty sprzęt (archiwalny)"));
-        QCOMPARE(module->version(), QStringLiteral("1.1.2"));
-    }
-
-    void items()
-    {
-        ModulePlugin::verifyItems(QStringLiteral(LUMESK_FILE), {"Zużyty sprzęt", "Dokumenty"},
-                                  {"Ewidencja zużytego sprzętu", "Generowanie dokumentów"},
-                                  {"electronics", "documents"});
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("register") << 0 << "Electronics";
-        QTest::newRow("documents") << 1 << "Documents";
-        QTest::newRow("after the last row") << 2 << QString();
-    }
-
-    void pages()
-    {
-        QFETCH(int, row);
-        QFETCH(QString, className);
-        TestDatabase database(Singleton::templateDatabase());
-        QVERIFY(database.isOpen());
-        ModulePlugin::verifyPages(QStringLiteral(LUMESK_FILE), row, className);
-    }
-
     void shownByTheMainWindow()
     {
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Zużyty sprzęt (archiwalny)"));
         MainWindow window;
-        QCOMPARE(window.plugins().size(), 1);
-        const QList<QAction *> entries =
-                window.findChild<QMenu *>(QStringLiteral("menuModules"))->actions();
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries.first()->text(), QStringLiteral("Zużyty sprzęt (archiwalny)"));
-        QVERIFY(entries.first()->isChecked());
-        auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
+        verifyOnlyEntry(window);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(moduleEntry(window)->isChecked());
+        QListWidget *list = itemList(window);
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QStringLiteral("Zużyty sprzęt"));
         QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Generowanie dokumentów"));
         // The register opens at once.
         QCOMPARE(ModulePlugin::shownPage(&window), QStringLiteral("Electronics"));
     }
-
-private:
-    QTemporaryDir m_data;
-    QTemporaryDir m_program;
 };
 
 VESTRANO_TEST_MAIN(tst_Electronic)

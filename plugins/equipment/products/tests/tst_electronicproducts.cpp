@@ -1,10 +1,10 @@
 #include "products/ElectronicProductField.h"
 #include "products/ElectronicProducts.h"
-#include "testing/ModuleDatabase.h"
 #include "testing/PickerActions.h"
 
 #include "Filter.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QSignalSpy>

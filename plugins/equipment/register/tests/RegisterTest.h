@@ -1,23 +1,18 @@
 #pragma once
 
 #include "register/Electronics.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
 #include "TableModel.h"
 #include "TableView.h"
 
-#include <QCoreApplication>
+#include "EditorActions.h"
+#include "ModuleDatabase.h"
+
 #include <QtTest>
 
-// Lets an editor finish what it schedules: its first load on the next turn
-// of the event loop, which creates the detail editors, whose own loads (and
-// those of their details) follow one turn later each.
-inline void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::selectId;
+using EditorActions::settle;
 
 // Two register records with their kinds, managements, wastes and operations:
 // record 1 of group 201 with the kinds 1 and 2, record 2 of the lighting group
@@ -46,17 +41,6 @@ inline QVariantList listedIds(const TableEditor *editor)
     for (int row = 0; row < editor->rowCount(); ++row)
         ids.append(editor->model()->data(editor->model()->index(row, 0)));
     return ids;
-}
-
-// Makes the row of an editor's list with the id current; false when it is not listed.
-inline bool selectId(TableEditor *editor, int id)
-{
-    const int row = listedIds(editor).indexOf(id);
-    if (row < 0)
-        return false;
-    editor->table()->selectRow(row);
-    settle();
-    return editor->currentId() == id;
 }
 
 // A fresh module database holding the register fixture, with no unsaved

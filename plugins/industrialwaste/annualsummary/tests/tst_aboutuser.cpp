@@ -1,6 +1,6 @@
 #include "annualsummary/AboutUser.h"
-#include "testing/ModuleDatabase.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>

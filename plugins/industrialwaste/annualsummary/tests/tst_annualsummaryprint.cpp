@@ -1,13 +1,14 @@
+#include "documents/Documents.h"
 #include "SectionFixture.h"
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
-#include "testing/DocumentPagePrint.h"
 
 #include "ToolOutput.h"
 
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -180,7 +181,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     SectionFixture m_fixture;
-    DocumentPagePrint m_print;
+    DocumentPagePrint<Documents> m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_AnnualSummaryPrint)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "testing/ModuleDatabase.h"
-
 #include "Document.h"
+
+#include "ModuleDatabase.h"
 
 #include <QDate>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "archivedocuments/WasteCard.h"
 #include "documents/Documents.h"
 #include "testing/CardFixtures.h"
-#include "testing/ModuleDatabase.h"
 #include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>

@@ -1,10 +1,11 @@
 #include "archivedocuments/WasteCard.h"
-#include "testing/DocumentPagePrint.h"
+#include "documents/Documents.h"
 #include "testing/DatedFixture.h"
 
 #include "Singleton.h"
 #include "ToolOutput.h"
 
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -34,7 +35,7 @@ private:
     QString exportFirstCard(const Document::Values &values)
     {
         const QString file = m_folder.filePath(QStringLiteral("karta.pdf"));
-        DocumentPagePrint page;
+        DocumentPagePrint<Documents> page;
         if (page.show(new WasteCard(false), values) < 1 || !page.exportPage(0, file))
             return QString();
         return file;

@@ -1,9 +1,9 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
-#include "testing/ModuleDatabase.h"
 
 #include "ConfirmationRows.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QScopedPointer>

@@ -1,5 +1,5 @@
 #include "archivedocuments/RecoveryConfirm.h"
-#include "testing/DocumentPagePrint.h"
+#include "documents/Documents.h"
 
 #include "ConfirmationFixture.h"
 #include "ConfirmationRows.h"
@@ -7,6 +7,7 @@
 #include "FixedToday.h"
 #include "ToolOutput.h"
 
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
 
 #include <QLocale>
@@ -157,7 +158,7 @@ private slots:
     void printed()
     {
         QVERIFY(fillConfirmations());
-        m_print.reset(new DocumentPagePrint);
+        m_print.reset(new DocumentPagePrint<Documents>);
         QCOMPARE(m_print->show(new RecoveryConfirm(false), periodOf(First, Last)), 5);
         const QString file = m_folder.filePath(QStringLiteral("odzysk.pdf"));
         QVERIFY(m_print->exportPage(0, file));
@@ -175,7 +176,7 @@ private:
     QTemporaryDir m_folder;
     QScopedPointer<ModuleDatabase> m_database;
     QScopedPointer<FixedToday> m_today;
-    QScopedPointer<DocumentPagePrint> m_print;
+    QScopedPointer<DocumentPagePrint<Documents>> m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_RecoveryConfirm)

@@ -1,11 +1,12 @@
 #include "archivedocuments/RecyclingConfirm.h"
-#include "testing/DocumentPagePrint.h"
+#include "documents/Documents.h"
 
 #include "ConfirmationFixture.h"
 #include "ConfirmationRows.h"
 
 #include "ToolOutput.h"
 
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
 
 #include <QScopedPointer>
@@ -75,7 +76,7 @@ private slots:
 
     void printed()
     {
-        m_print.reset(new DocumentPagePrint);
+        m_print.reset(new DocumentPagePrint<Documents>);
         QCOMPARE(m_print->show(new RecyclingConfirm(false), periodOf(First, Last)), 2);
         const QString file = m_folder.filePath(QStringLiteral("recykling.pdf"));
         QVERIFY(m_print->exportPage(0, file));
@@ -91,7 +92,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<DocumentPagePrint> m_print;
+    QScopedPointer<DocumentPagePrint<Documents>> m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_RecyclingConfirm)

@@ -1,13 +1,13 @@
 #include "archiveforms/CarWithdraw.h"
 #include "archiveforms/ElectricWasteCard.h"
 #include "documents/Documents.h"
-#include "testing/DocumentPagePrint.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
+#include "DocumentPagePrint.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(bool, vehicles);
         QFETCH(QStringList, texts);
-        DocumentPagePrint page;
+        DocumentPagePrint<Documents> page;
         Document *card = vehicles ? static_cast<Document *>(new CarWithdraw(true)) : new ElectricWasteCard(true);
         QCOMPARE(page.show(card, {}), 1);
         const QString file = m_folder.filePath(QStringLiteral("szablon.pdf"));

@@ -11,7 +11,6 @@
 #include "catalogues/Places.h"
 #include "catalogues/Regions.h"
 #include "catalogues/StoragePurposeTypes.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "EditorList.h"
@@ -21,6 +20,8 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -30,18 +31,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <functional>
 
 namespace {
 
-// Lets the editors finish what they schedule (the first load, queued row changes).
-void settle()
-{
-    QTest::qWait(5);
-    QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 
 TableEditor *createEditor(const QString &className)

@@ -5,32 +5,22 @@
 #include "catalogues/PermissionField.h"
 #include "catalogues/PlaceField.h"
 #include "catalogues/RegionField.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "TableEditor.h"
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "FieldPicker.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
-
-// Lets the editors finish what they schedule (the first load, queued row changes).
-void settle()
-{
-    QTest::qWait(5);
-    QCoreApplication::processEvents();
-}
-
 
 RecordField *createField(const QString &className)
 {
@@ -45,46 +35,6 @@ RecordField *createField(const QString &className)
     if (className == QLatin1String("PlaceField"))
         return new PlaceField;
     return new RegionField;
-}
-
-// Makes the row with the id current in the field's open picker.
-bool choose(RecordField &field, int id)
-{
-    if (auto *tree = field.dialog()->findChild<QTreeWidget *>()) {
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            if ((*it)->text(1).toInt() == id) {
-                tree->setCurrentItem(*it);
-                return true;
-            }
-        }
-        return false;
-    }
-    auto *editor = field.dialog()->findChild<TableEditor *>();
-    if (!editor)
-        return false;
-    settle();
-    for (int row = 0; row < editor->model()->rowCount(); ++row) {
-        if (editor->model()->index(row, 0).data().toInt() == id) {
-            editor->table()->selectRow(row);
-            settle();
-            return editor->currentId() == id;
-        }
-    }
-    return false;
-}
-
-// Presses a standard button of the picker in the field's dialog.
-void press(RecordField &field, QDialogButtonBox::StandardButton which)
-{
-    const QList<QDialogButtonBox *> boxes = field.dialog()->findChildren<QDialogButtonBox *>();
-    for (QDialogButtonBox *box : boxes) {
-        if (QPushButton *button = box->button(which); button && button->isVisibleTo(field.dialog())) {
-            QVERIFY(button->isEnabled());
-            button->click();
-            return;
-        }
-    }
-    QFAIL("no such button");
 }
 
 } // namespace
@@ -194,17 +144,7 @@ private slots:
             return QLatin1String(child->metaObject()->className()) == pickers.value(className).first;
         }));
         QCOMPARE(field->dialog()->windowTitle(), pickers.value(className).second);
-        QVERIFY(choose(*field, id));
-        press(*field, QDialogButtonBox::Ok);
-        QVERIFY(!field->dialog()->isVisible());
-        QCOMPARE(field->value(), id);
-        QCOMPARE(field->text(), text);
-
-        field->button()->click();
-        settle();
-        press(*field, QDialogButtonBox::Cancel);
-        QCOMPARE(field->value(), 0);
-        QVERIFY(field->text().isEmpty());
+        FieldPicker::verifyOkThenCancel(*field, id, text);
     }
 
     void roundTripThroughTheMapper_data() { generic_data(); }
@@ -325,7 +265,7 @@ private slots:
         QVERIFY(picker);
         QCOMPARE(field.dialog()->windowTitle(),
                  QStringLiteral("Katalog zużytego sprzętu elektrycznego i elektronicznego"));
-        QVERIFY(choose(field, 3));
+        QVERIFY(FieldPicker::choose(&field, 3));
         // A double click hands the current item over.
         emit picker->accepted();
         QCOMPARE(field.value(), 3);

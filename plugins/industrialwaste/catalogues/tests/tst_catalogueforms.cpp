@@ -1,6 +1,5 @@
 #include "catalogues/DumpingGroundDecisions.h"
 #include "catalogues/NeutralizationInstallations.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "Filter.h"
@@ -9,6 +8,8 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -24,12 +25,7 @@
 
 namespace {
 
-// Lets the editors finish what they schedule (the first load, queued row changes).
-void settle()
-{
-    QTest::qWait(5);
-    QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 
 // The rows the decision form shows below its type row, each as

@@ -1,10 +1,10 @@
 #include "catalogues/Catalogues.h"
-#include "testing/ModuleDatabase.h"
 
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "SwitcherPage.h"
 
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -15,22 +15,11 @@ using SwitcherPage::combo;
 using SwitcherPage::Question;
 using SwitcherPage::shownEditor;
 
-class tst_Catalogues : public QObject
+class tst_Catalogues : public ModuleTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
     void entries()
     {
         Catalogues page;
@@ -170,8 +159,6 @@ private slots:
         QVERIFY(!Singleton::instance()->unsavedChanges());
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_Catalogues)

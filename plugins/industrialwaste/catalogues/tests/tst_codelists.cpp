@@ -1,18 +1,22 @@
 #include "catalogues/WasteInvertedTaxes.h"
 #include "catalogues/WastesEu.h"
 #include "catalogues/WastesFiz.h"
-#include "testing/ModuleDatabase.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QTextBrowser>
+
+using namespace EditorActions;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "catalogues/ElectronicProducts.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Filter.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QDialogButtonBox>

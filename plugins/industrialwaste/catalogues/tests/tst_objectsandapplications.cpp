@@ -3,10 +3,10 @@
 #include "catalogues/NeutralizationObjectDecisions.h"
 #include "catalogues/NeutralizationObjectWastes.h"
 #include "catalogues/NeutralizationObjects.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "DateEdit.h"
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
@@ -17,6 +17,7 @@
 #include "TableView.h"
 #include "TemplateCopy.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -29,8 +30,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <QSqlRecord>
+
+using namespace EditorActions;
 
 namespace {
 

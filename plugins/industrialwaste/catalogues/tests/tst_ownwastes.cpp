@@ -1,7 +1,7 @@
 #include "catalogues/Ex.h"
 #include "catalogues/Favorite.h"
-#include "testing/ModuleDatabase.h"
 
+#include "EditorActions.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
@@ -10,13 +10,18 @@
 #include "TemplateCopy.h"
 #include "Wastes.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextBrowser>
+#include <QTreeWidget>
+
+using namespace EditorActions;
 
 namespace {
 

@@ -1,14 +1,18 @@
 #include "catalogues/WastePrices.h"
-#include "testing/ModuleDatabase.h"
 
+#include "EditorActions.h"
 #include "Filter.h"
 #include "TemplateCopy.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLoggingCategory>
+#include <QTreeWidget>
+
+using namespace EditorActions;
 
 namespace {
 

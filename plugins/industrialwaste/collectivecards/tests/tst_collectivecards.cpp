@@ -2,19 +2,20 @@
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "documents/Documents.h"
 #include "testing/CardFixtures.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTreeView>
 #include <QSqlField>
 #include <QTemporaryDir>

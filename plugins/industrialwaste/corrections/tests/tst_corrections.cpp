@@ -1,5 +1,4 @@
 #include "corrections/Corrections.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "NumberEdit.h"
@@ -7,7 +6,9 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -17,11 +18,7 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 } // namespace
 

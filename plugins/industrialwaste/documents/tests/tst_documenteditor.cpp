@@ -1,5 +1,4 @@
 #include "documents/DocumentEditor.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -9,6 +8,8 @@
 #include "TableView.h"
 #include "Wastes.h"
 
+#include "EditorActions.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -23,11 +24,7 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 const QStringList Catalogues = {
     "INSERT INTO owners(id, name, city, street, regonNumber) VALUES(1, 'Alfa', 'Łódź', 'Długa 1', '111')",

@@ -1,12 +1,12 @@
 #include "documents/DocumentEditor.h"
 #include "documents/Documents.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>

@@ -1,10 +1,11 @@
+#include "documents/Documents.h"
 #include "externalreports/Application.h"
-#include "testing/DocumentPagePrint.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "ToolOutput.h"
 
+#include "DocumentPagePrint.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -206,7 +207,7 @@ private slots:
                 application(2, "2024-01-20", "24 miesiące"),
                 text("UPDATE applications SET technologyDescription='<b> & c' WHERE id=1"),
         }));
-        DocumentPagePrint page;
+        DocumentPagePrint<Documents> page;
         QCOMPARE(page.show(new Application, periodOf(QDate(2024, 1, 1), QDate(2024, 1, 31))), 2);
         for (int row = 0; row < 2; ++row) {
             const QString file = m_folder.filePath(QStringLiteral("wniosek%1.pdf").arg(row));

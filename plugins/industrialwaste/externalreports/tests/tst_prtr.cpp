@@ -1,7 +1,5 @@
 #include "externalreports/PRTR.h"
 #include "documents/Documents.h"
-#include "testing/DocumentPagePrint.h"
-#include "testing/ModuleDatabase.h"
 #include "testing/PlainRows.h"
 
 #include "FixedToday.h"
@@ -9,6 +7,8 @@
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
+#include "DocumentPagePrint.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(ModuleDatabase::run(QStringList()
                                     << management(1, "2024-05-05")
                                     << transfer(1, 0, "0", "0", "K", "<b> & c")));
-        DocumentPagePrint print;
+        DocumentPagePrint<Documents> print;
         QCOMPARE(print.show(new PRTR, periodOf(YearStart, YearEnd)), 1);
         const QString file = m_folder.filePath(QStringLiteral("prtr.pdf"));
         QVERIFY(print.exportPage(0, file));

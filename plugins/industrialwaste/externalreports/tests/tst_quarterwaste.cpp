@@ -1,11 +1,11 @@
 #include "externalreports/QuarterWaste.h"
 #include "documents/Documents.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

@@ -1,9 +1,9 @@
 #include "frame/AdvancedFilter.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "MessageAnswers.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>

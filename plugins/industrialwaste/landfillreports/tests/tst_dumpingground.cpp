@@ -1,12 +1,12 @@
 #include "landfillreports/DumpingGround.h"
 #include "documents/Documents.h"
-#include "testing/ModuleDatabase.h"
 #include "testing/PlainRows.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

@@ -6,13 +6,10 @@
 #include "recoverylists/Warehouse1.h"
 #include "recoverylists/WastePszok.h"
 
-#include "testing/DatedFixture.h"
-#include "testing/PrintedPage.h"
+#include "testing/PrintFixture.h"
 
 #include "TestMain.h"
 #include "ToolOutput.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -28,17 +25,9 @@ class tst_RecoveryListsPrint : public QObject
 {
     Q_OBJECT
 
-private:
-    // The text of the first page of the document exported to PDF.
-    QString firstPageText(Document *document, const Document::Values &values)
-    {
-        return printedFirstPage(document, values, m_folder.filePath(QStringLiteral("strona.pdf")));
-    }
-
 private slots:
     void init()
     {
-        QVERIFY(m_folder.isValid());
         QVERIFY(m_fixture.open(QDate(2025, 3, 15), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
@@ -67,7 +56,7 @@ private slots:
 
     void recoveredWaste()
     {
-        const QString page = firstPageText(new RecoveryWaste, {});
+        const QString page = m_fixture.firstPageText(new RecoveryWaste, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Ilość odpadów odzyskanych we własnym zakresie"),
                                 text("od 01-01-2025 do 15-03-2025"), text("Kod odpadu 01 01 01"),
@@ -82,7 +71,7 @@ private slots:
 
     void transferredWaste()
     {
-        const QString page = firstPageText(new SendWaste, {{QStringLiteral("dsel2"), true}});
+        const QString page = m_fixture.firstPageText(new SendWaste, {{QStringLiteral("dsel2"), true}});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("ODPADY PRZEKAZANE"), text("od 01-01-2025 do 15-03-2025"),
                                 text("Kod odpadu: 01 01 01"), text("ul. Leśna 12/4"),
@@ -95,7 +84,7 @@ private slots:
 
     void collectionPoint()
     {
-        const QString page = firstPageText(new WastePszok, {{QStringLiteral("dsel2"), true}});
+        const QString page = m_fixture.firstPageText(new WastePszok, {{QStringLiteral("dsel2"), true}});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Odpady przyjęte do punktu zbierania"),
                                 text("Odpady przyjęte punktu zbierania"),
@@ -107,7 +96,7 @@ private slots:
 
     void storedWaste()
     {
-        const QString page = firstPageText(new Warehouse1, {});
+        const QString page = m_fixture.firstPageText(new Warehouse1, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Informacja o masie i rodzajach odpadów magazynowanych"),
                                 text("stan na 15-03-2025"), text("Sucha masa"), text("Masa"),
@@ -118,7 +107,7 @@ private slots:
 
     void stock()
     {
-        const QString page = firstPageText(new Warehouse, {});
+        const QString page = m_fixture.firstPageText(new Warehouse, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Stan magazynu na dzień 15-03-2025"), text("Kod odpadu"),
                                 text("Rodzaj odpadu"), text("Stan magazynu [Mg]"), text("01 01 01"),
@@ -128,7 +117,7 @@ private slots:
 
     void personalData()
     {
-        const QString page = firstPageText(new Rodo, {});
+        const QString page = m_fixture.firstPageText(new Rodo, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Raport o danych osobowych"), text("2025-03-15"),
                                 text("Firma <Test> & Syn"),
@@ -142,7 +131,7 @@ private slots:
 
     void metalForm()
     {
-        const QString page = firstPageText(new TakeMetal, {});
+        const QString page = m_fixture.firstPageText(new TakeMetal, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("FORMULARZ PRZYJĘCIA ODPADÓW METALI"), text("M-7"),
                                 text("Osoba przekazująca odpady"), text("Jan Nowak"),
@@ -156,8 +145,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    DatedFixture m_fixture;
+    PrintFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_RecoveryListsPrint)

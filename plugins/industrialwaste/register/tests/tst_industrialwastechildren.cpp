@@ -3,8 +3,6 @@
 #include "register/IndustrialWasteManagementWastes.h"
 #include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
-#include "testing/EditorActions.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "NumberEdit.h"
@@ -12,8 +10,10 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "MessageAnswers.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QDialog>
@@ -23,6 +23,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 using namespace EditorActions;
 
@@ -159,7 +160,7 @@ private slots:
                 ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
                 : page<IndustrialWasteElectronics>(editor);
         QVERIFY(processing);
-        QVERIFY(select(editor, 12));
+        QVERIFY(selectId(editor, 12));
         QCOMPARE(processing->rowCount(), 0);
 
         // A row added under entry 12 once its box is ticked, and a management under that row.
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(query.value(1).isNull());
 
         // Another entry lists its own rows at once.
-        QVERIFY(select(editor, 13));
+        QVERIFY(selectId(editor, 13));
         QCOMPARE(processing->rowCount(), 2);
         QCOMPARE(EditorList::modelColumn(*processing, 0), (QVariantList{ 51, 50 }));
         QCOMPARE(managements->rowCount(), 0);
@@ -205,7 +206,7 @@ private slots:
         QVERIFY(page<IndustrialWasteElectronics>(editor)->parentWidget() == electronicList);
         QCOMPARE(carList->layout()->contentsMargins(), QMargins());
 
-        QVERIFY(select(editor, 13));
+        QVERIFY(selectId(editor, 13));
         QVERIFY(cars->isChecked());
         QVERIFY(!carList->isHidden());
         QVERIFY(!electronics->isChecked());
@@ -220,7 +221,7 @@ private slots:
         QVERIFY(!electronicList->isHidden());
 
         // An entry without vehicles unticks the box again.
-        QVERIFY(select(editor, 12));
+        QVERIFY(selectId(editor, 12));
         QVERIFY(!cars->isChecked());
         QVERIFY(carList->isHidden());
         QVERIFY(!electronics->isChecked());
@@ -251,7 +252,7 @@ private slots:
         settle();
         managements.updateParentId(12);
         settle();
-        QVERIFY(select(managements, 20));
+        QVERIFY(selectId(managements, 20));
         auto *wastes = page<IndustrialWasteManagementWastes>(managements);
         QVERIFY(wastes);
         QCOMPARE(wastes->parentId(), 20);
@@ -309,11 +310,11 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         IndustrialWastes editor;
         settle();
-        QVERIFY(select(editor, 12));
+        QVERIFY(selectId(editor, 12));
         TableEditor *processing = table == "industrial_waste_cars"
                 ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
                 : page<IndustrialWasteElectronics>(editor);
-        QVERIFY(select(*processing, 50));
+        QVERIFY(selectId(*processing, 50));
         processing->removeButton()->click();
         settle();
         QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT id FROM %1").arg(table)), (QVariantList{ 51 }));
@@ -343,7 +344,7 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         IndustrialWastes editor;
         settle();
-        QVERIFY(select(editor, 12));
+        QVERIFY(selectId(editor, 12));
         editor.removeButton()->click();
         settle();
         QCOMPARE(answers.texts(), (QStringList{ "Czy jesteś pewien, że chcesz usunąć dane?" }));
@@ -371,7 +372,7 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         IndustrialWastes editor;
         settle();
-        QVERIFY(select(editor, 12));
+        QVERIFY(selectId(editor, 12));
         editor.removeButton()->click();
         settle();
         QCOMPARE(ModuleDatabase::column("SELECT id FROM industrial_wastes ORDER BY id"), (QVariantList{ 12, 13 }));

@@ -1,7 +1,5 @@
 #include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
-#include "testing/EditorActions.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "FixedToday.h"
@@ -11,8 +9,10 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "MessageAnswers.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QButtonGroup>
@@ -234,7 +234,7 @@ private slots:
         settle();
         editor.updateParentId(1);
         settle();
-        QVERIFY(select(editor, 10));
+        QVERIFY(selectId(editor, 10));
         auto *types = child<QComboBox>(editor, "industrialWasteManagementType_id");
         QCOMPARE(types->currentIndex(), -1);
         types->setCurrentIndex(position);
@@ -269,7 +269,7 @@ private slots:
         settle();
         editor.updateParentId(1);
         settle();
-        QVERIFY(select(editor, 10));
+        QVERIFY(selectId(editor, 10));
         child<QComboBox>(editor, "industrialWasteManagementType_id")->setCurrentIndex(1);
         auto *methods = child<QComboBox>(editor, "neutralizationMethod_id");
         auto *layout = child<QGroupBox>(editor, "recovery")->findChild<QFormLayout *>("formLayout_3");
@@ -351,7 +351,7 @@ private slots:
         };
 
         // A stored transfer row shows its choices and saves back unchanged.
-        QVERIFY(select(editor, 10));
+        QVERIFY(selectId(editor, 10));
         QVERIFY(unedited());
         QVERIFY(transfers->isChecked());
         QVERIFY(!transfers->isHidden());
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(answers.texts().isEmpty());
 
         // A management without a transfer row shows the group unticked and emptied.
-        QVERIFY(select(editor, 11));
+        QVERIFY(selectId(editor, 11));
         QVERIFY(unedited());
         QVERIFY(!transfers->isChecked());
         QVERIFY(!thermals->isChecked());
@@ -387,7 +387,7 @@ private slots:
         QVERIFY(child(editor, "transferCode")->isHidden());
 
         // Back on the first: both rows load; unticking the packaging group removes its row.
-        QVERIFY(select(editor, 10));
+        QVERIFY(selectId(editor, 10));
         QVERIFY(unedited());
         QVERIFY(thermals->isChecked());
         QCOMPARE(child<NumberEdit>(editor, "weightA")->value(), 12.5);
@@ -416,7 +416,7 @@ private slots:
         settle();
         editor.updateParentId(1);
         settle();
-        QVERIFY(select(editor, 10));
+        QVERIFY(selectId(editor, 10));
         child<NumberEdit>(editor, "weightA")->setText(QStringLiteral("4"));
         child<QLineEdit>(editor, "transferCode")->setText(QStringLiteral("nowy"));
         child<QLineEdit>(editor, "recoverySomeNumber")->setText(QStringLiteral("7"));
@@ -482,7 +482,7 @@ private slots:
         settle();
         editor.updateParentId(5);
         settle();
-        QVERIFY(select(editor, 30));
+        QVERIFY(selectId(editor, 30));
         QCOMPARE(child<QLabel>(editor, "label_41")->text(), preview);
         child<QToolButton>(editor, "generate")->click();
         QCOMPARE(child<QLineEdit>(editor, "otherNumberA")->text(), numberA);

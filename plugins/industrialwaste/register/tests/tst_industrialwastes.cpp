@@ -1,5 +1,4 @@
 #include "register/IndustrialWastes.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "Filter.h"
@@ -11,7 +10,9 @@
 #include "TableView.h"
 #include "UserSettings.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -35,11 +37,7 @@ const char *const AllSwitches[] = { UserSettings::Column1Alternative, UserSettin
                                     UserSettings::Column3Alternative, UserSettings::Column4Alternative,
                                     UserSettings::OperationAlternative };
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorActions::settle;
 
 void setSwitches(const QStringList &on)
 {

@@ -1,15 +1,15 @@
 #include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
 #include "register/Limit.h"
-#include "testing/EditorActions.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "UserSettings.h"
 
+#include "EditorActions.h"
 #include "MessageAnswers.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QDialog>

@@ -1,11 +1,11 @@
 #include "documents/Documents.h"
 #include "register/Limit.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
 #include "UserSettings.h"
 
 #include "MessageAnswers.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 

@@ -6,8 +6,6 @@
 #include "register/LimitWastes.h"
 #include "register/Limits.h"
 #include "register/PRTRS.h"
-#include "testing/EditorActions.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DataMapper.h"
 #include "DateEdit.h"
@@ -17,8 +15,10 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "MessageAnswers.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabWidget>
 
 using namespace EditorActions;
@@ -161,13 +162,13 @@ private slots:
         settle();
         auto *all = limits.centralWidget()->findChild<QRadioButton *>("wasteType1");
         auto *dangerous = limits.centralWidget()->findChild<QRadioButton *>("wasteType2");
-        QVERIFY(select(limits, 1));
+        QVERIFY(selectId(limits, 1));
         QVERIFY(all->isChecked());
         dangerous->click();
         save(limits);
         QCOMPARE(ModuleDatabase::scalar("SELECT wasteType FROM limits WHERE id=1").toInt(), 1);
-        QVERIFY(select(limits, 2));
-        QVERIFY(select(limits, 1));
+        QVERIFY(selectId(limits, 2));
+        QVERIFY(selectId(limits, 1));
         QVERIFY(dangerous->isChecked());
         QVERIFY(!all->isChecked());
     }
@@ -184,12 +185,12 @@ private slots:
         }));
         Limits limits;
         settle();
-        QVERIFY(select(limits, 1));
+        QVERIFY(selectId(limits, 1));
         QList<int> counts;
         for (const char *group : Groups)
             counts.append(linkList(limits, group)->rowCount());
         QCOMPARE(counts, (QList<int>{ 1, 0, 0, 0, 0, 0, 0 }));
-        QVERIFY(select(limits, 2));
+        QVERIFY(selectId(limits, 2));
         counts.clear();
         for (const char *group : Groups)
             counts.append(linkList(limits, group)->rowCount());
@@ -200,7 +201,7 @@ private slots:
     {
         Limits limits;
         settle();
-        QVERIFY(select(limits, 1));
+        QVERIFY(selectId(limits, 1));
         TableEditor *receiving = linkList(limits, "ownersB");
         TableEditor *transferring = linkList(limits, "ownersA");
         receiving->newButton()->click();
@@ -212,8 +213,8 @@ private slots:
                  (QVariantList{ "1|500|1" }));
         QCOMPARE(EditorList::columnTexts(*receiving, "Posiadacz"), QStringList{ "Odbiorca" });
         QCOMPARE(transferring->rowCount(), 0);
-        QVERIFY(select(limits, 2));
-        QVERIFY(select(limits, 1));
+        QVERIFY(selectId(limits, 2));
+        QVERIFY(selectId(limits, 1));
         QCOMPARE(receiving->rowCount(), 1);
         QCOMPARE(transferring->rowCount(), 0);
     }
@@ -231,7 +232,7 @@ private slots:
         MessageAnswers answers(QMessageBox::Yes);
         Limits limits;
         settle();
-        QVERIFY(select(limits, 1));
+        QVERIFY(selectId(limits, 1));
         limits.removeButton()->click();
         settle();
         for (const char *table : { "limit_wastes", "limit_neutralization_methods", "limit_places",

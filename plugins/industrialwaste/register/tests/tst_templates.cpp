@@ -1,22 +1,24 @@
 #include "register/IndustrialWastes.h"
 #include "register/Templates.h"
-#include "testing/EditorActions.h"
-#include "testing/ModuleDatabase.h"
 
 #include "Singleton.h"
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "MessageAnswers.h"
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 
@@ -71,17 +73,8 @@ QString templateDump()
         "(SELECT id FROM industrial_waste_managements WHERE " + TemplateManagements + ") ORDER BY id",
     };
     QStringList rows;
-    for (const QString &statement : statements) {
-        QSqlQuery query;
-        if (!query.exec(statement))
-            return QString();
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values.append(query.value(i).toString());
-            rows.append(values.join(QLatin1Char('|')));
-        }
-    }
+    for (const QString &statement : statements)
+        rows += ModuleDatabase::rows(statement);
     return rows.join(QLatin1Char('\n'));
 }
 

@@ -2,12 +2,12 @@
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
-#include "testing/ModuleDatabase.h"
 
 #include "SourceTable.h"
 
 #include "FixedToday.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 

@@ -1,12 +1,12 @@
 #include "documents/Documents.h"
 #include "selection/SelectionAll.h"
 #include "selection/SelectionTra.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

@@ -3,10 +3,10 @@
 #include "selection/SelectionSource.h"
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "documents/Documents.h"
 #include "selection/SendWasteAll.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

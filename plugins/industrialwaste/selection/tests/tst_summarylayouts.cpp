@@ -2,10 +2,10 @@
 #include "selection/SelectionSource.h"
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
-#include "testing/ModuleDatabase.h"
 
 #include "SourceTable.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 

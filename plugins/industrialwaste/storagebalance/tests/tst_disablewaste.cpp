@@ -2,6 +2,7 @@
 #include "storagebalance/MethodMarkup.h"
 
 #include "testing/DatedFixture.h"
+#include "testing/TreatmentStat.h"
 #include "testing/WeightRows.h"
 
 #include "TestMain.h"
@@ -15,9 +16,7 @@ QString text(const char *utf8)
 
 Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
 {
-    return DisableWaste().prepare({{QStringLiteral("wastes"), QVariant::fromValue(wastes)},
-                                   {QStringLiteral("dateFrom"), from},
-                                   {QStringLiteral("dateTo"), to}});
+    return TreatmentStat::prepare<DisableWaste>(wastes, from, to);
 }
 
 } // namespace
@@ -29,18 +28,8 @@ class tst_DisableWaste : public QObject
 private slots:
     void init()
     {
-        QVERIFY(m_fixture.open(QDate(2025, 3, 31), {
-                QStringLiteral("DELETE FROM users"),
-                text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, "
-                     "baseLocaleNumberB, baseCode, baseCity, basePhone, baseRegon, baseProduction, "
-                     "basePicking, baseTransport, baseRecycling, baseDisposal) VALUES "
-                     "(1, 'Stary', 'ul. Polna', '1', NULL, '00-001', 'Bytom', '1', '1', 0, 0, 0, 0, 0), "
-                     "(3, 'Firma <Test> & Syn', 'ul. Leśna', '12', '5', '40-001', 'Katowice', "
-                     "'32 100', '123', 1, NULL, 0, 1, 1)"),
-                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Odpad <A>'), "
-                     "(9002, '02 02 02', 'Odpad B')"),
-                text("INSERT INTO neutralization_methods (id, name, description) VALUES "
-                     "(9901, 'D10', 'Spalanie <lądowe>')"),
+        QVERIFY(m_fixture.open(QDate(2025, 3, 31), TreatmentStat::holdersAndWastes(
+                "5", "0, 0, 0, 0, 0", "1, NULL, 0, 1, 1", "D10", "Spalanie <lądowe>") + QStringList{
                 text("INSERT INTO industrial_wastes (id, waste_id, pcb, template) VALUES "
                      "(1, 9001, NULL, NULL), (2, 9001, 0, 0), (3, 9001, 2.5, NULL), "
                      "(4, 9001, 3, NULL), (5, 9001, 3, 1), (6, 9001, 0, NULL), (7, 9002, NULL, 0), "

@@ -1,7 +1,7 @@
+#include "documents/Documents.h"
 #include "storagebalance/MethodMarkup.h"
 
-#include "testing/PrintedPage.h"
-
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
@@ -115,7 +115,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("metody.pdf"));
-        const QString pdf = printedFirstPage(new MarkupDocument(markup), {}, file);
+        const QString pdf = printedFirstPage<Documents>(new MarkupDocument(markup), {}, file);
         const int pages = ToolOutput::pdfPageCount(file);
         QVERIFY2(pages >= 2, qPrintable(pdf));
         QCOMPARE(int(pdf.count(QStringLiteral("Opis metody"))), pages);

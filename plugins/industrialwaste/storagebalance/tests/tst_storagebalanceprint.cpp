@@ -2,13 +2,10 @@
 #include "storagebalance/CreatedWasteStat1.h"
 #include "storagebalance/DisableWaste.h"
 
-#include "testing/DatedFixture.h"
-#include "testing/PrintedPage.h"
+#include "testing/PrintFixture.h"
 
 #include "TestMain.h"
 #include "ToolOutput.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,17 +21,9 @@ class tst_StorageBalancePrint : public QObject
 {
     Q_OBJECT
 
-private:
-    // The text of the first page of the document exported to PDF.
-    QString firstPageText(Document *document, const Document::Values &values)
-    {
-        return printedFirstPage(document, values, m_folder.filePath(QStringLiteral("strona.pdf")));
-    }
-
 private slots:
     void init()
     {
-        QVERIFY(m_folder.isValid());
         QVERIFY(m_fixture.open(QDate(2025, 3, 31), {
                 QStringLiteral("DELETE FROM users"),
                 text("INSERT INTO users (id, baseName, baseStreet, baseLocaleNumberA, baseCode, "
@@ -57,7 +46,7 @@ private slots:
 
     void neutralisedWaste()
     {
-        const QString page = firstPageText(new DisableWaste, {});
+        const QString page = m_fixture.firstPageText(new DisableWaste, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Ilość odpadów unieszkodliwionych we własnym zakresie"),
                                 text("od 01-01-2025 do 31-03-2025"), text("Kod odpadu 01 01 01"),
@@ -73,7 +62,7 @@ private slots:
 
     void balance()
     {
-        const QString page = firstPageText(new Balance, {});
+        const QString page = m_fixture.firstPageText(new Balance, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE"),
                                 text("01-01-2024 do 31-12-2024"), text("01 01 01"),
@@ -85,7 +74,7 @@ private slots:
 
     void producedOutside()
     {
-        const QString page = firstPageText(new CreatedWasteStat1, {});
+        const QString page = m_fixture.firstPageText(new CreatedWasteStat1, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Rodzaje i masa odpadów wytworzonych poza instalacją"),
                                 text("Informacja za rok: 2024"),
@@ -97,8 +86,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    DatedFixture m_fixture;
+    PrintFixture m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_StorageBalancePrint)

@@ -1,12 +1,13 @@
 #include "annualsummary/tests/SectionFixture.h"
+#include "documents/Documents.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
 #include "summarytables/WasteFiz.h"
 #include "summarytables/WasteRecycled.h"
-#include "testing/DocumentPagePrint.h"
 
 #include "ToolOutput.h"
 
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -126,7 +127,7 @@ private slots:
 private:
     QTemporaryDir m_folder;
     SectionFixture m_fixture;
-    DocumentPagePrint m_print;
+    DocumentPagePrint<Documents> m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_SummaryTablesPrint)

@@ -1,6 +1,5 @@
 #include "documents/Documents.h"
 #include "testing/CardFixtures.h"
-#include "testing/ModuleDatabase.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 
 #include "FixedToday.h"
@@ -9,6 +8,7 @@
 #include "Singleton.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

@@ -1,13 +1,13 @@
 #include "documents/Documents.h"
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "Singleton.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QListWidget>

@@ -1,13 +1,13 @@
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2019.h"
 #include "wastecards/WasteCard2020.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>

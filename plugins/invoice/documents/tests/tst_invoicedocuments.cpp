@@ -58,7 +58,7 @@ bool inOrder(const QString &whole, const QStringList &texts)
 
 } // namespace
 
-class tst_InvoiceDocuments : public InvoiceTestCase
+class tst_InvoiceDocuments : public ModuleTestCase
 {
     Q_OBJECT
 

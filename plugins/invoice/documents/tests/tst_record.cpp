@@ -41,7 +41,7 @@ QString heading(const char *from, const char *to)
 
 } // namespace
 
-class tst_Record : public InvoiceTestCase
+class tst_Record : public ModuleTestCase
 {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include <QSqlField>
+#include <QSqlRecord>
 
 namespace {
 
@@ -50,7 +51,7 @@ QString rowOf(const QString &markup, const QString &text)
 
 } // namespace
 
-class tst_SimpleInvoice : public InvoiceTestCase
+class tst_SimpleInvoice : public ModuleTestCase
 {
     Q_OBJECT
 

@@ -30,7 +30,7 @@ QString shownEditor(Catalogues &page)
 
 // The switcher itself is the shared one; these check the module's entries
 // and editors and the question at a switch.
-class tst_InvoiceCatalogues : public InvoiceTestCase
+class tst_InvoiceCatalogues : public ModuleTestCase
 {
     Q_OBJECT
 

@@ -84,7 +84,7 @@ void answerPeriod(const QDate &from, const QDate &to, int operation, bool accept
 
 } // namespace
 
-class tst_Collective : public InvoiceTestCase
+class tst_Collective : public ModuleTestCase
 {
     Q_OBJECT
 

@@ -41,7 +41,7 @@ using Numbers = QList<QPair<QVariant, QVariant>>;
 
 Q_DECLARE_METATYPE(Numbers)
 
-class tst_InvoiceNumbering : public InvoiceTestCase
+class tst_InvoiceNumbering : public ModuleTestCase
 {
     Q_OBJECT
 

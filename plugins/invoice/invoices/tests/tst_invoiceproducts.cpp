@@ -24,7 +24,7 @@ Widget *field(const InvoiceProducts &editor, const char *name)
 
 } // namespace
 
-class tst_InvoiceProducts : public InvoiceTestCase
+class tst_InvoiceProducts : public ModuleTestCase
 {
     Q_OBJECT
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolButton>
 
@@ -37,7 +38,7 @@ QList<bool> bankWidgetsShown(const Invoices &editor)
 
 } // namespace
 
-class tst_Invoices : public InvoiceTestCase
+class tst_Invoices : public ModuleTestCase
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "catalogues/Catalogues.h"
 #include "catalogues/PackagingNeededLevels.h"
 #include "catalogues/PackagingProductionPrices.h"
-#include "testing/ModuleDatabase.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
@@ -12,12 +12,15 @@
 #include "TableView.h"
 #include "TemplateCopy.h"
 
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLayout>
 #include <QPointer>
+
+using namespace EditorActions;
 
 namespace {
 
@@ -34,22 +37,11 @@ TableEditor *newList(bool levels)
 
 } // namespace
 
-class tst_PackagingCatalogues : public QObject
+class tst_PackagingCatalogues : public ModuleTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        Singleton::instance()->setUnsavedChanges(false);
-        m_database.reset();
-    }
-
     void opensOnTheLevels()
     {
         MessageAnswers answers(QMessageBox::No);
@@ -184,8 +176,6 @@ private slots:
         QCOMPARE(ModuleDatabase::tableText(table), before);
     }
 
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_PackagingCatalogues)

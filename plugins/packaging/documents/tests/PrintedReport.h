@@ -2,9 +2,8 @@
 
 #include "documents/Documents.h"
 
-#include "MessageAnswers.h"
+#include "DocumentPagePrint.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 // A packaging report printed to PDF as the document page exports it: the
@@ -12,12 +11,6 @@
 // asked the user anything.
 inline QString printedReport(Document *document, const Document::Values &values, const QTemporaryDir &folder)
 {
-    Documents page;
-    page.lastPage(document, values);
-    page.findChild<QListWidget *>()->setCurrentRow(0);
     const QString file = folder.filePath(QStringLiteral("raport.pdf"));
-    MessageAnswers answers;
-    if (!page.exportTo(file, QString()) || !answers.asked().isEmpty())
-        return QString();
-    return file;
+    return DocumentPagePrint<Documents>().exportFirst(document, values, file) ? file : QString();
 }

@@ -1,10 +1,10 @@
 #include "documents/DocumentEditor.h"
 #include "documents/Documents.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QGroupBox>

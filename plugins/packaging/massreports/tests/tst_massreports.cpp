@@ -2,11 +2,11 @@
 #include "massreports/MassCreated.h"
 #include "massreports/MassInside.h"
 #include "massreports/MassOutside.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>

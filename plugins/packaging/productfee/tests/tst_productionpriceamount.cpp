@@ -1,13 +1,14 @@
 #include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
-#include "testing/ModuleDatabase.h"
 
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {

@@ -1,11 +1,11 @@
 #include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
 #include "recyclingreport/RecyclingAmount.h"
-#include "testing/ModuleDatabase.h"
 
 #include "FixedToday.h"
 #include "ToolOutput.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,4 @@
 #include "register/Packagings.h"
-#include "testing/ModuleDatabase.h"
 #include "RegisterForm.h"
 
 #include "EditorList.h"
@@ -8,6 +7,7 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>

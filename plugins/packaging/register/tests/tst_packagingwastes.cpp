@@ -1,7 +1,7 @@
 #include "register/PackagingWastes.h"
-#include "testing/ModuleDatabase.h"
 #include "RegisterForm.h"
 
+#include "EditorActions.h"
 #include "EditorList.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -12,6 +12,7 @@
 #include "TableView.h"
 #include "TemplateCopy.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QAbstractButton>
@@ -21,7 +22,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSqlQuery>
 #include <QToolButton>
+#include <QTreeWidget>
+
+using namespace EditorActions;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
+#include <QSqlQuery>
 
 using namespace SludgeTest;
 using SwitcherPage::combo;

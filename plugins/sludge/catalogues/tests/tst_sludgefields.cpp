@@ -101,17 +101,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(picker(field.data())->metaObject()->className()), editor);
         QCOMPARE(field->dialog()->windowTitle(), title);
         QVERIFY(picker(field.data())->listMode());
-        QVERIFY(selectId(picker(field.data()), id));
-        QVERIFY(press(field.data(), QDialogButtonBox::Ok));
-        QVERIFY(!field->dialog()->isVisible());
-        QCOMPARE(field->value(), id);
-        QCOMPARE(field->text(), text);
-
-        field->button()->click();
-        settle();
-        QVERIFY(press(field.data(), QDialogButtonBox::Cancel));
-        QCOMPARE(field->value(), 0);
-        QVERIFY(field->text().isEmpty());
+        FieldPicker::verifyOkThenCancel(*field, id, text);
     }
 
     void escapeOnlyHides_data() { generic_data(); }

@@ -1,9 +1,9 @@
 #include "DocumentEditor.h"
 #include "Documents.h"
-#include "testing/ModuleDatabase.h"
 
 #include "DateEdit.h"
 
+#include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QGroupBox>

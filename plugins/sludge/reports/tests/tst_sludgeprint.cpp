@@ -3,10 +3,9 @@
 #include "reports/SewageCard.h"
 #include "testing/SludgeTest.h"
 
-#include "MessageAnswers.h"
-#include "ToolOutput.h"
-
+#include "DocumentPagePrint.h"
 #include "TestMain.h"
+#include "ToolOutput.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -24,15 +23,8 @@ private:
     // to a PDF; its text, or a null text when the export failed.
     QString exportFirst(Document *document, const Document::Values &values, const QString &name)
     {
-        m_page.reset(new Documents);
-        m_page->lastPage(document, values);
-        auto *list = m_page->findChild<QListWidget *>();
-        if (list->count() < 1)
-            return QString();
-        list->setCurrentRow(0);
-        MessageAnswers answers;
         const QString file = m_folder.filePath(name + QStringLiteral(".pdf"));
-        if (!m_page->exportTo(file, QString()) || !answers.asked().isEmpty())
+        if (!m_print.exportFirst(document, values, file))
             return QString();
         return ToolOutput::pdfText(file, false);
     }
@@ -50,7 +42,7 @@ private slots:
 
     void cleanup()
     {
-        m_page.reset();
+        m_print.reset();
         m_database.reset();
     }
 
@@ -112,13 +104,14 @@ private slots:
                                   : static_cast<Document *>(new AboutCreated(true));
         const QString text = exportFirst(document, {}, QStringLiteral("szablon"));
         QVERIFY(text.contains(title));
-        QCOMPARE(m_page->findChild<QListWidget *>()->item(0)->text(), QStringLiteral("Szablon"));
+        QCOMPARE(m_print.page()->findChild<QListWidget *>()->item(0)->text(),
+                 QStringLiteral("Szablon"));
     }
 
 private:
     QTemporaryDir m_folder;
     QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<Documents> m_page;
+    DocumentPagePrint<Documents> m_print;
 };
 
 VESTRANO_TEST_MAIN(tst_SludgePrint)

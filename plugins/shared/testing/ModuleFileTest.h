@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+class MainWindow;
+class QAction;
+class QListWidget;
+
+// The base of the test of a built module plug-in file, loaded as the main
+// program loads it: installs the file with one program user before the
+// tests, checks the module object and helps the derived test check the
+// pages and the main window's menu of modules.
+class ModuleFileTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    // The plug-in file and what its module object answers: the class name,
+    // the module name and the version.
+    ModuleFileTest(const QString &file, const char *className, const QString &name,
+                   const QString &version);
+
+    const QString &file() const { return m_file; }
+
+    // Further checks of the module object, after the common ones.
+    virtual void verifyRoot(QObject *root);
+
+    // The page asked for the row of the test data ("row", "className") is a
+    // fresh page of the class, or none for a null class name.
+    void verifyPage() const;
+
+    // The main window lists the module alone in its menu of modules.
+    void verifyOnlyEntry(const MainWindow &window) const;
+
+    // The main window's entry of the module and its list of the module's items.
+    static QAction *moduleEntry(const MainWindow &window);
+    static QListWidget *itemList(const MainWindow &window);
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void moduleObject();
+
+private:
+    QString m_file;
+    QByteArray m_className;
+    QString m_name;
+    QString m_version;
+    QTemporaryDir m_data;
+    QTemporaryDir m_program;
+};

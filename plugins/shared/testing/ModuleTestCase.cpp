@@ -1,0 +1,22 @@
+#include "ModuleTestCase.h"
+
+#include "Singleton.h"
+
+#include <QtTest>
+
+QStringList ModuleTestCase::fixture() const
+{
+    return {};
+}
+
+void ModuleTestCase::init()
+{
+    QVERIFY(ModuleDatabase::renew(m_database));
+    QVERIFY(ModuleDatabase::run(fixture()));
+}
+
+void ModuleTestCase::cleanup()
+{
+    Singleton::instance()->setUnsavedChanges(false);
+    m_database.reset();
+}
