@@ -6,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 // A window with a date field and a second field to move the focus to.

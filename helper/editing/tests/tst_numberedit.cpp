@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 // A window with a number field and a second field to move the focus to.

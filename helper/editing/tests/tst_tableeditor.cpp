@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QDialogButtonBox>
 #include <QHeaderView>

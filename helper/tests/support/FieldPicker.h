@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QtTest>
+#include <QTest>
 
 // What a user does with a record-picker field and the picker its button opens.
 namespace FieldPicker {

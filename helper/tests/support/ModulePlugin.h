@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QScopedPointer>
-#include <QtTest>
+#include <QTest>
 
 // Checks of a built module plug-in loaded as the main program loads it. Each
 // check reports through QtTest; a caller that goes on afterwards asks

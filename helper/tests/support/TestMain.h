@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 // The main function of every test: a QApplication in a private temporary
 // environment with the program's identity and the Polish locale.

@@ -10,7 +10,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QtTest>
+#include <QTest>
 
 // The module's tests derive from ModuleTestCase and work its pages with the
 // editor actions.

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QPluginLoader>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 ModuleFileTest::ModuleFileTest(const QString &file, const char *className, const QString &name,
                                const QString &version)

@@ -7,7 +7,7 @@
 
 #include <QScopedPointer>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 ModulePagesTest::ModulePagesTest(const QString &file, const char *className, const QString &name,
                                  const QString &version, const QList<Item> &items,

@@ -2,7 +2,7 @@
 
 #include "Singleton.h"
 
-#include <QtTest>
+#include <QTest>
 
 QStringList ModuleTestCase::fixture() const
 {

@@ -30,7 +30,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 // What the sludge module's tests do with its editors, as a user would.
 namespace SludgeTest {

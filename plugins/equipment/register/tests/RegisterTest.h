@@ -9,7 +9,7 @@
 #include "EditorActions.h"
 #include "ModuleDatabase.h"
 
-#include <QtTest>
+#include <QTest>
 
 using EditorActions::selectId;
 using EditorActions::settle;

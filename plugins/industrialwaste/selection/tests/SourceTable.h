@@ -4,7 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 // One entry of a selection source table: its holder in the list's owner
 // column, its waste, stored date, operation value and mass.

@@ -3,7 +3,7 @@
 #include "EditorActions.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 // Working a register page as a user does: typing into its fields and
 // choosing its records in the list.
