@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using EditorActions::selectId;
@@ -33,6 +34,8 @@ bool createRecords()
             "dateFrom DATE, dateTo DATE)",
             "INSERT INTO records VALUES (1, 'Papier', 12345.678, '2026-03-15', '2024-05-01', "
             "'2029-04-30')",
+            "CREATE TABLE loads (id INTEGER PRIMARY KEY, record_id INTEGER, mass REAL)",
+            "INSERT INTO loads VALUES (1, 1, 2.5)",
     });
 }
 
@@ -93,6 +96,32 @@ protected:
         permitForm->addRow(QStringLiteral("Termin ważności:"), dateTo);
         datesForm->addRow(permit);
         tabs->addTab(dates, QStringLiteral("Daty"));
+    }
+};
+
+// The loads of a record: a detail editor whose form is its record dialog.
+class LoadsEditor : public TableEditor
+{
+    Q_OBJECT
+
+public:
+    LoadsEditor()
+    {
+        init(QStringLiteral("loads"), QStringLiteral("record_id"));
+    }
+
+    QList<TableEditorField> fields() const override
+    {
+        return {TableEditorField(QStringLiteral("mass"), QStringLiteral("Masa"))};
+    }
+
+    NumberEdit *mass = new NumberEdit;
+
+protected:
+    void setupUi() override
+    {
+        mass->setObjectName(QStringLiteral("mass"));
+        (new QFormLayout(centralWidget()))->addRow(QStringLiteral("Masa ładunku:"), mass);
     }
 };
 
@@ -224,6 +253,44 @@ private slots:
         QVERIFY(editor.saveButton()->isEnabled());
         // The field is shown with the focus for the user to mend it.
         QTRY_VERIFY(editor.mass->hasFocus());
+    }
+
+    // OK of a detail editor's record dialog checks the fields the same way:
+    // the dialog stays open on the typed text until it is mended.
+    void recordDialogRefusesImpossibleNumber()
+    {
+        MessageAnswers answers;
+        LoadsEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        editor.updateParentId(1);
+        QVERIFY(selectId(editor, 1));
+        editor.editButton()->click();
+        settle();
+        QVERIFY(editor.dialog()->isVisible());
+        editor.mass->setFocus();
+        QTRY_VERIFY(editor.mass->hasFocus());
+        QTest::keyClick(editor.mass, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor.mass, QStringLiteral("1e5"));
+
+        EditorActions::accept(editor);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Nie zapisano zmian.\nPole „Masa ładunku”: „1e5”")),
+                 qPrintable(answers.texts().first()));
+        QVERIFY(editor.dialog()->isVisible());
+        QCOMPARE(editor.mass->text(), QStringLiteral("1e5"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM loads WHERE id=1")).toDouble(),
+                 2.5);
+
+        answers.clear();
+        QTest::keyClick(editor.mass, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor.mass, QStringLiteral("1234,5678"));
+        EditorActions::accept(editor);
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QVERIFY(!editor.dialog()->isVisible());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM loads WHERE id=1")).toDouble(),
+                 1234.5678);
     }
 
     // A number the program set (loaded from the record) is stored again
