@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "DataMapper.h"
 #include "Filter.h"
+#include "FormCheck.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Singleton.h"
@@ -657,7 +658,7 @@ void TableEditor::dataChanged()
 
 void TableEditor::actionSaveRecord()
 {
-    if (!validation())
+    if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
     if (!m_dataMapper->save()) {
         // Nothing was written: the edits stay unsaved and the user is told why.

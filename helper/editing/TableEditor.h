@@ -183,7 +183,8 @@ protected slots:
     void actionNewRecord();
     // Shows the form dialog of a detail editor.
     void actionEditRecord();
-    // Validates and writes the form; on failure tells the user and keeps the edits.
+    // Checks the number and date fields (FormCheck), validates and writes the
+    // form; on failure tells the user and keeps the edits.
     void actionSaveRecord();
     // Fits the list's columns to their contents.
     void actionResize();
