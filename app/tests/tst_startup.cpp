@@ -196,10 +196,7 @@ private slots:
         QTemporaryDir temp;
         const QDir base(temp.path());
         QVERIFY(TestFiles::write(base.filePath(QStringLiteral("file")), "a file"));
-        QVERIFY(base.mkpath(QStringLiteral("locked")));
-        QVERIFY(QFile::setPermissions(base.filePath(QStringLiteral("locked")),
-                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(TestFiles::lockFolder(base.filePath(QStringLiteral("locked"))));
         // The program is started from a folder of its own.
         QTemporaryDir started;
         QVERIFY(QDir::setCurrent(started.path()));
@@ -216,8 +213,7 @@ private slots:
             code = Startup::runSession();
         }
         qputenv("XDG_DATA_HOME", dataHomeBefore);
-        QFile::setPermissions(base.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner
-                                      | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TestFiles::unlockFolder(base.filePath(QStringLiteral("locked")));
 
         QCOMPARE(code, Startup::NoDataDirectoryExitCode);
         // No user is asked for and nothing is written, here or anywhere.
@@ -240,15 +236,12 @@ private slots:
 
     void aFileThatIsNoUserDatabaseSendsTheUserBackToTheChooser()
     {
-        QVERIFY(Installation::reset(DataDirectory::path()));
-        QCOMPARE(Singleton::instance()->addUser(QStringLiteral("Administrator")), QStringLiteral("user_1"));
+        QVERIFY(installOneUser());
         QVERIFY(TestFiles::write(QStringLiteral("databases/user_1.db"), QByteArray()));
 
         MessageAnswers answers;
         ShownWindows shown;
-        DialogScript script({pressOk, pressCancel});
-        QCOMPARE(Startup::runSession(), 0);
-        QCOMPARE(script.seen(), (QStringList{"Users", "Users"}));
+        QVERIFY(refusedSession());
         QCOMPARE(shown.count(), 0);
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY(answers.texts().first().contains(QStringLiteral("plik jest pusty")));
@@ -257,8 +250,7 @@ private slots:
 
     void aFailedUpgradeOpensNoWindowAndTheNextStartRetries()
     {
-        QVERIFY(Installation::reset(DataDirectory::path()));
-        QCOMPARE(Singleton::instance()->addUser(QStringLiteral("Administrator")), QStringLiteral("user_1"));
+        QVERIFY(installOneUser());
         const QString file = QStringLiteral("databases/user_1.db");
         // A method of the user's own under the id that the step to "5.9.2"
         // gives one of its own.
@@ -266,11 +258,7 @@ private slots:
                                                    "VALUES (99, 'Własna metoda')")});
         MessageAnswers answers;
         ShownWindows shown;
-        {
-            DialogScript script({pressOk, pressCancel});
-            QCOMPARE(Startup::runSession(), 0);
-            QCOMPARE(script.seen(), (QStringList{"Users", "Users"}));
-        }
+        QVERIFY(refusedSession());
         QCOMPARE(shown.count(), 0);
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY(answers.texts().first().contains(QStringLiteral("z wersji 5.8.4 do wersji 5.9.2")));
@@ -289,6 +277,23 @@ private slots:
     }
 
 private:
+    // A fresh installation with one user, "Administrator", whose database
+    // is a copy of the template.
+    static bool installOneUser()
+    {
+        return Installation::reset(DataDirectory::path())
+                && Singleton::instance()->addUser(QStringLiteral("Administrator"))
+                == QStringLiteral("user_1");
+    }
+
+    // A session in which the user chosen is refused: the chooser comes back
+    // and is cancelled, which ends the session with 0.
+    static bool refusedSession()
+    {
+        DialogScript script({pressOk, pressCancel});
+        return Startup::runSession() == 0 && script.seen() == QStringList({"Users", "Users"});
+    }
+
     QTemporaryDir m_data;
 };
 

@@ -15,7 +15,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -34,21 +33,6 @@ const QString DatabaseFile = QStringLiteral("databases/user_1.db");
 QByteArray checksum(const QString &path)
 {
     return QCryptographicHash::hash(TestFiles::contents(path), QCryptographicHash::Sha1);
-}
-
-// Every file and folder below the path with its size, by relative path.
-QStringList snapshot(const QString &path)
-{
-    QStringList entries;
-    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString entry = it.next();
-        entries.append(QDir(path).relativeFilePath(entry) + QLatin1Char(' ')
-                       + QString::number(QFileInfo(entry).size()));
-    }
-    entries.sort();
-    return entries;
 }
 
 // Overwrites one page in the middle of the file with garbage: the root page
@@ -134,7 +118,7 @@ private slots:
 
         QVERIFY(makeFile(kind));
         const QByteArray before = checksum(DatabaseFile);
-        const QStringList files = snapshot(m_root.path());
+        const QStringList files = TestFiles::tree(m_root.path());
 
         MessageAnswers answers(QMessageBox::No);
         {
@@ -168,7 +152,7 @@ private slots:
         // The file keeps its bytes, and nothing is made anywhere: no journal,
         // no copy, no database in its place.
         QCOMPARE(checksum(DatabaseFile), before);
-        QCOMPARE(snapshot(m_root.path()), files);
+        QCOMPARE(TestFiles::tree(m_root.path()), files);
     }
 
     void theDamageReportNamesTheNewestCopy()

@@ -87,23 +87,9 @@ qint64 median(QList<qint64> times)
     return times.at(times.size() / 2);
 }
 
-qint64 plainOpen()
-{
-    QElapsedTimer timer;
-    timer.start();
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        database.setDatabaseName(DatabasePath);
-        QSqlQuery query(database);
-        if (!database.open() || !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-            return -1;
-    }
-    const qint64 ms = timer.elapsed();
-    closeDefaultConnection();
-    return ms;
-}
-
-qint64 openWithCheck(qint64 *check)
+// Opens the database and reads from it, then runs the check when `check` is
+// given and puts its time there; the milliseconds of it all, or -1.
+qint64 openDirectly(qint64 *check)
 {
     QElapsedTimer timer;
     timer.start();
@@ -114,9 +100,11 @@ qint64 openWithCheck(qint64 *check)
         if (!database.open() || !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
             return -1;
         const qint64 opened = timer.elapsed();
-        if (!DatabaseCheck::run(database).isEmpty())
-            return -1;
-        *check = timer.elapsed() - opened;
+        if (check) {
+            if (!DatabaseCheck::run(database).isEmpty())
+                return -1;
+            *check = timer.elapsed() - opened;
+        }
     }
     const qint64 ms = timer.elapsed();
     closeDefaultConnection();
@@ -168,8 +156,8 @@ int main(int argc, char *argv[])
     for (int run = 0; run < Runs; ++run) {
         qint64 checkMs = 0;
         qint64 besidesMs = 0;
-        plain.append(plainOpen());
-        checked.append(openWithCheck(&checkMs));
+        plain.append(openDirectly(nullptr));
+        checked.append(openDirectly(&checkMs));
         check.append(checkMs);
         program.append(programOpen(&besidesMs));
         besides.append(besidesMs);

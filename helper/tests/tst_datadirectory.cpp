@@ -5,7 +5,6 @@
 #include "Unprivileged.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -59,10 +58,7 @@ private slots:
         QTemporaryDir temp;
         const QDir base(temp.path());
         QVERIFY(TestFiles::write(base.filePath(QStringLiteral("file")), "a file"));
-        QVERIFY(base.mkpath(QStringLiteral("locked")));
-        QVERIFY(QFile::setPermissions(base.filePath(QStringLiteral("locked")),
-                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(TestFiles::lockFolder(base.filePath(QStringLiteral("locked"))));
         QVERIFY(base.mkpath(QStringLiteral("open/databasesfile")));
         QVERIFY(TestFiles::write(base.filePath(QStringLiteral("open/databasesfile/databases")), "x"));
         QVERIFY(base.mkpath(QStringLiteral("open/readonlybackup/databases")));
@@ -70,16 +66,13 @@ private slots:
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                               | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                               | QFileDevice::WriteOther | QFileDevice::ExeOther));
-        QVERIFY(base.mkpath(QStringLiteral("open/readonlybackup/backup")));
-        QVERIFY(QFile::setPermissions(base.filePath(QStringLiteral("open/readonlybackup/backup")),
-                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                              | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(TestFiles::lockFolder(base.filePath(QStringLiteral("open/readonlybackup/backup"))));
 
         // The program may have been started from any directory: it gets
         // nothing of the data.
         QTemporaryDir started;
         QVERIFY(QDir::setCurrent(started.path()));
-        const QStringList before = tree(temp.path());
+        const QStringList before = TestFiles::tree(temp.path());
 
         QString why;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^dlaczego\\? ")));
@@ -94,25 +87,9 @@ private slots:
         QVERIFY2(why.startsWith(expected), qPrintable(why));
         QCOMPARE(QDir::current().canonicalPath(), QDir(started.path()).canonicalPath());
         QVERIFY(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-        QCOMPARE(tree(temp.path()), before);
-        QFile::setPermissions(base.filePath(QStringLiteral("locked")), QFileDevice::ReadOwner
-                                      | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile::setPermissions(base.filePath(QStringLiteral("open/readonlybackup/backup")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
-    }
-
-private:
-    // Every file and folder below the path, by relative path.
-    static QStringList tree(const QString &path)
-    {
-        QStringList entries;
-        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            entries.append(QDir(path).relativeFilePath(it.next()));
-        entries.sort();
-        return entries;
+        QCOMPARE(TestFiles::tree(temp.path()), before);
+        TestFiles::unlockFolder(base.filePath(QStringLiteral("locked")));
+        TestFiles::unlockFolder(base.filePath(QStringLiteral("open/readonlybackup/backup")));
     }
 };
 
