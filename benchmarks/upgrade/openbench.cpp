@@ -1,8 +1,8 @@
 // Times the opening of a large user database of the current version: the
 // plain opening of the connection, the opening with SQLite's quick check in
 // the GUI thread (as before an upgrade), and the opening as the program does
-// it when no upgrade is due (the check beside the window), each the median
-// of a few runs.
+// it when no upgrade is due (the check beside the window, with a read and a
+// change of the GUI thread while it runs), each the median of a few runs.
 
 #include "compatibility/Compatibility.h"
 #include "startup/DatabaseCheck.h"
@@ -21,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QThread>
 #include <QVariant>
 #include <QWidget>
 
@@ -112,8 +113,9 @@ qint64 openDirectly(qint64 *check)
 }
 
 // The opening as the program does it; `besides` gets the time until the
-// check beside the window has ended.
-qint64 programOpen(qint64 *besides)
+// check beside the window has ended, `read` and `write` the time a first page
+// of the register and a change 0.1 s later take while the check runs.
+qint64 programOpen(qint64 *besides, qint64 *read, qint64 *write)
 {
     QWidget window;
     QElapsedTimer timer;
@@ -124,6 +126,22 @@ qint64 programOpen(qint64 *besides)
     auto *check = window.findChild<DatabaseCheck *>();
     if (!check)
         return -1;
+    QElapsedTimer meanwhile;
+    meanwhile.start();
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT * FROM industrial_wastes ORDER BY id DESC LIMIT 100")))
+        return -1;
+    while (query.next()) {
+    }
+    *read = meanwhile.elapsed();
+    // A reader holds its lock until it ends: a change made once the check
+    // has begun waits for it.
+    QThread::msleep(100);
+    meanwhile.restart();
+    if (!query.exec(QStringLiteral("UPDATE users SET prtrCity=prtrCity WHERE id=1")))
+        return -1;
+    *write = meanwhile.elapsed();
+    query = QSqlQuery();
     QEventLoop loop;
     QObject::connect(check, &DatabaseCheck::finished, &loop, &QEventLoop::quit);
     if (!check->isFinished())
@@ -152,15 +170,19 @@ int main(int argc, char *argv[])
         << Compatibility::CurrentVersion << ", " << Records << " register records, " << Records
         << " managements; medians of " << Runs << " runs" << Qt::endl;
 
-    QList<qint64> plain, checked, check, program, besides;
+    QList<qint64> plain, checked, check, program, besides, read, write;
     for (int run = 0; run < Runs; ++run) {
         qint64 checkMs = 0;
         qint64 besidesMs = 0;
+        qint64 readMs = 0;
+        qint64 writeMs = 0;
         plain.append(openDirectly(nullptr));
         checked.append(openDirectly(&checkMs));
         check.append(checkMs);
-        program.append(programOpen(&besidesMs));
+        program.append(programOpen(&besidesMs, &readMs, &writeMs));
         besides.append(besidesMs);
+        read.append(readMs);
+        write.append(writeMs);
         if (plain.last() < 0 || checked.last() < 0 || program.last() < 0)
             return 1;
     }
@@ -173,5 +195,7 @@ int main(int argc, char *argv[])
     out << "open as the program does, no upgrade due:     " << median(program)
         << " ms in the GUI thread; the check beside the window ends after " << median(besides)
         << " ms" << Qt::endl;
+    out << "while the check runs: first 100 register records read in " << median(read)
+        << " ms, a change 0.1 s later written in " << median(write) << " ms" << Qt::endl;
     return 0;
 }

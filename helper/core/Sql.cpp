@@ -67,6 +67,8 @@ void logTransactionFailure(const QSqlDatabase &database, const char *step)
 
 bool Sql::transaction(const std::function<bool()> &statements)
 {
+    // A failure of an earlier change is not this change's reason.
+    lastFailure().clear();
     QSqlDatabase database = QSqlDatabase::database();
     if (!database.transaction()) {
         logTransactionFailure(database, "BEGIN TRANSACTION");
