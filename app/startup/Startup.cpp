@@ -6,9 +6,11 @@
 #include "users/Users.h"
 
 #include "DataDirectory.h"
+#include "Message.h"
 #include "Settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -44,19 +46,41 @@ int Startup::runPass(int &argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/vestrano.png")));
 
-    DataDirectory::prepare();
+    return runSession();
+}
+
+int Startup::runSession()
+{
+    const QString dataDirectory = DataDirectory::path();
+    QString problem;
+    if (!DataDirectory::prepare(dataDirectory, &problem)) {
+        // User data goes nowhere else: the program ends before anything is
+        // written.
+        Message::Request request;
+        request.icon = QMessageBox::Critical;
+        request.textFormat = Qt::PlainText;
+        request.text = QStringLiteral("Nie można użyć katalogu danych programu „%1”: %2.\n\n"
+                                      "W tym katalogu program przechowuje bazy danych "
+                                      "użytkowników i ich kopie zapasowe. Program zostanie "
+                                      "zamknięty.")
+                               .arg(QDir::toNativeSeparators(dataDirectory), problem);
+        Message::show(nullptr, request);
+        return NoDataDirectoryExitCode;
+    }
 
     Settings settings;
-    if (!chooseUser(settings))
-        return 0;
-
     int code = 0;
-    {
+    for (;;) {
+        if (!chooseUser(settings))
+            return 0;
+        // A database that is not opened has been explained; the user may
+        // choose another user or cancel.
         MainWindow window;
         if (!window.databaseOpened())
-            return 0;
+            continue;
         window.show();
         code = QApplication::exec();
+        break;
     }
     // The next pass opens the database of the user chosen then.
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);

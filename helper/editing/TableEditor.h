@@ -204,6 +204,8 @@ protected slots:
 private:
     bool editOnly() const { return m_actions == EditOnly; }
     bool askToDiscard();
+    // Tells the user that a change was not written, with the driver's text.
+    void reportUnwritten(const QString &error);
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
     void setSaveState(bool unsaved);
