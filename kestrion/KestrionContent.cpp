@@ -59,9 +59,10 @@ void Content::paginate()
 {
     m_parts.clear();
     const int pageHeight = m_size.height();
-    // No body at all (headers and footers took the page): nothing fits.
+    // No body at all (headers and footers took the page): nothing fits. The
+    // blocks handed over before any size was given are laid out later.
     if (pageHeight <= 0) {
-        if (!m_blocks.isEmpty()) {
+        if (!m_blocks.isEmpty() && m_size.width() > 0) {
             m_blocks.first()->setSize(m_size);
             qCDebug(lcKestrion) << "one of the block part was ignored - not enough space";
             qCDebug(lcKestrion) << pageHeight << m_blocks.first()->size().height();
