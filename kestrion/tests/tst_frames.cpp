@@ -104,6 +104,7 @@ private slots:
     void oversizeTextIsCutBetweenLines();
     void noBodyLaysOutNothing_data();
     void noBodyLaysOutNothing();
+    void blocksBeforeAnySizeWaitForIt();
     void breaks_data();
     void breaks();
     void emptyImageIsPlaced();
@@ -206,6 +207,27 @@ void TestFrames::noBodyLaysOutNothing()
     QCOMPARE(content.pageCount(), 0);
     QVERIFY(content.parts().isEmpty());
     paintAll(content);
+}
+
+void TestFrames::blocksBeforeAnySizeWaitForIt()
+{
+    // The report hands the content its blocks before it knows the page:
+    // nothing is laid out at no width, and nothing is logged as left out.
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); });
+    Content content;
+    auto *first = new Box(20);
+    content.setBlocks({first, new Box(20)});
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(first->size().width(), -1);
+    QCOMPARE(content.pageCount(), 0);
+
+    content.setSize(QSize(100, 100));
+    QCOMPARE(first->size().width(), 100);
+    QCOMPARE(pagesOf(content), (QList<QList<int>>{{20, 20}}));
 }
 
 void TestFrames::breaks_data()
