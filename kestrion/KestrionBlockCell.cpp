@@ -1,6 +1,7 @@
 #include "KestrionBlockCell.h"
 
 #include "KestrionBlockInterface.h"
+#include "KestrionCellPart.h"
 
 #include <QPainter>
 
@@ -154,6 +155,78 @@ void BlockCell::paint(QPainter *painter)
     if (brushChanges)
         painter->setBrush(previous);
     painter->setWorldTransform(origin);
+}
+
+int BlockCell::padding() const
+{
+    return m_padding;
+}
+
+int BlockCell::contentHeight() const
+{
+    int height = 0;
+    for (BlockInterface *block : m_blocks)
+        height += block->size().height();
+    return height;
+}
+
+QList<int> BlockCell::contentCuts() const
+{
+    // Between any two blocks, and wherever a block may be cut itself.
+    const int total = contentHeight();
+    QList<int> cuts;
+    const auto add = [&cuts, total](int cut) {
+        if (cut > (cuts.isEmpty() ? 0 : cuts.last()) && cut < total)
+            cuts.append(cut);
+    };
+    int top = 0;
+    for (BlockInterface *block : m_blocks) {
+        add(top);
+        const int height = block->size().height();
+        for (int cut : block->cuts()) {
+            if (cut < height)
+                add(top + cut);
+        }
+        top += height;
+    }
+    return cuts;
+}
+
+void BlockCell::paintPart(QPainter *painter, CellPart const &part)
+{
+    // Rows divided over pages are few: the painter's state is simply saved.
+    painter->save();
+    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
+    if (m_border > 0)
+        painter->drawRect(part.frame);
+    if (part.height <= 0 || part.scale <= 0) {
+        painter->restore();
+        return;
+    }
+    // The content from the top of each part, as the lines of the row's other
+    // cells are: the vertical alignment is for a row on one page.
+    painter->translate(part.frame.left() + m_padding, part.frame.top() + m_padding);
+    if (part.scale != 1)
+        painter->scale(part.scale, part.scale);
+    const int innerWidth = int((part.frame.width() - 2 * m_padding) / part.scale);
+    const int bottom = part.top + part.height;
+    int top = 0;
+    for (BlockInterface *block : qAsConst(m_blocks)) {
+        const QSize size = block->size();
+        const int from = qMax(part.top, top);
+        const int to = qMin(bottom, top + size.height());
+        if (to > from) {
+            const QTransform origin = painter->worldTransform();
+            const int left = m_alignment & Qt::AlignHCenter ? innerWidth / 2 - size.width() / 2 : 0;
+            painter->translate(left, from - part.top);
+            block->paintRange(painter, from - top, to - from);
+            painter->setWorldTransform(origin);
+        }
+        top += size.height();
+        if (top >= bottom)
+            break;
+    }
+    painter->restore();
 }
 
 } // namespace Kestrion

@@ -38,8 +38,6 @@ public:
 
     /// Returns the cell's blocks.
     QList<BlockInterface *> blocks() const { return m_blocks; }
-    /// Returns the space between the cell's edge and its blocks.
-    int padding() const { return m_padding; }
     /// Returns the frame flag.
     double border() const { return m_border; }
     /// Returns the alignment flags.
@@ -53,6 +51,10 @@ public:
     int columnSpan() const override;
     QRect setGeometry(QRect const &rect) override;
     void paint(QPainter *painter) override;
+    int padding() const override;
+    int contentHeight() const override;
+    QList<int> contentCuts() const override;
+    void paintPart(QPainter *painter, CellPart const &part) override;
 
 private:
     QList<BlockInterface *> m_blocks;

@@ -1,5 +1,7 @@
 #include "KestrionBlockInterface.h"
 
+#include <QPainter>
+
 namespace Kestrion {
 
 void BlockInterface::setCurrentPage(int const &)
@@ -7,5 +9,24 @@ void BlockInterface::setCurrentPage(int const &)
 }
 
 BlockInterface::~BlockInterface() = default;
+
+QList<int> BlockInterface::cuts() const
+{
+    return {};
+}
+
+void BlockInterface::paintRange(QPainter *painter, int const &top, int const &height)
+{
+    // A block without cuts is only ever shown whole.
+    if (top <= 0 && height >= size().height()) {
+        paint(painter, 0);
+        return;
+    }
+    painter->save();
+    painter->translate(0, -top);
+    painter->setClipRect(QRect(0, top, size().width(), height), Qt::IntersectClip);
+    paint(painter, 0);
+    painter->restore();
+}
 
 } // namespace Kestrion

@@ -27,6 +27,14 @@ public:
     virtual void paint(QPainter *painter, int const &part) = 0;
 
     virtual ~BlockInterface();
+
+    /// Returns the heights, from the block's top, at which it may be cut when it continues
+    /// on another page, in ascending order, each above 0 and below its height; none when it
+    /// is never cut (the default).
+    virtual QList<int> cuts() const;
+    /// Paints the band of the block from top (0 or one of its cuts), height high (up to a
+    /// later cut or to its end), with the band's top at the origin.
+    virtual void paintRange(QPainter *painter, int const &top, int const &height);
 };
 
 } // namespace Kestrion

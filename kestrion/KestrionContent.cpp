@@ -59,9 +59,16 @@ void Content::paginate()
 {
     m_parts.clear();
     const int pageHeight = m_size.height();
-    // No body at all (headers and footers took the page): nothing fits.
-    if (pageHeight <= 0)
+    // No body at all (headers and footers took the page): nothing fits. The
+    // blocks handed over before any size was given are laid out later.
+    if (pageHeight <= 0) {
+        if (!m_blocks.isEmpty() && m_size.width() > 0) {
+            m_blocks.first()->setSize(m_size);
+            qCDebug(lcKestrion) << "one of the block part was ignored - not enough space";
+            qCDebug(lcKestrion) << pageHeight << m_blocks.first()->size().height();
+        }
         return;
+    }
 
     int page = 1;
     int left = pageHeight;
@@ -75,7 +82,7 @@ void Content::paginate()
         block->setSize(m_size);
         const int height = block->size().height();
         if (height <= left) {
-            m_parts.append(PagePart{page, 0, height, block, false});
+            m_parts.append(PagePart{page, 0, height, block, 1});
             left -= height + m_spacing;
         } else {
             const QList<QSize> pieces = block->split(left);
@@ -86,15 +93,14 @@ void Content::paginate()
                     left = pageHeight;
                 }
                 if (piece > pageHeight) {
-                    // Taller than a whole page and not divisible any further:
-                    // it gets a page of its own and is cut off at its end.
-                    qCDebug(lcKestrion) << "one of the block part was ignored - not enough space";
-                    qCDebug(lcKestrion) << pageHeight << piece;
-                    m_parts.append(PagePart{page, i, pageHeight, block, true});
+                    // Taller than a whole page and not divisible any further
+                    // (a picture, one line): it gets a page of its own and is
+                    // shown smaller, as high as the page.
+                    m_parts.append(PagePart{page, i, pageHeight, block, qreal(pageHeight) / piece});
                     left = -m_spacing;
                     continue;
                 }
-                m_parts.append(PagePart{page, i, piece, block, false});
+                m_parts.append(PagePart{page, i, piece, block, 1});
                 left -= piece + m_spacing;
             }
         }
@@ -114,9 +120,9 @@ void Content::paint(QPainter *painter, int const &page)
                                [](const PagePart &part, int number) { return part.page < number; });
     for (; it != m_parts.cend() && it->page == page; ++it) {
         it->block->setCurrentPage(page);
-        if (it->clipped) {
+        if (it->scale != 1) {
             painter->save();
-            painter->setClipRect(QRect(0, 0, m_size.width(), it->height), Qt::IntersectClip);
+            painter->scale(it->scale, it->scale);
             it->block->paint(painter, it->part);
             painter->restore();
         } else {

@@ -27,7 +27,8 @@ constexpr int maxBlocks = 250000;     // blocks of one report
 constexpr int maxLength = 100000;     // any length, in device units
 constexpr int maxSpan = 100000;       // row or column span
 constexpr int maxFontSize = 1000;     // points
-constexpr int maxLineLength = 50000;  // characters of one text line; Qt wraps a longer word slowly
+constexpr int maxLineLength = 50000;  // characters of one text block; Qt wraps a longer word slowly
+constexpr int maxWordPiece = 5000;    // characters of a block holding part of a longer word
 
 int length(QString const &value)
 {
@@ -525,16 +526,28 @@ void MarkupReader::readText(Styled const &attribute, QString const &text, QList<
     else
         aligned = false;
 
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.size() > maxLineLength) {
-            qCDebug(lcKestrion) << "text line too long, shortened to" << maxLineLength << "characters";
-            line.truncate(maxLineLength);
-        }
-    }
-    if (!roomForBlocks(int(lines.size())))
-        return;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    // A line longer than Qt wraps quickly continues in further text blocks,
+    // each ending after a space where the line has one near its end; a word
+    // without end goes on in blocks of a size Qt still wraps quickly.
+    QStringList pieces;
     for (const QString &line : lines) {
+        qsizetype from = 0;
+        while (line.size() - from > maxLineLength) {
+            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), from + maxLineLength - 1);
+            if (cut < from + maxLineLength / 2) {
+                cut = from + maxWordPiece - 1;
+                if (line.at(cut).isHighSurrogate())
+                    --cut;
+            }
+            pieces.append(line.mid(from, cut + 1 - from));
+            from = cut + 1;
+        }
+        pieces.append(from == 0 ? line : line.mid(from));
+    }
+    if (!roomForBlocks(int(pieces.size())))
+        return;
+    for (const QString &line : qAsConst(pieces)) {
         auto *text = new Text;
         text->setText(line);
         text->setSpacingBottom(spacingBottom);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace Kestrion {
 
 class BlockInterface;
@@ -11,7 +13,7 @@ struct PagePart
     int part = 0;       // index in the block's pieces; 0 for a block placed whole
     int height = 0;     // height the piece takes on the page
     BlockInterface *block = nullptr;
-    bool clipped = false; // taller than a page, cut off at the page's end
+    qreal scale = 1;    // below 1: taller than a page and never cut, shown smaller
 };
 
 } // namespace Kestrion

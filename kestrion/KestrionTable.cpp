@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrion {
@@ -11,6 +12,8 @@ namespace Kestrion {
 namespace {
 // More columns than any form has; a hostile colspan cannot make the grid huge.
 constexpr int maxColumns = 256;
+// As many pages as a report prints; rows beyond them are no longer divided.
+constexpr int maxPieces = 10000;
 }
 
 Table::Table() = default;
@@ -27,11 +30,18 @@ void Table::setRows(QList<TableRow> const &rows)
         qDeleteAll(row.cells);
     m_rows = rows;
     m_laidOut = false;
-    m_rowGroups.clear();
-    QList<int> all;
-    for (int i = 0; i < m_rows.size(); ++i)
-        all.append(i);
-    m_rowGroups.insert(0, all);
+    m_rowCount = 0;
+    resetPieces();
+}
+
+void Table::resetPieces()
+{
+    m_bands.clear();
+    Piece all;
+    all.entries.reserve(m_rowCount);
+    for (int i = 0; i < m_rowCount; ++i)
+        all.entries.append(Entry{i, -1});
+    m_pieces = {all};
 }
 
 void Table::setSize(QSize const &available)
@@ -43,12 +53,8 @@ void Table::setSize(QSize const &available)
         m_laidOut = true;
     }
     // A table split in one pagination and laid out again for another prints
-    // all its rows: the groups of the earlier split are forgotten.
-    m_rowGroups.clear();
-    QList<int> all;
-    for (int i = 0; i < m_rowCount; ++i)
-        all.append(i);
-    m_rowGroups.insert(0, all);
+    // all its rows: the pieces of the earlier split are forgotten.
+    resetPieces();
 }
 
 QSize Table::size() const
@@ -174,7 +180,8 @@ void Table::layout()
     // Requested widths fix columns; requested heights are row minimums.
     QVector<bool> fixed(m_columnCount, false);
     QVector<int> fixedWidth(m_columnCount, 0);
-    QVector<int> minimumHeight(m_rowCount, 0);
+    QVector<int> &minimumHeight = m_minimumHeights;
+    minimumHeight.fill(0, m_rowCount);
     QVector<QSize> hints(m_placed.size());
     for (int i = 0; i < m_placed.size(); ++i) {
         const Placed &placed = m_placed.at(i);
@@ -312,48 +319,158 @@ void Table::layout()
 
 QList<QSize> Table::split(int const &spaceLeft)
 {
-    m_rowGroups.clear();
-    int piece = 0;
-    int space = spaceLeft;
-    QList<int> current;
-
-    const QList<int> &headers = m_headerRows;
-    QVector<bool> isHeader(m_rowCount, false);
+    m_pieces.clear();
+    m_bands.clear();
+    SplitState state;
+    state.space = spaceLeft;
+    state.isHeader.fill(false, m_rowCount);
     int headerHeight = 0;
-    for (int row : headers) {
-        isHeader[row] = true;
+    for (int row : qAsConst(m_headerRows)) {
+        state.isHeader[row] = true;
         headerHeight += m_rowHeights.value(row);
     }
+    // The room a continued piece has under the header rows.
+    const int continued = m_pageHeight - headerHeight;
 
     for (int i = 0; i < m_rowCount; ++i) {
         // Every later piece paints the header rows at its top already.
-        if (piece > 0 && isHeader.at(i))
+        if (!m_pieces.isEmpty() && state.isHeader.at(i))
             continue;
         const int needed = heightOf(i, spanOf(i));
-        if (space < needed) {
-            // Header rows without a body row under them go along with the body.
-            const bool onlyHeaders = std::all_of(current.cbegin(), current.cend(),
-                                                 [&isHeader](int row) { return isHeader.at(row); });
-            if (onlyHeaders)
-                current.clear();
-            m_rowGroups.insert(piece, current);
-            ++piece;
-            current.clear();
-            space = m_pageHeight - headerHeight;
-            if (isHeader.at(i))
+        if (state.space < needed) {
+            // Rows that do not fit even under the header rows of a page of
+            // their own are divided over pages rather than cut off.
+            if (needed > continued && m_pieces.size() < maxPieces) {
+                i = divide(i, state, headerHeight) - 1;
+                continue;
+            }
+            startPiece(state, true, headerHeight);
+            if (state.isHeader.at(i))
                 continue;
         }
-        current.append(i);
-        space -= m_rowHeights.at(i);
+        state.current.entries.append(Entry{i, -1});
+        state.space -= m_rowHeights.at(i);
     }
-    m_rowGroups.insert(piece, current);
+    m_pieces.append(state.current);
 
     QList<QSize> parts;
-    for (auto it = m_rowGroups.cbegin(); it != m_rowGroups.cend(); ++it) {
-        int height = it.key() > 0 ? headerHeight : 0;
-        for (int row : it.value())
-            height += m_rowHeights.at(row);
+    for (int piece = 0; piece < m_pieces.size(); ++piece) {
+        const Piece &each = m_pieces.at(piece);
+        int height = piece > 0 && each.headers ? headerHeight : 0;
+        for (const Entry &entry : each.entries)
+            height += entry.row >= 0 ? m_rowHeights.at(entry.row) : m_bands.at(entry.band).part.height;
         parts.append(QSize(m_width, height));
+    }
+    return parts;
+}
+
+void Table::startPiece(SplitState &state, bool headers, int headerHeight)
+{
+    // Header rows without a body row under them go along with the body.
+    const QVector<Entry> &entries = state.current.entries;
+    const bool onlyHeaders = std::all_of(entries.cbegin(), entries.cend(), [&state](const Entry &entry) {
+        return entry.row >= 0 && state.isHeader.at(entry.row);
+    });
+    if (onlyHeaders)
+        state.current.entries.clear();
+    m_pieces.append(state.current);
+    state.current = Piece{headers, {}};
+    state.space = headers ? m_pageHeight - headerHeight : m_pageHeight;
+}
+
+int Table::bandEnd(int first, int last) const
+{
+    // The rows that the cells of the band's rows span belong to it.
+    int end = last + 1;
+    for (int row = first; row < end && row < m_rowCount; ++row) {
+        for (int i = m_firstPlacedOfRow.at(row); i < m_firstPlacedOfRow.at(row + 1); ++i)
+            end = qMax(end, row + m_placed.at(i).rowSpan);
+    }
+    return qMin(end, m_rowCount);
+}
+
+int Table::divide(int row, SplitState &state, int headerHeight)
+{
+    // Rows whose cells span into this one go with it, as long as they
+    // stand at the end of the piece being filled.
+    int first = row;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int column = 0; column < m_columnCount; ++column) {
+            const int index = gridIndex(first, column);
+            if (index >= 0 && m_placed.at(index).row < first) {
+                first = m_placed.at(index).row;
+                moved = true;
+            }
+        }
+    }
+    QVector<Entry> &entries = state.current.entries;
+    int kept = entries.size();
+    for (int expected = row - 1; kept > 0 && expected >= first; --expected, --kept) {
+        if (entries.at(kept - 1).row != expected)
+            break;
+    }
+    first = kept < entries.size() ? entries.at(kept).row : row;
+    for (int i = kept; i < entries.size(); ++i)
+        state.space += m_rowHeights.at(entries.at(i).row);
+    entries.resize(kept);
+
+    const int end = bandEnd(first, row);
+    // A divided row is as tall as its cells' content over the pages needs,
+    // and at least as tall as asked.
+    QVector<int> minimums;
+    for (int r = first; r < end; ++r)
+        minimums.append(qMax(0, m_minimumHeights.at(r)));
+    QVector<TableBand::Cell> cells;
+    for (int i = m_firstPlacedOfRow.at(first); i < m_firstPlacedOfRow.at(end); ++i) {
+        const Placed &placed = m_placed.at(i);
+        cells.append(TableBand::Cell{placed.cell, placed.row - first, placed.row + placed.rowSpan - 1 - first,
+                                     placed.rect.left(), placed.rect.width()});
+    }
+    // Header rows that leave less than half a page are not repeated over
+    // the parts of the divided rows: there would be hardly any room left.
+    const bool headers = 2 * headerHeight <= m_pageHeight;
+    const int pageSpace = headers ? m_pageHeight - headerHeight : m_pageHeight;
+    const TableBand band(minimums, cells, state.space, pageSpace, maxPieces - m_pieces.size());
+    const QVector<TableBand::Part> parts = band.parts();
+    for (int k = 0; k < parts.size(); ++k) {
+        // Nothing of the rows on the rest of this page: they begin on the next.
+        if (k == 0 && parts.at(k).cells.isEmpty())
+            continue;
+        if (k > 0)
+            startPiece(state, headers, headerHeight);
+        state.current.entries.append(Entry{-1, int(m_bands.size())});
+        m_bands.append(Band{first, end, parts.at(k)});
+        state.space -= parts.at(k).height;
+    }
+    return end;
+}
+
+QMap<int, QList<int>> Table::rowGroups() const
+{
+    QMap<int, QList<int>> groups;
+    for (int piece = 0; piece < m_pieces.size(); ++piece) {
+        QList<int> rows;
+        for (const Entry &entry : m_pieces.at(piece).entries) {
+            if (entry.row >= 0) {
+                rows.append(entry.row);
+                continue;
+            }
+            const Band &band = m_bands.at(entry.band);
+            for (int row = band.firstRow; row < band.endRow; ++row)
+                rows.append(row);
+        }
+        groups.insert(piece, rows);
+    }
+    return groups;
+}
+
+QList<TableBand::Part> Table::dividedParts(int piece) const
+{
+    QList<TableBand::Part> parts;
+    for (const Entry &entry : m_pieces.value(piece).entries) {
+        if (entry.band >= 0)
+            parts.append(m_bands.at(entry.band).part);
     }
     return parts;
 }
@@ -369,19 +486,73 @@ void Table::paint(QPainter *painter, int const &part)
     if (m_rowCount == 0 || m_columnCount == 0)
         return;
     painter->save();
-    const QList<int> group = m_rowGroups.value(part);
-    if (part > 0) {
-        int headerHeight = 0;
+    const Piece piece = m_pieces.value(part);
+    int y = 0;
+    if (part > 0 && piece.headers) {
         for (int row : qAsConst(m_headerRows)) {
             paintRow(painter, row);
-            headerHeight += m_rowHeights.at(row);
+            y += m_rowHeights.at(row);
         }
-        if (!group.isEmpty())
-            painter->translate(0, headerHeight - m_rowTops.at(group.first()));
     }
-    for (int row : group)
-        paintRow(painter, row);
+    // Whole rows paint at their places in the table, moved once for each run
+    // of them; the parts of divided rows where the piece has got to.
+    int shift = 0;
+    bool run = false;
+    for (const Entry &entry : piece.entries) {
+        if (entry.row < 0 || !run) {
+            const int wanted = entry.row >= 0 ? y - m_rowTops.at(entry.row) : y;
+            if (wanted != shift) {
+                painter->translate(0, wanted - shift);
+                shift = wanted;
+            }
+            run = entry.row >= 0;
+        }
+        if (entry.row >= 0) {
+            paintRow(painter, entry.row);
+            y += m_rowHeights.at(entry.row);
+            continue;
+        }
+        const TableBand::Part &band = m_bands.at(entry.band).part;
+        for (const CellPart &cell : band.cells)
+            cell.cell->paintPart(painter, cell);
+        y += band.height;
+    }
     painter->restore();
+}
+
+QList<int> Table::cuts() const
+{
+    // Between rows that no cell spans; a table in a cell repeats no header rows.
+    QList<int> cuts;
+    const int height = size().height();
+    for (int row = 1; row < m_rowCount; ++row) {
+        bool spanned = false;
+        for (int column = 0; column < m_columnCount && !spanned; ++column) {
+            const int index = gridIndex(row, column);
+            spanned = index >= 0 && index == gridIndex(row - 1, column);
+        }
+        const int top = m_rowTops.at(row);
+        if (!spanned && top > (cuts.isEmpty() ? 0 : cuts.last()) && top < height)
+            cuts.append(top);
+    }
+    return cuts;
+}
+
+void Table::paintRange(QPainter *painter, int const &top, int const &height)
+{
+    if (m_rowCount == 0 || m_columnCount == 0)
+        return;
+    const QTransform origin = painter->worldTransform();
+    painter->translate(0, -top);
+    const bool toEnd = top + height >= size().height();
+    for (int row = 0; row < m_rowCount; ++row) {
+        const int rowTop = m_rowTops.at(row);
+        if (rowTop >= top + height && !toEnd)
+            break;
+        if (rowTop >= top)
+            paintRow(painter, row);
+    }
+    painter->setWorldTransform(origin);
 }
 
 } // namespace Kestrion

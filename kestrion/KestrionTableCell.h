@@ -2,12 +2,15 @@
 
 #include "kestrion_global.h"
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 
 class QPainter;
 
 namespace Kestrion {
+
+struct CellPart;
 
 // A cell of a report table, as the table lays it out and paints it.
 class KESTRION_EXPORT TableCell
@@ -27,6 +30,16 @@ public:
     virtual void paint(QPainter *painter) = 0;
 
     virtual ~TableCell();
+
+    /// Returns the space kept free between the cell's frame and its content.
+    virtual int padding() const = 0;
+    /// Returns the height of the cell's content at its last placement, without padding.
+    virtual int contentHeight() const = 0;
+    /// Returns the heights, from the content's top, at which the content may continue on
+    /// another page: ascending, each above 0 and below the content's height.
+    virtual QList<int> contentCuts() const = 0;
+    /// Paints the cell's share of one page of a row divided over pages.
+    virtual void paintPart(QPainter *painter, CellPart const &part) = 0;
 };
 
 } // namespace Kestrion

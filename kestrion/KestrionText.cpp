@@ -227,6 +227,15 @@ QSize Text::size() const
     return m_rotated ? QSize(height, width) : QSize(width, height);
 }
 
+int Text::lineBottom(int line, int height) const
+{
+    // The last line ends with the block, below its spacing.
+    if (line + 1 >= m_layout->lineCount())
+        return height;
+    const QTextLine each = m_layout->lineAt(line);
+    return int(m_spacingTop + each.y() + each.height());
+}
+
 QList<QSize> Text::split(int const &)
 {
     const QSize whole = size();
@@ -237,14 +246,12 @@ QList<QSize> Text::split(int const &)
 
     // Taller than a whole page: rather than lose the text, cut it between
     // lines into pieces of at most a page each (a single line taller than a
-    // page stays one piece, which the page clips).
+    // page stays one piece, which the page scales down).
     Piece piece;
     for (int i = 0; i < m_layout->lineCount(); ++i) {
         const QTextLine line = m_layout->lineAt(i);
         const int top = int(m_spacingTop + line.y());
-        const int bottom = i + 1 == m_layout->lineCount()
-                               ? whole.height()
-                               : int(m_spacingTop + line.y() + line.height());
+        const int bottom = lineBottom(i, whole.height());
         if (piece.lineCount > 0 && bottom - piece.top > pageHeight) {
             piece.height = top - piece.top;
             m_pieces.append(piece);
@@ -261,37 +268,79 @@ QList<QSize> Text::split(int const &)
     return sizes;
 }
 
+QList<int> Text::cuts() const
+{
+    const QSize whole = size();
+    QList<int> cuts;
+    // A turned text runs up the page: it has no line to cut between.
+    if (m_rotated)
+        return cuts;
+    for (int i = 0; i + 1 < m_layout->lineCount(); ++i) {
+        const int cut = lineBottom(i, whole.height());
+        if (cut > (cuts.isEmpty() ? 0 : cuts.last()) && cut < whole.height())
+            cuts.append(cut);
+    }
+    return cuts;
+}
+
 void Text::paint(QPainter *painter, int const &part)
 {
     const QSize s = size();
-    const bool pieceOnly = part >= 0 && part < m_pieces.size() && m_pieces.size() > 1;
-    if (!pieceOnly && !m_rotated) {
+    if (part >= 0 && part < m_pieces.size() && m_pieces.size() > 1)
+        paintPiece(painter, s, m_pieces.at(part));
+    else if (m_rotated)
+        paintTurned(painter, s);
+    else
         paintLine(painter, s);
+}
+
+void Text::paintRange(QPainter *painter, int const &top, int const &height)
+{
+    const QSize s = size();
+    if (m_rotated || (top <= 0 && height >= s.height())) {
+        paint(painter, -1);
         return;
     }
-    const Piece piece = pieceOnly ? m_pieces.at(part) : Piece{0, s.height(), 0, m_layout->lineCount()};
-
-    painter->save();
-    if (pieceOnly) {
-        painter->translate(0, -piece.top);
-        painter->setClipRect(QRect(0, piece.top, s.width(), piece.height), Qt::IntersectClip);
+    // The lines that end inside the range: the range runs from one cut to another.
+    Piece piece{top, height, 0, 0};
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const int bottom = lineBottom(i, s.height());
+        if (bottom <= top) {
+            piece.firstLine = i + 1;
+            continue;
+        }
+        if (bottom > top + height)
+            break;
+        ++piece.lineCount;
     }
+    paintPiece(painter, s, piece);
+}
+
+void Text::paintPiece(QPainter *painter, QSize const &s, Piece const &piece) const
+{
+    painter->save();
+    painter->translate(0, -piece.top);
+    painter->setClipRect(QRect(0, piece.top, s.width(), piece.height), Qt::IntersectClip);
     paintBox(painter, s);
     painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
     painter->translate(m_spacingLeft, m_spacingTop);
-    if (m_rotated) {
-        painter->translate(0, s.height());
-        painter->rotate(-90);
-    }
-    if (pieceOnly) {
-        // Only the piece's own lines: a text of many pages is not drawn whole on each.
-        // A page number can change the lines since the split: stay inside them.
-        const int end = qMin(piece.firstLine + piece.lineCount, m_layout->lineCount());
-        for (int i = piece.firstLine; i < end; ++i)
-            m_layout->lineAt(i).draw(painter, QPointF(0, 0));
-    } else {
-        m_layout->draw(painter, QPointF(0, 0));
-    }
+    // Only the piece's own lines: a text of many pages is not drawn whole on each.
+    // A page number can change the lines since the split: stay inside them.
+    const int end = qMin(piece.firstLine + piece.lineCount, m_layout->lineCount());
+    for (int i = piece.firstLine; i < end; ++i)
+        m_layout->lineAt(i).draw(painter, QPointF(0, 0));
+    painter->restore();
+}
+
+void Text::paintTurned(QPainter *painter, QSize const &s) const
+{
+    painter->save();
+    paintBox(painter, s);
+    painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
+    painter->translate(m_spacingLeft, m_spacingTop);
+    painter->translate(0, s.height());
+    painter->rotate(-90);
+    m_layout->draw(painter, QPointF(0, 0));
     painter->restore();
 }
 

@@ -67,10 +67,17 @@ public:
     QSize size() const override;
     void setSize(QSize const &available) override;
     void paint(QPainter *painter, int const &part) override;
+    QList<int> cuts() const override;
+    void paintRange(QPainter *painter, int const &top, int const &height) override;
 
 private:
+    struct Piece;
+
     void layout() const;
+    int lineBottom(int line, int height) const;
     void paintLine(QPainter *painter, QSize const &s) const;
+    void paintPiece(QPainter *painter, QSize const &s, Piece const &piece) const;
+    void paintTurned(QPainter *painter, QSize const &s) const;
     void paintBox(QPainter *painter, QSize const &s) const;
     void updateLineWidth();
 
@@ -95,8 +102,9 @@ private:
 
     QSize m_available{-1, -1};
     mutable int m_naturalWidth = -1;
-    // A piece of a text taller than a whole page: where it starts in the
-    // block, how high it is and which lines it shows.
+    // A piece of a text taller than a whole page, or of a text in a table
+    // row divided over pages: where it starts in the block, how high it is
+    // and which lines it shows.
     struct Piece
     {
         int top = 0;

@@ -37,6 +37,7 @@ public:
     void paint(QPainter *painter, int const &part) override
     {
         painted.append({m_page, part, int(painter->transform().dy())});
+        scales.append(painter->transform().m22());
     }
 
     struct Paint
@@ -50,6 +51,7 @@ public:
         }
     };
     QList<Paint> painted;
+    QList<qreal> scales;
 
 private:
     int m_height;
@@ -102,6 +104,7 @@ private slots:
     void oversizeTextIsCutBetweenLines();
     void noBodyLaysOutNothing_data();
     void noBodyLaysOutNothing();
+    void blocksBeforeAnySizeWaitForIt();
     void breaks_data();
     void breaks();
     void emptyImageIsPlaced();
@@ -143,24 +146,23 @@ void TestFrames::piecesGoOnTheFollowingPages()
 
 void TestFrames::oversizeBlockGetsAPageOfItsOwn()
 {
+    // Taller than a page and never cut (a picture): a page of its own,
+    // shown a third as high.
     Content content;
     content.setSpacing(0);
     auto *big = new Box(300);
     content.setBlocks({new Box(20), big, new Box(20)});
-    QTest::ignoreMessage(QtDebugMsg, ignored);
-    QTest::ignoreMessage(QtDebugMsg, "100 300");
     content.setSize(QSize(100, 100));
     QCOMPARE(pagesOf(content), (QList<QList<int>>{{20}, {100}, {20}}));
-    QVERIFY(content.parts().at(1).clipped);
+    QCOMPARE(content.parts().at(1).scale, 1.0 / 3);
     paintAll(content);
-    QCOMPARE(big->painted.size(), 1);
+    QCOMPARE(big->painted, (QList<Box::Paint>{{2, 0, 0}}));
+    QCOMPARE(big->scales, QList<qreal>{1.0 / 3});
 
     // At the top of the first page it takes that page, leaving none empty.
     Content top;
     top.setSpacing(5);
     top.setBlocks({new Box(300), new Box(20)});
-    QTest::ignoreMessage(QtDebugMsg, ignored);
-    QTest::ignoreMessage(QtDebugMsg, "100 300");
     top.setSize(QSize(100, 100));
     QCOMPARE(pagesOf(top), (QList<QList<int>>{{100}, {20}}));
 }
@@ -180,7 +182,7 @@ void TestFrames::oversizeTextIsCutBetweenLines()
     QVERIFY(content.pageCount() > 3);
     int total = 0;
     for (const PagePart &part : content.parts()) {
-        QVERIFY(!part.clipped);
+        QCOMPARE(part.scale, 1.0);
         QVERIFY(part.height <= 120);
         total += part.height;
     }
@@ -199,10 +201,33 @@ void TestFrames::noBodyLaysOutNothing()
     QFETCH(int, body);
     Content content;
     content.setBlocks({new Box(20), new Box(20, {10, 10})});
+    QTest::ignoreMessage(QtDebugMsg, ignored);
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("%1 20").arg(body)));
     content.setSize(QSize(100, body));
     QCOMPARE(content.pageCount(), 0);
     QVERIFY(content.parts().isEmpty());
     paintAll(content);
+}
+
+void TestFrames::blocksBeforeAnySizeWaitForIt()
+{
+    // The report hands the content its blocks before it knows the page:
+    // nothing is laid out at no width, and nothing is logged as left out.
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); });
+    Content content;
+    auto *first = new Box(20);
+    content.setBlocks({first, new Box(20)});
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(first->size().width(), -1);
+    QCOMPARE(content.pageCount(), 0);
+
+    content.setSize(QSize(100, 100));
+    QCOMPARE(first->size().width(), 100);
+    QCOMPARE(pagesOf(content), (QList<QList<int>>{{20, 20}}));
 }
 
 void TestFrames::breaks_data()

@@ -52,6 +52,8 @@ private slots:
     void ampersands();
     void valueSyntax();
     void paragraphLinesBecomeBlocks();
+    void longLinesContinueInFurtherBlocks_data();
+    void longLinesContinueInFurtherBlocks();
     void styleDefaults();
     void styleDefaultsReachNestedBlocksButNotRowsOrCells();
     void styleDefaultsBecomeAttributesOfRichText();
@@ -110,6 +112,35 @@ void TestMarkupReader::paragraphLinesBecomeBlocks()
     QCOMPARE(read.at<Text>(2)->text(), QStringLiteral("third"));
     for (int i = 0; i < 3; ++i)
         QVERIFY(read.at<Text>(i)->isBold());
+}
+
+void TestMarkupReader::longLinesContinueInFurtherBlocks_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("lengths");
+    // A block holds up to 50,000 characters; a longer line goes on in the
+    // next block after its last space within them, a word without spaces in
+    // blocks of 5,000 until the rest fits in one.
+    QTest::newRow("up to the limit") << QString(50000, QLatin1Char('x')) << QList<int>{50000};
+    QTest::newRow("words") << QStringLiteral("słowo ").repeated(10000) << QList<int>{49998, 10002};
+    QTest::newRow("one long word") << QString(12000, QLatin1Char('x')) + QString(50000, QLatin1Char('y'))
+                                   << QList<int>{5000, 5000, 5000, 47000};
+}
+
+void TestMarkupReader::longLinesContinueInFurtherBlocks()
+{
+    QFETCH(QString, line);
+    QFETCH(QList<int>, lengths);
+    Read read(report(QStringLiteral("<p>%1</p><p>dalej</p>").arg(line)));
+    QString joined;
+    QList<int> blockLengths;
+    for (int i = 0; i + 1 < read.blocks.size(); ++i) {
+        joined += read.at<Text>(i)->text();
+        blockLengths.append(int(read.at<Text>(i)->text().size()));
+    }
+    QCOMPARE(blockLengths, lengths);
+    QCOMPARE(joined, line);
+    QCOMPARE(read.at<Text>(int(read.blocks.size()) - 1)->text(), QStringLiteral("dalej"));
 }
 
 void TestMarkupReader::styleDefaults()

@@ -3,7 +3,10 @@
 #include "KestrionContent.h"
 #include "KestrionFrameInterface.h"
 #include "KestrionReport.h"
+#include "ToolOutput.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -59,20 +62,40 @@ QString pdfPageText(const QString &file, int page)
                                              QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
 }
 
-// The vertical middle, in points from the top, of the first word on a page that contains text.
-double wordTop(const QString &bbox, int page, const QString &text)
+// The top, in points, of the highest word on a page that contains text; -1 when there is none.
+double topmostWord(const QString &bbox, int page, const QString &text)
 {
     const QStringList pages = bbox.split(QStringLiteral("<page "));
     if (page >= pages.size())
         return -1;
     const QRegularExpression word(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
                                                  "yMax=\"[\\d.]+\">([^<]*)</word>"));
+    double top = -1;
     for (auto it = word.globalMatch(pages.at(page)); it.hasNext();) {
         const auto match = it.next();
-        if (match.captured(2).contains(text))
-            return match.captured(1).toDouble();
+        if (match.captured(2).contains(text) && (top < 0 || match.captured(1).toDouble() < top))
+            top = match.captured(1).toDouble();
     }
-    return -1;
+    return top;
+}
+
+// Words numbered in order from 1, "alfa0001 alfa0002 ...".
+QString numberedWords(const QString &stem, int count)
+{
+    QStringList words;
+    for (int i = 1; i <= count; ++i)
+        words.append(stem + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+    return words.join(QLatin1Char(' '));
+}
+
+// The numbers of the words of a stem, in the order a text holds them.
+QList<int> wordNumbers(const QString &text, const QString &stem)
+{
+    QList<int> numbers;
+    const QRegularExpression word(QStringLiteral("\\b%1(\\d{4})\\b").arg(stem));
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        numbers.append(it.next().captured(1).toInt());
+    return numbers;
 }
 
 QString longTable(int rows)
@@ -104,9 +127,14 @@ private slots:
     void pageNumbersRestartAndSecondContentStartsANewSheet();
     void oversizeHeaderDoesNotBlankThePrintout();
     void printingTwicePaginatesForEachPrinter();
+    void tallTableRowPrintsEveryWord_data();
+    void tallTableRowPrintsEveryWord();
+    void pictureTallerThanThePageIsScaledIntoIt_data();
+    void pictureTallerThanThePageIsScaledIntoIt();
 
 private:
-    QString pdf(Report &report, const QString &name, QPageSize::PageSizeId size = QPageSize::A4);
+    QString pdf(Report &report, const QString &name, QPageSize::PageSizeId size = QPageSize::A4,
+                QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
     QTemporaryDir m_dir;
     bool m_poppler = false;
@@ -119,13 +147,15 @@ void TestReport::initTestCase()
                 && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-QString TestReport::pdf(Report &report, const QString &name, QPageSize::PageSizeId size)
+QString TestReport::pdf(Report &report, const QString &name, QPageSize::PageSizeId size,
+                        QPageLayout::Orientation orientation)
 {
     const QString file = m_dir.filePath(name);
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setPageSize(QPageSize(size));
+    printer.setPageOrientation(orientation);
     printer.setPageMargins(QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
     report.print(&printer, true);
     return file;
@@ -277,9 +307,9 @@ void TestReport::pdfPagesHeaderFooterAndRepeatedTableHeader()
     // Where the geometry puts them: A4 is 842 points high, margins 4 mm
     // (11.3 points); the header at the top, the footer at the bottom.
     const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const double header = wordTop(bbox, 1, QStringLiteral("Nagłówek"));
-    const double title = wordTop(bbox, 1, QStringLiteral("Karta"));
-    const double footer = wordTop(bbox, 1, QStringLiteral("Strona"));
+    const double header = topmostWord(bbox, 1, QStringLiteral("Nagłówek"));
+    const double title = topmostWord(bbox, 1, QStringLiteral("Karta"));
+    const double footer = topmostWord(bbox, 1, QStringLiteral("Strona"));
     QVERIFY2(header > 11 && header < 20, qPrintable(QString::number(header)));
     QVERIFY(title > header + 5 && title < 45);
     QVERIFY2(footer > 800 && footer < 831, qPrintable(QString::number(footer)));
@@ -333,6 +363,154 @@ void TestReport::printingTwicePaginatesForEachPrinter()
     const QString again = pdf(report, QStringLiteral("a4-again.pdf"));
     QCOMPARE(pdfPages(again), a4);
     QVERIFY(pdfPageText(again, a4).contains(QStringLiteral("wiersz 40")));
+}
+
+void TestReport::tallTableRowPrintsEveryWord_data()
+{
+    QTest::addColumn<QList<int>>("words");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("pages");
+    // A cell of the whole width of A4 holds about 1,000 of the numbered
+    // words a page (6,000 are more than one text line of the markup holds);
+    // beside another cell, two thirds of that.
+    QTest::newRow("1.5 pages") << QList<int>{1500} << false << 2;
+    QTest::newRow("3 pages") << QList<int>{3000} << false << 3;
+    QTest::newRow("6 pages") << QList<int>{6000} << false << 6;
+    QTest::newRow("beside a short cell") << QList<int>{2000, 3} << false << 3;
+    QTest::newRow("two of different lengths") << QList<int>{2000, 1000} << false << 3;
+    QTest::newRow("landscape") << QList<int>{3000} << true << 3;
+}
+
+void TestReport::tallTableRowPrintsEveryWord()
+{
+    if (!m_poppler)
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
+    QFETCH(QList<int>, words);
+    QFETCH(bool, landscape);
+    QFETCH(int, pages);
+    const QStringList stems{QStringLiteral("alfa"), QStringLiteral("beta")};
+    QString header;
+    QString tall;
+    QString after;
+    // Beside another cell the first one takes two thirds of the width.
+    const QString width = words.size() > 1 ? QStringLiteral(" width=\"65%\"") : QString();
+    for (int cell = 0; cell < words.size(); ++cell) {
+        header += QStringLiteral("<td%1><p bold=\"1\">Nagłówek</p></td>").arg(cell == 0 ? width : QString());
+        tall += QStringLiteral("<td><p>%1</p></td>").arg(numberedWords(stems.at(cell), words.at(cell)));
+        after += cell == 0 ? QStringLiteral("<td><p>Wiersz po decyzjach</p></td>") : QStringLiteral("<td><p>-</p></td>");
+    }
+    Report report;
+    report.setContent(envelope(QStringLiteral("<h1>Decyzje</h1><table><tr header=\"1\">%1</tr><tr>%2</tr>"
+                                              "<tr>%3</tr></table><p>Koniec</p>")
+                                   .arg(header, tall, after)));
+    const QString file = pdf(report, QStringLiteral("tall.pdf"), QPageSize::A4,
+                             landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QCOMPARE(ToolOutput::landscape(file), landscape);
+    const int printed = pdfPages(file);
+    QVERIFY2(printed >= pages && printed <= pages + 1, qPrintable(QString::number(printed)));
+
+    // Every word once and in order; the row after the tall one after all of them.
+    const QString text = ToolOutput::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file,
+                                                                        QStringLiteral("-")});
+    qsizetype last = 0;
+    for (int cell = 0; cell < words.size(); ++cell) {
+        QList<int> expected;
+        for (int i = 1; i <= words.at(cell); ++i)
+            expected.append(i);
+        QCOMPARE(wordNumbers(text, stems.at(cell)), expected);
+        const QString lastWord = stems.at(cell) + QStringLiteral("%1").arg(words.at(cell), 4, 10, QLatin1Char('0'));
+        last = qMax(last, text.lastIndexOf(lastWord));
+    }
+    QCOMPARE(text.count(QStringLiteral("Wiersz po decyzjach")), 1);
+    QVERIFY(text.indexOf(QStringLiteral("Wiersz po decyzjach")) > last);
+    QVERIFY(ToolOutput::inOrder(text, {QStringLiteral("Decyzje"), QStringLiteral("Nagłówek"),
+                                       QStringLiteral("alfa0001"), QStringLiteral("Wiersz po decyzjach"),
+                                       QStringLiteral("Koniec")}));
+
+    // The header row at the top of every page the table continues on,
+    // above the words of the tall row.
+    const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    for (int page = 2; page <= printed; ++page) {
+        const double top = topmostWord(bbox, page, QStringLiteral("Nagłówek"));
+        if (top < 0 && topmostWord(bbox, page, QStringLiteral("Koniec")) >= 0
+            && topmostWord(bbox, page, stems.first()) < 0)
+            continue; // the paragraph after the table alone
+        QVERIFY2(top > 11 && top < 25, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(top)));
+        for (int cell = 0; cell < words.size(); ++cell) {
+            const double word = topmostWord(bbox, page, stems.at(cell));
+            QVERIFY(word < 0 || word > top);
+        }
+    }
+}
+
+void TestReport::pictureTallerThanThePageIsScaledIntoIt_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    // A page of 300: the picture alone fills it; in a cell, within the padding of 5.
+    QTest::newRow("alone") << "<image src=\"%1\"/>" << 0 << 299;
+    QTest::newRow("in a cell") << "<table><tr><td><image src=\"%1\"/></td><td><p>obok</p></td></tr></table>" << 5
+                               << 294;
+    QTest::newRow("in a cell under a header row")
+        << "<table><tr header=\"1\"><td><p>a</p></td><td><p>b</p></td></tr>"
+           "<tr><td><image src=\"%1\"/></td><td><p>obok</p></td></tr></table>"
+        << -1 << 294;
+}
+
+void TestReport::pictureTallerThanThePageIsScaledIntoIt()
+{
+    QFETCH(QString, content);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    // 40 by 2000, blue with a red foot: the foot shows when it is not cut off.
+    const QString file = m_dir.filePath(QStringLiteral("tall.png"));
+    QImage picture(40, 2000, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter foot(&picture);
+    foot.fillRect(0, 1900, 40, 100, Qt::red);
+    foot.end();
+    QVERIFY(picture.save(file));
+
+    Report report;
+    report.setContent(QStringLiteral("<report><content>%1<p>dalej</p></content></report>").arg(content.arg(file)));
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QList<QImage> sheets;
+    QPainter painter(&page);
+    report.paint(&painter, page.size(), [&] {
+        sheets.append(page.copy());
+        page.fill(Qt::white);
+    });
+    painter.end();
+    sheets.append(page);
+
+    // The picture on one sheet, as high as the page allows and narrower
+    // as much, its foot included.
+    int first = -1;
+    int last = -1;
+    int right = -1;
+    bool red = false;
+    const QImage &sheet = sheets.first();
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            const bool isBlue = qBlue(pixel) > 200 && qRed(pixel) < 80 && qGreen(pixel) < 80;
+            const bool isRed = qRed(pixel) > 200 && qBlue(pixel) < 80 && qGreen(pixel) < 80;
+            if (!isBlue && !isRed)
+                continue;
+            red = red || isRed;
+            first = first < 0 ? y : first;
+            last = y;
+            right = qMax(right, x);
+        }
+    }
+    QVERIFY(red);
+    if (top >= 0)
+        QCOMPARE(first, top);
+    QVERIFY2(qAbs(last - bottom) <= 1, qPrintable(QString::number(last)));
+    QVERIFY2(right < 20, qPrintable(QString::number(right)));
+    QVERIFY(sheets.size() <= 2);
 }
 
 VESTRANO_TEST_MAIN(TestReport)

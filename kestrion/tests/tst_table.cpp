@@ -4,6 +4,7 @@
 #include "KestrionCheck.h"
 #include "KestrionTable.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -26,6 +27,7 @@ struct CellSpec
     double border = 1;
     bool checked = false;
     bool empty = false;
+    int boxes = 1; // stacked one under another
 };
 
 BlockCell *makeCell(const CellSpec &shape)
@@ -39,10 +41,14 @@ BlockCell *makeCell(const CellSpec &shape)
     cell->setPadding(shape.empty ? 0 : 5);
     cell->setBackgroundColor(shape.background);
     if (!shape.empty) {
-        auto *check = new Check;
-        check->setBoxSize(shape.side);
-        check->setChecked(shape.checked);
-        cell->setBlocks({check});
+        QList<BlockInterface *> blocks;
+        for (int i = 0; i < shape.boxes; ++i) {
+            auto *check = new Check;
+            check->setBoxSize(shape.side);
+            check->setChecked(shape.checked);
+            blocks.append(check);
+        }
+        cell->setBlocks(blocks);
     }
     return cell;
 }
@@ -88,6 +94,56 @@ QList<TableRow> headedRows()
     return rows;
 }
 
+// A table of check-box stacks: a red header row of boxes of side headerSide,
+// then one row per list, a cell per count of boxes of side 20 (each box a
+// piece of content 20 high, a cell 10 higher than its boxes).
+QList<TableRow> boxRows(const QList<QList<int>> &rows, int headerSide)
+{
+    QList<TableRow> result;
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<CellSpec> cells;
+        for (int count : rows.at(r)) {
+            CellSpec shape;
+            shape.boxes = count;
+            if (r == 0) {
+                shape.side = headerSide;
+                shape.background = Qt::red;
+            }
+            cells.append(shape);
+        }
+        result.append(row(cells, r == 0));
+    }
+    return result;
+}
+
+// What every split keeps: piece 0 within the space left and every later one
+// within a page; in every part of divided rows, each cell's frame inside the
+// part and its content inside the frame; and each divided cell's content
+// shown whole, once and in order over the pieces.
+void verifyPieces(const Table &table, const QList<QSize> &pieces, int spaceLeft, int pageHeight)
+{
+    QVERIFY(!pieces.isEmpty());
+    QVERIFY2(pieces.first().height() <= spaceLeft, qPrintable(QString::number(pieces.first().height())));
+    for (const QSize &piece : pieces)
+        QVERIFY2(piece.height() <= pageHeight, qPrintable(QString::number(piece.height())));
+    QHash<TableCell *, int> shownUpTo;
+    for (int piece = 0; piece < pieces.size(); ++piece) {
+        for (const TableBand::Part &part : table.dividedParts(piece)) {
+            for (const CellPart &cell : part.cells) {
+                QVERIFY(cell.frame.top() >= 0 && cell.frame.top() + cell.frame.height() <= part.height);
+                if (cell.height == 0)
+                    continue;
+                const int padding = cell.cell->padding();
+                QVERIFY(2 * padding + int(cell.height * cell.scale) <= cell.frame.height());
+                QCOMPARE(cell.top, shownUpTo.value(cell.cell));
+                shownUpTo[cell.cell] = cell.top + cell.height;
+            }
+        }
+    }
+    for (auto it = shownUpTo.cbegin(); it != shownUpTo.cend(); ++it)
+        QCOMPARE(it.value(), it.key()->contentHeight());
+}
+
 } // namespace
 
 class TestTable : public QObject
@@ -104,7 +160,13 @@ private slots:
     void headerRowsRepeatOnEveryPiece();
     void headerRowsCountOnceWhenTheFirstRowDoesNotFit();
     void rowSpanMovesAsOne();
-    void tallRowFormsAPieceOfItsOwn();
+    void tallRowContinuesOnTheFollowingPieces_data();
+    void tallRowContinuesOnTheFollowingPieces();
+    void contentTallerThanAPageIsShownSmaller();
+    void rowBeginsOnTheNextPageWhenOneOfItsCellsCannotBeginHere();
+    void spanningCellDividesWithItsRows();
+    void shortRowInsideDividedRowsIsKeptWhole();
+    void tableInACellIsCutBetweenItsRows();
     void layoutForgetsTheLastSplit();
     void border_data();
     void border();
@@ -270,14 +332,197 @@ void TestTable::rowSpanMovesAsOne()
     QCOMPARE(table.rowGroups().value(1), (QList<int>{1, 2, 3}));
 }
 
-void TestTable::tallRowFormsAPieceOfItsOwn()
+void TestTable::tallRowContinuesOnTheFollowingPieces_data()
 {
-    CellSpec tall;
-    tall.side = 300;
+    QTest::addColumn<QList<QList<int>>>("rows");
+    QTest::addColumn<int>("headerSide");
+    QTest::addColumn<int>("spaceLeft");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<bool>("headerRepeated");
+    // Pages of 100: under the header row of 30, 70 for a part of the divided
+    // row, which shows up to 3 boxes below its padding.
+    QTest::newRow("one tall cell between two rows")
+        << QList<QList<int>>{{1}, {1}, {12}, {1}} << 20 << 100 << QList<int>{100, 100, 100, 100, 80, 60} << true;
+    QTest::newRow("a tall cell beside a short one")
+        << QList<QList<int>>{{1, 1}, {12, 1}, {1, 1}} << 20 << 100 << QList<int>{100, 100, 100, 100, 60} << true;
+    QTest::newRow("two tall cells of different lengths")
+        << QList<QList<int>>{{1, 1}, {12, 20}, {1, 1}} << 20 << 100
+        << QList<int>{100, 100, 100, 100, 100, 100, 80, 60} << true;
+    // Not one box fits in the 10 left under the header: the row and its
+    // header begin on the next page.
+    QTest::newRow("at the foot of a page")
+        << QList<QList<int>>{{1}, {12}, {1}} << 20 << 40 << QList<int>{0, 100, 100, 100, 100, 60} << true;
+    // A header of 60 leaves too little of a page: the parts go without it.
+    QTest::newRow("a header row over half a page")
+        << QList<QList<int>>{{1}, {12}} << 50 << 100 << QList<int>{100, 100, 100, 70} << false;
+}
+
+void TestTable::tallRowContinuesOnTheFollowingPieces()
+{
+    QFETCH(QList<QList<int>>, rows);
+    QFETCH(int, headerSide);
+    QFETCH(int, spaceLeft);
+    QFETCH(QList<int>, pieces);
+    QFETCH(bool, headerRepeated);
     Table table;
-    table.setRows({row({CellSpec()}), row({tall}), row({CellSpec()})});
-    table.setSize(QSize(400, 100));
-    QCOMPARE(table.split(100), (QList<QSize>{QSize(400, 30), QSize(400, 310), QSize(400, 30)}));
+    table.setRows(boxRows(rows, headerSide));
+    table.setSize(QSize(200, 100));
+    const QList<QSize> split = table.split(spaceLeft);
+    QList<int> heights;
+    for (const QSize &piece : split)
+        heights.append(piece.height());
+    QCOMPARE(heights, pieces);
+    verifyPieces(table, split, spaceLeft, 100);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Each later piece begins with the red header row, or straight with the
+    // divided row's frame when the header is not repeated.
+    for (int piece = 1; piece < split.size(); ++piece) {
+        const QImage image = painted(table, piece, 200, 100);
+        QCOMPARE(image.pixel(10, 10) == qRgb(255, 0, 0), headerRepeated);
+    }
+    // The last row comes after the divided one, whole.
+    const QMap<int, QList<int>> groups = table.rowGroups();
+    if (rows.size() > 2) {
+        QCOMPARE(groups.last().last(), rows.size() - 1);
+        QVERIFY(table.dividedParts(split.size() - 1).isEmpty());
+    }
+}
+
+void TestTable::contentTallerThanAPageIsShownSmaller()
+{
+    // A box of 150 in a cell on a page of 100: there is room for 90.
+    CellSpec big;
+    big.side = 150;
+    Table table;
+    table.setRows({row({big})});
+    table.setSize(QSize(200, 100));
+    const QList<QSize> pieces = table.split(100);
+    QCOMPARE(pieces, QList<QSize>{QSize(200, 100)});
+    verifyPieces(table, pieces, 100, 100);
+    const QList<TableBand::Part> parts = table.dividedParts(0);
+    QCOMPARE(parts.size(), 1);
+    QCOMPARE(parts.first().cells.first().scale, 0.6);
+
+    // The box's outline (a thinner line, drawn grey) runs from 5 to 95, within the page.
+    const QImage image = painted(table, 0, 200, 100);
+    QVERIFY(qGray(image.pixel(50, 5)) < 128);
+    QVERIFY(qGray(image.pixel(50, 95)) < 128);
+    QCOMPARE(image.pixel(50, 97), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(97, 50), qRgb(255, 255, 255));
+}
+
+void TestTable::rowBeginsOnTheNextPageWhenOneOfItsCellsCannotBeginHere()
+{
+    // Twelve boxes beside a box of 150, with 50 left on the page: two of the
+    // twelve would fit, the big box not; the row begins on the next page,
+    // the big box shown smaller there.
+    CellSpec twelve;
+    twelve.boxes = 12;
+    CellSpec big;
+    big.side = 150;
+    Table table;
+    const QList<TableRow> rows{row({twelve, big})};
+    table.setRows(rows);
+    table.setSize(QSize(200, 100));
+    const QList<QSize> pieces = table.split(50);
+    QCOMPARE(pieces, (QList<QSize>{QSize(200, 0), QSize(200, 100), QSize(200, 100), QSize(200, 90)}));
+    verifyPieces(table, pieces, 50, 100);
+    const QList<CellPart> first = table.dividedParts(1).first().cells;
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(first.at(0).top, 0);
+    QCOMPARE(first.at(0).height, 80);
+    QCOMPARE(first.at(1).scale, 0.6);
+}
+
+void TestTable::spanningCellDividesWithItsRows()
+{
+    // 12 boxes spanning two rows beside a box in each: 250 over rows of 125.
+    CellSpec spanning;
+    spanning.boxes = 12;
+    spanning.rowSpan = 2;
+    Table table;
+    const QList<TableRow> rows{row({spanning, CellSpec()}), row({CellSpec()}), row({CellSpec(), CellSpec()})};
+    table.setRows(rows);
+    table.setSize(QSize(200, 100));
+    QCOMPARE(table.rowHeights(), (QList<int>{125, 125, 30}));
+    const QList<QSize> pieces = table.split(100);
+    // The spanning cell shows 4 boxes a page; the row under the divided
+    // rows does not fit in the 10 left on the third page.
+    QCOMPARE(pieces, (QList<QSize>{QSize(200, 100), QSize(200, 100), QSize(200, 90), QSize(200, 30)}));
+    verifyPieces(table, pieces, 100, 100);
+    QCOMPARE(table.rowGroups().value(2), (QList<int>{0, 1}));
+    QCOMPARE(table.rowGroups().value(3), (QList<int>{2}));
+    QVERIFY(table.dividedParts(3).isEmpty());
+
+    // On the first page the second row's cell begins under the first's.
+    const QList<CellPart> first = table.dividedParts(0).first().cells;
+    QCOMPARE(first.size(), 3);
+    QCOMPARE(first.at(1).frame, QRect(30, 0, 30, 30));
+    QCOMPARE(first.at(2).frame, QRect(30, 30, 30, 70));
+}
+
+void TestTable::shortRowInsideDividedRowsIsKeptWhole()
+{
+    // A cell of 14 boxes spanning three rows; beside it one box, then a row
+    // of four boxes (90 high) that does not fit under it on the first page,
+    // then one box that does not fit under those on the second.
+    CellSpec spanning;
+    spanning.boxes = 14;
+    spanning.rowSpan = 3;
+    CellSpec four;
+    four.boxes = 4;
+    Table table;
+    const QList<TableRow> rows{row({spanning, CellSpec()}), row({four}), row({CellSpec()})};
+    table.setRows(rows);
+    table.setSize(QSize(200, 100));
+    const QList<QSize> pieces = table.split(100);
+    QCOMPARE(pieces, (QList<QSize>{QSize(200, 100), QSize(200, 100), QSize(200, 100), QSize(200, 50)}));
+    verifyPieces(table, pieces, 100, 100);
+    if (QTest::currentTestFailed())
+        return;
+
+    const auto partOf = [&table](int piece, TableCell *cell) {
+        for (const CellPart &part : table.dividedParts(piece).first().cells) {
+            if (part.cell == cell)
+                return part;
+        }
+        return CellPart();
+    };
+    // The box beside the spanning cell has its frame down to the foot of the first page.
+    QCOMPARE(partOf(0, rows.at(0).cells.at(1)).frame, QRect(30, 0, 30, 100));
+    QVERIFY(!partOf(0, rows.at(1).cells.at(0)).cell);
+    // It stands whole on the second page; its frame reaches down to the next row, on the third.
+    const CellPart whole = partOf(1, rows.at(1).cells.at(0));
+    QCOMPARE(whole.frame, QRect(30, 0, 30, 100));
+    QCOMPARE(whole.top, 0);
+    QCOMPARE(whole.height, 80);
+    QCOMPARE(partOf(2, rows.at(2).cells.at(0)).frame, QRect(30, 0, 30, 100));
+}
+
+void TestTable::tableInACellIsCutBetweenItsRows()
+{
+    // An inner table of ten rows of 30 in a cell on pages of 100: cut only
+    // between its rows, so that no inner row is split.
+    auto *inner = new Table;
+    QList<TableRow> innerRows;
+    for (int i = 0; i < 10; ++i)
+        innerRows.append(row({CellSpec()}));
+    inner->setRows(innerRows);
+    auto *cell = new BlockCell;
+    cell->setBlocks({inner});
+    Table table;
+    table.setRows({TableRow{{cell}, false}});
+    table.setSize(QSize(200, 100));
+    const QList<QSize> pieces = table.split(100);
+    verifyPieces(table, pieces, 100, 100);
+    QCOMPARE(inner->cuts(), (QList<int>{30, 60, 90, 120, 150, 180, 210, 240, 270}));
+    for (int piece = 0; piece < pieces.size(); ++piece) {
+        for (const CellPart &part : table.dividedParts(piece).first().cells)
+            QCOMPARE(part.top % 30, 0);
+    }
+    QCOMPARE(pieces.size(), 4);
 }
 
 void TestTable::layoutForgetsTheLastSplit()
