@@ -6,6 +6,7 @@
 #include "users/Users.h"
 
 #include "DataDirectory.h"
+#include "ImportRecovery.h"
 #include "Settings.h"
 
 #include <QApplication>
@@ -45,6 +46,10 @@ int Startup::runPass(int &argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/vestrano.png")));
 
     DataDirectory::prepare();
+    // An import of the backup program that a stop cut short is finished or
+    // undone before any database is opened.
+    if (!ImportRecovery::run())
+        return 0;
 
     Settings settings;
     if (!chooseUser(settings))
