@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -40,6 +41,28 @@ struct Archived
     qint64 rows = -1;
     qint64 committed = -2;
 };
+
+const QString UserDatabase = QStringLiteral("databases/user_1.db");
+
+// Enters the one user of the tests and opens a connection of the name to its
+// database, running the statements; false when one fails.
+bool openUserDatabase(const QString &connection, const QStringList &statements)
+{
+    BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"), UserDatabase);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    database.setDatabaseName(UserDatabase);
+    if (!database.open())
+        return false;
+    QSqlQuery query(database);
+    return std::all_of(statements.cbegin(), statements.cend(),
+                       [&query](const QString &statement) { return run(query, statement); });
+}
+
+void closeDatabase(const QString &connection)
+{
+    QSqlDatabase::database(connection, false).close();
+    QSqlDatabase::removeDatabase(connection);
+}
 
 Archived inspect(const QString &path)
 {
@@ -154,25 +177,16 @@ private slots:
     // fast another connection writes meanwhile.
     void snapshotWhileWritten()
     {
-        const QString path = QStringLiteral("databases/user_1.db");
-        BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"), path);
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                              QStringLiteral("setup"));
-            database.setDatabaseName(path);
-            QVERIFY(database.open());
-            QSqlQuery query(database);
-            QVERIFY(run(query, QStringLiteral("CREATE TABLE wpisy(dane BLOB)")));
-            QVERIFY(run(query, QStringLiteral("CREATE TABLE stan(n INTEGER)")));
-            QVERIFY(run(query, QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL "
-                                              "SELECT i + 1 FROM k WHERE i < 3000) "
-                                              "INSERT INTO wpisy SELECT randomblob(1000) FROM k")));
-            QVERIFY(run(query, QStringLiteral("INSERT INTO stan VALUES(3000)")));
-            database.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+        QVERIFY(openUserDatabase(QStringLiteral("setup"),
+                                 { QStringLiteral("CREATE TABLE wpisy(dane BLOB)"),
+                                   QStringLiteral("CREATE TABLE stan(n INTEGER)"),
+                                   QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL "
+                                                  "SELECT i + 1 FROM k WHERE i < 3000) "
+                                                  "INSERT INTO wpisy SELECT randomblob(1000) FROM k"),
+                                   QStringLiteral("INSERT INTO stan VALUES(3000)") }));
+        closeDatabase(QStringLiteral("setup"));
 
-        Writer writer(path);
+        Writer writer(UserDatabase);
         int commitsBefore = 0;
         for (int round = 0; round < 5; ++round) {
             // The writer is under way before each export.
@@ -180,18 +194,8 @@ private slots:
                 QThread::msleep(1);
             commitsBefore = writer.commits();
 
-            const QString archive = m_files.filePath(QStringLiteral("kopia.backup"));
-            BackupExport backup;
-            QVERIFY(backup.write(archive));
-            QCOMPARE(backup.unreadableNames(), QStringList());
-            QList<BackupArchive::Entry> entries;
-            QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
-                     BackupArchive::Status::Read);
-            QCOMPARE(entries.size(), 1);
-            QCOMPARE(BackupArchive::checksum(entries.at(0).contents), entries.at(0).checksum);
-
-            const QString copy = m_files.filePath(QStringLiteral("runda_%1.db").arg(round));
-            QVERIFY(TestFiles::write(copy, entries.at(0).contents));
+            const QString copy = exportedDatabase(QStringLiteral("runda_%1.db").arg(round));
+            QVERIFY(!copy.isEmpty());
             const Archived archived = inspect(copy);
             QCOMPARE(archived.check, QStringLiteral("ok"));
             QCOMPARE(archived.rows, archived.committed);
@@ -206,40 +210,46 @@ private slots:
     // file; the archive has them all the same.
     void loggedDatabaseWithItsLog()
     {
-        const QString path = QStringLiteral("databases/user_1.db");
-        BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"), path);
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                          QStringLiteral("logged"));
-        database.setDatabaseName(path);
-        QVERIFY(database.open());
-        {
-            QSqlQuery query(database);
-            QVERIFY(run(query, QStringLiteral("PRAGMA journal_mode=WAL")));
-            QVERIFY(run(query, QStringLiteral("PRAGMA wal_autocheckpoint=0")));
-            QVERIFY(run(query, QStringLiteral("CREATE TABLE t(x TEXT)")));
-            QVERIFY(run(query, QStringLiteral("INSERT INTO t VALUES('w logu')")));
-        }
-        QVERIFY(QFileInfo::exists(path + QStringLiteral("-wal")));
-
-        const QString archive = m_files.filePath(QStringLiteral("kopia.backup"));
-        BackupExport backup;
-        QVERIFY(backup.write(archive));
-        QCOMPARE(backup.unreadableNames(), QStringList());
-        database.close();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("logged"));
-
-        QList<BackupArchive::Entry> entries;
-        QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
-                 BackupArchive::Status::Read);
-        const QString copy = m_files.filePath(QStringLiteral("z_logu.db"));
-        QVERIFY(TestFiles::write(copy, entries.at(0).contents));
+        // The connection stays open: its log is not folded into the file.
+        QVERIFY(openUserDatabase(QStringLiteral("logged"),
+                                 { QStringLiteral("PRAGMA journal_mode=WAL"),
+                                   QStringLiteral("PRAGMA wal_autocheckpoint=0"),
+                                   QStringLiteral("CREATE TABLE t(x TEXT)"),
+                                   QStringLiteral("INSERT INTO t VALUES('w logu')") }));
+        QVERIFY(QFileInfo::exists(UserDatabase + QStringLiteral("-wal")));
+        const QString copy = exportedDatabase(QStringLiteral("z_logu.db"));
+        closeDatabase(QStringLiteral("logged"));
+        QVERIFY(!copy.isEmpty());
         QCOMPARE(BackupFixture::rows(copy), QStringList{ QStringLiteral("w logu") });
         // No temporary copy is left behind.
         QCOMPARE(QDir::temp().entryList({ QStringLiteral("vestrano-snapshot-*") }), QStringList());
     }
 
 private:
+    // Exports the installation and writes the one database of the archive to
+    // a file of the name; the file's path, or nothing (and a warning) when the
+    // export or the archive is not whole.
+    QString exportedDatabase(const QString &name)
+    {
+        const QString archive = m_files.filePath(QStringLiteral("kopia.backup"));
+        BackupExport backup;
+        QList<BackupArchive::Entry> entries;
+        if (!backup.write(archive) || !backup.unreadableNames().isEmpty()
+                || BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries)
+                           != BackupArchive::Status::Read
+                || entries.size() != 1) {
+            qWarning() << "export failed" << backup.failureReason() << backup.unreadableNames();
+            return QString();
+        }
+        // The checksum describes the bytes archived.
+        if (BackupArchive::checksum(entries.at(0).contents) != entries.at(0).checksum) {
+            qWarning() << "checksum differs" << entries.at(0).checksum;
+            return QString();
+        }
+        const QString copy = m_files.filePath(name);
+        return TestFiles::write(copy, entries.at(0).contents) ? copy : QString();
+    }
+
     QTemporaryDir m_data;
     QTemporaryDir m_files;
 };

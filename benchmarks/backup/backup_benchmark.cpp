@@ -28,6 +28,7 @@
 #include <QVariant>
 
 #include <cstdio>
+#include <functional>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -50,64 +51,56 @@ double mibPerSecond(qint64 bytes, qint64 milliseconds)
     return milliseconds > 0 ? double(bytes) / MiB / (double(milliseconds) / 1000.0) : 0.0;
 }
 
-// A register-like database of about the given size: rows of codes, masses,
-// texts and small binary values, with an index, as the users' databases have.
-bool generateDatabase(const QString &path, qint64 size)
+// Opens the SQLite database at the path, hands it to the work and closes it;
+// false when it could not be opened or the work failed.
+bool withDatabase(const QString &path, const std::function<bool(QSqlDatabase &)> &work)
 {
-    bool generated = false;
+    bool done = false;
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                          QStringLiteral("generator"));
+                                                          QStringLiteral("benchmark"));
         database.setDatabaseName(path);
-        if (database.open()) {
-            QSqlQuery query(database);
-            query.exec(QStringLiteral("PRAGMA journal_mode=OFF"));
-            query.exec(QStringLiteral("PRAGMA synchronous=OFF"));
-            query.exec(QStringLiteral("CREATE TABLE ewidencja(id INTEGER PRIMARY KEY, kod TEXT, "
-                                      "masa REAL, opis TEXT, dane BLOB)"));
-            query.exec(QStringLiteral("CREATE INDEX ewidencja_kod ON ewidencja(kod)"));
-            database.transaction();
-            query.prepare(QStringLiteral("INSERT INTO ewidencja(kod, masa, opis, dane) "
-                                         "VALUES(?, ?, ?, ?)"));
-            QRandomGenerator random(20240305);
-            QByteArray blob(200, '\0');
-            // About 330 bytes a row with its index entry.
-            const qint64 rows = size / 330;
-            for (qint64 row = 0; row < rows; ++row) {
-                random.fillRange(reinterpret_cast<quint32 *>(blob.data()), blob.size() / 4);
-                query.addBindValue(QString::number(random.bounded(170000, 200000)));
-                query.addBindValue(random.generateDouble() * 1000.0);
-                query.addBindValue(QStringLiteral("Odpady z budowy, remontów i demontażu %1")
-                                           .arg(row));
-                query.addBindValue(blob);
-                query.exec();
-            }
-            generated = database.commit();
-            database.close();
-        }
+        done = database.open() && work(database);
+        database.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("generator"));
-    return generated;
+    QSqlDatabase::removeDatabase(QStringLiteral("benchmark"));
+    return done;
+}
+
+// A register-like database of about the given size: rows of codes, masses,
+// texts and small binary values, with an index, as the users' databases have.
+bool generateDatabase(QSqlDatabase &database, qint64 size)
+{
+    QSqlQuery query(database);
+    query.exec(QStringLiteral("PRAGMA journal_mode=OFF"));
+    query.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    query.exec(QStringLiteral("CREATE TABLE ewidencja(id INTEGER PRIMARY KEY, kod TEXT, "
+                              "masa REAL, opis TEXT, dane BLOB)"));
+    query.exec(QStringLiteral("CREATE INDEX ewidencja_kod ON ewidencja(kod)"));
+    database.transaction();
+    query.prepare(QStringLiteral("INSERT INTO ewidencja(kod, masa, opis, dane) VALUES(?, ?, ?, ?)"));
+    QRandomGenerator random(20240305);
+    QByteArray blob(200, '\0');
+    // About 330 bytes a row with its index entry.
+    const qint64 rows = size / 330;
+    for (qint64 row = 0; row < rows; ++row) {
+        random.fillRange(reinterpret_cast<quint32 *>(blob.data()), blob.size() / 4);
+        query.addBindValue(QString::number(random.bounded(170000, 200000)));
+        query.addBindValue(random.generateDouble() * 1000.0);
+        query.addBindValue(QStringLiteral("Odpady z budowy, remontów i demontażu %1").arg(row));
+        query.addBindValue(blob);
+        query.exec();
+    }
+    return database.commit();
 }
 
 // Makes one copy differ from the others.
-bool markDatabase(const QString &path, int number)
+bool markDatabase(QSqlDatabase &database, int number)
 {
-    bool marked = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                          QStringLiteral("marker"));
-        database.setDatabaseName(path);
-        if (database.open()) {
-            QSqlQuery query(database);
-            query.prepare(QStringLiteral("UPDATE ewidencja SET opis = ? WHERE id = 1"));
-            query.addBindValue(QStringLiteral("Użytkownik %1").arg(number));
-            marked = query.exec();
-            database.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("marker"));
-    return marked;
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE ewidencja SET opis = ? WHERE id = 1"));
+    query.addBindValue(QStringLiteral("Użytkownik %1").arg(number));
+    return query.exec();
 }
 
 // The process's peak resident memory since the last reset, in bytes; -1
@@ -156,7 +149,10 @@ int main(int argc, char *argv[])
     if (!DataDirectory::prepare(source))
         return 1;
     const QString first = QStringLiteral("databases/user_1.db");
-    if (!generateDatabase(first, mebibytes * 1024 * 1024)) {
+    const qint64 size = mebibytes * 1024 * 1024;
+    if (!withDatabase(first, [size](QSqlDatabase &database) {
+            return generateDatabase(database, size);
+        })) {
         std::printf("the databases could not be generated\n");
         return 1;
     }
@@ -167,7 +163,8 @@ int main(int argc, char *argv[])
         Settings settings;
         for (int i = 1; i <= count; ++i) {
             const QString path = QStringLiteral("databases/user_%1.db").arg(i);
-            if (i > 1 && (!QFile::copy(first, path) || !markDatabase(path, i)))
+            const auto mark = [i](QSqlDatabase &database) { return markDatabase(database, i); };
+            if (i > 1 && (!QFile::copy(first, path) || !withDatabase(path, mark)))
                 return 1;
             settings.setValue(QStringLiteral("users/user_%1/name").arg(i),
                               QStringLiteral("Użytkownik %1").arg(i));
