@@ -1,5 +1,6 @@
 #include "DatabaseSnapshot.h"
 
+#include "BackupArchive.h"
 #include "Logging.h"
 
 #include <QDir>
@@ -82,7 +83,9 @@ bool DatabaseSnapshot::open(const QString &path, const QString &mode)
         qCDebug(lcHelper) << "database not opened" << path << database.lastError().text();
         return false;
     }
-    return true;
+    // The quick check reads every page: mapped into memory (as much as an
+    // archive can hold) they are not copied one by one, which halves its time.
+    return exec(QStringLiteral("PRAGMA mmap_size=%1").arg(BackupArchive::MaximumSize));
 }
 
 bool DatabaseSnapshot::exec(const QString &statement, QString *firstValue)
