@@ -9,7 +9,9 @@
 #include "UserSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 
 #include <memory>
@@ -89,31 +91,61 @@ void Compatibility::setVersion(const QString &version)
     exec(QStringLiteral("UPDATE `details` SET value='%1' WHERE name='version';").arg(version));
 }
 
-void Compatibility::exec(const QString &sql)
+bool Compatibility::exec(const QString &sql)
 {
+    if (m_failed)
+        return false;
     QSqlQuery query;
-    Sql::exec(query, sql);
+    if (query.exec(sql))
+        return true;
+    fail(query.lastError().text(), query.lastQuery());
+    return false;
+}
+
+bool Compatibility::exec(QSqlQuery &query)
+{
+    if (m_failed)
+        return false;
+    if (query.exec())
+        return true;
+    fail(query.lastError().text(), query.lastQuery());
+    return false;
+}
+
+void Compatibility::fail(const QString &error, const QString &statement)
+{
+    qCDebug(lcHelper).noquote() << QLatin1Char('"') + error + QLatin1Char('"')
+                                << QLatin1Char('"') + statement + QLatin1Char('"');
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_failedError = error;
+    m_failedStatement = statement;
 }
 
 bool Compatibility::backupDatabase()
 {
+    m_backupCopy.clear();
     const QString path = UserSettings::current().database();
     if (path.isEmpty() || !QFile::exists(path))
         return true;
-    return !BackupCopy::make(path, QStringLiteral("compatibility")).isEmpty();
+    // An attempt that stopped before changing the file is protected by the
+    // copy its first attempt took.
+    m_backupCopy = BackupCopy::ensure(path, QStringLiteral("compatibility"));
+    return !m_backupCopy.isEmpty();
 }
 
-void Compatibility::upgrade()
+bool Compatibility::upgrade()
 {
     QString current = version();
     if (current == CurrentVersion)
-        return;
+        return true;
     if (!backupDatabase()) {
         qCDebug(lcHelper) << "upgrade stopped: no backup copy of" << current;
         Message::warning(nullptr, QStringLiteral(
                 "Nie udało się zapisać kopii zapasowej bazy danych w katalogu \"backup\". "
                 "Baza danych nie została zaktualizowana."));
-        return;
+        return false;
     }
     // The whole chain takes a moment: the user sees how far it got.
     std::unique_ptr<QProgressDialog> progress;
@@ -141,21 +173,70 @@ void Compatibility::upgrade()
         if (!match) {
             qCDebug(lcHelper).noquote() << "upgrade stopped: unknown version"
                                         << QLatin1Char('"') + current + QLatin1Char('"');
-            return;
+            Message::Request request;
+            request.textFormat = Qt::PlainText;
+            request.text = QStringLiteral(
+                    "Baza danych ma wersję „%1”, której ten program nie zna (program "
+                    "prowadzi bazy danych do wersji %2). Baza danych nie została zmieniona "
+                    "i nie zostanie otwarta.").arg(current, CurrentVersion);
+            Message::show(nullptr, request);
+            return false;
         }
-        match->run(*this);
-        const QString next = version();
-        if (next == current) {
-            // The step did not store its version: whatever it left open is
-            // undone, and the same step is not run again.
-            QSqlDatabase::database().rollback();
-            qCDebug(lcHelper).noquote() << "upgrade stopped: step from"
-                                        << QLatin1Char('"') + current + QLatin1Char('"')
-                                        << "did not advance the version";
-            return;
-        }
-        current = next;
+        if (!runStep(*match))
+            return false;
+        current = match->to;
     }
+    return true;
+}
+
+bool Compatibility::runStep(const Step &step)
+{
+    m_failed = false;
+    m_failedError.clear();
+    m_failedStatement.clear();
+
+    QSqlDatabase database = QSqlDatabase::database();
+    if (database.transaction())
+        step.run(*this);
+    else
+        fail(database.lastError().text(), QStringLiteral("BEGIN TRANSACTION"));
+
+    // The version moves only with a step that did all its work.
+    bool finished = !m_failed && version() == step.to;
+    if (finished && !database.commit()) {
+        fail(database.lastError().text(), QStringLiteral("COMMIT"));
+        finished = false;
+    }
+    if (finished)
+        return true;
+    database.rollback();
+    const QString from = QLatin1Char('"') + step.from + QLatin1Char('"');
+    if (m_failed) {
+        qCDebug(lcHelper).noquote() << "upgrade stopped: step from" << from << "failed";
+        reportFailedStep(step);
+    } else {
+        // The step said why itself (a rate text it could not read), or
+        // stored no version; it is not run again.
+        qCDebug(lcHelper).noquote() << "upgrade stopped: step from" << from
+                                    << "did not advance the version";
+    }
+    return false;
+}
+
+void Compatibility::reportFailedStep(const Step &step) const
+{
+    Message::Request request;
+    request.textFormat = Qt::PlainText;
+    request.text = QStringLiteral("Aktualizacja bazy danych z wersji %1 do wersji %2 nie powiodła "
+                                  "się:\n%3\n\nBaza danych pozostała w wersji %1 i nie zostanie "
+                                  "otwarta.")
+                           .arg(step.from, step.to, m_failedError);
+    if (!m_backupCopy.isEmpty()) {
+        const QString copy = QFileInfo(m_backupCopy).absoluteFilePath();
+        request.text += QStringLiteral("\nKopia bazy danych sprzed aktualizacji: „%1”.")
+                                .arg(QDir::toNativeSeparators(copy));
+    }
+    Message::show(nullptr, request);
 }
 
 // ---------------------------------------------------------------------------
@@ -165,12 +246,6 @@ void Compatibility::upgrade()
 namespace {
 
 using NamedType = QPair<const char *, const char *>;
-
-// Begins the one transaction of a step on the default connection.
-void beginStep()
-{
-    QSqlDatabase::database().transaction();
-}
 
 // Appends columns to a table, one statement each, in the order given.
 void addColumns(Compatibility &compatibility, const char *table,
@@ -189,18 +264,16 @@ void execAll(Compatibility &compatibility, const QStringList &statements)
         compatibility.exec(statement);
 }
 
-// Stores the step's version and commits its transaction.
+// Stores the step's version, its last statement.
 void endStep(Compatibility &compatibility, const char *version)
 {
     compatibility.setVersion(QLatin1String(version));
-    QSqlDatabase::database().commit();
 }
 
-// Ends a step whose rate text cannot be read: nothing of it stays, the
-// version is not stored, so the driver stops here.
+// Ends a step whose rate text cannot be read: the version is not stored, so
+// the driver undoes the step and stops here.
 void abandonStep(const FeeRateLoad &load)
 {
-    QSqlDatabase::database().rollback();
     load.reportUnreadable();
 }
 
@@ -210,7 +283,6 @@ const QChar Bar = QLatin1Char('|');
 
 void Compatibility::upgradeTo_5_0_1()
 {
-    beginStep();
     for (const char *table : {"limits", "limit_wastes", "limit_regions", "limit_places", "limit_owners",
                               "limit_neutralization_methods", "limit_dumping_grounds"})
         exec(QStringLiteral("DROP TABLE IF EXISTS %1;").arg(QLatin1String(table)));
@@ -273,14 +345,12 @@ void Compatibility::upgradeTo_5_0_1()
 
 void Compatibility::upgradeTo_5_0_2()
 {
-    beginStep();
     addColumns(*this, "users", {{"prtrPostalCode", "TEXT"}, {"prtrPostal", "TEXT"}});
     endStep(*this, "5.0.2");
 }
 
 void Compatibility::upgradeTo_5_0_3()
 {
-    beginStep();
     exec(QStringLiteral("DROP TABLE IF EXISTS trash;"));
     exec(QStringLiteral("CREATE TABLE [trash] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
@@ -294,8 +364,7 @@ void Compatibility::upgradeTo_5_0_3()
 
 void Compatibility::upgradeTo_5_0_4()
 {
-    beginStep();
-    FeeRateLoad rates("5.0.4", 2012);
+    FeeRateLoad rates(*this, "5.0.4", 2012);
     if (!rates.loadByWasteId(QLatin1Char(';')))
         return abandonStep(rates);
     endStep(*this, "5.0.4");
@@ -303,20 +372,17 @@ void Compatibility::upgradeTo_5_0_4()
 
 void Compatibility::upgradeTo_5_0_5()
 {
-    beginStep();
     exec(QStringLiteral("UPDATE industrial_wastes SET template=0 WHERE IFNULL(template,999)=999;"));
     endStep(*this, "5.0.5");
 }
 
 void Compatibility::upgradeTo_5_1_0()
 {
-    beginStep();
     endStep(*this, "5.1.0");
 }
 
 void Compatibility::upgradeTo_5_1_1()
 {
-    beginStep();
     exec(QStringLiteral("UPDATE packaging_products SET packaging=1 WHERE id IN (SELECT p1.id FROM "
                         "packaging_products p1, packaging_products p2 WHERE p1.parent_id=p2.id AND "
                         "p2.packaging=1);"));
@@ -325,14 +391,12 @@ void Compatibility::upgradeTo_5_1_1()
 
 void Compatibility::upgradeTo_5_1_4()
 {
-    beginStep();
     endStep(*this, "5.1.4");
 }
 
 void Compatibility::upgradeTo_5_2_0()
 {
-    beginStep();
-    FeeRateLoad rates("5.2.0", 2013);
+    FeeRateLoad rates(*this, "5.2.0", 2013);
     if (!rates.loadByWasteId(Bar))
         return abandonStep(rates);
 
@@ -349,7 +413,6 @@ void Compatibility::upgradeTo_5_2_0()
 
 void Compatibility::upgradeTo_5_2_1()
 {
-    beginStep();
     addColumns(*this, "industrial_wastes",
                {{"extraA", "TEXT"}, {"extraB", "BOOLEAN"}, {"extraC", "BOOLEAN"}});
     addColumns(*this, "industrial_waste_managements",
@@ -365,7 +428,6 @@ void Compatibility::upgradeTo_5_2_1()
 
 void Compatibility::upgradeTo_5_3_0()
 {
-    beginStep();
     exec(QStringLiteral("DELETE FROM `packaging_wastes`;"));
     exec(QStringLiteral("UPDATE `packaging_products` SET `name`='Opakowania z drewna' "
                         "WHERE id IN (60, 610);"));
@@ -425,7 +487,6 @@ void Compatibility::upgradeTo_5_3_0()
 
 void Compatibility::upgradeTo_5_3_1()
 {
-    beginStep();
     exec(QStringLiteral("CREATE TABLE [sewage_targets] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
                         "    [name] TEXT  NULL\n"
@@ -455,19 +516,14 @@ void Compatibility::upgradeTo_5_3_1()
 
 void Compatibility::upgradeTo_5_4_0()
 {
-    // This step reads its text before it begins its transaction.
-    FeeRateLoad rates("5.4.0", 2014);
-    if (!rates.read(Bar))
-        return rates.reportUnreadable();
-    rates.prepare();
-    beginStep();
-    rates.insertByWasteCode();
+    FeeRateLoad rates(*this, "5.4.0", 2014);
+    if (!rates.loadByWasteCode())
+        return abandonStep(rates);
     endStep(*this, "5.4.0");
 }
 
 void Compatibility::upgradeTo_5_4_1()
 {
-    beginStep();
     addColumns(*this, "neutralization_methods", {{"comment", "TEXT"}});
     exec(QStringLiteral("UPDATE neutralization_methods SET comment='Od 23.01.2013 r. archiwalny proces "
                         "odzysku' WHERE id IN (14,30)"));
@@ -476,7 +532,6 @@ void Compatibility::upgradeTo_5_4_1()
 
 void Compatibility::upgradeTo_5_5_0()
 {
-    beginStep();
     addColumns(*this, "invoices", {{"comment", "TEXT"}});
     exec(QStringLiteral("CREATE TABLE [installation_which_produces_wastes] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
@@ -496,7 +551,6 @@ void Compatibility::upgradeTo_5_5_0()
 
 void Compatibility::upgradeTo_5_6_0()
 {
-    beginStep();
     addColumns(*this, "owners", {{"placeStreet", "TEXT"}, {"placeCity", "TEXT"}, {"placeCode", "TEXT"}});
     addColumns(*this, "industrial_waste_managements",
                {{"extraD", "BOOLEAN"}, {"extraE", "BOOLEAN"}, {"extraF", "BOOLEAN"}});
@@ -527,7 +581,7 @@ void Compatibility::upgradeTo_5_6_0()
                      .arg(Sql::quote(renamed.second), Sql::quote(renamed.first)));
     }
 
-    FeeRateLoad rates("5.6.0", 2015);
+    FeeRateLoad rates(*this, "5.6.0", 2015);
     if (!rates.loadByWasteCode())
         return abandonStep(rates);
     endStep(*this, "5.6.0");
@@ -535,14 +589,12 @@ void Compatibility::upgradeTo_5_6_0()
 
 void Compatibility::upgradeTo_5_6_2()
 {
-    beginStep();
     exec(QStringLiteral("INSERT INTO `contract_payment_types` VALUES (5, 'zapłaci');"));
     endStep(*this, "5.6.2");
 }
 
 void Compatibility::upgradeTo_5_7_2()
 {
-    beginStep();
     addColumns(*this, "users", {{"baseNumber1", "TEXT"}});
     addColumns(*this, "owners", {{"ownerNumber", "TEXT"}});
     endStep(*this, "5.7.2");
@@ -550,7 +602,6 @@ void Compatibility::upgradeTo_5_7_2()
 
 void Compatibility::upgradeTo_5_8_3()
 {
-    beginStep();
     addColumns(*this, "users", {{"iscommunal", "TEXT"}});
     for (const auto &renamed : UpgradeRows::renamedWastes()) {
         exec(QStringLiteral("UPDATE `wastes` SET `helper`=%1 WHERE `code`=%2;")
@@ -558,7 +609,7 @@ void Compatibility::upgradeTo_5_8_3()
                           Sql::quote(renamed.first)));
     }
 
-    FeeRateLoad rates("5.8.3", 2016);
+    FeeRateLoad rates(*this, "5.8.3", 2016);
     if (!rates.loadByWasteCode())
         return abandonStep(rates);
     endStep(*this, "5.8.3");
@@ -566,13 +617,11 @@ void Compatibility::upgradeTo_5_8_3()
 
 void Compatibility::upgradeTo_5_8_4()
 {
-    beginStep();
     endStep(*this, "5.8.4");
 }
 
 void Compatibility::upgradeTo_5_9_2()
 {
-    beginStep();
     addColumns(*this, "wastes", {{"favorite", "INTEGER"}});
     exec(QStringLiteral("CREATE TABLE [favorite_name] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
@@ -616,8 +665,7 @@ void Compatibility::upgradeTo_5_9_2()
 
 void Compatibility::upgradeTo_5_10_3()
 {
-    beginStep();
-    FeeRateLoad rates("5.10.3", 2017);
+    FeeRateLoad rates(*this, "5.10.3", 2017);
     if (!rates.loadByWasteCode())
         return abandonStep(rates);
 
@@ -632,7 +680,6 @@ void Compatibility::upgradeTo_5_10_3()
 
 void Compatibility::upgradeTo_5_11_2()
 {
-    beginStep();
     addColumns(*this, "wastes",
                {{"baseProduction", "BOOLEAN"}, {"basePicking", "BOOLEAN"}, {"baseRecycling", "BOOLEAN"},
                 {"baseDisposal", "BOOLEAN"}, {"baseCommunal", "BOOLEAN"}});
@@ -641,8 +688,7 @@ void Compatibility::upgradeTo_5_11_2()
 
 void Compatibility::upgradeTo_5_12_4()
 {
-    beginStep();
-    FeeRateLoad rates("5.12.4", 2018);
+    FeeRateLoad rates(*this, "5.12.4", 2018);
     if (!rates.loadByWasteCode())
         return abandonStep(rates);
 
@@ -663,7 +709,6 @@ void Compatibility::upgradeTo_5_12_4()
 
 void Compatibility::upgradeTo_5_12_5()
 {
-    beginStep();
     const char *const groups[] = {
         "Sprzęt działający na zasadzie wymiany temperatury",
         "Ekrany, monitory i sprzęt zawierający ekrany o powierzchni większej niż 100 cm2",
@@ -684,7 +729,6 @@ void Compatibility::upgradeTo_5_12_5()
 
 void Compatibility::upgradeTo_5_13_2()
 {
-    beginStep();
     exec(QStringLiteral("CREATE TABLE [industrial_waste_operation_types1] (\n"
                         "    [id] INTEGER  NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
                         "    [name] TEXT  NULL\n"
@@ -702,8 +746,7 @@ void Compatibility::upgradeTo_5_13_2()
 
 void Compatibility::upgradeTo_5_14_5()
 {
-    beginStep();
-    FeeRateLoad rates("5.14.5", 2019);
+    FeeRateLoad rates(*this, "5.14.5", 2019);
     if (!rates.loadByWasteCode())
         return abandonStep(rates);
     endStep(*this, "5.14.5");
@@ -711,7 +754,6 @@ void Compatibility::upgradeTo_5_14_5()
 
 void Compatibility::upgradeTo_5_15_3()
 {
-    beginStep();
     addColumns(*this, "industrial_waste_managements", {{"commentk", "TEXT"}});
     addColumns(*this, "industrial_wastes", {{"commentkk", "TEXT"}});
     endStep(*this, "5.15.3");
@@ -719,7 +761,6 @@ void Compatibility::upgradeTo_5_15_3()
 
 void Compatibility::upgradeTo_5_16_2()
 {
-    beginStep();
     addColumns(*this, "industrial_waste_managements",
                {{"time", "TEXT"}, {"timeT", "TEXT"}, {"timeTP", "TEXT"}, {"dateT", "DATE"},
                 {"dateTP", "DATE"}, {"personT", "TEXT"}});

@@ -6,9 +6,14 @@
 
 #include <functional>
 
+class QSqlQuery;
+
 // Keeps the schema of the current user's database (the default connection)
 // current: reads the version stored in table `details` and runs the upgrade
 // steps of the chain one by one, after taking a copy of the database file.
+// Each step runs in one transaction that is committed only when all its
+// statements succeeded and it stored its version; the first failing
+// statement ends the step, undoes it and stops the upgrade there.
 class Compatibility : public QObject
 {
     Q_OBJECT
@@ -35,14 +40,30 @@ public:
     QString version() const;
     // Stores the schema version; only the program's own version literals.
     void setVersion(const QString &version);
-    // Runs one statement; a failure goes to the debug log and is not returned.
-    void exec(const QString &sql);
+    // Runs one statement of the running step. A failure goes to the debug
+    // log and fails the step; once the step has failed, nothing more runs.
+    // True when the statement ran and succeeded.
+    bool exec(const QString &sql);
+    // Runs a prepared statement with its bound values, as exec() does.
+    bool exec(QSqlQuery &query);
+    // Fails the running step with the driver's error text and the statement
+    // (a statement the step ran on its own); only the first failure counts.
+    void fail(const QString &error, const QString &statement);
+    // True when a statement of the running step has failed.
+    bool failed() const { return m_failed; }
     // Copies the current user's database file to
-    // "backup/compatibility_<yyyyMMdd>_<N>.db". True when the copy is complete
-    // or there is no file to copy.
+    // "backup/compatibility_<yyyyMMdd>_<N>.db", unless a copy of the same
+    // bytes is there already. True when the copy is complete or there is no
+    // file to copy.
     bool backupDatabase();
-    // Brings the database up to the current version, one step per pass.
-    void upgrade();
+    // The copy that protects the database during this upgrade, or an empty
+    // text when none was needed.
+    QString backupCopy() const { return m_backupCopy; }
+    // Brings the database up to the current version, one step per pass. True
+    // when the database is at the current version afterwards; otherwise the
+    // user has been told why and the database is at the version of the last
+    // step that finished.
+    bool upgrade();
 
     // The upgrade steps in chain order.
     static QList<Step> chain();
@@ -50,8 +71,13 @@ public:
     void setSteps(const QList<Step> &steps) { m_steps = steps; }
 
 private:
-    // The upgrade steps, each named after the version it writes; each runs in
-    // one transaction and stores its version last.
+    // Runs one step in its own transaction; true when it finished.
+    bool runStep(const Step &step);
+    // Tells the user that the step from `from` to `to` failed.
+    void reportFailedStep(const Step &step) const;
+
+    // The upgrade steps, each named after the version it writes; each stores
+    // its version last, within the transaction the driver runs it in.
     void upgradeTo_5_0_1();
     void upgradeTo_5_0_2();
     void upgradeTo_5_0_3();
@@ -83,4 +109,10 @@ private:
     void upgradeTo_5_16_2();
 
     QList<Step> m_steps;
+    QString m_backupCopy;
+    // The first failure of the running step: the driver's text and the
+    // statement.
+    bool m_failed = false;
+    QString m_failedError;
+    QString m_failedStatement;
 };

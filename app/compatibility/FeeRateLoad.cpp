@@ -1,5 +1,6 @@
 #include "FeeRateLoad.h"
 
+#include "Compatibility.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Sql.h"
@@ -7,8 +8,9 @@
 #include <QSqlError>
 #include <QVariant>
 
-FeeRateLoad::FeeRateLoad(const char *version, int year)
-    : m_version(QLatin1String(version))
+FeeRateLoad::FeeRateLoad(Compatibility &compatibility, const char *version, int year)
+    : m_compatibility(compatibility)
+    , m_version(QLatin1String(version))
     , m_year(year)
 {
 }
@@ -40,21 +42,23 @@ bool FeeRateLoad::read(QChar separator)
     return m_text.read(QStringLiteral(":/compatibility/%1.txt").arg(m_version), separator);
 }
 
-int FeeRateLoad::existingRates() const
+int FeeRateLoad::existingRates()
 {
     QSqlQuery query;
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) as count FROM waste_prices WHERE year=%1")
-                            .arg(m_year))
-            || !query.next())
+    query.prepare(QStringLiteral("SELECT COUNT(*) as count FROM waste_prices WHERE year=%1")
+                          .arg(m_year));
+    if (!m_compatibility.exec(query) || !query.next())
         return 0;
     return query.value(0).toInt();
 }
 
 void FeeRateLoad::prepare()
 {
-    m_insert.prepare(QStringLiteral(
+    const QString statement = QStringLiteral(
             "INSERT INTO waste_prices(`waste_id`, `price`, `year`) VALUES(:id, :price, %1)")
-                             .arg(m_year));
+                                      .arg(m_year);
+    if (!m_compatibility.failed() && !m_insert.prepare(statement))
+        m_compatibility.fail(m_insert.lastError().text(), statement);
 }
 
 void FeeRateLoad::insertByWasteCode()
@@ -62,17 +66,29 @@ void FeeRateLoad::insertByWasteCode()
     // The code goes in as a bound value; the debug line shows the lookup as
     // the statement it stands for.
     QSqlQuery lookup;
-    lookup.prepare(QStringLiteral("SELECT id FROM wastes WHERE code=:code"));
+    const QString lookupStatement = QStringLiteral("SELECT id FROM wastes WHERE code=:code");
+    if (!m_compatibility.failed() && !lookup.prepare(lookupStatement)) {
+        m_compatibility.fail(lookup.lastError().text(), lookupStatement);
+        return;
+    }
     for (const FeeRateText::Line &line : m_text.lines()) {
+        if (m_compatibility.failed())
+            return;
+        const QString statement = QStringLiteral("SELECT id FROM wastes WHERE code=%1")
+                                          .arg(Sql::quote(line.key));
         lookup.bindValue(QStringLiteral(":code"), line.key);
-        if (lookup.exec() && lookup.next()) {
+        if (!lookup.exec()) {
+            m_compatibility.fail(lookup.lastError().text(), statement);
+            return;
+        }
+        if (lookup.next()) {
             const int id = lookup.value(0).toInt();
             if (id != 0)
                 insert(id, line.rate);
         } else {
-            qCDebug(lcHelper).noquote()
-                    << QLatin1Char('"') + lookup.lastError().text() + QLatin1Char('"')
-                    << QStringLiteral("\"SELECT id FROM wastes WHERE code=%1\"").arg(Sql::quote(line.key));
+            // A code the catalogue lacks: its rate has no row to belong to.
+            qCDebug(lcHelper).noquote() << QStringLiteral("\"\"")
+                                        << QLatin1Char('"') + statement + QLatin1Char('"');
         }
         lookup.finish();
     }
@@ -92,5 +108,5 @@ void FeeRateLoad::insert(int wasteId, double rate)
 {
     m_insert.bindValue(QStringLiteral(":id"), wasteId);
     m_insert.bindValue(QStringLiteral(":price"), rate);
-    m_insert.exec();
+    m_compatibility.exec(m_insert);
 }

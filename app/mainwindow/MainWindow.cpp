@@ -2,13 +2,13 @@
 #include "ui_MainWindow.h"
 
 #include "ProgramDirectory.h"
-#include "compatibility/Compatibility.h"
 #include "info/Config.h"
 #include "info/Info.h"
 #include "info/Licencja.h"
 #include "info/Um.h"
 #include "pluginhost/Plugins.h"
 #include "startup/Startup.h"
+#include "startup/UserDatabase.h"
 #include "userconfig/UserConfig.h"
 
 #include "Clock.h"
@@ -16,7 +16,6 @@
 #include "ModuleInterface.h"
 #include "ProgramStarter.h"
 #include "Singleton.h"
-#include "Sql.h"
 #include "ToolInterface.h"
 #include "UrlOpener.h"
 #include "UserSettings.h"
@@ -26,11 +25,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QUrl>
 
 namespace {
@@ -48,23 +44,6 @@ const char *const BackupProgram = "Backup.exe";
 #else
 const char *const BackupProgram = "Backup";
 #endif
-
-void critical(QWidget *parent, const QString &text)
-{
-    Message::Request request;
-    request.icon = QMessageBox::Critical;
-    request.text = text;
-    Message::show(parent, request);
-}
-
-// Drops the default connection of an earlier pass of the start-up.
-void removeDefaultConnection()
-{
-    if (!QSqlDatabase::contains(QSqlDatabase::defaultConnection))
-        return;
-    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
-    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-}
 
 QString aboutText()
 {
@@ -108,46 +87,7 @@ MainWindow::~MainWindow()
 
 bool MainWindow::openDatabase()
 {
-    const QString path = UserSettings(Singleton::instance()->user()).database();
-
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        // An installation may carry the user's database beside the program.
-        const QString source = ProgramDirectory::filePath(path);
-        if (path.isEmpty() || !QFileInfo(source).isFile()) {
-            critical(this, QStringLiteral("Brak dostępu do bazy danych."));
-            return false;
-        }
-        QFile::copy(source, path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-
-    // Opening a missing file would create an empty database in its place.
-    bool opened = QFileInfo(path).isFile();
-    if (opened) {
-        removeDefaultConnection();
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        database.setDatabaseName(path);
-        opened = database.open() && database.isValid();
-        if (opened) {
-            // SQLite opens any file; the first read tells whether it is a database.
-            QSqlQuery query(database);
-            opened = Sql::exec(query, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        }
-        if (!opened) {
-            database.close();
-            database = QSqlDatabase();
-            QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-        }
-    }
-    if (!opened) {
-        critical(this, QStringLiteral("Problem z odczytem bazy danych."));
-        return false;
-    }
-
-    // The schema is brought up to date before anything else reads it.
-    Compatibility compatibility;
-    compatibility.upgrade();
-    return true;
+    return UserDatabase::open(this);
 }
 
 void MainWindow::setupInterface()

@@ -24,14 +24,14 @@ class MainWindow : public QMainWindow
 
 public:
     // Opens and upgrades the user's database, builds the window, loads the
-    // plug-ins and restores the window settings. When the database cannot be
-    // opened the window is left empty and databaseOpened() is false.
+    // plug-ins and restores the window settings. When the database is not to
+    // be worked on the window is left empty and databaseOpened() is false.
     explicit MainWindow(QWidget *parent = nullptr);
     // Deletes the plug-ins' root objects in load order, then the form.
     ~MainWindow() override;
 
-    // False when the user's database could not be found or opened; the
-    // program then ends.
+    // False when the user's database was not opened (the user has been told
+    // why); the start-up then lets the user choose again.
     bool databaseOpened() const { return m_databaseOpened; }
 
     // The root object of every plug-in loaded, in load order.

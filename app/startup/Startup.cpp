@@ -7,9 +7,11 @@
 
 #include "DataDirectory.h"
 #include "ImportRecovery.h"
+#include "Message.h"
 #include "Settings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -45,23 +47,45 @@ int Startup::runPass(int &argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/vestrano.png")));
 
-    DataDirectory::prepare();
+    return runSession();
+}
+
+int Startup::runSession()
+{
+    const QString dataDirectory = DataDirectory::path();
+    QString problem;
+    if (!DataDirectory::prepare(dataDirectory, &problem)) {
+        // User data goes nowhere else: the program ends before anything is
+        // written.
+        Message::Request request;
+        request.icon = QMessageBox::Critical;
+        request.textFormat = Qt::PlainText;
+        request.text = QStringLiteral("Nie można użyć katalogu danych programu „%1”: %2.\n\n"
+                                      "W tym katalogu program przechowuje bazy danych "
+                                      "użytkowników i ich kopie zapasowe. Program zostanie "
+                                      "zamknięty.")
+                               .arg(QDir::toNativeSeparators(dataDirectory), problem);
+        Message::show(nullptr, request);
+        return NoDataDirectoryExitCode;
+    }
     // An import of the backup program that a stop cut short is finished or
     // undone before any database is opened.
     if (!ImportRecovery::run())
         return 0;
 
     Settings settings;
-    if (!chooseUser(settings))
-        return 0;
-
     int code = 0;
-    {
+    for (;;) {
+        if (!chooseUser(settings))
+            return 0;
+        // A database that is not opened has been explained; the user may
+        // choose another user or cancel.
         MainWindow window;
         if (!window.databaseOpened())
-            return 0;
+            continue;
         window.show();
         code = QApplication::exec();
+        break;
     }
     // The next pass opens the database of the user chosen then.
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);

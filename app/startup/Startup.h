@@ -11,6 +11,8 @@ class Startup
 public:
     // The event-loop exit code that makes the start-up run again.
     static constexpr int RestartExitCode = 1000;
+    // The exit code when the data directory cannot be used.
+    static constexpr int NoDataDirectoryExitCode = 1;
 
     // Runs passes until one ends with a code other than RestartExitCode;
     // returns that code.
@@ -18,6 +20,14 @@ public:
 
     // One pass of the start-up; returns its exit code.
     static int runPass(int &argc, char **argv);
+
+    // The part of a pass that follows the application's set-up: prepares the
+    // data directory (telling the user and returning NoDataDirectoryExitCode
+    // when it cannot be used, with nothing written anywhere), lets the user
+    // be chosen until a chosen user's database opens, then shows the main
+    // window and runs the event loop. Returns the exit code of the pass: 0
+    // when the choice of user is cancelled.
+    static int runSession();
 
     // Runs the first-run wizard when no program user exists, then the user
     // chooser. False when either is cancelled; a cancelled wizard leaves an

@@ -1,16 +1,24 @@
+#include "mainwindow/MainWindow.h"
 #include "startup/Startup.h"
 
+#include "DataDirectory.h"
+#include "MessageAnswers.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
 #include "Installation.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
 #include "TestMain.h"
+#include "Unprivileged.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWizard>
@@ -31,7 +39,9 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog == m_last || m_actions.isEmpty())
+            // An upgrade's progress is shown while the start goes on by itself.
+            if (!dialog || dialog == m_last || m_actions.isEmpty()
+                    || qobject_cast<QProgressDialog *>(dialog))
                 return;
             m_last = dialog;
             m_seen.append(QString::fromLatin1(dialog->metaObject()->className()));
@@ -76,6 +86,38 @@ QString settingsFile()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/Brovik/Vestrano.conf");
 }
+
+void pressOk(QWidget *dialog)
+{
+    pressInChooser(dialog, QDialogButtonBox::Ok);
+}
+
+void pressCancel(QWidget *dialog)
+{
+    pressInChooser(dialog, QDialogButtonBox::Cancel);
+}
+
+// Counts the main windows shown and closes each at once, which ends the
+// event loop of the start-up.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<MainWindow *>(watched)) {
+            ++m_count;
+            QTimer::singleShot(0, watched, [watched] { static_cast<QWidget *>(watched)->close(); });
+        }
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -137,7 +179,121 @@ private slots:
         QCOMPARE(UserSettings(QStringLiteral("user_1")).name(), QStringLiteral("Administrator"));
     }
 
+    void anUnusableDataDirectoryEndsTheStart_data()
+    {
+        QTest::addColumn<QString>("dataHome");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("below a file") << "file" << "„%1/file” nie jest katalogiem";
+        QTest::newRow("in a folder that refuses new entries")
+                << "locked" << "nie można utworzyć katalogu w „%1/locked”";
+    }
+
+    void anUnusableDataDirectoryEndsTheStart()
+    {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, problem);
+
+        QTemporaryDir temp;
+        const QDir base(temp.path());
+        QVERIFY(TestFiles::write(base.filePath(QStringLiteral("file")), "a file"));
+        QVERIFY(TestFiles::lockFolder(base.filePath(QStringLiteral("locked"))));
+        // The program is started from a folder of its own.
+        QTemporaryDir started;
+        QVERIFY(QDir::setCurrent(started.path()));
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath(dataHome)));
+        const QString dataDirectory = DataDirectory::path();
+
+        MessageAnswers answers;
+        DialogScript script({pressOk});
+        int code = -1;
+        {
+            Unprivileged user({dataDirectory});
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^dlaczego")));
+            code = Startup::runSession();
+        }
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+        TestFiles::unlockFolder(base.filePath(QStringLiteral("locked")));
+
+        QCOMPARE(code, Startup::NoDataDirectoryExitCode);
+        // No user is asked for and nothing is written, here or anywhere.
+        QVERIFY(script.seen().isEmpty());
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().icon, QMessageBox::Critical);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        const QString text = answers.texts().first();
+        QVERIFY2(text.startsWith(QStringLiteral("Nie można użyć katalogu danych programu „%1”: ")
+                                         .arg(QDir::toNativeSeparators(dataDirectory))
+                                 + problem.arg(QDir::toNativeSeparators(temp.path()))),
+                 qPrintable(text));
+        QCOMPARE(QDir::current().canonicalPath(), QDir(started.path()).canonicalPath());
+        QVERIFY(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QCOMPARE(base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({QStringLiteral("file"), QStringLiteral("locked")}));
+        QVERIFY(QDir(base.filePath(QStringLiteral("locked"))).isEmpty());
+        QVERIFY(!QFile::exists(settingsFile()) || Settings().childGroups().isEmpty());
+    }
+
+    void aFileThatIsNoUserDatabaseSendsTheUserBackToTheChooser()
+    {
+        QVERIFY(installOneUser());
+        QVERIFY(TestFiles::write(QStringLiteral("databases/user_1.db"), QByteArray()));
+
+        MessageAnswers answers;
+        ShownWindows shown;
+        QVERIFY(refusedSession());
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.texts().first().contains(QStringLiteral("plik jest pusty")));
+        QCOMPARE(QFileInfo(QStringLiteral("databases/user_1.db")).size(), 0);
+    }
+
+    void aFailedUpgradeOpensNoWindowAndTheNextStartRetries()
+    {
+        QVERIFY(installOneUser());
+        const QString file = QStringLiteral("databases/user_1.db");
+        // A method of the user's own under the id that the step to "5.9.2"
+        // gives one of its own.
+        TestDatabase::onFile(file, {QStringLiteral("INSERT INTO neutralization_methods(id, name) "
+                                                   "VALUES (99, 'Własna metoda')")});
+        MessageAnswers answers;
+        ShownWindows shown;
+        QVERIFY(refusedSession());
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.texts().first().contains(QStringLiteral("z wersji 5.8.4 do wersji 5.9.2")));
+        const QString version = QStringLiteral("SELECT value FROM details WHERE name='version'");
+        QCOMPARE(TestDatabase::onFile(file, {version}).toString(), QStringLiteral("5.8.4"));
+
+        TestDatabase::onFile(file, {QStringLiteral("DELETE FROM neutralization_methods WHERE id=99")});
+        {
+            DialogScript script({pressOk});
+            QCOMPARE(Startup::runSession(), 0);
+            QCOMPARE(script.seen(), QStringList{"Users"});
+        }
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(TestDatabase::onFile(file, {version}).toString(), QStringLiteral("5.16.2"));
+    }
+
 private:
+    // A fresh installation with one user, "Administrator", whose database
+    // is a copy of the template.
+    static bool installOneUser()
+    {
+        return Installation::reset(DataDirectory::path())
+                && Singleton::instance()->addUser(QStringLiteral("Administrator"))
+                == QStringLiteral("user_1");
+    }
+
+    // A session in which the user chosen is refused: the chooser comes back
+    // and is cancelled, which ends the session with 0.
+    static bool refusedSession()
+    {
+        DialogScript script({pressOk, pressCancel});
+        return Startup::runSession() == 0 && script.seen() == QStringList({"Users", "Users"});
+    }
+
     QTemporaryDir m_data;
 };
 

@@ -7,6 +7,7 @@
 
 #include "DataMapper.h"
 #include "Delegate.h"
+#include "FormCheck.h"
 #include "Logging.h"
 #include "Message.h"
 #include "ModuleInterface.h"
@@ -131,7 +132,11 @@ UserConfig::UserConfig(QWidget *parent)
 
     connect(this, &QDialog::accepted, this, &UserConfig::save);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // A number or date field that cannot be saved keeps the dialog open.
+    connect(m_ui->buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (FormCheck::fieldsAcceptable(this, this))
+            accept();
+    });
     connect(m_ui->changeFile, &QPushButton::clicked, this, &UserConfig::changeDatabase);
     connect(m_ui->changeUser, &QPushButton::clicked, this, &UserConfig::changeUser);
     connect(m_ui->bdo, &QPushButton::clicked, this, &UserConfig::link);

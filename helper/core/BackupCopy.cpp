@@ -4,7 +4,9 @@
 #include "Logging.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -47,4 +49,31 @@ QString BackupCopy::make(const QString &source, const QString &reason)
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;
+}
+
+QString BackupCopy::ensure(const QString &source, const QString &reason)
+{
+    const QFileInfo original(source);
+    const QFileInfoList copies = QDir(QStringLiteral("backup"))
+            .entryInfoList({reason + QStringLiteral("_*.db")}, QDir::Files, QDir::Name);
+    QByteArray expected;
+    for (const QFileInfo &copy : copies) {
+        if (copy.size() != original.size())
+            continue;
+        if (expected.isEmpty())
+            expected = checksum(source);
+        if (!expected.isEmpty() && checksum(copy.filePath()) == expected) {
+            const QString path = QStringLiteral("backup/") + copy.fileName();
+            qCDebug(lcHelper) << "backup copy kept" << source << path;
+            return path;
+        }
+    }
+    return make(source, reason);
+}
+
+QString BackupCopy::newest()
+{
+    const QFileInfoList copies =
+            QDir(QStringLiteral("backup")).entryInfoList(QDir::Files, QDir::Time);
+    return copies.isEmpty() ? QString() : QStringLiteral("backup/") + copies.first().fileName();
 }

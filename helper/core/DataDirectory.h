@@ -14,7 +14,10 @@ public:
     // The platform's data location for the organisation and application
     // names, or the home directory followed by "/." and the application name.
     static QString path();
-    // Creates the directory when missing, makes it current and creates its
-    // folders; false when it could not be made current.
-    static bool prepare(const QString &path = DataDirectory::path());
+    // Creates the directory and its folders when missing, checks that files
+    // can be written in both folders and only then makes it current. False
+    // when any of it fails: the current directory is left as it was, nothing
+    // is created outside the path, and `problem` (when given) says why, in
+    // words for the user.
+    static bool prepare(const QString &path = DataDirectory::path(), QString *problem = nullptr);
 };

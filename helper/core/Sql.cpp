@@ -6,6 +6,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+// The driver's text of the last failure logged; the GUI thread is the only
+// one that runs statements through here.
+QString &lastFailure()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace
+
 bool Sql::exec(QSqlQuery &query)
 {
     if (query.exec())
@@ -24,8 +36,14 @@ bool Sql::exec(QSqlQuery &query, const QString &statement)
 
 void Sql::logFailure(const QSqlQuery &query)
 {
+    lastFailure() = query.lastError().text();
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
                                 << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
+}
+
+QString Sql::lastError()
+{
+    return lastFailure();
 }
 
 QString Sql::quote(const QString &text)
@@ -40,6 +58,7 @@ namespace {
 // Logs a failed step of a transaction as a failed statement is logged.
 void logTransactionFailure(const QSqlDatabase &database, const char *step)
 {
+    lastFailure() = database.lastError().text();
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + database.lastError().text() + QLatin1Char('"')
                                 << QLatin1Char('"') + QLatin1String(step) + QLatin1Char('"');
 }
@@ -48,6 +67,8 @@ void logTransactionFailure(const QSqlDatabase &database, const char *step)
 
 bool Sql::transaction(const std::function<bool()> &statements)
 {
+    // A failure of an earlier change is not this change's reason.
+    lastFailure().clear();
     QSqlDatabase database = QSqlDatabase::database();
     if (!database.transaction()) {
         logTransactionFailure(database, "BEGIN TRANSACTION");

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -134,6 +135,25 @@ void DateEdit::textChanged(const QString &text)
     }
 }
 
+QString DateEdit::problem() const
+{
+    // Without focus the text is plain; with it the mask's fixed dashes stay
+    // in an empty field.
+    const QString typed = lineEdit()->text();
+    if (!typed.contains(QRegularExpression(QStringLiteral("\\d"))))
+        return QString();
+    const QDate date = QDate::fromString(typed, Format);
+    if (date.isValid()) {
+        if (date < m_minimumDate || date > m_maximumDate)
+            return tr("data %1 jest poza zakresem od %2 do %3.")
+                    .arg(typed, m_minimumDate.toString(Format), m_maximumDate.toString(Format));
+        return QString();
+    }
+    if (QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")).match(typed).hasMatch())
+        return tr("data %1 nie istnieje.").arg(typed);
+    return tr("„%1” nie jest pełną datą w postaci rrrr-mm-dd.").arg(typed);
+}
+
 void DateEdit::selectFirst()
 {
     if (m_date.isNull())
@@ -159,7 +179,17 @@ void DateEdit::focusInEvent(QFocusEvent *event)
 
 void DateEdit::focusOutEvent(QFocusEvent *event)
 {
-    showDateText();
+    // A text that is no date stays as typed, without the mask, so that the
+    // user sees it and the editor can name it; a date or an empty text shows
+    // in the plain format.
+    const QString typed = lineEdit()->text();
+    if (problem().isEmpty()) {
+        showDateText();
+    } else {
+        const QSignalBlocker blocker(lineEdit());
+        lineEdit()->setInputMask(QString());
+        lineEdit()->setText(typed);
+    }
     QAbstractSpinBox::focusOutEvent(event);
 }
 

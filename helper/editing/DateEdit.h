@@ -12,8 +12,10 @@ class QFrame;
 // The date field of the forms. It may be empty (a null date, stored as NULL);
 // the user types "yyyy-MM-dd" through a mask that is on only while the field
 // has focus, or picks a date from a calendar. The date stays null until the
-// text is a complete valid date within the bounds. Keys and the wheel never
-// step the date.
+// text is a complete valid date within the bounds. A text that is no such
+// date stays as typed when the field loses focus (the field never empties
+// itself); problem() says why, and the record editor refuses to save it.
+// Keys and the wheel never step the date.
 class HELPER_EXPORT DateEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -42,6 +44,10 @@ public:
     QString placeholderText() const { return m_placeholderText; }
     // Sets the text shown while the field is empty and not focused.
     void setPlaceholderText(const QString &text);
+
+    // Why the text cannot be saved; empty when it can (empty, or a valid date
+    // within the bounds).
+    QString problem() const;
 
     // The format of the text: "yyyy-MM-dd".
     QString dateFormat() const;

@@ -1,10 +1,13 @@
 #include "NumberEdit.h"
 
-#include <QDoubleValidator>
-#include <QIntValidator>
+#include "NumberValidator.h"
+
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStyle>
+
+#include <cmath>
 
 NumberEdit::NumberEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -12,7 +15,7 @@ NumberEdit::NumberEdit(QWidget *parent)
 {
     setPlaceholderText(tr("nie podano"));
     m_suffix->hide();
-    setValidator(new QDoubleValidator(this));
+    setValidator(new NumberValidator(m_type, this));
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::tChanged);
     connect(this, &QLineEdit::textEdited, this, [this] { m_userEdited = true; });
 }
@@ -21,10 +24,7 @@ void NumberEdit::setType(const NumberType &type)
 {
     delete validator();
     m_type = type;
-    if (type == IntegerNumber)
-        setValidator(new QIntValidator(this));
-    else
-        setValidator(new QDoubleValidator(this));
+    setValidator(new NumberValidator(type, this));
 }
 
 void NumberEdit::setSuffix(const QString &suffix)
@@ -73,28 +73,65 @@ void NumberEdit::showText(const QString &text)
 
 QString NumberEdit::format(double value)
 {
-    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+    // Fifteen significant digits are what a double holds exactly; the
+    // exponent form that 'g' gives for large and small numbers is written
+    // out in fixed notation.
+    QString text = QString::number(value, 'g', 15);
+    const int exponentAt = text.indexOf(QLatin1Char('e'));
+    if (exponentAt >= 0 && std::isfinite(value)) {
+        const int exponent = text.mid(exponentAt + 1).toInt();
+        QString digits = text.left(exponentAt);
+        const bool negative = digits.startsWith(QLatin1Char('-'));
+        if (negative)
+            digits.remove(0, 1);
+        digits.remove(QLatin1Char('.'));
+        const int point = exponent + 1; // digits before the decimal point
+        if (point <= 0)
+            digits = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+        else if (point >= digits.size())
+            digits += QString(point - digits.size(), QLatin1Char('0'));
+        else
+            digits.insert(point, QLatin1Char('.'));
+        text = negative ? QLatin1Char('-') + digits : digits;
+    }
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool NumberEdit::readPlain(const QString &text, NumberType type, double &value)
+{
+    static const QRegularExpression Real(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    static const QRegularExpression Integer(QStringLiteral("^[+-]?\\d+$"));
+    QString plain = text.trimmed();
+    if (!(type == IntegerNumber ? Integer : Real).match(plain).hasMatch())
+        return false;
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    value = QLocale::c().toDouble(plain, &ok);
+    return ok && std::isfinite(value);
 }
 
 double NumberEdit::read(const QString &text, NumberType type)
 {
-    const QLocale locale;
-    bool ok = false;
-    if (type == IntegerNumber) {
-        const qlonglong number = locale.toLongLong(text, &ok);
-        if (ok)
-            return double(number);
-        const qlonglong plain = text.toLongLong(&ok);
-        return ok ? double(plain) : 0;
+    double value = 0;
+    return readPlain(text, type, value) ? value : 0;
+}
+
+QString NumberEdit::problem() const
+{
+    const QString typed = text().trimmed();
+    if (typed.isEmpty())
+        return QString();
+    double number = 0;
+    if (!readPlain(typed, m_type, number)) {
+        return m_type == IntegerNumber
+                ? tr("„%1” nie jest liczbą całkowitą.").arg(typed)
+                : tr("„%1” nie jest liczbą (wpisz cyfry z przecinkiem dziesiętnym, bez "
+                     "wykładnika, np. 1234,5678).").arg(typed);
     }
-    double number = locale.toDouble(text, &ok);
-    if (ok)
-        return number;
-    number = text.toDouble(&ok);
-    if (ok)
-        return number;
-    number = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-    return ok ? number : 0;
+    if (qAbs(number) > Limit)
+        return tr("liczba %1 wykracza poza to, co mieszczą wydruki (od -999 999 999,9999 do "
+                  "999 999 999,9999).").arg(typed);
+    return QString();
 }
 
 void NumberEdit::tChanged(const QString &text)
@@ -107,7 +144,7 @@ void NumberEdit::tChanged(const QString &text)
         setText(current);
         setCursorPosition(qMin(position, current.size()));
     }
-    m_empty = current.isEmpty();
+    m_empty = current.trimmed().isEmpty();
     m_value = read(current, m_type);
 }
 
@@ -121,9 +158,14 @@ void NumberEdit::focusInEvent(QFocusEvent *event)
 void NumberEdit::focusOutEvent(QFocusEvent *event)
 {
     const bool edited = m_userEdited;
-    setEmpty(text().isEmpty());
-    // Only what the user typed is normalised; an untouched number keeps its
-    // exact value behind the rounded text.
+    // Text that cannot be saved stays as typed, for the editor to name it.
+    if (!problem().isEmpty()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    setEmpty(text().trimmed().isEmpty());
+    // Only what the user typed is normalised ("0,50" shows as "0,5"); an
+    // untouched number keeps its exact value behind its text.
     if (edited && !m_empty)
         setValue(read(format(m_value), m_type));
     QLineEdit::focusOutEvent(event);

@@ -7,11 +7,14 @@
 class QLabel;
 
 // The number field of the forms. It may be empty (no number given, stored as
-// NULL); a filled field shows its number right-aligned with a decimal comma
-// and at most six significant digits, with an optional unit inside its right
-// edge. A number set by the program is kept exactly, whatever the text shows,
-// until the user edits the field, so that saving a form never rounds a
-// stored number the user did not touch.
+// NULL); a filled field shows its number right-aligned with a decimal comma,
+// with every digit the user typed (up to the fifteen a double holds) and
+// never in exponent form, with an optional unit inside its right edge. A
+// number set by the program is kept exactly, whatever the text shows, until
+// the user edits the field, so that saving a form never rounds a stored
+// number the user did not touch. Text that is no plain decimal number, or a
+// number beyond what the forms print, stays as typed and reads as 0;
+// problem() says why, and the record editor refuses to save it.
 class HELPER_EXPORT NumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -41,10 +44,22 @@ public:
     // The number: exactly as set, or as read from the text the user typed.
     double value() const { return m_value; }
 
-    // The display text of a number: six significant digits, decimal comma.
+    // Why the text cannot be saved; empty when it can (empty, or a plain
+    // number of the field's type within the limit).
+    QString problem() const;
+
+    // The largest size of a number the forms print: 999 999 999,9999.
+    static constexpr double Limit = 999999999.9999;
+    // The display text of a number: fixed notation with at most fifteen
+    // significant digits and a decimal comma ("1234,5678", "12345678").
     static QString format(double value);
-    // Reads a text as a number of the given type; text that is no number reads as 0.
+    // Reads a text as a number of the given type; text that is no plain
+    // number reads as 0.
     static double read(const QString &text, NumberType type);
+    // Reads a plain decimal number: an optional sign, digits and, for a real
+    // number, one decimal comma or point; no exponent, no grouping. False for
+    // any other text.
+    static bool readPlain(const QString &text, NumberType type, double &value);
 
 public slots:
     // Follows every change of the text.

@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "DataMapper.h"
 #include "Filter.h"
+#include "FormCheck.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Singleton.h"
@@ -657,12 +658,12 @@ void TableEditor::dataChanged()
 
 void TableEditor::actionSaveRecord()
 {
-    if (!validation())
+    if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
     if (!m_dataMapper->save()) {
         // Nothing was written: the edits stay unsaved and the user is told why.
         dataChanged();
-        Message::warning(this, tr("Nie udało się zapisać zmian.\n%1").arg(m_dataMapper->lastError()));
+        reportUnwritten(m_dataMapper->lastError());
         return;
     }
     m_saveButton->setEnabled(false);
@@ -674,6 +675,11 @@ void TableEditor::actionSaveRecord()
     if (m_dialog)
         m_dialog->hide();
     fitColumns();
+}
+
+void TableEditor::reportUnwritten(const QString &error)
+{
+    Message::warning(this, tr("Nie udało się zapisać zmian.\n%1").arg(error));
 }
 
 void TableEditor::actionResize()
@@ -705,11 +711,13 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
-    if (!m_model->insertRecord(-1, defaultRecord()))
-        return;
-    if (!m_model->submitAll()) {
-        qCDebug(lcHelper).noquote() << m_model->lastError().text();
+    // A record that cannot be written (a read-only database) is reported
+    // like a failed save, and the list stays as it was.
+    if (!m_model->insertRecord(-1, defaultRecord()) || !m_model->submitAll()) {
+        const QString error = m_model->lastError().text();
+        qCDebug(lcHelper).noquote() << error;
         m_model->revertAll();
+        reportUnwritten(error);
         return;
     }
     QSqlQuery query;
@@ -773,8 +781,10 @@ void TableEditor::actionRemoveRecord()
         return removeDependents(id)
                 && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
     });
-    if (!removed)
+    if (!removed) {
+        reportUnwritten(Sql::lastError());
         return;
+    }
     m_dataMapper->revert();
     m_model->revertAll();
     m_model->select();

@@ -183,7 +183,8 @@ protected slots:
     void actionNewRecord();
     // Shows the form dialog of a detail editor.
     void actionEditRecord();
-    // Validates and writes the form; on failure tells the user and keeps the edits.
+    // Checks the number and date fields (FormCheck), validates and writes the
+    // form; on failure tells the user and keeps the edits.
     void actionSaveRecord();
     // Fits the list's columns to their contents.
     void actionResize();
@@ -203,6 +204,8 @@ protected slots:
 private:
     bool editOnly() const { return m_actions == EditOnly; }
     bool askToDiscard();
+    // Tells the user that a change was not written, with the driver's text.
+    void reportUnwritten(const QString &error);
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
     void setSaveState(bool unsaved);

@@ -12,6 +12,8 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -45,6 +47,7 @@ private slots:
         db.setDatabaseName(user.database());
         QVERIFY(db.open());
         m_ran.clear();
+        m_faultGone = false;
     }
 
     void cleanupTestCase() { QSqlDatabase::database().close(); }
@@ -93,10 +96,7 @@ private slots:
         FixedToday today(QDate(2019, 12, 5));
         Compatibility compatibility;
         compatibility.setSteps(testChain());
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
-                "^\"duplicate column name: id.*\" \"ALTER TABLE step_marks ADD COLUMN id INTEGER\"$")));
-        compatibility.upgrade();
-        // The failing statement of the second step does not stop it.
+        QVERIFY(compatibility.upgrade());
         QCOMPARE(m_ran, QStringList({QStringLiteral("5.0.0"), QStringLiteral("5.0.1"),
                                      QStringLiteral("5.1.1")}));
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
@@ -118,7 +118,7 @@ private slots:
 
         // At the current version nothing runs and no copy is taken.
         m_ran.clear();
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
         QVERIFY(m_ran.isEmpty());
         QCOMPARE(backupCopies().size(), 1);
     }
@@ -149,16 +149,19 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("ran");
         QTest::addColumn<QString>("log");
+        QTest::addColumn<bool>("told");
 
-        QTest::newRow("a later program's version")
-                << QStringLiteral("5.17.0") << QStringList() << QStringLiteral("unknown version");
-        QTest::newRow("versions are texts, not numbers")
-                << QStringLiteral("5.01.1") << QStringList() << QStringLiteral("unknown version");
+        QTest::newRow("a later program's version") << QStringLiteral("5.17.0") << QStringList()
+                                                   << QStringLiteral("unknown version") << true;
+        QTest::newRow("versions are texts, not numbers") << QStringLiteral("5.01.1") << QStringList()
+                                                         << QStringLiteral("unknown version") << true;
         QTest::newRow("no version row") << QString() << QStringList()
-                                        << QStringLiteral("unknown version");
+                                        << QStringLiteral("unknown version") << true;
+        // The step tells the user itself, as a step with an unreadable rate
+        // text does.
         QTest::newRow("a step that does not store its version")
                 << QStringLiteral("5.2.0") << QStringList(QStringLiteral("5.2.0"))
-                << QStringLiteral("did not advance");
+                << QStringLiteral("did not advance") << false;
     }
 
     void theDriverStopsWithoutLooping()
@@ -166,7 +169,9 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QStringList, ran);
         QFETCH(QString, log);
+        QFETCH(bool, told);
 
+        MessageAnswers answers;
         Compatibility compatibility;
         if (stored.isNull())
             QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM details")));
@@ -175,8 +180,13 @@ private slots:
         compatibility.setSteps(testChain());
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("upgrade stopped.*")
                                                             + log));
-        compatibility.upgrade();
+        QVERIFY(!compatibility.upgrade());
         QCOMPARE(m_ran, ran);
+        QCOMPARE(answers.asked().size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+            QVERIFY(answers.texts().first().contains(QStringLiteral("„%1”").arg(stored)));
+        }
         QCOMPARE(compatibility.version(), stored);
         // The stuck step's open transaction was undone.
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
@@ -192,7 +202,7 @@ private slots:
         compatibility.setSteps(testChain());
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("backup copy failed")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no backup copy")));
-        compatibility.upgrade();
+        QVERIFY(!compatibility.upgrade());
         QVERIFY(m_ran.isEmpty());
         QCOMPARE(compatibility.version(), QStringLiteral("5.0.0"));
         QCOMPARE(answers.asked().size(), 1);
@@ -208,45 +218,168 @@ private slots:
         compatibility.setVersion(QStringLiteral("5.1.1"));
         QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TABLE step_marks (id INTEGER PRIMARY KEY)")));
         compatibility.setSteps(testChain());
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
         QVERIFY(backupCopies().isEmpty());
     }
 
+    void aFailingStatementUndoesItsStepAndStopsTheUpgrade_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a statement") << "statement" << "no such table: nowhere";
+        QTest::newRow("a prepared statement with bound values")
+                << "prepared" << "UNIQUE constraint failed: step_marks.id";
+        QTest::newRow("a statement the step ran on its own") << "own" << "brak miejsca";
+    }
+
+    void aFailingStatementUndoesItsStepAndStopsTheUpgrade()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+
+        FixedToday today(QDate(2019, 12, 5));
+        MessageAnswers answers;
+        Compatibility compatibility;
+        compatibility.setSteps(failingChain(kind));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(error)));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
+                "upgrade stopped: step from \"5.0.1\" failed")));
+        QVERIFY(!compatibility.upgrade());
+
+        // The first step stays; nothing of the failed one does, not even
+        // what came before its failure, and nothing after it ran.
+        QCOMPARE(compatibility.version(), QStringLiteral("5.0.1"));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM step_marks")).toInt(), 1);
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE "
+                                                   "'half%' OR name LIKE 'after%'")),
+                 QStringList());
+        QCOMPARE(m_ran, QStringList({QStringLiteral("5.0.0"), QStringLiteral("5.0.1")}));
+
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request told = answers.asked().first();
+        QCOMPARE(told.title, QStringLiteral("Uwaga"));
+        QCOMPARE(told.textFormat, Qt::PlainText);
+        QVERIFY2(told.text.startsWith(QStringLiteral("Aktualizacja bazy danych z wersji 5.0.1 do "
+                                                      "wersji 5.1.1 nie powiodła się:\n") + error),
+                 qPrintable(told.text));
+        QVERIFY(told.text.contains(QStringLiteral("pozostała w wersji 5.0.1")));
+        // The copy taken before the upgrade stays where it is and is named.
+        QCOMPARE(backupCopies(), QStringList(QStringLiteral("compatibility_20191205_1.db")));
+        QVERIFY(told.text.contains(QDir::toNativeSeparators(
+                QFileInfo(QStringLiteral("backup/compatibility_20191205_1.db")).absoluteFilePath())));
+
+        // No transaction is left open: a later change is kept for good.
+        QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO step_marks DEFAULT VALUES")));
+        QSqlDatabase::database().close();
+        QVERIFY(QSqlDatabase::database().open());
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM step_marks")).toInt(), 2);
+
+        // With the fault gone the next attempt goes on from where it stopped.
+        m_ran.clear();
+        m_faultGone = true;
+        Compatibility again;
+        again.setSteps(failingChain(kind));
+        QVERIFY(again.upgrade());
+        QCOMPARE(m_ran, QStringList({QStringLiteral("5.0.1"), QStringLiteral("5.1.1")}));
+        QCOMPARE(again.version(), Compatibility::CurrentVersion);
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM sqlite_master WHERE name LIKE "
+                                                   "'half%' OR name LIKE 'after%' ORDER BY name")),
+                 QStringList({QStringLiteral("after_failure"), QStringLiteral("half_done")}));
+        QCOMPARE(answers.asked().size(), 1);
+    }
+
+    void anAttemptOnAnUnchangedFileTakesNoFurtherCopy()
+    {
+        FixedToday today(QDate(2019, 12, 5));
+        MessageAnswers answers;
+        QVERIFY(QSqlQuery().exec(QStringLiteral("CREATE TABLE step_marks (id INTEGER PRIMARY KEY)")));
+        Compatibility().setVersion(QStringLiteral("5.0.1"));
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            Compatibility compatibility;
+            compatibility.setSteps(failingChain(QStringLiteral("statement")));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("nowhere")));
+            QVERIFY(!compatibility.upgrade());
+            QCOMPARE(compatibility.backupCopy(), QStringLiteral("backup/compatibility_20191205_1.db"));
+        }
+        QCOMPARE(answers.asked().size(), 3);
+        QCOMPARE(backupCopies(), QStringList(QStringLiteral("compatibility_20191205_1.db")));
+
+        // A file changed since is copied anew.
+        QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO step_marks DEFAULT VALUES")));
+        Compatibility changed;
+        changed.setSteps(failingChain(QStringLiteral("statement")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("nowhere")));
+        QVERIFY(!changed.upgrade());
+        QCOMPARE(backupCopies(), QStringList({QStringLiteral("compatibility_20191205_1.db"),
+                                              QStringLiteral("compatibility_20191205_2.db")}));
+    }
+
 private:
-    // Steps in the manner of the real ones: one transaction, their
-    // statements, their version last.
+    // A step in the manner of the real ones: its statements, its version
+    // last; the driver runs it in its transaction.
+    Compatibility::Step step(const QString &from, const QString &to, const QStringList &statements)
+    {
+        return Compatibility::Step{from, to, [this, from, to, statements](Compatibility &c) {
+            m_ran.append(from);
+            for (const QString &sql : statements)
+                c.exec(sql);
+            c.setVersion(to);
+        }};
+    }
+
     QList<Compatibility::Step> testChain()
     {
-        const auto step = [this](const QString &from, const QString &to,
-                                 const QStringList &statements) {
-            return Compatibility::Step{from, to, [this, from, to, statements](Compatibility &c) {
-                m_ran.append(from);
-                QSqlDatabase::database().transaction();
-                for (const QString &sql : statements)
-                    c.exec(sql);
-                if (!to.isEmpty())
-                    c.setVersion(to);
-                QSqlDatabase::database().commit();
-            }};
-        };
         const QString mark = QStringLiteral("INSERT INTO step_marks DEFAULT VALUES");
         return {
             step(QStringLiteral("5.0.0"), QStringLiteral("5.0.1"),
                  {QStringLiteral("CREATE TABLE step_marks (id INTEGER PRIMARY KEY)"), mark}),
             step(QStringLiteral("5.1.1"), QStringLiteral("5.16.2"), {mark}),
             step(QStringLiteral("5.0.1"), QStringLiteral("5.1.1"),
-                 {QStringLiteral("ALTER TABLE step_marks ADD COLUMN id INTEGER"), mark}),
+                 {QStringLiteral("ALTER TABLE step_marks ADD COLUMN note TEXT"), mark}),
             {QStringLiteral("5.2.0"), QStringLiteral("5.2.1"), [this](Compatibility &c) {
                  m_ran.append(QStringLiteral("5.2.0"));
-                 QSqlDatabase::database().transaction();
                  c.exec(QStringLiteral("CREATE TABLE stuck (id INTEGER)"));
              }},
         };
     }
 
+    // A chain whose second step fails halfway, in the way `kind` names,
+    // until m_faultGone is set.
+    QList<Compatibility::Step> failingChain(const QString &kind)
+    {
+        const Compatibility::Step halfway{
+                QStringLiteral("5.0.1"), QStringLiteral("5.1.1"), [this, kind](Compatibility &c) {
+                    m_ran.append(QStringLiteral("5.0.1"));
+                    c.exec(QStringLiteral("CREATE TABLE half_done (id INTEGER)"));
+                    if (kind == QLatin1String("statement")) {
+                        if (m_faultGone)
+                            c.exec(QStringLiteral("CREATE TABLE nowhere (id INTEGER)"));
+                        c.exec(QStringLiteral("INSERT INTO nowhere VALUES (1)"));
+                    } else if (kind == QLatin1String("prepared")) {
+                        // The first step's mark has id 1.
+                        QSqlQuery insert;
+                        insert.prepare(QStringLiteral("INSERT INTO step_marks (id) VALUES (?)"));
+                        insert.addBindValue(m_faultGone ? 100 : 1);
+                        c.exec(insert);
+                    } else if (!m_faultGone) {
+                        c.fail(QStringLiteral("brak miejsca"), QStringLiteral("wczytanie stawek"));
+                    }
+                    c.exec(QStringLiteral("CREATE TABLE after_failure (id INTEGER)"));
+                    c.setVersion(QStringLiteral("5.1.1"));
+                }};
+        return {
+            step(QStringLiteral("5.0.0"), QStringLiteral("5.0.1"),
+                 {QStringLiteral("CREATE TABLE step_marks (id INTEGER PRIMARY KEY)"),
+                  QStringLiteral("INSERT INTO step_marks DEFAULT VALUES")}),
+            halfway,
+            step(QStringLiteral("5.1.1"), Compatibility::CurrentVersion, {}),
+        };
+    }
+
     QTemporaryDir m_data;
     QStringList m_ran;
+    bool m_faultGone = false;
 };
 
 VESTRANO_TEST_MAIN(tst_Compatibility)

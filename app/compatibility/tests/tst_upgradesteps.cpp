@@ -79,7 +79,7 @@ private slots:
     {
         Compatibility compatibility;
         QCOMPARE(compatibility.version(), TemplateDatabase::version());
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
 
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
         QCOMPARE(m_manifest.compare(QSqlDatabase::database()), QStringList());
@@ -91,7 +91,7 @@ private slots:
     void theTemplateGetsTheNewCatalogues()
     {
         Compatibility compatibility;
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
 
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes_eu")), 128);
         QCOMPARE(count(QStringLiteral("SELECT MIN(id) + MAX(id) FROM wastes_eu")), 129);
@@ -219,7 +219,7 @@ private slots:
         if (count(QStringLiteral("SELECT COUNT(*) FROM neutralization_methods")) == 0)
             QSKIP("the template carries no methods");
         Compatibility compatibility;
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
 
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT description FROM neutralization_methods WHERE name='R1'"))
                          .toString(),
@@ -245,7 +245,7 @@ private slots:
         const int rates2012 = count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012"));
         QCOMPARE(rates2012, 919);
         Compatibility compatibility;
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
 
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes")), 1058);
@@ -302,7 +302,7 @@ private slots:
         {
             Compatibility compatibility;
             QCOMPARE(compatibility.version(), QStringLiteral("5.0.0"));
-            compatibility.upgrade();
+            QVERIFY(compatibility.upgrade());
             QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
         }
         QVERIFY(answers.asked().isEmpty());
@@ -382,6 +382,9 @@ private slots:
         runStep(QStringLiteral("5.0.3"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2012")), 919);
         runStep(QStringLiteral("5.1.4"));
+        // The step makes a table of its own besides: the second run needs
+        // it gone, or its first failing statement would undo it all.
+        QVERIFY(run(QStringLiteral("DROP TABLE waste_inverted_taxes")));
         runStep(QStringLiteral("5.1.4"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2013")), 919);
     }
@@ -399,6 +402,9 @@ private slots:
 
         QVERIFY(run(QStringLiteral("INSERT INTO wastes(parent_id, code, `index`, name) "
                                    "VALUES(1014, '160307', 0, 'Rtęć metaliczna')")));
+        // The step adds a column besides: the second run needs it gone, or
+        // its first failing statement would undo it all.
+        QVERIFY(run(QStringLiteral("ALTER TABLE users DROP COLUMN iscommunal")));
         QTest::ignoreMessage(QtDebugMsg, "\"\" \"SELECT id FROM wastes WHERE code='010310'\"");
         QTest::ignoreMessage(QtDebugMsg, "\"\" \"SELECT id FROM wastes WHERE code='190308'\"");
         runStep(QStringLiteral("5.7.2"));
@@ -409,11 +415,10 @@ private slots:
 
     void theRatesAsTheTextsWriteThem()
     {
-        runStep(QStringLiteral("5.3.1"));
+        // The steps up to "5.11.2" load the rates of 2014 among others.
+        reach(QStringLiteral("5.11.2"));
         for (const char *code : {"168201", "168202", "170601", "170605"})
             QCOMPARE(rate(QLatin1String(code), 2014).toDouble(), 0.0); // "0(119,68)"
-        for (const char *code : {"010310", "160307", "190308"})
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QLatin1String(code)));
         runStep(QStringLiteral("5.11.2"));
         QCOMPARE(rate(QStringLiteral("200301"), 2018).toDouble(), 140.0); // "140,00" and a no-break space
     }
@@ -424,7 +429,7 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::newRow("2012, id-keyed") << "5.0.3" << "2012";
         QTest::newRow("2013, id-keyed") << "5.1.4" << "2013";
-        QTest::newRow("2014, read before the transaction") << "5.3.1" << "2014";
+        QTest::newRow("2014, rates only") << "5.3.1" << "2014";
         QTest::newRow("2015, after leading statements") << "5.5.0" << "2015";
         QTest::newRow("2016, after leading statements") << "5.7.2" << "2016";
         QTest::newRow("2017") << "5.9.2" << "2017";
@@ -437,16 +442,16 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, year);
 
+        reach(from);
         QVERIFY(run(QStringLiteral("DELETE FROM waste_prices")));
         const QStringList ownerColumns = column(QStringLiteral("SELECT name FROM pragma_table_info('owners')"));
         MessageAnswers answers;
         Q_CLEANUP_RESOURCE(compatibility);
         {
             Compatibility compatibility;
-            compatibility.setVersion(from);
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("brak stawek")));
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("did not advance")));
-            compatibility.upgrade();
+            QVERIFY(!compatibility.upgrade());
             QCOMPARE(compatibility.version(), from);
         }
         Q_INIT_RESOURCE(compatibility);
@@ -466,39 +471,103 @@ private slots:
 
         // With the text back, the same database carries on.
         Compatibility compatibility;
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
     }
 
-    void aPartlyUpgradedDatabaseStillReachesTheNextVersion()
+    void aDatabaseHoldingWhatAStepAddsStopsAtThatStep()
     {
-        // A column and a table that the steps add are there already.
+        // A column and a table that the steps add are there already: the
+        // first step that meets one is undone and the upgrade stops there.
         QVERIFY(run(QStringLiteral("ALTER TABLE `users` ADD COLUMN `baseNumber1` TEXT NULL")));
         QVERIFY(run(QStringLiteral("CREATE TABLE [wastes_eu] ([id] INTEGER NOT NULL PRIMARY KEY "
                                    "AUTOINCREMENT, [code] TEXT NULL, [name] TEXT NULL)")));
         QVERIFY(run(QStringLiteral("INSERT INTO wastes_eu VALUES (1, 'A1', 'własny')")));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("duplicate column name: "
                                                                            "baseNumber1")));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("wastes_eu.? already exists")));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("UNIQUE constraint failed.*"
-                                                                           "VALUES \\('1','A1'")));
+        MessageAnswers answers;
         Compatibility compatibility;
-        compatibility.upgrade();
-        QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes_eu")), 128);
+        QVERIFY(!compatibility.upgrade());
+        QCOMPARE(compatibility.version(), QStringLiteral("5.6.2"));
+        // The step adds `ownerNumber` to `owners` after the failing column.
+        QVERIFY(!column(QStringLiteral("SELECT name FROM pragma_table_info('owners')"))
+                         .contains(QStringLiteral("ownerNumber")));
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.texts().first().startsWith(QStringLiteral(
+                "Aktualizacja bazy danych z wersji 5.6.2 do wersji 5.7.2 nie powiodła się:\n"
+                "duplicate column name: baseNumber1")));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes_eu")), 1);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM wastes_eu WHERE id=1")).toString(),
                  QStringLiteral("własny"));
-        QCOMPARE(m_manifest.compare(QSqlDatabase::database()), QStringList());
+    }
+
+    void aFailingRateStatementUndoesItsStep_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("the insert of a rate")
+                << "CREATE TRIGGER refuse BEFORE INSERT ON waste_prices "
+                   "BEGIN SELECT RAISE(ABORT, 'stawka odrzucona'); END"
+                << "stawka odrzucona";
+        QTest::newRow("the look-up of a waste code")
+                << "ALTER TABLE wastes RENAME TO wastes_moved" << "no such table: wastes";
+    }
+
+    void aFailingRateStatementUndoesItsStep()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, error);
+
+        QVERIFY(run(fault));
+        const int rates = count(QStringLiteral("SELECT COUNT(*) FROM waste_prices"));
+        MessageAnswers answers;
+        Compatibility compatibility;
+        compatibility.setVersion(QStringLiteral("5.13.2"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::escape(error)));
+        QVERIFY(!compatibility.upgrade());
+        QCOMPARE(compatibility.version(), QStringLiteral("5.13.2"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices")), rates);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Aktualizacja bazy danych z wersji 5.13.2 do wersji 5.14.5 nie "
+                                        "powiodła się:\n") + error),
+                 qPrintable(answers.texts().first()));
     }
 
 private:
     // Upgrades the database from the stored version `from` to the current one.
     static void compatibilityFrom(const QString &from)
     {
+        MessageAnswers answers;
         Compatibility compatibility;
         compatibility.setVersion(from);
-        compatibility.upgrade();
+        QVERIFY(compatibility.upgrade());
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
+        QCOMPARE(answers.texts(), QStringList());
+    }
+
+    // Brings the template to `from` through the real steps, as the program
+    // leaves a file it upgraded that far.
+    static void reach(const QString &from)
+    {
+        QList<Compatibility::Step> steps;
+        for (const Compatibility::Step &step : Compatibility::chain()) {
+            if (step.from == from)
+                break;
+            steps << step;
+        }
+        // The driver runs to the current version: the last link takes the
+        // file there at once, and its version goes back to `from` after.
+        steps << Compatibility::Step{from, Compatibility::CurrentVersion, [](Compatibility &c) {
+            c.setVersion(Compatibility::CurrentVersion);
+        }};
+        MessageAnswers answers;
+        Compatibility compatibility;
+        compatibility.setSteps(steps);
+        QVERIFY(compatibility.upgrade());
+        compatibility.setVersion(from);
+        QCOMPARE(compatibility.version(), from);
+        QCOMPARE(answers.texts(), QStringList());
     }
 
     // Runs the one step that starts at `from`, then stores the current version.
@@ -517,8 +586,10 @@ private:
         }
         QCOMPARE(steps.size(), 2);
         compatibility.setSteps(steps);
-        compatibility.upgrade();
+        MessageAnswers answers;
+        QVERIFY(compatibility.upgrade());
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
+        QCOMPARE(answers.texts(), QStringList());
     }
 
     QTemporaryDir m_data;

@@ -90,24 +90,15 @@ private slots:
 
     void upgradesTheDatabaseOnOpening()
     {
-        // A database of before the version row: the upgrade gives it one and
-        // keeps a copy of the file as it was.
-        {
-            const QString name = QStringLiteral("plain");
-            QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            plain.setDatabaseName(QStringLiteral("databases/user_1.db"));
-            QVERIFY(plain.open());
-            QVERIFY(QSqlQuery(plain).exec(QStringLiteral("CREATE TABLE marker (id INTEGER)")));
-            plain.close();
-            plain = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-        }
+        // A copy of the template: the upgrade brings it to the current
+        // version and keeps a copy of the file as it was.
+        QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
         MainWindow window;
         QVERIFY(window.databaseOpened());
         QSqlQuery query;
         QVERIFY(query.exec(QStringLiteral("SELECT value FROM details WHERE name = 'version'")));
         QVERIFY(query.next());
-        QVERIFY(!query.value(0).toString().isEmpty());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("5.16.2"));
         QCOMPARE(QDir(QStringLiteral("backup")).entryList(QDir::Files).size(), 1);
     }
 
@@ -135,8 +126,9 @@ private slots:
         QTest::addColumn<QString>("message");
         // A null file: the database exists nowhere.
         QTest::newRow("missing everywhere") << QByteArray() << QStringLiteral("Brak dostępu do bazy danych.");
-        QTest::newRow("not an SQLite file") << QByteArray("Zwykły tekst, nie baza danych.\n")
-                                            << QStringLiteral("Problem z odczytem bazy danych.");
+        QTest::newRow("not an SQLite file")
+                << QByteArray("Zwykły tekst, nie baza danych.\n")
+                << QStringLiteral("nie jest czytelną bazą danych użytkownika programu Vestrano");
     }
 
     void unusableDatabase()
@@ -153,7 +145,7 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().icon, QMessageBox::Critical);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
-        QCOMPARE(answers.asked().first().text, message);
+        QVERIFY(answers.asked().first().text.contains(message));
         // Nothing on disk changes: no file made, none rewritten.
         QCOMPARE(QFile::exists(QStringLiteral("databases/user_1.db")), !file.isNull());
         if (!file.isNull())

@@ -7,6 +7,7 @@
 #include "userconfig/UserSaveConfirm.h"
 
 #include "MessageAnswers.h"
+#include "NumberEdit.h"
 #include "ProgramDirectory.h"
 #include "TableEditor.h"
 #include "UrlOpener.h"
@@ -561,6 +562,26 @@ private slots:
             QCOMPARE(versions(table), QList<int>({1, 2, 3, 3}));
         // The settings were written before the question.
         QCOMPARE(stored(UserSettings::Precision).toInt(), 5);
+    }
+
+    // OK with a number field that holds no plain number keeps the dialog
+    // open, names the field and writes nothing.
+    void impossibleNumberKeepsTheDialogOpen()
+    {
+        MessageAnswers answers;
+        UserConfig dialog(m_window.get());
+        auto *weight = child<NumberEdit>(&dialog, "prtrProductionWeight");
+        weight->setText(QStringLiteral("1e5"));
+        emit weight->textEdited(weight->text());
+        ConfirmationAnswer answer(UserSaveConfirm::AllRecords, true);
+        child<QDialogButtonBox>(&dialog, "buttons")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!answer.asked);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("„1e5”")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(userRows(), 1);
+        QCOMPARE(weight->text(), QStringLiteral("1e5"));
     }
 
     void cancelWritesNothing()

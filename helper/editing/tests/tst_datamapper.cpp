@@ -148,7 +148,7 @@ private slots:
 
         QCOMPARE(form.name->text(), QStringLiteral("Kowalski"));
         QVERIFY(!form.mass->empty());
-        QCOMPARE(form.mass->text(), QStringLiteral("12345,7"));
+        QCOMPARE(form.mass->text(), QStringLiteral("12345,678"));
         QCOMPARE(form.issued->date(), QDate(2019, 2, 28));
         QCOMPARE(form.kind->currentIndex(), 0);
         QVERIFY(form.active->isChecked());

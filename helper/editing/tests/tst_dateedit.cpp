@@ -62,19 +62,29 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("expected");
         QTest::addColumn<int>("emitted");
-        QTest::newRow("incomplete") << "2019023" << QDate() << 0;
-        QTest::newRow("no such day") << "20190230" << QDate() << 0;
-        QTest::newRow("valid") << "20190228" << QDate(2019, 2, 28) << 1;
-        QTest::newRow("with dashes typed") << "2019-02-28" << QDate(2019, 2, 28) << 1;
-        QTest::newRow("below minimum") << "18991231" << QDate() << 0;
-        QTest::newRow("maximum is inclusive") << "21000101" << QDate(2100, 1, 1) << 1;
-        QTest::newRow("above maximum") << "21000102" << QDate() << 0;
+        // What the field shows after the user leaves it, and a word of its
+        // problem (none when the text can be saved).
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("incomplete") << "2019023" << QDate() << 0 << "2019-02-3" << "pełną datą";
+        QTest::newRow("no such day") << "20190230" << QDate() << 0 << "2019-02-30" << "nie istnieje";
+        QTest::newRow("valid") << "20190228" << QDate(2019, 2, 28) << 1 << "2019-02-28" << "";
+        QTest::newRow("with dashes typed") << "2019-02-28" << QDate(2019, 2, 28) << 1 << "2019-02-28"
+                                           << "";
+        QTest::newRow("below minimum") << "18991231" << QDate() << 0 << "1899-12-31"
+                                       << "poza zakresem";
+        QTest::newRow("maximum is inclusive") << "21000101" << QDate(2100, 1, 1) << 1 << "2100-01-01"
+                                              << "";
+        QTest::newRow("above maximum") << "21000102" << QDate() << 0 << "2100-01-02"
+                                       << "poza zakresem";
     }
     void typedText()
     {
         QFETCH(QString, typed);
         QFETCH(QDate, expected);
         QFETCH(int, emitted);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
 
         DateForm form;
         QVERIFY(focusDate(form));
@@ -83,6 +93,19 @@ private slots:
         QTest::keyClicks(form.date, typed);
         QCOMPARE(form.date->date(), expected);
         QCOMPARE(spy.count(), emitted);
+
+        // Leaving never empties the field: a text that is no date stays.
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QVERIFY(lineEdit(form.date)->inputMask().isEmpty());
+        QCOMPARE(lineEdit(form.date)->text(), shown);
+        QCOMPARE(form.date->date(), expected);
+        QCOMPARE(form.date->problem().isEmpty(), problem.isEmpty());
+        QVERIFY2(form.date->problem().contains(problem), qPrintable(form.date->problem()));
+        // Coming back puts the mask on the kept text again.
+        QVERIFY(focusDate(form));
+        QCOMPARE(lineEdit(form.date)->inputMask(), QStringLiteral("0000-00-00"));
+        QCOMPARE(form.date->problem().isEmpty(), problem.isEmpty());
     }
 
     void clearingTheTextGivesNull()
@@ -113,19 +136,20 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    void focusPutsTheCursorFirstAndLeavingWipesHalfTypedText()
+    void focusPutsTheCursorFirstAndLeavingAnEmptyFieldKeepsItEmpty()
     {
         DateForm form;
         QVERIFY(focusDate(form));
         QTRY_COMPARE(lineEdit(form.date)->cursorPosition(), 0);
-        QTest::keyClicks(form.date, QStringLiteral("201902"));
-        QVERIFY(form.date->date().isNull());
+        // The mask's dashes alone are no text.
+        QVERIFY(form.date->problem().isEmpty());
 
         form.other->setFocus();
         QTRY_VERIFY(form.other->hasFocus());
         QVERIFY(lineEdit(form.date)->inputMask().isEmpty());
         QVERIFY(lineEdit(form.date)->text().isEmpty());
         QVERIFY(form.date->date().isNull());
+        QVERIFY(form.date->problem().isEmpty());
     }
 
     void leavingKeepsACompleteDate()

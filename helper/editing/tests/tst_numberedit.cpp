@@ -58,10 +58,17 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("decimal comma") << 12.5 << "12,5";
-        QTest::newRow("six digits") << 1234.567 << "1234,57";
+        QTest::newRow("every digit") << 1234.5678 << "1234,5678";
         QTest::newRow("integer") << 1500.0 << "1500";
         QTest::newRow("small") << 0.000123 << "0,000123";
-        QTest::newRow("large goes to exponent") << 12345678.0 << "1,23457e+07";
+        // Never in exponent form, whatever the size.
+        QTest::newRow("large") << 12345678.0 << "12345678";
+        QTest::newRow("largest printed mass") << 999999999.9999 << "999999999,9999";
+        QTest::newRow("beyond fifteen digits") << 1e20 << "100000000000000000000";
+        QTest::newRow("very small") << 1.5e-7 << "0,00000015";
+        QTest::newRow("negative small") << -2.5e-9 << "-0,0000000025";
+        // Fifteen significant digits: the binary rest of a sum does not show.
+        QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0,3";
         QTest::newRow("negative") << -3.25 << "-3,25";
     }
     void format()
@@ -81,13 +88,13 @@ private slots:
         NumberForm form;
         QVERIFY(focusNumber(form));
         form.number->setEmpty(false);
-        form.number->setValue(12345.678);
-        QCOMPARE(form.number->text(), QStringLiteral("12345,7"));
+        form.number->setValue(0.1 + 0.2);
+        QCOMPARE(form.number->text(), QStringLiteral("0,3"));
         // Passing through the field without typing keeps the stored number.
         form.other->setFocus();
         QTRY_VERIFY(form.other->hasFocus());
-        QCOMPARE(form.number->value(), 12345.678);
-        QCOMPARE(form.number->text(), QStringLiteral("12345,7"));
+        QCOMPARE(form.number->value(), 0.1 + 0.2);
+        QCOMPARE(form.number->text(), QStringLiteral("0,3"));
     }
 
     void typedNumbers_data()
@@ -96,11 +103,29 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("real with comma") << int(NumberEdit::RealNumber) << "1,5" << 1.5 << "1,5";
-        QTest::newRow("real rounded on leaving") << int(NumberEdit::RealNumber) << "1234,5678"
-                                                 << 1234.57 << "1234,57";
-        QTest::newRow("integer") << int(NumberEdit::IntegerNumber) << "42" << 42.0 << "42";
-        QTest::newRow("lone comma reads 0") << int(NumberEdit::RealNumber) << "," << 0.0 << "0";
+        QTest::addColumn<bool>("acceptable");
+        const int real = NumberEdit::RealNumber;
+        const int integer = NumberEdit::IntegerNumber;
+        QTest::newRow("real with comma") << real << "1,5" << 1.5 << "1,5" << true;
+        QTest::newRow("every digit kept") << real << "1234,5678" << 1234.5678 << "1234,5678" << true;
+        QTest::newRow("decimal point") << real << "1234.5678" << 1234.5678 << "1234,5678" << true;
+        QTest::newRow("smallest printed") << real << "0,0001" << 0.0001 << "0,0001" << true;
+        QTest::newRow("largest printed") << real << "999999999,9999" << 999999999.9999
+                                         << "999999999,9999" << true;
+        QTest::newRow("trailing zero dropped") << real << "0,50" << 0.5 << "0,5" << true;
+        QTest::newRow("negative") << real << "-12,5" << -12.5 << "-12,5" << true;
+        QTest::newRow("integer") << integer << "42" << 42.0 << "42" << true;
+        // What is no plain number stays as typed and reads as 0.
+        QTest::newRow("exponent") << real << "1e308" << 0.0 << "1e308" << false;
+        QTest::newRow("small exponent") << real << "1e5" << 0.0 << "1e5" << false;
+        QTest::newRow("two commas") << real << "12,3,4" << 0.0 << "12,3,4" << false;
+        QTest::newRow("lone comma") << real << "," << 0.0 << "," << false;
+        QTest::newRow("decimals in an integer") << integer << "12.5" << 0.0 << "12.5" << false;
+        // A number beyond what the forms print is read but refused.
+        QTest::newRow("beyond the forms") << real << "99999999999" << 99999999999.0
+                                          << "99999999999" << false;
+        QTest::newRow("beyond the forms, negative") << real << "-1000000000" << -1000000000.0
+                                                    << "-1000000000" << false;
     }
     void typedNumbers()
     {
@@ -108,15 +133,29 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, value);
         QFETCH(QString, shown);
+        QFETCH(bool, acceptable);
         NumberForm form;
         form.number->setType(NumberEdit::NumberType(type));
         QVERIFY(focusNumber(form));
         QTest::keyClicks(form.number, typed);
+        // Every key stays in the field: nothing the user typed is dropped.
+        QCOMPARE(form.number->text(), typed);
         QVERIFY(!form.number->empty());
         form.other->setFocus();
         QTRY_VERIFY(form.other->hasFocus());
         QCOMPARE(form.number->value(), value);
         QCOMPARE(form.number->text(), shown);
+        QCOMPARE(form.number->problem().isEmpty(), acceptable);
+        if (!acceptable)
+            QVERIFY2(form.number->problem().contains(typed), qPrintable(form.number->problem()));
+    }
+
+    void lettersAreNotTaken()
+    {
+        NumberForm form;
+        QVERIFY(focusNumber(form));
+        QTest::keyClicks(form.number, QStringLiteral("12x,5 kg"));
+        QCOMPARE(form.number->text(), QStringLiteral("12,5 "));
     }
 
     void integerFieldDropsCommas()

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace {
@@ -490,6 +491,42 @@ private slots:
         QVERIFY(editor.dataMapper()->unsavedData());
         // The list keeps the stored value.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("111"));
+    }
+
+    void failedNewAndRemoveTellWhyAsAFailedSaveDoes_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("new") << false;
+        QTest::newRow("remove") << true;
+    }
+
+    void failedNewAndRemoveTellWhyAsAFailedSaveDoes()
+    {
+        QFETCH(bool, remove);
+        // A database file the user may only read.
+        QSqlDatabase database = QSqlDatabase::database();
+        database.close();
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QVERIFY(database.open());
+
+        MessageAnswers answers(QMessageBox::Yes);
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 1);
+        const int shown = editor.currentId();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("readonly database")));
+        (remove ? editor.removeButton() : editor.newButton())->click();
+        settle();
+
+        // Remove asks first.
+        QCOMPARE(answers.asked().size(), remove ? 2 : 1);
+        QCOMPARE(answers.asked().last().title, QStringLiteral("Uwaga"));
+        QVERIFY2(answers.texts().last().startsWith(QStringLiteral(
+                         "Nie udało się zapisać zmian.\nattempt to write a readonly database")),
+                 qPrintable(answers.texts().last()));
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(editor.rowCount(), 3);
+        QCOMPARE(editor.currentId(), shown);
     }
 
     void unsavedQuestionOnARowChange()

@@ -74,3 +74,24 @@ QStringList TestDatabase::rows(const QString &statement)
     }
     return result;
 }
+
+QVariant TestDatabase::onFile(const QString &path, const QStringList &statements)
+{
+    const QString name = QStringLiteral("testdatabase_file");
+    QVariant value;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            for (const QString &statement : statements) {
+                if (!query.exec(statement))
+                    qWarning() << statement << query.lastError().text();
+            }
+            if (query.isSelect() && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}

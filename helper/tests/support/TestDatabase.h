@@ -28,6 +28,10 @@ public:
     // The rows of a query, each as its columns joined by "|"; the one row
     // "error: <message>" when the query failed.
     static QStringList rows(const QString &statement);
+    // Runs each statement on a connection of its own to the database file
+    // (a warning names a failing one) and returns the first value of the
+    // last one's first row, or an invalid value.
+    static QVariant onFile(const QString &path, const QStringList &statements);
 
 private:
     void open();

@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using EditorActions::settle;
@@ -275,12 +276,45 @@ private slots:
         QCOMPARE(weight->suffix(), QStringLiteral(" Mg"));
         QCOMPARE(weight->decimals(), 2);
         QCOMPARE(weight->minimum(), 0.0);
-        QCOMPARE(weight->maximum(), 99.99);
+        QCOMPARE(weight->maximum(), 999999.99);
         weight->setValue(250);
-        QCOMPARE(weight->value(), 99.99);
+        QCOMPARE(weight->value(), 250.0);
+        weight->setValue(1e7);
+        QCOMPARE(weight->value(), 999999.99);
         weight->clear();
         QTest::keyClicks(weight, QStringLiteral("123"));
-        QVERIFY(weight->value() <= 99.99);
+        QVERIFY(weight->value() <= 999999.99);
+    }
+
+    // A quantity typed in the waste dialog is stored as typed, not cut to
+    // the spin box's default range.
+    void typedQuantityIsStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("250") << "250" << 250.0;
+        QTest::newRow("two decimals") << "1234,56" << 1234.56;
+        QTest::newRow("the largest") << "999999,99" << 999999.99;
+    }
+    void typedQuantityIsStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        MessageAnswers answers;
+        Contracts *editor = showEditor();
+        selectContract(editor, 1);
+        auto *wastes = editor->findChild<ContractWastes *>();
+        QVERIFY(EditorActions::selectId(wastes, 1));
+        wastes->editButton()->click();
+        settle();
+        QVERIFY(wastes->dialog()->isVisible());
+        auto *weight = wastes->findChild<QDoubleSpinBox *>("weight");
+        weight->setFocus();
+        weight->selectAll();
+        QTest::keyClicks(weight, typed);
+        EditorActions::accept(*wastes);
+        QCOMPARE(ModuleDatabase::scalar("SELECT weight FROM contract_wastes WHERE id=1").toDouble(), stored);
+        QVERIFY(answers.asked().isEmpty());
     }
 
     void deletingAContractDeletesItsWastes()

@@ -19,8 +19,8 @@ int State::editor() const
 Document::PageList State::prepare(const Values &values)
 {
     const Frame frame{
-        QStringLiteral("SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD "
-                       "PRZETWARZANIA ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
+        QStringLiteral("SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
+                       "ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
         QStringLiteral("OŚ - SEE 3"), QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
         QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE") };
     return framedPage(values, frame, [](const QDate &fromDate, const QDate &toDate) {

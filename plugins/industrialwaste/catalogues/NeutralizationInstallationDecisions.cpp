@@ -1,6 +1,8 @@
 #include "NeutralizationInstallationDecisions.h"
 #include "ui_NeutralizationInstallationDecisions.h"
 
+#include "FormCheck.h"
+
 NeutralizationInstallationDecisions::NeutralizationInstallationDecisions(QWidget *parent)
     : TableEditor(parent)
 {
@@ -28,4 +30,9 @@ void NeutralizationInstallationDecisions::setupUi()
 {
     m_ui = new Ui::NeutralizationInstallationDecisions;
     m_ui->setupUi(centralWidget());
+}
+
+bool NeutralizationInstallationDecisions::validation()
+{
+    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
 }

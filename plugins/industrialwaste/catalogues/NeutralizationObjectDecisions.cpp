@@ -1,6 +1,8 @@
 #include "NeutralizationObjectDecisions.h"
 #include "ui_NeutralizationObjectDecisions.h"
 
+#include "FormCheck.h"
+
 NeutralizationObjectDecisions::NeutralizationObjectDecisions(QWidget *parent)
     : TableEditor(parent)
 {
@@ -29,4 +31,9 @@ void NeutralizationObjectDecisions::setupUi()
 {
     m_ui = new Ui::NeutralizationObjectDecisions;
     m_ui->setupUi(centralWidget());
+}
+
+bool NeutralizationObjectDecisions::validation()
+{
+    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
 }

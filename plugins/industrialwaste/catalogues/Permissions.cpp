@@ -1,6 +1,8 @@
 #include "Permissions.h"
 #include "ui_Permissions.h"
 
+#include "FormCheck.h"
+
 Permissions::Permissions(QWidget *parent)
     : TableEditor(parent)
 {
@@ -26,4 +28,9 @@ void Permissions::setupUi()
 {
     m_ui = new Ui::Permissions;
     m_ui->setupUi(centralWidget());
+}
+
+bool Permissions::validation()
+{
+    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
 }

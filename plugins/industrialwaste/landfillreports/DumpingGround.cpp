@@ -472,7 +472,8 @@ Document::PageList DumpingGround::prepare(const Values &values)
         markup += group(41, "Pas zieleni", {{tak, yesNo("availableGreen")}, {"szerokość pasa [m]", value("beltWidth")}});
         markup += group(42, "Ogrodzenie", {{tak, yesNo("availableFence")}});
         markup += group(43, "Rejestracja wjazdów", {{tak, yesNo("availableRegistration")}});
-        markup += group(44, "Vestrano", {{tak, yesNo("availableWaste")}});
+        // Whether the landfill keeps records of the waste it takes in.
+        markup += group(44, "Ewidencja odpadów", {{tak, yesNo("availableWaste")}});
         markup += group(45, "Waga", {{tak, yesNo("availableBalance")}});
         markup += group(46, "Urządzenia do mycia i dezynfekcji", {{tak, yesNo("availableWash")}});
         markup += TableMarkup::tableClose();

@@ -1,6 +1,7 @@
 #include "Record.h"
 
 #include "Decimal.h"
+#include "InvoiceAmounts.h"
 
 #include "Markup.h"
 
@@ -67,8 +68,8 @@ Document::PageList Record::prepare(const Values &values)
                        from, to)
             + QStringLiteral("<table>") + captionRow();
 
-    Decimal totalNet;
-    Decimal totalGross;
+    qint64 totalNet = 0;
+    qint64 totalGross = 0;
     const QString format = QStringLiteral("yyyy-MM-dd");
     QSqlQuery invoices;
     invoices.exec(QStringLiteral("SELECT * FROM invoices WHERE `date` BETWEEN date('%1') AND "
@@ -76,26 +77,23 @@ Document::PageList Record::prepare(const Values &values)
                           .arg(from.toString(format), to.toString(format)));
     while (invoices.next()) {
         const QSqlRecord invoice = invoices.record();
+        const int id = invoice.value(QStringLiteral("id")).toInt();
 
-        // The goods one a paragraph; net and gross from the exact amounts,
-        // the tax of each item at its own rate.
+        // The goods one a paragraph; net and gross as the printed invoice
+        // has them, the sums of its rate groups.
         QString goods;
-        Decimal net;
-        Decimal gross;
         QSqlQuery items;
-        items.exec(l(QStringLiteral("SELECT name, count, price, tax FROM invoice_products "
-                                    "WHERE invoice_id=%1 ORDER BY id"),
-                     invoice.value(QStringLiteral("id")).toInt()));
+        items.exec(l(QStringLiteral("SELECT name FROM invoice_products WHERE invoice_id=%1 "
+                                    "ORDER BY id"), id));
         for (int number = 1; items.next(); ++number) {
             goods += QStringLiteral("<p>%1) ").arg(number)
                     + Markup::escape(items.value(0).toString()) + QStringLiteral("</p>");
-            const Decimal value = Decimal::fromVariant(items.value(1))
-                    * Decimal::fromVariant(items.value(2));
-            net = net + value;
-            gross = gross + value + value * Decimal::fromVariant(items.value(3)).percent();
         }
-        totalNet = totalNet + net;
-        totalGross = totalGross + gross;
+        const InvoiceAmounts amounts = InvoiceAmounts::ofInvoice(id);
+        const Decimal net = Decimal::fromGrosze(amounts.net());
+        const Decimal gross = Decimal::fromGrosze(amounts.gross());
+        totalNet += amounts.net();
+        totalGross += amounts.gross();
 
         markup += QStringLiteral("<tr>")
                 + recordCell("<td><p align=\"center\">%1</p></td>",
@@ -114,10 +112,12 @@ Document::PageList Record::prepare(const Values &values)
                 + QStringLiteral("</tr>");
     }
 
-    if (values.value(QStringLiteral("sum")).toBool())
+    if (values.value(QStringLiteral("sum")).toBool()) {
+        const char *const sumCell = "<td align=\"right\"><p align=\"right\">%1</p></td>";
         markup += QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>")
-                + recordCell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalNet.amountText())
-                + recordCell("<td align=\"right\"><p align=\"right\">%1</p></td>", totalGross.amountText())
+                + recordCell(sumCell, Decimal::fromGrosze(totalNet).amountText())
+                + recordCell(sumCell, Decimal::fromGrosze(totalGross).amountText())
                 + QStringLiteral("<td></td></tr>");
+    }
     return { { QStringLiteral("Dokument"), markup + QStringLiteral("</table>") } };
 }

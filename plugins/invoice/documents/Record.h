@@ -4,8 +4,8 @@
 
 // The invoice register "Ewidencja faktur": the invoices issued in a period,
 // one row each with number, dates, goods, parties, net and gross amount and
-// whether it is paid; on request a sum row. Amounts are exact decimals,
-// printed with two decimals.
+// whether it is paid; on request a sum row. The net and gross of an invoice
+// are those of its printout (InvoiceAmounts), the sums add those.
 class Record : public Document
 {
 public:

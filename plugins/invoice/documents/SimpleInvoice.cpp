@@ -1,14 +1,13 @@
 #include "SimpleInvoice.h"
 
 #include "Decimal.h"
+#include "InvoiceAmounts.h"
 
 #include "Markup.h"
 #include "UserSettings.h"
 
-#include <QSqlField>
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,41 +31,11 @@ QString amountCells(const QStringList &texts)
     return cells;
 }
 
-// The items of one tax text: the text as stored and the exact net sum.
-struct TaxGroup
+// The seven texts of a rate group, as taxGroupAmounts makes them.
+QStringList groupTexts(const InvoiceAmounts::Group &group)
 {
-    QVariant tax;
-    Decimal net;
-};
-
-// The groups in the order of the stored tax texts, no rate first.
-void addToGroup(QList<TaxGroup> &groups, const QVariant &tax, const Decimal &net)
-{
-    for (TaxGroup &group : groups) {
-        if (group.tax.isNull() == tax.isNull() && group.tax.toString() == tax.toString()) {
-            group.net = group.net + net;
-            return;
-        }
-    }
-    TaxGroup group{ tax, net };
-    const auto place = std::find_if(groups.begin(), groups.end(), [&tax](const TaxGroup &other) {
-        if (tax.isNull() || other.tax.isNull())
-            return tax.isNull() && !other.tax.isNull();
-        return tax.toString() < other.tax.toString();
-    });
-    groups.insert(place, group);
-}
-
-// The seven texts of a group, as taxGroupAmounts makes them.
-QStringList groupTexts(const TaxGroup &group)
-{
-    QSqlRecord record;
-    record.append(QSqlField(QStringLiteral("tax"), QMetaType(QMetaType::QString)));
-    record.append(QSqlField(QStringLiteral("price"), QMetaType(QMetaType::QString)));
-    record.setValue(QStringLiteral("tax"), group.tax);
-    record.setValue(QStringLiteral("price"), group.net.toString());
     QStringList texts(7);
-    SimpleInvoice::taxGroupAmounts(record, texts[0], texts[1], texts[2], texts[3], texts[4],
+    SimpleInvoice::taxGroupAmounts(group, texts[0], texts[1], texts[2], texts[3], texts[4],
                                    texts[5], texts[6]);
     return texts;
 }
@@ -204,15 +173,13 @@ QString SimpleInvoice::rateText(const QVariant &tax)
 
 QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
                                const QVariant &count, const QVariant &unit, const QVariant &price,
-                               const QVariant &tax, qint64 &netTotal, qint64 &taxTotal)
+                               const QVariant &tax)
 {
     const Decimal quantity = Decimal::fromVariant(count);
     const Decimal unitPrice = Decimal::fromVariant(price);
     const Decimal rate = Decimal::fromVariant(tax);
     const qint64 net = (quantity * unitPrice).grosze();
     const qint64 taxAmount = (rate.percent() * Decimal::fromGrosze(net)).grosze();
-    netTotal += net;
-    taxTotal += taxAmount;
 
     QString priceZloty, priceGrosze, netZloty, netGrosze, taxZloty, taxGrosze, grossZloty,
             grossGrosze;
@@ -236,13 +203,20 @@ void SimpleInvoice::taxGroupAmounts(QSqlRecord group, QString &netZloty, QString
                                     QString &rate, QString &taxZloty, QString &taxGrosze,
                                     QString &grossZloty, QString &grossGrosze)
 {
-    const QVariant tax = group.value(QStringLiteral("tax"));
-    const Decimal net = Decimal::fromVariant(group.value(QStringLiteral("price")));
-    const qint64 taxAmount = (Decimal::fromVariant(tax).percent() * net).grosze();
-    splitZlotyGrosze(net, netZloty, netGrosze);
-    rate = rateText(tax);
-    splitZlotyGrosze(Decimal::fromGrosze(taxAmount), taxZloty, taxGrosze);
-    splitZlotyGrosze(net + Decimal::fromGrosze(taxAmount), grossZloty, grossGrosze);
+    const InvoiceAmounts::Group amounts{ group.value(QStringLiteral("tax")),
+                                         Decimal::fromVariant(group.value(QStringLiteral("price"))) };
+    taxGroupAmounts(amounts, netZloty, netGrosze, rate, taxZloty, taxGrosze, grossZloty,
+                    grossGrosze);
+}
+
+void SimpleInvoice::taxGroupAmounts(const InvoiceAmounts::Group &group, QString &netZloty,
+                                    QString &netGrosze, QString &rate, QString &taxZloty,
+                                    QString &taxGrosze, QString &grossZloty, QString &grossGrosze)
+{
+    splitZlotyGrosze(Decimal::fromGrosze(group.net()), netZloty, netGrosze);
+    rate = rateText(group.rate);
+    splitZlotyGrosze(Decimal::fromGrosze(group.tax()), taxZloty, taxGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(group.gross()), grossZloty, grossGrosze);
 }
 
 Document::PageList SimpleInvoice::prepare(const Values &values)
@@ -262,31 +236,28 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     QString markup = heading(invoice, withoutVat) + parties(invoice, paymentType);
     markup += QStringLiteral("<table>") + itemTableHead();
 
-    // The items in the order of entry; each row adds its rounded amounts to
-    // the totals and its exact net to its rate's group.
-    qint64 netTotal = 0;
-    qint64 taxTotal = 0;
-    QList<TaxGroup> groups;
+    // The items in the order of entry, each with its own amounts; the
+    // totals are those of the rate groups.
     QSqlQuery items;
     items.exec(l(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
                                 "WHERE invoice_id=%1 ORDER BY id"), id));
+    InvoiceAmounts amounts;
     for (int number = 1; items.next(); ++number) {
-        const QVariant tax = items.value(5);
         markup += itemRow(number, items.value(0), items.value(1), items.value(3), items.value(2),
-                          items.value(4), tax, netTotal, taxTotal);
-        addToGroup(groups, tax, Decimal::fromVariant(items.value(3))
-                                        * Decimal::fromVariant(items.value(4)));
+                          items.value(4), items.value(5));
+        amounts.add(items.value(3), items.value(4), items.value(5));
     }
+    const QList<InvoiceAmounts::Group> groups = amounts.groups();
 
     QString netZloty, netGrosze, taxZloty, taxGrosze, sumZloty, sumGrosze;
-    splitZlotyGrosze(Decimal::fromGrosze(netTotal), netZloty, netGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(taxTotal), taxZloty, taxGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(netTotal + taxTotal), sumZloty, sumGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(amounts.net()), netZloty, netGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(amounts.tax()), taxZloty, taxGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(amounts.gross()), sumZloty, sumGrosze);
 
     // "RAZEM" with the amount in words.
     markup += QStringLiteral("<tr>")
             + cell("<td rowspan=\"2\" colspan=\"3\"><p>Słownie: %1</p></td>",
-                   money(double(netTotal + taxTotal) / 100.0))
+                   money(double(amounts.gross()) / 100.0))
             + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">RAZEM</p></td>")
             + amountCells({ netZloty, netGrosze })
             + QStringLiteral("<td><p></p></td>")

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "Document.h"
-
-class Decimal;
+#include "InvoiceAmounts.h"
 
 // The printed invoice: heading with the number, the parties, the items with
 // their net, tax and gross amounts in złoty and grosze, the totals, the
 // breakdown per tax rate, the amount to pay in words and the remarks.
-// Amounts are exact decimals: each item's net and tax are rounded to whole
-// grosze (a half grosz up), the totals add those; the breakdown per rate
-// takes the tax once on the rate's exact net sum.
+// Amounts are exact decimals. Each item row shows the item's own net and tax,
+// rounded to whole grosze (a half grosz away from zero); the lines per rate,
+// the totals, the amount to pay and the words are those of the rate groups
+// (InvoiceAmounts), so the page shows one amount to pay.
 class SimpleInvoice : public Document
 {
 public:
@@ -26,17 +26,21 @@ public:
     static void splitZlotyGrosze(const double &amount, QString &zloty, QString &grosze);
     // The same for an exact amount.
     static void splitZlotyGrosze(const Decimal &amount, QString &zloty, QString &grosze);
-    // The table row of one item, numbered; adds its net and tax, each in
-    // whole grosze, to the totals.
+    // The table row of one item, numbered, with its net and tax, each in
+    // whole grosze.
     static QString itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
                            const QVariant &count, const QVariant &unit, const QVariant &price,
-                           const QVariant &tax, qint64 &netTotal, qint64 &taxTotal);
+                           const QVariant &tax);
     // The seven texts of one tax-rate group (columns "tax" and "price", the
     // group's unrounded net sum): net złoty and grosze, rate, tax złoty and
     // grosze, gross złoty and grosze.
     static void taxGroupAmounts(QSqlRecord group, QString &netZloty, QString &netGrosze,
                                 QString &rate, QString &taxZloty, QString &taxGrosze,
                                 QString &grossZloty, QString &grossGrosze);
+    // The same for a group of the invoice's amounts.
+    static void taxGroupAmounts(const InvoiceAmounts::Group &group, QString &netZloty,
+                                QString &netGrosze, QString &rate, QString &taxZloty,
+                                QString &taxGrosze, QString &grossZloty, QString &grossGrosze);
 
     // The printed rate of a stored tax text: as stored for a rate of 0 or a
     // text that is no number, else its decimalText.

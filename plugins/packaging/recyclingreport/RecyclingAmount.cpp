@@ -232,7 +232,8 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
                                "1) Minister Środowiska</p><p>2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"
                                "</p></td></tr>"),
                 date(start), date(end))
-            + QStringLiteral("<tr><td width=\"33%\"><p>a</p></td><td width=\"33%\"><p>Przekazać w terminie do dnia 30 "
+            // Under the marshal's box the form has nothing to fill in.
+            + QStringLiteral("<tr><td width=\"33%\"><p></p></td><td width=\"33%\"><p>Przekazać w terminie do dnia 30 "
                              "kwietnia roku kalendarzowego następującego po roku, którego sprawozdanie dotyczy</p></td>"
                              "</tr></table>");
 }

@@ -1,6 +1,8 @@
 #include "SewageDecisions.h"
 #include "ui_SewageDecisions.h"
 
+#include "FormCheck.h"
+
 SewageDecisions::SewageDecisions(QWidget *parent)
     : TableEditor(parent)
 {
@@ -27,4 +29,9 @@ void SewageDecisions::setupUi()
 {
     m_ui = new Ui::SewageDecisions;
     m_ui->setupUi(centralWidget());
+}
+
+bool SewageDecisions::validation()
+{
+    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
 }

@@ -1,6 +1,7 @@
 #include "AboutCreated.h"
 
 #include "IdCondition.h"
+#include "PlantAddress.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -44,7 +45,7 @@ QString isoDay(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-const char *const PlantAddress = "Adres oczyszczalni ścieków";
+const char *const PlantAddressTitle = "Adres oczyszczalni ścieków";
 const char *const HolderAddress = "Adres posiadacza odpadów stosującego komunalne osady ściekowe";
 
 } // namespace
@@ -69,7 +70,7 @@ Document::PageList AboutCreated::prepare(const Values &values)
     if (m_blank) {
         const QSqlRecord none;
         QString markup = summaryTitleTable(QVariant(), QVariant());
-        markup += ownerAddress(QString::fromUtf8(PlantAddress), none);
+        markup += ownerAddress(QString::fromUtf8(PlantAddressTitle), none);
         for (int table = 0; table < 2; ++table) {
             if (table == 1)
                 markup += ownerAddress(QString::fromUtf8(HolderAddress), none);
@@ -112,7 +113,7 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
     const QSqlRecord plant = sewageTreatmentPlant(id("sewageTreatmentPlant_id").toInt());
 
     QString markup = summaryTitleTable(plant.value(QStringLiteral("name")).toString(), from.year());
-    markup += ownerAddress(QString::fromUtf8(PlantAddress), owner(id("ownerA_id").toInt()));
+    markup += PlantAddress::block(*this, QString::fromUtf8(PlantAddressTitle), plant);
     markup += decisionTable(sewageDecision(id("sewageDecisionA_id").toInt()));
     markup += ownerAddress(QString::fromUtf8(HolderAddress), owner(id("ownerB_id").toInt()));
     markup += decisionTable(sewageDecision(id("sewageDecisionB_id").toInt()));

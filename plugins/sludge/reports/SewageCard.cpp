@@ -1,6 +1,7 @@
 #include "SewageCard.h"
 
 #include "IdCondition.h"
+#include "PlantAddress.h"
 
 #include "Logging.h"
 #include "Markup.h"
@@ -132,23 +133,20 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                       producer.value(QStringLiteral("city")), producer.value(QStringLiteral("phone")),
                       producer.value(QStringLiteral("fax")), producer.value(QStringLiteral("street")),
                       QString(), QString(), producer.value(QStringLiteral("postalCode")));
-    markup += address(QStringLiteral("Oczyszczalnia ścieków"), plant.value(QStringLiteral("province")),
-                      plant.value(QStringLiteral("commune")), plant.value(QStringLiteral("city")),
-                      plant.value(QStringLiteral("phone")), plant.value(QStringLiteral("fax")),
-                      plant.value(QStringLiteral("street")), plant.value(QStringLiteral("streetHouse")),
-                      plant.value(QStringLiteral("streetLocale")),
-                      plant.value(QStringLiteral("postalCode")));
+    markup += PlantAddress::block(*this, QStringLiteral("Oczyszczalnia ścieków"), plant);
     markup += composition(treatmentRecord.value(QStringLiteral("name")), type);
     markup += applicationHead();
 
     // Every record of the group, month by month in the order of its dates,
-    // with its land holder, place and soil.
+    // with the name of its purpose, its land holder, place and soil.
     QSqlQuery records;
     const QString statement =
             QStringLiteral("SELECT s.`date`, s.weightA, s.weightB, s.weightC, s.weightD, s.target, "
                            "s.cardNumber, s.surface, o.name AS holderName, o.street AS holderStreet, "
                            "o.postalCode AS holderCode, o.city AS holderCity, p.province, p.district, "
-                           "p.commune, g.name AS soilName FROM sewages s "
+                           "p.commune, g.name AS soilName, IFNULL(t.name, s.target) AS targetName "
+                           "FROM sewages s "
+                           "LEFT OUTER JOIN sewage_targets t ON t.id=s.target "
                            "LEFT OUTER JOIN owners o ON o.id=s.ownerB_id "
                            "LEFT OUTER JOIN sewage_places p ON p.id=s.sewagePlace_id "
                            "LEFT OUTER JOIN soils g ON g.id=s.soil_id "
@@ -171,7 +169,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                     value("weightB"),
                     value("weightC"),
                     value("weightD"),
-                    value("target"),
+                    value("targetName"),
                     value("holderName"),
                     joined(QStringLiteral(" "),
                            { value("holderStreet"), value("holderCode"), value("holderCity") }),

@@ -240,8 +240,8 @@ private slots:
             "III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW INNYCH NIŻ GOSPODARSTWA "
             "DOMOWE", "IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
         QTest::newRow("levels") << "State" << QStringList{
-            "SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD PRZETWARZANIA "
-            "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024", party, company,
+            "SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU ZUŻYTEGO "
+            "SPRZĘTU OD 01-01-2024 DO 31-03-2024", party, company,
             "Adresy miejsc, w których zbierany jest zużyty sprzęt",
             "II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA",
             "III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU",

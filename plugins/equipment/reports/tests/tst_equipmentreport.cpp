@@ -65,12 +65,12 @@ private slots:
                    "width=\"40%\"><p bold=\"1\">SYMBOL:</p><p bold=\"1\">OŚ - SEE 2</p></td></tr>"
                    "<tr>" + Addressee + "</tr></table>";
         QTest::newRow("two rows with the symbol OŚ - SEE 3")
-                << "SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO ZAKŁAD "
-                   "PRZETWARZANIA ZUŻYTEGO SPRZĘTU OD %1 DO %2"
+                << "SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
+                   "ZUŻYTEGO SPRZĘTU OD %1 DO %2"
                 << "OŚ - SEE 3"
                 << "<table><tr><td rowspan=\"2\" background-color=\"#e5e5e5\" width=\"60%\">"
-                   "<p bold=\"1\">SPRAWOZDANIE O MASIE ZEBRANEGO I PRZEKAZANEGO DO PROWADZĄCEGO "
-                   "ZAKŁAD PRZETWARZANIA ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024</p></td>"
+                   "<p bold=\"1\">SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I "
+                   "RECYKLINGU ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024</p></td>"
                    "<td background-color=\"#e5e5e5\" width=\"40%\"><p bold=\"1\">SYMBOL:</p>"
                    "<p bold=\"1\">OŚ - SEE 3</p></td></tr><tr>" + Addressee + "</tr></table>";
     }

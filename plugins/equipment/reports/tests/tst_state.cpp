@@ -90,6 +90,10 @@ private slots:
         const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 6);
         QVERIFY(parts.at(0).contains(QStringLiteral("SYMBOL:</p><p bold=\"1\">OŚ - SEE 3")));
+        // The title of this form, not that of the collector's report.
+        QVERIFY(parts.at(0).contains(QStringLiteral(
+                "<p bold=\"1\">SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
+                "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024</p>")));
         QCOMPARE(parts.at(2), EquipmentReport::collectionPointsTableHead() + "</table>");
         QCOMPARE(parts.at(3), State::levelsTableHead(false) + "</table>");
         QCOMPARE(parts.at(4), State::levelsTableHead(true) + "</table>");

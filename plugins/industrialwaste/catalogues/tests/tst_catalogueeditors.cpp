@@ -13,6 +13,7 @@
 #include "catalogues/StoragePurposeTypes.h"
 
 #include "DataMapper.h"
+#include "DateEdit.h"
 #include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
@@ -284,6 +285,42 @@ private slots:
         QCOMPARE(editor.rowCount(), 1);
         QCOMPARE(columnTexts(editor, 1), QStringList{ "Poza instalacją" });
         QVERIFY(editor.findChild<QLineEdit *>(QStringLiteral("name")));
+    }
+
+    // A permit's term of validity may not come before its date of issue
+    // (2019-01-02 for permit 1).
+    void permitTermBeforeIssueIsRefused_data()
+    {
+        QTest::addColumn<QDate>("term");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the day before issue") << QDate(2019, 1, 1) << true;
+        QTest::newRow("the day of issue") << QDate(2019, 1, 2) << false;
+        QTest::newRow("no term") << QDate() << false;
+    }
+
+    void permitTermBeforeIssueIsRefused()
+    {
+        QFETCH(QDate, term);
+        QFETCH(bool, refused);
+        MessageAnswers answers;
+        Permissions editor;
+        editor.show();
+        QVERIFY(EditorActions::selectId(editor, 1));
+        editor.findChild<DateEdit *>(QStringLiteral("dateTo"))->setDate(term);
+        editor.dataMapper()->change();
+        editor.saveButton()->click();
+        const QVariant stored =
+                TestDatabase::scalar(QStringLiteral("SELECT dateTo FROM permissions WHERE id=1"));
+        if (!refused) {
+            QVERIFY(answers.asked().isEmpty());
+            QCOMPARE(stored.toString(), term.toString(Qt::ISODate));
+            return;
+        }
+        QCOMPARE(answers.texts(),
+                 QStringList{ "Nie zapisano zmian.\nPole „Termin ważności” (2019-01-01) nie może "
+                              "zawierać daty wcześniejszej niż pole „Data wydania zezwolenia” "
+                              "(2019-01-02)." });
+        QCOMPARE(stored.toString(), QStringLiteral("2029-01-01"));
     }
 
     void formsSaveEveryColumn_data()

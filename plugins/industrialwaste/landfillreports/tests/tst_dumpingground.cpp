@@ -405,7 +405,8 @@ private slots:
                                     "<td width=\"26%\"><p>tak</p></td>")));
         QVERIFY(second.contains(text("<p>Ogrodzenie</p></td><td width=\"50%\"><p>[tak/nie]</p></td>"
                                      "<td width=\"26%\"><p>nie</p></td>")));
-        QVERIFY(first.contains(text("rowspan=\"1\"><p>Vestrano</p>")));
+        QVERIFY(first.contains(text("<p>44</p></td><td width=\"20%\" rowspan=\"1\"><p>Ewidencja odpadów</p>")));
+        QVERIFY(!first.contains(QLatin1String("Vestrano")));
         QVERIFY(first.contains(text("<td width=\"4%\" rowspan=\"7\"><p>50</p></td><td width=\"20%\" rowspan=\"7\">"
                                     "<p>Monitoring w fazie poeksploatacyjnej</p>")));
         QVERIFY(first.contains(text("<p>[tak/nie]</p></td><td><p>nie</p></td></tr><tr><td colspan=\"2\"><p>"

@@ -1,4 +1,5 @@
 #include "documents/Decimal.h"
+#include "documents/Record.h"
 #include "documents/SimpleInvoice.h"
 #include "testing/InvoiceTesting.h"
 
@@ -137,30 +138,22 @@ private slots:
         QTest::addColumn<QVariant>("price");
         QTest::addColumn<QVariant>("tax");
         QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<qint64>("net");
-        QTest::addColumn<qint64>("taxAmount");
         // Quantity, price złoty and grosze, net, rate, tax, gross.
         QTest::newRow("2 x 10 at 23") << QVariant(2.0) << QVariant(10.0) << QVariant("23")
-                                      << QStringList{ "2,000", "10", "00", "20", "00", "23", "4", "60", "24", "60" }
-                                      << qint64(2000) << qint64(460);
+                                      << QStringList{ "2,000", "10", "00", "20", "00", "23", "4", "60", "24", "60" };
         QTest::newRow("1.5 x 10 at 23") << QVariant(1.5) << QVariant(10.0) << QVariant("23")
-                                        << QStringList{ "1,500", "10", "00", "15", "00", "23", "3", "45", "18", "45" }
-                                        << qint64(1500) << qint64(345);
+                                        << QStringList{ "1,500", "10", "00", "15", "00", "23", "3", "45", "18", "45" };
         // The net is rounded to grosze before the tax is taken.
         QTest::newRow("1.234 x 99.99 at 23")
                 << QVariant(1.234) << QVariant(99.99) << QVariant("23")
-                << QStringList{ "1,234", "99", "99", "123", "39", "23", "28", "38", "151", "77" }
-                << qint64(12339) << qint64(2838);
+                << QStringList{ "1,234", "99", "99", "123", "39", "23", "28", "38", "151", "77" };
         QTest::newRow("no quantity") << QVariant() << QVariant(10.0) << QVariant("23")
-                                     << QStringList{ "0,000", "10", "00", "0", "00", "23", "0", "00", "0", "00" }
-                                     << qint64(0) << qint64(0);
+                                     << QStringList{ "0,000", "10", "00", "0", "00", "23", "0", "00", "0", "00" };
         // Half a grosz of tax rounds up: 3 % of 5,50 is 0,165.
         QTest::newRow("3 % of 5.50") << QVariant(1.0) << QVariant(5.5) << QVariant("3")
-                                     << QStringList{ "1,000", "5", "50", "5", "50", "3", "0", "17", "5", "67" }
-                                     << qint64(550) << qint64(17);
+                                     << QStringList{ "1,000", "5", "50", "5", "50", "3", "0", "17", "5", "67" };
         QTest::newRow("rate as text") << QVariant(1.0) << QVariant(10.0) << QVariant("zw")
-                                      << QStringList{ "1,000", "10", "00", "10", "00", "zw", "0", "00", "10", "00" }
-                                      << qint64(1000) << qint64(0);
+                                      << QStringList{ "1,000", "10", "00", "10", "00", "zw", "0", "00", "10", "00" };
     }
 
     void itemRow()
@@ -169,20 +162,13 @@ private slots:
         QFETCH(QVariant, price);
         QFETCH(QVariant, tax);
         QFETCH(QStringList, cells);
-        QFETCH(qint64, net);
-        QFETCH(qint64, taxAmount);
-        // The totals grow from what they held.
-        qint64 netTotal = 100;
-        qint64 taxTotal = 10;
         const QString row = SimpleInvoice::itemRow(3, "Papier <A>", "17.12", count, "Mg", price,
-                                                   tax, netTotal, taxTotal);
+                                                   tax);
         QVERIFY(row.startsWith(QStringLiteral("<tr><td><p align=\"center\">3</p></td>"
                                               "<td><p>Papier &lt;A&gt;</p></td><td><p>17.12</p></td>"
                                               "<td><p align=\"center\">Mg</p></td>")));
         QVERIFY(row.endsWith(QLatin1String("</tr>")));
         QCOMPARE(amounts(row), cells);
-        QCOMPARE(netTotal, 100 + net);
-        QCOMPARE(taxTotal, 10 + taxAmount);
     }
 
     void taxGroupAmounts_data()
@@ -322,19 +308,115 @@ private slots:
 
     void twoItemsOfAThird()
     {
-        // RAZEM from the items' rounded amounts, W TYM from the group's exact sum.
+        // Each item row shows its own rounded amounts; the totals, the line
+        // of the rate and the amount to pay are those of the group's exact
+        // sum 0,666: net 0,67, tax 0,15, gross 0,82.
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO invoices (id) VALUES (1)",
                 "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
                 "VALUES (1, 'a', 1, 0.333, '23'), (1, 'b', 1, 0.333, '23')" }));
         const QString markup = page(1);
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<td><p>a</p>"))),
+                 QStringList({ "1,000", "0", "33", "0", "33", "23", "0", "08", "0", "41" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("RAZEM"))),
-                 QStringList({ "0", "66", "0", "16", "0", "82" }));
+                 QStringList({ "0", "67", "0", "15", "0", "82" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
                  QStringList({ "0", "67", "23", "0", "15", "0", "82" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))),
-                 QStringList({ "0", "16", "0", "82" }));
+                 QStringList({ "0", "15", "0", "82" }));
         QVERIFY(markup.contains(QStringLiteral("<p>Słownie: zero zł. i osiemdziesiąt dwa gr.</p>")));
+    }
+
+    // One invoice shows one amount to pay: "RAZEM" is the sum of the lines
+    // of "W TYM", "DO ZAPŁATY" repeats its tax and gross, the words say its
+    // gross, and the register lists the same net and gross.
+    void oneAmountToPay_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QStringList>("total");
+        QTest::newRow("one rate") << "(1, 2, 10, '23'), (1, 1.5, 10, '23')"
+                                  << QStringList{ "35,00", "8,05", "43,05" };
+        QTest::newRow("three rates") << "(1, 1, 100, '8'), (1, 1, 100, '23'), (1, 1, 100, NULL), "
+                                        "(1, 1, 100, '23')"
+                                     << QStringList{ "400,00", "54,00", "454,00" };
+        QTest::newRow("two items of 0,333") << "(1, 1, 0.333, '23'), (1, 1, 0.333, '23')"
+                                            << QStringList{ "0,67", "0,15", "0,82" };
+        // Items rounded one by one would give 0,39 and 0,48.
+        QTest::newRow("three items of 0,125") << "(1, 1, 0.125, '23'), (1, 1, 0.125, '23'), "
+                                                 "(1, 1, 0.125, '23')"
+                                              << QStringList{ "0,38", "0,09", "0,47" };
+        // 123,38766 and 0,3333333 x 3,14159 = 1,0471965...: 124,434856...
+        QTest::newRow("many decimals") << "(1, 1.234, 99.99, '23'), (1, 0.3333333, 3.14159, '23'), "
+                                          "(1, 2.5, 4.019, '8')"
+                                       << QStringList{ "134,48", "29,42", "163,90" };
+        // -139,995 is rounded away from zero, as a positive half grosz is.
+        QTest::newRow("negative items") << "(1, -3, 50, '23'), (1, 1, 10.005, '23'), "
+                                           "(1, -1, 100, '8'), (1, 1, 50, 'zw')"
+                                        << QStringList{ "-190,00", "-40,20", "-230,20" };
+    }
+
+    void oneAmountToPay()
+    {
+        QFETCH(QString, items);
+        QFETCH(QStringList, total);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB, date) VALUES (1, 3, '2026', '2026-03-15')",
+                "INSERT INTO invoice_products (invoice_id, count, price, tax) VALUES " + items }));
+        const QString markup = page(1);
+
+        // An amount in grosze from its złoty and grosze cells ("-0" and "15" is -0,15).
+        auto grosze = [](const QString &zloty, const QString &grosze) {
+            const qint64 size = qAbs(zloty.toLongLong()) * 100 + grosze.toLongLong();
+            return zloty.startsWith(QLatin1Char('-')) ? -size : size;
+        };
+        auto text = [](qint64 amount) { return Decimal::fromGrosze(amount).amountText(); };
+
+        const QStringList razem = amounts(rowOf(markup, QStringLiteral("RAZEM")));
+        QCOMPARE(razem.size(), 6);
+        const qint64 net = grosze(razem[0], razem[1]);
+        const qint64 tax = grosze(razem[2], razem[3]);
+        const qint64 gross = grosze(razem[4], razem[5]);
+        QCOMPARE((QStringList{ text(net), text(tax), text(gross) }), total);
+        QCOMPARE(net + tax, gross);
+
+        // The lines of "W TYM": its own row, the signature row, further rows.
+        const int from = markup.indexOf(QStringLiteral("W TYM"));
+        const int to = markup.indexOf(QStringLiteral("DO ZAPŁATY"));
+        const QStringList lines = amounts(markup.mid(from, to - from));
+        QCOMPARE(lines.size() % 7, 0);
+        qint64 netSum = 0, taxSum = 0, grossSum = 0;
+        for (int at = 0; at < lines.size(); at += 7) {
+            if (lines[at].isEmpty())
+                continue;
+            const qint64 lineNet = grosze(lines[at], lines[at + 1]);
+            const qint64 lineTax = grosze(lines[at + 3], lines[at + 4]);
+            const qint64 lineGross = grosze(lines[at + 5], lines[at + 6]);
+            QCOMPARE(lineNet + lineTax, lineGross);
+            netSum += lineNet;
+            taxSum += lineTax;
+            grossSum += lineGross;
+        }
+        QCOMPARE(netSum, net);
+        QCOMPARE(taxSum, tax);
+        QCOMPARE(grossSum, gross);
+
+        const QStringList payable = amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY")));
+        QCOMPARE(payable, razem.mid(2));
+        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: %1</p>")
+                                        .arg(SimpleInvoice().money(double(gross) / 100.0))));
+
+        Record record;
+        const QString registerPage = record.prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
+                                                      { QStringLiteral("dateTo"), QDate(2026, 3, 31) },
+                                                      { QStringLiteral("sum"), true } })
+                                             .value(0)
+                                             .second;
+        QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
+                 (QStringList{ text(net), text(gross) }));
+        QVERIFY(registerPage.contains(QStringLiteral("<p>SUMA:</p></td><td align=\"right\"><p "
+                                                     "align=\"right\">%1</p></td><td align=\"right\">"
+                                                     "<p align=\"right\">%2</p></td>")
+                                              .arg(text(net), text(gross))));
     }
 
     void threeRates()

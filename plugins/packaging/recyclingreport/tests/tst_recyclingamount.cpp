@@ -114,7 +114,7 @@ private slots:
                                 "osiągniętych wielkościach odzysku i recyklingu odpadów opakowaniowych i poużytkowych "
                                 "oraz wpływach z opłat produktowych za okres od 01-01-2014 do 31-12-2014</p></td><td>"
                                 "<p>Adresat:</p><p>1) Minister Środowiska</p><p>2) Narodowy Fundusz Ochrony "
-                                "Środowiska i Gospodarki Wodnej</p></td></tr><tr><td width=\"33%\"><p>a</p></td><td "
+                                "Środowiska i Gospodarki Wodnej</p></td></tr><tr><td width=\"33%\"><p></p></td><td "
                                 "width=\"33%\"><p>Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
                                 "następującego po roku, którego sprawozdanie dotyczy</p></td></tr></table>"));
         QCOMPARE(RecyclingAmount::recyclingReportHead(QVariant(), QDate(2014, 2, 3)),
@@ -400,6 +400,11 @@ private slots:
                                             "1.1 Opakowania", "1000,00", "Tabela 2", "Tabela 3 - Produkty", "200,00",
                                             "Dział 2.", "2.1 Opakowania", "2.2 Produkty", "(marszałek województwa)"}),
                  qPrintable(text));
+        // No stray letter in the head: nothing but the texts of the form
+        // before the deadline.
+        const QString head = text.left(text.indexOf(QLatin1String("Przekazać w terminie")));
+        QVERIFY2(!head.isEmpty() && !head.split(QLatin1Char(' ')).contains(QLatin1String("a")),
+                 qPrintable(head));
         // The table by material, the products and section 2 each start a page.
         const QStringList pages = ToolOutput::pdfText(file).split(QLatin1Char('\f'));
         QVERIFY(pages.size() >= 4);

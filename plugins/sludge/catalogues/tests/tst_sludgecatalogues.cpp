@@ -335,6 +335,26 @@ private slots:
         QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("owner"))->isChecked());
     }
 
+    void decisionTermBeforeIssueIsRefused()
+    {
+        QVERIFY(TestDatabase::run({ "INSERT INTO sewage_decisions (id, about, dateFrom, dateTo) "
+                                    "VALUES (1, 'OŚ.1', '2024-01-02', '2029-01-01')" }));
+        MessageAnswers answers;
+        SewageDecisions editor;
+        editor.show();
+        QVERIFY(selectId(&editor, 1));
+        editor.findChild<DateEdit *>(QStringLiteral("dateTo"))->setDate(QDate(2023, 12, 31));
+        editor.dataMapper()->change();
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("„Termin ważności”"))
+                         && answers.texts().first().contains(QStringLiteral("„Data wydania zezwolenia”")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT dateTo FROM sewage_decisions WHERE id=1"))
+                         .toString(),
+                 QStringLiteral("2029-01-01"));
+    }
+
 private:
     QScopedPointer<ModuleDatabase> m_database;
 };

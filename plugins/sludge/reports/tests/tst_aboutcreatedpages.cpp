@@ -54,6 +54,20 @@ QString place(const QString &number, const QStringList &values)
 
 const QString Place1 = place("1", { "mazowieckie", "warszawski", "Wola", "12/3", "0007" });
 
+// The fields of the address block under the title, each as "label=value".
+QStringList addressFields(const QString &page, const QString &title)
+{
+    const QString from = page.mid(page.indexOf(title));
+    const QString block = from.left(from.indexOf(QStringLiteral("</table>")));
+    QStringList fields;
+    const QRegularExpression field(QStringLiteral("<p>([^<]*)</p><p>([^<]*)</p>"));
+    for (QRegularExpressionMatchIterator it = field.globalMatch(block); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        fields.append(match.captured(1) + QLatin1Char('=') + match.captured(2));
+    }
+    return fields;
+}
+
 } // namespace
 
 class tst_AboutCreatedPages : public QObject
@@ -107,8 +121,8 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
-        // Both address blocks from the owners: the producer's, then the holder's.
-        QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa", "Wodna 1", "00-001",
+        // The plant's address block (plantAddress), then the holder's from the owners.
+        QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa",
                                   "Decyzje", "<td><p>Zezwolenie</p></td><td><p>OŚ.1.2024</p></td>"
                                   "<td><p>2024-01-02</p></td><td><p>2029-01-01</p></td>"
                                   "<td><p>Starosta</p></td>",
@@ -132,6 +146,47 @@ private slots:
                               "<td><p>1,50</p></td><td><p>Gliniasta</p></td><td><p>1</p></td></tr>" });
         QCOMPARE(placeTables(page), QStringList{ Place1 });
         QVERIFY(page.endsWith(AboutCreated::preparerTable("Anna", "Kowalska", "600", "601", "a@b.pl")));
+    }
+
+    // "Adres oczyszczalni ścieków" is the plant's own address: the fields its
+    // record has, empty where it has none; never the producer's.
+    void plantAddress_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QVariant>("plant");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("whole address")
+                << "UPDATE sewage_treatment_plants SET province='mazowieckie', commune='Białołęka', "
+                   "phone='22 5', fax='22 6', street='Płochocińska', streetHouse='2', "
+                   "streetLocale='1', postalCode='03-044' WHERE id=1"
+                << QVariant(1)
+                << QStringList{ "Województwo=mazowieckie", "Gmina=Białołęka", "Miejscowość=Warszawa",
+                                "Telefon służbowy=22 5", "Faks służbowy=22 6", "Ulica=Płochocińska",
+                                "Nr domu=2", "Nr lokalu=1", "Kod pocztowy=03-044" };
+        QTest::newRow("the city alone") << "" << QVariant(1)
+                                        << QStringList{ "Województwo=", "Gmina=", "Miejscowość=Warszawa",
+                                                        "Telefon służbowy=", "Faks służbowy=", "Ulica=",
+                                                        "Nr domu=", "Nr lokalu=", "Kod pocztowy=" };
+        QTest::newRow("no plant") << "" << QVariant()
+                                  << QStringList{ "Województwo=", "Gmina=", "Miejscowość=",
+                                                  "Telefon służbowy=", "Faks służbowy=", "Ulica=",
+                                                  "Nr domu=", "Nr lokalu=", "Kod pocztowy=" };
+    }
+
+    void plantAddress()
+    {
+        QFETCH(QString, update);
+        QFETCH(QVariant, plant);
+        QFETCH(QStringList, fields);
+        if (!update.isEmpty())
+            QVERIFY(ModuleDatabase::run({ update }));
+        QVERIFY(addRecord(1, "2024-03-01", { { "sewageTreatmentPlant_id", plant } }));
+        const Document::PageList pages = AboutCreated(false).prepare(Year2024);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(addressFields(pages.first().second, QStringLiteral("Adres oczyszczalni ścieków")),
+                 fields);
+        QVERIFY(!addressFields(pages.first().second, QStringLiteral("Adres oczyszczalni ścieków"))
+                         .contains(QStringLiteral("Ulica=Wodna 1")));
     }
 
     void decisionRowsOnlyForDecisions()

@@ -101,7 +101,7 @@ private slots:
         // The record's cells in the order of the head.
         QCOMPARE(applicationRows(card).first(),
                  QStringLiteral("<tr><td><p>Marzec</p></td><td><p>10,00</p></td><td><p>2,50</p></td>"
-                                "<td><p>8,00</p></td><td><p>2,00</p></td><td><p>1</p></td>"
+                                "<td><p>8,00</p></td><td><p>2,00</p></td><td><p>1. W rolnictwie</p></td>"
                                 "<td><p>Rolnik Nowak</p></td><td><p>Polna 2 05-100 Nowa Wieś</p></td>"
                                 "<td><p>K1</p></td><td><p>mazowieckie/warszawski/Wola</p></td>"
                                 "<td><p>1,50</p></td><td><p>Gliniasta</p></td></tr>"));
@@ -240,8 +240,33 @@ private slots:
         QVERIFY(addRecord(1, "2024-03-05", { { "ownerB_id", 99 }, { "sewagePlace_id", QVariant() },
                                              { "date", "2024-03-05" } }));
         const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
-        QVERIFY(row.contains(QStringLiteral("<td><p>1</p></td><td><p></p></td><td><p>  </p></td><td><p>K1"
+        QVERIFY(row.contains(QStringLiteral("<td><p>1. W rolnictwie</p></td><td><p></p></td>"
+                                            "<td><p>  </p></td><td><p>K1"
                                             "</p></td><td><p>//</p></td>")));
+    }
+
+    // "Cel zastosowania osadów" is the name of the purpose from its
+    // catalogue; no purpose (0) leaves the cell empty, an id the catalogue
+    // lacks prints as stored.
+    void purposeByName_data()
+    {
+        QTest::addColumn<QVariant>("target");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("in agriculture") << QVariant("1") << "1. W rolnictwie";
+        QTest::newRow("stored as a number") << QVariant(5)
+                                            << "5. Do uprawy roślin nieprzeznaczonych do spożycia i do "
+                                               "produkcji pasz";
+        QTest::newRow("none") << QVariant("0") << "";
+        QTest::newRow("not in the catalogue") << QVariant("7") << "7";
+    }
+
+    void purposeByName()
+    {
+        QFETCH(QVariant, target);
+        QFETCH(QString, printed);
+        QVERIFY(addRecord(1, "2024-03-05", { { "target", target } }));
+        const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
+        QCOMPARE(row.section(QStringLiteral("<td>"), 6, 6), QStringLiteral("<p>%1</p></td>").arg(printed));
     }
 
     void escapedTexts()

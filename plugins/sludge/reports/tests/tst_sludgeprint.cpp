@@ -36,7 +36,10 @@ private slots:
         QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run(documentFixture()));
         QVERIFY(ModuleDatabase::run({ "UPDATE owners SET name='A<B & C' WHERE id=1",
-                                      "UPDATE sewage_treatment_plants SET name='A<B & C' WHERE id=1" }));
+                                      "UPDATE sewage_treatment_plants SET name='A<B & C', "
+                                      "province='mazowieckie', commune='Białołęka', "
+                                      "street='Płochocińska', streetHouse='2', postalCode='03-044' "
+                                      "WHERE id=1" }));
         QVERIFY(addRecord(1, "2024-03-05"));
     }
 
@@ -72,8 +75,10 @@ private slots:
         QVERIFY(!text.isNull());
         QVERIFY(ToolOutput::inOrder(text, { "KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH", "2024",
                                             "A<B & C", "Adres wytwórcy komunalnych osadów ściekowych",
-                                            "Oczyszczalnia ścieków", "Odczyn pH", "7,00", "Stosowanie",
-                                            "Marzec" }));
+                                            "Oczyszczalnia ścieków", "Płochocińska", "Odczyn pH", "7,00",
+                                            "Stosowanie", "Marzec" }));
+        // The purpose by its name, not its id (the narrow column breaks the word).
+        QVERIFY(ToolOutput::inOrder(text, { "Stosowanie", "Cel", "1. W", "rolnictwi" }));
     }
 
     void summary()
@@ -86,6 +91,15 @@ private slots:
                                             "Rok kalendarzowy", "2024", "Nazwa oczyszczalni ścieków",
                                             "A<B & C", "Adres oczyszczalni ścieków", "Dane sporządzającego",
                                             "Anna" }));
+        // The plant's address, not the producer's.
+        const QString plant = text.section(QStringLiteral("Adres oczyszczalni ścieków"), 1)
+                                      .section(QStringLiteral("Decyzj"), 0, 0)
+                                      .simplified();
+        for (const char *field : { "Województwo mazowieckie", "Gmina Białołęka", "Ulica Płochocińska",
+                                   "Miejscowość Warszawa", "Nr domu 2", "Kod pocztowy 03-044" })
+            QVERIFY2(plant.contains(QString::fromUtf8(field)), qPrintable(plant));
+        QVERIFY2(!plant.contains(QStringLiteral("Wodna")) && !plant.contains(QStringLiteral("00-001")),
+                 qPrintable(plant));
     }
 
     void blanks_data()

@@ -1,0 +1,65 @@
+#include "DatabaseCheck.h"
+
+#include "Logging.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QThread>
+#include <QVariant>
+
+QString DatabaseCheck::run(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
+                                    << QStringLiteral("\"PRAGMA quick_check\"");
+        return query.lastError().text();
+    }
+    QStringList problems;
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems.append(line);
+    }
+    if (!problems.isEmpty())
+        qCDebug(lcHelper).noquote() << "quick_check" << database.databaseName() << problems;
+    return problems.join(QLatin1Char('\n'));
+}
+
+DatabaseCheck::DatabaseCheck(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+}
+
+DatabaseCheck::~DatabaseCheck()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+void DatabaseCheck::start()
+{
+    if (m_thread)
+        return;
+    // A connection belongs to the thread that made it: the check makes,
+    // uses and removes its own, under a name no other check shares.
+    const QString name = QStringLiteral("databasecheck_%1").arg(quintptr(this));
+    m_thread.reset(QThread::create([this, name] {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            database.setDatabaseName(m_path);
+            m_problems = database.open() ? run(database) : database.lastError().text();
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    connect(m_thread.get(), &QThread::finished, this, [this] {
+        m_finished = true;
+        emit finished(m_problems);
+    });
+    m_thread->start(QThread::LowPriority);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSqlDatabase;
+class QThread;
+
+// SQLite's quick check of a database file: every page of every table and
+// index is read and its structure checked; nothing is written. It runs at
+// once on an open connection (before an upgrade), or in a thread of its own
+// on a read-only connection of its own, so that a large file does not hold
+// up the start.
+class DatabaseCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The problems the check finds through the connection, one per line, or
+    // an empty text when the file is sound.
+    static QString run(const QSqlDatabase &database);
+
+    // A check of the file at the path, to be started with start().
+    explicit DatabaseCheck(const QString &path, QObject *parent = nullptr);
+    // Waits until a running check has ended.
+    ~DatabaseCheck() override;
+
+    // Starts the check in its own thread; finished() follows in this
+    // object's thread.
+    void start();
+    // True once finished() has been emitted.
+    bool isFinished() const { return m_finished; }
+
+signals:
+    // The check has ended; `problems` as run() gives them.
+    void finished(const QString &problems);
+
+private:
+    Q_DISABLE_COPY(DatabaseCheck)
+    QString m_path;
+    QString m_problems;
+    bool m_finished = false;
+    std::unique_ptr<QThread> m_thread;
+};

@@ -1,0 +1,236 @@
+#include "UserDatabase.h"
+
+#include "DatabaseCheck.h"
+#include "Startup.h"
+#include "compatibility/Compatibility.h"
+
+#include "BackupCopy.h"
+#include "Message.h"
+#include "ProgramDirectory.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <iterator>
+
+namespace {
+
+// Tables that every user database of the program has held since its oldest
+// version and that the modules cannot work without.
+const char *const MainTables[] = {"users", "owners", "wastes", "industrial_wastes",
+                                  "industrial_waste_managements"};
+
+// The version a database from before table `details` is taken to have.
+const char *const VersionBeforeDetails = "5.0.0";
+
+// At most this many lines of a damage report are shown; the debug log has all.
+constexpr int ShownProblems = 3;
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+void tell(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    Message::Request request;
+    request.icon = icon;
+    request.text = text;
+    request.textFormat = Qt::PlainText;
+    Message::show(parent, request);
+}
+
+// Where the user finds copies of databases, and the newest of them.
+QString backupCopiesText()
+{
+    QString text = QStringLiteral("Kopie zapasowe baz danych są w katalogu „%1”.")
+                           .arg(shownPath(QStringLiteral("backup")));
+    const QString newest = BackupCopy::newest();
+    if (newest.isEmpty())
+        text += QStringLiteral(" Katalog ten nie zawiera jeszcze żadnej kopii.");
+    else
+        text += QStringLiteral(" Najnowsza kopia: „%1”.").arg(shownPath(newest));
+    return text;
+}
+
+void closeDefaultConnection()
+{
+    if (!QSqlDatabase::contains(QSqlDatabase::defaultConnection))
+        return;
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+}
+
+// The stored schema version; "5.0.0" for a database without `details`.
+QString storedVersion(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
+                                   "WHERE type='table' AND name='details'"))
+            || !query.next())
+        return QString();
+    if (query.value(0).toInt() == 0)
+        return QLatin1String(VersionBeforeDetails);
+    if (!query.exec(QStringLiteral("SELECT value FROM details WHERE name='version'")) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+// True when changes can be written: the file and the folder that takes its
+// journal accept writing.
+bool writable(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+// Starts the damage check beside the window; what it finds is told once the
+// event loop runs.
+void checkBesideWindow(QWidget *window, const QString &path)
+{
+    QObject *owner = window ? static_cast<QObject *>(window) : QCoreApplication::instance();
+    auto *check = new DatabaseCheck(path, owner);
+    QObject::connect(check, &DatabaseCheck::finished, check, [window, path](const QString &problems) {
+        if (!problems.isEmpty() && !UserDatabase::goOnWithDamage(window, path, problems))
+            QCoreApplication::exit(Startup::RestartExitCode);
+    });
+    check->start();
+}
+
+} // namespace
+
+bool UserDatabase::open(QWidget *window)
+{
+    const QString path = UserSettings(Singleton::instance()->user()).database();
+
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        // An installation may carry the user's database beside the program.
+        const QString source = ProgramDirectory::filePath(path);
+        if (path.isEmpty() || !QFileInfo(source).isFile()) {
+            tell(window, QMessageBox::Critical, QStringLiteral("Brak dostępu do bazy danych."));
+            return false;
+        }
+        QFile::copy(source, path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // Opening a missing file would create an empty database in its place.
+    bool opened = QFileInfo(path).isFile();
+    if (opened) {
+        closeDefaultConnection();
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        database.setDatabaseName(path);
+        opened = database.open() && database.isValid();
+    }
+    if (!opened) {
+        closeDefaultConnection();
+        tell(window, QMessageBox::Critical, QStringLiteral("Problem z odczytem bazy danych."));
+        return false;
+    }
+
+    // Until the file is known to be one of ours it is only read: a file of
+    // another kind is left exactly as it was. A file to be upgraded is
+    // checked for damage first.
+    QString foreign;
+    bool upgradeDue = false;
+    QString problems;
+    {
+        const QSqlDatabase database = QSqlDatabase::database();
+        foreign = recognise(database);
+        upgradeDue = foreign.isEmpty()
+                && storedVersion(database) != Compatibility::CurrentVersion;
+        if (upgradeDue)
+            problems = DatabaseCheck::run(database);
+    }
+    if (!foreign.isEmpty()) {
+        closeDefaultConnection();
+        tell(window, QMessageBox::Critical,
+             QStringLiteral("Plik „%1” nie jest czytelną bazą danych użytkownika programu "
+                            "Vestrano: %2. Program nie otworzy tego pliku i niczego w nim nie "
+                            "zmienił.\n\n")
+                     .arg(shownPath(path), foreign)
+                     + backupCopiesText());
+        return false;
+    }
+
+    if (!upgradeDue) {
+        // Checking a large file takes longer than a start may: it runs beside
+        // the window.
+        if (!writable(path)) {
+            tell(window, QMessageBox::Warning,
+                 QStringLiteral("Plik bazy danych „%1” jest tylko do odczytu: dane można "
+                                "przeglądać, ale zmiany nie zostaną zapisane.")
+                         .arg(shownPath(path)));
+        }
+        checkBesideWindow(window, path);
+        return true;
+    }
+
+    if (!problems.isEmpty() && !goOnWithDamage(window, path, problems)) {
+        closeDefaultConnection();
+        return false;
+    }
+    // The schema is brought up to date before anything else reads it; a
+    // file the upgrade could not finish is not worked on.
+    Compatibility compatibility;
+    if (!compatibility.upgrade()) {
+        closeDefaultConnection();
+        return false;
+    }
+    return true;
+}
+
+QString UserDatabase::recognise(const QSqlDatabase &database)
+{
+    if (QFileInfo(database.databaseName()).size() == 0)
+        return QStringLiteral("plik jest pusty");
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        return QStringLiteral("to nie jest baza danych (%1)").arg(query.lastError().text());
+    QStringList tables;
+    while (query.next())
+        tables.append(query.value(0).toString());
+
+    QStringList missing;
+    for (const char *table : MainTables) {
+        if (!tables.contains(QLatin1String(table)))
+            missing.append(QLatin1String(table));
+    }
+    if (missing.size() == int(std::size(MainTables)))
+        return QStringLiteral("plik nie zawiera tabel programu");
+    if (!missing.isEmpty())
+        return QStringLiteral("brak tabel programu: %1").arg(missing.join(QStringLiteral(", ")));
+    if (storedVersion(database).isEmpty())
+        return QStringLiteral("brak zapisu wersji bazy danych");
+    return QString();
+}
+
+bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QString &problems)
+{
+    QStringList lines = problems.split(QLatin1Char('\n'));
+    if (lines.size() > ShownProblems) {
+        lines = lines.mid(0, ShownProblems);
+        lines.append(QStringLiteral("…"));
+    }
+    Message::Request request;
+    request.icon = QMessageBox::Warning;
+    request.textFormat = Qt::PlainText;
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    request.text = QStringLiteral("Baza danych „%1” jest uszkodzona:\n%2\n\n")
+                           .arg(shownPath(path), lines.join(QLatin1Char('\n')))
+            + backupCopiesText()
+            + QStringLiteral("\n\nCzy mimo to pracować na tej bazie danych i odczytać z niej to, "
+                             "co się da? „Nie” wraca do wyboru użytkownika.");
+    return Message::show(parent, request) == QMessageBox::Yes;
+}

@@ -1,0 +1,338 @@
+#include "startup/DatabaseCheck.h"
+#include "startup/Startup.h"
+#include "startup/UserDatabase.h"
+
+#include "compatibility/Compatibility.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "ProgramDirectory.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+#include "TestUser.h"
+#include "Unprivileged.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace {
+
+const QString DatabaseFile = QStringLiteral("databases/user_1.db");
+
+QByteArray checksum(const QString &path)
+{
+    return QCryptographicHash::hash(TestFiles::contents(path), QCryptographicHash::Sha1);
+}
+
+// Overwrites one page in the middle of the file with garbage: the root page
+// of the fee rates, a table that nothing reads while the file is opened.
+bool damage(const QString &path)
+{
+    const int page = TestDatabase::onFile(path, {QStringLiteral("SELECT rootpage FROM sqlite_master "
+                                                  "WHERE name='waste_prices'")}).toInt();
+    const int pageSize = TestDatabase::onFile(path, {QStringLiteral("PRAGMA page_size")}).toInt();
+    QFile file(path);
+    if (page < 2 || pageSize == 0 || !file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray garbage(pageSize, '\0');
+    for (int i = 0; i < pageSize; ++i)
+        garbage[i] = char((i * 7919 + 13) % 251);
+    return file.seek(qint64(page - 1) * pageSize) && file.write(garbage) == pageSize;
+}
+
+} // namespace
+
+class tst_UserDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY(m_fixtures.isValid());
+        ProgramDirectory::setPath(m_root.filePath(QStringLiteral("program")));
+
+        // A database of the current version, upgraded once for all tests.
+        prepareUser(dataPath());
+        QVERIFY(QFile::copy(templateFile(), DatabaseFile));
+        QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        MessageAnswers answers;
+        {
+            QWidget window;
+            QVERIFY(UserDatabase::open(&window));
+        }
+        QVERIFY(answers.asked().isEmpty());
+        closeDatabase();
+        QVERIFY(QFile::copy(DatabaseFile, currentFile()));
+    }
+
+    void init()
+    {
+        prepareUser(dataPath());
+        QDir(ProgramDirectory::path()).removeRecursively();
+        QVERIFY(QDir().mkpath(ProgramDirectory::path()));
+    }
+
+    void cleanup() { closeDatabase(); }
+
+    void aFileNotToBeWorkedOnIsLeftAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("told");
+
+        QTest::newRow("a zero-byte file") << "empty" << false << "plik jest pusty";
+        QTest::newRow("a text file") << "text" << false << "to nie jest baza danych (file is not a database";
+        QTest::newRow("a database of another program")
+                << "foreign" << false << "plik nie zawiera tabel programu";
+        QTest::newRow("the program's tables without the version record")
+                << "no version" << false << "brak zapisu wersji bazy danych";
+        QTest::newRow("some of the program's tables") << "some tables" << false
+                                                      << "brak tabel programu: owners, wastes";
+        // Checked before its upgrade; the user chooses not to go on.
+        QTest::newRow("a damaged page, upgrade due") << "damaged" << false << "jest uszkodzona:";
+        // Checked beside the window; told once the event loop runs.
+        QTest::newRow("a damaged page, current version")
+                << "damaged current" << true << "jest uszkodzona:";
+        // Opened for reading, since nothing needs writing to open it.
+        QTest::newRow("a read-only file") << "read-only" << true << "jest tylko do odczytu";
+    }
+
+    void aFileNotToBeWorkedOnIsLeftAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, opened);
+        QFETCH(QString, told);
+
+        QVERIFY(makeFile(kind));
+        const QByteArray before = checksum(DatabaseFile);
+        const QStringList files = TestFiles::tree(m_root.path());
+
+        MessageAnswers answers(QMessageBox::No);
+        {
+            std::optional<Unprivileged> user;
+            if (kind == QLatin1String("read-only"))
+                user.emplace(QStringList({QSettings().fileName(), QFileInfo(DatabaseFile).absoluteFilePath()}));
+            QWidget window;
+            QCOMPARE(UserDatabase::open(&window), opened);
+            QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen(), opened);
+            if (opened) {
+                auto *check = window.findChild<DatabaseCheck *>();
+                QVERIFY(check);
+                QTRY_VERIFY(check->isFinished());
+            }
+        }
+
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request request = answers.asked().first();
+        QCOMPARE(request.title, QStringLiteral("Uwaga"));
+        QCOMPARE(request.textFormat, Qt::PlainText);
+        QVERIFY2(request.text.contains(told), qPrintable(request.text));
+        const QString shownFile = QDir::toNativeSeparators(QFileInfo(DatabaseFile).absoluteFilePath());
+        QVERIFY2(request.text.contains(QStringLiteral("„%1”").arg(shownFile)), qPrintable(request.text));
+        if (!opened || kind.startsWith(QLatin1String("damaged"))) {
+            // Where the copies are.
+            const QString backup = QDir::toNativeSeparators(QFileInfo(QStringLiteral("backup"))
+                                                                    .absoluteFilePath());
+            QVERIFY2(request.text.contains(QStringLiteral("„%1”").arg(backup)), qPrintable(request.text));
+        }
+
+        // The file keeps its bytes, and nothing is made anywhere: no journal,
+        // no copy, no database in its place.
+        QCOMPARE(checksum(DatabaseFile), before);
+        QCOMPARE(TestFiles::tree(m_root.path()), files);
+    }
+
+    void theDamageReportNamesTheNewestCopy()
+    {
+        QVERIFY(QFile::copy(currentFile(), DatabaseFile));
+        QVERIFY(damage(DatabaseFile));
+        QVERIFY(TestFiles::write(QStringLiteral("backup/compatibility_20240130_1.db"), "older"));
+        QFile newest(QStringLiteral("backup/removed_20240131_1.db"));
+        QVERIFY(newest.open(QIODevice::WriteOnly));
+        QVERIFY(newest.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                   QFileDevice::FileModificationTime));
+        newest.close();
+
+        MessageAnswers answers;
+        QVERIFY(!UserDatabase::goOnWithDamage(nullptr, DatabaseFile, QStringLiteral(
+                "Page 23: btree page has bad flags\nPage 24: one\nPage 25: two\nPage 26: three")));
+        const QString text = answers.texts().value(0);
+        QVERIFY2(text.contains(QStringLiteral("Najnowsza kopia: „%1”.").arg(QDir::toNativeSeparators(
+                         QFileInfo(newest).absoluteFilePath()))),
+                 qPrintable(text));
+        // The first lines of the report; the debug log has them all.
+        QVERIFY(text.contains(QStringLiteral("Page 25: two\n…")));
+        QVERIFY(!text.contains(QStringLiteral("three")));
+        QCOMPARE(answers.asked().first().buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    void aDamagedFileFoundBesideTheWindowMaySendTheUserBack_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("going on") << int(QMessageBox::Yes) << 7;
+        QTest::newRow("back to the choice of user") << int(QMessageBox::No)
+                                                    << Startup::RestartExitCode;
+    }
+
+    void aDamagedFileFoundBesideTheWindowMaySendTheUserBack()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, exitCode);
+
+        QVERIFY(QFile::copy(currentFile(), DatabaseFile));
+        QVERIFY(damage(DatabaseFile));
+        MessageAnswers answers{QMessageBox::StandardButton(answer)};
+        QWidget window;
+        QVERIFY(UserDatabase::open(&window));
+        // Nothing is told before the event loop runs.
+        QVERIFY(answers.asked().isEmpty());
+        auto *check = window.findChild<DatabaseCheck *>();
+        QVERIFY(check);
+        // Ends the event loop unless the answer has ended it already.
+        QTimer goOn;
+        goOn.setSingleShot(true);
+        connect(&goOn, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        connect(check, &DatabaseCheck::finished, &goOn, [&goOn] { goOn.start(0); });
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(20000);
+        QCOMPARE(QCoreApplication::exec(), exitCode);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.texts().first().contains(QStringLiteral("jest uszkodzona")));
+    }
+
+    void aSoundFileIsCheckedWithoutAWord()
+    {
+        QVERIFY(QFile::copy(currentFile(), DatabaseFile));
+        QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        MessageAnswers answers;
+        QWidget window;
+        QVERIFY(UserDatabase::open(&window));
+        auto *check = window.findChild<DatabaseCheck *>();
+        QVERIFY(check);
+        QSignalSpy finished(check, &DatabaseCheck::finished);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toString(), QString());
+        QVERIFY(answers.asked().isEmpty());
+        // The window works on the file meanwhile and after.
+        QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO owners(name) VALUES ('Nowy')")));
+    }
+
+    void aFailedUpgradeIsNotOpenedAndIsRetried()
+    {
+        // A method of the user's own under the id that an upgrade step gives
+        // a method of its own: the step from "5.8.4" fails at its last
+        // statement, after it has made two tables.
+        QVERIFY(QFile::copy(templateFile(), DatabaseFile));
+        QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TestDatabase::onFile(DatabaseFile, {QStringLiteral("INSERT INTO neutralization_methods(id, name) "
+                                             "VALUES (99, 'Własna metoda')")});
+        FixedToday today(QDate(2024, 1, 31));
+        MessageAnswers answers;
+        const auto attempt = [] {
+            QWidget window;
+            return UserDatabase::open(&window);
+        };
+
+        QVERIFY(!attempt());
+        // No connection stays on the file.
+        QVERIFY(!QSqlDatabase::contains(QSqlDatabase::defaultConnection));
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral(
+                         "Aktualizacja bazy danych z wersji 5.8.4 do wersji 5.9.2 nie powiodła się:\n"
+                         "UNIQUE constraint failed: neutralization_methods.id")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(version(), QStringLiteral("5.8.4"));
+        QCOMPARE(TestDatabase::onFile(DatabaseFile, {QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                                      "name IN ('favorite_name', "
+                                                      "'storage_purpose_types')")}).toInt(), 0);
+        QCOMPARE(backupCopies(), QStringList(QStringLiteral("compatibility_20240131_1.db")));
+
+        // The next start from "5.8.4" copies the file once; starts that find
+        // it unchanged keep that copy.
+        QVERIFY(!attempt());
+        QVERIFY(!attempt());
+        QCOMPARE(answers.asked().size(), 3);
+        QCOMPARE(backupCopies(), QStringList({QStringLiteral("compatibility_20240131_1.db"),
+                                              QStringLiteral("compatibility_20240131_2.db")}));
+        QCOMPARE(version(), QStringLiteral("5.8.4"));
+
+        // With the fault gone the start goes on from "5.8.4".
+        TestDatabase::onFile(DatabaseFile, {QStringLiteral("UPDATE neutralization_methods SET id=1099 WHERE id=99")});
+        QVERIFY(attempt());
+        QCOMPARE(answers.asked().size(), 3);
+        QCOMPARE(version(), Compatibility::CurrentVersion);
+        QCOMPARE(backupCopies().size(), 3);
+    }
+
+private:
+    static QString templateFile() { return Singleton::templateDatabase(); }
+
+    QString dataPath() const { return m_root.filePath(QStringLiteral("data")); }
+    QString currentFile() const { return m_fixtures.filePath(QStringLiteral("current.db")); }
+
+    static void closeDatabase()
+    {
+        QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    }
+
+    static QString version()
+    {
+        return TestDatabase::onFile(DatabaseFile, {QStringLiteral("SELECT value FROM details WHERE name='version'")})
+                .toString();
+    }
+
+    static QStringList backupCopies()
+    {
+        return QDir(QStringLiteral("backup")).entryList(QDir::Files, QDir::Name);
+    }
+
+    // Makes the user's database file of the kind the rows name.
+    bool makeFile(const QString &kind) const
+    {
+        if (kind == QLatin1String("empty"))
+            return TestFiles::write(DatabaseFile, QByteArray());
+        if (kind == QLatin1String("text"))
+            return TestFiles::write(DatabaseFile, "Zwykły tekst, nie baza danych.\n");
+        if (kind == QLatin1String("foreign")) {
+            TestDatabase::onFile(DatabaseFile, {QStringLiteral("CREATE TABLE notes (id INTEGER, text TEXT)"),
+                                  QStringLiteral("INSERT INTO notes VALUES (1, 'cudze')")});
+            return QFile::exists(DatabaseFile);
+        }
+        const bool current = kind == QLatin1String("damaged current") || kind == QLatin1String("read-only");
+        if (!QFile::copy(current ? currentFile() : templateFile(), DatabaseFile)
+                || !QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        if (kind == QLatin1String("no version"))
+            TestDatabase::onFile(DatabaseFile, {QStringLiteral("DELETE FROM details WHERE name='version'")});
+        if (kind == QLatin1String("some tables"))
+            TestDatabase::onFile(DatabaseFile, {QStringLiteral("DROP TABLE wastes"), QStringLiteral("DROP TABLE owners")});
+        if (kind.startsWith(QLatin1String("damaged")))
+            return damage(DatabaseFile);
+        if (kind == QLatin1String("read-only"))
+            return QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                               | QFileDevice::ReadOther);
+        return true;
+    }
+
+    QTemporaryDir m_root;
+    QTemporaryDir m_fixtures;
+};
+
+VESTRANO_TEST_MAIN(tst_UserDatabase)
+#include "tst_userdatabase.moc"
