@@ -26,14 +26,18 @@ done
 root=$work/root
 export HOME=$root/home XDG_CONFIG_HOME=$root/config XDG_DATA_HOME=$root/data
 export XDG_RUNTIME_DIR=$root/run TMPDIR=$root/tmp
-export DISPLAY=:$((150 + RANDOM % 50))
 data=$XDG_DATA_HOME/Brovik/Vestrano
 conf=$XDG_CONFIG_HOME/Brovik/Vestrano.conf
 archive=$work/A.backup
+# A display no other X server has: the keys and clicks go to this one only.
+display=150
+while [ -e /tmp/.X$display-lock ]; do display=$((display + 1)); done
+export DISPLAY=:$display
 Xvfb $DISPLAY -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xserver=$!
 trap 'kill $xserver 2>/dev/null' EXIT
 sleep 1
+kill -0 $xserver 2>/dev/null || { echo "no X server on $DISPLAY"; exit 2; }
 
 # The installation as JSON: users, databases (SHA-1 and mode), the copies in
 # backup, staging folders, journal.
