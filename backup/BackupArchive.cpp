@@ -58,19 +58,26 @@ bool readList(QDataStream &stream, QStringList *list)
     return true;
 }
 
-// Reads one database record; false when it is incomplete.
-bool readRecord(QDataStream &stream, BackupArchive::Entry *entry)
+// Reads one database record, its bytes only with Records; false when it is
+// incomplete.
+bool readRecord(QDataStream &stream, BackupArchive::Scope scope, BackupArchive::Entry *entry)
 {
     quint32 length = 0;
     stream >> entry->size >> length;
     if (stream.status() != QDataStream::Ok)
         return false;
+    QIODevice *device = stream.device();
+    entry->offset = device->pos();
     if (length == NullLength) {
         entry->contents = QByteArray();
+        entry->length = -1;
         return true;
     }
-    if (length > stream.device()->bytesAvailable())
+    if (length > device->bytesAvailable())
         return false;
+    entry->length = length;
+    if (scope == BackupArchive::Scope::Layout)
+        return device->seek(entry->offset + length);
     // A record of no bytes is present and empty, not null.
     entry->contents = QByteArray(qsizetype(length), Qt::Uninitialized);
     return stream.readRawData(entry->contents.data(), int(length)) == int(length);
@@ -207,11 +214,11 @@ BackupArchive::Status BackupArchive::read(QIODevice *device, Scope scope, QList<
         entry.name = lists[1].at(i);
         entry.path = lists[2].at(i);
         entry.checksum = lists[3].at(i);
-        if (scope == Scope::Records && !readRecord(stream, &entry))
+        if (scope != Scope::Lists && !readRecord(stream, scope, &entry))
             return Status::Damaged;
         read.append(entry);
     }
-    if (scope == Scope::Records && !device->atEnd())
+    if (scope != Scope::Lists && !device->atEnd())
         return Status::Damaged;
     *entries = read;
     return Status::Read;

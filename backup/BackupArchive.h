@@ -33,8 +33,13 @@ public:
         QString checksum;
         // The size the file system reported on export; ignored on reading.
         qint64 size = 0;
-        // The database file; null when it could not be read.
+        // The database file; null when it could not be read. Read only
+        // with Scope::Records.
         QByteArray contents;
+        // Where the record's bytes begin in the archive and how many there
+        // are (-1 for a null record). Read with Scope::Layout and Records.
+        qint64 offset = -1;
+        qint64 length = -1;
     };
 
     // What a reading found.
@@ -50,8 +55,9 @@ public:
         Damaged,
     };
 
-    // How much of the archive a reading takes.
-    enum class Scope { Lists, Records };
+    // How much of the archive a reading takes: the lists only; the lists and
+    // where each record lies, its bytes passed over; everything.
+    enum class Scope { Lists, Layout, Records };
 
     // The largest archive, and so the largest database, the format can carry.
     static constexpr qint64 MaximumSize = 0x7fffffff;
@@ -87,7 +93,8 @@ public:
 
     // Reads the archive from the device's start. The header and size tests
     // look at the device's size and first 8 bytes only, so a file that is not
-    // an archive is never read whole. With Lists the records are not read.
+    // an archive is never read whole. With Lists the records are not read;
+    // with Layout each record's length is read and its bytes are skipped.
     static Status read(QIODevice *device, Scope scope, QList<Entry> *entries);
     // Reads the archive from bytes.
     static Status read(const QByteArray &bytes, Scope scope, QList<Entry> *entries);

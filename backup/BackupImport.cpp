@@ -1,15 +1,32 @@
 #include "BackupImport.h"
 
-#include "BackupCopy.h"
+#include "WriteFailure.h"
+
+#include "FileCopy.h"
 #include "Logging.h"
 #include "Settings.h"
+#include "TemplateDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+#include <vector>
 
 namespace {
+
+// How often the staging tells its progress.
+constexpr int StagingProgressInterval = 50;
+
+QString importedPath(int index)
+{
+    return QStringLiteral("databases/user_%1.db").arg(index + 1);
+}
 
 // Every file of "databases", whatever its name; folders stay.
 QStringList databaseFiles()
@@ -22,144 +39,223 @@ QStringList databaseFiles()
     return paths;
 }
 
-QString importedPath(int index)
-{
-    return QStringLiteral("databases/user_%1.db").arg(index + 1);
-}
-
 } // namespace
 
 BackupImport::~BackupImport()
 {
-    if (m_replacing)
-        return;
-    for (const QString &copy : std::as_const(m_copies))
-        QFile::remove(copy);
+    if (!m_committed && !m_stopped)
+        giveUp();
 }
 
-BackupArchive::Status BackupImport::read(const QString &archivePath)
+void BackupImport::setStepHook(const ImportJournal::StepHook &hook)
 {
-    m_damagedNames.clear();
-    m_unreadableNames.clear();
-    const BackupArchive::Status status =
-            BackupArchive::readFile(archivePath, BackupArchive::Scope::Records, &m_entries);
-    if (status != BackupArchive::Status::Read)
-        return status;
+    m_hook = hook;
+    m_journal.setStepHook(hook);
+}
 
-    m_done = 0;
-    m_total = 2 * int(m_entries.size()) + int(databaseFiles().size()) + 1;
-    for (const BackupArchive::Entry &entry : std::as_const(m_entries)) {
-        if (entry.checksum == BackupArchive::unreadableChecksum())
-            m_unreadableNames.append(entry.name);
-        else if (BackupArchive::checksum(entry.contents) != entry.checksum)
-            m_damagedNames.append(entry.name);
-        advance();
-    }
-    return status;
+BackupArchive::Status BackupImport::open(const QString &archivePath)
+{
+    m_archivePath = archivePath;
+    return BackupArchive::readFile(archivePath, BackupArchive::Scope::Layout, &m_entries);
 }
 
 bool BackupImport::stage()
 {
-    m_staged.clear();
-    m_stagingFailures.clear();
-    m_staging = std::make_unique<QTemporaryDir>(QDir::current().filePath(QStringLiteral("import-XXXXXX")));
-    if (!m_staging->isValid()) {
-        qCDebug(lcHelper) << "no staging folder" << m_staging->errorString();
-        for (const BackupArchive::Entry &entry : std::as_const(m_entries))
-            m_stagingFailures.append(entry.name);
+    m_damagedNames.clear();
+    m_writeFailure.clear();
+    m_archiveUnreadable = false;
+    const QList<Source> planned = sources();
+
+    QTemporaryDir staging(QDir::current().filePath(QStringLiteral("import-XXXXXX")));
+    staging.setAutoRemove(false);
+    if (!staging.isValid()) {
+        m_writeFailure = QStringLiteral("Nie udało się utworzyć katalogu %1. %2")
+                                 .arg(QDir::toNativeSeparators(QDir::currentPath()),
+                                      QStringLiteral("Błąd zapisu: %1.").arg(staging.errorString()));
         return false;
     }
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const BackupArchive::Entry &entry = m_entries.at(i);
-        const QByteArray contents = importedContents(entry);
-        // The archive's checksum was found true when it was read.
-        const QString expected = contents.isEmpty() ? BackupArchive::checksum(contents)
-                                                    : entry.checksum;
-        const QString path = m_staging->filePath(QFileInfo(importedPath(i)).fileName());
-        QSaveFile file(path);
-        const bool written = file.open(QIODevice::WriteOnly)
-                && file.write(contents) == contents.size() && file.commit();
-        // What the disk gives back is what counts.
-        if (!written || QString::fromLatin1(BackupArchive::fileChecksum(path)) != expected) {
-            qCDebug(lcHelper) << "record not staged" << path << file.errorString();
-            m_stagingFailures.append(entry.name);
-        }
-        m_staged.append(path);
-        advance();
+    m_staging = QFileInfo(staging.path()).fileName();
+    m_journal.setPhase(ImportJournal::Phase::Staging);
+    m_journal.setStaging(m_staging);
+    if (!m_journal.save()) {
+        m_writeFailure = QStringLiteral("Nie udało się zapisać pliku %1.")
+                                 .arg(QDir::toNativeSeparators(
+                                         QDir::current().absoluteFilePath(ImportJournal::fileName())));
+        giveUp();
+        return false;
     }
-    return m_stagingFailures.isEmpty();
-}
+    m_journalWritten = true;
+    if (!step(QStringLiteral("begun")))
+        return false;
 
-bool BackupImport::protect()
-{
-    m_failedCopy.clear();
-    m_originals = databaseFiles();
-    m_total = 2 * int(m_entries.size()) + int(m_originals.size()) + 1;
-    for (const QString &original : std::as_const(m_originals)) {
-        const QString copy = BackupCopy::make(original, QStringLiteral("removed"));
-        if (copy.isEmpty()) {
-            m_failedCopy = QFileInfo(original).fileName();
-            for (const QString &made : std::as_const(m_copies))
-                QFile::remove(made);
-            m_copies.clear();
-            return false;
-        }
-        m_copies.append(copy);
-        advance();
+    if (!writeStaged(planned)) {
+        giveUp();
+        return false;
     }
-    return true;
+    FileCopy::syncFolder(m_staging);
+    return step(QStringLiteral("staged"));
 }
 
-bool BackupImport::replace()
+QList<BackupImport::Source> BackupImport::sources()
 {
-    // From here on the copies in "backup" are what protects the old data.
-    m_replacing = true;
-    for (const QString &original : std::as_const(m_originals)) {
-        if (!QFile::remove(original)) {
-            qCDebug(lcHelper) << "old database not removed" << original;
-            return false;
-        }
-    }
-    for (int i = 0; i < m_staged.size(); ++i) {
-        if (!QFile::rename(m_staged.at(i), importedPath(i))) {
-            qCDebug(lcHelper) << "database not moved in" << m_staged.at(i) << importedPath(i);
-            return false;
-        }
-    }
-    const bool written = writeUsers();
-    advance();
-    return written;
-}
-
-QByteArray BackupImport::importedContents(const BackupArchive::Entry &entry)
-{
-    if (entry.checksum == BackupArchive::unreadableChecksum())
-        return QByteArray("");
-    return entry.contents;
-}
-
-void BackupImport::advance()
-{
-    ++m_done;
-    if (m_progress)
-        m_progress(m_done, m_total);
-}
-
-bool BackupImport::writeUsers() const
-{
+    m_keptNames.clear();
+    m_createdNames.clear();
+    // The users of this installation, for the entries the export could not
+    // read: the same key and the same name are the same user.
     Settings settings;
-    settings.remove(QStringLiteral("users"));
     settings.beginGroup(QStringLiteral("users"));
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const QString key = QStringLiteral("user_%1").arg(i + 1);
-        settings.setValue(key + QStringLiteral("/name"), m_entries.at(i).name);
-        settings.setValue(key + QStringLiteral("/database"), importedPath(i));
+    QList<Source> planned;
+    for (const BackupArchive::Entry &entry : std::as_const(m_entries)) {
+        Source source;
+        if (entry.checksum != BackupArchive::unreadableChecksum()) {
+            source.length = qMax<qint64>(0, entry.length);
+        } else {
+            const QString key = Settings::fold(entry.key);
+            const QString database = settings.value(key + QStringLiteral("/database")).toString();
+            const bool same = settings.childGroups().contains(key) && !database.isEmpty()
+                    && settings.value(key + QStringLiteral("/name")).toString() == entry.name
+                    && QFileInfo(database).isFile();
+            source.kind = same ? Source::Kind::Existing : Source::Kind::Template;
+            source.path = same ? database : TemplateDatabase::resourcePath();
+            source.length = QFileInfo(source.path).size();
+            (same ? m_keptNames : m_createdNames).append(entry.name);
+        }
+        planned.append(source);
     }
     settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qCDebug(lcHelper) << "user list not written" << settings.status();
+    return planned;
+}
+
+bool BackupImport::writeStaged(const QList<Source> &planned)
+{
+    // Every file takes whole blocks of the disk.
+    const qint64 block = qMax(1, QStorageInfo(m_staging).blockSize());
+    qint64 needed = 0;
+    for (const Source &source : planned)
+        needed += (source.length + block - 1) / block * block;
+    const QString room = WriteFailure::lackOfRoom(m_staging, needed);
+    if (!room.isEmpty()) {
+        m_writeFailure = QStringLiteral("Nie można zapisać baz danych z archiwum w katalogu %1. %2")
+                                 .arg(QDir::toNativeSeparators(QDir::currentPath()), room);
         return false;
     }
-    return true;
+
+    m_staged.clear();
+    for (int i = 0; i < m_entries.size(); ++i)
+        m_staged.append(m_staging + QLatin1Char('/') + QFileInfo(importedPath(i)).fileName());
+    std::vector<FileCopy::Result> results(size_t(m_entries.size()));
+    std::atomic<qint64> done{ 0 };
+    {
+        // Each database in a thread of its own: hashing is the work, and the
+        // records lie apart in the archive.
+        QThreadPool workers;
+        workers.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+        for (int i = 0; i < m_entries.size(); ++i) {
+            const Source source = planned.at(i);
+            const BackupArchive::Entry entry = m_entries.at(i);
+            const QString target = m_staged.at(i);
+            const QString archivePath = m_archivePath;
+            FileCopy::Result *result = &results[size_t(i)];
+            workers.start([=, &done] {
+                const auto counted = [&done](qint64 bytes) { done += bytes; };
+                if (source.kind != Source::Kind::Record) {
+                    *result = FileCopy::copy(source.path, target);
+                    return;
+                }
+                QFile archive(archivePath);
+                if (!archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                        || !archive.seek(qMax<qint64>(0, entry.offset))) {
+                    result->readFailed = true;
+                    result->error = archive.errorString();
+                    return;
+                }
+                *result = FileCopy::write(&archive, source.length, target, counted);
+            });
+        }
+        while (!workers.waitForDone(StagingProgressInterval)) {
+            if (m_progress)
+                m_progress(done, needed);
+        }
+        if (m_progress)
+            m_progress(needed, needed);
+    }
+
+    QString writeError;
+    QString systemError;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const FileCopy::Result &result = results.at(size_t(i));
+        const BackupArchive::Entry &entry = m_entries.at(i);
+        if (result.written) {
+            if (planned.at(i).kind == Source::Kind::Record
+                    && QString::fromLatin1(result.checksum) != entry.checksum)
+                m_damagedNames.append(entry.name);
+        } else if (result.readFailed && planned.at(i).kind == Source::Kind::Record) {
+            m_archiveUnreadable = true;
+        } else if (writeError.isEmpty()) {
+            writeError = QStringLiteral("Nie udało się zapisać pliku %1. ")
+                                 .arg(QDir::toNativeSeparators(
+                                         QDir::current().absoluteFilePath(m_staged.at(i))));
+            systemError = result.error;
+        }
+    }
+    if (!writeError.isEmpty()) {
+        // The room is weighed once the staging is gone: what a second try
+        // would need against what is free for it.
+        giveUp();
+        m_writeFailure = writeError + WriteFailure::reason(QDir::currentPath(), systemError, needed);
+    }
+    return writeError.isEmpty() && m_damagedNames.isEmpty() && !m_archiveUnreadable;
+}
+
+ImportJournal::Outcome BackupImport::replace()
+{
+    QList<ImportJournal::Original> originals;
+    for (const QString &path : databaseFiles())
+        originals.append({ path, QString() });
+    QList<ImportJournal::Staged> staged;
+    QList<ImportJournal::User> users;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        staged.append({ m_staged.at(i), importedPath(i) });
+        users.append({ m_entries.at(i).name, importedPath(i) });
+    }
+    m_journal.setOriginals(originals);
+    m_journal.setStaged(staged);
+    m_journal.setUsers(users);
+    m_journal.setPhase(ImportJournal::Phase::Replacing);
+    if (!m_journal.save()) {
+        // The journal on the disk still says staging: nothing has moved.
+        m_journal.setStaged({});
+        giveUp();
+        m_failedStep = ImportJournal::Step::Journal;
+        m_failedPath = ImportJournal::fileName();
+        return ImportJournal::Outcome::RolledBack;
+    }
+    m_committed = true;
+    if (!step(QStringLiteral("committed")))
+        return ImportJournal::Outcome::Stopped;
+    const ImportJournal::Outcome outcome = m_journal.run();
+    m_stopped = outcome == ImportJournal::Outcome::Stopped;
+    m_failedStep = m_journal.failedStep();
+    m_failedPath = m_journal.failedPath();
+    return outcome;
+}
+
+bool BackupImport::step(const QString &name)
+{
+    m_stopped = m_hook && !m_hook(name);
+    return !m_stopped;
+}
+
+void BackupImport::giveUp()
+{
+    if (m_journalWritten) {
+        m_journal.setPhase(ImportJournal::Phase::Staging);
+        m_journal.setOriginals({});
+        m_journal.setStepHook(ImportJournal::StepHook());
+        m_journal.run();
+        m_journalWritten = false;
+    } else if (ImportJournal::isStagingName(m_staging)) {
+        QDir(m_staging).removeRecursively();
+    }
+    m_staging.clear();
 }

@@ -2,83 +2,110 @@
 
 #include "BackupArchive.h"
 
+#include "ImportJournal.h"
+
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 
 // Replaces the program users and their databases with those of an archive,
-// in steps that change nothing until nothing can be lost:
+// so that neither a failure nor a stop of the process at any moment leaves
+// a mix of the two:
 //
-//   read()     the whole archive in memory: header, size, structure and every
-//              record against its checksum;
-//   stage()    every record written to a staging folder in the data
-//              directory (outside "databases") and checked again on disk;
-//   protect()  every file of "databases" copied to "backup" and verified;
-//   replace()  only then the old files removed, the staged ones moved in and
-//              the user list rewritten.
+//   open()     the archive's header, lists and the place of every record;
+//              nothing of the records is read yet;
+//   stage()    every database to import written to a staging folder in the
+//              data directory, from the archive (checked against its
+//              checksum while it streams through), or, for a user whose
+//              database the export could not read, the user's database of
+//              this installation or else a new one from the template;
+//   replace()  the import entered in its journal as replacing, then carried
+//              out by it (ImportJournal): the former files of "databases"
+//              move to "backup", the staged ones move in, the user list is
+//              written. A move that fails is undone; a stop is finished at
+//              the next start (ImportRecovery).
 //
-// A failure in the first three steps leaves the settings, "databases" and
-// "backup" as they were: the staging folder and this run's copies go.
-// Relative paths refer to the data directory, which is the current one.
+// Until replace() nothing but the staging folder and the journal changes; a
+// failure there removes both. Memory stays within a few blocks per worker
+// thread whatever the archive's size. Relative paths refer to the data
+// directory, which is the current one. The caller holds the single-instance
+// guard from before open() to the end.
 class BackupImport
 {
 public:
-    // Told how many of the steps' units are done and how many there are.
-    using Progress = std::function<void(int done, int total)>;
+    // Told the bytes staged so far and the bytes to stage in all.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
 
     BackupImport() = default;
-    // Removes the staging folder and, unless the replacement has begun, the
-    // copies made in "backup".
+    // Removes the staging folder and the journal of an import that was not
+    // handed to its journal.
     ~BackupImport();
 
-    // Tells the progress of the steps that follow to the callback.
+    // Tells the progress of the staging to the callback.
     void setProgress(const Progress &progress) { m_progress = progress; }
+    // Tells every step that changes the disk to the hook; a false answer
+    // stops the import on the spot, as if its process were killed (for tests).
+    void setStepHook(const ImportJournal::StepHook &hook);
 
-    // Reads and tests the archive file.
-    BackupArchive::Status read(const QString &archivePath);
-    // The entries of the archive read.
+    // Reads and tests the archive's header, lists and record layout.
+    BackupArchive::Status open(const QString &archivePath);
+    // The entries of the archive opened, without their bytes.
     QList<BackupArchive::Entry> entries() const { return m_entries; }
-    // The names of the entries whose record does not match its checksum.
-    QStringList damagedNames() const { return m_damagedNames; }
-    // The names of the entries that the export could not read ("?"); they
-    // are imported as empty databases.
-    QStringList unreadableNames() const { return m_unreadableNames; }
 
-    // Writes every record to the staging folder and checks it there; false
-    // when one could not be written as it is. stagingFailures() names them.
+    // Writes every database to import to the staging folder, checked on the
+    // way; false when one could not be written as it is (nothing is left of
+    // the staging then).
     bool stage();
-    QStringList stagingFailures() const { return m_stagingFailures; }
+    // After a failed staging: the names of the entries whose record does not
+    // match its checksum.
+    QStringList damagedNames() const { return m_damagedNames; }
+    // After a failed staging: what could not be written and why, as
+    // sentences for the user; empty when no write failed.
+    QString writeFailure() const { return m_writeFailure; }
+    // True when the archive could not be read to the end of a record.
+    bool archiveUnreadable() const { return m_archiveUnreadable; }
+    // The users whose database the export could not read, who keep their
+    // database of this installation, and those who get a new one.
+    QStringList keptNames() const { return m_keptNames; }
+    QStringList createdNames() const { return m_createdNames; }
 
-    // Copies every file of "databases" to "backup/removed_<yyyyMMdd>_<N>.db";
-    // false when one could not be copied completely, which failedCopy()
-    // names. The copies made so far are then removed.
-    bool protect();
-    QString failedCopy() const { return m_failedCopy; }
-
-    // Removes the old databases, moves the staged ones in as
-    // "databases/user_<i>.db" and rewrites the settings group "users"; false
-    // when any of it failed (the old databases are safe in "backup").
-    bool replace();
+    // Enters the staged import in the journal and carries it out. A journal
+    // that cannot be written leaves everything as it was (RolledBack).
+    ImportJournal::Outcome replace();
+    // The step of replace() that failed and the path it failed on.
+    ImportJournal::Step failedStep() const { return m_failedStep; }
+    QString failedPath() const { return m_failedPath; }
 
 private:
-    // The bytes to import for an entry: nothing for one the export could not read.
-    static QByteArray importedContents(const BackupArchive::Entry &entry);
-    void advance();
-    bool writeUsers() const;
+    // Where one staged database comes from.
+    struct Source
+    {
+        enum class Kind { Record, Existing, Template } kind = Kind::Record;
+        // The existing database's path or the template's resource path.
+        QString path;
+        qint64 length = 0;
+    };
 
-    Progress m_progress;
-    int m_done = 0;
-    int m_total = 0;
+    QList<Source> sources();
+    bool writeStaged(const QList<Source> &sources);
+    bool step(const QString &name);
+    void giveUp();
+
+    QString m_archivePath;
     QList<BackupArchive::Entry> m_entries;
-    QStringList m_damagedNames;
-    QStringList m_unreadableNames;
-    std::unique_ptr<QTemporaryDir> m_staging;
+    Progress m_progress;
+    ImportJournal m_journal;
+    ImportJournal::StepHook m_hook;
+    QString m_staging;
     QStringList m_staged;
-    QStringList m_stagingFailures;
-    QStringList m_originals;
-    QStringList m_copies;
-    QString m_failedCopy;
-    bool m_replacing = false;
+    QStringList m_damagedNames;
+    QString m_writeFailure;
+    bool m_archiveUnreadable = false;
+    QStringList m_keptNames;
+    QStringList m_createdNames;
+    ImportJournal::Step m_failedStep = ImportJournal::Step::None;
+    QString m_failedPath;
+    bool m_journalWritten = false;
+    bool m_committed = false;
+    bool m_stopped = false;
 };

@@ -7,9 +7,10 @@
 
 #include "Clock.h"
 #include "FileDialog.h"
+#include "ImportJournal.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
-#include "ProgramInstance.h"
+#include "SingleInstanceGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,42 @@ void warning(QWidget *parent, const QString &text)
     request.text = text;
     request.textFormat = Qt::PlainText;
     Message::show(parent, request);
+}
+
+// Why the replacement of the users and databases did not end, and where
+// that left them.
+QString replaceFailure(const BackupImport &import, ImportJournal::Outcome outcome)
+{
+    const QString name = QFileInfo(import.failedPath()).fileName();
+    QString reason;
+    switch (import.failedStep()) {
+    case ImportJournal::Step::MoveOut:
+        reason = QStringLiteral("Nie udało się wykonać kopii bazy danych %1 w katalogu backup.")
+                         .arg(name);
+        break;
+    case ImportJournal::Step::MoveIn:
+        reason = QStringLiteral("Nie udało się umieścić bazy danych %1 w katalogu databases.")
+                         .arg(name);
+        break;
+    case ImportJournal::Step::Users:
+        return QStringLiteral("Nie udało się zapisać listy użytkowników w pliku %1. Bazy danych "
+                              "z archiwum są już na miejscu, a poprzednie w katalogu backup; "
+                              "import zostanie dokończony przy następnym uruchomieniu programu.")
+                .arg(QDir::toNativeSeparators(import.failedPath()));
+    case ImportJournal::Step::Journal:
+    case ImportJournal::Step::MoveBack:
+    case ImportJournal::Step::None:
+        reason = QStringLiteral("Nie udało się zapisać pliku %1.")
+                         .arg(QDir::toNativeSeparators(
+                                 QDir::current().absoluteFilePath(import.failedPath())));
+        break;
+    }
+    if (outcome == ImportJournal::Outcome::RolledBack)
+        return reason + QLatin1Char(' ') + QString::fromUtf8(ImportAborted);
+    return reason + QStringLiteral(" Import danych nie powiódł się, a dotychczasowych danych nie "
+                                   "udało się przywrócić. Poprzednie bazy danych znajdują się w "
+                                   "katalogu backup; przywracanie zostanie dokończone przy "
+                                   "następnym uruchomieniu programu.");
 }
 
 void resizeColumns(QTreeWidget *list)
@@ -111,8 +148,8 @@ void MainWindow::exportFile()
         });
     }
     if (!written) {
-        warning(this, QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1.")
-                              .arg(QDir::toNativeSeparators(fileName)));
+        warning(this, QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. %2")
+                              .arg(QDir::toNativeSeparators(fileName), backup.failureReason()));
         return;
     }
     const QStringList unreadable = backup.unreadableNames();
@@ -134,8 +171,10 @@ void MainWindow::importFile()
         return;
     }
     // The main program keeps its user's database open and reads the user
-    // list only at its start.
-    if (ProgramInstance::isRunning()) {
+    // list only at its start: the import holds its single-instance guard
+    // from here to the end, so it cannot start meanwhile.
+    SingleInstanceGuard guard;
+    if (guard.isRunning()) {
         warning(this, QStringLiteral("Program Vestrano jest uruchomiony. "
                                      "Zamknij go przed importem danych."));
         return;
@@ -144,17 +183,7 @@ void MainWindow::importFile()
         return;
 
     BackupImport import;
-    BackupArchive::Status status = BackupArchive::Status::Read;
-    {
-        const std::unique_ptr<QProgressDialog> progress =
-                progressDialog(QStringLiteral("Odczyt archiwum…"));
-        import.setProgress([&progress](int done, int total) {
-            progress->setRange(0, total);
-            progress->setValue(done);
-        });
-        status = import.read(path);
-        import.setProgress(BackupImport::Progress());
-    }
+    const BackupArchive::Status status = import.open(path);
     if (status == BackupArchive::Status::Unopenable) {
         warning(this, QStringLiteral("Brak dostępu do archiwum."));
         return;
@@ -163,58 +192,58 @@ void MainWindow::importFile()
         rejectArchive(status);
         return;
     }
-    const QStringList damaged = import.damagedNames();
-    for (const QString &name : damaged)
-        warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
-    if (!damaged.isEmpty()) {
-        warning(this, QString::fromUtf8(ImportAborted));
+    if (import.entries().isEmpty()) {
+        warning(this, QStringLiteral("Archiwum nie zawiera żadnego użytkownika. ")
+                              + QString::fromUtf8(ImportAborted));
         return;
     }
-    // Databases the export could not read arrive empty; the user hears of
-    // them before anything changes.
-    for (const QString &name : import.unreadableNames())
-        warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
 
-    enum class Failure { None, Staging, Copy, Replace } failure = Failure::None;
+    bool staged = false;
+    ImportJournal::Outcome outcome = ImportJournal::Outcome::Failed;
     {
         const std::unique_ptr<QProgressDialog> progress =
                 progressDialog(QStringLiteral("Import danych…"));
-        import.setProgress([&progress](int done, int total) {
-            progress->setRange(0, total);
-            progress->setValue(done);
+        progress->setRange(0, 1000);
+        import.setProgress([&progress](qint64 done, qint64 total) {
+            progress->setValue(total > 0 ? int(qMin(done, total) * 1000 / total) : 0);
         });
-        if (!import.stage())
-            failure = Failure::Staging;
-        else if (!import.protect())
-            failure = Failure::Copy;
-        else if (!import.replace())
-            failure = Failure::Replace;
-        import.setProgress(BackupImport::Progress());
+        staged = import.stage();
+        if (staged)
+            outcome = import.replace();
     }
-    switch (failure) {
-    case Failure::Staging:
-        for (const QString &name : import.stagingFailures())
+    if (!staged) {
+        if (!import.writeFailure().isEmpty()) {
+            warning(this, import.writeFailure() + QLatin1Char(' ') + QString::fromUtf8(ImportAborted));
+            return;
+        }
+        for (const QString &name : import.damagedNames())
             warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+        if (import.archiveUnreadable())
+            warning(this, BackupArchive::message(BackupArchive::Status::Damaged));
         warning(this, QString::fromUtf8(ImportAborted));
         return;
-    case Failure::Copy:
-        warning(this, QStringLiteral("Nie udało się wykonać kopii bazy danych %1 w katalogu "
-                                     "backup. %2").arg(import.failedCopy(),
-                                                       QString::fromUtf8(ImportAborted)));
-        return;
-    case Failure::Replace:
-        warning(this, QStringLiteral("Import danych nie powiódł się. Poprzednie bazy danych "
-                                     "znajdują się w katalogu backup."));
+    }
+    if (outcome != ImportJournal::Outcome::Finished) {
+        warning(this, replaceFailure(import, outcome));
         loadUsers();
         return;
-    case Failure::None:
-        break;
     }
 
     Message::Request done;
     done.icon = QMessageBox::Information;
     done.title = QStringLiteral("Import danych");
     done.text = QString::fromUtf8(ImportDone);
+    // Users whose database the export could not read.
+    for (const QString &name : import.keptNames()) {
+        done.text += QStringLiteral("<br><br>Archiwum nie zawierało bazy danych użytkownika %1 "
+                                    "(nie udało się jej odczytać przy eksporcie); zachowano jego "
+                                    "dotychczasową bazę danych.").arg(name.toHtmlEscaped());
+    }
+    for (const QString &name : import.createdNames()) {
+        done.text += QStringLiteral("<br><br>Archiwum nie zawierało bazy danych użytkownika %1 "
+                                    "(nie udało się jej odczytać przy eksporcie); utworzono dla "
+                                    "niego nową, pustą bazę danych.").arg(name.toHtmlEscaped());
+    }
     Message::show(this, done);
     loadUsers();
 }

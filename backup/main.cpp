@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "DataDirectory.h"
+#include "ImportRecovery.h"
+#include "SingleInstanceGuard.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +24,15 @@ int main(int argc, char *argv[])
     QTranslator translator;
     if (translator.load(QStringLiteral("qt_pl"), QStringLiteral(":/i18n")))
         QApplication::installTranslator(&translator);
+
+    {
+        // An import that a stop cut short is finished or undone before
+        // anything reads the users. Whoever holds the guard now (the main
+        // program, another import) did or does that itself.
+        SingleInstanceGuard guard;
+        if (!guard.isRunning() && !ImportRecovery::run())
+            return 1;
+    }
 
     MainWindow window;
     window.show();

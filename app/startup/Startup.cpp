@@ -6,6 +6,7 @@
 #include "users/Users.h"
 
 #include "DataDirectory.h"
+#include "ImportRecovery.h"
 #include "Message.h"
 #include "Settings.h"
 
@@ -67,6 +68,10 @@ int Startup::runSession()
         Message::show(nullptr, request);
         return NoDataDirectoryExitCode;
     }
+    // An import of the backup program that a stop cut short is finished or
+    // undone before any database is opened.
+    if (!ImportRecovery::run())
+        return 0;
 
     Settings settings;
     int code = 0;

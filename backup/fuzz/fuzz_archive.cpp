@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the archive reader, as the preview (lists only)
-// and as the import (lists and records) read them. Built only with
+// Feeds arbitrary bytes to the archive reader, as the preview (lists only),
+// the import (lists and the place of every record, whose bytes it then
+// streams from the file) and a whole reading take them. Built only with
 // -DBACKUP_BUILD_FUZZER=ON and clang (libFuzzer).
 #include "BackupArchive.h"
 
@@ -11,16 +12,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                      qsizetype(size));
     QList<BackupArchive::Entry> entries;
-    BackupArchive::read(bytes, BackupArchive::Scope::Lists, &entries);
+    const BackupArchive::Status lists =
+            BackupArchive::read(bytes, BackupArchive::Scope::Lists, &entries);
     const qsizetype listed = entries.size();
-    // Whatever reads whole must read the same lists and write back to the
-    // very same bytes; only the bare length field of an empty archive is
-    // written in full.
-    if (BackupArchive::read(bytes, BackupArchive::Scope::Records, &entries)
-                == BackupArchive::Status::Read
-            && size > 8) {
-        if (entries.size() != listed || BackupArchive::toBytes(entries) != bytes)
+    QList<BackupArchive::Entry> layout;
+    const BackupArchive::Status placed =
+            BackupArchive::read(bytes, BackupArchive::Scope::Layout, &layout);
+    const BackupArchive::Status whole =
+            BackupArchive::read(bytes, BackupArchive::Scope::Records, &entries);
+    // The layout is accepted exactly when the whole reading is, and places
+    // every record where the whole reading found its bytes.
+    if (placed != whole || (whole == BackupArchive::Status::Read && lists != whole))
+        __builtin_trap();
+    if (whole != BackupArchive::Status::Read)
+        return 0;
+    if (layout.size() != entries.size() || entries.size() != listed)
+        __builtin_trap();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const BackupArchive::Entry &record = entries.at(i);
+        const BackupArchive::Entry &place = layout.at(i);
+        if (place.contents.isNull() != true || place.offset != record.offset
+                || place.length != record.length
+                || (record.contents.isNull() ? record.length != -1
+                                             : bytes.mid(place.offset, place.length)
+                                                       != record.contents))
             __builtin_trap();
     }
+    // Whatever reads whole must write back to the very same bytes; only the
+    // bare length field of an empty archive is written in full.
+    if (size > 8 && BackupArchive::toBytes(entries) != bytes)
+        __builtin_trap();
     return 0;
 }

@@ -7,6 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
 #include <QtEndian>
 
 #ifdef Q_OS_UNIX
@@ -110,6 +114,51 @@ bool BackupFixture::makeReadOnly(const QString &folder)
         return false;
     QFile file(folder);
     return file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0;
+}
+
+QByteArray BackupFixture::database(const QString &text, int rows)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fixture.db"));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                          QStringLiteral("backup-fixture"));
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            query.exec(QStringLiteral("CREATE TABLE t(x TEXT)"));
+            database.transaction();
+            query.prepare(QStringLiteral("INSERT INTO t(x) VALUES(?)"));
+            for (int i = 0; i < rows; ++i) {
+                query.addBindValue(text);
+                query.exec();
+            }
+            database.commit();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("backup-fixture"));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList BackupFixture::rows(const QString &path)
+{
+    QStringList texts;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                          QStringLiteral("backup-fixture-rows"));
+        database.setDatabaseName(path);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (database.open()) {
+            QSqlQuery query(QStringLiteral("SELECT x FROM t ORDER BY rowid"), database);
+            while (query.next())
+                texts.append(query.value(0).toString());
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("backup-fixture-rows"));
+    return texts;
 }
 
 BackupArchive::Entry BackupFixture::entry(const QString &key, const QString &name,

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Installations of the backup program's tests: a fresh data directory made
 // current, a settings store with the program users, and whole snapshots of
@@ -37,6 +38,13 @@ public:
     static bool makeReadOnly(const QString &folder);
     // True when permissions do not keep this process from files.
     static bool permissionsIgnored();
+
+    // The bytes of a small SQLite database whose table "t" holds the text in
+    // the given number of rows.
+    static QByteArray database(const QString &text, int rows = 1);
+    // The texts of table "t" of the SQLite database file, in row order;
+    // empty when it cannot be read.
+    static QStringList rows(const QString &path);
 
     // An entry of an archive with the checksum of its contents.
     static BackupArchive::Entry entry(const QString &key, const QString &name,

@@ -3,19 +3,26 @@
 #include "MainWindow.h"
 
 #include "FileDialogAnswers.h"
+#include "FileSizeLimit.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ProgramInstance.h"
 #include "Settings.h"
+#include "SingleInstanceGuard.h"
+#include "SmallFileSystem.h"
+#include "TemplateDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -58,6 +65,18 @@ QList<Entry> archivedUsers()
                                   QStringLiteral("../../etc/user_5.db"), "baza oddziału") };
 }
 
+constexpr QFileDevice::Permissions OwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A file's permissions for its owner, its group and the others.
+QFileDevice::Permissions permissions(const QString &path)
+{
+    const QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+    return QFile::permissions(path) & all;
+}
+
 QStringList fileNames(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -76,6 +95,9 @@ enum class Failure {
     ReadOnlyBackup,
     MainProgramRunning,
 };
+
+// Where the import runs out of room.
+enum class Disk { Small, Limited };
 
 } // namespace
 
@@ -143,6 +165,9 @@ private slots:
         QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")), QByteArray("baza oddziału"));
         // The archive's paths are never used.
         QVERIFY(!QFile::exists(QStringLiteral("../../etc/user_5.db")));
+        // As the main program's own database files: the owner's alone.
+        for (const QString &name : fileNames(QStringLiteral("databases")))
+            QCOMPARE(permissions(QStringLiteral("databases/") + name), OwnerReadWrite);
 
         // The three former files, whatever their names.
         QCOMPARE(fileNames(QStringLiteral("backup")),
@@ -170,20 +195,28 @@ private slots:
                  QByteArray("baza oddziału"));
     }
 
-    void emptyArchiveEmptiesTheInstallation()
+    void emptyArchiveIsRefused_data()
     {
-        const QString archive = write(QStringLiteral("pusta.backup"), BackupArchive::toBytes({}));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("length field only") << QByteArray(8, '\0');
+        QTest::newRow("four empty lists") << BackupArchive::toBytes({});
+    }
+
+    // An archive without users would leave the installation without any.
+    void emptyArchiveIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString archive = write(QStringLiteral("pusta.backup"), bytes);
+        const auto before = BackupFixture::snapshot();
         MainWindow window;
         MessageAnswers answers;
         import(window, archive, &answers);
-        QCOMPARE(answers.texts().last(), QString::fromUtf8(Done));
-        Settings settings;
-        settings.beginGroup(QStringLiteral("users"));
-        QVERIFY(settings.childGroups().isEmpty());
-        settings.endGroup();
-        QVERIFY(fileNames(QStringLiteral("databases")).isEmpty());
-        QCOMPARE(fileNames(QStringLiteral("backup")).size(), 3);
-        QCOMPARE(child<QTreeWidget>(window, "exportList")->topLevelItemCount(), 0);
+        QCOMPARE(answers.texts(), (QStringList{ QString::fromUtf8(Question),
+                                                QStringLiteral("Archiwum nie zawiera żadnego "
+                                                               "użytkownika. ")
+                                                        + QString::fromUtf8(Aborted) }));
+        QCOMPARE(BackupFixture::snapshot(), before);
+        QCOMPARE(child<QTreeWidget>(window, "exportList")->topLevelItemCount(), 2);
     }
 
     void answeringNoChangesNothing()
@@ -351,28 +384,58 @@ private slots:
         }
     }
 
-    void unreadableEntryArrivesEmpty()
+    void unreadEntryKeepsTheDatabase_data()
     {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same user") << QStringLiteral("user_1") << QStringLiteral("Administrator")
+                                       << true;
+        // The same key under another name is another installation's user.
+        QTest::newRow("the same key, another name")
+                << QStringLiteral("user_1") << QStringLiteral("Nieczytelna") << false;
+        QTest::newRow("a user of no database here")
+                << QStringLiteral("user_7") << QStringLiteral("Nieczytelna") << false;
+    }
+
+    // A user whose database the export could not read keeps the database
+    // this installation has for it, or gets a new one from the template;
+    // never an empty file.
+    void unreadEntryKeepsTheDatabase()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
         const Entry unreadable = BackupFixture::unreadableEntry(
-                QStringLiteral("user_7"), QStringLiteral("Nieczytelna"),
-                QStringLiteral("databases/user_7.db"), 2048);
+                key, name, QStringLiteral("databases/%1.db").arg(key), 2048);
         const QString archive = write(QStringLiteral("niepełna.backup"),
                                       BackupArchive::toBytes({ archivedUsers().at(1), unreadable }));
         MainWindow window;
         MessageAnswers answers;
         import(window, archive, &answers);
-        QCOMPARE(answers.texts(), (QStringList{ QString::fromUtf8(Question),
-                                                mismatch(QStringLiteral("Nieczytelna")),
-                                                QString::fromUtf8(Done) }));
-        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")), QByteArray(""));
-        QVERIFY(QFileInfo(QStringLiteral("databases/user_2.db")).isFile());
-        QCOMPARE(BackupFixture::value(QStringLiteral("users/user_2/name")).toString(),
-                 QStringLiteral("Nieczytelna"));
-        QCOMPARE(BackupFixture::value(QStringLiteral("users/user_2/database")).toString(),
-                 QStringLiteral("databases/user_2.db"));
+        const QString note = kept ? QStringLiteral("zachowano jego dotychczasową bazę danych.")
+                                  : QStringLiteral("utworzono dla niego nową, pustą bazę danych.");
+        QCOMPARE(answers.texts(),
+                 (QStringList{ QString::fromUtf8(Question),
+                               QString::fromUtf8(Done)
+                                       + QStringLiteral("<br><br>Archiwum nie zawierało bazy "
+                                                        "danych użytkownika %1 (nie udało się jej "
+                                                        "odczytać przy eksporcie); ").arg(name)
+                                       + note }));
+        const QString database = QStringLiteral("databases/user_2.db");
+        QCOMPARE(TestFiles::contents(database),
+                 kept ? QByteArray("stara pierwsza")
+                      : TestFiles::contents(TemplateDatabase::resourcePath()));
+        QVERIFY(TestFiles::contents(database).size() > 0);
+        QCOMPARE(permissions(database), OwnerReadWrite);
+        QCOMPARE(BackupFixture::value(QStringLiteral("users/user_2/name")).toString(), name);
+        QCOMPARE(BackupFixture::value(QStringLiteral("users/user_2/database")).toString(), database);
+        // The former file is in "backup" all the same.
+        QVERIFY(copiedContents().contains("stara pierwsza"));
     }
 
-    void failureWhileReplacingKeepsTheCopies()
+    // A move of the replacement that fails undoes every move before it.
+    void failureWhileReplacingRestoresEverything()
     {
         FixedToday today(QDate(2024, 3, 5));
         // A folder takes the name the first database must move to.
@@ -381,14 +444,17 @@ private slots:
         QVERIFY(QFile::rename(QStringLiteral("databases/user_1.db.folder"), QStringLiteral("databases/user_1.db")));
         const QString archive = write(QStringLiteral("kopia.backup"),
                                       BackupArchive::toBytes(archivedUsers()));
+        const auto before = BackupFixture::snapshot();
         MainWindow window;
         MessageAnswers answers;
         import(window, archive, &answers);
         QCOMPARE(answers.texts(),
                  (QStringList{ QString::fromUtf8(Question),
-                               QStringLiteral("Import danych nie powiódł się. Poprzednie bazy "
-                                              "danych znajdują się w katalogu backup.") }));
-        QCOMPARE(copiedContents(), (QSet<QByteArray>{ "notatki", "stara pierwsza", "stara trzecia" }));
+                               QStringLiteral("Nie udało się umieścić bazy danych user_1.db w "
+                                              "katalogu databases. ")
+                                       + QString::fromUtf8(Aborted) }));
+        QCOMPARE(BackupFixture::snapshot(), before);
+        QCOMPARE(child<QTreeWidget>(window, "exportList")->topLevelItemCount(), 2);
     }
 
     void roundTripIntoAFreshInstallation()
@@ -397,10 +463,12 @@ private slots:
         const QString absolute = m_files.filePath(QStringLiteral("zewnętrzna.db"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Pusta"),
                                        QStringLiteral("databases/user_1.db"), QByteArray("")));
+        const QByteArray unnamed = BackupFixture::database(QStringLiteral("bez nazwy"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QString(),
-                                       QStringLiteral("databases/user_2.db"), "bez nazwy"));
+                                       QStringLiteral("databases/user_2.db"), unnamed));
+        const QByteArray external = BackupFixture::database(QString(70, QLatin1Char('z')), 1000);
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_3"), QStringLiteral("Zewnętrzna"),
-                                       absolute, QByteArray(70000, 'z')));
+                                       absolute, external));
         const QString archive = m_files.filePath(QStringLiteral("pełna.backup"));
         {
             MainWindow window;
@@ -417,7 +485,7 @@ private slots:
         import(window, archive, &answers);
         QCOMPARE(answers.texts().last(), QString::fromUtf8(Done));
         const QStringList names{ QStringLiteral("Pusta"), QString(), QStringLiteral("Zewnętrzna") };
-        const QList<QByteArray> contents{ QByteArray(""), "bez nazwy", QByteArray(70000, 'z') };
+        const QList<QByteArray> contents{ QByteArray(""), unnamed, external };
         for (int i = 0; i < 3; ++i) {
             const QString key = QStringLiteral("users/user_%1/").arg(i + 1);
             QCOMPARE(BackupFixture::value(key + QStringLiteral("name")).toString(), names.at(i));
@@ -426,7 +494,128 @@ private slots:
             QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_%1.db").arg(i + 1)),
                      contents.at(i));
         }
-        QCOMPARE(TestFiles::contents(absolute), QByteArray(70000, 'z'));
+        QCOMPARE(TestFiles::contents(absolute), external);
+    }
+
+    // From the check for a running main program to the end, the import
+    // holds the main program's guard: a main program started meanwhile is
+    // told that it runs already.
+    void guardIsHeldWhileImporting()
+    {
+        const QString archive = write(QStringLiteral("kopia.backup"),
+                                      BackupArchive::toBytes(archivedUsers()));
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(archive);
+        child<QPushButton>(window, "selectFile")->click();
+        QStringList refused;
+        Message::setResponder([&refused](const Message::Request &request) {
+            SingleInstanceGuard mainProgram;
+            if (mainProgram.isRunning())
+                refused.append(request.text);
+            return QMessageBox::Yes;
+        });
+        child<QPushButton>(window, "importFile")->click();
+        Message::setResponder(Message::Responder());
+        QCOMPARE(refused, (QStringList{ QString::fromUtf8(Question), QString::fromUtf8(Done) }));
+        SingleInstanceGuard afterwards;
+        QVERIFY(!afterwards.isRunning());
+    }
+
+    void fullDiskIsNamed_data()
+    {
+        QTest::addColumn<Disk>("disk");
+        QTest::addColumn<QString>("message");
+        const QString aborted = QString::fromUtf8(Aborted);
+        QTest::newRow("small file system")
+                << Disk::Small
+                << QStringLiteral("^Nie można zapisać baz danych z archiwum w katalogu %1\\. Na dysku "
+                                  "brakuje miejsca: potrzeba 80,0 KiB, a wolne jest [0-9,]+ KiB\\. ")
+                           + aborted + QLatin1Char('$');
+        QTest::newRow("file size limit")
+                << Disk::Limited
+                << QStringLiteral("^Nie udało się zapisać pliku %1/import-[A-Za-z0-9]{6}/user_[12]\\.db"
+                                  "\\. Błąd zapisu: [^.]+\\. ")
+                           + aborted + QLatin1Char('$');
+    }
+
+    // A write that fails is reported as a write error, with the file or
+    // folder and, where the disk is too small, the room needed; the archive
+    // is not blamed and nothing changes.
+    void fullDiskIsNamed()
+    {
+        QFETCH(Disk, disk);
+        QFETCH(QString, message);
+        const QString archive = write(QStringLiteral("duża.backup"), BackupArchive::toBytes(
+                { BackupFixture::entry(QStringLiteral("user_1"), QStringLiteral("Pierwszy"),
+                                       QStringLiteral("databases/user_1.db"), QByteArray(40000, 'a')),
+                  BackupFixture::entry(QStringLiteral("user_2"), QStringLiteral("Drugi"),
+                                       QStringLiteral("databases/user_2.db"),
+                                       QByteArray(40000, 'b')) }));
+        std::unique_ptr<SmallFileSystem> small;
+        std::unique_ptr<FileSizeLimit> limit;
+        if (disk == Disk::Small) {
+            const QString mounted = m_files.filePath(QStringLiteral("dysk"));
+            small = std::make_unique<SmallFileSystem>(mounted, 64 * 1024);
+            if (!small->isMounted())
+                QSKIP("No file system can be mounted here (Linux and the superuser only).");
+            QVERIFY(BackupFixture::reset(mounted));
+            QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                           QStringLiteral("databases/user_1.db"), "stara"));
+        }
+        const auto before = BackupFixture::snapshot();
+        MainWindow window;
+        MessageAnswers answers;
+        {
+            if (disk == Disk::Limited) {
+                limit = std::make_unique<FileSizeLimit>(16 * 1024);
+                if (!limit->isSet())
+                    QSKIP("No file size limit can be set here.");
+            }
+            import(window, archive, &answers);
+            limit.reset();
+        }
+        QCOMPARE(answers.texts().size(), 2);
+        const QRegularExpression expected(
+                message.arg(QRegularExpression::escape(QDir::currentPath())));
+        QVERIFY2(expected.match(answers.texts().at(1)).hasMatch(), qPrintable(answers.texts().at(1)));
+        QCOMPARE(answers.asked().at(1).textFormat, Qt::PlainText);
+        QCOMPARE(BackupFixture::snapshot(), before);
+        QVERIFY(QDir::setCurrent(m_data.path()));
+    }
+
+    void earlierArchivesImport_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one user") << QStringLiteral("one-user.backup");
+        QTest::newRow("two users") << QStringLiteral("two-users.backup");
+        QTest::newRow("unreadable and unnamed") << QStringLiteral("unreadable-and-unnamed.backup");
+    }
+
+    // Archives written by earlier versions of the program import as they did.
+    void earlierArchivesImport()
+    {
+        QFETCH(QString, file);
+        const QString archive = QStringLiteral(BACKUP_EARLIER_ARCHIVES "/") + file;
+        QList<Entry> entries;
+        QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
+                 BackupArchive::Status::Read);
+        MainWindow window;
+        MessageAnswers answers;
+        import(window, archive, &answers);
+        QVERIFY(answers.texts().last().startsWith(QString::fromUtf8(Done)));
+        QCOMPARE(fileNames(QStringLiteral("databases")).size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            const Entry &entry = entries.at(i);
+            const QString key = QStringLiteral("users/user_%1/").arg(i + 1);
+            const QString database = QStringLiteral("databases/user_%1.db").arg(i + 1);
+            QCOMPARE(BackupFixture::value(key + QStringLiteral("name")).toString(), entry.name);
+            QCOMPARE(BackupFixture::value(key + QStringLiteral("database")).toString(), database);
+            QCOMPARE(TestFiles::contents(database),
+                     entry.checksum == BackupArchive::unreadableChecksum()
+                             ? TestFiles::contents(TemplateDatabase::resourcePath())
+                             : entry.contents);
+        }
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ProgramDirectory.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -14,11 +15,14 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -44,6 +48,9 @@ QString sha1(const QByteArray &bytes)
 {
     return BackupArchive::checksum(bytes);
 }
+
+// How a user's database is kept from the export.
+enum class Spoiled { Unreadable, FailsWhileRead, NotADatabase, PageOverwritten };
 
 const char *const ExportDone =
         "Przygotowano kopię zapasową, w której znajdują się wszystkie dostępne bazy danych.";
@@ -147,8 +154,11 @@ private slots:
     void exportWritesEveryDatabase()
     {
         FixedToday today(QDate(2024, 3, 5));
+        // A database of one row, and one of no bytes at all, which SQLite
+        // takes for an empty database.
+        const QByteArray first = BackupFixture::database(QStringLiteral("pierwsza"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
-                                       QStringLiteral("databases/user_1.db"), "pierwsza"));
+                                       QStringLiteral("databases/user_1.db"), first));
         const QString absolute = m_files.filePath(QStringLiteral("poza.db"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład <b>"),
                                        absolute, QByteArray("")));
@@ -176,7 +186,7 @@ private slots:
                  BackupArchive::toBytes(
                          { BackupFixture::entry(QStringLiteral("user_1"),
                                                 QStringLiteral("Administrator"),
-                                                QStringLiteral("databases/user_1.db"), "pierwsza"),
+                                                QStringLiteral("databases/user_1.db"), first),
                            BackupFixture::entry(QStringLiteral("user_2"),
                                                 QStringLiteral("Zakład <b>"), absolute,
                                                 QByteArray("")) }));
@@ -219,7 +229,8 @@ private slots:
     void failedExportKeepsTheEarlierArchive()
     {
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
-                                       QStringLiteral("databases/user_1.db"), "nowa treść"));
+                                       QStringLiteral("databases/user_1.db"),
+                                       BackupFixture::database(QStringLiteral("nowa treść"))));
         // A name as long as a folder takes: the temporary file beside it
         // cannot take its name, whoever runs the test.
         const QString target = m_files.filePath(QString(243, QLatin1Char('k'))
@@ -231,7 +242,8 @@ private slots:
         MessageAnswers answers;
         child<QPushButton>(window, "exportFile")->click();
         QCOMPARE(answers.texts(),
-                 QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1.")
+                 QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
+                                             "Błąd zapisu; system nie podał jego przyczyny.")
                                       .arg(target) });
         QCOMPARE(answers.asked().at(0).textFormat, Qt::PlainText);
         QCOMPARE(TestFiles::contents(target), QByteArray("wcześniejsze archiwum"));
@@ -239,35 +251,106 @@ private slots:
         QVERIFY(QFile::remove(target));
     }
 
+    void exportFailureSaysWhy_data()
+    {
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("reason");
+        // The file system reports a file of 3 GiB; it holds nothing.
+        QTest::newRow("databases over 2 GiB")
+                << true
+                << QStringLiteral("Bazy danych zajmują razem 3,0 GiB, a kopia zapasowa może mieć "
+                                  "najwyżej 2 GiB\\.");
+        QTest::newRow("disk full")
+                << false
+                << QStringLiteral("Na dysku brakuje miejsca: potrzeba [0-9,]+ KiB, a wolne jest "
+                                  "[0-9,]+ KiB\\.");
+    }
+
+    // A failed export says why, and leaves no file behind.
+    void exportFailureSaysWhy()
+    {
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, reason);
+        const QString path = QStringLiteral("databases/user_1.db");
+        BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"), path);
+        QVERIFY(TestFiles::write(path, BackupFixture::database(QString(100, QLatin1Char('x')),
+                                                               1000)));
+        // The list computes every checksum when it loads: before the file grows.
+        MainWindow window;
+        QString folder = m_files.path();
+        std::unique_ptr<SmallFileSystem> small;
+        if (tooLarge) {
+            QFile database(path);
+            QVERIFY(database.open(QIODevice::ReadWrite));
+            QVERIFY(database.resize(3LL * 1024 * 1024 * 1024));
+        } else {
+            folder = m_files.filePath(QStringLiteral("dysk"));
+            small = std::make_unique<SmallFileSystem>(folder, 64 * 1024);
+            if (!small->isMounted())
+                QSKIP("No file system can be mounted here (Linux and the superuser only).");
+        }
+        const QString target = folder + QStringLiteral("/kopia.backup");
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(answers.texts().size(), 1);
+        const QRegularExpression expected(
+                QStringLiteral("^Nie udało się zapisać kopii zapasowej w pliku %1\\. %2$")
+                        .arg(QRegularExpression::escape(target), reason));
+        QVERIFY2(expected.match(answers.texts().at(0)).hasMatch(), qPrintable(answers.texts().at(0)));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QVERIFY(QFile::remove(path));
+    }
+
     void unreadableDatabaseIsNamed_data()
     {
-        QTest::addColumn<bool>("failsWhileRead");
-        QTest::newRow("made unreadable after loading") << false;
+        QTest::addColumn<Spoiled>("spoiled");
+        QTest::newRow("made unreadable after loading") << Spoiled::Unreadable;
         // Opens, but fails at its first read: the export starts over with
         // that database left out.
-        QTest::newRow("failing at its first read") << true;
+        QTest::newRow("failing at its first read") << Spoiled::FailsWhileRead;
+        QTest::newRow("not a database") << Spoiled::NotADatabase;
+        // SQLite reads it, but its quick check finds a page of garbage.
+        QTest::newRow("one page overwritten") << Spoiled::PageOverwritten;
     }
 
     void unreadableDatabaseIsNamed()
     {
-        QFETCH(bool, failsWhileRead);
+        QFETCH(Spoiled, spoiled);
+        const QByteArray first = BackupFixture::database(QStringLiteral("pierwsza"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
-                                       QStringLiteral("databases/user_1.db"), "pierwsza"));
-        const QString path = failsWhileRead ? QStringLiteral("/proc/self/mem")
-                                            : QStringLiteral("databases/user_2.db");
-        if (failsWhileRead) {
+                                       QStringLiteral("databases/user_1.db"), first));
+        QString path = QStringLiteral("databases/user_2.db");
+        QByteArray second = BackupFixture::database(QString(200, QLatin1Char('d')), 500);
+        switch (spoiled) {
+        case Spoiled::FailsWhileRead: {
+            path = QStringLiteral("/proc/self/mem");
             QFile memory(path);
             char byte;
             if (!memory.open(QIODevice::ReadOnly) || memory.read(&byte, 1) != -1)
                 QSKIP("No file here fails at its first read.");
-            BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path);
-        } else {
-            QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path,
-                                           "druga"));
+            break;
         }
+        case Spoiled::NotADatabase:
+            second = "druga";
+            break;
+        case Spoiled::PageOverwritten:
+            QVERIFY(second.size() > 8 * 4096);
+            for (int i = 0; i < 4096; ++i)
+                second[5 * 4096 + i] = char(i * 7 + 3);
+            break;
+        case Spoiled::Unreadable:
+            break;
+        }
+        if (spoiled == Spoiled::FailsWhileRead)
+            BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path);
+        else
+            QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"), path,
+                                           second));
         MainWindow window;
         QVERIFY(child<QPushButton>(window, "exportFile")->isEnabled());
-        if (!failsWhileRead)
+        if (spoiled == Spoiled::Unreadable)
             QVERIFY(BackupFixture::makeUnreadable(path));
 
         const QString target = m_files.filePath(QStringLiteral("niepełna.backup"));
@@ -283,8 +366,8 @@ private slots:
         QList<BackupArchive::Entry> entries;
         QCOMPARE(BackupArchive::readFile(target, BackupArchive::Scope::Records, &entries),
                  BackupArchive::Status::Read);
-        QCOMPARE(entries.at(0).checksum, sha1("pierwsza"));
-        QCOMPARE(entries.at(0).contents, QByteArray("pierwsza"));
+        QCOMPARE(entries.at(0).checksum, sha1(first));
+        QCOMPARE(entries.at(0).contents, first);
         QCOMPARE(entries.at(1).checksum, QStringLiteral("?"));
         QVERIFY(entries.at(1).contents.isNull());
     }

@@ -1,0 +1,258 @@
+#include "BackupArchive.h"
+#include "BackupExport.h"
+#include "BackupFixture.h"
+
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Rows a writer's transaction adds; a committed state holds a multiple.
+constexpr int Batch = 50;
+
+// Runs a statement of a connection; false (and a warning) when it fails.
+bool run(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    qWarning() << statement << query.lastError().text();
+    return false;
+}
+
+// What an archived database holds: its check's verdict, its rows and the
+// row count its own bookkeeping says it committed.
+struct Archived
+{
+    QString check;
+    qint64 rows = -1;
+    qint64 committed = -2;
+};
+
+const QString UserDatabase = QStringLiteral("databases/user_1.db");
+
+// Enters the one user of the tests and opens a connection of the name to its
+// database, running the statements; false when one fails.
+bool openUserDatabase(const QString &connection, const QStringList &statements)
+{
+    BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"), UserDatabase);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    database.setDatabaseName(UserDatabase);
+    if (!database.open())
+        return false;
+    QSqlQuery query(database);
+    return std::all_of(statements.cbegin(), statements.cend(),
+                       [&query](const QString &statement) { return run(query, statement); });
+}
+
+void closeDatabase(const QString &connection)
+{
+    QSqlDatabase::database(connection, false).close();
+    QSqlDatabase::removeDatabase(connection);
+}
+
+Archived inspect(const QString &path)
+{
+    Archived archived;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                          QStringLiteral("inspect"));
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(QStringLiteral("PRAGMA quick_check")) && query.next())
+                archived.check = query.value(0).toString();
+            if (query.exec(QStringLiteral("SELECT count(*) FROM wpisy")) && query.next())
+                archived.rows = query.value(0).toLongLong();
+            if (query.exec(QStringLiteral("SELECT n FROM stan")) && query.next())
+                archived.committed = query.value(0).toLongLong();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return archived;
+}
+
+// Another process's program, as far as the database sees it: a connection
+// of its own in a thread of its own, committing batches of rows and changes
+// to rows all over the file as fast as it can.
+class Writer
+{
+public:
+    explicit Writer(const QString &path)
+        : m_thread([this, path] { write(path); })
+    {
+    }
+
+    ~Writer()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    int commits() const { return m_commits; }
+    bool failed() const { return m_failed; }
+
+private:
+    void write(const QString &path)
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                              QStringLiteral("writer"));
+            database.setDatabaseName(path);
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+            if (!database.open()) {
+                m_failed = true;
+                return;
+            }
+            QSqlQuery query(database);
+            // Commits are not synced: as many as possible while the export reads.
+            run(query, QStringLiteral("PRAGMA synchronous=OFF"));
+            QRandomGenerator random(67);
+            QByteArray payload(1000, '\0');
+            while (!m_stop && !m_failed) {
+                bool written = run(query, QStringLiteral("BEGIN IMMEDIATE"));
+                query.prepare(QStringLiteral("INSERT INTO wpisy(dane) VALUES(?)"));
+                for (int i = 0; written && i < Batch; ++i) {
+                    random.fillRange(reinterpret_cast<quint32 *>(payload.data()), 250);
+                    query.addBindValue(payload);
+                    written = query.exec();
+                }
+                for (int i = 0; written && i < 10; ++i) {
+                    written = run(query, QStringLiteral("UPDATE wpisy SET dane = randomblob(1000) "
+                                                        "WHERE rowid = abs(random()) % "
+                                                        "(SELECT max(rowid) FROM wpisy) + 1"));
+                }
+                written = written
+                        && run(query, QStringLiteral("UPDATE stan SET n = n + %1").arg(Batch))
+                        && run(query, QStringLiteral("COMMIT"));
+                if (written)
+                    ++m_commits;
+                else
+                    m_failed = !query.exec(QStringLiteral("ROLLBACK"));
+            }
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    }
+
+    std::atomic<bool> m_stop{ false };
+    std::atomic<bool> m_failed{ false };
+    std::atomic<int> m_commits{ 0 };
+    std::thread m_thread;
+};
+
+} // namespace
+
+class tst_BackupExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_data.isValid());
+        QVERIFY(m_files.isValid());
+    }
+
+    void init()
+    {
+        QVERIFY(BackupFixture::reset(m_data.path()));
+    }
+
+    // Each archived database is one state a transaction committed, however
+    // fast another connection writes meanwhile.
+    void snapshotWhileWritten()
+    {
+        QVERIFY(openUserDatabase(QStringLiteral("setup"),
+                                 { QStringLiteral("CREATE TABLE wpisy(dane BLOB)"),
+                                   QStringLiteral("CREATE TABLE stan(n INTEGER)"),
+                                   QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL "
+                                                  "SELECT i + 1 FROM k WHERE i < 3000) "
+                                                  "INSERT INTO wpisy SELECT randomblob(1000) FROM k"),
+                                   QStringLiteral("INSERT INTO stan VALUES(3000)") }));
+        closeDatabase(QStringLiteral("setup"));
+
+        Writer writer(UserDatabase);
+        int commitsBefore = 0;
+        for (int round = 0; round < 5; ++round) {
+            // The writer is under way before each export.
+            while (writer.commits() < commitsBefore + 3 && !writer.failed())
+                QThread::msleep(1);
+            commitsBefore = writer.commits();
+
+            const QString copy = exportedDatabase(QStringLiteral("runda_%1.db").arg(round));
+            QVERIFY(!copy.isEmpty());
+            const Archived archived = inspect(copy);
+            QCOMPARE(archived.check, QStringLiteral("ok"));
+            QCOMPARE(archived.rows, archived.committed);
+            QCOMPARE(archived.rows % Batch, 0);
+            QVERIFY(archived.rows >= 3000);
+        }
+        QVERIFY(!writer.failed());
+        QVERIFY(writer.commits() > commitsBefore);
+    }
+
+    // A database in write-ahead-log mode keeps its last commits beside its
+    // file; the archive has them all the same.
+    void loggedDatabaseWithItsLog()
+    {
+        // The connection stays open: its log is not folded into the file.
+        QVERIFY(openUserDatabase(QStringLiteral("logged"),
+                                 { QStringLiteral("PRAGMA journal_mode=WAL"),
+                                   QStringLiteral("PRAGMA wal_autocheckpoint=0"),
+                                   QStringLiteral("CREATE TABLE t(x TEXT)"),
+                                   QStringLiteral("INSERT INTO t VALUES('w logu')") }));
+        QVERIFY(QFileInfo::exists(UserDatabase + QStringLiteral("-wal")));
+        const QString copy = exportedDatabase(QStringLiteral("z_logu.db"));
+        closeDatabase(QStringLiteral("logged"));
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(BackupFixture::rows(copy), QStringList{ QStringLiteral("w logu") });
+        // No temporary copy is left behind.
+        QCOMPARE(QDir::temp().entryList({ QStringLiteral("vestrano-snapshot-*") }), QStringList());
+    }
+
+private:
+    // Exports the installation and writes the one database of the archive to
+    // a file of the name; the file's path, or nothing (and a warning) when the
+    // export or the archive is not whole.
+    QString exportedDatabase(const QString &name)
+    {
+        const QString archive = m_files.filePath(QStringLiteral("kopia.backup"));
+        BackupExport backup;
+        QList<BackupArchive::Entry> entries;
+        if (!backup.write(archive) || !backup.unreadableNames().isEmpty()
+                || BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries)
+                           != BackupArchive::Status::Read
+                || entries.size() != 1) {
+            qWarning() << "export failed" << backup.failureReason() << backup.unreadableNames();
+            return QString();
+        }
+        // The checksum describes the bytes archived.
+        if (BackupArchive::checksum(entries.at(0).contents) != entries.at(0).checksum) {
+            qWarning() << "checksum differs" << entries.at(0).checksum;
+            return QString();
+        }
+        const QString copy = m_files.filePath(name);
+        return TestFiles::write(copy, entries.at(0).contents) ? copy : QString();
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_files;
+};
+
+VESTRANO_TEST_MAIN(tst_BackupExport)
+#include "tst_backupexport.moc"

@@ -1,0 +1,231 @@
+#include "BackupFixture.h"
+#include "BackupImport.h"
+
+#include "FixedToday.h"
+#include "ImportJournal.h"
+#include "ImportRecovery.h"
+#include "MessageAnswers.h"
+#include "TestFiles.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+using Snapshot = QMap<QString, QByteArray>;
+
+enum class Installation { Former, Imported };
+
+QStringList stagingFolders()
+{
+    return QDir().entryList({ QStringLiteral("import-*") }, QDir::Dirs | QDir::Hidden);
+}
+
+} // namespace
+
+class tst_ImportRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_data.isValid());
+        QVERIFY(m_files.isValid());
+        m_archive = m_files.filePath(QStringLiteral("kopia.backup"));
+        QVERIFY(TestFiles::write(m_archive, BackupArchive::toBytes({
+                BackupFixture::entry(QStringLiteral("user_2"), QStringLiteral("Zakład"),
+                                     QStringLiteral("databases/user_2.db"), "baza północna"),
+                BackupFixture::entry(QStringLiteral("user_5"), QStringLiteral("Oddział"),
+                                     QStringLiteral("databases/user_5.db"), "baza oddziału") })));
+
+        // Both ends of every import below, byte for byte.
+        FixedToday today(QDate(2024, 3, 5));
+        QVERIFY(prepare(false));
+        m_former = BackupFixture::snapshot();
+        {
+            BackupImport import;
+            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
+            QVERIFY(import.stage());
+            QCOMPARE(import.replace(), ImportJournal::Outcome::Finished);
+        }
+        m_imported = BackupFixture::snapshot();
+        QVERIFY(m_imported != m_former);
+        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")),
+                 QByteArray("baza oddziału"));
+    }
+
+    // A stop after any step of an import, then the next start: the former
+    // installation or the imported one, never a mix, nothing of the staging
+    // left; a second start finds nothing to do.
+    void stopAndRecover_data()
+    {
+        QTest::addColumn<QString>("step");
+        // A folder where the second database must move in: the replacement
+        // fails there and is undone.
+        QTest::addColumn<bool>("obstacle");
+        QTest::addColumn<Installation>("expected");
+
+        const auto row = [](const char *name, const char *step, bool obstacle,
+                            Installation expected) {
+            QTest::newRow(name) << QString::fromUtf8(step) << obstacle << expected;
+        };
+        row("journal begun", "begun", false, Installation::Former);
+        row("every database staged", "staged", false, Installation::Former);
+        row("replacement entered", "committed", false, Installation::Imported);
+        row("stray file moved to backup", "moved databases/notes.txt", false,
+            Installation::Imported);
+        row("first database moved to backup", "moved databases/user_1.db", false,
+            Installation::Imported);
+        row("last database moved to backup", "moved databases/user_3.db", false,
+            Installation::Imported);
+        row("first database moved in", "moved in databases/user_1.db", false,
+            Installation::Imported);
+        row("last database moved in", "moved in databases/user_2.db", false,
+            Installation::Imported);
+        row("user list written", "users written", false, Installation::Imported);
+        row("staging removed", "staging removed", false, Installation::Imported);
+
+        row("before the failing move", "moved in databases/user_1.db", true, Installation::Former);
+        row("undoing, staged database returned", "returned databases/user_1.db", true,
+            Installation::Former);
+        row("undoing, last database restored", "restored databases/user_3.db", true,
+            Installation::Former);
+        row("undoing, first database restored", "restored databases/user_1.db", true,
+            Installation::Former);
+    }
+
+    void stopAndRecover()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, obstacle);
+        QFETCH(Installation, expected);
+        FixedToday today(QDate(2024, 3, 5));
+        QVERIFY(prepare(obstacle));
+        const Snapshot former = BackupFixture::snapshot();
+
+        bool reached = false;
+        {
+            BackupImport import;
+            import.setStepHook([&](const QString &done) {
+                reached = reached || done == step;
+                return !reached;
+            });
+            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
+            if (import.stage())
+                QCOMPARE(import.replace(), ImportJournal::Outcome::Stopped);
+            // The stopped import leaves everything where it is.
+        }
+        QVERIFY2(reached, qPrintable(step));
+        QVERIFY(ImportJournal::exists());
+
+        QCOMPARE(ImportRecovery::recover(), expected == Installation::Imported
+                                                    ? ImportRecovery::Outcome::Finished
+                                                    : ImportRecovery::Outcome::RolledBack);
+        QCOMPARE(BackupFixture::snapshot(), expected == Installation::Imported ? m_imported : former);
+        if (!obstacle)
+            QCOMPARE(former, m_former);
+        QVERIFY(!ImportJournal::exists());
+        QCOMPARE(stagingFolders(), QStringList());
+        QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+    }
+
+    // The user hears once what the start did.
+    void recoveryTellsOnce_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("recovered");
+
+        QTest::newRow("finished") << QStringLiteral("moved in databases/user_1.db") << QByteArray()
+                                  << QStringLiteral("Poprzedni import danych został przerwany. "
+                                                    "Dokończono go: lista użytkowników i bazy danych "
+                                                    "pochodzą teraz z archiwum, a poprzednie bazy "
+                                                    "danych znajdują się w katalogu backup.")
+                                  << true;
+        QTest::newRow("rolled back") << QStringLiteral("staged") << QByteArray()
+                                     << QStringLiteral("Poprzedni import danych został przerwany. "
+                                                       "Wycofano go: lista użytkowników i bazy "
+                                                       "danych są takie jak przed importem.")
+                                     << true;
+        // Nothing had changed: the folder goes without a word.
+        QTest::newRow("staging folder without a journal") << QString() << QByteArray()
+                                                          << QString() << true;
+        // A journal naming a file outside its folders is not obeyed.
+        QTest::newRow("journal leading elsewhere")
+                << QString()
+                << QByteArray("{\"phase\": \"replacing\", \"staging\": \"import-abc123\", "
+                              "\"originals\": [{\"path\": \"databases/../../x\", \"copy\": \"\"}]}")
+                << QStringLiteral("Poprzedni import danych został przerwany i nie udało się go ani "
+                                  "dokończyć, ani wycofać (%1). Żadna baza danych nie zostanie "
+                                  "otwarta; usuń przeszkodę i uruchom program ponownie.")
+                << false;
+    }
+
+    void recoveryTellsOnce()
+    {
+        QFETCH(QString, step);
+        QFETCH(QByteArray, journal);
+        QFETCH(QString, message);
+        QFETCH(bool, recovered);
+        QVERIFY(prepare(false));
+        if (!step.isEmpty()) {
+            BackupImport import;
+            import.setStepHook([&step](const QString &done) { return done != step; });
+            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
+            if (import.stage())
+                import.replace();
+        } else {
+            QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
+            QVERIFY(TestFiles::write(QStringLiteral("import-Xy12Zq/user_1.db"), "połowa"));
+        }
+        if (!journal.isEmpty())
+            QVERIFY(TestFiles::write(ImportJournal::fileName(), journal));
+
+        MessageAnswers answers;
+        QCOMPARE(ImportRecovery::run(), recovered);
+        const QString path = QDir::toNativeSeparators(
+                QDir::current().absoluteFilePath(ImportJournal::fileName()));
+        QCOMPARE(answers.texts(), message.isEmpty() ? QStringList() : QStringList{ message.arg(path) });
+        if (!message.isEmpty()) {
+            QCOMPARE(answers.asked().at(0).textFormat, Qt::PlainText);
+            QCOMPARE(answers.asked().at(0).icon,
+                     recovered ? QMessageBox::Information : QMessageBox::Warning);
+        }
+        answers.clear();
+        QCOMPARE(ImportRecovery::run(), recovered);
+        QCOMPARE(answers.texts().size(), recovered ? 0 : 1);
+        if (recovered)
+            QCOMPARE(stagingFolders(), QStringList());
+        // The refused journal and what it names are left alone.
+        QCOMPARE(ImportJournal::exists(), !recovered);
+    }
+
+private:
+    // The installation every import starts from: two users, a stray file,
+    // settings inside and outside the user list.
+    bool prepare(bool obstacle)
+    {
+        if (!BackupFixture::reset(m_data.path()))
+            return false;
+        BackupFixture::setValue(QStringLiteral("users/user_1/precision"), 4);
+        BackupFixture::setValue(QStringLiteral("window/maximized"), true);
+        return BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                      QStringLiteral("databases/user_1.db"), "stara pierwsza")
+                && BackupFixture::addUser(QStringLiteral("user_3"), QStringLiteral("Magazyn"),
+                                          QStringLiteral("databases/user_3.db"), "stara trzecia")
+                && TestFiles::write(QStringLiteral("databases/notes.txt"), "notatki")
+                && (!obstacle || QDir().mkdir(QStringLiteral("databases/user_2.db")));
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_files;
+    QString m_archive;
+    Snapshot m_former;
+    Snapshot m_imported;
+};
+
+VESTRANO_TEST_MAIN(tst_ImportRecovery)
+#include "tst_importrecovery.moc"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QFileDevice;
+class QIODevice;
+
+// Writes files that must survive a stop of the process or of the machine, as
+// the import of a backup archive does: large sequential writes, the SHA-1 of
+// the bytes taken on the way, the owner's permissions only (as the main
+// program gives its databases) and one sync to the disk at the end.
+class HELPER_EXPORT FileCopy
+{
+public:
+    // What a write did.
+    struct Result
+    {
+        // True when every byte is written and synced.
+        bool written = false;
+        // The SHA-1 of the bytes read, as 40 lower-case hexadecimal digits.
+        QByteArray checksum;
+        // The bytes written.
+        qint64 bytes = 0;
+        // The system's text of the failure; empty when written.
+        QString error;
+        // True when the failure was the source's: it ended early or could
+        // not be read.
+        bool readFailed = false;
+    };
+    // Told the bytes just written; may be called from the writing thread.
+    using Progress = std::function<void(qint64 bytes)>;
+
+    // The size of one read and one write.
+    static constexpr qint64 BlockSize = 1024 * 1024;
+
+    // Writes the given number of bytes read from the source at its position
+    // (all up to its end when negative) to a new file at the target, which
+    // must not exist. A target that is not complete is removed again.
+    static Result write(QIODevice *source, qint64 length, const QString &target,
+                        const Progress &progress = Progress());
+    // Copies the file (a resource too) to a new file at the target.
+    static Result copy(const QString &source, const QString &target);
+
+    // Asks the system to start writing the range to the disk without
+    // waiting, so that the final sync has little left to do.
+    static void startSync(QFileDevice &file, qint64 offset, qint64 length);
+    // Syncs the open file's data to the disk; false on a failure.
+    static bool sync(QFileDevice &file);
+    // Syncs a folder's entries (files created, renamed or removed in it) to
+    // the disk; true where the system has no such sync.
+    static bool syncFolder(const QString &path);
+};

@@ -1,0 +1,316 @@
+#include "ImportJournal.h"
+
+#include "BackupCopy.h"
+#include "FileCopy.h"
+#include "Logging.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const char *const JournalPhases[] = { "staging", "replacing", "rolling back" };
+
+// A name of a file directly inside the folder, as the journal must hold it:
+// nothing that leads out of the folder.
+bool isInside(const QString &path, const QString &folder)
+{
+    if (!path.startsWith(folder + QLatin1Char('/')))
+        return false;
+    const QString name = path.mid(folder.size() + 1);
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool pathExists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+// Removes the staging folder, and nothing when the name is not one.
+void removeStaging(const QString &staging)
+{
+    if (ImportJournal::isStagingName(staging))
+        QDir(staging).removeRecursively();
+}
+
+// Moves a file by renaming it; never replaces an existing file. Where the
+// folders lie on different file systems, a complete copy is made under a
+// passing name, renamed when complete, and the source removed after it: the
+// copy under its final name is always whole.
+bool moveFile(const QString &from, const QString &to)
+{
+    if (pathExists(to)) {
+        qCDebug(lcHelper) << "move refused, target exists" << from << to;
+        return false;
+    }
+    if (QDir().rename(from, to))
+        return true;
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
+    const FileCopy::Result copy = FileCopy::copy(from, part);
+    if (!copy.written || !QDir().rename(part, to)) {
+        qCDebug(lcHelper) << "file not moved" << from << to << copy.error;
+        QFile::remove(part);
+        return false;
+    }
+    FileCopy::syncFolder(QFileInfo(to).path());
+    return QFile::remove(from);
+}
+
+} // namespace
+
+QString ImportJournal::fileName()
+{
+    return QStringLiteral("import.journal");
+}
+
+bool ImportJournal::exists()
+{
+    return pathExists(fileName());
+}
+
+bool ImportJournal::isStagingName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^import-[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool ImportJournal::load()
+{
+    QFile file(fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject journal = QJsonDocument::fromJson(file.readAll()).object();
+    const auto phase = std::find(std::begin(JournalPhases), std::end(JournalPhases),
+                                 journal.value(QStringLiteral("phase")).toString());
+    m_staging = journal.value(QStringLiteral("staging")).toString();
+    if (phase == std::end(JournalPhases) || !isStagingName(m_staging)) {
+        qCDebug(lcHelper) << "not an import journal" << fileName();
+        return false;
+    }
+    m_phase = Phase(phase - std::begin(JournalPhases));
+
+    m_originals.clear();
+    m_staged.clear();
+    m_users.clear();
+    const QString databases = QStringLiteral("databases");
+    bool valid = true;
+    for (const QJsonValue &value : journal.value(QStringLiteral("originals")).toArray()) {
+        const Original original{ value[QLatin1String("path")].toString(),
+                                 value[QLatin1String("copy")].toString() };
+        valid = valid && isInside(original.path, databases)
+                && (original.copy.isEmpty() || isInside(original.copy, QStringLiteral("backup")));
+        m_originals.append(original);
+    }
+    for (const QJsonValue &value : journal.value(QStringLiteral("staged")).toArray()) {
+        const Staged staged{ value[QLatin1String("file")].toString(),
+                             value[QLatin1String("target")].toString() };
+        valid = valid && isInside(staged.file, m_staging) && isInside(staged.target, databases);
+        m_staged.append(staged);
+    }
+    for (const QJsonValue &value : journal.value(QStringLiteral("users")).toArray()) {
+        const QJsonValue name = value[QLatin1String("name")];
+        const User user{ name.isNull() ? QString() : name.toString(),
+                         value[QLatin1String("database")].toString() };
+        valid = valid && isInside(user.database, databases);
+        m_users.append(user);
+    }
+    if (!valid)
+        qCDebug(lcHelper) << "import journal names a path outside its folders";
+    return valid;
+}
+
+bool ImportJournal::save()
+{
+    QJsonArray originals;
+    for (const Original &original : std::as_const(m_originals)) {
+        originals.append(QJsonObject{ { QStringLiteral("path"), original.path },
+                                      { QStringLiteral("copy"), original.copy } });
+    }
+    QJsonArray staged;
+    for (const Staged &file : std::as_const(m_staged)) {
+        staged.append(QJsonObject{ { QStringLiteral("file"), file.file },
+                                   { QStringLiteral("target"), file.target } });
+    }
+    QJsonArray users;
+    for (const User &user : std::as_const(m_users)) {
+        users.append(QJsonObject{
+                { QStringLiteral("name"), user.name.isNull() ? QJsonValue() : user.name },
+                { QStringLiteral("database"), user.database } });
+    }
+    const QJsonObject journal{
+        { QStringLiteral("phase"), QLatin1String(JournalPhases[int(m_phase)]) },
+        { QStringLiteral("staging"), m_staging },
+        { QStringLiteral("originals"), originals },
+        { QStringLiteral("staged"), staged },
+        { QStringLiteral("users"), users },
+    };
+    QSaveFile file(fileName());
+    const QByteArray bytes = QJsonDocument(journal).toJson();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCDebug(lcHelper) << "import journal not written" << file.errorString();
+        return false;
+    }
+    FileCopy::syncFolder(QStringLiteral("."));
+    return true;
+}
+
+ImportJournal::Outcome ImportJournal::run()
+{
+    m_failedStep = Step::None;
+    m_failedPath.clear();
+    switch (m_phase) {
+    case Phase::Staging:
+    case Phase::RollingBack:
+        return rollBack();
+    case Phase::Replacing:
+        break;
+    }
+    const Outcome outcome = finish();
+    // A user list that could not be written is written at the next start:
+    // every database is in place by then.
+    if (outcome != Outcome::Failed || m_failedStep == Step::Users)
+        return outcome;
+    const Step failedStep = m_failedStep;
+    const QString failedPath = m_failedPath;
+    m_phase = Phase::RollingBack;
+    if (!save())
+        return fail(Step::Journal, fileName());
+    const Outcome undone = rollBack();
+    if (undone == Outcome::RolledBack) {
+        m_failedStep = failedStep;
+        m_failedPath = failedPath;
+    }
+    return undone;
+}
+
+ImportJournal::Outcome ImportJournal::finish()
+{
+    // Every former file leaves "databases" before any staged one takes a
+    // name there.
+    for (Original &original : m_originals) {
+        if (!moveOut(&original))
+            return fail(Step::MoveOut, original.path);
+        if (!step(QStringLiteral("moved ") + original.path))
+            return Outcome::Stopped;
+    }
+    FileCopy::syncFolder(QStringLiteral("backup"));
+    for (const Staged &staged : std::as_const(m_staged)) {
+        if (pathExists(staged.file) && !moveFile(staged.file, staged.target))
+            return fail(Step::MoveIn, staged.target);
+        if (!step(QStringLiteral("moved in ") + staged.target))
+            return Outcome::Stopped;
+    }
+    FileCopy::syncFolder(QStringLiteral("databases"));
+    if (!writeUsers())
+        return fail(Step::Users, QSettings().fileName());
+    if (!step(QStringLiteral("users written")))
+        return Outcome::Stopped;
+    removeStaging(m_staging);
+    if (!step(QStringLiteral("staging removed")))
+        return Outcome::Stopped;
+    QFile::remove(fileName());
+    FileCopy::syncFolder(QStringLiteral("."));
+    return Outcome::Finished;
+}
+
+ImportJournal::Outcome ImportJournal::rollBack()
+{
+    // The staged databases leave "databases" first, so that every name there
+    // is free for the former file that had it.
+    for (auto staged = m_staged.crbegin(); staged != m_staged.crend(); ++staged) {
+        if (!pathExists(staged->file) && pathExists(staged->target)) {
+            if (!moveFile(staged->target, staged->file))
+                return fail(Step::MoveBack, staged->target);
+            if (!step(QStringLiteral("returned ") + staged->target))
+                return Outcome::Stopped;
+        }
+    }
+    for (auto original = m_originals.crbegin(); original != m_originals.crend(); ++original) {
+        if (original->copy.isEmpty())
+            continue;
+        QFile::remove(original->copy + QStringLiteral(".part"));
+        if (!pathExists(original->copy))
+            continue;
+        // Both: a copy to another file system that was stopped before the
+        // former file was removed.
+        if (pathExists(original->path) ? !QFile::remove(original->copy)
+                                     : !moveFile(original->copy, original->path))
+            return fail(Step::MoveBack, original->path);
+        if (!step(QStringLiteral("restored ") + original->path))
+            return Outcome::Stopped;
+    }
+    FileCopy::syncFolder(QStringLiteral("databases"));
+    removeStaging(m_staging);
+    QFile::remove(fileName());
+    FileCopy::syncFolder(QStringLiteral("."));
+    return Outcome::RolledBack;
+}
+
+ImportJournal::Outcome ImportJournal::fail(Step step, const QString &path)
+{
+    qCDebug(lcHelper) << "import step failed" << int(step) << path;
+    m_failedStep = step;
+    m_failedPath = path;
+    return Outcome::Failed;
+}
+
+bool ImportJournal::moveOut(Original *original)
+{
+    // The copy's name is chosen once, and kept before anything moves.
+    if (original->copy.isEmpty()) {
+        original->copy = BackupCopy::nextPath(QStringLiteral("removed"));
+        if (!save())
+            return false;
+    }
+    QFile::remove(original->copy + QStringLiteral(".part"));
+    if (pathExists(original->copy)) {
+        // Moved already; or copied to another file system, the former file
+        // still to be removed, unless a staged database has its name now.
+        if (QFileInfo(original->path).isFile() && !movedIn(original->path))
+            return QFile::remove(original->path);
+        return true;
+    }
+    return moveFile(original->path, original->copy);
+}
+
+bool ImportJournal::movedIn(const QString &path) const
+{
+    return std::any_of(m_staged.cbegin(), m_staged.cend(), [&path](const Staged &staged) {
+        return staged.target == path && !pathExists(staged.file);
+    });
+}
+
+bool ImportJournal::writeUsers() const
+{
+    Settings settings;
+    settings.remove(QStringLiteral("users"));
+    settings.beginGroup(QStringLiteral("users"));
+    for (int i = 0; i < m_users.size(); ++i) {
+        const QString key = QStringLiteral("user_%1").arg(i + 1);
+        settings.setValue(key + QStringLiteral("/name"), m_users.at(i).name);
+        settings.setValue(key + QStringLiteral("/database"), m_users.at(i).database);
+    }
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qCDebug(lcHelper) << "user list not written" << settings.status();
+        return false;
+    }
+    return true;
+}
+
+bool ImportJournal::step(const QString &name) const
+{
+    return !m_hook || m_hook(name);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The journal of an import that replaces the program users and their
+// databases with those of a backup archive. It lies in the data directory as
+// "import.journal" from the moment the staging folder is made until the
+// import is over, and says what a stop of the process at any moment leaves
+// to do:
+//
+//   Staging      the archive's databases are being written to the staging
+//                folder "import-XXXXXX"; nothing else has changed, so an
+//                interrupted import is undone by removing that folder.
+//   Replacing    every database is staged and checked: the import goes on to
+//                its end. Each former file of "databases" moves to its copy
+//                "backup/removed_<yyyyMMdd>_<N>.db", each staged database
+//                moves in, the user list is written, the staging folder and
+//                the journal go.
+//   RollingBack  a step of the replacement failed: every move is undone.
+//
+// Every step looks at what is already done (a move is done when its source
+// is gone), so a step may run any number of times and the journal is
+// rewritten only when the phase changes or a copy's name is chosen. Relative
+// paths refer to the data directory, which is the current one.
+class HELPER_EXPORT ImportJournal
+{
+public:
+    enum class Phase { Staging, Replacing, RollingBack };
+
+    // A file of "databases" and the name of its copy in "backup" (empty
+    // until chosen).
+    struct Original
+    {
+        QString path;
+        QString copy;
+    };
+    // A staged database and the path it takes in "databases".
+    struct Staged
+    {
+        QString file;
+        QString target;
+    };
+    // A program user as the import enters it.
+    struct User
+    {
+        // Null when the archive holds no name.
+        QString name;
+        QString database;
+    };
+
+    // How a run of the journal ended.
+    enum class Outcome {
+        // The new users and databases are in place; the journal is gone.
+        Finished,
+        // The former users and databases are in place; the journal is gone.
+        RolledBack,
+        // Neither: the journal stays for the next start (failedStep() says why).
+        Failed,
+        // The step hook asked to stop.
+        Stopped,
+    };
+    // The step that failed last.
+    enum class Step { None, Journal, MoveOut, MoveIn, Users, MoveBack };
+
+    // Told the name of every step done ("moved databases/user_1.db", "moved
+    // in ...", "users written", "staging removed"; when undoing "returned
+    // ..." and "restored ..."); answering false leaves everything where it
+    // is, as a process killed at that moment would.
+    using StepHook = std::function<bool(const QString &step)>;
+
+    // The journal's path in the data directory.
+    static QString fileName();
+    // True when a journal lies in the data directory.
+    static bool exists();
+    // True for a name the import gives its staging folder.
+    static bool isStagingName(const QString &name);
+
+    // Reads the journal file; false when it is missing or not a journal of
+    // this program (a path outside the folders it names is refused).
+    bool load();
+    // Writes the journal file in one piece and syncs it to the disk.
+    bool save();
+
+    Phase phase() const { return m_phase; }
+    void setPhase(Phase phase) { m_phase = phase; }
+    // The staging folder's name in the data directory.
+    QString staging() const { return m_staging; }
+    void setStaging(const QString &staging) { m_staging = staging; }
+    QList<Original> originals() const { return m_originals; }
+    void setOriginals(const QList<Original> &originals) { m_originals = originals; }
+    QList<Staged> staged() const { return m_staged; }
+    void setStaged(const QList<Staged> &staged) { m_staged = staged; }
+    QList<User> users() const { return m_users; }
+    void setUsers(const QList<User> &users) { m_users = users; }
+
+    // Tells each step done to the hook.
+    void setStepHook(const StepHook &hook) { m_hook = hook; }
+
+    // Carries the import to an end from its phase: a staging import is
+    // undone, a replacing one finished, and undone when one of its moves
+    // fails, a rolling-back one undone.
+    Outcome run();
+    // The step that failed and the path it failed on.
+    Step failedStep() const { return m_failedStep; }
+    QString failedPath() const { return m_failedPath; }
+
+private:
+    Outcome finish();
+    Outcome rollBack();
+    Outcome fail(Step step, const QString &path);
+    bool moveOut(Original *original);
+    bool movedIn(const QString &path) const;
+    bool writeUsers() const;
+    bool step(const QString &name) const;
+
+    Phase m_phase = Phase::Staging;
+    QString m_staging;
+    QList<Original> m_originals;
+    QList<Staged> m_staged;
+    QList<User> m_users;
+    StepHook m_hook;
+    Step m_failedStep = Step::None;
+    QString m_failedPath;
+};

@@ -1,0 +1,88 @@
+#include "ImportRecovery.h"
+
+#include "ImportJournal.h"
+#include "Logging.h"
+#include "Message.h"
+
+#include <QDir>
+
+namespace {
+
+// Staging folders that no journal names: an import stopped before its
+// journal was written, or one whose journal is done with.
+void removeStagingFolders(const QString &kept)
+{
+    const QStringList folders = QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &folder : folders) {
+        if (folder != kept && ImportJournal::isStagingName(folder)) {
+            qCDebug(lcHelper) << "staging folder removed" << folder;
+            QDir(folder).removeRecursively();
+        }
+    }
+}
+
+} // namespace
+
+ImportRecovery::Outcome ImportRecovery::recover(QString *failure)
+{
+    if (!ImportJournal::exists()) {
+        removeStagingFolders(QString());
+        return Outcome::Nothing;
+    }
+    ImportJournal journal;
+    if (!journal.load()) {
+        if (failure)
+            *failure = QDir::current().absoluteFilePath(ImportJournal::fileName());
+        return Outcome::Failed;
+    }
+    const ImportJournal::Outcome outcome = journal.run();
+    if (outcome != ImportJournal::Outcome::Failed)
+        removeStagingFolders(QString());
+    switch (outcome) {
+    case ImportJournal::Outcome::Finished:
+        return Outcome::Finished;
+    case ImportJournal::Outcome::RolledBack:
+        return Outcome::RolledBack;
+    case ImportJournal::Outcome::Failed:
+    case ImportJournal::Outcome::Stopped:
+        break;
+    }
+    removeStagingFolders(journal.staging());
+    if (failure)
+        *failure = QDir::current().absoluteFilePath(journal.failedPath());
+    return Outcome::Failed;
+}
+
+bool ImportRecovery::run(QWidget *parent)
+{
+    QString failure;
+    const Outcome outcome = recover(&failure);
+    Message::Request request;
+    // Paths are shown as they stand, never read as markup.
+    request.textFormat = Qt::PlainText;
+    switch (outcome) {
+    case Outcome::Nothing:
+        return true;
+    case Outcome::Finished:
+        request.icon = QMessageBox::Information;
+        request.text = QStringLiteral(
+                "Poprzedni import danych został przerwany. Dokończono go: lista użytkowników "
+                "i bazy danych pochodzą teraz z archiwum, a poprzednie bazy danych znajdują się "
+                "w katalogu backup.");
+        break;
+    case Outcome::RolledBack:
+        request.icon = QMessageBox::Information;
+        request.text = QStringLiteral(
+                "Poprzedni import danych został przerwany. Wycofano go: lista użytkowników "
+                "i bazy danych są takie jak przed importem.");
+        break;
+    case Outcome::Failed:
+        request.text = QStringLiteral(
+                "Poprzedni import danych został przerwany i nie udało się go ani dokończyć, "
+                "ani wycofać (%1). Żadna baza danych nie zostanie otwarta; usuń przeszkodę "
+                "i uruchom program ponownie.").arg(QDir::toNativeSeparators(failure));
+        break;
+    }
+    Message::show(parent, request);
+    return outcome != Outcome::Failed;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+
+class QWidget;
+
+// What the start of the main program and of the backup program do before
+// anything opens a database: an import that a stop of the process cut short
+// (its journal lies in the data directory) is finished or undone, as its
+// journal says, and the staging folders that imports left are removed. The
+// caller holds the single-instance guard, so no import is running meanwhile.
+class HELPER_EXPORT ImportRecovery
+{
+public:
+    enum class Outcome {
+        // No import was cut short.
+        Nothing,
+        // The import was finished: the archive's users and databases are in place.
+        Finished,
+        // The import was undone: the former users and databases are in place.
+        RolledBack,
+        // Neither could be done; the journal stays for the next start.
+        Failed,
+    };
+
+    // Finishes or undoes an interrupted import; failure, when given, is told
+    // the path that stood in the way.
+    static Outcome recover(QString *failure = nullptr);
+    // Recovers and tells the user once what was done. False when the
+    // installation is still between two states: no database may be opened.
+    static bool run(QWidget *parent = nullptr);
+};
