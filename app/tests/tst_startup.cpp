@@ -209,6 +209,11 @@ private slots:
         int code = -1;
         {
             Unprivileged user({dataDirectory});
+            if (!user.permissionsBind()) {
+                qputenv("XDG_DATA_HOME", dataHomeBefore);
+                TestFiles::unlockFolder(base.filePath(QStringLiteral("locked")));
+                QSKIP("File permissions do not bind the superuser here.");
+            }
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^dlaczego")));
             code = Startup::runSession();
         }

@@ -123,8 +123,12 @@ private slots:
         MessageAnswers answers(QMessageBox::No);
         {
             std::optional<Unprivileged> user;
-            if (kind == QLatin1String("read-only"))
-                user.emplace(QStringList({QSettings().fileName(), QFileInfo(DatabaseFile).absoluteFilePath()}));
+            if (kind == QLatin1String("read-only")) {
+                user.emplace(QStringList({QSettings().fileName(),
+                                          QFileInfo(DatabaseFile).absoluteFilePath()}));
+                if (!user->permissionsBind())
+                    QSKIP("File permissions do not bind the superuser here.");
+            }
             QWidget window;
             QCOMPARE(UserDatabase::open(&window), opened);
             QCOMPARE(QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen(), opened);

@@ -78,6 +78,8 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^dlaczego\\? ")));
         {
             Unprivileged user({base.filePath(path)});
+            if (!user.permissionsBind())
+                QSKIP("File permissions do not bind the superuser here.");
             QVERIFY(!DataDirectory::prepare(base.filePath(path), &why));
         }
         // The system's own words may follow.

@@ -54,6 +54,18 @@ public:
             restore();
     }
 
+    // False where the test runs as the superuser and could not become an
+    // ordinary user: a missing write permission then refuses nothing, and a
+    // test of it has nothing to show.
+    bool permissionsBind() const
+    {
+#ifdef Q_OS_LINUX
+        return m_active || geteuid() != 0;
+#else
+        return true;
+#endif
+    }
+
     Q_DISABLE_COPY(Unprivileged)
 
 private:
