@@ -4,6 +4,7 @@
 #include "DataMapper.h"
 #include "Filter.h"
 #include "FormCheck.h"
+#include "ListDelegate.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Singleton.h"
@@ -28,7 +29,6 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRelationalDelegate>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -84,7 +84,7 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
 
     m_view = new TableView(this);
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new QSqlRelationalDelegate(this));
+    m_view->setItemDelegate(new ListDelegate(this));
     m_view->setAlternatingRowColors(true);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,11 +12,13 @@
 #include <QDialog>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace {
@@ -470,6 +472,36 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1119"));
         QVERIFY(editor.saveButton()->isEnabled());
+    }
+
+    // The list shows a number with every digit the form shows, never cut to
+    // six significant digits nor in exponent form.
+    void listShowsNumbersWhole_data()
+    {
+        QTest::addColumn<double>("mass");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tonnes with kilograms") << 1234.5678 << QStringLiteral("1234,5678");
+        QTest::newRow("seven digits") << 12345.678 << QStringLiteral("12345,678");
+        QTest::newRow("largest mass") << 999999999.9999 << QStringLiteral("999999999,9999");
+        QTest::newRow("small") << 0.0001 << QStringLiteral("0,0001");
+        QTest::newRow("whole") << 2.0 << QStringLiteral("2");
+    }
+
+    void listShowsNumbersWhole()
+    {
+        QFETCH(double, mass);
+        QFETCH(QString, shown);
+        QSqlQuery query;
+        query.prepare(QStringLiteral("UPDATE owners SET mass=? WHERE id=1"));
+        query.addBindValue(mass);
+        QVERIFY(query.exec());
+        OwnersEditor editor;
+        settle();
+        const QModelIndex cell = editor.model()->index(2, editor.model()->fieldIndex(QStringLiteral("mass")));
+        QCOMPARE(editor.model()->data(editor.model()->index(2, 0)).toInt(), 1);
+        const auto *delegate = qobject_cast<QStyledItemDelegate *>(editor.table()->itemDelegateForIndex(cell));
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(cell.data(), editor.table()->locale()), shown);
     }
 
     void failedSaveKeepsTheEditsAndTellsWhy()
