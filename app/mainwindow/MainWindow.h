@@ -58,6 +58,9 @@ public slots:
 protected:
     // Asks about unsaved changes and stores the window settings.
     void closeEvent(QCloseEvent *event) override;
+    // The tool tip of an item list entry whose title the list shows shortened
+    // gives the whole title before the description.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool openDatabase();
@@ -67,6 +70,8 @@ private:
     void readSettings();
     void writeSettings();
     bool confirmDiscard();
+    int itemListWidth() const;
+    void fitItemList();
     void openBesideProgram(const QString &fileName, const QString &problemText,
                            const QString &notFoundText);
     void startBackupProgram();

@@ -1,12 +1,14 @@
 #include "DataMapper.h"
 #include "Editors.h"
 #include "Filter.h"
+#include "FormScrollArea.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "TableModel.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
+#include "WidgetFit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -16,6 +18,10 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace {
@@ -39,6 +45,53 @@ void clickRow(TableEditor &editor, int row)
     editor.table()->selectRow(row);
     settle();
 }
+
+// The texts the list shows in a row, column by column as they stand.
+QStringList shownRow(TableEditor &editor, int row)
+{
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(editor.table()->itemDelegate());
+    const QHeaderView *header = editor.table()->horizontalHeader();
+    QStringList texts;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (editor.table()->isColumnHidden(column))
+            continue;
+        const QVariant value = editor.model()->data(editor.model()->index(row, column));
+        texts.append(delegate->displayText(value, editor.table()->locale()));
+    }
+    return texts;
+}
+
+// Owners with a date and a region whose id the form holds as a picker field
+// holds it, whatever the list had read of the regions.
+class DatedOwners : public TableEditor
+{
+public:
+    DatedOwners() { init(QStringLiteral("owners"), QString(), true, 0); }
+
+    QList<TableEditorField> fields() const override
+    {
+        return {TableEditorField(QStringLiteral("name"), QStringLiteral("Nazwa")),
+                TableEditorField(QStringLiteral("since"), QStringLiteral("Od")),
+                TableEditorField(QStringLiteral("region_id"), QStringLiteral("Region"),
+                                 QStringLiteral("regions"), QStringLiteral("name"), QStringLiteral("id"))};
+    }
+
+    DateEdit *since = nullptr;
+    QSpinBox *region = nullptr;
+
+protected:
+    void setupUi() override
+    {
+        auto *layout = new QFormLayout(centralWidget());
+        since = new DateEdit;
+        since->setObjectName(QStringLiteral("since"));
+        region = new QSpinBox;
+        region->setObjectName(QStringLiteral("region_id"));
+        layout->addRow(QStringLiteral("Od"), since);
+        layout->addRow(QStringLiteral("Region"), region);
+    }
+};
 
 } // namespace
 
@@ -469,6 +522,77 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1119"));
         QVERIFY(editor.saveButton()->isEnabled());
+    }
+
+    void savedRowShowsAsTheDatabaseHoldsIt()
+    {
+        QVERIFY(TestDatabase::run({"ALTER TABLE owners ADD COLUMN since DATE",
+                                   "UPDATE owners SET since='2025-12-01'"}));
+        QStringList saved;
+        {
+            DatedOwners editor;
+            settle();
+            clickRow(editor, 2); // Kowalski, id 1
+            QCOMPARE(shownRow(editor, 2), QStringList({"Kowalski", "2025-12-01", "Mazowsze"}));
+            // A region added after the list was read, as a picker's catalogue adds one.
+            QVERIFY(TestDatabase::run({"INSERT INTO regions VALUES (3, 'Opole')"}));
+            editor.region->setValue(3);
+            editor.since->setDate(QDate(2026, 3, 15));
+            editor.saveButton()->click();
+            QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT since FROM owners WHERE id=1")).toString(),
+                     QStringLiteral("2026-03-15"));
+            saved = shownRow(editor, 2);
+        }
+        // The list read anew shows the row as it showed right after the save.
+        DatedOwners reread;
+        settle();
+        QCOMPARE(shownRow(reread, 2), saved);
+        QCOMPARE(saved, QStringList({"Kowalski", "2026-03-15", "Opole"}));
+    }
+
+    void formScrollsWhereTheEditorIsLow()
+    {
+        // The editor inside a page lower than its form, as in a small window.
+        QWidget window;
+        window.resize(900, 150);
+        auto *editor = new OwnersEditor(&window);
+        editor->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QCOMPARE(editor->formArea()->widget(), editor->centralWidget());
+        QVERIFY(editor->formArea()->verticalScrollBar()->maximum() > 0);
+        const QStringList problems = WidgetFit::problems(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The record buttons stay in view below the form.
+        QVERIFY(editor->saveButton()->isVisible());
+
+        // Without a form there is no panel.
+        PlainOwnersEditor plain({TableEditorField(QStringLiteral("name"))});
+        QVERIFY(plain.formPanel()->isHidden());
+    }
+
+    void detailDialogShowsItsWholeTitle()
+    {
+        class Places : public TableEditor
+        {
+        public:
+            Places() { init(QStringLiteral("places"), QStringLiteral("owner_id"), true, 0); }
+
+        protected:
+            void setupUi() override
+            {
+                auto *layout = new QFormLayout(centralWidget());
+                layout->addRow(QStringLiteral("Nazwa"), new QLineEdit);
+                centralWidget()->setWindowTitle(
+                        QStringLiteral("Miejsca, w których jest zbierany zużyty sprzęt"));
+                centralWidget()->resize(200, 80);
+            }
+        } places;
+        const QString title = places.dialog()->windowTitle();
+        QCOMPARE(title, QStringLiteral("Miejsca, w których jest zbierany zużyty sprzęt"));
+        // Room for the title bar's icon and buttons beside the title.
+        QVERIFY(places.dialog()->width() > places.dialog()->fontMetrics().horizontalAdvance(title) + 100);
     }
 
     void failedSaveKeepsTheEditsAndTellsWhy()
