@@ -223,7 +223,7 @@ void DocumentList::prepareEditor()
     if (!m_formArea)
         m_formArea = new FormScrollArea(m_form, this);
     else
-        m_formArea->setWidget(m_form);
+        m_formArea->setForm(m_form);
 }
 
 QList<QPair<QString, QString>> DocumentList::prepareDocuments(QWidget *form)

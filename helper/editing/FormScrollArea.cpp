@@ -1,5 +1,6 @@
 #include "FormScrollArea.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -33,10 +34,34 @@ FormScrollArea::FormScrollArea(QWidget *form, QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
-    setWidget(form);
     // The form looks as it did without the area.
-    form->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+    setForm(form);
+}
+
+void FormScrollArea::setForm(QWidget *form)
+{
+    setWidget(form);
+    form->setAutoFillBackground(false);
+    holdSizeHint();
+}
+
+bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        holdSizeHint();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void FormScrollArea::holdSizeHint()
+{
+    QWidget *form = widget();
+    if (!form || !form->layout())
+        return;
+    // The hint of the layout alone: the minimum set here must not feed back.
+    const QSize hint = form->layout()->totalSizeHint();
+    if (form->minimumSize() != hint)
+        form->setMinimumSize(hint);
 }
 
 QSize FormScrollArea::sizeHint() const

@@ -99,11 +99,12 @@ QSize need(const QWidget *widget)
         return QSize(0, widget->fontMetrics().lineSpacing() + 2 * area->frameWidth() + 8);
     }
     if (input(widget)) {
-        // What the layouts grant it: a minimum size set on the widget
-        // stands before its hint.
-        const QSize hint = widget->minimumSizeHint();
-        return QSize(widget->minimumWidth() > 0 ? widget->minimumWidth() : hint.width(),
-                     widget->minimumHeight() > 0 ? widget->minimumHeight() : hint.height());
+        // As wide as it asks to be (or as its maximum lets it be), as high as
+        // its minimum: a minimum size set on the widget stands before a hint.
+        const QSize least = widget->minimumSizeHint();
+        const int width = qMin(widget->sizeHint().width(), widget->maximumWidth());
+        return QSize(widget->minimumWidth() > 0 ? widget->minimumWidth() : qMax(width, least.width()),
+                     widget->minimumHeight() > 0 ? widget->minimumHeight() : least.height());
     }
     if (qobject_cast<const QTabBar *>(widget))
         return QSize(0, 0);

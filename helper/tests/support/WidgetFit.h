@@ -6,10 +6,11 @@ class QWidget;
 
 // What a person sees of a window at its present size: every label, button
 // and input that it shows must show whole (no label or button narrower than
-// its text, no input smaller than its minimum: one text line high), and
-// where something is cut off by the widget around it, a scroll area must be
-// able to bring it into view. Inner parts of composite widgets (the line
-// edit of a combo box, the button of a picker field) count as their widget.
+// its text, no input narrower than its size hint or lower than its minimum:
+// one text line), and where something is cut off by the widget around it, a
+// scroll area must be able to bring it into view. Inner parts of composite
+// widgets (the line edit of a combo box, the button of a picker field) count
+// as their widget.
 namespace WidgetFit {
 
 // The shown widgets of the window that do not fit, one line each: the
