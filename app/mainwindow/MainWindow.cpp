@@ -267,7 +267,10 @@ int MainWindow::itemListWidth() const
     int widest = 0;
     for (int row = 0; row < list->count(); ++row)
         widest = qMax(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
-    return qMin(widest + 2 * list->frameWidth(), list->maximumWidth());
+    // A quarter of the window at most: a longer title is shortened, and its
+    // tool tip gives it whole.
+    const int share = qMax(120, width() / 4);
+    return qMin(widest + 2 * list->frameWidth(), qMin(share, list->maximumWidth()));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -70,7 +70,10 @@ private:
     void readSettings();
     void writeSettings();
     bool confirmDiscard();
+    // The width that shows the item list's titles whole, up to a quarter of
+    // the window.
     int itemListWidth() const;
+    // Widens the item list to that width where it is narrower.
     void fitItemList();
     void openBesideProgram(const QString &fileName, const QString &problemText,
                            const QString &notFoundText);

@@ -48,7 +48,8 @@ void FormScrollArea::setForm(QWidget *form)
 
 bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest
+        && (watched == widget() || m_innerContents.contains(watched)))
         holdSizeHint();
     return QScrollArea::eventFilter(watched, event);
 }
@@ -58,6 +59,23 @@ void FormScrollArea::holdSizeHint()
     QWidget *form = widget();
     if (!form || !form->layout())
         return;
+    // A scroll area of the form's own keeps the width its content asks for,
+    // so that the form as a whole scrolls across, and goes on scrolling down
+    // by itself.
+    const QList<QScrollArea *> inner = form->findChildren<QScrollArea *>();
+    for (QScrollArea *area : inner) {
+        QWidget *content = area->widget();
+        if (!area->widgetResizable() || !content || !content->layout())
+            continue;
+        if (!m_innerContents.contains(content)) {
+            m_innerContents.append(content);
+            content->installEventFilter(this);
+        }
+        const int width = content->layout()->totalSizeHint().width()
+                + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();
+        if (area->minimumWidth() != width)
+            area->setMinimumWidth(width);
+    }
     // The hint of the layout alone: the minimum set here must not feed back.
     const QSize hint = form->layout()->totalSizeHint();
     if (form->minimumSize() != hint)

@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include <QList>
+#include <QPointer>
 #include <QScrollArea>
 
 // The frameless scroll area a form sits in. The form keeps its layout: it
@@ -39,4 +41,8 @@ public:
 
 private:
     void holdSizeHint();
+
+    // The contents of the scroll areas inside the form, watched for changes
+    // of their layouts.
+    QList<QPointer<QObject>> m_innerContents;
 };

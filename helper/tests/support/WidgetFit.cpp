@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -52,6 +53,23 @@ bool input(const QWidget *widget)
 {
     return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
             || qobject_cast<const QAbstractSpinBox *>(widget) || textInput(widget);
+}
+
+bool holds(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && holds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a layout sizes the widget (else the form placed it by hand).
+bool laidOut(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && parent->layout() && holds(parent->layout(), widget);
 }
 
 QString describe(const QWidget *widget)
@@ -100,9 +118,11 @@ QSize need(const QWidget *widget)
     }
     if (input(widget)) {
         // As wide as it asks to be (or as its maximum lets it be), as high as
-        // its minimum: a minimum size set on the widget stands before a hint.
+        // its minimum: a minimum size set on the widget stands before a hint,
+        // and a field the form placed by hand keeps the width it was given.
         const QSize least = widget->minimumSizeHint();
-        const int width = qMin(widget->sizeHint().width(), widget->maximumWidth());
+        const int asked = laidOut(widget) ? widget->sizeHint().width() : least.width();
+        const int width = qMin(asked, widget->maximumWidth());
         return QSize(widget->minimumWidth() > 0 ? widget->minimumWidth() : qMax(width, least.width()),
                      widget->minimumHeight() > 0 ? widget->minimumHeight() : least.height());
     }
