@@ -550,18 +550,30 @@ private slots:
         QCOMPARE(saved, QStringList({"Kowalski", "2026-03-15", "Opole"}));
     }
 
-    void formScrollsWhereTheEditorIsLow()
+    void formScrollsWhereTheEditorIsSmall_data()
     {
-        // The editor inside a page lower than its form, as in a small window.
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("across");
+        QTest::newRow("low") << QSize(900, 150) << true << false;
+        QTest::newRow("room enough") << QSize(900, 600) << false << false;
+    }
+    void formScrollsWhereTheEditorIsSmall()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, down);
+        QFETCH(bool, across);
+        // The editor inside a page smaller than its form, as in a small window.
         QWidget window;
-        window.resize(900, 150);
+        window.resize(size);
         auto *editor = new OwnersEditor(&window);
         editor->setGeometry(window.rect());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         settle();
         QCOMPARE(editor->formArea()->widget(), editor->centralWidget());
-        QVERIFY(editor->formArea()->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(editor->formArea()->verticalScrollBar()->maximum() > 0, down);
+        QCOMPARE(editor->formArea()->horizontalScrollBar()->maximum() > 0, across);
         const QStringList problems = WidgetFit::problems(&window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         // The record buttons stay in view below the form.
@@ -570,6 +582,46 @@ private slots:
         // Without a form there is no panel.
         PlainOwnersEditor plain({TableEditorField(QStringLiteral("name"))});
         QVERIFY(plain.formPanel()->isHidden());
+    }
+
+    void narrowAreaScrollsAcrossRatherThanSqueeze()
+    {
+        // A form of fields and one of its own scroll areas, in a window
+        // narrower than the fields ask for.
+        auto *form = new QWidget;
+        auto *layout = new QFormLayout(form);
+        auto *name = new QLineEdit;
+        auto *later = new QLineEdit;
+        later->hide();
+        layout->addRow(QStringLiteral("Nazwa:"), name);
+        layout->addRow(QStringLiteral("Numer rejestrowy BDO:"), later);
+        auto *inner = new QScrollArea;
+        inner->setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *innerLayout = new QFormLayout(content);
+        auto *innerField = new QLineEdit;
+        innerLayout->addRow(QStringLiteral("Masa opakowań wielomateriałowych:"), innerField);
+        inner->setWidget(content);
+        layout->addRow(inner);
+
+        QWidget window;
+        window.resize(140, 300);
+        auto *area = new FormScrollArea(form, &window);
+        area->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QVERIFY(name->width() >= name->sizeHint().width());
+        QVERIFY(innerField->width() >= innerField->sizeHint().width());
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(inner->horizontalScrollBar()->maximum(), 0);
+
+        // A field shown later widens the form in turn.
+        later->show();
+        settle();
+        QVERIFY(later->width() >= later->sizeHint().width());
+        const QStringList problems = WidgetFit::problems(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void detailDialogShowsItsWholeTitle()
