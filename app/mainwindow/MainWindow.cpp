@@ -252,8 +252,8 @@ void MainWindow::changeModule(QAction *action)
             entry->setToolTip(item.description);
         m_ui->modules->addItem(entry);
     }
-    // A module chosen while the window shows gets room for its titles; at
-    // start the window settings decide.
+    // A module chosen while the window shows gets the room its titles need;
+    // at start the window settings decide.
     if (isVisible())
         fitItemList();
     if (m_ui->modules->count() > 0)
@@ -292,9 +292,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::fitItemList()
 {
+    // As wide as the chosen module's titles need, 120 at least: the page
+    // keeps the rest.
     QList<int> sizes = m_ui->splitter->sizes();
-    const int needed = itemListWidth();
-    if (sizes.size() != 2 || sizes.first() >= needed)
+    const int needed = qMax(120, itemListWidth());
+    if (sizes.size() != 2 || sizes.first() == needed)
         return;
     const int total = sizes.first() + sizes.last();
     m_ui->splitter->setSizes({needed, qMax(0, total - needed)});

@@ -73,7 +73,7 @@ private:
     // The width that shows the item list's titles whole, up to a quarter of
     // the window.
     int itemListWidth() const;
-    // Widens the item list to that width where it is narrower.
+    // Gives the item list that width (120 at least).
     void fitItemList();
     void openBesideProgram(const QString &fileName, const QString &problemText,
                            const QString &notFoundText);
