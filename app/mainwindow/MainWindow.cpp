@@ -12,6 +12,7 @@
 #include "userconfig/UserConfig.h"
 
 #include "Clock.h"
+#include "InputFilter.h"
 #include "Message.h"
 #include "ModuleInterface.h"
 #include "ProgramStarter.h"
@@ -26,7 +27,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QPluginLoader>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -67,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
 {
+    InputFilter::install();
     m_databaseOpened = openDatabase();
     if (!m_databaseOpened)
         return;
@@ -96,6 +100,10 @@ void MainWindow::setupInterface()
             this, &MainWindow::changeTab);
     m_ui->modules->setIconSize(QSize(32, 32));
     m_ui->menuModules->menuAction()->setVisible(false);
+    // A change of the window's width goes to the page; the item list keeps
+    // the width that shows its titles.
+    m_ui->splitter->setStretchFactor(1, 1);
+    m_ui->modules->viewport()->installEventFilter(this);
 }
 
 void MainWindow::loadPlugins()
@@ -184,8 +192,54 @@ void MainWindow::changeModule(QAction *action)
             entry->setToolTip(item.description);
         m_ui->modules->addItem(entry);
     }
+    // A module chosen while the window shows gets the room its titles need;
+    // at start the window settings decide.
+    if (isVisible())
+        fitItemList();
     if (m_ui->modules->count() > 0)
         m_ui->modules->setCurrentRow(0);
+}
+
+int MainWindow::itemListWidth() const
+{
+    QListWidget *list = m_ui->modules;
+    list->ensurePolished();
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = qMax(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
+    // A quarter of the window at most: a longer title is shortened, and its
+    // tool tip gives it whole.
+    const int share = qMax(120, width() / 4);
+    return qMin(widest + 2 * list->frameWidth(), qMin(share, list->maximumWidth()));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    QListWidget *list = m_ui->modules;
+    if (watched != list->viewport() || event->type() != QEvent::ToolTip)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = list->indexAt(help->pos());
+    if (!index.isValid() || list->sizeHintForIndex(index).width() <= list->viewport()->width())
+        return QMainWindow::eventFilter(watched, event);
+    const QListWidgetItem *item = list->item(index.row());
+    QString tip = item->text();
+    if (!item->toolTip().isEmpty())
+        tip += QLatin1Char('\n') + item->toolTip();
+    QToolTip::showText(help->globalPos(), tip, list->viewport(), list->visualRect(index));
+    return true;
+}
+
+void MainWindow::fitItemList()
+{
+    // As wide as the chosen module's titles need, 120 at least: the page
+    // keeps the rest.
+    QList<int> sizes = m_ui->splitter->sizes();
+    const int needed = qMax(120, itemListWidth());
+    if (sizes.size() != 2 || sizes.first() == needed)
+        return;
+    const int total = sizes.first() + sizes.last();
+    m_ui->splitter->setSizes({needed, qMax(0, total - needed)});
 }
 
 void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &previous)
@@ -365,8 +419,11 @@ void MainWindow::readSettings()
     QList<int> sizes;
     for (const QString &size : settings.splitter)
         sizes.append(size.toInt());
-    if (sizes.isEmpty())
-        sizes = { 120, qMax(200, width() - 100) };
+    // At first 120 for the item list, or what shows its whole titles.
+    if (sizes.isEmpty()) {
+        const int list = qMax(120, itemListWidth());
+        sizes = { list, qMax(200, width() - list + 20) };
+    }
     m_ui->splitter->setSizes(sizes);
 }
 

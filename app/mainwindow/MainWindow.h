@@ -58,6 +58,9 @@ public slots:
 protected:
     // Asks about unsaved changes and stores the window settings.
     void closeEvent(QCloseEvent *event) override;
+    // The tool tip of an item list entry whose title the list shows shortened
+    // gives the whole title before the description.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool openDatabase();
@@ -67,6 +70,11 @@ private:
     void readSettings();
     void writeSettings();
     bool confirmDiscard();
+    // The width that shows the item list's titles whole, up to a quarter of
+    // the window.
+    int itemListWidth() const;
+    // Gives the item list that width (120 at least).
+    void fitItemList();
     void openBesideProgram(const QString &fileName, const QString &problemText,
                            const QString &notFoundText);
     void startBackupProgram();

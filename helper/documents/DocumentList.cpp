@@ -2,6 +2,8 @@
 
 #include "Filter.h"
 #include "FilterProxyModel.h"
+#include "FormScrollArea.h"
+#include "InputFilter.h"
 #include "Message.h"
 #include "PrinterFactory.h"
 #include "KestrionReport.h"
@@ -81,6 +83,7 @@ QHash<QString, QVariant> DocumentList::data(QWidget *form) const
 
 void DocumentList::init()
 {
+    InputFilter::install();
     m_report = new Kestrion::Report(this);
     m_step = 0;
 
@@ -213,6 +216,14 @@ void DocumentList::prepareEditor()
     const Document *document = currentDocument();
     if (document)
         m_form = editor(document->editor());
+    if (!m_form)
+        return;
+    // The form scrolls where the page is smaller than the form.
+    FormScrollArea::fitWrappedLabels(m_form);
+    if (!m_formArea)
+        m_formArea = new FormScrollArea(m_form, this);
+    else
+        m_formArea->setForm(m_form);
 }
 
 QList<QPair<QString, QString>> DocumentList::prepareDocuments(QWidget *form)
@@ -270,9 +281,6 @@ void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &
     prepareFinish();
     showScreen(m_resultScreen);
 
-    for (const auto &page : std::as_const(m_pages))
-        new QListWidgetItem(QIcon(QLatin1String(DocumentIcon)), page.first, m_pageList);
-
     m_filter->hide();
     Document *earlier = m_templates.value(DirectTemplate, nullptr);
     if (earlier && earlier != document) {
@@ -290,14 +298,7 @@ void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &
 
     m_previewPrinter->setPageOrientation(
             QPageLayout::Orientation(document ? document->orientation() : 0));
-
-    if (!m_pages.isEmpty()) {
-        setCursor(Qt::WaitCursor);
-        QApplication::processEvents();
-        m_report->setContent(content(0));
-        m_preview->updatePreview();
-        setCursor(Qt::ArrowCursor);
-    }
+    showPages();
 }
 
 QString DocumentList::content(const int &row) const
@@ -368,7 +369,7 @@ void DocumentList::nextPage()
         if (m_form) {
             m_previous->show();
             m_next->show();
-            showScreen(m_form);
+            showScreen(formScreen());
         }
         hideScreen(m_templateScreen);
         m_step = 1;
@@ -388,11 +389,9 @@ void DocumentList::nextPage()
             prepareFinish();
             m_previewPrinter->setPageOrientation(
                     QPageLayout::Orientation(orientation(m_currentTemplate)));
-            m_pageList->clear();
-            for (const auto &page : std::as_const(m_pages))
-                new QListWidgetItem(QIcon(QLatin1String(DocumentIcon)), page.first, m_pageList);
-            hideScreen(m_form);
+            hideScreen(formScreen());
             showScreen(m_resultScreen);
+            showPages();
             m_step = 2;
         } else {
             if (m_form) {
@@ -411,7 +410,7 @@ void DocumentList::nextPage()
         prepareList();
         m_next->show();
         m_filter->show();
-        hideScreen(m_form);
+        hideScreen(formScreen());
         hideScreen(m_resultScreen);
         showScreen(m_templateScreen);
         m_step = 0;
@@ -490,6 +489,22 @@ void DocumentList::templateChanged(const QModelIndex &indexA, const QModelIndex 
     Q_UNUSED(indexB)
     m_next->setEnabled(indexA.parent().isValid());
     m_currentTemplate = indexA.data(TemplateIdRole).toInt();
+}
+
+QWidget *DocumentList::formScreen() const
+{
+    return m_form ? m_formArea : nullptr;
+}
+
+void DocumentList::showPages()
+{
+    // One entry per page; the first is current at once, so that its preview
+    // shows and it can be printed and exported without a further click.
+    m_pageList->clear();
+    for (const auto &page : std::as_const(m_pages))
+        new QListWidgetItem(QIcon(QLatin1String(DocumentIcon)), page.first, m_pageList);
+    if (!m_pages.isEmpty())
+        m_pageList->setCurrentRow(0);
 }
 
 int DocumentList::currentRow() const

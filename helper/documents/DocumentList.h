@@ -16,6 +16,7 @@
 
 class Filter;
 class FilterProxyModel;
+class FormScrollArea;
 class QAction;
 class QListWidget;
 class QPrintPreviewWidget;
@@ -117,6 +118,8 @@ protected:
 private:
     Q_DISABLE_COPY(DocumentList)
 
+    QWidget *formScreen() const;
+    void showPages();
     int currentRow() const;
     void setUpPage(QPrinter *printer) const;
     bool printPage(const int &row);
@@ -128,6 +131,7 @@ private:
 
     QWidget *m_templateScreen = nullptr;
     QWidget *m_form = nullptr;
+    FormScrollArea *m_formArea = nullptr;
     QWidget *m_resultScreen = nullptr;
     QHash<int, Document *> m_templates;
     QWidget *m_content = nullptr;

@@ -3,7 +3,10 @@
 #include "Base.h"
 #include "DataMapper.h"
 #include "Filter.h"
+#include "FlowLayout.h"
 #include "FormCheck.h"
+#include "FormScrollArea.h"
+#include "InputFilter.h"
 #include "ListDelegate.h"
 #include "Logging.h"
 #include "Message.h"
@@ -38,6 +41,11 @@ namespace {
 
 const char *const UnsavedQuestion =
         "Dokonano zmian, które nie zostały zapisane. Kontynuować operację i odrzucić wprowadzone dane?";
+const char *const UnsavedOnChoiceQuestion =
+        "Dokonano zmian, które nie zostały zapisane. Zapisać wprowadzone dane?";
+
+// Room beside a window title for the title bar's icon and buttons.
+constexpr int TitleBarRoom = 120;
 
 // True when the widget takes typed text, so that record shortcuts must not
 // take its keys.
@@ -68,6 +76,7 @@ TableEditor::TableEditor(QWidget *parent, RecordActions actions)
     , m_centralWidget(new QWidget(this))
     , m_actions(actions)
 {
+    InputFilter::install();
 }
 
 TableEditor::~TableEditor() = default;
@@ -107,10 +116,15 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
         setupSimpleUi();
 
     setupUi();
+    FormScrollArea::fitWrappedLabels(m_centralWidget);
 
     if (m_dialog) {
-        m_dialog->setWindowTitle(m_centralWidget->windowTitle());
-        m_dialog->resize(m_centralWidget->width(), qMin(m_centralWidget->height(), 500));
+        const QString title = m_centralWidget->windowTitle();
+        m_dialog->setWindowTitle(title);
+        // The whole title shows in the title bar.
+        const int titleWidth = m_dialog->fontMetrics().horizontalAdvance(title) + TitleBarRoom;
+        m_dialog->resize(qMax(m_centralWidget->width(), titleWidth),
+                         qMin(m_centralWidget->height(), 500));
     }
     setWindowTitle(m_centralWidget->windowTitle());
     m_tableName = table;
@@ -307,8 +321,8 @@ QHash<QString, QVariant> TableEditor::defaultValues() const
 
 void TableEditor::setupUi()
 {
-    if (QWidget *holder = m_centralWidget->parentWidget(); holder && holder != this)
-        holder->hide();
+    if (m_formPanel)
+        m_formPanel->hide();
 }
 
 QString TableEditor::baseFilter() const
@@ -453,7 +467,8 @@ void TableEditor::setupComplexUi()
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(m_view);
     m_leftToolbarWidget = new QWidget(left);
-    auto *bar = new QHBoxLayout(m_leftToolbarWidget);
+    // What the toolbar holds goes on in a second row rather than widen the page.
+    auto *bar = new FlowLayout(m_leftToolbarWidget);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(m_filter);
     m_editModeButton = new QToolButton(m_leftToolbarWidget);
@@ -468,7 +483,7 @@ void TableEditor::setupComplexUi()
     m_listModeButtons->hide();
     bar->addWidget(m_listModeButtons);
     leftLayout->addWidget(m_leftToolbarWidget);
-    connect(m_listModeButtons, &QDialogButtonBox::accepted, this, &TableEditor::accepted);
+    connect(m_listModeButtons, &QDialogButtonBox::accepted, this, &TableEditor::actionAccept);
     connect(m_listModeButtons, &QDialogButtonBox::rejected, this, &TableEditor::rejected);
     connect(m_editModeButton, &QToolButton::clicked, this, &TableEditor::actionEditor);
 
@@ -479,7 +494,8 @@ void TableEditor::setupComplexUi()
         m_formPanel->setMaximumWidth(UserSettings::current().flag(UserSettings::ScreenAlternative) ? 500 : 600);
     auto *formLayout = new QVBoxLayout(m_formPanel);
     formLayout->setContentsMargins(0, 0, 0, 0);
-    formLayout->addWidget(m_centralWidget);
+    m_formArea = new FormScrollArea(m_centralWidget, m_formPanel);
+    formLayout->addWidget(m_formArea);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     if (!editOnly()) {
@@ -559,7 +575,8 @@ void TableEditor::setupSimpleUi()
     m_saveButton = saveButton;
 
     auto *dialogLayout = new QVBoxLayout(m_dialog);
-    dialogLayout->addWidget(m_centralWidget);
+    m_formArea = new FormScrollArea(m_centralWidget, m_dialog);
+    dialogLayout->addWidget(m_formArea);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, m_dialog);
     dialogLayout->addWidget(buttons);
 
@@ -594,6 +611,53 @@ void TableEditor::actionEditor(bool shown)
 {
     if (m_formPanel)
         m_formPanel->setVisible(shown);
+}
+
+void TableEditor::actionAccept()
+{
+    if (m_dataMapper->unsavedData()) {
+        switch (Message::question(this, tr(UnsavedOnChoiceQuestion),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+        case QMessageBox::Save:
+            actionSaveRecord();
+            // A save that failed has told the user why; the choice waits.
+            if (m_dataMapper->unsavedData())
+                return;
+            break;
+        case QMessageBox::Discard:
+            dropEdits();
+            break;
+        default:
+            return;
+        }
+    }
+    emit accepted();
+}
+
+void TableEditor::dropEdits()
+{
+    m_dataMapper->revert();
+    setSaveState(false);
+    const int id = currentId();
+    if (id == 0 || id != m_unsavedNewId) {
+        // The form shows the row as it is stored.
+        m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
+        return;
+    }
+    // The row New added was never filled: it goes, and nothing is chosen.
+    m_unsavedNewId = 0;
+    Sql::transaction([this, id] {
+        QSqlQuery query;
+        return removeDependents(id)
+                && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
+    });
+    m_model->revertAll();
+    m_model->select();
+    {
+        const QSignalBlocker blocker(m_view->selectionModel());
+        m_view->selectionModel()->clear();
+    }
+    showCurrentRow(QModelIndex());
 }
 
 // ---------------------------------------------------------------------------
@@ -670,6 +734,8 @@ void TableEditor::actionSaveRecord()
     if (!editOnly())
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
     Singleton::instance()->setUnsavedChanges(false);
+    if (currentId() == m_unsavedNewId)
+        m_unsavedNewId = 0;
     save();
     m_dataMapper->submit();
     if (m_dialog)
@@ -743,6 +809,7 @@ void TableEditor::actionNewRecord()
             break;
         }
     }
+    m_unsavedNewId = newId;
     m_view->selectRow(row);
     if (m_dialog)
         m_dialog->show();
@@ -785,6 +852,8 @@ void TableEditor::actionRemoveRecord()
         reportUnwritten(Sql::lastError());
         return;
     }
+    if (id == m_unsavedNewId)
+        m_unsavedNewId = 0;
     m_dataMapper->revert();
     m_model->revertAll();
     m_model->select();

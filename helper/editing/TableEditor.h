@@ -13,6 +13,7 @@
 
 class DataMapper;
 class Filter;
+class FormScrollArea;
 class QAbstractButton;
 class QComboBox;
 class QDialog;
@@ -72,6 +73,8 @@ public:
     QDialog *dialog() const { return m_dialog; }
     // The right-hand panel with the form and the record buttons, or null.
     QWidget *formPanel() const { return m_formPanel; }
+    // The scroll area the form sits in (on the panel or in the dialog).
+    FormScrollArea *formArea() const { return m_formArea; }
     // The New, Remove, Save and Edit buttons (null where the screen has none).
     QAbstractButton *newButton() const { return m_newButton; }
     QAbstractButton *removeButton() const { return m_removeButton; }
@@ -194,6 +197,9 @@ protected slots:
     void actionDiscardChanges();
     // Shows or hides the form while list mode is on.
     void actionEditor(bool shown);
+    // OK in list mode: unsaved edits are saved or dropped first, as the user
+    // answers; a row that New added and nobody saved goes with dropped edits.
+    void actionAccept();
     // Rebuilds the list's WHERE text from the search box and the fixed filter.
     void filterChanged();
     // Handles a change of the list's current row (asks about unsaved edits).
@@ -206,6 +212,7 @@ private:
     bool askToDiscard();
     // Tells the user that a change was not written, with the driver's text.
     void reportUnwritten(const QString &error);
+    void dropEdits();
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
     void setSaveState(bool unsaved);
@@ -225,6 +232,7 @@ private:
     QToolButton *m_editButton = nullptr;
     DataMapper *m_dataMapper = nullptr;
     QWidget *m_formPanel = nullptr;
+    FormScrollArea *m_formArea = nullptr;
     TableModel *m_model = nullptr;
     TableView *m_view = nullptr;
     Filter *m_filter = nullptr;
@@ -236,4 +244,6 @@ private:
     QList<TableEditorField> m_fields;
     RecordActions m_actions = AllActions;
     bool m_listMode = false;
+    // The row that New added and no save has filled yet; 0 for none.
+    int m_unsavedNewId = 0;
 };

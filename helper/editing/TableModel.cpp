@@ -1,5 +1,11 @@
 #include "TableModel.h"
 
+#include "Sql.h"
+
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
 TableModel::TableModel(QObject *parent)
     : QSqlRelationalTableModel(parent)
 {
@@ -14,5 +20,44 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::TextAlignmentRole && m_numbers.contains(index.column()))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DisplayRole && relation(index.column()).isValid() && isDirty(index)) {
+        const auto names = m_relatedNames.constFind(index.column());
+        const QString key = QSqlTableModel::data(index, Qt::EditRole).toString();
+        if (names != m_relatedNames.cend() && names->contains(key))
+            return names->value(key);
+    }
     return QSqlRelationalTableModel::data(index, role);
+}
+
+bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole)
+        return QSqlRelationalTableModel::setData(index, value, role);
+    // The database keeps dates as "yyyy-MM-dd" text; so does the list.
+    if (value.metaType().id() == QMetaType::QDate)
+        return QSqlRelationalTableModel::setData(index, value.toDate().toString(Qt::ISODate), role);
+    if (!relation(index.column()).isValid() || !index.isValid())
+        return QSqlRelationalTableModel::setData(index, value, role);
+    // The base model takes only ids it had read with the list; a related row
+    // added since (through a picker's catalogue) is looked up now.
+    m_relatedNames[index.column()].insert(value.toString(), relatedName(index.column(), value));
+    return QSqlTableModel::setData(index, value, role);
+}
+
+QVariant TableModel::relatedName(int column, const QVariant &key) const
+{
+    const QSqlRelation related = relation(column);
+    const QSqlDriver *driver = database().driver();
+    const auto name = [driver](const QString &identifier, QSqlDriver::IdentifierType type) {
+        return driver->escapeIdentifier(identifier, type);
+    };
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                          .arg(name(related.displayColumn(), QSqlDriver::FieldName),
+                               name(related.tableName(), QSqlDriver::TableName),
+                               name(related.indexColumn(), QSqlDriver::FieldName)));
+    query.addBindValue(key);
+    if (!Sql::exec(query) || !query.next())
+        return QVariant();
+    return query.value(0);
 }

@@ -16,23 +16,33 @@ CatalogueSearch::CatalogueSearch(const QString &table, const QString &extra)
 QStringList CatalogueSearch::matches(const QStringList &columns, int type, const QString &text) const
 {
     // "%" and "_" typed by the user keep their meaning as LIKE wildcards.
-    QString pattern = text;
-    QString comparison = QStringLiteral(" LIKE ?");
-    if (type == Filter::Exactly)
-        comparison = QStringLiteral("=?");
-    else if (type == Filter::Like)
-        pattern = QLatin1Char('%') + text + QLatin1Char('%');
-    else
-        pattern = text + QLatin1Char('%');
+    const auto patternOf = [type](const QString &typed) -> QString {
+        if (type == Filter::Exactly)
+            return typed;
+        if (type == Filter::Like)
+            return QLatin1Char('%') + typed + QLatin1Char('%');
+        return typed + QLatin1Char('%');
+    };
+    const QString comparison = type == Filter::Exactly ? QStringLiteral("=?") : QStringLiteral(" LIKE ?");
+    QString spaceless = text;
+    spaceless.remove(QLatin1Char(' '));
 
     QStringList conditions;
-    for (const QString &column : columns)
-        conditions.append(column + comparison);
+    QStringList patterns;
+    for (const QString &column : columns) {
+        if (m_codeColumns.contains(column)) {
+            conditions.append(QStringLiteral("REPLACE(%1, ' ', '')").arg(column) + comparison);
+            patterns.append(patternOf(spaceless));
+        } else {
+            conditions.append(column + comparison);
+            patterns.append(patternOf(text));
+        }
+    }
 
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT id, parent_id FROM %1 WHERE %2;")
                           .arg(m_table, conditions.join(QStringLiteral(" OR "))));
-    for (int i = 0; i < columns.size(); ++i)
+    for (const QString &pattern : std::as_const(patterns))
         query.addBindValue(pattern);
 
     QStringList ids;

@@ -16,6 +16,11 @@ public:
     // also meet (empty for none).
     explicit CatalogueSearch(const QString &table, const QString &extra = QString());
 
+    // Columns of codes, which forms print in groups ("15 01 01") and the
+    // table keeps without spaces ("150101"): a search in them ignores the
+    // spaces of the text and of the column alike.
+    void setCodeColumns(const QStringList &columns) { m_codeColumns = columns; }
+
     // The matching rows and their ancestors, as decimal texts, each id once.
     // type is the search box's match type (begins with, contains, exact); a
     // row matches when any of the columns matches.
@@ -30,4 +35,5 @@ public:
 private:
     QString m_table;
     QString m_extra;
+    QStringList m_codeColumns;
 };

@@ -12,6 +12,10 @@ CatalogueSwitcher::CatalogueSwitcher(QWidget *parent)
     , m_ui(new Ui::CatalogueSwitcher)
 {
     m_ui->setupUi(this);
+    // The list of catalogues shows its longest name where the page has room
+    // for it; a narrower page shortens the name in the box, not the page.
+    QComboBox *box = m_ui->catalogues;
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 24);
 }
 
 CatalogueSwitcher::~CatalogueSwitcher()

@@ -172,7 +172,8 @@ void Wastes::loadChildren(QTreeWidgetItem *parent, const int &parentId)
 
 QStringList Wastes::searchIds(const int &id) const
 {
-    const CatalogueSearch search(QStringLiteral("wastes"));
+    CatalogueSearch search(QStringLiteral("wastes"));
+    search.setCodeColumns({QStringLiteral("code")});
     if (id != 0)
         return search.ancestors(id);
     const QStringList columns = m_searchColumn.isEmpty()

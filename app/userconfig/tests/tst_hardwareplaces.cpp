@@ -83,7 +83,11 @@ private slots:
         QCOMPARE(listedCities(editor), QStringList({"Radom", "Kraków"}));
         QCOMPARE(visibleCaptions(editor), QStringList({"Miejscowość", "Kod", "Ulica", "Nr domu", "Nr lokalu"}));
         QCOMPARE(editor.dialog()->windowTitle(), QStringLiteral("Miejsca, w których jest zbierany zużyty sprzęt"));
-        QCOMPARE(editor.dialog()->size(), QSize(365, 233));
+        // The form's size, widened where the title needs more room.
+        const QString title = editor.dialog()->windowTitle();
+        QCOMPARE(editor.dialog()->height(), 233);
+        QVERIFY(editor.dialog()->width() >= 365);
+        QVERIFY(editor.dialog()->width() > editor.dialog()->fontMetrics().horizontalAdvance(title));
     }
 
     void newPlaceBelongsToUserOne()

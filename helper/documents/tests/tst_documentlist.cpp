@@ -186,7 +186,7 @@ private slots:
         for (int row = 0; row < pageList()->count(); ++row)
             captions << pageList()->item(row)->text();
         QCOMPARE(captions, QStringList({"Pierwsza", "Druga", "Trzecia"}));
-        QCOMPARE(pageList()->currentRow(), -1);
+        QCOMPARE(pageList()->currentRow(), 0);
     }
 
     void withFormThroughTheParameters()
@@ -292,35 +292,51 @@ private slots:
         QVERIFY(!m_page->m_forms.value(1)->isVisible());
     }
 
-    void printingOnlyWhileAnEntryIsCurrent()
+    void firstPageReadyAfterEveryGeneration()
     {
         makePage();
         choose(QStringLiteral("Stan magazynu"));
         button("next")->click();
         QPushButton *print = button("print");
         QVERIFY(print->isVisible());
-        QVERIFY(!print->isEnabled());
-
-        pageList()->setCurrentRow(2);
-        QVERIFY(print->isEnabled());
         const QList<QAction *> actions = print->menu()->actions();
         QCOMPARE(actions.size(), 4);
         QCOMPARE(actions.at(0)->text(), QStringLiteral("Wybrany dokument"));
         QCOMPARE(actions.at(1)->text(), QStringLiteral("Wszystkie dokumenty"));
         QVERIFY(actions.at(2)->isSeparator());
         QCOMPARE(actions.at(3)->text(), QStringLiteral("Eksportuj"));
-        QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
-        // The third entry previews the third page.
+
+        // The first page is current, in the preview and ready to print and
+        // export, without a click on its entry.
+        const auto firstPageReady = [&] {
+            QCOMPARE(pageList()->currentRow(), 0);
+            QVERIFY(print->isEnabled());
+            QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
+            QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Pierwsza")));
+        };
+        firstPageReady();
+
+        // Another entry previews its own page.
+        pageList()->setCurrentRow(2);
+        QVERIFY(print->isEnabled());
         QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Trzecia")));
         QVERIFY(!m_page->report()->toHtml().contains(QLatin1String("Pierwsza")));
 
-        // A new generation lists the pages again with none current.
+        // A new generation starts again at its first page.
         button("previous")->click();
         button("next")->click();
-        QCOMPARE(pageList()->currentRow(), -1);
-        QVERIFY(!print->isEnabled());
-        QVERIFY(!print->menu()->actions().at(0)->isEnabled());
-        QVERIFY(!print->menu()->actions().at(3)->isEnabled());
+        firstPageReady();
+
+        // So does one through the parameter form.
+        button("previous")->click();
+        choose(QStringLiteral("Karta ewidencji"));
+        button("next")->click();
+        button("next")->click();
+        QVERIFY(onResult());
+        QCOMPARE(pageList()->count(), 1);
+        QCOMPARE(pageList()->currentRow(), 0);
+        QVERIFY(print->isEnabled());
+        QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Karta 1")));
     }
 
     void previewOrientationAndZoom()
@@ -372,10 +388,25 @@ private slots:
             QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isVisible());
             QListWidget *list = page.findChild<QListWidget *>();
             QCOMPARE(list->count(), 2);
-            QCOMPARE(list->currentRow(), -1);
-            // The first page is in the report at once.
+            // The first page is current and in the report at once, ready to print.
+            QCOMPARE(list->currentRow(), 0);
             QVERIFY(page.report()->toHtml().contains(QLatin1String("Nabywca")));
+            QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
             QVERIFY(page.m_masks.isEmpty());
+
+            // A document shown again replaces the pages listed before.
+            auto *second = new TestDocument(QStringLiteral("Faktura"), 0x21,
+                                            {{QStringLiteral("Faktura 2/2024"), QStringLiteral("<p>Drugi</p>")}});
+            page.lastPage(second, {});
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->item(0)->text(), QStringLiteral("Faktura 2/2024"));
+            QCOMPARE(list->currentRow(), 0);
+            QVERIFY(page.report()->toHtml().contains(QLatin1String("Drugi")));
+
+            // Without a page there is nothing to print.
+            page.lastPage(new TestDocument(QStringLiteral("Pusta"), 0, {}), {});
+            QCOMPARE(list->count(), 0);
+            QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
         }
         // The page owns the document it was handed.
         QVERIFY(destroyed);

@@ -170,6 +170,80 @@ private slots:
         QCOMPARE(chosen.last().first().toInt(), 0);
     }
 
+    void okWithUnsavedEditsAsksFirst_data()
+    {
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("names");
+        const QStringList stored{"Kowalski", "Nowak", "O'Brien"};
+        QTest::newRow("new entry, save") << true << QMessageBox::Save << "Wiśniewski"
+                                         << stored + QStringList{"Wiśniewski"};
+        // The row that New added goes with the dropped text: nothing is chosen.
+        QTest::newRow("new entry, discard") << true << QMessageBox::Discard << "" << stored;
+        QTest::newRow("edited entry, save") << false << QMessageBox::Save << "Wiśniewski"
+                                            << QStringList{"Kowalski", "Wiśniewski", "O'Brien"};
+        QTest::newRow("edited entry, discard") << false << QMessageBox::Discard << "Nowak" << stored;
+    }
+    void okWithUnsavedEditsAsksFirst()
+    {
+        QFETCH(bool, newRow);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, names);
+        MessageAnswers answers;
+        OwnerField field;
+        QSignalSpy chosenIds(&field, &SpecialField::valueChanged);
+        field.button()->click();
+        settle();
+        OwnersEditor *picker = field.picker;
+        // The user opens the form beside the list, adds or picks an entry and types.
+        picker->leftToolbarWidget()->findChild<QToolButton *>()->click();
+        if (newRow)
+            picker->newButton()->click();
+        else
+            picker->table()->selectRow(1); // Nowak, id 2
+        settle();
+        picker->name->setText(QStringLiteral("Wiśniewski"));
+        QPushButton *ok = picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+
+        // Cancel keeps the picker open with the typed text.
+        answers.enqueue(QMessageBox::Cancel);
+        ok->click();
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request question = answers.asked().first();
+        QCOMPARE(question.title, QStringLiteral("Uwaga"));
+        QCOMPARE(question.text, QStringLiteral("Dokonano zmian, które nie zostały zapisane. "
+                                               "Zapisać wprowadzone dane?"));
+        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(chosenIds.count(), 0);
+        QVERIFY(field.dialog()->isVisible());
+        QCOMPARE(picker->name->text(), QStringLiteral("Wiśniewski"));
+
+        answers.enqueue(answer);
+        ok->click();
+        QCOMPARE(answers.asked().size(), 2);
+        QCOMPARE(chosenIds.count(), 1);
+        QVERIFY(!field.dialog()->isVisible());
+        QCOMPARE(field.text(), chosen);
+        QCOMPARE(chosenIds.last().first().toInt() != 0, !chosen.isEmpty());
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM owners ORDER BY id")), names);
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+    }
+
+    void okWithoutEditsAsksNothing()
+    {
+        MessageAnswers answers;
+        OwnerField field;
+        field.button()->click();
+        settle();
+        field.picker->table()->selectRow(0);
+        settle();
+        field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(field.text(), QStringLiteral("O'Brien"));
+    }
+
     void delegateRoundTrips_data()
     {
         QTest::addColumn<QString>("kind");

@@ -1,12 +1,14 @@
 #include "DataMapper.h"
 #include "Editors.h"
 #include "Filter.h"
+#include "FormScrollArea.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "TableModel.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
+#include "WidgetFit.h"
 
 #include <QAction>
 #include <QDialog>
@@ -18,6 +20,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
@@ -42,6 +47,53 @@ void clickRow(TableEditor &editor, int row)
     editor.table()->selectRow(row);
     settle();
 }
+
+// The texts the list shows in a row, column by column as they stand.
+QStringList shownRow(TableEditor &editor, int row)
+{
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(editor.table()->itemDelegate());
+    const QHeaderView *header = editor.table()->horizontalHeader();
+    QStringList texts;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (editor.table()->isColumnHidden(column))
+            continue;
+        const QVariant value = editor.model()->data(editor.model()->index(row, column));
+        texts.append(delegate->displayText(value, editor.table()->locale()));
+    }
+    return texts;
+}
+
+// Owners with a date and a region whose id the form holds as a picker field
+// holds it, whatever the list had read of the regions.
+class DatedOwners : public TableEditor
+{
+public:
+    DatedOwners() { init(QStringLiteral("owners"), QString(), true, 0); }
+
+    QList<TableEditorField> fields() const override
+    {
+        return {TableEditorField(QStringLiteral("name"), QStringLiteral("Nazwa")),
+                TableEditorField(QStringLiteral("since"), QStringLiteral("Od")),
+                TableEditorField(QStringLiteral("region_id"), QStringLiteral("Region"),
+                                 QStringLiteral("regions"), QStringLiteral("name"), QStringLiteral("id"))};
+    }
+
+    DateEdit *since = nullptr;
+    QSpinBox *region = nullptr;
+
+protected:
+    void setupUi() override
+    {
+        auto *layout = new QFormLayout(centralWidget());
+        since = new DateEdit;
+        since->setObjectName(QStringLiteral("since"));
+        region = new QSpinBox;
+        region->setObjectName(QStringLiteral("region_id"));
+        layout->addRow(QStringLiteral("Od"), since);
+        layout->addRow(QStringLiteral("Region"), region);
+    }
+};
 
 } // namespace
 
@@ -502,6 +554,129 @@ private slots:
         const auto *delegate = qobject_cast<QStyledItemDelegate *>(editor.table()->itemDelegateForIndex(cell));
         QVERIFY(delegate);
         QCOMPARE(delegate->displayText(cell.data(), editor.table()->locale()), shown);
+    }
+
+    void savedRowShowsAsTheDatabaseHoldsIt()
+    {
+        QVERIFY(TestDatabase::run({"ALTER TABLE owners ADD COLUMN since DATE",
+                                   "UPDATE owners SET since='2025-12-01'"}));
+        QStringList saved;
+        {
+            DatedOwners editor;
+            settle();
+            clickRow(editor, 2); // Kowalski, id 1
+            QCOMPARE(shownRow(editor, 2), QStringList({"Kowalski", "2025-12-01", "Mazowsze"}));
+            // A region added after the list was read, as a picker's catalogue adds one.
+            QVERIFY(TestDatabase::run({"INSERT INTO regions VALUES (3, 'Opole')"}));
+            editor.region->setValue(3);
+            editor.since->setDate(QDate(2026, 3, 15));
+            editor.saveButton()->click();
+            QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT since FROM owners WHERE id=1")).toString(),
+                     QStringLiteral("2026-03-15"));
+            saved = shownRow(editor, 2);
+        }
+        // The list read anew shows the row as it showed right after the save.
+        DatedOwners reread;
+        settle();
+        QCOMPARE(shownRow(reread, 2), saved);
+        QCOMPARE(saved, QStringList({"Kowalski", "2026-03-15", "Opole"}));
+    }
+
+    void formScrollsWhereTheEditorIsSmall_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("across");
+        QTest::newRow("low") << QSize(900, 150) << true << false;
+        QTest::newRow("room enough") << QSize(900, 600) << false << false;
+    }
+    void formScrollsWhereTheEditorIsSmall()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, down);
+        QFETCH(bool, across);
+        // The editor inside a page smaller than its form, as in a small window.
+        QWidget window;
+        window.resize(size);
+        auto *editor = new OwnersEditor(&window);
+        editor->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QCOMPARE(editor->formArea()->widget(), editor->centralWidget());
+        QCOMPARE(editor->formArea()->verticalScrollBar()->maximum() > 0, down);
+        QCOMPARE(editor->formArea()->horizontalScrollBar()->maximum() > 0, across);
+        const QStringList problems = WidgetFit::problems(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // The record buttons stay in view below the form.
+        QVERIFY(editor->saveButton()->isVisible());
+
+        // Without a form there is no panel.
+        PlainOwnersEditor plain({TableEditorField(QStringLiteral("name"))});
+        QVERIFY(plain.formPanel()->isHidden());
+    }
+
+    void narrowAreaScrollsAcrossRatherThanSqueeze()
+    {
+        // A form of fields and one of its own scroll areas, in a window
+        // narrower than the fields ask for.
+        auto *form = new QWidget;
+        auto *layout = new QFormLayout(form);
+        auto *name = new QLineEdit;
+        auto *later = new QLineEdit;
+        later->hide();
+        layout->addRow(QStringLiteral("Nazwa:"), name);
+        layout->addRow(QStringLiteral("Numer rejestrowy BDO:"), later);
+        auto *inner = new QScrollArea;
+        inner->setWidgetResizable(true);
+        auto *content = new QWidget;
+        auto *innerLayout = new QFormLayout(content);
+        auto *innerField = new QLineEdit;
+        innerLayout->addRow(QStringLiteral("Masa opakowań wielomateriałowych:"), innerField);
+        inner->setWidget(content);
+        layout->addRow(inner);
+
+        QWidget window;
+        window.resize(140, 300);
+        auto *area = new FormScrollArea(form, &window);
+        area->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QVERIFY(name->width() >= name->sizeHint().width());
+        QVERIFY(innerField->width() >= innerField->sizeHint().width());
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(inner->horizontalScrollBar()->maximum(), 0);
+
+        // A field shown later widens the form in turn.
+        later->show();
+        settle();
+        QVERIFY(later->width() >= later->sizeHint().width());
+        const QStringList problems = WidgetFit::problems(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void detailDialogShowsItsWholeTitle()
+    {
+        class Places : public TableEditor
+        {
+        public:
+            Places() { init(QStringLiteral("places"), QStringLiteral("owner_id"), true, 0); }
+
+        protected:
+            void setupUi() override
+            {
+                auto *layout = new QFormLayout(centralWidget());
+                layout->addRow(QStringLiteral("Nazwa"), new QLineEdit);
+                centralWidget()->setWindowTitle(
+                        QStringLiteral("Miejsca, w których jest zbierany zużyty sprzęt"));
+                centralWidget()->resize(200, 80);
+            }
+        } places;
+        const QString title = places.dialog()->windowTitle();
+        QCOMPARE(title, QStringLiteral("Miejsca, w których jest zbierany zużyty sprzęt"));
+        // Room for the title bar's icon and buttons beside the title.
+        QVERIFY(places.dialog()->width() > places.dialog()->fontMetrics().horizontalAdvance(title) + 100);
     }
 
     void failedSaveKeepsTheEditsAndTellsWhy()

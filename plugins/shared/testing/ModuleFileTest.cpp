@@ -2,13 +2,21 @@
 
 #include "mainwindow/MainWindow.h"
 
-#include "ModulePlugin.h"
+#include "SwitcherPage.h"
 
+#include "EditorActions.h"
+#include "MessageAnswers.h"
+#include "ModulePlugin.h"
+#include "UserSettings.h"
+#include "WidgetFit.h"
+
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QToolTip>
 
 ModuleFileTest::ModuleFileTest(const QString &file, const char *className, const QString &name,
                                const QString &version)
@@ -70,4 +78,71 @@ void ModuleFileTest::moduleObject()
     QCOMPARE(module->name(), m_name);
     QCOMPARE(module->version(), m_version);
     verifyRoot(QPluginLoader(m_file).instance());
+}
+
+void ModuleFileTest::pagesFitTheFirstWindow_data()
+{
+    QTest::addColumn<int>("row");
+    ModuleInterface *module = ModulePlugin::module(m_file);
+    QVERIFY(module);
+    const QList<ModuleItem> items = module->items();
+    for (int row = 0; row < items.size(); ++row)
+        QTest::newRow(items.at(row).title.toUtf8().constData()) << row;
+}
+
+void ModuleFileTest::pagesFitTheFirstWindow()
+{
+    QFETCH(int, row);
+    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    const MessageAnswers answers;
+    MainWindow window;
+    window.resize(790, 510);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EditorActions::settle();
+
+    QListWidget *list = itemList(window);
+    QVERIFY(row < list->count());
+    QStringList found;
+    for (int item = 0; item < list->count(); ++item) {
+        // A title the list shortens shows whole in the entry's tool tip.
+        const QModelIndex index = list->model()->index(item, 0);
+        const int needed = list->sizeHintForIndex(index).width();
+        if (needed <= list->viewport()->width())
+            continue;
+        const QPoint middle = list->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, middle, list->viewport()->mapToGlobal(middle));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
+        const QString title = list->item(item)->text();
+        if (tip != title && !tip.startsWith(title + QLatin1Char('\n')))
+            found.append(QStringLiteral("item list: \"%1\" needs %2 of %3, tool tip \"%4\"")
+                                 .arg(list->item(item)->text())
+                                 .arg(needed)
+                                 .arg(list->viewport()->width())
+                                 .arg(tip));
+    }
+
+    list->setCurrentRow(row);
+    EditorActions::settle();
+    QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
+    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(pages.size(), 1);
+
+    QComboBox *catalogues = SwitcherPage::combo(*pages.first());
+    for (int index = 0; index < (catalogues ? catalogues->count() : 1); ++index) {
+        QString prefix;
+        if (catalogues) {
+            catalogues->setCurrentIndex(index);
+            EditorActions::settle();
+            prefix = catalogues->itemText(index) + QStringLiteral(": ");
+        }
+        for (const QString &line : WidgetFit::problemsOnEveryTab(&window))
+            found.append(prefix + line);
+    }
+    // Each on a line of its own: a failure message of the test library is short.
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 shown widgets do not fit").arg(found.size())));
 }

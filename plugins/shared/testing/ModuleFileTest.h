@@ -43,6 +43,12 @@ private slots:
     void initTestCase();
     void cleanup();
     void moduleObject();
+    // Every page of the module, each catalogue of a page of catalogues and
+    // each tab, in the main window at its first size: nothing it shows is
+    // cut off where no scrolling reaches it, and the item list shows its
+    // titles whole.
+    void pagesFitTheFirstWindow_data();
+    void pagesFitTheFirstWindow();
 
 private:
     QString m_file;

@@ -170,6 +170,20 @@ private slots:
                                               << QStringList{"01", "0101", "010180"} << "010180";
         QTest::newRow("LIKE wildcards kept") << "Początek" << "code" << "0101_0"
                                              << QStringList{"01", "0101", "010180"} << "010180";
+        // Codes as the forms print them, in groups of two digits.
+        QTest::newRow("printed code, all columns") << "Początek" << "" << "01 01 02"
+                                                   << QStringList{"01", "0101", "010102"} << "010102";
+        QTest::newRow("15 01 01") << "Początek" << "" << "15 01 01"
+                                  << QStringList{"15", "1501", "150101"} << "150101";
+        QTest::newRow("printed code, code column") << "Dokładny" << "code" << "01 01 80"
+                                                   << QStringList{"01", "0101", "010180"} << "010180";
+        QTest::newRow("printed subgroup") << "Początek" << "code" << "01 01" << group0101
+                                          << "010101";
+        // A name is searched with its spaces.
+        QTest::newRow("a name keeps its spaces") << "Początek" << "name" << "Skały O'B"
+                                                 << QStringList{"01", "0101", "010180"} << "010180";
+        QTest::newRow("no spaces, no name") << "Początek" << "name" << "SkałyO" << QStringList()
+                                            << "";
     }
 
     void search()

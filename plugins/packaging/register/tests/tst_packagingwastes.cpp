@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("recoveryOtherLabel"))->text(),
                  QStringLiteral("Innych sposob odzysku:"));
         QCOMPARE(m_editor->findChild<QComboBox *>(QStringLiteral("packagingWasteOperation_id"))->count(), 6);
-        QCOMPARE(m_editor->findChild<QScrollArea *>()->backgroundRole(), QPalette::Base);
+        QCOMPARE(m_editor->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->backgroundRole(), QPalette::Base);
 
         const QStringList order{"packagingProduct_id", "packagingProductRange_id", "weightA", "recoveryDuty",
                                 "recyclingDuty", "weightB", "weightC", "packagingWasteOperation_id", "date",

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QObject>
+
+// How the input widgets of every form answer the mouse, watched once for the
+// whole application:
+// - combo boxes, spin boxes and date fields take the wheel only while they
+//   have the focus; under a merely hovering pointer the wheel goes on to the
+//   form around them (and scrolls it), and it never gives them the focus;
+// - a click into an empty masked field (the BDO number, a time) puts the
+//   cursor at the field's start, so that what is typed next fills it.
+class HELPER_EXPORT InputFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Installs the one filter on the application; later calls do nothing.
+    static void install();
+    // True once the filter watches the application.
+    static bool installed();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // True for the widgets whose value the wheel steps: combo boxes and
+    // spin boxes (date fields among them).
+    static bool stepsOnWheel(const QObject *object);
+    // True when the line edit has an input mask and nothing typed in it.
+    static bool emptyMaskedField(const QObject *object);
+
+private:
+    explicit InputFilter(QObject *parent);
+};

@@ -1,0 +1,267 @@
+#include "WidgetFit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+// Widgets whose inner parts are theirs to lay out.
+bool composite(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+            || qobject_cast<const QAbstractSpinBox *>(widget)
+            || qobject_cast<const QAbstractItemView *>(widget)
+            || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
+            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QScrollBar *>(widget)
+            || qobject_cast<const QCalendarWidget *>(widget) || qobject_cast<const QMenuBar *>(widget)
+            || qobject_cast<const QPrintPreviewWidget *>(widget);
+}
+
+bool insideComposite(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (composite(up))
+            return true;
+    }
+    return false;
+}
+
+bool textInput(const QWidget *widget)
+{
+    return qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+bool input(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+            || qobject_cast<const QAbstractSpinBox *>(widget) || textInput(widget);
+}
+
+bool holds(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && holds(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a layout sizes the widget (else the form placed it by hand).
+bool laidOut(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && parent->layout() && holds(parent->layout(), widget);
+}
+
+QString describe(const QWidget *widget)
+{
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        text = box->title();
+    else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        text = edit->placeholderText();
+    QString line = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        line += QLatin1Char(' ') + widget->objectName();
+    if (!text.isEmpty())
+        line += QStringLiteral(" \"%1\"").arg(text.left(60));
+    return line;
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The size the widget needs to show whole, or an invalid size when it has
+// no need of its own to check.
+QSize need(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty())
+            return QSize();
+        if (label->wordWrap())
+            return QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
+        return label->sizeHint();
+    }
+    if (qobject_cast<const QAbstractButton *>(widget))
+        return widget->sizeHint();
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        return box->title().isEmpty() ? QSize() : QSize(box->minimumSizeHint().width(), 0);
+    if (textInput(widget)) {
+        // One line of text inside the frame and the document's margins.
+        const auto *area = static_cast<const QFrame *>(widget);
+        return QSize(0, widget->fontMetrics().lineSpacing() + 2 * area->frameWidth() + 8);
+    }
+    if (input(widget)) {
+        // As wide as it asks to be (or as its maximum lets it be), as high as
+        // its minimum: a minimum size set on the widget stands before a hint,
+        // and a field the form placed by hand keeps the width it was given.
+        const QSize least = widget->minimumSizeHint();
+        const int asked = laidOut(widget) ? widget->sizeHint().width() : least.width();
+        const int width = qMin(asked, widget->maximumWidth());
+        return QSize(widget->minimumWidth() > 0 ? widget->minimumWidth() : qMax(width, least.width()),
+                     widget->minimumHeight() > 0 ? widget->minimumHeight() : least.height());
+    }
+    if (qobject_cast<const QTabBar *>(widget))
+        return QSize(0, 0);
+    return QSize();
+}
+
+// Whether the scroll area can scroll far enough to show all of its widget.
+bool scrollsOverWhole(const QScrollArea *area)
+{
+    const QWidget *content = area->widget();
+    const QSize viewport = area->viewport()->size();
+    const bool across = content->width() <= viewport.width()
+            || content->width() - viewport.width() <= area->horizontalScrollBar()->maximum();
+    const bool down = content->height() <= viewport.height()
+            || content->height() - viewport.height() <= area->verticalScrollBar()->maximum();
+    return across && down;
+}
+
+// Why the rectangle (in the widget's coordinates) cannot be brought into
+// the window's view, or an empty text when it can.
+QString reach(const QWidget *widget, QRect rect, const QWidget *window)
+{
+    for (const QWidget *child = widget; child != window; child = child->parentWidget()) {
+        const QWidget *parent = child->parentWidget();
+        if (!parent)
+            return QStringLiteral("outside the window");
+        rect.translate(child->pos());
+        const auto *area = parent->parentWidget()
+                ? qobject_cast<const QScrollArea *>(parent->parentWidget())
+                : nullptr;
+        if (area && area->viewport() == parent && area->widget() == child) {
+            if (!scrollsOverWhole(area))
+                return QStringLiteral("in a scroll area that cannot scroll to it");
+            // Scrolled into view, it shows as much as the view can hold.
+            rect = QRect(QPoint(0, 0), rect.size().boundedTo(parent->size()));
+            continue;
+        }
+        if (!parent->rect().contains(rect)) {
+            return QStringLiteral("cut off by %1 (%2 at %3,%4 in %5)")
+                    .arg(describe(parent), sizeText(rect.size()))
+                    .arg(rect.x())
+                    .arg(rect.y())
+                    .arg(sizeText(parent->size()));
+        }
+    }
+    return QString();
+}
+
+void checkTabBar(const QTabBar *bar, const QWidget *window, QStringList &found)
+{
+    if (bar->usesScrollButtons())
+        return;
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        if (!bar->isTabVisible(tab))
+            continue;
+        const QRect rect = bar->tabRect(tab);
+        const QString why = !bar->rect().contains(rect)
+                ? QStringLiteral("cut off by its tab bar")
+                : reach(bar, rect, window);
+        if (!why.isEmpty())
+            found.append(QStringLiteral("tab \"%1\": %2").arg(bar->tabText(tab), why));
+    }
+}
+
+// Makes every tab widget around the widget show the page that holds it.
+void bringForward(QWidget *widget)
+{
+    for (QWidget *up = widget; up; up = up->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(up) >= 0)
+            tabs->setCurrentWidget(up);
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace
+
+namespace WidgetFit {
+
+QStringList problems(QWidget *window)
+{
+    QStringList found;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(window) || widget->window() != window
+            || insideComposite(widget, window))
+            continue;
+        if (const auto *bar = qobject_cast<const QTabBar *>(widget))
+            checkTabBar(bar, window, found);
+        const QSize needed = need(widget);
+        if (!needed.isValid())
+            continue;
+        if (widget->width() < needed.width() || widget->height() < needed.height()) {
+            found.append(QStringLiteral("%1: %2, needs %3")
+                                 .arg(describe(widget), sizeText(widget->size()), sizeText(needed)));
+            continue;
+        }
+        const QString why = reach(widget, widget->rect(), window);
+        if (!why.isEmpty())
+            found.append(QStringLiteral("%1: %2").arg(describe(widget), why));
+    }
+    return found;
+}
+
+QStringList problemsOnEveryTab(QWidget *window)
+{
+    QStringList found = problems(window);
+    QSet<QString> seen(found.cbegin(), found.cend());
+    const QList<QTabWidget *> tabWidgets = window->findChildren<QTabWidget *>();
+    for (QTabWidget *tabs : tabWidgets) {
+        bringForward(tabs);
+        settle();
+        if (!tabs->isVisibleTo(window))
+            continue;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->isTabEnabled(tab) || !tabs->isTabVisible(tab))
+                continue;
+            tabs->setCurrentIndex(tab);
+            settle();
+            const QStringList more = problems(window);
+            for (const QString &line : more) {
+                if (seen.contains(line))
+                    continue;
+                seen.insert(line);
+                found.append(QStringLiteral("[%1] %2").arg(tabs->tabText(tab), line));
+            }
+        }
+        tabs->setCurrentIndex(0);
+        settle();
+    }
+    return found;
+}
+
+} // namespace WidgetFit
