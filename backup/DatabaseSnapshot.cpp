@@ -2,6 +2,7 @@
 
 #include "BackupArchive.h"
 #include "Logging.h"
+#include "QuickCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,14 +65,7 @@ DatabaseSnapshot::~DatabaseSnapshot()
 
 bool DatabaseSnapshot::check()
 {
-    QString result;
-    if (!m_valid || !exec(QStringLiteral("PRAGMA quick_check"), &result))
-        return false;
-    if (result != QLatin1String("ok")) {
-        qCDebug(lcHelper) << "quick_check" << m_file << result;
-        return false;
-    }
-    return true;
+    return m_valid && QuickCheck::problems(QSqlDatabase::database(m_connection, false)).isEmpty();
 }
 
 bool DatabaseSnapshot::open(const QString &path, const QString &mode)

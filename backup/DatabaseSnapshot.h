@@ -33,8 +33,8 @@ public:
     QString file() const { return m_file; }
     // The snapshot's size in bytes.
     qint64 size() const { return m_size; }
-    // Runs SQLite's quick check over the snapshot; true when it finds the
-    // database sound.
+    // Runs SQLite's quick check (QuickCheck) over the snapshot; true when
+    // it finds the database sound.
     bool check();
 
 private:

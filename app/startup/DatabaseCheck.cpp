@@ -1,32 +1,10 @@
 #include "DatabaseCheck.h"
 
-#include "Logging.h"
+#include "QuickCheck.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QStringList>
 #include <QThread>
-#include <QVariant>
-
-QString DatabaseCheck::run(const QSqlDatabase &database)
-{
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
-        qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
-                                    << QStringLiteral("\"PRAGMA quick_check\"");
-        return query.lastError().text();
-    }
-    QStringList problems;
-    while (query.next()) {
-        const QString line = query.value(0).toString();
-        if (line != QLatin1String("ok"))
-            problems.append(line);
-    }
-    if (!problems.isEmpty())
-        qCDebug(lcHelper).noquote() << "quick_check" << database.databaseName() << problems;
-    return problems.join(QLatin1Char('\n'));
-}
 
 DatabaseCheck::DatabaseCheck(const QString &path, QObject *parent)
     : QObject(parent)
@@ -52,7 +30,8 @@ void DatabaseCheck::start()
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             database.setDatabaseName(m_path);
-            m_problems = database.open() ? run(database) : database.lastError().text();
+            m_problems = database.open() ? QuickCheck::problems(database)
+                                         : database.lastError().text();
             database.close();
         }
         QSqlDatabase::removeDatabase(name);

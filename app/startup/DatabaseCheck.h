@@ -5,23 +5,16 @@
 
 #include <memory>
 
-class QSqlDatabase;
 class QThread;
 
-// SQLite's quick check of a database file: every page of every table and
-// index is read and its structure checked; nothing is written. It runs at
-// once on an open connection (before an upgrade), or in a thread of its own
-// on a read-only connection of its own, so that a large file does not hold
-// up the start.
+// SQLite's quick check of a database file (QuickCheck) in a thread of its
+// own on a read-only connection of its own, so that a large file does not
+// hold up the start.
 class DatabaseCheck : public QObject
 {
     Q_OBJECT
 
 public:
-    // The problems the check finds through the connection, one per line, or
-    // an empty text when the file is sound.
-    static QString run(const QSqlDatabase &database);
-
     // A check of the file at the path, to be started with start().
     explicit DatabaseCheck(const QString &path, QObject *parent = nullptr);
     // Waits until a running check has ended.
@@ -34,7 +27,7 @@ public:
     bool isFinished() const { return m_finished; }
 
 signals:
-    // The check has ended; `problems` as run() gives them.
+    // The check has ended; `problems` as QuickCheck::problems() gives them.
     void finished(const QString &problems);
 
 private:

@@ -7,6 +7,7 @@
 #include "BackupCopy.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
+#include "QuickCheck.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
@@ -150,7 +151,7 @@ bool UserDatabase::open(QWidget *window)
         upgradeDue = foreign.isEmpty()
                 && storedVersion(database) != Compatibility::CurrentVersion;
         if (upgradeDue)
-            problems = DatabaseCheck::run(database);
+            problems = QuickCheck::problems(database);
     }
     if (!foreign.isEmpty()) {
         closeDefaultConnection();

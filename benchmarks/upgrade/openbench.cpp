@@ -11,6 +11,7 @@
 #include "UpgradeFixtures.h"
 
 #include "MessageAnswers.h"
+#include "QuickCheck.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ qint64 openDirectly(qint64 *check)
             return -1;
         const qint64 opened = timer.elapsed();
         if (check) {
-            if (!DatabaseCheck::run(database).isEmpty())
+            if (!QuickCheck::problems(database).isEmpty())
                 return -1;
             *check = timer.elapsed() - opened;
         }

@@ -1,6 +1,7 @@
 #include "BackupCopy.h"
 
 #include "Clock.h"
+#include "FileCopy.h"
 #include "Logging.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 
 namespace {
 
+// The SHA-1 of the file as FileCopy gives it; empty when it cannot be read.
 QByteArray checksum(const QString &path)
 {
     QFile file(path);
@@ -18,7 +20,7 @@ QByteArray checksum(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     if (!hash.addData(&file))
         return QByteArray();
-    return hash.result();
+    return hash.result().toHex();
 }
 
 } // namespace
@@ -36,18 +38,18 @@ QString BackupCopy::nextPath(const QString &reason)
 QString BackupCopy::make(const QString &source, const QString &reason)
 {
     const QString target = nextPath(reason);
-    const QByteArray expected = checksum(source);
-    if (expected.isEmpty() || !QFile::copy(source, target)) {
+    // The copy is synced to the disk with the owner's permissions only; what
+    // the disk gives back must be the bytes read from the source.
+    const FileCopy::Result copy = FileCopy::copy(source, target);
+    if (!copy.written) {
         qCDebug(lcHelper) << "backup copy failed" << source << target;
-        QFile::remove(target);
         return QString();
     }
-    if (checksum(target) != expected) {
+    if (checksum(target) != copy.checksum) {
         qCDebug(lcHelper) << "backup copy incomplete" << target;
         QFile::remove(target);
         return QString();
     }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;
 }
 

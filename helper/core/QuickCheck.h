@@ -1,0 +1,20 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+
+class QSqlDatabase;
+
+// SQLite's quick check of a database: every page of every table and index is
+// read and its structure checked; nothing is written. The main program runs
+// it on a user's database when it opens it, the backup program on every
+// database it exports.
+class HELPER_EXPORT QuickCheck
+{
+public:
+    // The problems the check finds through the open connection, one per
+    // line; the driver's text when the check could not run; an empty text
+    // when the database is sound.
+    static QString problems(const QSqlDatabase &database);
+};
