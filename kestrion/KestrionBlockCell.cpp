@@ -130,9 +130,7 @@ void BlockCell::paint(QPainter *painter)
 
     const int innerWidth = m_geometry.width() - 2 * m_padding;
     const int innerHeight = m_geometry.height() - 2 * m_padding;
-    int blocksHeight = 0;
-    for (BlockInterface *block : m_blocks)
-        blocksHeight += block->size().height();
+    const int blocksHeight = contentHeight();
     int offset = 0;
     if (m_alignment & Qt::AlignBottom)
         offset = innerHeight - blocksHeight;

@@ -112,7 +112,7 @@ private:
     QVector<Placed> m_placed;
     QVector<int> m_firstPlacedOfRow;
     QVector<int> m_rowTops;
-    // The height asked for every grid row, at least 0.
+    // The height asked for every grid row; 0 where none was asked.
     QVector<int> m_minimumHeights;
     QList<float> m_columnWidths;
     QList<int> m_headerRows;

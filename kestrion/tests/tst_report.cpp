@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -41,25 +40,17 @@ QString body(const Report &report)
     return html.mid(head.size(), html.size() - head.size() - tail.size());
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString &file)
-{
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {file})).captured(1).toInt();
-}
-
 QString pdfPageText(const QString &file, int page)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
+    return ToolOutput::run(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                            QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")});
+}
+
+// Every word of a PDF with its box, as pdftotext draws them up.
+QString wordBoxes(const QString &file)
+{
+    return ToolOutput::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
 }
 
 // The top, in points, of the highest word on a page that contains text; -1 when there is none.
@@ -284,7 +275,7 @@ void TestReport::pdfPagesHeaderFooterAndRepeatedTableHeader()
                                    + QStringLiteral("<p>Koniec</p>"),
                                QStringLiteral("<header><text>Nagłówek raportu</text></header>")));
     const QString file = pdf(report, QStringLiteral("long.pdf"));
-    const int pages = pdfPages(file);
+    const int pages = ToolOutput::pdfPageCount(file);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     for (int page = 1; page <= pages; ++page) {
         const QString text = pdfPageText(file, page);
@@ -306,7 +297,7 @@ void TestReport::pdfPagesHeaderFooterAndRepeatedTableHeader()
 
     // Where the geometry puts them: A4 is 842 points high, margins 4 mm
     // (11.3 points); the header at the top, the footer at the bottom.
-    const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString bbox = wordBoxes(file);
     const double header = topmostWord(bbox, 1, QStringLiteral("Nagłówek"));
     const double title = topmostWord(bbox, 1, QStringLiteral("Karta"));
     const double footer = topmostWord(bbox, 1, QStringLiteral("Strona"));
@@ -324,14 +315,14 @@ void TestReport::pageNumbersRestartAndSecondContentStartsANewSheet()
                                      "<content><p>trzecia</p></content>"
                                      "<footer><text>Strona $currentPage</text></footer></report>"));
     const QString file = pdf(report, QStringLiteral("two.pdf"));
-    QCOMPARE(pdfPages(file), 3);
+    QCOMPARE(ToolOutput::pdfPageCount(file), 3);
     // A physical printer gets the same pages.
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("printer.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
     report.print(&printer, false);
-    QCOMPARE(pdfPages(printer.outputFileName()), 3);
+    QCOMPARE(ToolOutput::pdfPageCount(printer.outputFileName()), 3);
     QVERIFY(pdfPageText(file, 2).contains(QStringLiteral("Strona 2")));
     const QString third = pdfPageText(file, 3);
     QVERIFY(third.contains(QStringLiteral("trzecia")));
@@ -347,7 +338,7 @@ void TestReport::oversizeHeaderDoesNotBlankThePrintout()
     report.setContent(envelope(QStringLiteral("<p>treść</p>"),
                                QStringLiteral("<header><test height=\"5000\"/></header>")));
     const QString file = pdf(report, QStringLiteral("header.pdf"));
-    QCOMPARE(pdfPages(file), 1);
+    QCOMPARE(ToolOutput::pdfPageCount(file), 1);
     QVERIFY(pdfPageText(file, 1).contains(QStringLiteral("treść")));
 }
 
@@ -357,11 +348,11 @@ void TestReport::printingTwicePaginatesForEachPrinter()
         QSKIP("pdfinfo and pdftotext (poppler-utils) are needed");
     Report report;
     report.setContent(envelope(longTable(40)));
-    const int a4 = pdfPages(pdf(report, QStringLiteral("a4.pdf")));
-    const int a5 = pdfPages(pdf(report, QStringLiteral("a5.pdf"), QPageSize::A5));
+    const int a4 = ToolOutput::pdfPageCount(pdf(report, QStringLiteral("a4.pdf")));
+    const int a5 = ToolOutput::pdfPageCount(pdf(report, QStringLiteral("a5.pdf"), QPageSize::A5));
     QVERIFY2(a5 > a4, qPrintable(QStringLiteral("%1 %2").arg(a4).arg(a5)));
     const QString again = pdf(report, QStringLiteral("a4-again.pdf"));
-    QCOMPARE(pdfPages(again), a4);
+    QCOMPARE(ToolOutput::pdfPageCount(again), a4);
     QVERIFY(pdfPageText(again, a4).contains(QStringLiteral("wiersz 40")));
 }
 
@@ -406,7 +397,7 @@ void TestReport::tallTableRowPrintsEveryWord()
     const QString file = pdf(report, QStringLiteral("tall.pdf"), QPageSize::A4,
                              landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QCOMPARE(ToolOutput::landscape(file), landscape);
-    const int printed = pdfPages(file);
+    const int printed = ToolOutput::pdfPageCount(file);
     QVERIFY2(printed >= pages && printed <= pages + 1, qPrintable(QString::number(printed)));
 
     // Every word once and in order; the row after the tall one after all of them.
@@ -429,7 +420,7 @@ void TestReport::tallTableRowPrintsEveryWord()
 
     // The header row at the top of every page the table continues on,
     // above the words of the tall row.
-    const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    const QString bbox = wordBoxes(file);
     for (int page = 2; page <= printed; ++page) {
         const double top = topmostWord(bbox, page, QStringLiteral("Nagłówek"));
         if (top < 0 && topmostWord(bbox, page, QStringLiteral("Koniec")) >= 0
