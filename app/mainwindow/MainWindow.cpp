@@ -70,6 +70,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
 {
+    // How the input widgets of every form answer the wheel and the mouse,
+    // once for the whole program.
     InputFilter::install();
     m_databaseOpened = openDatabase();
     if (!m_databaseOpened)

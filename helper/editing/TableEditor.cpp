@@ -6,7 +6,6 @@
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormScrollArea.h"
-#include "InputFilter.h"
 #include "ListDelegate.h"
 #include "Logging.h"
 #include "Message.h"
@@ -76,7 +75,6 @@ TableEditor::TableEditor(QWidget *parent, RecordActions actions)
     , m_centralWidget(new QWidget(this))
     , m_actions(actions)
 {
-    InputFilter::install();
 }
 
 TableEditor::~TableEditor() = default;
