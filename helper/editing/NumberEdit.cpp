@@ -118,12 +118,17 @@ double NumberEdit::read(const QString &text, NumberType type)
 
 QString NumberEdit::problem() const
 {
-    const QString typed = text().trimmed();
+    return problem(text(), m_type);
+}
+
+QString NumberEdit::problem(const QString &text, NumberType type)
+{
+    const QString typed = text.trimmed();
     if (typed.isEmpty())
         return QString();
     double number = 0;
-    if (!readPlain(typed, m_type, number)) {
-        return m_type == IntegerNumber
+    if (!readPlain(typed, type, number)) {
+        return type == IntegerNumber
                 ? tr("„%1” nie jest liczbą całkowitą.").arg(typed)
                 : tr("„%1” nie jest liczbą (wpisz cyfry z przecinkiem dziesiętnym, bez "
                      "wykładnika, np. 1234,5678).").arg(typed);
