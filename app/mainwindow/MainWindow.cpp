@@ -39,6 +39,9 @@ const char *const UnsavedChangesOnClose =
 const char *const UnsavedChangesOnPageChange =
         "Dokonano zmian, które nie zostały zapisane. Opuścić edytor i odrzucić wprowadzone dane?";
 
+// The least width of the item list.
+constexpr int ItemListLeast = 120;
+
 // The maker's web site; the download page is "/pobieranie-programu/?app" on it.
 const char *const MakerSite = "https://www.brovik.pl";
 
@@ -70,6 +73,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
 {
+    // How the input widgets of every form answer the wheel and the mouse,
+    // once for the whole program.
     InputFilter::install();
     m_databaseOpened = openDatabase();
     if (!m_databaseOpened)
@@ -209,8 +214,9 @@ int MainWindow::itemListWidth() const
         widest = qMax(widest, list->sizeHintForIndex(list->model()->index(row, 0)).width());
     // A quarter of the window at most: a longer title is shortened, and its
     // tool tip gives it whole.
-    const int share = qMax(120, width() / 4);
-    return qMin(widest + 2 * list->frameWidth(), qMin(share, list->maximumWidth()));
+    const int share = qMax(ItemListLeast, width() / 4);
+    return qMax(ItemListLeast,
+                qMin(widest + 2 * list->frameWidth(), qMin(share, list->maximumWidth())));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -232,10 +238,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::fitItemList()
 {
-    // As wide as the chosen module's titles need, 120 at least: the page
-    // keeps the rest.
+    // As wide as the chosen module's titles need: the page keeps the rest.
     QList<int> sizes = m_ui->splitter->sizes();
-    const int needed = qMax(120, itemListWidth());
+    const int needed = itemListWidth();
     if (sizes.size() != 2 || sizes.first() == needed)
         return;
     const int total = sizes.first() + sizes.last();
@@ -421,7 +426,7 @@ void MainWindow::readSettings()
         sizes.append(size.toInt());
     // At first 120 for the item list, or what shows its whole titles.
     if (sizes.isEmpty()) {
-        const int list = qMax(120, itemListWidth());
+        const int list = itemListWidth();
         sizes = { list, qMax(200, width() - list + 20) };
     }
     m_ui->splitter->setSizes(sizes);

@@ -71,9 +71,9 @@ private:
     void writeSettings();
     bool confirmDiscard();
     // The width that shows the item list's titles whole, up to a quarter of
-    // the window.
+    // the window, 120 at least.
     int itemListWidth() const;
-    // Gives the item list that width (120 at least).
+    // Gives the item list that width.
     void fitItemList();
     void openBesideProgram(const QString &fileName, const QString &problemText,
                            const QString &notFoundText);

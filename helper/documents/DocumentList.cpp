@@ -3,7 +3,6 @@
 #include "Filter.h"
 #include "FilterProxyModel.h"
 #include "FormScrollArea.h"
-#include "InputFilter.h"
 #include "Message.h"
 #include "PrinterFactory.h"
 #include "KestrionReport.h"
@@ -83,7 +82,6 @@ QHash<QString, QVariant> DocumentList::data(QWidget *form) const
 
 void DocumentList::init()
 {
-    InputFilter::install();
     m_report = new Kestrion::Report(this);
     m_step = 0;
 

@@ -2,7 +2,6 @@
 
 #include "ButtonGroup.h"
 #include "DateEdit.h"
-#include "Logging.h"
 #include "NumberEdit.h"
 #include "SpecialField.h"
 #include "Variants.h"
@@ -54,7 +53,6 @@ void Delegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QM
         return;
     }
     if (auto *number = qobject_cast<NumberEdit *>(editor)) {
-        qCDebug(lcHelper) << "vvv" << index << number->value();
         model->setData(index, number->empty() ? QVariant() : editor->property("value"), Qt::EditRole);
         return;
     }

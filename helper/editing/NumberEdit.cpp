@@ -75,25 +75,10 @@ QString NumberEdit::format(double value)
 {
     // Fifteen significant digits are what a double holds exactly; the
     // exponent form that 'g' gives for large and small numbers is written
-    // out in fixed notation.
+    // out in fixed notation with the same digits.
     QString text = QString::number(value, 'g', 15);
-    const int exponentAt = text.indexOf(QLatin1Char('e'));
-    if (exponentAt >= 0 && std::isfinite(value)) {
-        const int exponent = text.mid(exponentAt + 1).toInt();
-        QString digits = text.left(exponentAt);
-        const bool negative = digits.startsWith(QLatin1Char('-'));
-        if (negative)
-            digits.remove(0, 1);
-        digits.remove(QLatin1Char('.'));
-        const int point = exponent + 1; // digits before the decimal point
-        if (point <= 0)
-            digits = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
-        else if (point >= digits.size())
-            digits += QString(point - digits.size(), QLatin1Char('0'));
-        else
-            digits.insert(point, QLatin1Char('.'));
-        text = negative ? QLatin1Char('-') + digits : digits;
-    }
+    if (text.contains(QLatin1Char('e')) && std::isfinite(value))
+        text = QString::number(text.toDouble(), 'f', QLocale::FloatingPointShortest);
     return text.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
@@ -118,12 +103,17 @@ double NumberEdit::read(const QString &text, NumberType type)
 
 QString NumberEdit::problem() const
 {
-    const QString typed = text().trimmed();
+    return problem(text(), m_type);
+}
+
+QString NumberEdit::problem(const QString &text, NumberType type)
+{
+    const QString typed = text.trimmed();
     if (typed.isEmpty())
         return QString();
     double number = 0;
-    if (!readPlain(typed, m_type, number)) {
-        return m_type == IntegerNumber
+    if (!readPlain(typed, type, number)) {
+        return type == IntegerNumber
                 ? tr("„%1” nie jest liczbą całkowitą.").arg(typed)
                 : tr("„%1” nie jest liczbą (wpisz cyfry z przecinkiem dziesiętnym, bez "
                      "wykładnika, np. 1234,5678).").arg(typed);

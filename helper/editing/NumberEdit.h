@@ -47,6 +47,8 @@ public:
     // Why the text cannot be saved; empty when it can (empty, or a plain
     // number of the field's type within the limit).
     QString problem() const;
+    // Why a text cannot be saved as a number of the type; empty when it can.
+    static QString problem(const QString &text, NumberType type);
 
     // The largest size of a number the forms print: 999 999 999,9999.
     static constexpr double Limit = 999999999.9999;

@@ -8,10 +8,7 @@ NumberValidator::NumberValidator(NumberEdit::NumberType type, QObject *parent)
 
 QValidator::State NumberValidator::validate(QString &input, int &) const
 {
-    if (input.trimmed().isEmpty())
-        return Acceptable;
-    double value = 0;
-    if (NumberEdit::readPlain(input, m_type, value) && qAbs(value) <= NumberEdit::Limit)
+    if (NumberEdit::problem(input, m_type).isEmpty())
         return Acceptable;
     static const QString NumberCharacters = QStringLiteral("0123456789,.-+eE \u00a0");
     for (const QChar c : input) {

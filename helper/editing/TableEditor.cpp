@@ -6,7 +6,6 @@
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormScrollArea.h"
-#include "InputFilter.h"
 #include "ListDelegate.h"
 #include "Logging.h"
 #include "Message.h"
@@ -76,7 +75,6 @@ TableEditor::TableEditor(QWidget *parent, RecordActions actions)
     , m_centralWidget(new QWidget(this))
     , m_actions(actions)
 {
-    InputFilter::install();
 }
 
 TableEditor::~TableEditor() = default;
@@ -646,11 +644,7 @@ void TableEditor::dropEdits()
     }
     // The row New added was never filled: it goes, and nothing is chosen.
     m_unsavedNewId = 0;
-    Sql::transaction([this, id] {
-        QSqlQuery query;
-        return removeDependents(id)
-                && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
-    });
+    deleteRecord(id);
     m_model->revertAll();
     m_model->select();
     {
@@ -840,15 +834,8 @@ void TableEditor::actionRemoveRecord()
         return;
     Singleton::instance()->setUnsavedChanges(false);
 
-    // The row the form shows is deleted by its id, together with what hangs
-    // on it, all or nothing; the model's cached values are dropped, never
-    // written back.
-    const bool removed = Sql::transaction([this, id] {
-        QSqlQuery query;
-        return removeDependents(id)
-                && Sql::exec(query, QStringLiteral("DELETE FROM `%1` WHERE id=%2").arg(m_tableName).arg(id));
-    });
-    if (!removed) {
+    // The model's cached values are dropped, never written back.
+    if (!deleteRecord(id)) {
         reportUnwritten(Sql::lastError());
         return;
     }
@@ -862,6 +849,20 @@ void TableEditor::actionRemoveRecord()
     else
         showCurrentRow(QModelIndex());
     m_view->setFocus();
+}
+
+bool TableEditor::deleteRecord(int id)
+{
+    // The row is deleted by its id, together with what hangs on it, all or
+    // nothing.
+    return Sql::transaction([this, id] {
+        if (!removeDependents(id))
+            return false;
+        QSqlQuery query;
+        query.prepare(QStringLiteral("DELETE FROM `%1` WHERE id=?").arg(m_tableName));
+        query.addBindValue(id);
+        return Sql::exec(query);
+    });
 }
 
 void TableEditor::actionDiscardChanges()

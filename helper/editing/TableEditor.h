@@ -213,6 +213,9 @@ private:
     // Tells the user that a change was not written, with the driver's text.
     void reportUnwritten(const QString &error);
     void dropEdits();
+    // Deletes the row by its id with what removeDependents() deletes, in one
+    // transaction; false when nothing was deleted.
+    bool deleteRecord(int id);
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
     void setSaveState(bool unsaved);

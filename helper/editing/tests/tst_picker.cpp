@@ -283,8 +283,6 @@ private slots:
         if (auto *field = qobject_cast<OwnerField *>(editor))
             QCOMPARE(field->text(), QStringLiteral("O'Brien"));
 
-        if (kind == QLatin1String("number"))
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^vvv")));
         delegate.setModelData(editor, &model, model.index(0, 1));
         const QVariant result = model.data(model.index(0, 1), Qt::EditRole);
         QCOMPARE(result.isValid(), written.isValid());
