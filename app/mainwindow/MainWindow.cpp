@@ -12,7 +12,6 @@
 #include "userconfig/UserConfig.h"
 
 #include "Clock.h"
-#include "InputFilter.h"
 #include "Message.h"
 #include "ModuleInterface.h"
 #include "ProgramStarter.h"
@@ -73,9 +72,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_ui(new Ui::MainWindow)
 {
-    // How the input widgets of every form answer the wheel and the mouse,
-    // once for the whole program.
-    InputFilter::install();
     m_databaseOpened = openDatabase();
     if (!m_databaseOpened)
         return;

@@ -7,6 +7,7 @@
 
 #include "DataDirectory.h"
 #include "ImportRecovery.h"
+#include "InputFilter.h"
 #include "Message.h"
 #include "Settings.h"
 
@@ -46,6 +47,9 @@ int Startup::runPass(int &argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Brovik"));
     QApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/vestrano.png")));
+    // How the input widgets of every form answer the wheel and the mouse,
+    // from the first-run wizard and the user chooser on.
+    InputFilter::install();
 
     return runSession();
 }
