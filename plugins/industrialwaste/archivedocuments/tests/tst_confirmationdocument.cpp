@@ -1,5 +1,6 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
+#include "frame/SourceText.h"
 
 #include "ConfirmationRows.h"
 
@@ -9,11 +10,6 @@
 #include <QScopedPointer>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 ConfirmationDocument *made(const QString &kind, bool blank)
 {

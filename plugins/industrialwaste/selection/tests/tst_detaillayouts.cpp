@@ -2,6 +2,7 @@
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
+#include "frame/SourceText.h"
 
 #include "SourceTable.h"
 
@@ -12,11 +13,6 @@
 
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString tableRow(const QString &cells)
 {

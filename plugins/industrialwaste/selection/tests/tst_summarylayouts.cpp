@@ -2,6 +2,7 @@
 #include "selection/SelectionSource.h"
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
+#include "frame/SourceText.h"
 
 #include "SourceTable.h"
 
@@ -10,11 +11,6 @@
 
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // What tells the two summary lists apart.
 struct Variant
