@@ -3,6 +3,7 @@
 #include "Installation.h"
 #include "Settings.h"
 #include "Singleton.h"
+#include "TestDatabase.h"
 #include "UserSettings.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-#include <QUuid>
 
 // A fresh data directory with one current program user, user_1, whose
 // settings point at "databases/user_1.db"; the file itself is up to the test.
@@ -44,21 +44,12 @@ inline bool installPlugins(const QString &programDirectory, const QStringList &b
 // false when it could not.
 inline bool makeDatabase(const QString &path)
 {
-    const QString name = QUuid::createUuid().toString();
     if (!QFile::copy(Singleton::templateDatabase(), path)
             || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
-    bool made = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(path);
-        if (database.open()) {
-            QSqlQuery query(database);
-            made = query.exec(QStringLiteral("CREATE TABLE marker (id INTEGER PRIMARY KEY, name TEXT)"))
-                    && query.exec(QStringLiteral("INSERT INTO marker (name) VALUES ('ten plik')"));
-            database.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return made;
+    const QStringList marker{
+            QStringLiteral("CREATE TABLE marker (id INTEGER PRIMARY KEY, name TEXT)"),
+            QStringLiteral("INSERT INTO marker (name) VALUES ('ten plik')"),
+            QStringLiteral("SELECT COUNT(*) FROM marker")};
+    return TestDatabase::onFile(path, marker).toInt() == 1;
 }

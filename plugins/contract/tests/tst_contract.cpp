@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "ModuleDatabase.h"
-#include "ModuleFileTest.h"
+#include "ModulePagesTest.h"
 #include "ModulePlugin.h"
 #include "TestMain.h"
 
@@ -10,15 +9,26 @@
 #include <QPluginLoader>
 #include <QPointer>
 
+namespace {
+
+// The one item of the module; the picture comes with the plug-in, the test
+// program has none of its own.
+const QList<ModulePagesTest::Item> Items{
+        {"contracts", "Umowy", "Umowy cywilno-prawne", "contracts", "Contracts"},
+};
+
+} // namespace
+
 // The built plug-in file, loaded as the main program loads it.
-class tst_Contract : public ModuleFileTest
+class tst_Contract : public ModulePagesTest
 {
     Q_OBJECT
 
 public:
     tst_Contract()
-        : ModuleFileTest(QStringLiteral(DUNMARL_FILE), "Contract",
-                         QStringLiteral("Umowy cywilno-prawne"), QStringLiteral("1.2.3"))
+        : ModulePagesTest(QStringLiteral(DUNMARL_FILE), "Contract",
+                          QStringLiteral("Umowy cywilno-prawne"), QStringLiteral("1.2.3"), Items,
+                          PageDatabase::Upgraded)
     {
     }
 
@@ -43,27 +53,6 @@ private slots:
         QVERIFY(second);
         QCOMPARE(second->metaObject()->className(), "Contract");
         QCOMPARE(loader.instance(), second);
-    }
-
-    void items()
-    {
-        // The picture comes with the plug-in; the test program has none of its own.
-        ModulePlugin::verifyItems(file(), { "Umowy" }, { "Umowy cywilno-prawne" }, { "contracts" });
-    }
-
-    void pages_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("className");
-        QTest::newRow("before the first row") << -1 << QString();
-        QTest::newRow("contracts") << 0 << "Contracts";
-        QTest::newRow("after the only row") << 1 << QString();
-    }
-
-    void pages()
-    {
-        ModuleDatabase database;
-        verifyPage();
     }
 
     void shownByTheMainWindow()

@@ -1,28 +1,6 @@
 #include "InvoiceAmounts.h"
 
-#include "invoices/InvoiceLogging.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include <algorithm>
-
-InvoiceAmounts InvoiceAmounts::ofInvoice(int id)
-{
-    InvoiceAmounts amounts;
-    QSqlQuery items;
-    items.prepare(QStringLiteral("SELECT count, price, tax FROM invoice_products WHERE invoice_id=? "
-                                 "ORDER BY id"));
-    items.addBindValue(id);
-    if (!items.exec()) {
-        qCDebug(lcInvoice).noquote() << "execute error" << items.lastError().text()
-                                     << items.lastQuery();
-        return amounts;
-    }
-    while (items.next())
-        amounts.add(items.value(0), items.value(1), items.value(2));
-    return amounts;
-}
 
 void InvoiceAmounts::add(const QVariant &count, const QVariant &price, const QVariant &rate)
 {

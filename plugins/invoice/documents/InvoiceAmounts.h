@@ -34,8 +34,6 @@ public:
 
     // No items.
     InvoiceAmounts() = default;
-    // The items of the invoice with the id, read from invoice_products.
-    static InvoiceAmounts ofInvoice(int id);
 
     // Adds an item; a null or non-numeric quantity or price counts as 0.
     void add(const QVariant &count, const QVariant &price, const QVariant &rate);

@@ -4,6 +4,7 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "Sql.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -75,6 +76,10 @@ Document::PageList Record::prepare(const Values &values)
     invoices.exec(QStringLiteral("SELECT * FROM invoices WHERE `date` BETWEEN date('%1') AND "
                                  "date('%2') ORDER BY id")
                           .arg(from.toString(format), to.toString(format)));
+    // The items of one invoice at a time, with what its amounts need.
+    QSqlQuery items;
+    items.prepare(QStringLiteral("SELECT name, count, price, tax FROM invoice_products "
+                                 "WHERE invoice_id=? ORDER BY id"));
     while (invoices.next()) {
         const QSqlRecord invoice = invoices.record();
         const int id = invoice.value(QStringLiteral("id")).toInt();
@@ -82,14 +87,14 @@ Document::PageList Record::prepare(const Values &values)
         // The goods one a paragraph; net and gross as the printed invoice
         // has them, the sums of its rate groups.
         QString goods;
-        QSqlQuery items;
-        items.exec(l(QStringLiteral("SELECT name FROM invoice_products WHERE invoice_id=%1 "
-                                    "ORDER BY id"), id));
+        InvoiceAmounts amounts;
+        items.bindValue(0, id);
+        Sql::exec(items);
         for (int number = 1; items.next(); ++number) {
             goods += QStringLiteral("<p>%1) ").arg(number)
                     + Markup::escape(items.value(0).toString()) + QStringLiteral("</p>");
+            amounts.add(items.value(1), items.value(2), items.value(3));
         }
-        const InvoiceAmounts amounts = InvoiceAmounts::ofInvoice(id);
         const Decimal net = Decimal::fromGrosze(amounts.net());
         const Decimal gross = Decimal::fromGrosze(amounts.gross());
         totalNet += amounts.net();

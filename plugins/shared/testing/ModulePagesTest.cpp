@@ -2,6 +2,7 @@
 
 #include "Singleton.h"
 
+#include "ModuleDatabase.h"
 #include "ModulePlugin.h"
 #include "TestDatabase.h"
 
@@ -43,10 +44,14 @@ void ModulePagesTest::pages_data()
 
 void ModulePagesTest::pages()
 {
-    QScopedPointer<TestDatabase> database;
+    QScopedPointer<TestDatabase> copy;
+    QScopedPointer<ModuleDatabase> upgraded;
     if (m_database == PageDatabase::Template) {
-        database.reset(new TestDatabase(Singleton::templateDatabase()));
-        QVERIFY(database->isOpen());
+        copy.reset(new TestDatabase(Singleton::templateDatabase()));
+        QVERIFY(copy->isOpen());
+    } else if (m_database == PageDatabase::Upgraded) {
+        upgraded.reset(new ModuleDatabase);
+        QVERIFY(upgraded->isOpen());
     }
     verifyPage();
 }

@@ -24,8 +24,9 @@ public:
         const char *page;
     };
 
-    // What the pages are made over.
-    enum class PageDatabase { None, Template };
+    // What the pages are made over: nothing, a copy of the template, or a
+    // copy of the template brought up to date (ModuleDatabase).
+    enum class PageDatabase { None, Template, Upgraded };
 
 protected:
     ModulePagesTest(const QString &file, const char *className, const QString &name,

@@ -5,27 +5,18 @@
 #include "Filter.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QSignalSpy>
 
 using namespace PickerActions;
 
-class tst_ElectronicProducts : public QObject
+class tst_ElectronicProducts : public ModuleTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        m_database.reset();
-    }
-
     void lists()
     {
         ElectronicProducts picker;
@@ -236,9 +227,6 @@ private slots:
         QCOMPARE(field.value(), 205);
         QCOMPARE(field.text(), QStringLiteral("Sprzęt oświetleniowy"));
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_ElectronicProducts)

@@ -1,4 +1,5 @@
 #include "annualsummary/AboutUser.h"
+#include "frame/SourceText.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -6,11 +7,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString onlyPage(const Document::PageList &pages)
 {

@@ -1,17 +1,9 @@
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/SummaryMarkup.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The markup pieces of the annual summary sections, compared with the
 // markup they must print.

@@ -5,6 +5,7 @@
 #include "annualsummary/Incinerator.h"
 #include "annualsummary/Neutralization.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "frame/SourceText.h"
 
 #include "ToolOutput.h"
 
@@ -12,15 +13,6 @@
 #include "TestMain.h"
 
 #include <QTemporaryDir>
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The sections as the module's document page prints them to PDF.
 class tst_AnnualSummaryPrint : public QObject

@@ -1,16 +1,12 @@
 #include "SectionFixture.h"
 #include "annualsummary/CreatedWaste.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The data rows of the page as "code|kind|mass|dry mass", checking that
 // they are numbered 1, 2, 3 ...

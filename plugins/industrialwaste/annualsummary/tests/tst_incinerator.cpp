@@ -1,17 +1,13 @@
 #include "SectionFixture.h"
 #include "annualsummary/Incinerator.h"
 #include "testing/PlainRows.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QStringList pagesRows(const Document::PageList &pages)
 {

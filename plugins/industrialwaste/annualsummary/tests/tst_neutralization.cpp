@@ -1,5 +1,6 @@
 #include "SectionFixture.h"
 #include "annualsummary/Neutralization.h"
+#include "frame/SourceText.h"
 
 #include "Singleton.h"
 #include "TestMain.h"
@@ -8,11 +9,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The data rows of a page, each as its sixteen cells joined by "|"; the lines
 // of a cell stay joined by line feeds.

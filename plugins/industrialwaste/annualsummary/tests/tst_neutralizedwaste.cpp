@@ -1,16 +1,12 @@
 #include "SectionFixture.h"
 #include "annualsummary/NeutralizedWaste.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The data rows of the table that starts at the caption, each as its cells
 // joined by "|"; a "SUMA" row as "SUMA|mass|dry mass".

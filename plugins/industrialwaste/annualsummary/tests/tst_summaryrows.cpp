@@ -1,13 +1,9 @@
 #include "annualsummary/SummaryMarkup.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const char *const Centre = "<td><p align=\"center\">%1</p></td>";
 const char *const Right = "<td><p align=\"right\">%1</p></td>";

@@ -2,6 +2,7 @@
 #include "documents/Documents.h"
 #include "testing/CardFixtures.h"
 #include "testing/PlainRows.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "Singleton.h"
@@ -13,11 +14,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The rows of a card's monthly table, each as its eleven cells joined by "|".
 QStringList tableRows(const QString &markup)

@@ -1,15 +1,11 @@
 #include "archivedocuments/WasteCard.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 #include <QSqlDatabase>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const char *const HeadMarkup =
         "<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" style=\"border-color:black;\" "

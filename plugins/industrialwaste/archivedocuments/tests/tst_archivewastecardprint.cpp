@@ -1,6 +1,7 @@
 #include "archivedocuments/WasteCard.h"
 #include "documents/Documents.h"
 #include "testing/DatedFixture.h"
+#include "frame/SourceText.h"
 
 #include "Singleton.h"
 #include "ToolOutput.h"
@@ -11,11 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values year2014()
 {

@@ -1,19 +1,16 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "archivedocuments/RecyclingConfirm.h"
+#include "frame/SourceText.h"
 
 #include "ConfirmationRows.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QScopedPointer>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 ConfirmationDocument *made(const QString &kind, bool blank)
 {
@@ -30,21 +27,11 @@ const char *const MassHeads =
 } // namespace
 
 // The pieces of both confirmations and their blank forms.
-class tst_ConfirmationDocument : public QObject
+class tst_ConfirmationDocument : public ModuleTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        m_database.reset();
-    }
-
     void frame_data()
     {
         QTest::addColumn<QString>("kind");
@@ -227,9 +214,6 @@ private slots:
                          .toInt(),
                  0);
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_ConfirmationDocument)

@@ -1,5 +1,6 @@
 #include "archivedocuments/RecoveryConfirm.h"
 #include "documents/Documents.h"
+#include "frame/SourceText.h"
 
 #include "ConfirmationFixture.h"
 #include "ConfirmationRows.h"
@@ -15,11 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const QDate First(2014, 1, 1);
 const QDate Last(2014, 12, 31);

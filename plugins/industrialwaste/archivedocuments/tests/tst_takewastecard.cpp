@@ -4,6 +4,7 @@
 #include "documents/Documents.h"
 #include "recoverylists/TakeMetal.h"
 #include "testing/ArchiveCardFixture.h"
+#include "frame/SourceText.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -23,11 +24,6 @@ using ArchiveCardFixture::Waste;
 using ArchiveCardFixture::march;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const char *const DocumentsGroup = "A. Archiwalne dokumenty ewidencyjne (do 31.12.2014)";
 const char *const TemplatesGroup = "A. Archiwalne szablony (do 31.12.2014)";

@@ -1,6 +1,7 @@
 #include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "testing/CardFixtures.h"
+#include "frame/SourceText.h"
 
 #include "ToolOutput.h"
 
@@ -9,11 +10,6 @@
 using namespace CardFixtures;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const QVariant None;
 

@@ -1,16 +1,12 @@
 #include "archiveforms/CarWithdraw.h"
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
+#include "frame/SourceText.h"
 
 #include "CardMarkup.h"
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The header as the form prints it, with the four values in place.
 QString header(const QString &number, const QString &period, const QString &operatorText,

@@ -2,6 +2,7 @@
 #include "archiveforms/ComplexTakeWasteCard.h"
 #include "documents/Documents.h"
 #include "testing/ArchiveCardFixture.h"
+#include "frame/SourceText.h"
 
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
@@ -16,11 +17,6 @@ using ArchiveCardFixture::Waste;
 using ArchiveCardFixture::march;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The page whose body holds the text; empty when none does.
 QString pageWith(const Document::PageList &pages, const QString &part)

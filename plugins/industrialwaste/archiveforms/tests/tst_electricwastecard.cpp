@@ -1,16 +1,12 @@
 #include "archiveforms/ElectricWasteCard.h"
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
+#include "frame/SourceText.h"
 
 #include "CardMarkup.h"
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString header(const QString &processor, const QString &number, const QString &code, const QString &kind,
                const QString &equipmentGroup, const QString &equipmentKind, const QString &period)

@@ -1,6 +1,7 @@
 #include "archiveforms/CarWithdraw.h"
 #include "archiveforms/ElectricWasteCard.h"
 #include "documents/Documents.h"
+#include "frame/SourceText.h"
 
 #include "Singleton.h"
 #include "ToolOutput.h"
@@ -11,15 +12,6 @@
 #include "TestMain.h"
 
 #include <QTemporaryDir>
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The two blank record cards as the module's document page lists and prints them.
 class tst_RecordCardTemplates : public QObject

@@ -1,6 +1,7 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "testing/CardFixtures.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
@@ -9,11 +10,6 @@
 using namespace CardFixtures;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // Header values whose every text names its parameter.
 TransferCardHeaderValues namedValues()

@@ -2,6 +2,7 @@
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "documents/Documents.h"
 #include "testing/CardFixtures.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -25,11 +26,6 @@
 using namespace CardFixtures;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values march2019()
 {

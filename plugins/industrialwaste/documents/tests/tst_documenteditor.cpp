@@ -10,6 +10,7 @@
 
 #include "EditorActions.h"
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -110,22 +111,17 @@ QString trashValue(const QString &name)
 
 } // namespace
 
-class tst_DocumentEditor : public QObject
+class tst_DocumentEditor : public ModuleTestCase
 {
     Q_OBJECT
 
+protected:
+    QStringList fixture() const override
+    {
+        return Catalogues;
+    }
+
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(Catalogues));
-    }
-
-    void cleanup()
-    {
-        m_database.reset();
-    }
-
     void visibility_data()
     {
         QTest::addColumn<int>("mask");
@@ -379,9 +375,6 @@ private slots:
         DocumentEditor editor(0x800);
         QVERIFY(editor.findChild<QCheckBox *>("quarterTypeA")->isChecked());
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_DocumentEditor)

@@ -1,5 +1,6 @@
 #include "documents/Documents.h"
 #include "externalreports/Application.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "ToolOutput.h"
@@ -11,11 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values periodOf(const QDate &from, const QDate &to)
 {

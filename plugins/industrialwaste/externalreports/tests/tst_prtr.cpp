@@ -1,6 +1,7 @@
 #include "externalreports/PRTR.h"
 #include "documents/Documents.h"
 #include "testing/PlainRows.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "Singleton.h"
@@ -14,11 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values periodOf(const QDate &from, const QDate &to)
 {

@@ -1,5 +1,6 @@
 #include "externalreports/QuarterWaste.h"
 #include "documents/Documents.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -12,11 +13,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values periodOf(const QDate &from, const QDate &to)
 {

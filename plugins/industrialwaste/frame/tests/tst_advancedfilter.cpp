@@ -4,6 +4,7 @@
 #include "MessageAnswers.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -75,22 +76,17 @@ QList<int> filteredIds()
 
 } // namespace
 
-class tst_AdvancedFilter : public QObject
+class tst_AdvancedFilter : public ModuleTestCase
 {
     Q_OBJECT
 
+protected:
+    QStringList fixture() const override
+    {
+        return Register;
+    }
+
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(Register));
-    }
-
-    void cleanup()
-    {
-        m_database.reset();
-    }
-
     void form()
     {
         AdvancedFilter dialog;
@@ -222,9 +218,6 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != QDialog::Accepted);
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_AdvancedFilter)

@@ -1,6 +1,7 @@
 #include "landfillreports/DumpingGround.h"
 #include "documents/Documents.h"
 #include "testing/PlainRows.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -14,11 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The table of a page that holds the item's number cell, from its "<table>"
 // to its "</table>".

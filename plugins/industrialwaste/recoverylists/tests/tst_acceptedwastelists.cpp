@@ -1,6 +1,7 @@
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
@@ -8,11 +9,6 @@
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 enum class List { Pszok, Recycling, OtherRecycling };
 

@@ -5,20 +5,12 @@
 #include "recoverylists/Warehouse.h"
 #include "recoverylists/Warehouse1.h"
 #include "recoverylists/WastePszok.h"
+#include "frame/SourceText.h"
 
 #include "testing/PrintFixture.h"
 
 #include "TestMain.h"
 #include "ToolOutput.h"
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The lists as the module's document page prints them to PDF.
 class tst_RecoveryListsPrint : public QObject

@@ -1,16 +1,12 @@
 #include "recoverylists/Rodo.h"
 #include "recoverylists/TwoColumnForm.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString labelRow(const char *label, const QString &value)
 {

@@ -1,4 +1,5 @@
 #include "recoverylists/SendWaste.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
@@ -6,11 +7,6 @@
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const char A[] = "A; B 1; 00-001 C; Numer rejestrowy BDO:123";
 const char D[] = "D; E 2; 00-002 F; Numer rejestrowy BDO:";

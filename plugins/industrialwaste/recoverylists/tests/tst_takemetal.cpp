@@ -1,4 +1,5 @@
 #include "recoverylists/TakeMetal.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 
@@ -7,11 +8,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString labelRow(const char *label, const QString &value)
 {

@@ -1,6 +1,7 @@
 #include "recoverylists/Warehouse.h"
 #include "recoverylists/Warehouse1.h"
 #include "storagebalance/MethodMarkup.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/WeightRows.h"
@@ -10,11 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The rows of the stored-waste table as "number|code|kind|mass|dry mass|purpose".
 QStringList storedRows(const QString &page)

@@ -2,21 +2,17 @@
 #include "selection/SelectionDetail.h"
 #include "selection/SelectionDetailC.h"
 #include "selection/SelectionSource.h"
+#include "frame/SourceText.h"
 
 #include "SourceTable.h"
 
 #include "FixedToday.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
-
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QString tableRow(const QString &cells)
 {
@@ -48,9 +44,23 @@ const char *const Produced = "Wytworzenie odpadów";
 
 } // namespace
 
-class tst_DetailLayouts : public QObject
+class tst_DetailLayouts : public ModuleTestCase
 {
     Q_OBJECT
+
+protected:
+    QStringList fixture() const override
+    {
+        return {
+                QStringLiteral("DELETE FROM owners"),
+                text("INSERT INTO owners (id, name, street, postalCode, city, ownerNumber) VALUES "
+                     "(0, 'Zero', NULL, NULL, NULL, NULL), "
+                     "(3, 'Zeta <Z>', 'Długa 1', '00-001', 'Gliwice', '000123'), "
+                     "(7, 'Alfa', NULL, NULL, NULL, NULL)"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Gruz'), "
+                     "(9002, '02 02 02', 'Szkło')"),
+        };
+    }
 
 private:
     // The list's source table holds exactly the entries.
@@ -73,22 +83,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
-                QStringLiteral("DELETE FROM owners"),
-                text("INSERT INTO owners (id, name, street, postalCode, city, ownerNumber) VALUES "
-                     "(0, 'Zero', NULL, NULL, NULL, NULL), "
-                     "(3, 'Zeta <Z>', 'Długa 1', '00-001', 'Gliwice', '000123'), "
-                     "(7, 'Alfa', NULL, NULL, NULL, NULL)"),
-                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Gruz'), "
-                     "(9002, '02 02 02', 'Szkło')"),
-        }));
-    }
-
-    void cleanup() { m_database.reset(); }
-
     void emptyTable_data() { variants(); }
 
     void emptyTable()
@@ -350,9 +344,6 @@ private slots:
                                                    : QStringLiteral("SELECT count(*) FROM t__selection_detail")),
                  QVariantList{1});
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_DetailLayouts)

@@ -1,6 +1,7 @@
 #include "documents/Documents.h"
 #include "selection/SelectionAll.h"
 #include "selection/SelectionTra.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -11,15 +12,6 @@
 
 #include <QListWidget>
 #include <QTemporaryDir>
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The summary lists as the module's document page lists and prints them.
 class tst_SelectionPrint : public QObject

@@ -3,6 +3,7 @@
 #include "selection/SelectionSource.h"
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 
@@ -10,11 +11,6 @@
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The rows of a source table as "type:id", accepted or produced waste first.
 QStringList sourceRows(const QString &table)

@@ -2,19 +2,15 @@
 #include "selection/SelectionSource.h"
 #include "selection/SelectionTra.h"
 #include "selection/SummaryLayouts.h"
+#include "frame/SourceText.h"
 
 #include "SourceTable.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
-
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // What tells the two summary lists apart.
 struct Variant
@@ -87,9 +83,23 @@ QString totalsRow(const char *transferCodes, const char *transferMass, const cha
 
 } // namespace
 
-class tst_SummaryLayouts : public QObject
+class tst_SummaryLayouts : public ModuleTestCase
 {
     Q_OBJECT
+
+protected:
+    QStringList fixture() const override
+    {
+        return {
+                QStringLiteral("DELETE FROM owners"),
+                text("INSERT INTO owners (id, name, street, postalCode, city, ownerNumber) VALUES "
+                     "(0, 'Zero', NULL, NULL, NULL, NULL), (3, 'Alfa', 'Długa 1', '00-001', 'Gliwice', '000123'), "
+                     "(4, 'Alfa', NULL, NULL, NULL, NULL), (5, 'A<B & C', '', NULL, NULL, NULL), "
+                     "(7, 'Siódmy', NULL, NULL, NULL, NULL)"),
+                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Gruz'), "
+                     "(9002, '02 02 02', 'Szkło <zielone>')"),
+        };
+    }
 
 private:
     // The source table holds exactly the entries.
@@ -106,22 +116,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run({
-                QStringLiteral("DELETE FROM owners"),
-                text("INSERT INTO owners (id, name, street, postalCode, city, ownerNumber) VALUES "
-                     "(0, 'Zero', NULL, NULL, NULL, NULL), (3, 'Alfa', 'Długa 1', '00-001', 'Gliwice', '000123'), "
-                     "(4, 'Alfa', NULL, NULL, NULL, NULL), (5, 'A<B & C', '', NULL, NULL, NULL), "
-                     "(7, 'Siódmy', NULL, NULL, NULL, NULL)"),
-                text("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Gruz'), "
-                     "(9002, '02 02 02', 'Szkło <zielone>')"),
-        }));
-    }
-
-    void cleanup() { m_database.reset(); }
-
     void emptyTable_data() { variants(); }
 
     void emptyTable()
@@ -283,9 +277,6 @@ private slots:
         list.layouts.operationLayout(markup);
         QCOMPARE(markup, expected);
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_SummaryLayouts)

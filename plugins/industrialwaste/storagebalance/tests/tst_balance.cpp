@@ -1,4 +1,5 @@
 #include "storagebalance/Balance.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 
@@ -7,11 +8,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The rows of a table as "number|code|kind|intake|release|stock before|stock after".
 QStringList balanceRows(const QString &table)

@@ -1,5 +1,6 @@
 #include "storagebalance/CreatedWasteStat.h"
 #include "storagebalance/CreatedWasteStat1.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 
@@ -8,11 +9,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The data rows as "number|code|kind|mass|dry mass".
 QStringList massRows(const QString &page)

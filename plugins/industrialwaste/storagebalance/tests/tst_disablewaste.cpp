@@ -1,5 +1,6 @@
 #include "storagebalance/DisableWaste.h"
 #include "storagebalance/MethodMarkup.h"
+#include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
 #include "testing/TreatmentStat.h"
@@ -8,11 +9,6 @@
 #include "TestMain.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::PageList prepare(const QList<int> &wastes, const QDate &from, const QDate &to)
 {

@@ -1,5 +1,6 @@
 #include "documents/Documents.h"
 #include "storagebalance/MethodMarkup.h"
+#include "frame/SourceText.h"
 
 #include "DocumentPagePrint.h"
 #include "TestMain.h"
@@ -8,11 +9,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A document of one page holding the given markup.
 class MarkupDocument : public Document

@@ -1,20 +1,12 @@
 #include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteStat1.h"
 #include "storagebalance/DisableWaste.h"
+#include "frame/SourceText.h"
 
 #include "testing/PrintFixture.h"
 
 #include "TestMain.h"
 #include "ToolOutput.h"
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The documents as the module's document page prints them to PDF.
 class tst_StorageBalancePrint : public QObject

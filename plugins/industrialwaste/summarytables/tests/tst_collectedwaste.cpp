@@ -2,16 +2,12 @@
 #include "annualsummary/tests/SectionFixture.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 #include "UserSettings.h"
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values period(const QDate &from, const QDate &to, bool sum = false)
 {

@@ -6,17 +6,13 @@
 #include "summarytables/WasteRecycledStat.h"
 #include "summarytables/WasteRecycledStat1.h"
 #include "summarytables/WasteRecycledStat2.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 #include <memory>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 const char *const CaptionA = "Tabela A. Zbiorcze";
 const char *const CaptionB = "Tabela B. Zbiorcze";

@@ -1,16 +1,8 @@
 #include "summarytables/RecoveryTablePieces.h"
 #include "summarytables/TransferredWasteSummary.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // The statement and table pieces the summaries by waste and process share.
 class tst_RecoveryTablePieces : public QObject

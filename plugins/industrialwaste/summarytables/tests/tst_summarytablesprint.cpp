@@ -4,6 +4,7 @@
 #include "summarytables/WasteCollect.h"
 #include "summarytables/WasteFiz.h"
 #include "summarytables/WasteRecycled.h"
+#include "frame/SourceText.h"
 
 #include "ToolOutput.h"
 
@@ -11,15 +12,6 @@
 #include "TestMain.h"
 
 #include <QTemporaryDir>
-
-namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
 
 // Sections 4 and 5, the communal wastes and the wastes handed to natural
 // persons as the module's document page prints them to PDF.

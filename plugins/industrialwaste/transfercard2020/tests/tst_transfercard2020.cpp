@@ -1,6 +1,7 @@
 #include "documents/Documents.h"
 #include "testing/CardFixtures.h"
 #include "transfercard2020/TakeWasteCard2020.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "KestrionMarkupReader.h"
@@ -17,11 +18,6 @@
 using namespace CardFixtures;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values year2020()
 {

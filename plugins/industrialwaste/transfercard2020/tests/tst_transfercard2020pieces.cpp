@@ -1,5 +1,6 @@
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "testing/CardFixtures.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
@@ -9,11 +10,6 @@
 using namespace CardFixtures;
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The program user's company.
 QSqlRecord company()

@@ -1,17 +1,13 @@
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "transfercards/TransferCardPieces.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
 #include <QSqlField>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // A record of text columns with the given values; a null QVariant stays null.
 QSqlRecord record(const QList<QPair<QString, QVariant>> &columns)

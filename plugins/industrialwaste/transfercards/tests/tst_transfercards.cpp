@@ -1,6 +1,7 @@
 #include "documents/Documents.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -14,11 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 QStringList captions(const Document::PageList &pages)
 {

@@ -1,6 +1,7 @@
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2019.h"
 #include "wastecards/WasteCard2020.h"
+#include "frame/SourceText.h"
 
 #include "TestMain.h"
 
@@ -8,11 +9,6 @@
 #include <memory>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The header of a card with no values, as the blank form prints it.
 QString emptyHeader(bool regon)

@@ -1,6 +1,7 @@
 #include "documents/Documents.h"
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
@@ -14,11 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 Document::Values firstQuarter()
 {

@@ -1,6 +1,7 @@
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2019.h"
 #include "wastecards/WasteCard2020.h"
+#include "frame/SourceText.h"
 
 #include "FixedToday.h"
 #include "Settings.h"
@@ -15,11 +16,6 @@
 namespace {
 
 using Rows = QList<QStringList>;
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 // The cells of the data rows of a card's table of masses, in order.
 Rows dataRows(const QString &markup)

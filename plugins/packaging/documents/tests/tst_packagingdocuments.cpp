@@ -5,6 +5,7 @@
 #include "FixedToday.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QGroupBox>
@@ -33,21 +34,11 @@ bool groupShown(QWidget *form, const char *name)
 } // namespace
 
 // The packaging module's document page and its parameter form.
-class tst_PackagingDocuments : public QObject
+class tst_PackagingDocuments : public ModuleTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(ModuleDatabase::renew(m_database));
-    }
-
-    void cleanup()
-    {
-        m_database.reset();
-    }
-
     void tree()
     {
         Documents page;
@@ -184,9 +175,6 @@ private slots:
         QVERIFY(!groupShown(form, "groupDates"));
         QVERIFY(groupShown(form, "groupYear"));
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_PackagingDocuments)

@@ -6,6 +6,7 @@
 #include "catalogues/TreatmentField.h"
 #include "testing/SludgeTest.h"
 
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QToolButton>
@@ -31,19 +32,17 @@ RecordField *newField(const QString &className)
 
 } // namespace
 
-class tst_SludgeFields : public QObject
+class tst_SludgeFields : public ModuleTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+protected:
+    QStringList fixture() const override
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(catalogueFixture()));
+        return catalogueFixture();
     }
 
-    void cleanup() { m_database.reset(); }
-
+private slots:
     void generic_data()
     {
         QTest::addColumn<QString>("className");
@@ -128,9 +127,6 @@ private slots:
         QCOMPARE(field->value(), id);
         QCOMPARE(field->text(), text);
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_SludgeFields)

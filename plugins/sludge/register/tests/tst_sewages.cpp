@@ -5,6 +5,7 @@
 #include "EditorList.h"
 #include "Filter.h"
 
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -13,19 +14,17 @@
 
 using namespace SludgeTest;
 
-class tst_Sewages : public QObject
+class tst_Sewages : public ModuleTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+protected:
+    QStringList fixture() const override
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(ModuleDatabase::run(catalogueFixture()));
+        return catalogueFixture();
     }
 
-    void cleanup() { m_database.reset(); }
-
+private slots:
     void emptyRegister()
     {
         Sewages editor;
@@ -120,9 +119,6 @@ private slots:
         QCOMPARE(TestDatabase::scalar("SELECT sewageType_id FROM sewages WHERE id=1").toInt(), 1);
         QCOMPARE(EditorList::shownRow(editor, 0).first(), QStringLiteral("Osad A"));
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_Sewages)
