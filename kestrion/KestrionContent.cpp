@@ -58,6 +58,7 @@ void Content::setBlocks(QList<BlockInterface *> const &blocks)
 void Content::paginate()
 {
     m_parts.clear();
+    m_complete = true;
     const int pageHeight = m_size.height();
     // No body at all (headers and footers took the page): nothing fits. The
     // blocks handed over before any size was given are laid out later.
@@ -77,6 +78,7 @@ void Content::paginate()
     for (BlockInterface *block : qAsConst(m_blocks)) {
         if (m_parts.size() >= maxParts || page > maxPages) {
             qCDebug(lcKestrion) << "too many pages, the rest of the report is left out";
+            m_complete = false;
             break;
         }
         block->setSize(m_size);
@@ -103,6 +105,8 @@ void Content::paginate()
                 m_parts.append(PagePart{page, i, piece, block, 1});
                 left -= piece + m_spacing;
             }
+            if (m_parts.size() >= maxParts || page > maxPages)
+                m_complete = false;
         }
         if (left < 0) {
             ++page;

@@ -14,6 +14,8 @@ public:
 
     /// Sets the vertical gap after every piece placed on a page.
     void setSpacing(int const &spacing);
+    /// Returns false when the last pagination met the bound of pages and left content out.
+    bool isComplete() const { return m_complete; }
     /// Returns the pieces placed by the last pagination, in order.
     QList<PagePart> parts() const { return m_parts; }
 
@@ -31,6 +33,7 @@ private:
     QList<BlockInterface *> m_blocks;
     QList<PagePart> m_parts;
     int m_spacing = 5;
+    bool m_complete = true;
 };
 
 } // namespace Kestrion

@@ -166,6 +166,7 @@ void MarkupReader::clear()
     m_inContent = false;
     m_tableDepth = 0;
     m_blockCount = 0;
+    m_complete = true;
 }
 
 int MarkupReader::toInt(QString const &value)
@@ -235,6 +236,7 @@ bool MarkupReader::roomForBlocks(int count)
         qCDebug(lcKestrion) << "too many blocks, the rest of the report is left out";
         m_blockCount = maxBlocks;
     }
+    m_complete = false;
     return false;
 }
 
@@ -344,6 +346,8 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
             qDeleteAll(frame.blocks);
         frames.clear();
         clear();
+        // Nothing read of markup that was there is content lost too.
+        m_complete = markup.trimmed().isEmpty();
     }
     return frames;
 }
@@ -592,6 +596,7 @@ Table *MarkupReader::readTable(Styled const &attribute, StyleTable const &styles
 {
     if (m_tableDepth >= maxTableNesting) {
         qCDebug(lcKestrion) << "tables nested too deeply";
+        m_complete = false;
         skipElement();
         return nullptr;
     }

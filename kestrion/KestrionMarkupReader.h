@@ -56,6 +56,9 @@ public:
     QList<FrameMarkup> read(QString const &markup);
     /// Returns the HTML mirror written so far: the body of the HTML page.
     QString const &html() const { return m_html; }
+    /// Returns false when the last read met one of the reader's bounds and left content out, or
+    /// when non-empty markup could not be read at all.
+    bool isComplete() const { return m_complete; }
     /// Returns the number of table cells open while reading; 0 outside tables.
     int cellDepth() const { return m_cellDepth; }
     /// Forgets the mirror and the reading state.
@@ -101,6 +104,7 @@ private:
     bool m_inContent = false;
     int m_tableDepth = 0;
     int m_blockCount = 0;
+    bool m_complete = true;
 };
 
 } // namespace Kestrion

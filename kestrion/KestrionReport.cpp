@@ -32,6 +32,11 @@ Report::~Report()
 
 void Report::clear()
 {
+    m_sheets.clear();
+    m_headers.clear();
+    m_footers.clear();
+    m_watermarks.clear();
+    m_layoutComplete = true;
     qDeleteAll(m_frames);
     m_frames.clear();
     m_reader->clear();
@@ -108,81 +113,107 @@ void Report::print(QPrinter *printer, bool const &preview)
 
 void Report::paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet)
 {
+    const int sheets = layout(page);
+    for (int index = 0; index < sheets; ++index) {
+        if (index > 0)
+            newSheet();
+        paintSheet(painter, index);
+    }
+}
+
+int Report::layout(QSize const &page)
+{
+    m_page = page;
+    m_sheets.clear();
+    m_headers.clear();
+    m_footers.clear();
+    m_watermarks.clear();
+    m_headerHeight = 0;
+    m_footerHeight = 0;
+    m_layoutComplete = true;
+
     const int height = page.height();
-    QList<FrameInterface *> headers;
-    QList<FrameInterface *> footers;
     QList<FrameInterface *> contents;
-    QList<FrameInterface *> watermarks;
-    int headerHeight = 0;
-    int footerHeight = 0;
     for (FrameInterface *frame : qAsConst(m_frames)) {
         switch (frame->type()) {
         case FrameInterface::HeaderType:
             frame->setSize(page);
-            headerHeight += frame->size().height();
-            headers.append(frame);
+            m_headerHeight += frame->size().height();
+            m_headers.append(frame);
             break;
         case FrameInterface::FooterType:
             frame->setSize(page);
-            footerHeight += frame->size().height();
-            footers.append(frame);
+            m_footerHeight += frame->size().height();
+            m_footers.append(frame);
             break;
         case FrameInterface::ContentType:
             contents.append(frame);
             break;
         default:
-            watermarks.append(frame);
+            m_watermarks.append(frame);
             break;
         }
     }
 
     // Headers and footers that leave the content no room would blank the
     // whole printout; the content is printed without them instead.
-    if (height - headerHeight - footerHeight < height / 10) {
-        qCDebug(lcKestrion) << "headers and footers leave no room for the content" << headerHeight << footerHeight;
-        headers.clear();
-        footers.clear();
-        headerHeight = 0;
-        footerHeight = 0;
+    if (height - m_headerHeight - m_footerHeight < height / 10) {
+        qCDebug(lcKestrion) << "headers and footers leave no room for the content" << m_headerHeight
+                            << m_footerHeight;
+        m_headers.clear();
+        m_footers.clear();
+        m_headerHeight = 0;
+        m_footerHeight = 0;
     }
-    const QSize body(page.width(), height - headerHeight - footerHeight);
+    const QSize body(page.width(), height - m_headerHeight - m_footerHeight);
 
-    bool pagePainted = false;
+    // Every page of a content frame on a sheet of its own; a second content
+    // frame starts on a new sheet.
     for (FrameInterface *content : qAsConst(contents)) {
         content->setSize(body);
-        for (int number = 1; number <= content->pageCount(); ++number) {
-            // Every page after the first on a new sheet, also the first page
-            // of a second content frame.
-            if (pagePainted)
-                newSheet();
-            pagePainted = true;
-            // A paint engine learns the painter's pen only when it changes,
-            // and the blocks change it only where they need another: the
-            // engine is told the pen on every sheet, so that a frame drawn
-            // before any text is drawn with the same pen as the others.
-            const QPen pen = painter->pen();
-            painter->setPen(Qt::NoPen);
-            painter->setPen(pen);
-            for (FrameInterface *watermark : qAsConst(watermarks)) {
-                watermark->setSize(page);
-                watermark->paint(painter, number);
-            }
-            painter->save();
-            for (FrameInterface *header : qAsConst(headers)) {
-                header->paint(painter, number);
-                painter->translate(0, header->size().height());
-            }
-            painter->save();
-            painter->translate(0, height - footerHeight - headerHeight);
-            for (FrameInterface *footer : qAsConst(footers)) {
-                footer->paint(painter, number);
-                painter->translate(0, footer->size().height());
-            }
-            painter->restore();
-            content->paint(painter, number);
-            painter->restore();
-        }
+        for (int number = 1; number <= content->pageCount(); ++number)
+            m_sheets.append(Sheet{content, number});
+        if (!static_cast<Content *>(content)->isComplete())
+            m_layoutComplete = false;
     }
+    return int(m_sheets.size());
+}
+
+void Report::paintSheet(QPainter *painter, int const &index)
+{
+    if (index < 0 || index >= m_sheets.size())
+        return;
+    const Sheet sheet = m_sheets.at(index);
+    // A paint engine learns the painter's pen only when it changes, and the
+    // blocks change it only where they need another: the engine is told the
+    // pen on every sheet, so that a frame drawn before any text is drawn with
+    // the same pen as the others.
+    const QPen pen = painter->pen();
+    painter->setPen(Qt::NoPen);
+    painter->setPen(pen);
+    for (FrameInterface *watermark : qAsConst(m_watermarks)) {
+        watermark->setSize(m_page);
+        watermark->paint(painter, sheet.number);
+    }
+    painter->save();
+    for (FrameInterface *header : qAsConst(m_headers)) {
+        header->paint(painter, sheet.number);
+        painter->translate(0, header->size().height());
+    }
+    painter->save();
+    painter->translate(0, m_page.height() - m_footerHeight - m_headerHeight);
+    for (FrameInterface *footer : qAsConst(m_footers)) {
+        footer->paint(painter, sheet.number);
+        painter->translate(0, footer->size().height());
+    }
+    painter->restore();
+    sheet.content->paint(painter, sheet.number);
+    painter->restore();
+}
+
+bool Report::isComplete() const
+{
+    return m_reader->isComplete() && m_layoutComplete;
 }
 
 } // namespace Kestrion

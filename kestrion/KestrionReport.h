@@ -20,7 +20,8 @@ class MarkupReader;
 
 // A printable report: reads report markup into frames and blocks, paints its
 // pages on a printer, a print preview or a PDF file, and mirrors its content
-// as HTML. Invalid markup gives an empty report; nothing is reported back.
+// as HTML. Invalid markup gives an empty report. Markup beyond the renderer's
+// bounds (isComplete) is never cut without the caller being able to tell.
 class KESTRION_EXPORT Report : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,13 @@ public:
     void print(QPrinter *printer, bool const &preview);
     /// Paints every page of the given size at the painter's origin, calling newSheet between pages.
     void paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet);
+    /// Lays the content out on sheets of the given size, in device units; returns their number.
+    int layout(QSize const &page);
+    /// Paints sheet index (from 0) of the last layout with its top-left corner at the painter's origin.
+    void paintSheet(QPainter *painter, int const &index);
+    /// Returns false when the markup of the last setContent, or its last layout, met one of the
+    /// renderer's bounds, so that the pages leave content out; true otherwise.
+    bool isComplete() const;
     /// Returns the content's text and tables as one HTML page.
     QString toHtml() const;
     /// Destroys every frame and empties the HTML mirror.
@@ -44,7 +52,22 @@ public:
     QList<FrameInterface *> frames() const { return m_frames; }
 
 private:
+    // One laid-out sheet: the content frame it shows and that frame's page number.
+    struct Sheet
+    {
+        FrameInterface *content = nullptr;
+        int number = 1;
+    };
+
     QList<FrameInterface *> m_frames;
+    QList<FrameInterface *> m_headers;
+    QList<FrameInterface *> m_footers;
+    QList<FrameInterface *> m_watermarks;
+    QList<Sheet> m_sheets;
+    QSize m_page;
+    int m_headerHeight = 0;
+    int m_footerHeight = 0;
+    bool m_layoutComplete = true;
     // Holds the HTML mirror and the reading state (cells open, inside content).
     MarkupReader *m_reader;
 };
