@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Kestrion {
 
 BlockStack::~BlockStack()
@@ -49,6 +51,11 @@ void BlockStack::paint(QPainter *painter, int const &page)
         painter->translate(0, block->size().height());
     }
     painter->restore();
+}
+
+bool BlockStack::isComplete() const
+{
+    return std::all_of(m_blocks.cbegin(), m_blocks.cend(), [](BlockInterface *block) { return block->isComplete(); });
 }
 
 int Header::type() const
