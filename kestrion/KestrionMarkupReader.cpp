@@ -356,13 +356,18 @@ QString MarkupReader::elementText()
 QList<FrameMarkup> MarkupReader::read(QString const &markup)
 {
     clear();
-    QString prepared = literalAmpersands(markup);
-    // The stream reader takes a byte order mark for no character: the
-    // markup is kept without it, so that both count alike.
-    if (prepared.startsWith(QChar(0xfeff)))
-        prepared.remove(0, 1);
+    // Kept and read as UTF-8, every "&" taken literally, as the reader
+    // would read the text itself. The stream reader takes a byte order mark
+    // for no character: the markup is kept without it, so that both count
+    // characters alike.
+    QByteArray prepared = markup.toUtf8();
+    if (prepared.contains('&'))
+        prepared.replace("&", "&amp;");
+    if (prepared.startsWith("\xef\xbb\xbf"))
+        prepared.remove(0, 3);
     m_source = std::make_shared<MarkupSource>(prepared);
-    QList<FrameMarkup> frames = readReport(prepared);
+    prepared.clear();
+    QList<FrameMarkup> frames = readReport(m_source->text());
     if (m_failed) {
         for (const FrameMarkup &frame : qAsConst(frames))
             qDeleteAll(frame.blocks);
@@ -382,13 +387,17 @@ QString MarkupReader::html() const
     // the same bounds leave the same content out.
     MarkupReader mirror;
     mirror.m_mirror = true;
-    mirror.readReport(QString::fromUtf8(m_source->text()));
+    mirror.readReport(m_source->text());
     return mirror.m_failed ? QString() : mirror.m_html;
 }
 
-QList<FrameMarkup> MarkupReader::readReport(QString const &prepared)
+QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
 {
-    QXmlStreamReader xml(prepared);
+    // UTF-8 whatever the markup declares, as for text handed over as a
+    // string: the empty text tells the reader so.
+    QXmlStreamReader xml;
+    xml.addData(QString());
+    xml.addData(prepared);
     xml.setNamespaceProcessing(false);
     m_xml = &xml;
     m_depth = 0;
@@ -438,6 +447,7 @@ QList<TableRow> MarkupReader::readRows(QByteArray const &rows, StyleTable const 
     reader.m_budget = budget;
     QXmlStreamReader xml;
     xml.setNamespaceProcessing(false);
+    xml.addData(QString());
     xml.addData(QByteArrayLiteral("<rows>"));
     xml.addData(rows);
     xml.addData(QByteArrayLiteral("</rows>"));

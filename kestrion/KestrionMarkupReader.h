@@ -106,7 +106,7 @@ public:
     static Qt::Alignment cellAlignment(QString const &words);
 
 private:
-    QList<FrameMarkup> readReport(QString const &prepared);
+    QList<FrameMarkup> readReport(QByteArray const &prepared);
     bool next();
     bool atNode() const;
     qint64 nodeEnd() const;

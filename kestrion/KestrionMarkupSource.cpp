@@ -2,8 +2,8 @@
 
 namespace Kestrion {
 
-MarkupSource::MarkupSource(QString const &prepared)
-    : m_text(prepared.toUtf8())
+MarkupSource::MarkupSource(QByteArray const &prepared)
+    : m_text(prepared)
 {
 }
 

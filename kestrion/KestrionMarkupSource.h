@@ -14,13 +14,13 @@ namespace Kestrion {
 class MarkupSource
 {
 public:
-    /// Keeps the prepared markup.
-    explicit MarkupSource(QString const &prepared);
+    /// Keeps the prepared markup, UTF-8 text.
+    explicit MarkupSource(QByteArray const &prepared);
 
     /// Returns the markup as UTF-8 text.
     QByteArray const &text() const { return m_text; }
-    /// Returns the offset in the UTF-8 text of an offset in the prepared markup (in UTF-16 units,
-    /// as the stream reader counts them); offsets asked for in increasing order take one pass.
+    /// Returns the offset in the UTF-8 text of an offset in characters (UTF-16 units, as the stream
+    /// reader counts them); offsets asked for in increasing order take one pass.
     qint64 byteOffset(qint64 units);
     /// Returns the segments of rows read again last.
     SegmentCache &cache() { return m_cache; }
