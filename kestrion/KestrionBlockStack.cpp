@@ -17,8 +17,11 @@ BlockStack::~BlockStack()
 void BlockStack::setSize(QSize const &size)
 {
     m_size = size;
-    for (BlockInterface *block : qAsConst(m_blocks))
+    // Measured as the markup has it, whatever page number it showed last.
+    for (BlockInterface *block : qAsConst(m_blocks)) {
+        block->setCurrentPage(0);
         block->setSize(m_size);
+    }
 }
 
 QSize BlockStack::size() const

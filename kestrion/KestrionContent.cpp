@@ -104,6 +104,8 @@ void Content::paginate(std::function<void(int)> const &pageDone)
             m_complete = false;
             break;
         }
+        // Measured as the markup has it, whatever page number it showed last.
+        block->setCurrentPage(0);
         block->setSize(m_size);
         const int height = block->placedByPieces() ? 0 : block->size().height();
         if (!block->placedByPieces() && height <= left) {

@@ -158,7 +158,7 @@ void Text::updateLineWidth()
 
 void Text::setCurrentPage(int const &page)
 {
-    if (!m_text.contains(pageToken))
+    if (page == m_page || !m_text.contains(pageToken))
         return;
     m_page = page;
     if (m_layout)
