@@ -438,6 +438,32 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     return frames;
 }
 
+TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styles, double border, int padding,
+                                  int depth)
+{
+    MarkupReader reader;
+    reader.m_keepTables = false;
+    reader.m_tableDepth = 1;
+    QXmlStreamReader xml;
+    xml.setNamespaceProcessing(false);
+    xml.addData(QString());
+    xml.addData(QByteArrayLiteral("<row>"));
+    xml.addData(cell);
+    xml.addData(QByteArrayLiteral("</row>"));
+    reader.m_xml = &xml;
+    // The cell stands two levels below its table, as it did.
+    reader.m_depth = depth;
+    while (reader.next() && !xml.isStartElement()) {
+    }
+    QList<TableCell *> cells;
+    int span = 0;
+    reader.readRow(cells, span, border, padding, styles);
+    // Only the one cell is asked for.
+    while (cells.size() > 1)
+        delete cells.takeLast();
+    return cells.value(0);
+}
+
 QList<TableRow> MarkupReader::readRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
                                        int depth, BlockBudget const &budget)
 {
@@ -760,7 +786,7 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     BlockBudget budget = m_budget;
     const auto endSegment = [&] {
         if (table)
-            table->addSegment(rows, begin, end, budget);
+            table->addSegment(rows, begin, end, budget, m_budget.full);
         if (!planner.isKept())
             m_budget.held -= planner.blocks();
         rows.clear();
@@ -774,7 +800,7 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         const qint64 held = m_budget.held;
         TableRow row;
         int span = 0;
-        readRowNode(row, span, border, padding, styles);
+        readRowNode(row, span, border, padding, styles, kept && !m_mirror);
         if (!m_mirror)
             rows.append(row);
         if (!kept)
@@ -795,19 +821,24 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     return true;
 }
 
-void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles)
+void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
+                               bool marked)
 {
     if (m_mirror)
         m_html += QLatin1String("<tr>");
     if (m_xml->isStartElement()) {
         row.header = toInt(valueOf(m_xml->attributes(), QStringLiteral("header"), QStringLiteral("0"))) != 0;
-        readRow(row.cells, span, border, padding, styles);
+        // Where each cell stands, for a cell to be read again alone.
+        if (marked)
+            row.cellsBegin = nodeEnd();
+        readRow(row.cells, span, border, padding, styles, marked ? &row.cellEnds : nullptr);
     }
     if (m_mirror)
         m_html += QLatin1String("</tr>");
 }
 
-void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles)
+void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
+                           QVector<qint64> *ends)
 {
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
@@ -854,6 +885,8 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
         if (element)
             cell->setBlocks(readBlocks(styles));
         cells.append(cell);
+        if (ends)
+            ends->append(nodeEnd());
         --m_cellDepth;
     }
 }

@@ -80,6 +80,10 @@ public:
     /// element at the same depth, with the block budget as it was before the rows.
     static QList<TableRow> readRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
                                     int depth, BlockBudget const &budget);
+    /// Reads again one cell of a table kept as markup (the UTF-8 markup of the cell node), as the
+    /// first reading read it when no bound was met; null when there is no cell.
+    static TableCell *readCell(QByteArray const &cell, StyleTable const &styles, double border, int padding,
+                               int depth);
     /// Returns false when the last read met one of the reader's bounds and left content out, or
     /// when non-empty markup could not be read at all.
     bool isComplete() const { return m_complete; }
@@ -116,8 +120,10 @@ private:
     QList<BlockInterface *> readBlocks(StyleTable const &styles, bool *hasChildNodes = nullptr);
     void readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks);
     bool readTable(Styled const &attribute, StyleTable const &styles, Table **made);
-    void readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles);
-    void readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles);
+    void readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
+                     bool marked = false);
+    void readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
+                 QVector<qint64> *ends = nullptr);
     QString readRichText(StyleTable const &styles);
     void readTree(QDomDocument &document, QDomNode &parent);
     bool roomForBlocks(int count);

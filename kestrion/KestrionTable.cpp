@@ -73,7 +73,8 @@ void Table::setMarkup(TableMarkup *markup)
     resetPieces();
 }
 
-void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, BlockBudget const &budget)
+void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, BlockBudget const &budget,
+                       bool fullAtEnd)
 {
     if (m_rowCount == 0 && !rows.isEmpty()) {
         qint64 columns = 0;
@@ -87,6 +88,7 @@ void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, Bl
     each.begin = begin;
     each.end = end;
     each.budget = budget;
+    each.clean = !fullAtEnd;
     each.firstRow = m_rowCount;
     each.endRow = m_rowCount + int(rows.size());
     each.firstCell = int(m_cells.size());
@@ -95,7 +97,7 @@ void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, Bl
     m_rowCount = each.endRow;
     noteRows(*read);
     m_minimumHeights.resize(m_rowCount);
-    measure(*read, true);
+    measure(*read, true, begin);
     // Header rows are painted on every page: they stay read.
     for (const TableRow &row : rows) {
         if (row.header)
@@ -129,7 +131,7 @@ void Table::noteRows(TableSegment const &segment)
     }
 }
 
-void Table::measure(TableSegment &segment, bool keptAsMarkup)
+void Table::measure(TableSegment &segment, bool keptAsMarkup, qint64 markupBegin)
 {
     // Requested widths fix columns; requested heights are row minimums.
     const QVector<TableSegment::Placed> &placed = segment.placed();
@@ -148,11 +150,21 @@ void Table::measure(TableSegment &segment, bool keptAsMarkup)
         metrics.column = quint8(each.column);
         metrics.columnSpanLess1 = quint8(each.columnSpan - 1);
         if (keptAsMarkup) {
-            // What it takes to place the cell again without measuring it anew.
+            // What it takes to place the cell again without measuring it anew,
+            // and where it stands, to read it alone.
             metrics.fit = each.cell->keepsHeightFrom();
             if (metrics.fit < INT_MAX)
                 each.cell->saveMeasures(m_markup->measures());
             m_cellsComplete = m_cellsComplete && each.cell->isComplete();
+            const TableRow &row = segment.rows().at(each.row - segment.firstRow());
+            if (each.index < row.cellEnds.size()) {
+                const qint64 begin = (each.index > 0 ? row.cellEnds.at(each.index - 1) : row.cellsBegin) - markupBegin;
+                const qint64 end = row.cellEnds.at(each.index) - markupBegin;
+                if (begin >= 0 && end <= INT_MAX) {
+                    metrics.begin = int(begin);
+                    metrics.end = int(end);
+                }
+            }
         }
         m_cells.append(metrics);
     }
@@ -331,8 +343,27 @@ void Table::knowSegmentHeights(int index) const
 
     // First placement at the natural heights, to learn the heights the
     // content needs at the columns' widths. A cell kept as markup that
-    // keeps its natural height at its width needs no layout to know it.
+    // keeps its natural height at its width needs no layout to know it; the
+    // others are read again, alone where they are few, else with their
+    // segment, which its sheets will then paint.
     std::shared_ptr<TableSegment> read;
+    bool alone = false;
+    if (m_markup) {
+        read = m_markup->segments().at(index).kept;
+        if (!read)
+            read = m_markup->cached(index);
+        if (!read) {
+            int own = 0;
+            bool known = m_markup->segments().at(index).clean;
+            for (int cell = firstCell; cell < endCell; ++cell) {
+                if (cellWidth(cell) < m_cells.at(cell).fit) {
+                    ++own;
+                    known = known && m_cells.at(cell).begin >= 0;
+                }
+            }
+            alone = known && 4 * own <= endCell - firstCell;
+        }
+    }
     QVector<int> cellRows;
     QVector<int> rowSpans;
     QVector<int> needs;
@@ -345,12 +376,16 @@ void Table::knowSegmentHeights(int index) const
             const int width = cellWidth(cell);
             int need = metrics.height;
             if (!m_markup || width < metrics.fit) {
-                if (!read)
-                    read = segment(index);
-                TableSegment::Placed &placed = read->placed()[cell - firstCell];
-                placed.rect = placed.cell->setGeometry(QRect(0, 0, width, metrics.height));
-                read->placedFirst(m_layoutStamp)[cell - firstCell] = true;
-                need = placed.rect.height();
+                if (alone) {
+                    need = ownHeight(index, cell, width);
+                } else {
+                    if (!read)
+                        read = segment(index);
+                    TableSegment::Placed &placed = read->placed()[cell - firstCell];
+                    placed.rect = placed.cell->setGeometry(QRect(0, 0, width, metrics.height));
+                    read->placedFirst(m_layoutStamp)[cell - firstCell] = true;
+                    need = placed.rect.height();
+                }
             }
             cellRows.append(row - first);
             rowSpans.append(metrics.rowSpan);
@@ -364,6 +399,19 @@ void Table::knowSegmentHeights(int index) const
         m_rowTops[row + 1] = m_rowTops.at(row) + heights.at(row - first);
     }
     m_knownRows = end;
+}
+
+int Table::ownHeight(int index, int cell, int width) const
+{
+    // The cell read alone is laid out as it is in its segment: measured
+    // unbounded first where its blocks need it, then placed.
+    const CellMetrics &metrics = m_cells.at(cell);
+    const std::unique_ptr<TableCell> read(m_markup->readCell(index, metrics.begin, metrics.end));
+    if (!read)
+        return metrics.height;
+    if (metrics.fit == INT_MAX)
+        read->sizeHint();
+    return read->setGeometry(QRect(0, 0, width, metrics.height)).height();
 }
 
 std::shared_ptr<TableSegment> Table::segment(int index) const

@@ -40,9 +40,11 @@ public:
     /// the table owns the markup's description.
     void setMarkup(TableMarkup *markup);
     /// Takes the next segment of rows, read from bytes begin to end of the markup with the
-    /// reader's block budget as it was at begin: measures its cells and lets go of them unless
-    /// the segment holds header rows. A segment ends where no cell reaches into the next row.
-    void addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, BlockBudget const &budget);
+    /// reader's block budget as it was at begin, full or not at end: measures its cells and lets
+    /// go of them unless the segment holds header rows. A segment ends where no cell reaches
+    /// into the next row.
+    void addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, BlockBudget const &budget,
+                    bool fullAtEnd);
     /// Returns true when the rows are kept as markup.
     bool isKeptAsMarkup() const { return bool(m_markup); }
 
@@ -81,6 +83,9 @@ private:
         int height = 0;
         int fit = INT_MAX;   // from this cell width on it is as high as its natural height
         int rowSpan = 1;
+        // Where the cell stands in its segment's markup (bytes), to read it alone; -1 for unknown.
+        int begin = -1;
+        int end = -1;
         quint8 column = 0;
         quint8 columnSpanLess1 = 0;
     };
@@ -118,7 +123,8 @@ private:
 
     void clearRows();
     void noteRows(TableSegment const &segment);
-    void measure(TableSegment &segment, bool keptAsMarkup);
+    void measure(TableSegment &segment, bool keptAsMarkup, qint64 markupBegin = 0);
+    int ownHeight(int index, int cell, int width) const;
     void layout();
     int cellWidth(int cell) const;
     int spanOf(int row) const;

@@ -27,6 +27,13 @@ QList<TableRow> TableMarkup::readRows(int index) const
                                   m_border, m_padding, m_depth, segment.budget);
 }
 
+TableCell *TableMarkup::readCell(int index, int begin, int end) const
+{
+    const Segment &segment = m_segments.at(index);
+    return MarkupReader::readCell(m_source->text().mid(segment.begin + begin, end - begin), m_styles, m_border,
+                                  m_padding, m_depth);
+}
+
 std::shared_ptr<TableSegment> TableMarkup::cached(int index) const
 {
     return m_source->cache().find(this, index);

@@ -18,14 +18,15 @@ class TableSegment;
 class TableMarkup
 {
 public:
-    // A segment of rows: its markup (bytes of the UTF-8 text), the budget where it began, its
-    // rows, its first placed cell and saved measure, and the segment itself while it holds
-    // header rows.
+    // A segment of rows: its markup (bytes of the UTF-8 text), the budget where it began and
+    // whether no bound was met in it, its rows, its first placed cell and saved measure, and
+    // the segment itself while it holds header rows.
     struct Segment
     {
         qint64 begin = 0;
         qint64 end = 0;
         BlockBudget budget;
+        bool clean = true;
         int firstRow = 0;
         int endRow = 0;
         int firstCell = 0;
@@ -46,6 +47,9 @@ public:
 
     /// Reads the rows of a segment again.
     QList<TableRow> readRows(int index) const;
+    /// Reads one cell of a segment again, from bytes begin to end of the segment's markup; the
+    /// caller owns it. Only for a segment in which no bound was met.
+    TableCell *readCell(int index, int begin, int end) const;
     /// Returns the segment read last and kept, or null.
     std::shared_ptr<TableSegment> cached(int index) const;
     /// Keeps a segment read again among the few the report keeps.

@@ -49,6 +49,7 @@ void TableSegment::buildGrid()
             placed.cell = cells.at(k);
             placed.row = j;
             placed.column = column;
+            placed.index = k;
             // A run ends where no cell reaches beyond it, or with the table.
             placed.rowSpan = qBound(1, placed.cell->rowSpan(), qMin(m_rowCount, m_firstRow + rows) - j);
             placed.columnSpan = qBound(1, placed.cell->columnSpan(), m_columnCount - column);

@@ -27,6 +27,7 @@ public:
         int column = 0;
         int rowSpan = 1;
         int columnSpan = 1;
+        int index = 0; // among the cells of its row in markup order
         QRect rect;
     };
 
