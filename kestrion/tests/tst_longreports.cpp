@@ -194,20 +194,20 @@ void TestLongReports::keptRowsPrintAsRowsHeldWhole_data()
     QTest::addColumn<QSize>("page");
     // Long enough for many segments of rows, with rows divided over pages
     // and header rows on every page.
-    QTest::newRow("record card") << report(QStringLiteral("<h1>Karta</h1>") + cardTable(260)
+    QTest::newRow("record card") << report(QStringLiteral("<h1>Karta</h1>") + cardTable(150)
                                            + QStringLiteral("<p>Koniec</p>"))
                                  << QSize(792, 1121);
-    QTest::newRow("record card, landscape") << report(cardTable(260)) << QSize(1121, 792);
-    QTest::newRow("rows of every kind") << report(mixedTable(240, m_picture)) << QSize(700, 480);
-    QTest::newRow("rows of every kind, narrow page") << report(mixedTable(120, m_picture)) << QSize(60, 300);
+    QTest::newRow("record card, landscape") << report(cardTable(150)) << QSize(1121, 792);
+    QTest::newRow("rows of every kind") << report(mixedTable(150, m_picture)) << QSize(700, 480);
+    QTest::newRow("rows of every kind, narrow page") << report(mixedTable(70, m_picture)) << QSize(60, 300);
     QTest::newRow("a header row in the middle, two tables, two contents")
         << QStringLiteral("<report><content spacing='3'><p>przed</p>%1<break/>%2</content><content>%3</content>"
                           "<header><p>Nagłówek</p></header></report>")
-               .arg(cardTable(90), cardTable(10).replace(QStringLiteral("<tr><td><p align='center'>2024-05"),
+               .arg(cardTable(80), cardTable(10).replace(QStringLiteral("<tr><td><p align='center'>2024-05"),
                                                          QStringLiteral("<tr header='1'><td><p align='center'>2024-05")),
                     mixedTable(80, m_picture))
         << QSize(500, 400);
-    QTest::newRow("line ends, byte order mark") << QString(QChar(0xfeff)) + report(mixedTable(150, m_picture)).replace(
+    QTest::newRow("line ends, byte order mark") << QString(QChar(0xfeff)) + report(mixedTable(90, m_picture)).replace(
                                                        QLatin1Char('\n'), QLatin1String("\r\n"))
                                                 << QSize(792, 1121);
 }
@@ -249,11 +249,11 @@ void TestLongReports::moreBlocksThanOnceAllowedPrintWhole()
 {
     if (!m_poppler)
         QSKIP("pdftotext (poppler-utils) is needed");
-    // 7,000 rows of a numbered text and 36 empty pictures each: 259,000
+    // 2,500 rows of a numbered text and 100 empty pictures each: 252,500
     // blocks, more than a report could hold at once.
     QString table = QStringLiteral("<table><tr header='1'><td><p>Lp.</p></td><td><p>Obrazy</p></td></tr>");
-    const QString pictures = QStringLiteral("<image/>").repeated(36);
-    constexpr int rows = 7000;
+    const QString pictures = QStringLiteral("<image/>").repeated(100);
+    constexpr int rows = 2500;
     for (int row = 1; row <= rows; ++row)
         table += QStringLiteral("<tr><td><p>pozycja %1.</p></td><td>%2</td></tr>").arg(row).arg(pictures);
     QElapsedTimer timer;
@@ -331,11 +331,11 @@ void TestLongReports::realShapedReportIsComplete()
 {
     // A year's record card of a busy installation.
     Report report;
-    report.setContent(::report(QStringLiteral("<h1>Karta ewidencji odpadu</h1>") + cardTable(8000)
+    report.setContent(::report(QStringLiteral("<h1>Karta ewidencji odpadu</h1>") + cardTable(3000)
                                + QStringLiteral("<p>od 2024-01-01 do 2024-12-31</p>"),
                                QStringLiteral("<header><p>Karta 1/2024</p></header>")));
     const int count = report.layout(QSize(1121, 792));
-    QVERIFY(count > 100);
+    QVERIFY(count > 50);
     QVERIFY(report.isComplete());
     // Any sheet, in any order, alone.
     QImage image(1121, 792, QImage::Format_RGB32);

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -47,6 +49,7 @@ private slots:
     void initTestCase();
     void hostileMarkup_data();
     void hostileMarkup();
+    void tallTestBoxesOnEveryPage();
     void truncatedAtEveryPoint();
     void memoryStaysBounded();
 
@@ -111,7 +114,6 @@ void TestRobustness::hostileMarkup_data()
         "<table>text<tr/><tr><td rowspan=\"5\"><p>a</p></td></tr><tr>x<td/><td/><td/></tr></table>"
         "<table><tr header=\"1\"><td rowspan=\"9\"><p>h</p></td></tr></table><table/>"));
     QTest::newRow("many breaks") << envelope(QStringLiteral("<break/>").repeated(3000));
-    QTest::newRow("tall test boxes") << envelope(QStringLiteral("<test height=\"100000\"/>").repeated(20));
     QTest::newRow("rich text oddities") << envelope(QStringLiteral(
         "<html><table width=\"99999999\"><tr><td>$currentPage</td></tr></table><p style=\"font-size:9999pt\">"
         "$currentPage</p></html><html/>"));
@@ -125,6 +127,28 @@ void TestRobustness::hostileMarkup()
     QElapsedTimer timer;
     timer.start();
     render(markup);
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestRobustness::tallTestBoxesOnEveryPage()
+{
+    // Twenty boxes as tall as a length may be, each on some ninety pages:
+    // every sheet is laid out and painted, onto a page in memory. (The
+    // other markup prints its few pages into a PDF file; writing 1,800 of
+    // them is Qt's work, slow under the sanitizers, not the renderer's.)
+    QElapsedTimer timer;
+    timer.start();
+    Report report;
+    report.setContent(envelope(QStringLiteral("<test height=\"100000\"/>").repeated(20)));
+    QImage page(794, 1123, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    int sheets = 1;
+    report.paint(&painter, page.size() - QSize(2, 2), [&sheets] { ++sheets; });
+    painter.end();
+    QVERIFY2(sheets > 20 * 100000 / page.height(), qPrintable(QString::number(sheets)));
+    QCOMPARE(report.layout(page.size() - QSize(2, 2)), sheets);
+    QVERIFY(report.isComplete());
     QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 }
 
