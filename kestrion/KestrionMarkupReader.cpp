@@ -137,6 +137,53 @@ private:
     QVarLengthArray<const QPair<QString, QString> *, 8> m_defaults;
 };
 
+// A text element's attributes with their defaults, as a text block takes them.
+struct MarkupReader::TextLook
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    StyleTable const *styles = nullptr;
+    int stylesVersion = -1;
+
+    int spacingBottom = 0;
+    int spacingTop = 0;
+    int spacingLeft = 0;
+    int spacingRight = 0;
+    int fontSize = 10;
+    QColor background;
+    QColor border;
+    QColor font;
+    float borderWidth = 0;
+    QString family;
+    bool bold = false;
+    bool rotated = false;
+    bool italic = false;
+    QString align;
+    bool aligned = true;
+    Qt::Alignment alignment;
+};
+
+// A cell element's attributes, as its cell takes them in its table.
+struct MarkupReader::CellLook
+{
+    QXmlStreamAttributes attributes;
+    double tableBorder = 1;
+    int tablePadding = 5;
+
+    int rowSpan = 1;
+    int columnSpan = 1;
+    int requestedWidth = -1;
+    int requestedHeight = -1;
+    int padding = 5;
+    double border = 1;
+    QColor background;
+    Qt::Alignment alignment;
+};
+
+MarkupReader::MarkupReader() = default;
+
+MarkupReader::~MarkupReader() = default;
+
 QDomDocument MarkupReader::parse(QString const &markup)
 {
     const QString prepared = literalAmpersands(markup);
@@ -497,6 +544,7 @@ QList<TableRow> MarkupReader::readRows(QByteArray const &rows, StyleTable const 
 
 void MarkupReader::readStyles(StyleTable &styles)
 {
+    ++m_stylesVersion;
     // Each child element registers its attributes as defaults for its name.
     while (next() && !m_xml->isEndElement()) {
         if (!m_xml->isStartElement())
@@ -544,7 +592,7 @@ QList<BlockInterface *> MarkupReader::readBlocks(StyleTable const &styles, bool 
 
         if (name == QLatin1String("text") || name == QLatin1String("h1") || name == QLatin1String("h2")
             || name == QLatin1String("h3") || name == QLatin1String("p")) {
-            readText(attribute, elementText(), blocks);
+            readText(name, attributes, styles, elementText(), blocks);
             continue;
         }
         if (!roomForBlocks(1)) {
@@ -660,35 +708,64 @@ void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
     }
 }
 
-void MarkupReader::readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks)
+void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
+                            QString const &text, QList<BlockInterface *> &blocks)
 {
-    const int spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
-    const int spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
-    const int spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
-    const int spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
-    const int fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
-    const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-    const QColor border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
-    const QColor font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
-    const float borderWidth = float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
-    const QString family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
-    const bool bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
-    const bool rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
-    const bool italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
-    const QString align = attribute(QStringLiteral("align"), QStringLiteral("left"));
-
-    bool aligned = true;
-    Qt::Alignment alignment;
-    if (align == QLatin1String("left"))
-        alignment = Qt::AlignLeft;
-    else if (align == QLatin1String("right"))
-        alignment = Qt::AlignRight;
-    else if (align == QLatin1String("center"))
-        alignment = Qt::AlignHCenter;
-    else if (align == QLatin1String("justify"))
-        alignment = Qt::AlignJustify;
-    else
-        aligned = false;
+    TextLook *look = m_lastText.get();
+    if (!look || look->name != name || look->styles != &styles || look->stylesVersion != m_stylesVersion
+        || !(look->attributes == attributes)) {
+        if (!look) {
+            m_lastText = std::make_unique<TextLook>();
+            look = m_lastText.get();
+        }
+        const Styled attribute(name, attributes, styles);
+        look->name = name;
+        look->attributes = attributes;
+        look->styles = &styles;
+        look->stylesVersion = m_stylesVersion;
+        look->spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
+        look->spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
+        look->spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
+        look->spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
+        look->fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
+        look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+        look->border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
+        look->font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
+        look->borderWidth =
+            float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
+        look->family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
+        look->bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
+        look->rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
+        look->italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
+        look->align = attribute(QStringLiteral("align"), QStringLiteral("left"));
+        look->aligned = true;
+        if (look->align == QLatin1String("left"))
+            look->alignment = Qt::AlignLeft;
+        else if (look->align == QLatin1String("right"))
+            look->alignment = Qt::AlignRight;
+        else if (look->align == QLatin1String("center"))
+            look->alignment = Qt::AlignHCenter;
+        else if (look->align == QLatin1String("justify"))
+            look->alignment = Qt::AlignJustify;
+        else
+            look->aligned = false;
+    }
+    const int spacingBottom = look->spacingBottom;
+    const int spacingTop = look->spacingTop;
+    const int spacingLeft = look->spacingLeft;
+    const int spacingRight = look->spacingRight;
+    const int fontSize = look->fontSize;
+    const QColor &background = look->background;
+    const QColor &border = look->border;
+    const QColor &font = look->font;
+    const float borderWidth = look->borderWidth;
+    const QString &family = look->family;
+    const bool bold = look->bold;
+    const bool rotated = look->rotated;
+    const bool italic = look->italic;
+    const QString align = look->align;
+    const bool aligned = look->aligned;
+    const Qt::Alignment alignment = look->alignment;
 
     const QStringList lines = text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
     // A line longer than Qt wraps quickly continues in further text blocks,
@@ -845,11 +922,40 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
             continue;
         const bool element = m_xml->isStartElement();
         const QXmlStreamAttributes cellAttributes = element ? m_xml->attributes() : QXmlStreamAttributes();
-        const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
-            return valueOf(cellAttributes, name, fallback);
-        };
-        const int rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
-        const int columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
+        CellLook *look = m_lastCell.get();
+        if (!look || look->tableBorder != border || look->tablePadding != padding
+            || !(look->attributes == cellAttributes)) {
+            if (!look) {
+                m_lastCell = std::make_unique<CellLook>();
+                look = m_lastCell.get();
+            }
+            const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
+                return valueOf(cellAttributes, name, fallback);
+            };
+            look->attributes = cellAttributes;
+            look->tableBorder = border;
+            look->tablePadding = padding;
+            look->rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
+            look->columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
+            QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
+            QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
+            look->requestedWidth = optionalLength(width.remove(QLatin1Char('%')), 100);
+            look->requestedHeight = optionalLength(height.remove(QLatin1Char('%')));
+            int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
+            double cellBorder =
+                boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+            // A cell at the default value follows its table.
+            if (cellBorder != border && cellBorder == 1)
+                cellBorder = border;
+            if (cellPadding != padding && cellPadding == 5)
+                cellPadding = padding;
+            look->padding = cellPadding;
+            look->border = cellBorder;
+            look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+            look->alignment = cellAlignment(attribute(QStringLiteral("align"), QStringLiteral("left middle")));
+        }
+        const int rowSpan = look->rowSpan;
+        const int columnSpan = look->columnSpan;
         span = qMax(span, rowSpan);
 
         ++m_cellDepth;
@@ -861,27 +967,15 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
             --m_cellDepth;
             continue;
         }
-        QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
-        QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
-        int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-        double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
-        const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-        const QString align = attribute(QStringLiteral("align"), QStringLiteral("left middle"));
-
         auto *cell = new BlockCell;
-        // A cell at the default value follows its table.
-        if (cellBorder != border && cellBorder == 1)
-            cellBorder = border;
-        if (cellPadding != padding && cellPadding == 5)
-            cellPadding = padding;
         cell->setRowSpan(rowSpan);
-        cell->setBorder(cellBorder);
+        cell->setBorder(look->border);
         cell->setColumnSpan(columnSpan);
-        cell->setRequestedWidth(optionalLength(width.remove(QLatin1Char('%')), 100));
-        cell->setRequestedHeight(optionalLength(height.remove(QLatin1Char('%'))));
-        cell->setPadding(cellPadding);
-        cell->setBackgroundColor(background);
-        cell->setAlignment(cellAlignment(align));
+        cell->setRequestedWidth(look->requestedWidth);
+        cell->setRequestedHeight(look->requestedHeight);
+        cell->setPadding(look->padding);
+        cell->setBackgroundColor(look->background);
+        cell->setAlignment(look->alignment);
         if (element)
             cell->setBlocks(readBlocks(styles));
         cells.append(cell);

@@ -61,6 +61,11 @@ struct KESTRION_EXPORT FrameMarkup
 class KESTRION_EXPORT MarkupReader
 {
 public:
+    MarkupReader();
+    ~MarkupReader();
+    MarkupReader(MarkupReader const &) = delete;
+    MarkupReader &operator=(MarkupReader const &) = delete;
+
     /// Parses markup with every "&" taken literally; nesting beyond reason gives a null document.
     static QDomDocument parse(QString const &markup);
     /// Writes the registered defaults into an element that lacks those attributes.
@@ -118,7 +123,8 @@ private:
     QString elementText();
     void readStyles(StyleTable &styles);
     QList<BlockInterface *> readBlocks(StyleTable const &styles, bool *hasChildNodes = nullptr);
-    void readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks);
+    void readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
+                  QString const &text, QList<BlockInterface *> &blocks);
     bool readTable(Styled const &attribute, StyleTable const &styles, Table **made);
     void readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
                      bool marked = false);
@@ -146,6 +152,14 @@ private:
     int m_tableDepth = 0;
     BlockBudget m_budget;
     bool m_complete = true;
+
+    // What the attributes of the last text and cell read make of them: the
+    // elements of a long table mostly repeat the same attributes.
+    struct TextLook;
+    struct CellLook;
+    std::unique_ptr<TextLook> m_lastText;
+    std::unique_ptr<CellLook> m_lastCell;
+    int m_stylesVersion = 0;
 };
 
 } // namespace Kestrion
