@@ -485,23 +485,31 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     return frames;
 }
 
+void MarkupReader::startPart(QXmlStreamReader &xml, QByteArray const &nodes, int depth, BlockBudget const &budget)
+{
+    // The nodes within an element standing where their parent stood, read
+    // as a table's rows or cells were read the first time.
+    m_keepTables = false;
+    m_tableDepth = 1;
+    m_budget = budget;
+    xml.setNamespaceProcessing(false);
+    xml.addData(QString());
+    xml.addData(QByteArrayLiteral("<part>"));
+    xml.addData(nodes);
+    xml.addData(QByteArrayLiteral("</part>"));
+    m_xml = &xml;
+    m_depth = depth - 1;
+    while (next() && !xml.isStartElement()) {
+    }
+}
+
 TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styles, double border, int padding,
                                   int depth)
 {
+    // The cell stands two levels below its table.
     MarkupReader reader;
-    reader.m_keepTables = false;
-    reader.m_tableDepth = 1;
     QXmlStreamReader xml;
-    xml.setNamespaceProcessing(false);
-    xml.addData(QString());
-    xml.addData(QByteArrayLiteral("<row>"));
-    xml.addData(cell);
-    xml.addData(QByteArrayLiteral("</row>"));
-    reader.m_xml = &xml;
-    // The cell stands two levels below its table, as it did.
-    reader.m_depth = depth;
-    while (reader.next() && !xml.isStartElement()) {
-    }
+    reader.startPart(xml, cell, depth + 1, BlockBudget());
     QList<TableCell *> cells;
     int span = 0;
     reader.readRow(cells, span, border, padding, styles);
@@ -514,23 +522,11 @@ TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styl
 QList<TableRow> MarkupReader::readRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
                                        int depth, BlockBudget const &budget)
 {
+    // The rows stand one level below their table.
     MarkupReader reader;
-    reader.m_keepTables = false;
-    reader.m_tableDepth = 1;
-    reader.m_budget = budget;
     QXmlStreamReader xml;
-    xml.setNamespaceProcessing(false);
-    xml.addData(QString());
-    xml.addData(QByteArrayLiteral("<rows>"));
-    xml.addData(rows);
-    xml.addData(QByteArrayLiteral("</rows>"));
-    reader.m_xml = &xml;
-    // The rows stand one level below their table, as they did.
-    reader.m_depth = depth - 1;
-
+    reader.startPart(xml, rows, depth, budget);
     QList<TableRow> read;
-    while (reader.next() && !xml.isStartElement()) {
-    }
     while (reader.next() && !xml.isEndElement()) {
         if (!reader.atNode())
             continue;

@@ -116,6 +116,7 @@ public:
 
 private:
     QList<FrameMarkup> readReport(QByteArray const &prepared);
+    void startPart(QXmlStreamReader &xml, QByteArray const &nodes, int depth, BlockBudget const &budget);
     bool next();
     bool atNode() const;
     qint64 nodeEnd() const;

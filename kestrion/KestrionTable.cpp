@@ -50,17 +50,22 @@ void Table::clearRows()
     m_knownRows = 0;
 }
 
+void Table::takeColumns(TableRow const &first)
+{
+    // The columns of the first row, each cell as many as it spans.
+    qint64 columns = 0;
+    for (TableCell *cell : first.cells)
+        columns += qMax(1, cell->columnSpan());
+    m_columnCount = int(qMin<qint64>(columns, maxColumns));
+    m_columnsCut = columns > maxColumns;
+}
+
 void Table::setRows(QList<TableRow> const &rows)
 {
     clearRows();
     m_rowCount = int(rows.size());
-    if (m_rowCount > 0) {
-        qint64 columns = 0;
-        for (TableCell *cell : rows.first().cells)
-            columns += qMax(1, cell->columnSpan());
-        m_columnCount = int(qMin<qint64>(columns, maxColumns));
-        m_columnsCut = columns > maxColumns;
-    }
+    if (m_rowCount > 0)
+        takeColumns(rows.first());
     m_whole = std::make_shared<TableSegment>(rows, 0, m_columnCount, m_rowCount);
     noteRows(*m_whole);
     resetPieces();
@@ -77,11 +82,7 @@ void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, Bl
                        bool fullAtEnd)
 {
     if (m_rowCount == 0 && !rows.isEmpty()) {
-        qint64 columns = 0;
-        for (TableCell *cell : rows.first().cells)
-            columns += qMax(1, cell->columnSpan());
-        m_columnCount = int(qMin<qint64>(columns, maxColumns));
-        m_columnsCut = columns > maxColumns;
+        takeColumns(rows.first());
         m_columns.reset(m_columnCount);
     }
     TableMarkup::Segment each;

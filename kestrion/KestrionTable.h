@@ -122,6 +122,7 @@ private:
     enum RowFlag : quint8 { HeaderRow = 1, HasCells = 2, SpannedFromAbove = 4 };
 
     void clearRows();
+    void takeColumns(TableRow const &first);
     void noteRows(TableSegment const &segment);
     void measure(TableSegment &segment, bool keptAsMarkup, qint64 markupBegin = 0);
     int ownHeight(int index, int cell, int width) const;
