@@ -110,7 +110,7 @@ void typeInto(QWidget *field, const QString &text)
         QTest::keyClick(field, Qt::Key_Delete);
     else
         QTest::keyClicks(field, text);
-    settle();
+    QCoreApplication::processEvents();
 }
 
 QString captionOf(TableEditor *editor, const QWidget *field)
@@ -186,6 +186,10 @@ bool pickAny(SpecialField *field)
 FormWalk::FormWalk(MessageAnswers &answers)
     : m_answers(answers)
 {
+    // Hundreds of saves of a throw-away database need not each wait for
+    // the disk.
+    QSqlQuery query;
+    query.exec(QStringLiteral("PRAGMA synchronous=OFF"));
 }
 
 void FormWalk::checkLeft(const QString &place)

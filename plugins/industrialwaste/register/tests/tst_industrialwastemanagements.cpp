@@ -98,6 +98,19 @@ QStringList recoveryRows()
 const QStringList TypeParts = { "owner", "other", "BDOtransport", "extra", "transfers", "recovery", "time",
                                 "label_32" };
 
+// Opens the record dialog of the management of entry 1 with the id; false
+// when the list lacks it.
+bool openManagement(IndustrialWasteManagements &editor, int id)
+{
+    settle();
+    editor.updateParentId(1);
+    settle();
+    if (!selectId(editor, id))
+        return false;
+    editor.editButton()->click();
+    return editor.dialog()->isVisible();
+}
+
 } // namespace
 
 class tst_IndustrialWasteManagements : public QObject
@@ -416,14 +429,10 @@ private slots:
         }));
         MessageAnswers answers;
         IndustrialWasteManagements editor;
-        settle();
-        editor.updateParentId(1);
-        settle();
-        QVERIFY(selectId(editor, 10));
+        QVERIFY(openManagement(editor, 10));
         child<NumberEdit>(editor, "weightA")->setText(QStringLiteral("4"));
         child<QLineEdit>(editor, "transferCode")->setText(QStringLiteral("nowy"));
         child<QLineEdit>(editor, "recoverySomeNumber")->setText(QStringLiteral("7"));
-        editor.editButton()->click();
         accept(editor);
         QCOMPARE(ModuleDatabase::column("SELECT weightA FROM industrial_waste_management_thermals"),
                  (QVariantList{ 3.0 }));
@@ -479,11 +488,7 @@ private slots:
                 "VALUES(10, 1, 2.5, '2024-01-15')" }));
         MessageAnswers answers;
         IndustrialWasteManagements editor;
-        settle();
-        editor.updateParentId(1);
-        settle();
-        QVERIFY(selectId(editor, 10));
-        editor.editButton()->click();
+        QVERIFY(openManagement(editor, 10));
         // The packaging masses are typed once their group is ticked.
         if (field == QLatin1String("weightA"))
             child<QGroupBox>(editor, "thermals")->setChecked(true);
