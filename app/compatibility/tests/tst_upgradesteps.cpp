@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT name || '|' || description FROM waste_inverted_taxes "
                                        "WHERE id IN (7, 11)")),
                  QStringList({QStringLiteral("38.32.34.0|Surowce wtórne z gumy"),
-                              QStringLiteral("38.32.2|Surowce wtórne metalowe ")}));
+                              QStringLiteral("38.32.2|Surowce wtórne metalowe")}));
 
         // Packaging catalogues.
         QCOMPARE(column(QStringLiteral("SELECT year || ':' || COUNT(*) FROM packaking_needed_levels "

@@ -140,6 +140,24 @@ inline bool addRecord(int id, const QString &date, const QHash<QString, QVariant
     return query.exec();
 }
 
+// The rows of a test of the column "Cel zastosowania osadów", which both
+// sludge documents print as the name of the purpose from its catalogue: no
+// purpose (0) leaves the cell empty, an id the catalogue lacks prints as
+// stored.
+inline void purposeRows()
+{
+    QTest::addColumn<QVariant>("target");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("in agriculture") << QVariant("1") << "1. W rolnictwie";
+    QTest::newRow("land reclamation") << QVariant("2")
+                                      << "2. Do rekultywacji terenów, w tym gruntów na cele rolne";
+    QTest::newRow("stored as a number") << QVariant(5)
+                                        << "5. Do uprawy roślin nieprzeznaczonych do spożycia i do "
+                                           "produkcji pasz";
+    QTest::newRow("none") << QVariant("0") << "";
+    QTest::newRow("not in the catalogue") << QVariant("7") << "7";
+}
+
 // The pieces of a markup text that the expression matches, in order.
 inline QStringList pieces(const QString &markup, const QString &expression)
 {

@@ -245,19 +245,9 @@ private slots:
                                             "</p></td><td><p>//</p></td>")));
     }
 
-    // "Cel zastosowania osadów" is the name of the purpose from its
-    // catalogue; no purpose (0) leaves the cell empty, an id the catalogue
-    // lacks prints as stored.
     void purposeByName_data()
     {
-        QTest::addColumn<QVariant>("target");
-        QTest::addColumn<QString>("printed");
-        QTest::newRow("in agriculture") << QVariant("1") << "1. W rolnictwie";
-        QTest::newRow("stored as a number") << QVariant(5)
-                                            << "5. Do uprawy roślin nieprzeznaczonych do spożycia i do "
-                                               "produkcji pasz";
-        QTest::newRow("none") << QVariant("0") << "";
-        QTest::newRow("not in the catalogue") << QVariant("7") << "7";
+        purposeRows();
     }
 
     void purposeByName()
