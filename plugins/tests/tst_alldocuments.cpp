@@ -64,10 +64,12 @@ DateForm expectedForm(const AllDocuments::Entry &entry)
 }
 
 // Words of the forms that a general Polish dictionary lacks: terms of the
-// waste regulations, abbreviations and the blank forms' "rrrr".
+// waste regulations, abbreviations (the record card's "Rec", "Wtn" and
+// "Ppu" among them), the blank forms' "rrrr" and the crossed-out cell
+// "XXXXXXXX" of the quarterly report.
 const QStringList FormTerms{
-    "BDO", "HFC", "IPPC", "IVA", "KPO", "MCE", "NACE", "PCB", "PKD", "PKWiU", "PRTR", "REGON",
-    "SOINiO", "SOO", "niewyizolowano", "odciekowe", "poprzeróbcze", "poużytkowe", "poużytkowych",
+    "BDO", "HFC", "IPPC", "IVA", "KPO", "MCE", "NACE", "PCB", "PKD", "PKWiU", "Ppu", "PRTR", "Rec",
+    "REGON", "SOINiO", "SOO", "Wtn", "XXXXXXXX", "niewyizolowano", "odciekowe", "poprzeróbcze", "poużytkowe", "poużytkowych",
     "przedeksploatacyjnej", "rrrr", "składowiskowego", "składowiskowy", "wielomateriałowe",
     "wielomateriałowych", "wodorofluorowęglowodory", "współspalanie", "współspalarni",
     "współspalarnia", "współspalarniach", "współspalarnie",

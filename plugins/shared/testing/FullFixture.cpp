@@ -12,6 +12,7 @@ struct DeclaredColumn
 {
     QString name;
     QString type;
+    bool key = false;
 };
 
 QList<DeclaredColumn> declaredColumns(const QString &table)
@@ -21,17 +22,20 @@ QList<DeclaredColumn> declaredColumns(const QString &table)
     if (!query.exec(QStringLiteral("PRAGMA table_info(`%1`)").arg(table)))
         return columns;
     while (query.next())
-        columns.append({ query.value(1).toString(), query.value(2).toString().toUpper() });
+        columns.append({ query.value(1).toString(), query.value(2).toString().toUpper(),
+                         query.value(5).toInt() > 0 });
     return columns;
 }
 
-// The value of a column in row k.
-QVariant fixtureValue(const DeclaredColumn &column, int k)
+// The value of a column in row k of the copy (0 or 1).
+QVariant fixtureValue(const DeclaredColumn &column, int k, int copy)
 {
+    if (column.key)
+        return k + copy * FullFixture::Rows;
     if (column.type == QLatin1String("DATE"))
         return FullFixture::day(k).toString(Qt::ISODate);
     if (column.type == QLatin1String("BOOLEAN"))
-        return k % 2;
+        return (k + copy) % 2;
     if (column.type == QLatin1String("REAL") || column.type == QLatin1String("FLOAT"))
         return k + 0.25;
     if (column.type == QLatin1String("TEXT") && !column.name.endsWith(QLatin1String("_id")))
@@ -66,12 +70,14 @@ bool FullFixture::fill()
             qWarning() << table << insert.lastError().text();
             return false;
         }
-        for (int k = 1; k <= Rows; ++k) {
-            for (int i = 0; i < columns.size(); ++i)
-                insert.bindValue(i, fixtureValue(columns.at(i), k));
-            if (!insert.exec()) {
-                qWarning() << table << k << insert.lastError().text();
-                return false;
+        for (int copy = 0; copy < 2; ++copy) {
+            for (int k = 1; k <= Rows; ++k) {
+                for (int i = 0; i < columns.size(); ++i)
+                    insert.bindValue(i, fixtureValue(columns.at(i), k, copy));
+                if (!insert.exec()) {
+                    qWarning() << table << k << insert.lastError().text();
+                    return false;
+                }
             }
         }
     }

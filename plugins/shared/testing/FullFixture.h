@@ -5,11 +5,11 @@
 
 // Rows in every table of the current user database, each column holding a
 // value of its declared type, so that every document finds something of
-// every kind to print: rows 1 to Rows of each table (a catalogue's own rows
-// of those ids stay), row k with k in every integer and key column (so it
-// names row k of every other table), k + 0.25 in every real column, k % 2
-// in every flag, the text of k in every text column and day(k) in every
-// date column.
+// every kind to print. Row k (1 to Rows) holds k in every integer and
+// foreign-key column (so it names row k of every other table), k + 0.25 in
+// every real column, k % 2 in every flag, the text of k in every text
+// column and day(k) in every date column; row k + Rows is the same with
+// every flag the other way. A catalogue's own rows of those ids stay.
 class FullFixture
 {
 public:
