@@ -65,6 +65,26 @@ QString missingRatesText(const QStringList &years)
     return text + QStringLiteral("Opłat za odpady bez stawki („brak stawki”) nie obliczono.");
 }
 
+// True when a placement of the landfill's working table has no rate; the
+// years among theirs for which the database holds no rate at all go to the
+// list, in order.
+bool missingRates(QStringList &yearsWithoutRates)
+{
+    bool unpricedRows = false;
+    QSqlQuery missing;
+    if (Sql::exec(missing, QStringLiteral("SELECT DISTINCT strftime('%Y', t.date), NOT EXISTS (SELECT 1 "
+                                          "FROM waste_prices w WHERE w.year=strftime('%Y', t.date) AND "
+                                          "w.price IS NOT NULL) FROM t__dumping_ground_waste t WHERE "
+                                          "t.price IS NULL ORDER BY 1"))) {
+        while (missing.next()) {
+            unpricedRows = true;
+            if (missing.value(1).toBool())
+                yearsWithoutRates.append(missing.value(0).toString());
+        }
+    }
+    return unpricedRows;
+}
+
 // The fee of a grouped mass at a rate; the water content counts only for
 // wastes whose catalogue index is 1.
 double fee(const QSqlQuery &row)
@@ -290,18 +310,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         // Placements without a rate: their fees are not computed, and the
         // page says for which years the database holds no rate at all.
         QStringList pageYears;
-        bool pageUnpriced = false;
-        QSqlQuery missing;
-        if (Sql::exec(missing, QStringLiteral("SELECT DISTINCT strftime('%Y', t.date), NOT EXISTS (SELECT 1 "
-                                              "FROM waste_prices w WHERE w.year=strftime('%Y', t.date) AND "
-                                              "w.price IS NOT NULL) FROM t__dumping_ground_waste t WHERE "
-                                              "t.price IS NULL ORDER BY 1"))) {
-            while (missing.next()) {
-                pageUnpriced = true;
-                if (missing.value(1).toBool())
-                    pageYears.append(missing.value(0).toString());
-            }
-        }
+        const bool pageUnpriced = missingRates(pageYears);
         anyUnpriced = anyUnpriced || pageUnpriced;
         for (const QString &year : std::as_const(pageYears)) {
             if (!yearsWithoutRates.contains(year))

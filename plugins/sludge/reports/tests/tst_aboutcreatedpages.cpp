@@ -265,11 +265,10 @@ private slots:
     // The purpose, the last cell of a land holder's row, as the record card prints it.
     void purposeByName()
     {
-        QFETCH(QVariant, target);
-        QFETCH(QString, printed);
-        QVERIFY(addRecord(1, "2024-03-05", { { "target", target } }));
+        const QString cell = addPurposeRecord();
+        QVERIFY(!cell.isNull());
         const QString row = applicationRows(AboutCreated(false).prepare(Year2024).first().second).first();
-        QVERIFY2(row.endsWith(QStringLiteral("<td><p>%1</p></td></tr>").arg(printed)), qPrintable(row));
+        QVERIFY2(row.endsWith(cell + QStringLiteral("</tr>")), qPrintable(row));
     }
 
     void producerlessGroup()

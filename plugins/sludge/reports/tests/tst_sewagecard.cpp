@@ -252,11 +252,10 @@ private slots:
 
     void purposeByName()
     {
-        QFETCH(QVariant, target);
-        QFETCH(QString, printed);
-        QVERIFY(addRecord(1, "2024-03-05", { { "target", target } }));
+        const QString cell = addPurposeRecord();
+        QVERIFY(!cell.isNull());
         const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
-        QCOMPARE(row.section(QStringLiteral("<td>"), 6, 6), QStringLiteral("<p>%1</p></td>").arg(printed));
+        QCOMPARE(QStringLiteral("<td>") + row.section(QStringLiteral("<td>"), 6, 6), cell);
     }
 
     void escapedTexts()
