@@ -358,6 +358,28 @@ private slots:
                  qPrintable(pages));
     }
 
+    // Printed, the note stands under the heading and no fee reads 0,00 zł.
+    void printedWithoutRates()
+    {
+        fillFees();
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM waste_prices WHERE year=2013")}));
+        MessageAnswers answers;
+        m_page.reset(new Documents);
+        m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(answers.asked().size(), 1);
+        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        const QString file = m_folder.filePath(QStringLiteral("bez-stawek.pdf"));
+        QVERIFY(m_page->exportTo(file, QString()));
+        const QString pages = ToolOutput::pdfText(file, false).simplified();
+        QVERIFY2(ToolOutput::inOrder(pages, {text("na składowisku"),
+                                           text("Baza danych nie zawiera stawek opłat za składowanie "
+                                                "odpadów za rok 2013."),
+                                           text("Odpady składowane selektywnie"), text("brak stawki"),
+                                           text("nie obliczono")}),
+                 qPrintable(pages));
+        QVERIFY(!pages.contains(QRegularExpression(text("(?<![0-9])0,00 zł"))));
+    }
+
 private:
     QTemporaryDir m_folder;
     QScopedPointer<ModuleDatabase> m_database;
