@@ -2,14 +2,18 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "ListReading.h"
 #include "SwitcherPage.h"
 
 #include "EditorActions.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
+#include "SpecialField.h"
+#include "TableEditor.h"
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -145,4 +149,110 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 shown widgets do not fit").arg(found.size())));
+}
+
+void ModuleFileTest::listsReadOnDemand()
+{
+    // The rows added here stay out of the other tests: the file is put back.
+    const QString file = QStringLiteral("databases/user_1.db");
+    const QString kept = file + QStringLiteral(".kept");
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(file, kept));
+    struct PutBack
+    {
+        QString file;
+        QString kept;
+        ~PutBack()
+        {
+            QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+            QFile::remove(file);
+            QFile::rename(kept, file);
+        }
+    } putBack{file, kept};
+
+    // Pickers that read their catalogue whole: fixed catalogues of the
+    // regulations, shown as trees.
+    const QSet<QString> wholeCatalogues{QStringLiteral("Wastes"), QStringLiteral("PackagingProducts"),
+                                        QStringLiteral("ElectronicProducts"), QStringLiteral("WastePrices")};
+
+    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    const MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EditorActions::settle();
+    QListWidget *list = itemList(window);
+
+    // The first pass learns the tables the lists show, the second checks them
+    // once the tables have grown; each class of list is checked once.
+    QHash<QString, QSet<QString>> shown;
+    QSet<QString> wholeReaders;
+    QStringList found;
+    for (int pass = 0; pass < 2; ++pass) {
+        QSet<QString> checked;
+        const auto check = [&](TableEditor *editor, SpecialField *field, const QString &where) {
+            if (pass == 0) {
+                QSet<QString> &columns = shown[editor->tableName()];
+                for (const QString &column : ListReading::shownColumns(editor))
+                    columns.insert(column);
+                return;
+            }
+            // A class is checked once as a list and once as a picker.
+            const QString key = QString::fromLatin1(editor->metaObject()->className())
+                    + (field ? QStringLiteral(" picker") : QString());
+            if (checked.contains(key))
+                return;
+            checked.insert(key);
+            for (const QString &line : ListReading::problems(editor, field))
+                found.append(where + line);
+        };
+        for (int row = 0; row < list->count(); ++row) {
+            // A fresh page, also for the row already shown.
+            list->setCurrentRow(-1);
+            list->setCurrentRow(row);
+            EditorActions::settle();
+            QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
+            const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(pages.size(), 1);
+            QWidget *page = pages.first();
+            QComboBox *catalogues = SwitcherPage::combo(*page);
+            for (int index = 0; index < (catalogues ? catalogues->count() : 1); ++index) {
+                QString where = list->item(row)->text() + QStringLiteral(": ");
+                if (catalogues) {
+                    catalogues->setCurrentIndex(index);
+                    EditorActions::settle();
+                    where += catalogues->itemText(index) + QStringLiteral(": ");
+                    QWidget *shown = SwitcherPage::shownEditor(*page);
+                    if (shown && !qobject_cast<TableEditor *>(shown))
+                        wholeReaders.insert(QString::fromLatin1(shown->metaObject()->className()));
+                }
+                for (TableEditor *editor : ListReading::lists(page))
+                    check(editor, nullptr, where);
+                for (SpecialField *field : ListReading::fields(page)) {
+                    QWidget *picker = ListReading::openPicker(field);
+                    if (auto *editor = qobject_cast<TableEditor *>(picker))
+                        check(editor, field, where + field->objectName() + QStringLiteral(": "));
+                    else if (picker)
+                        wholeReaders.insert(QString::fromLatin1(picker->metaObject()->className()));
+                    if (field->dialog())
+                        field->dialog()->hide();
+                }
+            }
+        }
+        if (pass == 0) {
+            QVERIFY(ListReading::grow(shown));
+        } else {
+            QStringList names(checked.cbegin(), checked.cend());
+            names.sort();
+            qInfo().noquote() << "checked:" << names.join(QStringLiteral(", "));
+        }
+    }
+    for (const QString &reader : std::as_const(wholeReaders)) {
+        if (!wholeCatalogues.contains(reader))
+            found.append(QStringLiteral("%1 reads its catalogue whole").arg(reader));
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 lists read more than they show").arg(found.size())));
 }

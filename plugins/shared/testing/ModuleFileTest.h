@@ -49,6 +49,13 @@ private slots:
     // titles whole.
     void pagesFitTheFirstWindow_data();
     void pagesFitTheFirstWindow();
+    // Every list of every page and of every catalogue of a page of
+    // catalogues, and the picker of every field on them, over a database
+    // whose tables they list hold a few batches of rows: each list reads one
+    // batch at opening and none of a related table whole, and its search box
+    // and selection reach its last row. A picker that is no record editor
+    // reads a fixed catalogue whole, and only such a one.
+    void listsReadOnDemand();
 
 private:
     QString m_file;
