@@ -260,6 +260,24 @@ int measure()
     field->dialog()->hide();
     settle();
 
+    // The waste picker of the card: a tree of the regulation's catalogue,
+    // read whole.
+    SpecialField *wasteField = nullptr;
+    for (SpecialField *candidate : registerEditor->findChildren<SpecialField *>(QStringLiteral("waste_id")))
+        wasteField = candidate;
+    if (!wasteField)
+        return 1;
+    wasteField->setEnabled(true);
+    timer.restart();
+    cpu = threadCpuMs();
+    wasteField->button()->click();
+    settle();
+    out << "waste picker opened:            " << qRound(ms(timer)) << " ms (" << qRound(threadCpuMs() - cpu)
+        << " ms processor); " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+    if (wasteField->dialog())
+        wasteField->dialog()->hide();
+    settle();
+
     // The owner catalogue, the first of the page "Katalogi".
     timer.restart();
     cpu = threadCpuMs();
