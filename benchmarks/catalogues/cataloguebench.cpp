@@ -204,6 +204,54 @@ void searchFigures(TableEditor *editor, const char *label)
     settle();
 }
 
+// Wall-clock and processor time since it was made.
+class Stopwatch
+{
+public:
+    Stopwatch()
+        : m_cpu(threadCpuMs())
+    {
+        m_wall.start();
+    }
+    // "<wall> ms (<processor> ms processor)".
+    QString text() const
+    {
+        return QStringLiteral("%1 ms (%2 ms processor)").arg(qRound(ms(m_wall))).arg(qRound(threadCpuMs() - m_cpu));
+    }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
+
+// The stand-alone list of the table in the window, or null.
+TableEditor *listOf(const QWidget &window, const char *table)
+{
+    TableEditor *found = nullptr;
+    for (TableEditor *editor : window.findChildren<TableEditor *>()) {
+        if (editor->tableName() == QLatin1String(table) && editor->screenKind() == TableEditor::ComplexScreen)
+            found = editor;
+    }
+    return found;
+}
+
+// Opens the picker of the editor's field of the name as its button does and
+// prints the time it took; the field, or null.
+SpecialField *openPicker(TableEditor *editor, const char *name, const char *label)
+{
+    SpecialField *field = nullptr;
+    for (SpecialField *candidate : editor->findChildren<SpecialField *>(QLatin1String(name)))
+        field = candidate;
+    if (!field)
+        return nullptr;
+    field->setEnabled(true);
+    const Stopwatch watch;
+    field->button()->click();
+    settle();
+    out << label << watch.text() << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+    return field->dialog() ? field : nullptr;
+}
+
 int measure()
 {
     MessageAnswers answers;
@@ -213,88 +261,47 @@ int measure()
     Singleton::instance()->init();
     out << "before the window: " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
 
-    QElapsedTimer timer;
-    timer.start();
-    double cpu = threadCpuMs();
+    const Stopwatch opening;
     MainWindow window;
     if (!window.databaseOpened())
         return 1;
     window.resize(1400, 900);
     window.show();
     settle();
-    const double opened = ms(timer);
-    const double openedCpu = threadCpuMs() - cpu;
     auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
-    TableEditor *registerEditor = nullptr;
-    for (TableEditor *editor : window.findChildren<TableEditor *>()) {
-        if (editor->tableName() == QLatin1String("industrial_wastes")
-            && editor->screenKind() == TableEditor::ComplexScreen)
-            registerEditor = editor;
-    }
+    TableEditor *registerEditor = listOf(window, "industrial_wastes");
     if (!list || !registerEditor)
         return 1;
-    out << "main window with the register:  " << qRound(opened) << " ms (" << qRound(openedCpu)
-        << " ms processor); " << qRound(residentMiB())
+    out << "main window with the register:  " << opening.text() << "; " << qRound(residentMiB())
         << " MiB resident; register rows read " << registerEditor->rowCount() << Qt::endl;
 
     // An owner picker of the register's card.
-    SpecialField *field = nullptr;
-    for (SpecialField *candidate : registerEditor->findChildren<SpecialField *>(QStringLiteral("ownerB_id")))
-        field = candidate;
-    if (!field)
-        return 1;
-    field->setEnabled(true);
-    timer.restart();
-    cpu = threadCpuMs();
-    field->button()->click();
-    settle();
-    const double pickerOpened = ms(timer);
-    const double pickerCpu = threadCpuMs() - cpu;
-    TableEditor *picker = field->dialog() ? field->dialog()->findChild<TableEditor *>() : nullptr;
+    SpecialField *owner = openPicker(registerEditor, "ownerB_id", "owner picker opened:            ");
+    TableEditor *picker = owner ? owner->dialog()->findChild<TableEditor *>() : nullptr;
     if (!picker)
         return 1;
-    out << "owner picker opened:            " << qRound(pickerOpened) << " ms (" << qRound(pickerCpu)
-        << " ms processor); rows read "
-        << picker->rowCount() << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+    out << "  rows read " << picker->rowCount() << Qt::endl;
     searchFigures(picker, "picker");
-    field->dialog()->hide();
+    owner->dialog()->hide();
     settle();
 
     // The waste picker of the card: a tree of the regulation's catalogue,
     // read whole.
-    SpecialField *wasteField = nullptr;
-    for (SpecialField *candidate : registerEditor->findChildren<SpecialField *>(QStringLiteral("waste_id")))
-        wasteField = candidate;
-    if (!wasteField)
+    SpecialField *waste = openPicker(registerEditor, "waste_id", "waste picker opened:            ");
+    if (!waste)
         return 1;
-    wasteField->setEnabled(true);
-    timer.restart();
-    cpu = threadCpuMs();
-    wasteField->button()->click();
-    settle();
-    out << "waste picker opened:            " << qRound(ms(timer)) << " ms (" << qRound(threadCpuMs() - cpu)
-        << " ms processor); " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
-    if (wasteField->dialog())
-        wasteField->dialog()->hide();
+    waste->dialog()->hide();
     settle();
 
     // The owner catalogue, the first of the page "Katalogi".
-    timer.restart();
-    cpu = threadCpuMs();
+    const Stopwatch switching;
     list->setCurrentRow(1);
     settle();
-    const double catalogueOpened = ms(timer);
-    const double catalogueCpu = threadCpuMs() - cpu;
-    TableEditor *owners = nullptr;
-    for (TableEditor *editor : window.findChildren<TableEditor *>()) {
-        if (editor->tableName() == QLatin1String("owners") && editor->screenKind() == TableEditor::ComplexScreen)
-            owners = editor;
-    }
+    TableEditor *owners = listOf(window, "owners");
     if (!owners)
         return 1;
-    out << "owner catalogue opened:         " << qRound(catalogueOpened) << " ms (" << qRound(catalogueCpu)
-        << " ms processor); rows read "
-        << owners->rowCount() << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+    out << "owner catalogue opened:         " << switching.text() << "; rows read " << owners->rowCount()
+        << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
     searchFigures(owners, "catalogue");
 
     out << "at the end: " << qRound(residentMiB()) << " MiB resident, peak " << qRound(peakMiB())
