@@ -191,6 +191,7 @@ void ModuleFileTest::listsReadOnDemand()
     QStringList found;
     for (int pass = 0; pass < 2; ++pass) {
         QSet<QString> checked;
+        QSet<QByteArray> opened;
         const auto check = [&](TableEditor *editor, SpecialField *field, const QString &where) {
             if (pass == 0) {
                 QSet<QString> &columns = shown[editor->tableName()];
@@ -230,6 +231,10 @@ void ModuleFileTest::listsReadOnDemand()
                 for (TableEditor *editor : ListReading::lists(page))
                     check(editor, nullptr, where);
                 for (SpecialField *field : ListReading::fields(page)) {
+                    // Fields of one class open pickers of one class.
+                    if (opened.contains(field->metaObject()->className()))
+                        continue;
+                    opened.insert(field->metaObject()->className());
                     QWidget *picker = ListReading::openPicker(field);
                     if (auto *editor = qobject_cast<TableEditor *>(picker))
                         check(editor, field, where + field->objectName() + QStringLiteral(": "));
@@ -245,7 +250,10 @@ void ModuleFileTest::listsReadOnDemand()
         } else {
             QStringList names(checked.cbegin(), checked.cend());
             names.sort();
-            qInfo().noquote() << "checked:" << names.join(QStringLiteral(", "));
+            QStringList whole(wholeReaders.cbegin(), wholeReaders.cend());
+            whole.sort();
+            qInfo().noquote() << "checked:" << names.join(QStringLiteral(", "))
+                              << "; read whole:" << whole.join(QStringLiteral(", "));
         }
     }
     for (const QString &reader : std::as_const(wholeReaders)) {
