@@ -56,6 +56,12 @@ private slots:
     // and selection reach its last row. A picker that is no record editor
     // reads a fixed catalogue whole, and only such a one.
     void listsReadOnDemand();
+    // Every page of the module, each catalogue of a page of catalogues: every
+    // field of every form stores what was typed or refuses it, naming the
+    // field; a cancelled or discarded "Dodaj" leaves no row; a failed save
+    // keeps the form (FormWalk).
+    void everyFieldStoresOrRefuses_data();
+    void everyFieldStoresOrRefuses();
 
 private:
     QString m_file;
