@@ -63,6 +63,46 @@ QListWidget *ModuleFileTest::itemList(const MainWindow &window)
     return window.findChild<QListWidget *>(QStringLiteral("modules"));
 }
 
+bool ModuleFileTest::showWindow(MainWindow &window, const QSize &size)
+{
+    window.resize(size);
+    window.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&window);
+    EditorActions::settle();
+    return exposed;
+}
+
+QWidget *ModuleFileTest::shownPage(const MainWindow &window)
+{
+    auto *area = window.findChild<QWidget *>(QStringLiteral("widget"));
+    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return pages.size() == 1 ? pages.first() : nullptr;
+}
+
+bool ModuleFileTest::visitPage(MainWindow &window, int row,
+                               const std::function<void(QWidget *, const QString &)> &visit)
+{
+    // A fresh page, also for the item already chosen.
+    QListWidget *list = itemList(window);
+    list->setCurrentRow(-1);
+    list->setCurrentRow(row);
+    EditorActions::settle();
+    QWidget *page = shownPage(window);
+    if (!page)
+        return false;
+    QComboBox *catalogues = SwitcherPage::combo(*page);
+    if (!catalogues) {
+        visit(page, QString());
+        return true;
+    }
+    for (int index = 0; index < catalogues->count(); ++index) {
+        catalogues->setCurrentIndex(index);
+        EditorActions::settle();
+        visit(page, catalogues->itemText(index));
+    }
+    return true;
+}
+
 void ModuleFileTest::initTestCase()
 {
     QVERIFY(m_data.isValid());
@@ -102,10 +142,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     UserSettings(QStringLiteral("user_1")).setModule(m_name);
     const MessageAnswers answers;
     MainWindow window;
-    window.resize(790, 510);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    EditorActions::settle();
+    QVERIFY(showWindow(window, QSize(790, 510)));
 
     QListWidget *list = itemList(window);
     QVERIFY(row < list->count());
@@ -130,23 +167,12 @@ void ModuleFileTest::pagesFitTheFirstWindow()
                                  .arg(tip));
     }
 
-    list->setCurrentRow(row);
-    EditorActions::settle();
-    QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(pages.size(), 1);
-
-    QComboBox *catalogues = SwitcherPage::combo(*pages.first());
-    for (int index = 0; index < (catalogues ? catalogues->count() : 1); ++index) {
-        QString prefix;
-        if (catalogues) {
-            catalogues->setCurrentIndex(index);
-            EditorActions::settle();
-            prefix = catalogues->itemText(index) + QStringLiteral(": ");
-        }
+    const bool shown = visitPage(window, row, [&](QWidget *, const QString &catalogue) {
+        const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
         for (const QString &line : WidgetFit::problemsOnEveryTab(&window))
             found.append(prefix + line);
-    }
+    });
+    QVERIFY(shown);
     // Each on a line of its own: a failure message of the test library is short.
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
@@ -166,18 +192,13 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
     // or catalogue is left.
     MessageAnswers answers(QMessageBox::Yes);
     MainWindow window;
-    window.resize(1100, 760);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    EditorActions::settle();
+    QVERIFY(showWindow(window, QSize(1100, 760)));
     QListWidget *list = itemList(window);
     QVERIFY(row < list->count());
     list->setCurrentRow(row);
     EditorActions::settle();
-    QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(pages.size(), 1);
-    QWidget *page = pages.first();
+    QWidget *page = shownPage(window);
+    QVERIFY(page);
     const QString title = list->item(row)->text();
 
     FormWalk walk(answers);
@@ -234,10 +255,7 @@ void ModuleFileTest::listsReadOnDemand()
     UserSettings(QStringLiteral("user_1")).setModule(m_name);
     const MessageAnswers answers(QMessageBox::Yes);
     MainWindow window;
-    window.resize(1200, 800);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    EditorActions::settle();
+    QVERIFY(showWindow(window, QSize(1200, 800)));
     QListWidget *list = itemList(window);
 
     // The first pass learns the tables the lists show, the second checks them
@@ -265,24 +283,13 @@ void ModuleFileTest::listsReadOnDemand()
                 found.append(where + line);
         };
         for (int row = 0; row < list->count(); ++row) {
-            // A fresh page, also for the row already shown.
-            list->setCurrentRow(-1);
-            list->setCurrentRow(row);
-            EditorActions::settle();
-            QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-            const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-            QCOMPARE(pages.size(), 1);
-            QWidget *page = pages.first();
-            QComboBox *catalogues = SwitcherPage::combo(*page);
-            for (int index = 0; index < (catalogues ? catalogues->count() : 1); ++index) {
+            const bool pageShown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
                 QString where = list->item(row)->text() + QStringLiteral(": ");
-                if (catalogues) {
-                    catalogues->setCurrentIndex(index);
-                    EditorActions::settle();
-                    where += catalogues->itemText(index) + QStringLiteral(": ");
-                    QWidget *shown = SwitcherPage::shownEditor(*page);
-                    if (shown && !qobject_cast<TableEditor *>(shown))
-                        wholeReaders.insert(QString::fromLatin1(shown->metaObject()->className()));
+                if (!catalogue.isEmpty()) {
+                    where += catalogue + QStringLiteral(": ");
+                    QWidget *catalogueEditor = SwitcherPage::shownEditor(*page);
+                    if (catalogueEditor && !qobject_cast<TableEditor *>(catalogueEditor))
+                        wholeReaders.insert(QString::fromLatin1(catalogueEditor->metaObject()->className()));
                 }
                 for (TableEditor *editor : ListReading::lists(page))
                     check(editor, nullptr, where);
@@ -299,7 +306,8 @@ void ModuleFileTest::listsReadOnDemand()
                     if (field->dialog())
                         field->dialog()->hide();
                 }
-            }
+            });
+            QVERIFY(pageShown);
         }
         if (pass == 0) {
             QVERIFY(ListReading::grow(shown));
