@@ -4,8 +4,10 @@
 #include "transfercards/TransferCard.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "UserSettings.h"
+#include "ValuePack.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
 
@@ -14,6 +16,7 @@
 #include <QStringList>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -42,18 +45,18 @@ const char *const Cards =
         "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
-// The lines of one card, exactly those of its own PCB content, each with
-// what its row prints of its register record or of its management.
-const char *const Lines =
-        "SELECT w.`date`, w.iw_id, w.iwm_id, p.industrialWasteOperationType_id, p.originWeight, "
-        "p.numberA, p.numberB, p.extraA, p.extraB, p.extraC, g.industrialWasteManagementType_id, "
-        "g.weight, g.otherNumberA, g.otherNumberB, g.extraA, g.extraB, g.extraC, "
-        "t.name AS neutralizationMethod_name "
-        "FROM t__waste_card w "
-        "LEFT JOIN industrial_wastes p ON p.id=w.iw_id "
-        "LEFT JOIN industrial_waste_managements g ON g.id=w.iwm_id "
-        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
-        "WHERE w.pcb IS ? AND w.waste_id=? ";
+// The lines of one card, exactly those of its own PCB content: the date and
+// the register record or management of each.
+const char *const LineKeys =
+        "SELECT w.`date`, w.iw_id, w.iwm_id FROM t__waste_card w WHERE w.pcb IS ? AND w.waste_id=? ";
+// What a line prints of its register record or of its management.
+const char *const RecordLine =
+        "SELECT industrialWasteOperationType_id, originWeight, numberA, numberB, extraA, extraB, extraC "
+        "FROM industrial_wastes WHERE id=?";
+const char *const ManagementLine =
+        "SELECT g.industrialWasteManagementType_id, g.weight, g.otherNumberA, g.otherNumberB, g.extraA, "
+        "g.extraB, g.extraC, t.name AS neutralizationMethod_name FROM industrial_waste_managements g "
+        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?";
 // By date, a record's own line before its managements; or by calendar
 // month, each record beside its managements of that month.
 const char *const ByDate = "ORDER BY w.`date` ASC, w.`iw_id` DESC, w.`iwm_id` DESC";
@@ -61,7 +64,7 @@ const char *const ByMonth =
         "ORDER BY strftime('%Y %m', w.`date`) ASC, w.`index_b` ASC, w.`index_a` ASC, w.`date` ASC, "
         "w.`iw_id` DESC, w.`iwm_id` DESC";
 
-// The columns of a line, in the order Lines selects them.
+// The values of a line: its key, then what its record or its management prints.
 enum LineColumn {
     Date, RecordId, ManagementId,
     OperationType, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
@@ -148,7 +151,11 @@ int WasteCard::editor() const
 
 Document::PageList WasteCard::prepare(const Values &values)
 {
-    PageList pages;
+    return entries(values).toList();
+}
+
+PageEntries WasteCard::entries(const Values &values)
+{
     Run run;
     run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
     run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
@@ -156,10 +163,8 @@ Document::PageList WasteCard::prepare(const Values &values)
     run.sum = values.value(QStringLiteral("sum")).toBool();
     const bool filters = values.value(QStringLiteral("filters")).toBool();
 
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), blankPage()});
-        return pages;
-    }
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), blankPage()}};
 
     const QString wasteFilter = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
     const QString placeFilter = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
@@ -183,16 +188,38 @@ Document::PageList WasteCard::prepare(const Values &values)
         }
     }
     if (groups.isEmpty())
-        return pages;
+        return PageEntries();
 
     run.holder = company();
-    int counter = 1;
+    // An entry keeps its card's row and the keys of its lines in order; the
+    // card reads what each line prints by its id when it is made.
+    const auto shape = std::make_shared<QSqlRecord>(groups.constFirst());
+    PageEntries pages([this, run, shape](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QSqlRecord group = pack.takeRecord(*shape);
+        return card(run, group, Document::waste(group.value(QStringLiteral("waste_id")).toInt()), pack);
+    });
+    QSqlQuery keys;
+    keys.setForwardOnly(true);
+    keys.prepare(QLatin1String(LineKeys) + QLatin1String(run.byMonth ? ByMonth : ByDate));
     for (const QSqlRecord &group : std::as_const(groups)) {
+        if (!pages.carryOn())
+            break;
+        ValuePack kept;
+        kept.add(group);
+        keys.bindValue(0, group.value(QStringLiteral("pcb")));
+        keys.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
+        if (Sql::exec(keys)) {
+            while (keys.next()) {
+                for (const int column : {Date, RecordId, ManagementId})
+                    kept.add(keys.value(column));
+            }
+        }
+        keys.finish();
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
-        pages.append({l(QStringLiteral("Dokument %1: %2"), counter,
-                        waste.value(QStringLiteral("code")).toString()),
-                      card(run, group, waste)});
-        ++counter;
+        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                           waste.value(QStringLiteral("code")).toString()),
+                         kept.data());
     }
     return pages;
 }
@@ -230,7 +257,8 @@ QString WasteCard::blankPage() const
 
 // --- One card of the register ---
 
-QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const
+QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste,
+                        ValuePack &lines) const
 {
     const int year = group.value(QStringLiteral("date")).toDate().year();
     QString markup = archiveWasteCardHeader(run.dateFrom, run.dateTo,
@@ -240,7 +268,7 @@ QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecor
                                             run.holder.value(QStringLiteral("baseName")));
     markup += holderBlocks(run.holder);
     markup += archiveWasteCardTableHead();
-    markup += lines(run, group);
+    markup += this->lines(run, lines);
     markup += QStringLiteral("</table>");
     markup += run.closing;
     return markup;
@@ -269,7 +297,7 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
 
 // The rows of the card's lines in the order the user chose, and the SUMA row
 // when asked for.
-QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
+QString WasteCard::lines(const Run &run, ValuePack &lines) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = l(QStringLiteral("%1 %2"),
@@ -277,27 +305,42 @@ QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
                              run.holder.value(QStringLiteral("personSecondName")).toString());
     double sums[std::size(SummedColumns)] = {};
 
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    query.prepare(QLatin1String(Lines) + QLatin1String(run.byMonth ? ByMonth : ByDate));
-    query.bindValue(0, group.value(QStringLiteral("pcb")));
-    query.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
+    QSqlQuery record;
+    record.setForwardOnly(true);
+    record.prepare(QLatin1String(RecordLine));
+    QSqlQuery management;
+    management.setForwardOnly(true);
+    management.prepare(QLatin1String(ManagementLine));
+    // Fills the line's columns from first to last with the row of the
+    // look-up, when it finds one.
+    const auto read = [](QSqlQuery &lookUp, const QVariant &id, QVariantList &line, int first, int last) {
+        lookUp.bindValue(0, id);
+        if (Sql::exec(lookUp) && lookUp.next()) {
+            for (int column = first; column <= last; ++column)
+                line[column] = lookUp.value(column - first);
+        }
+        lookUp.finish();
+    };
 
     QString markup;
-    if (Sql::exec(query)) {
-        while (query.next()) {
-            Cells cells;
-            cells[0] = monthName(query.value(Date).toDate().month());
-            if (query.value(RecordId).toInt() != 0)
-                recordCells(query, cells);
-            else if (query.value(ManagementId).toInt() != 0)
-                managementCells(query, cells);
-            cells[10] = person;
-            // The sums add what the row prints, as rounded to the user's precision.
-            for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
-                sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
-            markup += row(cells);
+    while (!lines.atEnd()) {
+        QVariantList line(MethodName + 1);
+        for (const int column : {Date, RecordId, ManagementId})
+            line[column] = lines.take();
+        Cells cells;
+        cells[0] = monthName(line.value(Date).toDate().month());
+        if (line.value(RecordId).toInt() != 0) {
+            read(record, line.value(RecordId), line, OperationType, FromPerson);
+            recordCells(line, cells);
+        } else if (line.value(ManagementId).toInt() != 0) {
+            read(management, line.value(ManagementId), line, ManagementType, MethodName);
+            managementCells(line, cells);
         }
+        cells[10] = person;
+        // The sums add what the row prints, as rounded to the user's precision.
+        for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
+            sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
+        markup += row(cells);
     }
 
     if (run.sum) {
@@ -313,7 +356,7 @@ QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
 
 // A register record: its mass in the column of its operation type, and its
 // card number with the acceptance remarks.
-void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
+void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
 {
     const QString mass = d(line.value(OriginWeight), true);
     switch (line.value(OperationType).toInt()) {
@@ -336,7 +379,7 @@ void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
 
 // A management: a transfer's mass with its card number and remarks, or the
 // mass managed in the holder's own scope with its recovery or disposal method.
-void WasteCard::managementCells(const QSqlQuery &line, Cells &cells) const
+void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
 {
     const QString number = TransferCard::cardNumber(line.value(OtherNumberA).toString(),
                                                     line.value(OtherNumberB).toString());

@@ -10,6 +10,7 @@
 #include "wastecards/MassTexts.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -157,11 +158,13 @@ int TakeWasteCard2020::editor() const
 
 Document::PageList TakeWasteCard2020::prepare(const Values &values)
 {
-    PageList pages;
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), templatePage()});
-        return pages;
-    }
+    return entries(values).toList();
+}
+
+PageEntries TakeWasteCard2020::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
 
     QDate from;
     QDate to;
@@ -169,21 +172,9 @@ Document::PageList TakeWasteCard2020::prepare(const Values &values)
     const bool comment = values.value(QStringLiteral("comment9")).toBool();
     fillConsignments(from, to, Consignments::wasteFilter(values),
                      Consignments::ownerFilter(values));
-
-    QSqlQuery rows;
-    if (!Consignments::readBack(rows))
-        return pages;
-    // The consignments share few wastes and parties: each is read once.
-    CardRecords records;
-    int counter = 1;
-    while (rows.next()) {
-        const QSqlRecord row = rows.record();
-        const QString code =
-                records.waste(row.value(QStringLiteral("waste_id"))).value(QStringLiteral("code")).toString();
-        pages.append({l(QStringLiteral("Dokument %1: %2"), counter, code), card(row, records, comment)});
-        ++counter;
-    }
-    return pages;
+    return Consignments::cards([this, comment](const QSqlRecord &row, CardRecords &records) {
+        return card(row, records, comment);
+    });
 }
 
 void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,

@@ -1,10 +1,15 @@
 #include "Consignments.h"
 
+#include "CardRecords.h"
+
 #include "Sql.h"
+#include "ValuePack.h"
 
 #include <QList>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <memory>
 
 void Consignments::period(const Document::Values &values, QDate &from, QDate &to)
 {
@@ -105,4 +110,32 @@ bool Consignments::readBack(QSqlQuery &rows)
     rows.setForwardOnly(true);
     return Sql::exec(rows, QStringLiteral("SELECT *FROM t__complex_take_waste_card ORDER BY waste_id, "
                                           "ownerB_id, originDate, industrialWasteOperationType_id"));
+}
+
+PageEntries Consignments::cards(const CardMaker &card)
+{
+    // The wastes and parties are few: each is read once for all cards.
+    const auto records = std::make_shared<CardRecords>();
+    const auto shape = std::make_shared<QSqlRecord>();
+    PageEntries entries([card, records, shape](const QByteArray &kept) {
+        ValuePack row(kept);
+        return card(row.takeRecord(*shape), *records);
+    });
+
+    QSqlQuery rows;
+    if (!readBack(rows))
+        return entries;
+    while (rows.next() && entries.carryOn()) {
+        const QSqlRecord row = rows.record();
+        if (shape->isEmpty())
+            *shape = row;
+        ValuePack kept;
+        kept.add(row);
+        entries.appendKept(Document::l(QStringLiteral("Dokument %1: %2"), entries.size() + 1,
+                                       records->waste(row.value(QStringLiteral("waste_id")))
+                                               .value(QStringLiteral("code"))
+                                               .toString()),
+                           kept.data());
+    }
+    return entries;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "Document.h"
+#include "PageEntries.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 
+#include <functional>
+
+class CardRecords;
 class QSqlQuery;
 
 // The consignments that the transfer cards print: the period settled from
@@ -45,6 +50,15 @@ public:
     // waste, other party, date and direction (a transfer before a receipt
     // of the same day); false when it fails.
     static bool readBack(QSqlQuery &rows);
+
+    // The card of one consignment from its row of the working table, with
+    // the look-ups of the run.
+    using CardMaker = std::function<QString(const QSqlRecord &row, CardRecords &records)>;
+    // The read-back as page entries, one per consignment in card order,
+    // captioned "Dokument N: code" by the consignment's waste. An entry keeps
+    // its row, packed; the maker makes the card from it when the entry is
+    // shown, printed or exported, whatever the working table holds by then.
+    static PageEntries cards(const CardMaker &card);
 
 private:
     static QString idList(const Document::Values &values, const QString &key);

@@ -4,8 +4,10 @@
 
 #include "Logging.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "UserSettings.h"
+#include "ValuePack.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
 
@@ -13,6 +15,8 @@
 #include <QLocale>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -270,8 +274,11 @@ QVariant WasteRecordCard::firstColumn(const QDate &date) const
 
 Document::PageList WasteRecordCard::prepare(const Values &values)
 {
-    PageList pages;
+    return entries(values).toList();
+}
 
+PageEntries WasteRecordCard::entries(const Values &values)
+{
     Run run;
     const QList<int> wastes = ids(values, QStringLiteral("wastes"));
     run.cardNumber = values.value(QStringLiteral("quarterValueA"));
@@ -293,10 +300,8 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
     if (lastMonth)
         dateLastMonth(run.dateFrom, run.dateTo);
 
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), templatePage()});
-        return pages;
-    }
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
 
     const UserSettings settings = UserSettings::current();
     run.byRecord = settings.flag(UserSettings::WasteCardAlternative);
@@ -315,33 +320,47 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
                 + l(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
     }
 
-    // One statement of each kind for the whole run; each row binds its key.
+    // An entry keeps its card's row and, in card order, the date and the
+    // record or management id of each of its rows; the card reads the rest
+    // of each row by its id when it is made.
+    const auto shape = std::make_shared<QSqlRecord>();
+    PageEntries pages([this, run, closing, shape](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QSqlRecord card = pack.takeRecord(*shape);
+        const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
+        const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
+        return cardOpening(run, card, waste, holder) + cardRows(run, holder, pack) + closing;
+    });
+
+    // One statement for the whole run; each card binds its key.
     QSqlQuery rows;
     rows.setForwardOnly(true);
     rows.prepare(QLatin1String(run.byRecord ? RowsByRecord : RowsByDate));
-    // The look-ups name the columns they read: the driver describes every
-    // column of a statement each time it runs, which with "*" cost more than
-    // the rest of the card.
-    RowLookup records(QStringLiteral(
-            "SELECT industrialWasteOperationType_id, originWeight, originDumping, "
-            "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
-            "FROM industrial_wastes WHERE id=?"));
-    RowLookup managements(QStringLiteral(
-            "SELECT g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
-            "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, "
-            "t.name as neutralizationMethod_name FROM industrial_waste_managements g "
-            "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?"));
-
-    int counter = 1;
     for (const QSqlRecord &card : cardList()) {
+        if (!pages.carryOn())
+            break;
+        if (shape->isEmpty())
+            *shape = card;
+        ValuePack kept;
+        kept.add(card);
+        rows.bindValue(0, card.value(QStringLiteral("pcb")));
+        rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
+        if (Sql::exec(rows)) {
+            const QSqlRecord columns = rows.record();
+            const int dateColumn = columns.indexOf(QStringLiteral("date"));
+            const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
+            const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
+            while (rows.next()) {
+                kept.add(rows.value(dateColumn));
+                kept.add(rows.value(recordColumn));
+                kept.add(rows.value(managementColumn));
+            }
+        }
+        rows.finish();
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
-        const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
-        const QString markup = cardOpening(run, card, waste, holder)
-                + cardRows(run, card, holder, rows, records, managements) + closing;
-        pages.append({QStringLiteral("Dokument ") + QString::number(counter) + QStringLiteral(": ")
-                              + waste.value(QStringLiteral("code")).toString(),
-                      markup});
-        ++counter;
+        pages.appendKept(QStringLiteral("Dokument ") + QString::number(pages.size() + 1) + QStringLiteral(": ")
+                                 + waste.value(QStringLiteral("code")).toString(),
+                         kept.data());
     }
     return pages;
 }
@@ -410,9 +429,7 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
     return markup;
 }
 
-QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &card, const QSqlRecord &holder,
-                                  QSqlQuery &rows, RowLookup &records,
-                                  RowLookup &managements) const
+QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &holder, ValuePack &rows) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
@@ -420,34 +437,37 @@ QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &card, const 
     double totals[TotalCount] = {};
     QString markup;
 
-    rows.bindValue(0, card.value(QStringLiteral("pcb")));
-    rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
-    if (Sql::exec(rows)) {
-        const QSqlRecord columns = rows.record();
-        const int dateColumn = columns.indexOf(QStringLiteral("date"));
-        const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
-        const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
-        while (rows.next()) {
-            const QDate date = rows.value(dateColumn).toDate();
-            const int record = rows.value(recordColumn).toInt();
-            const int management = rows.value(managementColumn).toInt();
-            Cells cells(ColumnCount);
-            if (record != 0)
-                recordCells(records, record, cells);
-            else if (management != 0)
-                managementCells(managements, management, cells);
-            cells[12] = person;
-            // The sums add what the rows print, so that they match the cells.
-            for (int i = 0; i < TotalCount; ++i) {
-                const QString printed = cells.at(TotalColumns[i]).toString();
-                if (!printed.isEmpty())
-                    totals[i] += polish.toDouble(printed);
-            }
-            cells[0] = firstColumn(date);
-            markup += wasteCardRow(cells);
+    // The look-ups name the columns they read: the driver describes every
+    // column of a statement each time it runs, which with "*" cost more than
+    // the rest of the card.
+    RowLookup records(QStringLiteral(
+            "SELECT industrialWasteOperationType_id, originWeight, originDumping, "
+            "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
+            "FROM industrial_wastes WHERE id=?"));
+    RowLookup managements(QStringLiteral(
+            "SELECT g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
+            "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, "
+            "t.name as neutralizationMethod_name FROM industrial_waste_managements g "
+            "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?"));
+    while (!rows.atEnd()) {
+        const QDate date = rows.take().toDate();
+        const int record = rows.take().toInt();
+        const int management = rows.take().toInt();
+        Cells cells(ColumnCount);
+        if (record != 0)
+            recordCells(records, record, cells);
+        else if (management != 0)
+            managementCells(managements, management, cells);
+        cells[12] = person;
+        // The sums add what the rows print, so that they match the cells.
+        for (int i = 0; i < TotalCount; ++i) {
+            const QString printed = cells.at(TotalColumns[i]).toString();
+            if (!printed.isEmpty())
+                totals[i] += polish.toDouble(printed);
         }
+        cells[0] = firstColumn(date);
+        markup += wasteCardRow(cells);
     }
-    rows.finish();
 
     if (run.sum) {
         Cells cells(ColumnCount, QString());

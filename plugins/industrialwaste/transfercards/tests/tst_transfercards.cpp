@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "Singleton.h"
@@ -11,7 +12,6 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -230,11 +230,11 @@ private slots:
         QTemporaryDir folder;
         m_page.reset(new Documents);
         m_page->lastPage(new TakeWasteCard2015(false), twoYears());
-        auto *list = m_page->findChild<QListWidget *>();
-        QCOMPARE(list->count(), 6);
+        ListedPages list(&*m_page);
+        QCOMPARE(list.count(), 6);
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
         MessageAnswers answers;
-        list->setCurrentRow(1);
+        list.setCurrentRow(1);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(ToolOutput::landscape(file));
@@ -247,13 +247,13 @@ private slots:
                                 text("data, pieczęć i podpis"), text("data, pieczęć i podpis")}),
                  qPrintable(page));
 
-        list->setCurrentRow(5);
+        list.setCurrentRow(5);
         QVERIFY(m_page->exportTo(file, QString()));
         QVERIFY(ToolOutput::pdfText(file).contains(QStringLiteral("A <B> & C")));
 
         m_page.reset(new Documents);
         m_page->lastPage(new TakeWasteCard2019(false), twoYears());
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&*m_page).setCurrentRow(0);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfText(file).count(QStringLiteral("data i podpis")), 3);
         QVERIFY(answers.asked().isEmpty());
