@@ -49,6 +49,11 @@ QString PageEntries::markup(int row) const
     return m_maker ? m_maker(entry.kept) : QString();
 }
 
+bool PageEntries::isKept(int row) const
+{
+    return row >= 0 && row < m_entries.size() && m_entries.at(row).madeLater;
+}
+
 Document::PageList PageEntries::toList() const
 {
     Document::PageList pages;

@@ -45,6 +45,8 @@ public:
     QString caption(int row) const;
     // The markup of entry row, made now for a kept entry; empty outside the list.
     QString markup(int row) const;
+    // True when entry row keeps what its markup is made from, not the markup.
+    bool isKept(int row) const;
     // Every entry with its markup, in order: what prepare returns.
     Document::PageList toList() const;
 

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QSqlQuery>
 
 #include <cstring>
 
@@ -107,6 +108,12 @@ void ValuePack::add(const QSqlRecord &record)
 {
     for (int field = 0; field < record.count(); ++field)
         add(record.value(field));
+}
+
+void ValuePack::add(const QSqlQuery &query, int columns)
+{
+    for (int column = 0; column < columns; ++column)
+        add(query.value(column));
 }
 
 QVariant ValuePack::take()

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QSqlRecord>
+
+class QSqlQuery;
 #include <QVariant>
 
 // Values packed into one compact byte array and read back in the same order
@@ -25,6 +27,9 @@ public:
     void add(const QVariant &value);
     // Adds every value of the record, in the order of its fields.
     void add(const QSqlRecord &record);
+    // Adds the first `columns` values of the query's current row: the same
+    // as adding its record, without making one.
+    void add(const QSqlQuery &query, int columns);
 
     // The next value.
     QVariant take();

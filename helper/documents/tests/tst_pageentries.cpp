@@ -125,6 +125,7 @@ private slots:
         entries.appendKept(QStringLiteral("Dokument 2: 150101"), "7");
         entries.appendKept(QStringLiteral("Dokument 3: 150101"), "9");
         QVERIFY(asked.isEmpty());
+        QVERIFY(!entries.isKept(0) && entries.isKept(1) && !entries.isKept(3));
 
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries.caption(1), QStringLiteral("Dokument 2: 150101"));

@@ -21,6 +21,8 @@
 namespace {
 
 const int BlankRows = 10;
+// About the length of the markup of one line.
+const int LineLength = 600;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int SummedColumns[] = {1, 2, 3, 5, 8};
 
@@ -191,8 +193,8 @@ PageEntries WasteCard::entries(const Values &values)
         return PageEntries();
 
     run.holder = company();
-    // An entry keeps its card's row and the keys of its lines in order; the
-    // card reads what each line prints by its id when it is made.
+    // An entry keeps its card's row, the number of its lines and their keys
+    // in order; the card reads what each line prints by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>(groups.constFirst());
     PageEntries pages([this, run, shape](const QByteArray &kept) {
         ValuePack pack(kept);
@@ -205,21 +207,25 @@ PageEntries WasteCard::entries(const Values &values)
     for (const QSqlRecord &group : std::as_const(groups)) {
         if (!pages.carryOn())
             break;
-        ValuePack kept;
-        kept.add(group);
+        ValuePack lines;
+        int count = 0;
         keys.bindValue(0, group.value(QStringLiteral("pcb")));
         keys.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
         if (Sql::exec(keys)) {
             while (keys.next()) {
                 for (const int column : {Date, RecordId, ManagementId})
-                    kept.add(keys.value(column));
+                    lines.add(keys.value(column));
+                ++count;
             }
         }
         keys.finish();
+        ValuePack kept;
+        kept.add(group);
+        kept.add(count);
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                            waste.value(QStringLiteral("code")).toString()),
-                         kept.data());
+                         kept.data() + lines.data());
     }
     return pages;
 }
@@ -268,7 +274,9 @@ QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecor
                                             run.holder.value(QStringLiteral("baseName")));
     markup += holderBlocks(run.holder);
     markup += archiveWasteCardTableHead();
-    markup += this->lines(run, lines);
+    // A card of tens of thousands of lines is written once, into room made for it.
+    markup.reserve(markup.size() + (lines.take().toInt() + 1) * LineLength + run.closing.size());
+    appendLines(run, lines, markup);
     markup += QStringLiteral("</table>");
     markup += run.closing;
     return markup;
@@ -297,7 +305,7 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
 
 // The rows of the card's lines in the order the user chose, and the SUMA row
 // when asked for.
-QString WasteCard::lines(const Run &run, ValuePack &lines) const
+void WasteCard::appendLines(const Run &run, ValuePack &lines, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = l(QStringLiteral("%1 %2"),
@@ -322,7 +330,6 @@ QString WasteCard::lines(const Run &run, ValuePack &lines) const
         lookUp.finish();
     };
 
-    QString markup;
     while (!lines.atEnd()) {
         QVariantList line(MethodName + 1);
         for (const int column : {Date, RecordId, ManagementId})
@@ -351,7 +358,6 @@ QString WasteCard::lines(const Run &run, ValuePack &lines) const
             cells[SummedColumns[i]] = d(sums[i], true);
         markup += row(cells);
     }
-    return markup;
 }
 
 // A register record: its mass in the column of its operation type, and its

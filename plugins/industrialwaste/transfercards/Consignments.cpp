@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "ValuePack.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <QStringList>
@@ -125,16 +126,20 @@ PageEntries Consignments::cards(const CardMaker &card)
     QSqlQuery rows;
     if (!readBack(rows))
         return entries;
+    *shape = rows.record();
+    const int columns = shape->count();
+    const int waste = shape->indexOf(QStringLiteral("waste_id"));
+    // The caption's waste code, read once per waste.
+    QHash<int, QString> codes;
     while (rows.next() && entries.carryOn()) {
-        const QSqlRecord row = rows.record();
-        if (shape->isEmpty())
-            *shape = row;
+        const int wasteId = rows.value(waste).toInt();
+        auto code = codes.constFind(wasteId);
+        if (code == codes.constEnd())
+            code = codes.insert(wasteId, records->waste(wasteId).value(QStringLiteral("code")).toString());
         ValuePack kept;
-        kept.add(row);
-        entries.appendKept(Document::l(QStringLiteral("Dokument %1: %2"), entries.size() + 1,
-                                       records->waste(row.value(QStringLiteral("waste_id")))
-                                               .value(QStringLiteral("code"))
-                                               .toString()),
+        kept.add(rows, columns);
+        entries.appendKept(QStringLiteral("Dokument ") + QString::number(entries.size() + 1)
+                                   + QStringLiteral(": ") + *code,
                            kept.data());
     }
     return entries;

@@ -21,6 +21,8 @@
 namespace {
 
 const int ColumnCount = 13;
+// About the length of the markup of one row.
+const int RowLength = 450;
 const int RowsOfBlankForm = 10;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int TotalColumns[] = {1, 2, 3, 4, 5, 7, 10};
@@ -320,16 +322,22 @@ PageEntries WasteRecordCard::entries(const Values &values)
                 + l(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
     }
 
-    // An entry keeps its card's row and, in card order, the date and the
-    // record or management id of each of its rows; the card reads the rest
-    // of each row by its id when it is made.
+    // An entry keeps its card's row, the number of its rows and, in card
+    // order, the date and the record or management id of each; the card
+    // reads the rest of each row by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>();
     PageEntries pages([this, run, closing, shape](const QByteArray &kept) {
         ValuePack pack(kept);
         const QSqlRecord card = pack.takeRecord(*shape);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
         const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
-        return cardOpening(run, card, waste, holder) + cardRows(run, holder, pack) + closing;
+        // A card of tens of thousands of rows is written once, into room made for it.
+        QString markup = cardOpening(run, card, waste, holder);
+        const int rows = pack.take().toInt();
+        markup.reserve(markup.size() + (rows + 1) * RowLength + closing.size());
+        appendRows(run, holder, pack, markup);
+        markup += closing;
+        return markup;
     });
 
     // One statement for the whole run; each card binds its key.
@@ -341,8 +349,8 @@ PageEntries WasteRecordCard::entries(const Values &values)
             break;
         if (shape->isEmpty())
             *shape = card;
-        ValuePack kept;
-        kept.add(card);
+        ValuePack keys;
+        int count = 0;
         rows.bindValue(0, card.value(QStringLiteral("pcb")));
         rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
         if (Sql::exec(rows)) {
@@ -351,16 +359,21 @@ PageEntries WasteRecordCard::entries(const Values &values)
             const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
             const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
             while (rows.next()) {
-                kept.add(rows.value(dateColumn));
-                kept.add(rows.value(recordColumn));
-                kept.add(rows.value(managementColumn));
+                keys.add(rows.value(dateColumn));
+                keys.add(rows.value(recordColumn));
+                keys.add(rows.value(managementColumn));
+                ++count;
             }
         }
         rows.finish();
+        ValuePack kept;
+        kept.add(card);
+        kept.add(count);
+        const QByteArray keyBytes = keys.data();
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(QStringLiteral("Dokument ") + QString::number(pages.size() + 1) + QStringLiteral(": ")
                                  + waste.value(QStringLiteral("code")).toString(),
-                         kept.data());
+                         kept.data() + keyBytes);
     }
     return pages;
 }
@@ -429,13 +442,13 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
     return markup;
 }
 
-QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &holder, ValuePack &rows) const
+void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
+                                 QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
     double totals[TotalCount] = {};
-    QString markup;
 
     // The look-ups name the columns they read: the driver describes every
     // column of a statement each time it runs, which with "*" cost more than
@@ -476,7 +489,6 @@ QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &holder, Valu
             cells[TotalColumns[i]] = mass(totals[i]);
         markup += wasteCardRow(cells);
     }
-    return markup;
 }
 
 // A register record: its mass in the column of its operation type and, for

@@ -92,7 +92,7 @@ private:
     QString templatePage() const;
     QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
                         const QSqlRecord &holder) const;
-    QString cardRows(const Run &run, const QSqlRecord &holder, ValuePack &rows) const;
+    void appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, QString &markup) const;
     void recordCells(RowLookup &records, const int &id, Cells &cells) const;
     void managementCells(RowLookup &managements, const int &id, Cells &cells) const;
 
