@@ -19,6 +19,7 @@
 #include "UserSettings.h"
 
 #include "ModuleDatabase.h"
+#include "ModuleTestCase.h"
 #include "TestMain.h"
 
 #include <functional>
@@ -62,18 +63,14 @@ const QList<std::function<Document *()>> &cardDocuments()
 
 } // namespace
 
-class tst_DocumentEntries : public QObject
+class tst_DocumentEntries : public ModuleTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+protected:
+    QStringList fixture() const override
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        // The archive documents are listed too.
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        QVERIFY(ModuleDatabase::run({
+        return {
                 QStringLiteral("INSERT INTO owners (id, name) VALUES (1, 'Odbiorca'), (2, 'Przewoźnik')"),
                 registerEntry(1, 632, 2, "2020-03-02", 1,
                               ", originWeight, numberA, numberB, ownerA_id, carNumber|, 1.5, 1, '2020', 2, 'WA 1'"),
@@ -84,12 +81,15 @@ private slots:
                                "industrialWasteManagementType_id, date, weight) VALUES (2, 2, 4, '2020-03-07', 0.5)"),
                 registerEntry(3, 4, 8, "2020-04-01", 1, ", originWeight, numberA|, 0.5, 7"),
                 registerEntry(4, 4, 11, "2020-05-01", 2, ", originWeight|, 3"),
-        }));
+        };
     }
 
-    void cleanup()
+private slots:
+    void initTestCase()
     {
-        m_database.reset();
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        // The archive documents are listed too.
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
     }
 
     // Whatever a document keeps of its pages is enough: its pages come out
@@ -129,9 +129,6 @@ private slots:
                 QVERIFY2(entries.isKept(row), qPrintable(document->name()));
         }
     }
-
-private:
-    QScopedPointer<ModuleDatabase> m_database;
 };
 
 VESTRANO_TEST_MAIN(tst_DocumentEntries)
