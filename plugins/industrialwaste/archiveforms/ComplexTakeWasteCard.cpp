@@ -136,7 +136,7 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 end from "
-                    "industrial_wastes x WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
+                    "industrial_wastes x %5WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
                     "(2,8,9,10,11) and originDate between date('%1') AND date('%2') %3 %4"),
             QStringLiteral(
                     "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
@@ -145,7 +145,7 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
                     "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                    "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter);

@@ -139,6 +139,7 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     const QString table = tableName();
+    const QString scan = Consignments::tableScan(from, to);
     execute(l(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                              "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                              "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,"
@@ -152,10 +153,10 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                       "ownerA_id, place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                       "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
                       "ownerA_id, place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 "
-                      "end from industrial_wastes x WHERE ifnull(template,0)=0 and "
+                      "end from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
                       "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%2') "
                       "AND date('%3') %4 %5"),
-              table, first, last, wasteFilter, ownerFilter));
+              table, first, last, wasteFilter, ownerFilter, scan));
     execute(l(QStringLiteral(
                       "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
                       "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
@@ -163,10 +164,10 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                       "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                       "x.otherCarNumber, x.ownerA_id, x.id, x.otherConfirm, case when "
                       "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                      "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                      "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
                       "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                       "date('%2') AND date('%3') %4 %5"),
-              table, first, last, wasteFilter, ownerFilter));
+              table, first, last, wasteFilter, ownerFilter, scan));
 }
 
 TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,

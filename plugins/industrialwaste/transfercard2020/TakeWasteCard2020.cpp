@@ -196,7 +196,7 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
                     "ownerA_id, place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                    "ownerA_id, place_id, id, commentkk from industrial_wastes x WHERE "
+                    "ownerA_id, place_id, id, commentkk from industrial_wastes x %5WHERE "
                     "ifnull(template,0)=0 and industrialWasteOperationType_id in (2,8,9,10,11) and "
                     "originDate between date('%1') AND date('%2') %3 %4"),
             QStringLiteral(
@@ -207,7 +207,7 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.time, x.dateT, x.timeT, x.timeTP, x.dateTP, x.personT, "
                     "x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from industrial_wastes p, "
-                    "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date "
                     "between date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter);

@@ -69,8 +69,25 @@ void Consignments::fillWorkingTable(const QString &create, const QString &receip
     // under the same name.
     Document::execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
     Document::execute(create);
-    Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter));
-    Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter));
+    const QString scan = tableScan(from, to);
+    Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter, scan));
+    Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter, scan));
+}
+
+QString Consignments::tableScan(const QDate &from, const QDate &to)
+{
+    // Both counts read an index alone.
+    QSqlQuery count;
+    count.prepare(QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE originDate BETWEEN date(?) AND date(?)"));
+    count.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+    count.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!Sql::exec(count) || !count.next())
+        return QString();
+    const qint64 inPeriod = count.value(0).toLongLong();
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !count.next())
+        return QString();
+    // Beyond a third of the rows, reading them all in order costs less.
+    return inPeriod * 3 > count.value(0).toLongLong() ? QStringLiteral("NOT INDEXED ") : QString();
 }
 
 QString Consignments::plainTableStatement()
@@ -89,7 +106,7 @@ QString Consignments::plainReceiptsStatement()
             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
             "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
+            "place_id, id from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
             "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
             "date('%2') %3 %4");
 }
@@ -102,7 +119,7 @@ QString Consignments::plainTransfersStatement()
             "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
             "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
             "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
-            "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
+            "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
             "and x.industrialWasteManagementType_id=1 and x.date between date('%1') AND date('%2') %3 %4");
 }
 

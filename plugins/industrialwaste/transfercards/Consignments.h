@@ -35,10 +35,18 @@ public:
     // Makes the working table t__complex_take_waste_card anew with the
     // create statement and fills it with the receipts and the transfers of
     // the period (%1, %2 the first and last day, %3 the waste filter, %4 the
-    // owner filter). An invalid date finds nothing.
+    // owner filter, %5 after the table read by date: tableScan). An invalid
+    // date finds nothing.
     static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
                                  const QDate &from, const QDate &to, const QString &wasteFilter,
                                  const QString &ownerFilter);
+    // "NOT INDEXED " when the period holds a large share of the register, so
+    // that a statement reads the register and its managements through in
+    // the order they are stored instead of row by row along the date index
+    // (which reads every page many times over once the register outgrows
+    // the database's page cache); "" for a period of a small share, where
+    // the index finds its few rows at once.
+    static QString tableScan(const QDate &from, const QDate &to);
     // The working table of 13 columns that the card before May 2019 and the
     // archive card fill: its create statement and the statements that copy
     // the receipts and the transfers into it.

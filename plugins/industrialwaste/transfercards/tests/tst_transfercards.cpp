@@ -1,4 +1,5 @@
 #include "documents/Documents.h"
+#include "transfercards/Consignments.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "frame/SourceText.h"
@@ -93,6 +94,29 @@ private slots:
     {
         m_page.reset();
         m_database.reset();
+    }
+
+    // A period of most of the register reads it through in stored order;
+    // a short one follows the date index to its few rows.
+    void theRegisterIsReadThroughForAPeriodOfMostOfIt_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("scan");
+
+        QTest::newRow("all seven records") << QDate(2018, 1, 1) << QDate(2019, 12, 31) << "NOT INDEXED ";
+        QTest::newRow("three of seven") << QDate(2019, 1, 1) << QDate(2019, 12, 31) << "NOT INDEXED ";
+        QTest::newRow("two of seven") << QDate(2019, 1, 1) << QDate(2019, 1, 31) << "";
+        QTest::newRow("none") << QDate(2020, 1, 1) << QDate(2020, 12, 31) << "";
+        QTest::newRow("no dates") << QDate() << QDate() << "";
+    }
+
+    void theRegisterIsReadThroughForAPeriodOfMostOfIt()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, scan);
+        QCOMPARE(Consignments::tableScan(from, to), scan);
     }
 
     void cardsOfTheRegister()
