@@ -49,7 +49,7 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
         number = invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
                 + invoice.value(QStringLiteral("numberB")).toString();
         placeAndDate = invoice.value(QStringLiteral("city")).toString()
-                + QStringLiteral(", dn. ") + invoice.value(QStringLiteral("date")).toString();
+                + QStringLiteral(", dn. ") + Document::dateText(invoice.value(QStringLiteral("date")));
     }
     const char *title = withoutVat
             ? "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA NR %1</p></td>"
@@ -61,9 +61,11 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
             + QStringLiteral("<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">"
                              "ORYGINAŁ / KOPIA</p></td></tr><tr>")
             + cell("<td><p>%1</p></td>", placeAndDate)
-            + cell("<td><p>Data sprzed. %1</p></td>", invoice.value(QStringLiteral("saleDate")))
+            + cell("<td><p>Data sprzed. %1</p></td>",
+                   Document::dateText(invoice.value(QStringLiteral("saleDate"))))
             + QStringLiteral("</tr><tr>")
-            + cell("<td><p>Termin płatności %1</p></td>", invoice.value(QStringLiteral("fixedDate")))
+            + cell("<td><p>Termin płatności %1</p></td>",
+                   Document::dateText(invoice.value(QStringLiteral("fixedDate"))))
             + cell("<td><p>Nr ewid. %1</p></td>", invoice.value(QStringLiteral("recordNumber")))
             + QStringLiteral("</tr></table>");
 }

@@ -253,7 +253,7 @@ private slots:
                 "Pieczęć sprzedawcy</p></td><td width=\"35%\"><p font-size=\"11\" align=\"center\" "
                 "bold=\"1\">FAKTURA VAT NR 7/2024</p></td><td width=\"35%\"><p font-size=\"11\" "
                 "align=\"center\" bold=\"1\">ORYGINAŁ / KOPIA</p></td></tr><tr><td><p>Kraków, dn. "
-                "2024-03-15</p></td><td><p>Data sprzed. 2024-03-14</p></td></tr><tr><td><p>Termin "
+                "15-03-2024</p></td><td><p>Data sprzed. 14-03-2024</p></td></tr><tr><td><p>Termin "
                 "płatności </p></td><td><p>Nr ewid. </p></td></tr></table>")));
         QVERIFY(markup.contains(QStringLiteral(
                 "<td align=\"left\"><p>Sprzedawca</p><p>Firma &lt;X&gt; & Syn\nPolna 1\n30-001 "
