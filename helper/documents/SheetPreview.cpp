@@ -140,7 +140,8 @@ void SheetPreview::updateScrollBars()
     const int deskWidth = shown.width() + 2 * DeskMargin;
     const qint64 deskHeight = DeskMargin + qint64(m_sheets) * (shown.height() + DeskMargin);
     const QSize room = viewport()->size();
-    horizontalScrollBar()->setRange(0, qMax(0, deskWidth - room.width()));
+    // An empty desk does not scroll.
+    horizontalScrollBar()->setRange(0, m_sheets == 0 ? 0 : qMax(0, deskWidth - room.width()));
     horizontalScrollBar()->setPageStep(room.width());
     verticalScrollBar()->setRange(0, int(qBound<qint64>(0, deskHeight - room.height(), qint64(INT_MAX))));
     verticalScrollBar()->setPageStep(room.height());

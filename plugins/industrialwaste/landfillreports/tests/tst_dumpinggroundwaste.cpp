@@ -367,7 +367,7 @@ private slots:
         m_page.reset(new Documents);
         m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(answers.asked().size(), 1);
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&*m_page).setCurrentRow(0);
         const QString file = m_folder.filePath(QStringLiteral("bez-stawek.pdf"));
         QVERIFY(m_page->exportTo(file, QString()));
         const QString pages = ToolOutput::pdfText(file, false).simplified();
