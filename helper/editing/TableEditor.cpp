@@ -77,7 +77,14 @@ TableEditor::TableEditor(QWidget *parent, RecordActions actions)
 {
 }
 
-TableEditor::~TableEditor() = default;
+TableEditor::~TableEditor()
+{
+    // A row New added stays only when a save filled it: leaving the editor
+    // (a page changed, a picker closed, the program ended) drops it. Its
+    // database must still be the one it went into.
+    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase)
+        deleteRecord(m_unsavedNewId);
+}
 
 void TableEditor::init(const QString &table, QString parentField, const bool &sortingEnabled,
                        const int &sortColumn)
@@ -221,12 +228,11 @@ void TableEditor::prepareModel()
             if (field.column != name)
                 continue;
             header = field.caption;
+            // The list's SELECT joins the related table for the names it
+            // shows; the related table itself is read only by a widget that
+            // offers its rows (relation()).
             m_model->setRelation(position, QSqlRelation(field.relationTable, field.relationKey,
                                                         field.relationDisplay));
-            if (QSqlTableModel *related = m_model->relationModel(position)) {
-                while (related->canFetchMore())
-                    related->fetchMore();
-            }
         }
         if (!header.isEmpty())
             m_model->setHeaderData(position, Qt::Horizontal, header, Qt::EditRole);
@@ -308,7 +314,12 @@ bool TableEditor::validation()
     return true;
 }
 
-void TableEditor::save()
+bool TableEditor::save()
+{
+    return true;
+}
+
+void TableEditor::saved()
 {
 }
 
@@ -345,6 +356,12 @@ bool TableEditor::removeDependents(const int &)
     return true;
 }
 
+void TableEditor::keepCurrentRecord()
+{
+    if (showsUnsavedNewRecord())
+        m_unsavedNewId = 0;
+}
+
 // ---------------------------------------------------------------------------
 // Accessors and foreign keys
 
@@ -378,16 +395,16 @@ void TableEditor::relation(QWidget *widget, const QString &field, const QString 
         qCDebug(lcHelper) << "add mapping problem";
     } else {
         QSqlTableModel *related = m_model->relationModel(column);
-        if (related) {
-            while (related->canFetchMore())
-                related->fetchMore();
-        }
         widget->setProperty("relation_table", table);
         widget->setProperty("relation_display", display);
         widget->setProperty("relation_field", field);
         widget->setProperty("relation_column", column);
         m_relationModels.insert(widget, related);
         if (auto *box = qobject_cast<QComboBox *>(widget); box && related) {
+            // A combo box offers every row of its related table, a small
+            // catalogue of kinds; any other widget reads none of them.
+            while (related->canFetchMore())
+                related->fetchMore();
             box->setModel(related);
             box->setModelColumn(related->fieldIndex(display));
         }
@@ -629,6 +646,8 @@ void TableEditor::actionAccept()
             return;
         }
     }
+    // The row the user chose stays, filled or not.
+    keepCurrentRecord();
     emit accepted();
 }
 
@@ -636,14 +655,28 @@ void TableEditor::dropEdits()
 {
     m_dataMapper->revert();
     setSaveState(false);
-    const int id = currentId();
-    if (id == 0 || id != m_unsavedNewId) {
+    if (!showsUnsavedNewRecord()) {
         // The form shows the row as it is stored.
         m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
         return;
     }
     // The row New added was never filled: it goes, and nothing is chosen.
+    dropUnsavedNewRecord();
+}
+
+bool TableEditor::showsUnsavedNewRecord() const
+{
+    return m_unsavedNewId != 0 && currentId() == m_unsavedNewId;
+}
+
+void TableEditor::dropUnsavedNewRecord()
+{
+    if (m_unsavedNewId == 0)
+        return;
+    const int id = m_unsavedNewId;
     m_unsavedNewId = 0;
+    m_dataMapper->revert();
+    setSaveState(false);
     deleteRecord(id);
     m_model->revertAll();
     m_model->select();
@@ -652,6 +685,19 @@ void TableEditor::dropEdits()
         m_view->selectionModel()->clear();
     }
     showCurrentRow(QModelIndex());
+}
+
+void TableEditor::keepMasterRecord()
+{
+    if (m_parentField.isEmpty())
+        return;
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *master = qobject_cast<TableEditor *>(up)) {
+            if (master->m_unsavedNewId == m_parentId)
+                master->m_unsavedNewId = 0;
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -672,6 +718,19 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
             return;
         }
         m_dataMapper->revert();
+    }
+    if (showsUnsavedNewRecord()) {
+        // Leaving the row New added unsaved drops it; the list is read anew
+        // and the chosen row is found there by its id.
+        const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
+        dropUnsavedNewRecord();
+        for (int row = 0; chosen != 0 && row < m_model->rowCount(); ++row) {
+            if (m_model->data(m_model->index(row, 0)).toInt() == chosen) {
+                m_view->selectRow(row);
+                break;
+            }
+        }
+        return;
     }
     showCurrentRow(current);
 }
@@ -718,23 +777,30 @@ void TableEditor::actionSaveRecord()
 {
     if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
-    if (!m_dataMapper->save()) {
-        // Nothing was written: the edits stay unsaved and the user is told why.
+    // The row and what the editor writes beside it are written whole or not
+    // at all.
+    const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
+    if (!written) {
+        // Nothing was written: the form keeps what was typed, the edits stay
+        // unsaved and the user is told why.
+        QString error = m_dataMapper->lastError();
+        if (error.isEmpty())
+            error = Sql::lastError();
         dataChanged();
-        reportUnwritten(m_dataMapper->lastError());
+        reportUnwritten(error);
         return;
     }
     m_saveButton->setEnabled(false);
     if (!editOnly())
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
     Singleton::instance()->setUnsavedChanges(false);
-    if (currentId() == m_unsavedNewId)
-        m_unsavedNewId = 0;
-    save();
+    keepCurrentRecord();
+    keepMasterRecord();
     m_dataMapper->submit();
     if (m_dialog)
         m_dialog->hide();
     fitColumns();
+    saved();
 }
 
 void TableEditor::reportUnwritten(const QString &error)
@@ -771,6 +837,9 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
+    // A row New added before and left unsaved goes first.
+    if (showsUnsavedNewRecord())
+        dropUnsavedNewRecord();
     // A record that cannot be written (a read-only database) is reported
     // like a failed save, and the list stays as it was.
     if (!m_model->insertRecord(-1, defaultRecord()) || !m_model->submitAll()) {
@@ -804,6 +873,7 @@ void TableEditor::actionNewRecord()
         }
     }
     m_unsavedNewId = newId;
+    m_unsavedNewDatabase = QSqlDatabase::database().databaseName();
     m_view->selectRow(row);
     if (m_dialog)
         m_dialog->show();
@@ -869,11 +939,15 @@ void TableEditor::actionDiscardChanges()
 {
     if (m_dialog)
         m_dialog->hide();
+    // Cancel after New: the row New added goes with the dialog.
+    if (showsUnsavedNewRecord())
+        dropUnsavedNewRecord();
 }
 
 void TableEditor::filterChanged()
 {
     QString where;
+    QVariantList values;
     const QString text = m_filter->text();
     const bool joined = m_model->query().lastQuery().contains(QLatin1String("relTblA"));
     if (text.isEmpty()) {
@@ -902,15 +976,18 @@ void TableEditor::filterChanged()
         } else {
             expressions.append(m_filter->column());
         }
-        const QString condition = Filter::condition(m_filter->type(), text);
+        // The typed text reaches the database as a bound value only.
+        const QString comparison = Filter::comparison(m_filter->type(), text);
+        const QString pattern = Filter::pattern(m_filter->type(), text);
         QStringList terms;
         for (QString expression : std::as_const(expressions)) {
             if (joined && !expression.contains(QLatin1String("relTblA")))
                 expression = m_tableName + QLatin1Char('.') + expression;
             if (expression == QLatin1String("order"))
-                terms.append(QStringLiteral("`%1` %2").arg(expression, condition));
+                terms.append(QStringLiteral("`%1` %2").arg(expression, comparison));
             else
-                terms.append(QStringLiteral("%1 %2").arg(expression, condition));
+                terms.append(QStringLiteral("%1 %2").arg(expression, comparison));
+            values.append(pattern);
         }
         where = QLatin1Char('(') + terms.join(QLatin1String(" OR ")) + QLatin1Char(')');
         const QString base = baseFilter();
@@ -922,5 +999,5 @@ void TableEditor::filterChanged()
                                          .arg(m_tableName, QStringLiteral("SELECT id FROM t__advanced_filter"));
         where = where.isEmpty() ? advanced : where + QLatin1String(" AND ") + advanced;
     }
-    m_model->setFilter(where);
+    m_model->setFilter(where, values);
 }

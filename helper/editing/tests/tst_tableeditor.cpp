@@ -4,6 +4,7 @@
 #include "FormScrollArea.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
+#include "Sql.h"
 #include "TableModel.h"
 #include "UserSettings.h"
 
@@ -92,6 +93,24 @@ protected:
         region->setObjectName(QStringLiteral("region_id"));
         layout->addRow(QStringLiteral("Od"), since);
         layout->addRow(QStringLiteral("Region"), region);
+    }
+};
+
+// Owners whose save also writes the owner's note into a log table, in the
+// same save.
+class LoggedOwners : public OwnersEditor
+{
+public:
+    LoggedOwners() = default;
+
+protected:
+    bool save() override
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("INSERT INTO notes (owner_id, note) VALUES (?, ?)"));
+        query.addBindValue(currentId());
+        query.addBindValue(note->toPlainText());
+        return Sql::exec(query);
     }
 };
 
@@ -241,6 +260,76 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=3")).toInt(), 1);
     }
 
+    void listsReadOnDemand()
+    {
+        // More owners and regions than one batch of rows; the oldest owner,
+        // listed last, lives in the region read last.
+        QSqlDatabase::database().transaction();
+        QSqlQuery insert;
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO regions (name) VALUES (?)")));
+        for (int n = 0; n < 1500; ++n) {
+            insert.addBindValue(QStringLiteral("Region %1").arg(n));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO owners (name, nip, region_id) VALUES (?, ?, 1)")));
+        for (int n = 0; n < 1500; ++n) {
+            insert.addBindValue(QStringLiteral("Firma %1").arg(n));
+            insert.addBindValue(QString::number(5000 + n));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(QSqlDatabase::database().commit());
+        QVERIFY(TestDatabase::run({"ALTER TABLE owners ADD COLUMN since DATE",
+                                   "UPDATE owners SET region_id=(SELECT MAX(id) FROM regions) WHERE id=1"}));
+
+        DatedOwners editor;
+        editor.resize(900, 600);
+        editor.show();
+        settle();
+        // One batch of owners read, and no related region beyond what a
+        // relation model reads at once.
+        QCOMPARE(editor.rowCount(), 256);
+        QVERIFY(editor.model()->canFetchMore());
+        int regionColumn = -1;
+        for (const TableEditorField &field : editor.fieldList()) {
+            if (field.column == QLatin1String("region_id"))
+                regionColumn = field.modelColumn;
+        }
+        QVERIFY(editor.model()->relationModel(regionColumn)->rowCount() <= 256);
+
+        // Kowalski, the last of 1503 rows: found by an exact search in SQL,
+        // shown with his region's name, made current.
+        chooseEntry(editor.filter(), QStringLiteral("exactly"));
+        editor.filter()->setText(QStringLiteral("Kowalski"));
+        QCOMPARE(editor.model()->filterValues().size(), 3);
+        QCOMPARE(editor.rowCount(), 1);
+        QCOMPARE(shownRow(editor, 0), (QStringList{"Kowalski", "", "Region 1499"}));
+        clickRow(editor, 0);
+        QCOMPARE(editor.currentId(), 1);
+
+        // Sorted in SQL: by name in ascending order the first batch begins
+        // with the name that sorts first of all rows.
+        editor.filter()->clear();
+        editor.model()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(editor.rowCount(), 256);
+        QCOMPARE(editor.model()->index(0, 1).data().toString(), QStringLiteral("Firma 0"));
+    }
+
+    void failedSearchIsLoggedAndListsNothing()
+    {
+        OwnersEditor editor;
+        settle();
+        editor.filter()->setColumns({{QStringLiteral("nosuch"), QStringLiteral("Brak")}});
+        chooseEntry(editor.filter(), QStringLiteral("nosuch"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no such column: owners.nosuch")));
+        editor.filter()->setText(QStringLiteral("a"));
+        QCOMPARE(editor.rowCount(), 0);
+        QVERIFY(editor.model()->lastError().isValid());
+        // The next search reads the rows again.
+        chooseEntry(editor.filter(), QString());
+        editor.filter()->clear();
+        QCOMPARE(editor.rowCount(), 3);
+    }
+
     void filterStrings_data()
     {
         QTest::addColumn<QString>("text");
@@ -249,22 +338,25 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("values");
         QTest::newRow("contains, all columns") << "kow" << "" << "like" << "" << false
-                                               << "(name LIKE '%kow%' OR nip LIKE '%kow%')";
-        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false
-                                           << "(name = 'abc')";
+                                               << "(name LIKE ? OR nip LIKE ?)" << QStringList{"%kow%", "%kow%"};
+        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false << "(name = ?)"
+                                           << QStringList{"abc"};
         QTest::newRow("begins with, fixed filter") << "ab" << "" << "begin" << "nip='111'" << false
-                                                   << "(name LIKE 'ab%' OR nip LIKE 'ab%') AND nip='111'";
+                                                   << "(name LIKE ? OR nip LIKE ?) AND nip='111'"
+                                                   << QStringList{"ab%", "ab%"};
         QTest::newRow("cleared text gives the fixed filter") << "" << "" << "like" << "nip='111'" << false
-                                                             << "nip='111'";
+                                                             << "nip='111'" << QStringList();
         QTest::newRow("advanced alone") << "" << "" << "begin" << "" << true
-                                        << "owners.id in (SELECT id FROM t__advanced_filter)";
+                                        << "owners.id in (SELECT id FROM t__advanced_filter)" << QStringList();
         QTest::newRow("advanced with text") << "a" << "nip" << "begin" << "" << true
-                                            << "(nip LIKE 'a%') AND owners.id in (SELECT id FROM t__advanced_filter)";
-        QTest::newRow("apostrophe doubled") << "O'B" << "name" << "begin" << "" << false
-                                            << "(name LIKE 'O''B%')";
+                                            << "(nip LIKE ?) AND owners.id in (SELECT id FROM t__advanced_filter)"
+                                            << QStringList{"a%"};
+        QTest::newRow("apostrophe bound as typed") << "O'B" << "name" << "begin" << "" << false
+                                                   << "(name LIKE ?)" << QStringList{"O'B%"};
         QTest::newRow("wildcards escaped") << "5%_\\" << "name" << "like" << "" << false
-                                           << "(name LIKE '%5\\%\\_\\\\%' ESCAPE '\\')";
+                                           << "(name LIKE ? ESCAPE '\\')" << QStringList{"%5\\%\\_\\\\%"};
     }
     void filterStrings()
     {
@@ -274,6 +366,7 @@ private slots:
         QFETCH(QString, base);
         QFETCH(bool, advanced);
         QFETCH(QString, expected);
+        QFETCH(QStringList, values);
         PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), TableEditorField(QStringLiteral("nip"))});
         settle();
         editor.base = base;
@@ -285,6 +378,7 @@ private slots:
         if (text.isEmpty())
             editor.filter()->setText(QStringLiteral("x")), editor.filter()->clear();
         QCOMPARE(editor.model()->filter(), expected);
+        QCOMPARE(QVariant(editor.model()->filterValues()).toStringList(), values);
     }
 
     void lettersSkipNumericColumnsOfAnAllColumnSearch()
@@ -294,16 +388,16 @@ private slots:
         PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), mass});
         settle();
         editor.filter()->setText(QStringLiteral("Kow"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE 'Kow%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE ?)"));
         QCOMPARE(editor.rowCount(), 1);
         editor.filter()->setText(QStringLiteral("2,"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE '2,%' OR mass LIKE '2,%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE ? OR mass LIKE ?)"));
         editor.filter()->setText(QStringLiteral("2.5"));
         QCOMPARE(editor.rowCount(), 1);
         // A numeric column chosen on purpose is searched whatever the text.
         chooseEntry(editor.filter(), QStringLiteral("mass"));
         editor.filter()->setText(QStringLiteral("x"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(mass LIKE 'x%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(mass LIKE ?)"));
     }
 
     void joinedListsQualifyPlainColumns()
@@ -312,11 +406,12 @@ private slots:
         settle();
         editor.filter()->setText(QStringLiteral("a"));
         QCOMPARE(editor.model()->filter(),
-                 QStringLiteral("(owners.nip LIKE 'a%' OR owners.name LIKE 'a%' OR relTblAl_3.name LIKE 'a%' "
-                                "OR owners.note LIKE 'a%')"));
+                 QStringLiteral("(owners.nip LIKE ? OR owners.name LIKE ? OR relTblAl_3.name LIKE ? "
+                                "OR owners.note LIKE ?)"));
         chooseEntry(editor.filter(), QStringLiteral("relTblAl_3.name"));
         editor.filter()->setText(QStringLiteral("Śl"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(relTblAl_3.name LIKE 'Śl%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(relTblAl_3.name LIKE ?)"));
+        QCOMPARE(editor.model()->filterValues(), QVariantList{QStringLiteral("Śl%")});
         QCOMPARE(editor.rowCount(), 1);
     }
 
@@ -353,7 +448,7 @@ private slots:
         } editor;
         settle();
         editor.filter()->setText(QStringLiteral("7"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(`order` LIKE '7%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(`order` LIKE ?)"));
         QCOMPARE(editor.rowCount(), 1);
     }
 
@@ -698,6 +793,172 @@ private slots:
         QVERIFY(editor.dataMapper()->unsavedData());
         // The list keeps the stored value.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("111"));
+    }
+
+    // A database another program holds locked refuses the save: the form
+    // keeps every text typed, the edits stay unsaved, and once the lock is
+    // gone the same "Zapisz zmiany" stores them.
+    void lockedDatabaseKeepsTheFormForTheNextSave()
+    {
+        MessageAnswers answers;
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 2);
+        QCOMPARE(editor.currentId(), 1);
+        editor.name->setText(QStringLiteral("Kowalski i syn"));
+        editor.mass->setText(QStringLiteral("1234,5678"));
+        editor.note->setPlainText(QStringLiteral("uwagi"));
+
+        QSqlQuery(QStringLiteral("PRAGMA busy_timeout=0"));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(QSqlDatabase::database().databaseName());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("database is locked")));
+            editor.saveButton()->click();
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY2(answers.texts().first().startsWith(
+                             QStringLiteral("Nie udało się zapisać zmian.\ndatabase is locked")),
+                     qPrintable(answers.texts().first()));
+            QCOMPARE(editor.name->text(), QStringLiteral("Kowalski i syn"));
+            QCOMPARE(editor.mass->text(), QStringLiteral("1234,5678"));
+            QCOMPARE(editor.note->toPlainText(), QStringLiteral("uwagi"));
+            QVERIFY(editor.saveButton()->isEnabled());
+            QVERIFY(editor.dataMapper()->unsavedData());
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name || '|' || mass || '|' || note FROM owners "
+                                                     "WHERE id=1")).toString(),
+                 QStringLiteral("Kowalski i syn|1234.5678|uwagi"));
+        QVERIFY(!editor.dataMapper()->unsavedData());
+    }
+
+    // What an editor writes beside its row is part of the save: when it
+    // fails, the row keeps its stored values and the form what was typed.
+    void failedWriteBesideTheRowUndoesTheWholeSave()
+    {
+        QVERIFY(TestDatabase::run({"CREATE TABLE notes (owner_id INTEGER, note TEXT NOT NULL)"}));
+        MessageAnswers answers;
+        LoggedOwners editor;
+        settle();
+        clickRow(editor, 2);
+        editor.name->setText(QStringLiteral("Kowalski i syn"));
+        QVERIFY(TestDatabase::run({"CREATE TRIGGER no_notes BEFORE INSERT ON notes "
+                                   "BEGIN SELECT RAISE(ABORT, 'brak miejsca na dysku'); END"}));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("brak miejsca na dysku")));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Nie udało się zapisać zmian.\nbrak miejsca na dysku")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Kowalski'")), 1);
+        QCOMPARE(editor.name->text(), QStringLiteral("Kowalski i syn"));
+        QVERIFY(editor.dataMapper()->unsavedData());
+
+        QVERIFY(TestDatabase::run({"DROP TRIGGER no_notes"}));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Kowalski i syn'")), 1);
+        QCOMPARE(count(QStringLiteral("notes"), QStringLiteral("owner_id=1")), 1);
+    }
+
+    // A row "Dodaj" added stays only when the user confirmed it: a save
+    // filled it, a row hanging on it was saved, or it was chosen in list
+    // mode. However else the user leaves it, it goes.
+    void newRowStaysOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("detail dialog: Anuluj") << "cancel" << false;
+        QTest::newRow("detail dialog closed") << "close" << false;
+        QTest::newRow("detail dialog: OK") << "ok" << true;
+        QTest::newRow("another row, nothing typed") << "row" << false;
+        QTest::newRow("another row, the typing dropped") << "typed row" << false;
+        QTest::newRow("Dodaj again") << "new" << false;
+        QTest::newRow("editor left") << "left" << false;
+        QTest::newRow("saved") << "save" << true;
+        QTest::newRow("a row hanging on it saved") << "detail" << true;
+        QTest::newRow("chosen in list mode") << "chosen" << true;
+    }
+    void newRowStaysOnlyWhenConfirmed()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        MessageAnswers answers(QMessageBox::Yes);
+        const bool detail = how == QLatin1String("cancel") || how == QLatin1String("close")
+                || how == QLatin1String("ok");
+        {
+            OwnersEditor owners;
+            auto *places = new PlacesEditor(&owners);
+            connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+            settle();
+            if (detail) {
+                QVERIFY(EditorActions::selectId(owners, 1));
+                QCOMPARE(places->rowCount(), 2);
+                places->newButton()->click();
+                settle();
+                QVERIFY(places->dialog()->isVisible());
+                QCOMPARE(count(QStringLiteral("places")), 4);
+                places->name->setText(QStringLiteral("Plac"));
+                if (how == QLatin1String("cancel"))
+                    EditorActions::press(places->dialog(), QDialogButtonBox::Cancel);
+                else if (how == QLatin1String("close"))
+                    places->dialog()->reject();
+                else
+                    EditorActions::accept(*places);
+                settle();
+                QVERIFY(!places->dialog()->isVisible());
+                QCOMPARE(places->rowCount(), kept ? 3 : 2);
+                QCOMPARE(count(QStringLiteral("places")), kept ? 4 : 3);
+                return;
+            }
+
+            owners.newButton()->click();
+            settle();
+            const int added = owners.currentId();
+            QCOMPARE(count(QStringLiteral("owners")), 4);
+            if (how == QLatin1String("row") || how == QLatin1String("typed row")) {
+                if (how == QLatin1String("typed row"))
+                    owners.name->setText(QStringLiteral("Wiśniewski"));
+                const int chosen = owners.model()->index(2, 0).data().toInt();
+                clickRow(owners, 2);
+                QCOMPARE(owners.currentId(), chosen);
+                QCOMPARE(owners.rowCount(), 3);
+            } else if (how == QLatin1String("new")) {
+                owners.name->setText(QStringLiteral("Wiśniewski"));
+                owners.newButton()->click();
+                settle();
+                // One new row, the second; the first went with its typing.
+                QCOMPARE(count(QStringLiteral("owners")), 4);
+                QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Wiśniewski'")), 0);
+                QCOMPARE(owners.currentId(), added);
+            } else if (how == QLatin1String("save")) {
+                owners.name->setText(QStringLiteral("Wiśniewski"));
+                owners.saveButton()->click();
+                clickRow(owners, 2);
+            } else if (how == QLatin1String("detail")) {
+                places->newButton()->click();
+                settle();
+                places->name->setText(QStringLiteral("Plac"));
+                EditorActions::accept(*places);
+                clickRow(owners, 2);
+            } else if (how == QLatin1String("chosen")) {
+                owners.setListMode(true);
+                EditorActions::press(owners.leftToolbarWidget(), QDialogButtonBox::Ok);
+                settle();
+            }
+        }
+        // Left: the editor is gone, as a page change or a closed picker
+        // removes it.
+        QCOMPARE(count(QStringLiteral("owners")), kept ? 4 : 3);
+        if (how == QLatin1String("detail"))
+            QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), 1);
     }
 
     void failedNewAndRemoveTellWhyAsAFailedSaveDoes_data()

@@ -4,6 +4,7 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "TaxRate.h"
 #include "UserSettings.h"
 
 #include <QSqlQuery>
@@ -165,12 +166,7 @@ void SimpleInvoice::splitZlotyGrosze(const Decimal &amount, QString &zloty, QStr
 
 QString SimpleInvoice::rateText(const QVariant &tax)
 {
-    const Decimal rate = Decimal::fromVariant(tax);
-    if (rate.isZero())
-        return tax.toString();
-    QString text;
-    decimalText(rate.toDouble(), text);
-    return text;
+    return TaxRate::printed(tax);
 }
 
 QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
@@ -179,7 +175,7 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
 {
     const Decimal quantity = Decimal::fromVariant(count);
     const Decimal unitPrice = Decimal::fromVariant(price);
-    const Decimal rate = Decimal::fromVariant(tax);
+    const Decimal rate = TaxRate::percent(tax);
     const qint64 net = (quantity * unitPrice).grosze();
     const qint64 taxAmount = (rate.percent() * Decimal::fromGrosze(net)).grosze();
 

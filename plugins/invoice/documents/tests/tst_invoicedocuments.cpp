@@ -114,6 +114,52 @@ private slots:
         QCOMPARE(page.data(nullptr).value(QStringLiteral("sum")), QVariant(false));
     }
 
+    // "Dalej" goes on only with dates that exist and "Od" not after "Do":
+    // a refusal names the field, the form stays as typed, and no register
+    // is made of a period nobody asked for.
+    void periodIsCheckedAtNext_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no such day") << "2026-02-30" << "2026-03-31"
+                                     << "Pole „Od” w grupie „Okres raportowania”: data 2026-02-30 nie "
+                                        "istnieje.";
+        QTest::newRow("no such month") << "2024-03-01" << "2024-13-01"
+                                       << "Pole „Do” w grupie „Okres raportowania”: data 2024-13-01 nie "
+                                          "istnieje.";
+        QTest::newRow("start after end") << "2024-04-01" << "2024-03-01"
+                                         << "Pole „Do” w grupie „Okres raportowania” (2024-03-01) nie "
+                                            "może zawierać daty wcześniejszej niż pole „Od” w grupie "
+                                            "„Okres raportowania” (2024-04-01).";
+        QTest::newRow("a month") << "2024-03-01" << "2024-03-31" << "";
+    }
+    void periodIsCheckedAtNext()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refusal);
+        MessageAnswers answers;
+        Documents page;
+        page.show();
+        QVERIFY(::periodForm(page));
+        auto *dateFrom = page.findChild<DateEdit *>(QStringLiteral("dateFrom"));
+        auto *dateTo = page.findChild<DateEdit *>(QStringLiteral("dateTo"));
+        QTest::keyClicks(dateFrom, from);
+        QTest::keyClicks(dateTo, to);
+        button(&page, "next")->click();
+        if (refusal.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QVERIFY(ListedPages(&page).isVisible());
+            return;
+        }
+        QCOMPARE(answers.texts(), QStringList{ QStringLiteral("Nie przygotowano dokumentu.\n") + refusal });
+        QVERIFY(dateFrom->isVisible() && button(&page, "next")->isVisible());
+        QCOMPARE(dateFrom->findChild<QLineEdit *>()->text(), from);
+        QCOMPARE(dateTo->findChild<QLineEdit *>()->text(), to);
+        QVERIFY(!ListedPages(&page).isVisible());
+    }
+
     void printPageShowsTheStoredInvoice()
     {
         MessageAnswers answers;
