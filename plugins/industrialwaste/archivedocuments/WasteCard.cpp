@@ -31,15 +31,16 @@ const int SummedColumns[] = {1, 2, 3, 5, 8};
 // do their managements.
 const char *const FillRecords =
         "INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p "
+        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5";
+        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
 const char *const FillManagements =
         "INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g "
+        "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
+        "ORDER BY g.date, g.id";
 
 // One card per waste and stored PCB content, NULL before the numbers; the
 // earliest line names the year of the waste's name.
@@ -241,8 +242,10 @@ void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &was
     execute(QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
                            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
                            "'date' DATE)"));
-    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions));
-    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions));
+    // By date, as the date index gives them, also when read through in stored order.
+    const QString scan = Consignments::tableScan(from, to);
+    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
+    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions, scan));
 }
 
 // --- The blank card ---

@@ -1,6 +1,7 @@
 #include "WasteRecordCard.h"
 
 #include "MassTexts.h"
+#include "transfercards/Consignments.h"
 
 #include "Logging.h"
 #include "Markup.h"
@@ -33,23 +34,25 @@ const int TotalCount = 7;
 // The managements of the last two give none either.
 const char *const FillRecords =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p "
+        "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5";
+        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
 const char *const FillManagements =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g "
+        "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
+        "ORDER BY g.date, g.id";
 // The same, leaving out waste storage (management type 7) and managements of no type.
 const char *const FillManagementsWithoutStorage =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g "
+        "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
         "p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
+        "ORDER BY g.date, g.id";
 
 // A card's rows: by date, a record's own row before its managements; or,
 // grouped by month, a record's row beside its managements of that month.
@@ -390,10 +393,13 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
     Document::execute(QStringLiteral(
             "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
             "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
-    Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions));
+    // The rows go in by date, as the date index gives them, also when a
+    // period of most of the register is read through in stored order.
+    const QString scan = Consignments::tableScan(from, to);
+    Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage
                                                                : FillManagements),
-                                  first, last, wastes, places, regions));
+                                  first, last, wastes, places, regions, scan));
 }
 
 // --- The blank form ---
