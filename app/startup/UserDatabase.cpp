@@ -5,6 +5,7 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "DatabaseIndexes.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
 #include "QuickCheck.h"
@@ -172,6 +173,8 @@ bool UserDatabase::open(QWidget *window)
                  QStringLiteral("Plik bazy danych „%1” jest tylko do odczytu: dane można "
                                 "przeglądać, ale zmiany nie zostaną zapisane.")
                          .arg(shownPath(path)));
+        } else {
+            DatabaseIndexes::create(QSqlDatabase::database());
         }
         checkBesideWindow(window, path);
         return true;
@@ -188,6 +191,7 @@ bool UserDatabase::open(QWidget *window)
         closeDefaultConnection();
         return false;
     }
+    DatabaseIndexes::create(QSqlDatabase::database());
     return true;
 }
 
