@@ -26,11 +26,11 @@ const char *const ManagementKinds = "(0,1),(1,4),(2,3),(3,7),(4,13)";
 // The five wastes by the row number divided by 20, modulo 5.
 const char *const WasteSlots = "(0,632),(1,1),(2,2),(3,3),(4,4)";
 
-// The packaging materials, the packaging products, the equipment kinds and
-// the waste of equipment the other modules' rows take in turn.
+// The packaging materials and the packaging products (of every material
+// group, and two products that are no packaging) the rows take in turn.
 const char *const MaterialSlots = "(0,10),(1,20),(2,30),(3,40),(4,50),(5,60),(6,70),(7,80),(8,90),"
                                   "(9,100),(10,110),(11,120),(12,130),(13,140),(14,150)";
-const char *const ProductSlots = "(0,10),(1,20),(2,30),(3,40),(4,50),(5,60),(6,110),(7,140)";
+const char *const ProductSlots = "(0,10),(1,120),(2,210),(3,310),(4,410),(5,510),(6,610),(7,40),(8,1910),(9,2410)";
 
 QString numbered(const char *statement, int records)
 {
@@ -181,13 +181,13 @@ bool BenchDatabase::fill(int records, QString *error)
                     "originWeight, dryWeightA, dryWeightB, installationWhichProducesWastes_id, originDumping, "
                     "numberA, numberB, carNumber, ownerA_id, ownerB_id, place_id, region_id, permission_id, "
                     "originCommune, originCount, confirm, user_id, template, extraB, extraC, storagepurposeid, "
-                    "electronicProduct_id) "
+                    "electronicProduct_id, originWeightOrCount, originUnit, agglomeration) "
                     "SELECT i, w.waste, k.kind, date('2025-01-01', '+' || ((i * 37) % 365) || ' days'), "
                     "((i * 7919) % 9999 + 1) / 1000.0, ((i * 7919) % 9999 + 1) / 2000.0, "
                     "((i * 7919) % 9999 + 1) / 4000.0, 1 + i % 3, i % 50 = 0, i, 'KP', 'WA' || i, "
                     "1 + (i * 7) % 40, 1 + (i * 11) % 40, 1 + i % 10, 1 + i % 5, NULL, 'Gmina ' || (1 + i % 4), "
                     "1 + i % 5, i % 2, 1, 0, i % 17 = 0, i % 19 = 0, 10 + i % 6, "
-                    "CASE WHEN k.kind = 12 THEN 1 + i % 30 END "
+                    "CASE WHEN k.kind = 12 THEN 1 + i % 30 END, ((i * 7919) % 9999 + 1) / 1000.0, 1, i % 2 "
                     "FROM n, record_kinds k, waste_slots w WHERE k.slot = i % 20 AND w.slot = (i / 20) % 5",
                     records),
             numbered(
@@ -195,7 +195,7 @@ bool BenchDatabase::fill(int records, QString *error)
                     "date, weight, dryWeight, ownerA_id, ownerB_id, neutralizationMethod_id, otherNumberA, "
                     "otherNumberB, otherCarNumber, place_id, region_id, otherConfirm, recoveryCheckA, "
                     "recoveryCheckB, dumpingGround_id, neutralizationInstallation, recoverySomeNumber, extraB, "
-                    "extraC, extraD, extraE, extraF, storagepurposeid) "
+                    "extraC, extraD, extraE, extraF, storagepurposeid, recoveryDate, recoveryPlace) "
                     "SELECT i, i, k.kind, min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) || ' days'), "
                     "'2025-12-31'), ((i * 7919) % 9999 + 1) / 2000.0, ((i * 7919) % 9999 + 1) / 4000.0, "
                     "1 + (i * 13) % 40, CASE WHEN i % 10 = 0 THEN 0 ELSE 1 + (i * 17) % 40 END, "
@@ -203,7 +203,9 @@ bool BenchDatabase::fill(int records, QString *error)
                     "WHEN 7 THEN CASE WHEN i % 2 = 0 THEN 13 ELSE 29 END WHEN 1 THEN 1 + i % 29 END, "
                     "i, 'KM', 'WB' || i, 1 + i % 10, 1 + i % 5, i % 2, i % 2, (i / 2) % 2, "
                     "CASE WHEN k.kind = 3 THEN 1 + i % 2 END, 1 + i % 3, 'N' || (i % 7), i % 23 = 0, "
-                    "i % 29 = 0, i % 3 = 0, i % 5 = 0, i % 7 = 0, 10 + i % 6 "
+                    "i % 29 = 0, i % 3 = 0, i % 5 = 0, i % 7 = 0, 10 + i % 6, "
+                    "CASE WHEN k.kind IN (3, 7) THEN min(date('2025-01-01', '+' || ((i * 37) % 365 + i % 20) "
+                    "|| ' days'), '2025-12-31') END, 1 + i % 10 "
                     "FROM n, management_kinds k WHERE k.slot = (i / 3) % 5",
                     records),
             numbered("INSERT INTO industrial_waste_management_thermals (industrialWasteManagement_id, weightA, "
@@ -223,8 +225,15 @@ bool BenchDatabase::fill(int records, QString *error)
                      records),
             QStringLiteral("INSERT INTO prtrs (prtrWaste_id, prtrMethod_id, methodCode, dateFrom, dateTo, amountA, "
                            "amountB, methodM, user_id) "
-                           "SELECT 1 + i % 18, 1 + i % 91, 'M', '2025-01-01', '2025-12-31', i, i / 2.0, 1, 1 "
+                           "SELECT 1 + i % 18, 1 + i % 4, 'M', '2025-01-01', '2025-12-31', i, i / 2.0, 1, 1 "
                            "FROM n WHERE i <= 20"),
+            numbered("INSERT INTO industrial_waste_management_transfers (industrialWasteManagement_id, code, "
+                     "description, owner, neutralization, fieldA, fieldB, fieldC) "
+                     "SELECT id, 'K' || (id % 9), 'Metoda ' || (id % 9), ownerB_id, 1 + id % 3, id % 3, id % 2, "
+                     "(id / 2) % 2 FROM industrial_waste_managements WHERE industrialWasteManagementType_id = 1",
+                     records),
+            QStringLiteral("INSERT INTO waste_prices (waste_id, year, price) "
+                           "SELECT waste, 2025, 10 + slot FROM waste_slots"),
             numbered("INSERT INTO corrections (date, weightA, weightB, reason, waste_id, storagepurposeid) "
                      "SELECT date('2025-01-01', '+' || (i % 365) || ' days'), (i % 10) / 10.0, (i % 7) / 10.0, "
                      "'Korekta ' || i, w.waste, 10 + i % 6 FROM n, waste_slots w "
@@ -246,9 +255,9 @@ bool BenchDatabase::fill(int records, QString *error)
                      "recoveryRecycling, recoveryOtherRecycling, recoveryThermalA, recoveryThermalB, recoveryOther, "
                      "packagingProduct_id) "
                      "SELECT i, date('2025-01-01', '+' || ((i * 37) % 365) || ' days'), (i % 997) / 10.0, "
-                     "(i % 89) / 10.0, (i % 13) / 10.0, 1 + (i / 8) % 3, i % 11, i % 7, i % 5, i % 3, i % 13, "
+                     "(i % 89) / 10.0, (i % 13) / 10.0, 1 + (i / 10) % 3, i % 11, i % 7, i % 5, i % 3, i % 13, "
                      "(i % 17) / 10.0, (i % 11) / 10.0, (i % 7) / 10.0, (i % 5) / 10.0, (i % 3) / 10.0, "
-                     "(i % 2) / 10.0, p.product FROM n, product_slots p WHERE p.slot = i % 8",
+                     "(i % 2) / 10.0, p.product FROM n, product_slots p WHERE p.slot = i % 10",
                      records),
             numbered("INSERT INTO packaging_waste_incomes (packagingWaste_id, incomeAll, incomeRecovery, "
                      "incomeRecycling, cashInterest, cashAmount) "

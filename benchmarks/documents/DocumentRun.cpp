@@ -312,6 +312,8 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     const RowChecks::Check check = RowChecks::check(chosen.key());
     if (!check.known) {
         result.failure = QStringLiteral("no row check");
+    } else if (check.fixed >= 0) {
+        result.rowsExpected = check.fixed;
     } else if (!check.statement.isEmpty()) {
         QSqlQuery rows;
         rows.setForwardOnly(true);
@@ -326,7 +328,7 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
         result.checkSeconds = seconds(timer);
     }
     const QString text = pdfText(pdf, &result.pdfPages);
-    if (check.known && !check.statement.isEmpty())
+    if (check.countsRows())
         result.rowsPrinted = RowChecks::count(check, text);
     return result;
 }
