@@ -20,12 +20,13 @@ vestrano_install() {
 }
 
 # Configures and builds a tree (folder, build type, further CMake options)
-# with ccache and all cores. ccache runs in depend mode: a miss costs the
-# compile alone, not a second pass of the preprocessor.
+# with ccache and all cores (VESTRANO_JOBS, when set, says how many jobs).
+# ccache runs in depend mode: a miss costs the compile alone, not a second
+# pass of the preprocessor.
 vestrano_build() {
     local tree=$1 type=$2
     shift 2
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G CCACHE_DEPEND=1
     cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
-    cmake --build "$tree" --parallel "$(nproc)"
+    cmake --build "$tree" --parallel "${VESTRANO_JOBS:-$(nproc)}"
 }

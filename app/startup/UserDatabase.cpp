@@ -5,8 +5,8 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
-#include "DatabaseIndexes.h"
 #include "Message.h"
+#include "OpenedDatabase.h"
 #include "ProgramDirectory.h"
 #include "QuickCheck.h"
 #include "Singleton.h"
@@ -173,9 +173,8 @@ bool UserDatabase::open(QWidget *window)
                  QStringLiteral("Plik bazy danych „%1” jest tylko do odczytu: dane można "
                                 "przeglądać, ale zmiany nie zostaną zapisane.")
                          .arg(shownPath(path)));
-        } else {
-            DatabaseIndexes::create(QSqlDatabase::database());
         }
+        OpenedDatabase::prepare(QSqlDatabase::database());
         checkBesideWindow(window, path);
         return true;
     }
@@ -191,7 +190,7 @@ bool UserDatabase::open(QWidget *window)
         closeDefaultConnection();
         return false;
     }
-    DatabaseIndexes::create(QSqlDatabase::database());
+    OpenedDatabase::prepare(QSqlDatabase::database());
     return true;
 }
 

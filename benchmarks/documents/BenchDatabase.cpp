@@ -1,6 +1,6 @@
 #include "BenchDatabase.h"
 
-#include "DatabaseIndexes.h"
+#include "OpenedDatabase.h"
 #include "TemplateDatabase.h"
 #include "compatibility/Compatibility.h"
 
@@ -106,7 +106,7 @@ bool BenchDatabase::create(const QString &path, int records, QString *error)
 
 bool BenchDatabase::prepareOpened(QString *error)
 {
-    if (DatabaseIndexes::create(QSqlDatabase::database()))
+    if (OpenedDatabase::prepare(QSqlDatabase::database()))
         return true;
     *error = QStringLiteral("the indexes of an opened database could not be made");
     return false;
@@ -270,8 +270,9 @@ bool BenchDatabase::fill(int records, QString *error)
                      records),
     };
 
-    // Equipment: equipment placed on the market or collected, its
-    // managements and the waste of its processing.
+    // Equipment: equipment of every kind (the products 1 to 102 of the
+    // catalogue), each record under its kind's group, placed on the market or
+    // collected, its managements and the waste of its processing.
     const QStringList equipment{
             QStringLiteral("INSERT INTO hardware_places (id, user_id, city, street, code, localeNumberA) "
                            "SELECT i, 1, 'Miasto ' || i, 'Ulica ' || i, '00-' || (200 + i), i "
@@ -282,10 +283,11 @@ bool BenchDatabase::fill(int records, QString *error)
                      "SELECT i, date('2025-01-01', '+' || ((i * 37) % 365) || ' days'), 1 + i % 9, (i % 97) / 10.0, "
                      "(i % 89) / 10.0, (i % 83) / 10.0, (i % 79) / 10.0, "
                      "date('2025-01-01', '+' || ((i * 41) % 365) || ' days'), i % 2, i % 4, (i % 7) / 10.0, "
-                     "1 + i % 2, 1 + i % 113, 1, (i % 5) / 10.0 FROM n",
+                     "1 + i % 2, (SELECT parent_id FROM electronic_products WHERE id = 1 + i % 102), 1, (i % 5) / 10.0 "
+                     "FROM n",
                      records),
             numbered("INSERT INTO electronics_products (electronicProduct_id, electronic_id) "
-                     "SELECT 1 + i % 113, i FROM n",
+                     "SELECT 1 + i % 102, i FROM n",
                      records),
             numbered("INSERT INTO electronic_managements (electronic_id, date, weight, used, "
                      "electronicManagementOperation_id) "

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -85,7 +86,8 @@ DocumentRun::Template DocumentRun::Template::fromKey(const QString &key)
 
 QString DocumentRun::Result::line() const
 {
-    QStringList fields{QString::number(pagesListed), number(firstPageSeconds), number(exportSeconds),
+    QStringList fields{QString::number(pagesListed), number(madeSeconds), number(firstPageSeconds),
+                       number(exportSeconds),
                        QString::number(peakKiB), QString::number(pdfPages), QString::number(rowsExpected),
                        number(checkSeconds), QString::number(rowsPrinted)};
     QString notes = messages.join(QStringLiteral(" | "));
@@ -100,21 +102,22 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
 {
     Result result;
     const QStringList fields = line.split(Separator);
-    if (fields.size() < 10) {
+    if (fields.size() < 11) {
         result.failure = QStringLiteral("no result");
         return result;
     }
     result.pagesListed = fields.at(0).toInt();
-    result.firstPageSeconds = fields.at(1).toDouble();
-    result.exportSeconds = fields.at(2).toDouble();
-    result.peakKiB = fields.at(3).toLongLong();
-    result.pdfPages = fields.at(4).toInt();
-    result.rowsExpected = fields.at(5).toInt();
-    result.checkSeconds = fields.at(6).toDouble();
-    result.rowsPrinted = fields.at(7).toInt();
-    if (!fields.at(8).isEmpty())
-        result.messages = fields.at(8).split(QStringLiteral(" | "));
-    result.failure = fields.value(9);
+    result.madeSeconds = fields.at(1).toDouble();
+    result.firstPageSeconds = fields.at(2).toDouble();
+    result.exportSeconds = fields.at(3).toDouble();
+    result.peakKiB = fields.at(4).toLongLong();
+    result.pdfPages = fields.at(5).toInt();
+    result.rowsExpected = fields.at(6).toInt();
+    result.checkSeconds = fields.at(7).toDouble();
+    result.rowsPrinted = fields.at(8).toInt();
+    if (!fields.at(9).isEmpty())
+        result.messages = fields.at(9).split(QStringLiteral(" | "));
+    result.failure = fields.value(10);
     return result;
 }
 
@@ -280,16 +283,25 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
 
     // "Dalej" from the tree; a document with a parameter form shows it,
     // which the user fills before the "Dalej" that is timed.
+    // The page runs the event loop first when it shows the first page of
+    // the list it made: a timer due at once tells when the pages were made.
     QElapsedTimer timer;
-    timer.start();
-    button(page.get(), "next")->click();
+    const auto go = [&] {
+        timer.start();
+        QTimer::singleShot(0, page.get(), [&] {
+            if (result.madeSeconds < 0)
+                result.madeSeconds = seconds(timer);
+        });
+        button(page.get(), "next")->click();
+    };
+    go();
     settle(page.get());
     const auto *list = page->findChild<QListWidget *>();
     const bool shown = list && list->isVisible() && list->currentRow() >= 0;
     if (!shown && result.messages.isEmpty()) {
         fillForm(page.get());
-        timer.start();
-        button(page.get(), "next")->click();
+        result.madeSeconds = -1;
+        go();
     }
     if (!waitForPreview(page.get(), 3600, result)) {
         if (result.failure.isEmpty() && result.messages.isEmpty())

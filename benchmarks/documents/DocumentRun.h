@@ -37,6 +37,10 @@ public:
     struct Result
     {
         int pagesListed = -1;
+        // From "Dalej" to the pages made and listed, before the first is
+        // painted (the page's event loop runs first then).
+        double madeSeconds = -1;
+        // From "Dalej" to the first page painted in the preview.
         double firstPageSeconds = -1;
         double exportSeconds = -1;
         qint64 peakKiB = -1;

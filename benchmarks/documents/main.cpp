@@ -7,11 +7,11 @@
 // the rows of the document's check statement reached the PDF.
 //
 //   bench_documents [--sizes 20000,100000,200000] [--only REGEX]
-//                   [--data DIR] [--timeout SECONDS]
+//                   [--data DIR] [--timeout SECONDS] [--generate]
 //
 // --data keeps the generated databases (records-N.db) and the PDFs in DIR
 // and uses databases found there again; without it everything goes to a
-// temporary folder. --only picks the documents whose key
+// temporary folder. --generate only makes the databases. --only picks the documents whose key
 // ("module/group/title") the expression finds. Runs offscreen unless told
 // otherwise. Internal modes: --list prints the keys, --run DATABASE KEY PDF
 // measures one document.
@@ -82,6 +82,7 @@ struct Options
     QRegularExpression only;
     QString data;
     int timeout = 1800;
+    bool generateOnly = false;
 };
 
 bool parse(const QStringList &arguments, Options &options)
@@ -102,6 +103,9 @@ bool parse(const QStringList &arguments, Options &options)
             options.data = value;
         } else if (argument == QLatin1String("--timeout")) {
             options.timeout = value.toInt();
+        } else if (argument == QLatin1String("--generate")) {
+            options.generateOnly = true;
+            continue;
         } else {
             return false;
         }
@@ -161,24 +165,27 @@ int drive(const Options &options)
     const QString data = options.data.isEmpty() ? temporary.path() : options.data;
     QDir().mkpath(data);
 
-    QString failure;
-    const QString listing = child({QStringLiteral("--list")}, 120, &failure);
     QStringList keys;
-    for (const QString &key : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (options.only.pattern().isEmpty() || options.only.match(key).hasMatch())
-            keys.append(key);
-    }
-    if (keys.isEmpty()) {
-        out << "no documents to measure " << failure << Qt::endl;
-        return 1;
+    if (!options.generateOnly) {
+        QString failure;
+        const QString listing = child({QStringLiteral("--list")}, 120, &failure);
+        for (const QString &key : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (options.only.pattern().isEmpty() || options.only.match(key).hasMatch())
+                keys.append(key);
+        }
+        if (keys.isEmpty()) {
+            out << "no documents to measure " << failure << Qt::endl;
+            return 1;
+        }
     }
 
     // Results by key, then by size.
     QMap<QString, QMap<int, DocumentRun::Result>> results;
-    out << "| document | records | first page s | export s | peak MiB | rows expected / in PDF | PDF pages "
-           "| check SQL s | note |"
-        << Qt::endl
-        << "|---|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
+    if (!options.generateOnly)
+        out << "| document | records | pages made s | first page s | export s | peak MiB | rows expected / in PDF "
+               "| PDF pages | check SQL s | note |"
+            << Qt::endl
+            << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     for (const int size : options.sizes) {
         const QString database = QDir(data).filePath(QStringLiteral("records-%1.db").arg(size));
         if (!QFileInfo::exists(database)) {
@@ -208,7 +215,8 @@ int drive(const Options &options)
             if (result.failure.isEmpty() && output.isNull())
                 result.failure = failed;
             results[key].insert(size, result);
-            out << "| " << key << " | " << size << " | " << seconds(result.firstPageSeconds) << " | "
+            out << "| " << key << " | " << size << " | " << seconds(result.madeSeconds) << " | "
+                << seconds(result.firstPageSeconds) << " | "
                 << seconds(result.exportSeconds) << " | "
                 << (result.peakKiB < 0 ? QStringLiteral("–") : QString::number(result.peakKiB / 1024)) << " | "
                 << rowsText(result) << " | " << result.pdfPages << " | " << seconds(result.checkSeconds) << " | "
@@ -216,29 +224,32 @@ int drive(const Options &options)
         }
     }
 
-    if (options.sizes.size() < 2)
+    if (options.sizes.size() < 2 || options.generateOnly)
         return 0;
     // How each time grows from the smallest to the largest size.
     const int smallest = *std::min_element(options.sizes.cbegin(), options.sizes.cend());
     const int largest = *std::max_element(options.sizes.cbegin(), options.sizes.cend());
     out << Qt::endl
-        << "| document | first page s " << smallest << " → " << largest << " | growth | export s | growth "
-        << "| peak MiB at " << largest << " | all rows printed |" << Qt::endl
-        << "|---|---:|---:|---:|---:|---:|---|" << Qt::endl;
+        << "| document | pages made s " << smallest << " → " << largest << " | growth | first page s | growth "
+        << "| export s | growth | peak MiB at " << largest << " | all rows printed |" << Qt::endl
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     const auto growth = [](double small, double large) {
         // Times under 0.05 s are taken as 0.05 s: their ratio says nothing.
         return small < 0 || large < 0 ? QStringLiteral("–")
                                       : QString::number(std::max(large, 0.05) / std::max(small, 0.05), 'f', 1);
     };
+    const auto range = [](double small, double large) { return seconds(small) + QStringLiteral(" → ") + seconds(large); };
     for (auto document = results.cbegin(); document != results.cend(); ++document) {
         const DocumentRun::Result small = document.value().value(smallest);
         const DocumentRun::Result large = document.value().value(largest);
         bool allRows = true;
         for (const DocumentRun::Result &result : document.value())
             allRows = allRows && result.rowsPrinted == result.rowsExpected && result.failure.isEmpty();
-        out << "| " << document.key() << " | " << seconds(small.firstPageSeconds) << " → "
-            << seconds(large.firstPageSeconds) << " | " << growth(small.firstPageSeconds, large.firstPageSeconds)
-            << " | " << seconds(small.exportSeconds) << " → " << seconds(large.exportSeconds) << " | "
+        out << "| " << document.key() << " | " << range(small.madeSeconds, large.madeSeconds) << " | "
+            << growth(small.madeSeconds, large.madeSeconds) << " | "
+            << range(small.firstPageSeconds, large.firstPageSeconds) << " | "
+            << growth(small.firstPageSeconds, large.firstPageSeconds) << " | "
+            << range(small.exportSeconds, large.exportSeconds) << " | "
             << growth(small.exportSeconds, large.exportSeconds) << " | "
             << (large.peakKiB < 0 ? QStringLiteral("–") : QString::number(large.peakKiB / 1024)) << " | "
             << (allRows ? "yes" : "NO") << " |" << Qt::endl;
@@ -269,7 +280,7 @@ int main(int argc, char *argv[])
     Options options;
     if (!parse(arguments, options)) {
         out << "usage: bench_documents [--sizes 20000,100000,200000] [--only REGEX] [--data DIR] "
-               "[--timeout SECONDS]"
+               "[--timeout SECONDS] [--generate]"
             << Qt::endl;
         return 2;
     }

@@ -210,6 +210,8 @@ void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &was
                            "'date' DATE)"));
     execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions));
     execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions));
+    // Each card reads its own lines: found by its key, not by a scan of all.
+    execute(QStringLiteral("CREATE INDEX t__waste_card__key ON t__waste_card (waste_id, pcb)"));
 }
 
 // --- The blank card ---

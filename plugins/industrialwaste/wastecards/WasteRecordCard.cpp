@@ -362,6 +362,8 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage
                                                                : FillManagements),
                                   first, last, wastes, places, regions));
+    // Each card reads its own rows: found by its key, not by a scan of all.
+    Document::execute(QStringLiteral("CREATE INDEX t__waste_card__key ON t__waste_card (waste_id, pcb)"));
 }
 
 // --- The blank form ---

@@ -1,6 +1,6 @@
 #include "ModuleDatabase.h"
 
-#include "DatabaseIndexes.h"
+#include "OpenedDatabase.h"
 #include "TemplateDatabase.h"
 #include "compatibility/Compatibility.h"
 
@@ -47,7 +47,7 @@ QString ModuleDatabase::upgradedFile()
         TestDatabase copy(TemplateDatabase::builtFile());
         Compatibility().upgrade();
         // As a user's database is when the program opens it.
-        DatabaseIndexes::create(QSqlDatabase::database());
+        OpenedDatabase::prepare(QSqlDatabase::database());
         QFile::copy(copy.path(), path);
     }
     return path;
