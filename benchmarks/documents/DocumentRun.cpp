@@ -26,6 +26,8 @@
 
 #include <memory>
 
+#include <time.h>
+
 namespace {
 
 const QChar Separator(QLatin1Char('\t'));
@@ -34,6 +36,30 @@ double seconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
 }
+
+// The processor time of the process so far, in seconds: on a shared
+// machine it tells the work apart from the waiting.
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The time since the start, on the wall and of the processor.
+struct Stopwatch
+{
+    void start()
+    {
+        wall.start();
+        processor = processSeconds();
+    }
+    double wallSeconds() const { return seconds(wall); }
+    double processorSeconds() const { return processSeconds() - processor; }
+
+    QElapsedTimer wall;
+    double processor = 0;
+};
 
 QString number(double value)
 {
@@ -87,7 +113,8 @@ DocumentRun::Template DocumentRun::Template::fromKey(const QString &key)
 QString DocumentRun::Result::line() const
 {
     QStringList fields{QString::number(pagesListed), number(madeSeconds), number(firstPageSeconds),
-                       number(exportSeconds),
+                       number(firstPageProcessorSeconds), number(exportSeconds),
+                       number(exportProcessorSeconds),
                        QString::number(peakKiB), QString::number(pdfPages), QString::number(rowsExpected),
                        number(checkSeconds), QString::number(rowsPrinted)};
     QString notes = messages.join(QStringLiteral(" | "));
@@ -102,22 +129,24 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
 {
     Result result;
     const QStringList fields = line.split(Separator);
-    if (fields.size() < 11) {
+    if (fields.size() < 13) {
         result.failure = QStringLiteral("no result");
         return result;
     }
     result.pagesListed = fields.at(0).toInt();
     result.madeSeconds = fields.at(1).toDouble();
     result.firstPageSeconds = fields.at(2).toDouble();
-    result.exportSeconds = fields.at(3).toDouble();
-    result.peakKiB = fields.at(4).toLongLong();
-    result.pdfPages = fields.at(5).toInt();
-    result.rowsExpected = fields.at(6).toInt();
-    result.checkSeconds = fields.at(7).toDouble();
-    result.rowsPrinted = fields.at(8).toInt();
-    if (!fields.at(9).isEmpty())
-        result.messages = fields.at(9).split(QStringLiteral(" | "));
-    result.failure = fields.value(10);
+    result.firstPageProcessorSeconds = fields.at(3).toDouble();
+    result.exportSeconds = fields.at(4).toDouble();
+    result.exportProcessorSeconds = fields.at(5).toDouble();
+    result.peakKiB = fields.at(6).toLongLong();
+    result.pdfPages = fields.at(7).toInt();
+    result.rowsExpected = fields.at(8).toInt();
+    result.checkSeconds = fields.at(9).toDouble();
+    result.rowsPrinted = fields.at(10).toInt();
+    if (!fields.at(11).isEmpty())
+        result.messages = fields.at(11).split(QStringLiteral(" | "));
+    result.failure = fields.value(12);
     return result;
 }
 
@@ -285,12 +314,12 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     // which the user fills before the "Dalej" that is timed.
     // The page runs the event loop first when it shows the first page of
     // the list it made: a timer due at once tells when the pages were made.
-    QElapsedTimer timer;
+    Stopwatch timer;
     const auto go = [&] {
         timer.start();
         QTimer::singleShot(0, page.get(), [&] {
             if (result.madeSeconds < 0)
-                result.madeSeconds = seconds(timer);
+                result.madeSeconds = timer.wallSeconds();
         });
         button(page.get(), "next")->click();
     };
@@ -309,12 +338,14 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
         result.peakKiB = peakMemoryKiB();
         return result;
     }
-    result.firstPageSeconds = seconds(timer);
+    result.firstPageSeconds = timer.wallSeconds();
+    result.firstPageProcessorSeconds = timer.processorSeconds();
 
     QFile::remove(pdf);
     timer.start();
     const bool written = page->exportTo(pdf, QString());
-    result.exportSeconds = seconds(timer);
+    result.exportSeconds = timer.wallSeconds();
+    result.exportProcessorSeconds = timer.processorSeconds();
     result.peakKiB = peakMemoryKiB();
     if (!written) {
         result.failure = QStringLiteral("the PDF was not written");
@@ -329,6 +360,7 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     } else if (!check.statement.isEmpty()) {
         QSqlQuery rows;
         rows.setForwardOnly(true);
+        QElapsedTimer timer;
         timer.start();
         if (rows.exec(check.statement)) {
             result.rowsExpected = 0;

@@ -40,9 +40,13 @@ public:
         // From "Dalej" to the pages made and listed, before the first is
         // painted (the page's event loop runs first then).
         double madeSeconds = -1;
-        // From "Dalej" to the first page painted in the preview.
+        // From "Dalej" to the first page painted in the preview, on the
+        // wall and of the process's processor time.
         double firstPageSeconds = -1;
+        double firstPageProcessorSeconds = -1;
+        // The export of the first listed page to PDF, likewise.
         double exportSeconds = -1;
+        double exportProcessorSeconds = -1;
         qint64 peakKiB = -1;
         int pdfPages = -1;
         // Rows of the check statement for the first listed page, and the

@@ -140,6 +140,14 @@ QString seconds(double value)
     return value < 0 ? QStringLiteral("–") : QString::number(value, 'f', 2);
 }
 
+// "12.34 (10.20)": the time on the wall and, in brackets, the processor's.
+QString withProcessor(double wall, double processor)
+{
+    if (wall < 0)
+        return seconds(wall);
+    return seconds(wall) + QStringLiteral(" (") + seconds(processor) + QLatin1Char(')');
+}
+
 QString rowsText(const DocumentRun::Result &result)
 {
     if (result.rowsExpected < 0)
@@ -182,8 +190,8 @@ int drive(const Options &options)
     // Results by key, then by size.
     QMap<QString, QMap<int, DocumentRun::Result>> results;
     if (!options.generateOnly)
-        out << "| document | records | pages made s | first page s | export s | peak MiB | rows expected / in PDF "
-               "| PDF pages | check SQL s | note |"
+        out << "| document | records | pages made s | first page s (CPU s) | export s (CPU s) | peak MiB "
+               "| rows expected / in PDF | PDF pages | check SQL s | note |"
             << Qt::endl
             << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     for (const int size : options.sizes) {
@@ -216,8 +224,8 @@ int drive(const Options &options)
                 result.failure = failed;
             results[key].insert(size, result);
             out << "| " << key << " | " << size << " | " << seconds(result.madeSeconds) << " | "
-                << seconds(result.firstPageSeconds) << " | "
-                << seconds(result.exportSeconds) << " | "
+                << withProcessor(result.firstPageSeconds, result.firstPageProcessorSeconds) << " | "
+                << withProcessor(result.exportSeconds, result.exportProcessorSeconds) << " | "
                 << (result.peakKiB < 0 ? QStringLiteral("–") : QString::number(result.peakKiB / 1024)) << " | "
                 << rowsText(result) << " | " << result.pdfPages << " | " << seconds(result.checkSeconds) << " | "
                 << note(result) << " |" << Qt::endl;
@@ -229,10 +237,13 @@ int drive(const Options &options)
     // How each time grows from the smallest to the largest size.
     const int smallest = *std::min_element(options.sizes.cbegin(), options.sizes.cend());
     const int largest = *std::max_element(options.sizes.cbegin(), options.sizes.cend());
+    // The growth of the processor's time is the one to read on a shared
+    // machine; the wall's shows what the user waits.
     out << Qt::endl
-        << "| document | pages made s " << smallest << " → " << largest << " | growth | first page s | growth "
-        << "| export s | growth | peak MiB at " << largest << " | all rows printed |" << Qt::endl
-        << "|---|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
+        << "| document | pages made s " << smallest << " → " << largest << " | first page s | growth "
+        << "| processor growth | export s | growth | processor growth | peak MiB at " << largest
+        << " | all rows printed |" << Qt::endl
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     const auto growth = [](double small, double large) {
         // Times under 0.05 s are taken as 0.05 s: their ratio says nothing.
         return small < 0 || large < 0 ? QStringLiteral("–")
@@ -246,11 +257,12 @@ int drive(const Options &options)
         for (const DocumentRun::Result &result : document.value())
             allRows = allRows && result.rowsPrinted == result.rowsExpected && result.failure.isEmpty();
         out << "| " << document.key() << " | " << range(small.madeSeconds, large.madeSeconds) << " | "
-            << growth(small.madeSeconds, large.madeSeconds) << " | "
             << range(small.firstPageSeconds, large.firstPageSeconds) << " | "
             << growth(small.firstPageSeconds, large.firstPageSeconds) << " | "
+            << growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds) << " | "
             << range(small.exportSeconds, large.exportSeconds) << " | "
             << growth(small.exportSeconds, large.exportSeconds) << " | "
+            << growth(small.exportProcessorSeconds, large.exportProcessorSeconds) << " | "
             << (large.peakKiB < 0 ? QStringLiteral("–") : QString::number(large.peakKiB / 1024)) << " | "
             << (allRows ? "yes" : "NO") << " |" << Qt::endl;
     }
