@@ -2,6 +2,7 @@
 
 #include "Filter.h"
 #include "FilterProxyModel.h"
+#include "FormCheck.h"
 #include "FormScrollArea.h"
 #include "Message.h"
 #include "PrinterFactory.h"
@@ -378,6 +379,14 @@ void DocumentList::nextPage()
     }
 
     if (m_step == 1) {
+        // A parameter that cannot be true is refused, naming its field; the
+        // form stays as typed.
+        if (m_form && !FormCheck::fieldsAcceptable(m_form, this, tr("Nie przygotowano dokumentu."))) {
+            m_previous->show();
+            m_next->show();
+            setCursor(Qt::ArrowCursor);
+            return;
+        }
         m_pages.clear();
         setDocuments(prepareDocuments(m_form));
         if (!m_pages.isEmpty()) {
