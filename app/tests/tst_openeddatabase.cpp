@@ -28,11 +28,17 @@ const QString DatabaseFile = QStringLiteral("databases/user_1.db");
 const QHash<QString, QString> &servedStatements()
 {
     static const QHash<QString, QString> statements{
+            {"i__industrial_wastes__originDate",
+             "SELECT id FROM industrial_wastes WHERE ifnull(template, 0) = 0 AND "
+             "strftime('%Y', originDate)='2025' ORDER BY originDate"},
             {"i__industrial_waste_managements__neutralizationInstallation",
              "SELECT iwm.id FROM industrial_waste_managements iwm, industrial_wastes iw WHERE "
              "iwm.industrialWaste_id=iw.id AND iwm.neutralizationInstallation=1 AND "
              "iwm.neutralizationMethod_id IN (24,25) AND iwm.date BETWEEN date('2025-01-01') AND "
              "date('2025-12-31')"},
+            {"i__application_wastes__application_id",
+             "SELECT a.arriveAmount, a.recoveryAmount, w.code, w.name FROM application_wastes a "
+             "LEFT JOIN wastes w ON w.id=a.waste_id WHERE a.application_id=4 ORDER BY a.id"},
             {"i__industrial_waste_management_transfers__industrialWasteManagement_id",
              "SELECT iwm.weight FROM industrial_waste_managements iwm "
              "JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id "
@@ -188,6 +194,9 @@ private slots:
                 QVERIFY(Compatibility().upgrade());
             }
             cleanup();
+            // A database that lost the schema's own index of the list, too.
+            for (const QString &name : indexNames(DatabaseFile))
+                TestDatabase::onFile(DatabaseFile, {QStringLiteral("DROP INDEX [%1]").arg(name)});
             QCOMPARE(indexNames(DatabaseFile), QStringList());
         }
 
@@ -209,7 +218,7 @@ private slots:
                  Compatibility::CurrentVersion);
     }
 
-    // A read-only file opens for reading without its indexes; nothing is
+    // A read-only file opens for reading without the indexes it lacks; nothing is
     // written to it.
     void aReadOnlyFileIsLeftAsItWas()
     {
@@ -223,6 +232,7 @@ private slots:
         }
         cleanup();
         QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner);
+        const QStringList schemaIndexes = indexNames(DatabaseFile);
         const QByteArray before = QCryptographicHash::hash(TestFiles::contents(DatabaseFile), QCryptographicHash::Sha1);
 
         MessageAnswers answers;
@@ -240,7 +250,7 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY(answers.texts().first().contains(QStringLiteral("tylko do odczytu")));
         QCOMPARE(QCryptographicHash::hash(TestFiles::contents(DatabaseFile), QCryptographicHash::Sha1), before);
-        QCOMPARE(indexNames(DatabaseFile), QStringList());
+        QCOMPARE(indexNames(DatabaseFile), schemaIndexes);
     }
 
 private:

@@ -18,6 +18,7 @@
 
 #include "BenchDatabase.h"
 #include "DocumentRun.h"
+#include "RowChecks.h"
 
 #include "Clock.h"
 #include "Singleton.h"
@@ -184,6 +185,12 @@ int drive(const Options &options)
         if (keys.isEmpty()) {
             out << "no documents to measure " << failure << Qt::endl;
             return 1;
+        }
+        // A document whose title changed, or a new one, needs its block in
+        // checks.txt before its rows can be counted.
+        for (const QString &key : std::as_const(keys)) {
+            if (!RowChecks::check(key).known)
+                out << "<!-- no row check in checks.txt: " << key << " -->" << Qt::endl;
         }
     }
 

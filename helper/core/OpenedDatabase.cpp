@@ -8,12 +8,20 @@
 const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
 {
     // Each serves the look-ups of one table by a key that the schema does
-    // not index, which documents run once per row or group they print.
+    // not index, which documents run once per row or group they print, or
+    // is one of the schema's own that the register cannot do without.
     static const QList<Index> list{
+            // The register's list, sorted by date, and every document that
+            // selects the entries of a period. The schema makes it too; a
+            // database that lost it gets it back.
+            {"i__industrial_wastes__originDate", "industrial_wastes", "[originDate]"},
             // Dział 7 (the wastes each installation produced) and Dział 10
             // (the thermal treatments of each plant).
             {"i__industrial_waste_managements__neutralizationInstallation", "industrial_waste_managements",
              "[neutralizationInstallation]"},
+            // The application for a preliminary permit: the wastes of each
+            // application.
+            {"i__application_wastes__application_id", "application_wastes", "[application_id]"},
             // Raport PRTR: the transfer details of each management.
             {"i__industrial_waste_management_transfers__industrialWasteManagement_id",
              "industrial_waste_management_transfers", "[industrialWasteManagement_id]"},
