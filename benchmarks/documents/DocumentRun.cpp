@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "RowChecks.h"
+#include "StatementProfile.h"
 
 #include "DocumentList.h"
 #include "Message.h"
@@ -121,7 +122,9 @@ QString DocumentRun::Result::line() const
     notes.replace(Separator, QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QString failed = failure;
     failed.replace(Separator, QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    fields << notes << failed;
+    QString most = mostRun;
+    most.replace(Separator, QLatin1Char(' '));
+    fields << notes << failed << number(sqlSeconds) << QString::number(statements) << most;
     return fields.join(Separator);
 }
 
@@ -147,6 +150,9 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
     if (!fields.at(11).isEmpty())
         result.messages = fields.at(11).split(QStringLiteral(" | "));
     result.failure = fields.value(12);
+    result.sqlSeconds = fields.value(13, QStringLiteral("-1")).toDouble();
+    result.statements = fields.value(14, QStringLiteral("-1")).toInt();
+    result.mostRun = fields.value(15);
     return result;
 }
 
@@ -315,7 +321,9 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     // The page runs the event loop first when it shows the first page of
     // the list it made: a timer due at once tells when the pages were made.
     Stopwatch timer;
+    StatementProfile profile(QSqlDatabase::database());
     const auto go = [&] {
+        profile.restart();
         timer.start();
         QTimer::singleShot(0, page.get(), [&] {
             if (result.madeSeconds < 0)
@@ -340,6 +348,9 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     }
     result.firstPageSeconds = timer.wallSeconds();
     result.firstPageProcessorSeconds = timer.processorSeconds();
+    result.sqlSeconds = profile.seconds();
+    result.statements = profile.statements();
+    result.mostRun = profile.mostRun();
 
     QFile::remove(pdf);
     timer.start();

@@ -55,6 +55,12 @@ public:
         double checkSeconds = -1;
         // Rows found in the text of the exported PDF.
         int rowsPrinted = -1;
+        // From "Dalej" to the first page: the time with one of the
+        // document's statements running, how many ran, and the one run most
+        // often ("N× text").
+        double sqlSeconds = -1;
+        int statements = -1;
+        QString mostRun;
         // Message boxes the document raised, in order.
         QStringList messages;
         QString failure;

@@ -4,7 +4,10 @@
 // tables), each document in a process of its own. For each it reports the
 // time from "Dalej" to the first page in the preview, the time to export the
 // first listed page to PDF, the peak memory of the process, and how many of
-// the rows of the document's check statement reached the PDF.
+// the rows of the document's check statement reached the PDF; beside them
+// the time with one of the document's statements running, how many ran and
+// the one run most often, and the growth of each from the smallest size to
+// the largest.
 //
 //   bench_documents [--sizes 20000,100000,200000] [--only REGEX]
 //                   [--data DIR] [--timeout SECONDS] [--generate]
@@ -198,9 +201,9 @@ int drive(const Options &options)
     QMap<QString, QMap<int, DocumentRun::Result>> results;
     if (!options.generateOnly)
         out << "| document | records | pages made s | first page s (CPU s) | export s (CPU s) | peak MiB "
-               "| rows expected / in PDF | PDF pages | check SQL s | note |"
+               "| rows expected / in PDF | PDF pages | check SQL s | SQL s | statements | run most | note |"
             << Qt::endl
-            << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
+            << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
     for (const int size : options.sizes) {
         const QString database = QDir(data).filePath(QStringLiteral("records-%1.db").arg(size));
         if (!QFileInfo::exists(database)) {
@@ -235,6 +238,7 @@ int drive(const Options &options)
                 << withProcessor(result.exportSeconds, result.exportProcessorSeconds) << " | "
                 << (result.peakKiB < 0 ? QStringLiteral("–") : QString::number(result.peakKiB / 1024)) << " | "
                 << rowsText(result) << " | " << result.pdfPages << " | " << seconds(result.checkSeconds) << " | "
+                << seconds(result.sqlSeconds) << " | " << result.statements << " | " << result.mostRun << " | "
                 << note(result) << " |" << Qt::endl;
         }
     }
@@ -248,9 +252,9 @@ int drive(const Options &options)
     // machine; the wall's shows what the user waits.
     out << Qt::endl
         << "| document | pages made s " << smallest << " → " << largest << " | first page s | growth "
-        << "| processor growth | export s | growth | processor growth | peak MiB at " << largest
-        << " | all rows printed |" << Qt::endl
-        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
+        << "| processor growth | SQL s | growth | statements | export s | growth | processor growth "
+        << "| peak MiB at " << largest << " | all rows printed |" << Qt::endl
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     const auto growth = [](double small, double large) {
         // Times under 0.05 s are taken as 0.05 s: their ratio says nothing.
         return small < 0 || large < 0 ? QStringLiteral("–")
@@ -267,6 +271,8 @@ int drive(const Options &options)
             << range(small.firstPageSeconds, large.firstPageSeconds) << " | "
             << growth(small.firstPageSeconds, large.firstPageSeconds) << " | "
             << growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds) << " | "
+            << range(small.sqlSeconds, large.sqlSeconds) << " | " << growth(small.sqlSeconds, large.sqlSeconds)
+            << " | " << small.statements << " → " << large.statements << " | "
             << range(small.exportSeconds, large.exportSeconds) << " | "
             << growth(small.exportSeconds, large.exportSeconds) << " | "
             << growth(small.exportProcessorSeconds, large.exportProcessorSeconds) << " | "
