@@ -5,6 +5,7 @@
 #include "StatementProfile.h"
 
 #include "DocumentList.h"
+#include "ListedPages.h"
 #include "Message.h"
 #include "ModuleInterface.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QPushButton>
@@ -246,11 +246,11 @@ bool DocumentRun::waitForPreview(DocumentList *page, double limitSeconds, Result
 {
     QElapsedTimer timer;
     timer.start();
-    const auto *list = page->findChild<QListWidget *>();
     while (seconds(timer) < limitSeconds) {
         settle(page);
-        if (list && list->currentRow() >= 0) {
-            result.pagesListed = list->count();
+        const ListedPages list(page);
+        if (list.currentRow() >= 0) {
+            result.pagesListed = list.count();
             return true;
         }
         if (!result.messages.isEmpty())
@@ -333,8 +333,8 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     };
     go();
     settle(page.get());
-    const auto *list = page->findChild<QListWidget *>();
-    const bool shown = list && list->isVisible() && list->currentRow() >= 0;
+    const ListedPages list(page);
+    const bool shown = list.isVisible() && list.currentRow() >= 0;
     if (!shown && result.messages.isEmpty()) {
         fillForm(page.get());
         result.madeSeconds = -1;
