@@ -333,7 +333,7 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     };
     go();
     settle(page.get());
-    const ListedPages list(page);
+    const ListedPages list(page.get());
     const bool shown = list.isVisible() && list.currentRow() >= 0;
     if (!shown && result.messages.isEmpty()) {
         fillForm(page.get());
