@@ -6,6 +6,7 @@
 
 #include "BackupCopy.h"
 #include "Message.h"
+#include "OpenedDatabase.h"
 #include "ProgramDirectory.h"
 #include "QuickCheck.h"
 #include "Singleton.h"
@@ -173,6 +174,7 @@ bool UserDatabase::open(QWidget *window)
                                 "przeglądać, ale zmiany nie zostaną zapisane.")
                          .arg(shownPath(path)));
         }
+        OpenedDatabase::prepare(QSqlDatabase::database());
         checkBesideWindow(window, path);
         return true;
     }
@@ -188,6 +190,7 @@ bool UserDatabase::open(QWidget *window)
         closeDefaultConnection();
         return false;
     }
+    OpenedDatabase::prepare(QSqlDatabase::database());
     return true;
 }
 
