@@ -33,7 +33,7 @@ FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFa
 } // namespace
 
 FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString &target,
-                                 const Progress &progress)
+                                 const Progress &progress, bool durable)
 {
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
@@ -61,14 +61,14 @@ FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString
         if (file.write(block.constData(), read) != read)
             return abandonedWrite(&file, file.errorString(), false);
         written += read;
-        if (written - synced >= SyncAhead) {
+        if (durable && written - synced >= SyncAhead) {
             startSync(file, synced, written - synced);
             synced = written;
         }
         if (progress)
             progress(read);
     }
-    if (!sync(file))
+    if (durable ? !sync(file) : !file.flush())
         return abandonedWrite(&file, file.errorString(), false);
     file.close();
     Result result;
@@ -89,6 +89,17 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
         return result;
     }
     return write(&file, -1, target);
+}
+
+QByteArray FileCopy::checksum(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
 }
 
 void FileCopy::startSync(QFileDevice &file, qint64 offset, qint64 length)

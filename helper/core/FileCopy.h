@@ -40,11 +40,15 @@ public:
 
     // Writes the given number of bytes read from the source at its position
     // (all up to its end when negative) to a new file at the target, which
-    // must not exist. A target that is not complete is removed again.
+    // must not exist. A target that is not complete is removed again. A
+    // file that is not durable (a temporary one) is not synced to the disk.
     static Result write(QIODevice *source, qint64 length, const QString &target,
-                        const Progress &progress = Progress());
+                        const Progress &progress = Progress(), bool durable = true);
     // Copies the file (a resource too) to a new file at the target.
     static Result copy(const QString &source, const QString &target);
+    // The SHA-1 of the file (a resource too) as the results give it; empty
+    // when it cannot be read.
+    static QByteArray checksum(const QString &path);
 
     // Asks the system to start writing the range to the disk without
     // waiting, so that the final sync has little left to do.
