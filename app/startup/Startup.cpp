@@ -5,6 +5,7 @@
 #include "users/Users.h"
 
 #include "DataDirectory.h"
+#include "DatabaseErrors.h"
 #include "ImportRecovery.h"
 #include "InstanceLock.h"
 #include "InputFilter.h"
@@ -20,6 +21,8 @@
 
 int Startup::run(int &argc, char **argv)
 {
+    // Before any connection: reads that fail are told from empty results.
+    DatabaseErrors::install();
     int code = RestartExitCode;
     while (code == RestartExitCode)
         code = runPass(argc, argv);

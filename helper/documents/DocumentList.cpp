@@ -1,5 +1,6 @@
 #include "DocumentList.h"
 
+#include "DatabaseErrors.h"
 #include "Filter.h"
 #include "FilterProxyModel.h"
 #include "FormScrollArea.h"
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTextDocument>
@@ -379,7 +381,9 @@ void DocumentList::nextPage()
 
     if (m_step == 1) {
         m_pages.clear();
+        const quint64 readFailures = DatabaseErrors::count();
         setDocuments(prepareDocuments(m_form));
+        const bool readFailed = DatabaseErrors::count() != readFailures;
         if (!m_pages.isEmpty()) {
             m_previous->show();
             m_print->show();
@@ -391,6 +395,10 @@ void DocumentList::nextPage()
             showScreen(m_resultScreen);
             showPages();
             m_step = 2;
+            if (readFailed) {
+                readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                               "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
+            }
         } else {
             if (m_form) {
                 m_previous->show();
@@ -402,7 +410,14 @@ void DocumentList::nextPage()
                 m_next->show();
             }
             setCursor(Qt::ArrowCursor);
-            Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
+            // Nothing found is not the same as nothing read.
+            if (readFailed) {
+                readFailure(tr("Nie udało się odczytać danych z bazy danych „%1”, więc "
+                               "dokumentów nie przygotowano; baza danych może być uszkodzona. "
+                               "Błąd: %2"));
+            } else {
+                Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
+            }
         }
     } else if (m_step == 2) {
         prepareList();
@@ -415,6 +430,16 @@ void DocumentList::nextPage()
     }
 
     setCursor(Qt::ArrowCursor);
+}
+
+void DocumentList::readFailure(const QString &text)
+{
+    const QString file = QSqlDatabase::database().databaseName();
+    Message::Request request;
+    request.textFormat = Qt::PlainText;
+    request.text = text.arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                            DatabaseErrors::lastText());
+    Message::show(this, request);
 }
 
 void DocumentList::firstPage()

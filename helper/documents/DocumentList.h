@@ -120,6 +120,9 @@ private:
 
     QWidget *formScreen() const;
     void showPages();
+    // Tells that reading the user's database failed while the documents
+    // were prepared: the text with the file for %1 and SQLite's words for %2.
+    void readFailure(const QString &text);
     int currentRow() const;
     void setUpPage(QPrinter *printer) const;
     bool printPage(const int &row);

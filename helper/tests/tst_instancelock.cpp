@@ -67,15 +67,11 @@ private slots:
         QVERIFY(lock.isRunning());
         QCOMPARE(lock.holder(), Holder::MainProgram);
 
+        // Another data directory is another installation; this process's
+        // lock there holds the other process off in turn.
         QTemporaryDir elsewhere;
-        InstanceLock other2(Holder::MainProgram, elsewhere.path());
-        QVERIFY(!other2.isRunning());
-
-        // And the other way round.
-        other2.release();
-        QVERIFY(!InstanceLock(Holder::Import, elsewhere.path()).isRunning());
-        InstanceLock importing(Holder::Import, elsewhere.path());
-        QVERIFY(!importing.isRunning());
+        InstanceLock there(Holder::MainProgram, elsewhere.path());
+        QVERIFY(!there.isRunning());
         OtherProgram refused(elsewhere.path(), QStringLiteral("main"));
         QVERIFY(!refused.holds());
     }

@@ -1,6 +1,7 @@
 #include "DocumentList.h"
 #include "Filter.h"
 
+#include "DatabaseErrors.h"
 #include "MessageAnswers.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
@@ -11,6 +12,9 @@
 #include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace {
@@ -26,6 +30,24 @@ Document::PageList pages(const QStringList &captions)
 // A document that overrides nothing.
 class PlainDocument : public Document
 {
+};
+
+// A document that reads every row of table "t" of the user's database and
+// has a page only when it read some, as the modules' documents do.
+class ReadingDocument : public Document
+{
+public:
+    QString name() const override { return QStringLiteral("Rejestr"); }
+    PageList prepare(const Values &) override
+    {
+        QSqlQuery query(QStringLiteral("SELECT x FROM t"));
+        int rows = 0;
+        while (query.next())
+            ++rows;
+        if (rows == 0)
+            return {};
+        return { { QStringLiteral("Strona"), QStringLiteral("<p>%1</p>").arg(rows) } };
+    }
 };
 
 } // namespace
@@ -97,6 +119,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does at its start.
+        QVERIFY(DatabaseErrors::install());
+    }
+
     void cleanup()
     {
         m_page.reset();
@@ -262,6 +290,71 @@ private slots:
         QCOMPARE(page.m_masks, QList<int>{0});
         QCOMPARE(answers.texts(), QStringList{"Brak dokumentów spełniających kryteria filtrowania."});
         QCOMPARE(page.orientation(page.currentTemplateId()), 0);
+    }
+
+    // A document that finds nothing says so; one whose database cannot be
+    // read says that instead, naming the file.
+    void aReadFailureIsNotNothingFound_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("damagedPage");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("an empty table") << false << 0
+                                        << "Brak dokumentów spełniających kryteria filtrowania.";
+        // The table's root: nothing is read.
+        QTest::newRow("a damaged table") << true << 2
+                                         << "Nie udało się odczytać danych z bazy danych „%1”";
+        // Its middle: what was read before is not all there is.
+        QTest::newRow("a table damaged in its middle")
+                << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
+    }
+
+    void aReadFailureIsNotNothingFound()
+    {
+        QFETCH(bool, damaged);
+        QFETCH(int, damagedPage);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("user_1.db"));
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            database.setDatabaseName(path);
+            QVERIFY(database.open());
+            QSqlQuery query;
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE t(x TEXT)")));
+            if (damaged) {
+                QVERIFY(query.exec(QStringLiteral(
+                        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 3000) "
+                        "INSERT INTO t SELECT hex(randomblob(100)) FROM k")));
+            }
+            database.close();
+        }
+        if (damaged) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((damagedPage - 1) * 4096));
+            QVERIFY(file.write(QByteArray(4096, '\x5a')) == 4096);
+        }
+        QVERIFY(QSqlDatabase::database().open());
+
+        MessageAnswers answers;
+        TestDocumentPage page({{QStringLiteral("Grupa"), {new ReadingDocument}}});
+        page.show();
+        QTreeView *view = page.findChild<QTreeView *>();
+        view->setCurrentIndex(view->model()->index(0, 0, view->model()->index(0, 0)));
+        page.findChild<QPushButton *>(QStringLiteral("next"))->click();
+        QSqlDatabase::database().close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request request = answers.asked().first();
+        QVERIFY2(request.text.startsWith(told.arg(QDir::toNativeSeparators(path))),
+                 qPrintable(request.text));
+        if (!damaged)
+            return;
+        QCOMPARE(request.icon, QMessageBox::Warning);
+        QCOMPARE(request.textFormat, Qt::PlainText);
+        QVERIFY2(request.text.contains(QStringLiteral("malformed")), qPrintable(request.text));
     }
 
     void cancelLeadsBackToTheTree()
