@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -202,79 +201,4 @@ QByteArray BackupFixture::utf16(const QString &text)
         bytes.append(char(c.unicode() & 0xff));
     }
     return bytes;
-}
-
-QString BackupFixture::integrity(const QString &path)
-{
-    QString result;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                          QStringLiteral("backup-fixture-check"));
-        database.setDatabaseName(path);
-        if (database.open()) {
-            QSqlQuery query(database);
-            if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
-                result = query.lastError().text();
-            QStringList lines;
-            while (query.next())
-                lines.append(query.value(0).toString());
-            if (result.isEmpty())
-                result = lines.join(QLatin1Char('\n'));
-            database.close();
-        } else {
-            result = database.lastError().text();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("backup-fixture-check"));
-    return result;
-}
-
-bool BackupFixture::stoppedDatabase(const QString &path, Leftover leftover, const QString &text,
-                                    int rows)
-{
-    // The database is worked on under another name; its files are copied
-    // to the path at the moment a stop would leave them.
-    QTemporaryDir folder;
-    const QString working = folder.filePath(QStringLiteral("working.db"));
-    const QString companion = leftover == Leftover::HotJournal ? QStringLiteral("-journal")
-                                                               : QStringLiteral("-wal");
-    bool stopped = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                          QStringLiteral("backup-fixture-stopped"));
-        database.setDatabaseName(working);
-        if (database.open()) {
-            QSqlQuery query(database);
-            bool done = query.exec(leftover == Leftover::Log
-                                           ? QStringLiteral("PRAGMA journal_mode=WAL")
-                                           : QStringLiteral("PRAGMA journal_mode=DELETE"))
-                    && query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"))
-                    && query.exec(QStringLiteral("CREATE TABLE t(x TEXT)"));
-            if (leftover == Leftover::Log)
-                done = done && query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-            // The committed rows: in the log, or in the file.
-            done = done && database.transaction();
-            query.prepare(QStringLiteral("INSERT INTO t(x) VALUES(?)"));
-            for (int i = 0; done && i < rows; ++i) {
-                query.addBindValue(text);
-                done = query.exec();
-            }
-            done = done && database.commit();
-            if (leftover == Leftover::HotJournal) {
-                // A change larger than the page cache spills into the file
-                // before it is committed; the journal holds what it replaced.
-                done = done && query.exec(QStringLiteral("PRAGMA cache_size=2"))
-                        && query.exec(QStringLiteral("BEGIN"))
-                        && query.exec(QStringLiteral("UPDATE t SET x = hex(randomblob(200))"))
-                        && query.exec(QStringLiteral("DELETE FROM t WHERE rowid % 3 = 0"));
-            }
-            stopped = done && QFileInfo(working + companion).size() > 0
-                    && QFile::copy(working, path) && QFile::copy(working + companion, path + companion);
-            if (leftover == Leftover::HotJournal)
-                query.exec(QStringLiteral("ROLLBACK"));
-            database.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("backup-fixture-stopped"));
-    return stopped;
 }

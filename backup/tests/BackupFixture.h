@@ -45,22 +45,6 @@ public:
     // The texts of table "t" of the SQLite database file, in row order;
     // empty when it cannot be read.
     static QStringList rows(const QString &path);
-    // SQLite's integrity check of the database file: "ok" or its problems.
-    static QString integrity(const QString &path);
-
-    // What a stop of the process leaves beside a database.
-    enum class Leftover {
-        // A rollback journal of a change cut short: the file holds part of
-        // the change, the journal what it overwrote.
-        HotJournal,
-        // A write-ahead log whose committed rows are not in the file yet.
-        Log,
-    };
-    // Writes at the path a database whose table "t" holds the text in the
-    // given number of committed rows, as a stop of its process left it: the
-    // file alone does not hold them (with the hot journal it is corrupt).
-    static bool stoppedDatabase(const QString &path, Leftover leftover, const QString &text,
-                                int rows);
 
     // An entry of an archive with the checksum of its contents.
     static BackupArchive::Entry entry(const QString &key, const QString &name,

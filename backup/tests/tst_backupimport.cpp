@@ -13,6 +13,7 @@
 #include "OtherProgram.h"
 #include "Settings.h"
 #include "SmallFileSystem.h"
+#include "StoppedDatabase.h"
 #include "TemplateDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -782,32 +783,40 @@ private slots:
     // a user whose database the archive lacks.
     void formerDatabasesKeepEveryCommittedRow_data()
     {
-        QTest::addColumn<BackupFixture::Leftover>("leftover");
+        QTest::addColumn<StoppedDatabase::Leftover>("leftover");
         QTest::addColumn<bool>("keptForTheUser");
-        QTest::newRow("hot journal, replaced") << BackupFixture::Leftover::HotJournal << false;
-        QTest::newRow("log, replaced") << BackupFixture::Leftover::Log << false;
-        QTest::newRow("hot journal, kept") << BackupFixture::Leftover::HotJournal << true;
-        QTest::newRow("log, kept") << BackupFixture::Leftover::Log << true;
+        QTest::newRow("hot journal, replaced") << StoppedDatabase::Leftover::HotJournal << false;
+        QTest::newRow("log, replaced") << StoppedDatabase::Leftover::Log << false;
+        QTest::newRow("hot journal, kept") << StoppedDatabase::Leftover::HotJournal << true;
+        QTest::newRow("log, kept") << StoppedDatabase::Leftover::Log << true;
     }
 
     void formerDatabasesKeepEveryCommittedRow()
     {
-        QFETCH(BackupFixture::Leftover, leftover);
+        QFETCH(StoppedDatabase::Leftover, leftover);
         QFETCH(bool, keptForTheUser);
         constexpr int Rows = 2000;
         const QString text = QStringLiteral("wiersz zatwierdzony");
+        // The log holds as many committed rows again; the change the journal
+        // undoes overwrites and removes rows.
+        const bool logged = leftover == StoppedDatabase::Leftover::Log;
+        const QStringList change = logged
+                ? QStringList{ QStringLiteral("INSERT INTO t SELECT x FROM t") }
+                : QStringList{ QStringLiteral("UPDATE t SET x = hex(randomblob(200))"),
+                               QStringLiteral("DELETE FROM t WHERE rowid % 3 = 0") };
+        const int committed = logged ? 2 * Rows : Rows;
         for (const QString &database : { QStringLiteral("databases/user_1.db"),
                                          QStringLiteral("databases/user_3.db") }) {
-            QVERIFY(QFile::remove(database));
-            QVERIFY(BackupFixture::stoppedDatabase(database, leftover, text, Rows));
+            QVERIFY(TestFiles::write(database, BackupFixture::database(text, Rows)));
+            QVERIFY(StoppedDatabase::stop(database, leftover, change));
         }
         // Alone, the file does not hold what was committed.
         {
             QTemporaryDir alone;
             const QString file = alone.filePath(QStringLiteral("alone.db"));
             QVERIFY(QFile::copy(QStringLiteral("databases/user_1.db"), file));
-            QVERIFY(BackupFixture::integrity(file) != QLatin1String("ok")
-                    || BackupFixture::rows(file).size() != Rows);
+            QVERIFY(StoppedDatabase::integrity(file) != QLatin1String("ok")
+                    || BackupFixture::rows(file) != QStringList(committed, text));
         }
 
         QList<Entry> archived = archivedUsers();
@@ -836,15 +845,15 @@ private slots:
             if (TestFiles::contents(path) == "notatki")
                 continue;
             ++databases;
-            QCOMPARE(BackupFixture::integrity(path), QStringLiteral("ok"));
-            QCOMPARE(BackupFixture::rows(path).size(), Rows);
+            QCOMPARE(StoppedDatabase::integrity(path), QStringLiteral("ok"));
+            QCOMPARE(BackupFixture::rows(path), QStringList(committed, text));
         }
         QCOMPARE(databases, 2);
         if (keptForTheUser) {
-            QCOMPARE(BackupFixture::integrity(QStringLiteral("databases/user_2.db")),
+            QCOMPARE(StoppedDatabase::integrity(QStringLiteral("databases/user_2.db")),
                      QStringLiteral("ok"));
             QCOMPARE(BackupFixture::rows(QStringLiteral("databases/user_2.db")),
-                     QStringList(Rows, text));
+                     QStringList(committed, text));
         }
     }
 
