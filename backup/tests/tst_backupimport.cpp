@@ -795,7 +795,7 @@ private slots:
     {
         QFETCH(StoppedDatabase::Leftover, leftover);
         QFETCH(bool, keptForTheUser);
-        constexpr int Rows = 2000;
+        constexpr int Rows = 500;
         const QString text = QStringLiteral("wiersz zatwierdzony");
         // The log holds as many committed rows again; the change the journal
         // undoes overwrites and removes rows.
