@@ -269,28 +269,26 @@ BackupExport::Outcome BackupExport::copyDatabase(QSaveFile *archive, Job *job,
         m_failedPaths.insert(job->path);
         return Outcome::ReadFailed;
     }
-    QByteArray block(qsizetype(CopyBlock), Qt::Uninitialized);
-    qint64 copied = 0;
     qint64 synced = archive->pos();
-    while (copied < length) {
-        const qint64 read = source.read(block.data(), qMin(CopyBlock, length - copied));
-        if (read <= 0) {
-            qCDebug(lcHelper) << "snapshot not read" << path << source.errorString();
-            m_failedPaths.insert(job->path);
-            return Outcome::ReadFailed;
-        }
-        if (archive->write(block.constData(), read) != read)
-            return archiveWriteFailed(*archive);
-        copied += read;
-        m_done += read;
-        if (archive->pos() - synced >= ArchiveSyncAhead) {
-            FileCopy::startSync(*archive, synced, archive->pos() - synced);
-            synced = archive->pos();
+    qint64 position = synced;
+    bool readFailed = false;
+    const bool copied = FileCopy::append(source, length, *archive, [&](qint64 bytes) {
+        m_done += bytes;
+        position += bytes;
+        if (position - synced >= ArchiveSyncAhead) {
+            FileCopy::startSync(*archive, synced, position - synced);
+            synced = position;
         }
         if (progress)
             progress(m_done, m_total);
-    }
-    return Outcome::Written;
+    }, &readFailed);
+    if (copied)
+        return Outcome::Written;
+    if (!readFailed)
+        return archiveWriteFailed(*archive);
+    qCDebug(lcHelper) << "snapshot not read" << path << source.errorString();
+    m_failedPaths.insert(job->path);
+    return Outcome::ReadFailed;
 }
 
 BackupExport::Outcome BackupExport::archiveWriteFailed(const QSaveFile &archive)

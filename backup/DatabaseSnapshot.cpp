@@ -152,7 +152,7 @@ bool DatabaseSnapshot::copyHeld(const QString &path)
     bool copied = source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     if (copied) {
         QFile::remove(m_file);
-        const FileCopy::Result result = FileCopy::write(&source, -1, m_file, {}, false);
+        const FileCopy::Result result = FileCopy::duplicate(source, m_file);
         copied = result.written;
         if (!copied)
             qCDebug(lcHelper) << "snapshot not copied" << path << result.error;

@@ -315,13 +315,17 @@ private slots:
         BackupExport backup;
         QElapsedTimer exporting;
         exporting.start();
-        // Every block written to the archive takes a while.
-        QVERIFY(backup.write(archive, [](qint64, qint64) { QThread::msleep(150); }));
+        // An archive on a slow disk: two seconds for the whole.
+        QVERIFY(backup.write(archive, [&exporting](qint64 done, qint64 total) {
+            const qint64 left = (total > 0 ? done * 2000 / total : 0) - exporting.elapsed();
+            if (left > 0)
+                QThread::msleep(left);
+        }));
         const qint64 took = exporting.elapsed();
         const int savesDuring = saves.count();
         saves.stop();
 
-        QVERIFY2(took > 1200, qPrintable(QString::number(took)));
+        QVERIFY2(took >= 2000, qPrintable(QString::number(took)));
         QVERIFY(savesDuring > 2 * Users);
         QCOMPARE(saves.failures(), 0);
         QVERIFY2(saves.longestWait() < 1000, qPrintable(QString::number(saves.longestWait())));

@@ -40,12 +40,22 @@ public:
 
     // Writes the given number of bytes read from the source at its position
     // (all up to its end when negative) to a new file at the target, which
-    // must not exist. A target that is not complete is removed again. A
-    // file that is not durable (a temporary one) is not synced to the disk.
+    // must not exist. A target that is not complete is removed again.
     static Result write(QIODevice *source, qint64 length, const QString &target,
-                        const Progress &progress = Progress(), bool durable = true);
+                        const Progress &progress = Progress());
     // Copies the file (a resource too) to a new file at the target.
     static Result copy(const QString &source, const QString &target);
+    // Copies the bytes of the open source from its start to its end into a
+    // new file at the target as fast as the system can, neither hashed nor
+    // synced: a temporary copy. The copy is the owner's alone; one that is
+    // not whole is removed again.
+    static Result duplicate(QFileDevice &source, const QString &target);
+    // Appends the given number of bytes of the source, from its start, to
+    // the open target at its position, as fast as the system can, telling
+    // the progress the bytes appended; false when they could not all be
+    // read or written, with `readFailed` (when given) telling which.
+    static bool append(QFileDevice &source, qint64 length, QFileDevice &target,
+                       const Progress &progress = Progress(), bool *readFailed = nullptr);
     // The SHA-1 of the file (a resource too) as the results give it; empty
     // when it cannot be read.
     static QByteArray checksum(const QString &path);
