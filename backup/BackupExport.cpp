@@ -302,7 +302,8 @@ BackupExport::Outcome BackupExport::archiveWriteFailed(const QSaveFile &archive)
 void BackupExport::takeSnapshots()
 {
     Shared *shared = m_shared.get();
-    const QString folder = m_snapshotFolder.isEmpty() ? QDir::tempPath() : m_snapshotFolder;
+    // The snapshots go to the system's temporary folder.
+    const QString folder = QDir::tempPath();
     for (const std::unique_ptr<Job> &job : m_jobs) {
         if (job->skipped)
             continue;

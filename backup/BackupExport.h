@@ -48,10 +48,6 @@ public:
     // The longest time the last write held a database, in milliseconds.
     qint64 longestHold() const { return m_longestHold; }
 
-    // Where the snapshots' temporary files go; the system's temporary folder
-    // when empty.
-    void setSnapshotFolder(const QString &folder) { m_snapshotFolder = folder; }
-
 private:
     enum class Outcome { Written, Failed, ReadFailed };
     struct Job;
@@ -81,7 +77,6 @@ private:
     QSet<QString> m_failedPaths;
     QStringList m_unreadableNames;
     QString m_failureReason;
-    QString m_snapshotFolder;
     bool m_writeFailed = false;
     QString m_writeError;
     std::unique_ptr<Shared> m_shared;
