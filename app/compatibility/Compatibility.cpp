@@ -496,7 +496,7 @@ void Compatibility::upgradeTo_5_3_1()
     const char *const targets[] = {
         "",
         "1. W rolnictwie",
-        "2. Do reukltywacji terenów, w tym gruntów na cele rolne",
+        "2. Do rekultywacji terenów, w tym gruntów na cele rolne",
         "3. Do dostosowania gruntów do określonych potrzeb wynikających z planów gospodarki "
         "odpadami, planów zagospodarowania przestrzennego lub decyzji o warunkach zabudowy i "
         "zagospodarowania terenu",

@@ -193,6 +193,21 @@ QString Document::v(const QVariant &value)
     }
 }
 
+QString Document::dateText(const QVariant &value)
+{
+    if (Variants::isNull(value))
+        return QStringLiteral("");
+    if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+        return v(value.toDate());
+    const QString text = value.toString().trimmed();
+    // A stored day, alone or followed by a time.
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (day.isValid() && (text.size() == 10 || text.at(10) == QLatin1Char(' ')
+                          || text.at(10) == QLatin1Char('T')))
+        return v(day);
+    return text;
+}
+
 QString Document::d(const QVariant &value, const bool &emptyWhenNull)
 {
     if (emptyWhenNull && Variants::isNull(value))

@@ -46,6 +46,10 @@ public:
     // A number with the current user's decimals and a decimal comma; with the
     // flag, nothing for a null value.
     static QString d(const QVariant &value, const bool &emptyWhenNull);
+    // A date as documents print it, dd-MM-yyyy: a date, or a text stored as
+    // "yyyy-MM-dd" (a time after the day is left out); nothing for a null
+    // value or a blank text; any other text as it stands.
+    static QString dateText(const QVariant &value);
     // Fills the markers %1, %2 ... of the template in ascending order with the
     // texts of the values (v); a template without "%1" comes back unchanged.
     static QString l(const QString &text,

@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "Filter.h"
 #include "FilterProxyModel.h"
+#include "FormCheck.h"
 #include "FormScrollArea.h"
 #include "Message.h"
 #include "PrinterFactory.h"
@@ -380,6 +381,14 @@ void DocumentList::nextPage()
     }
 
     if (m_step == 1) {
+        // A parameter that cannot be true is refused, naming its field; the
+        // form stays as typed.
+        if (m_form && !FormCheck::fieldsAcceptable(m_form, this, tr("Nie przygotowano dokumentu."))) {
+            m_previous->show();
+            m_next->show();
+            setCursor(Qt::ArrowCursor);
+            return;
+        }
         m_pages.clear();
         const quint64 readFailures = DatabaseErrors::count();
         setDocuments(prepareDocuments(m_form));

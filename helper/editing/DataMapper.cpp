@@ -360,6 +360,9 @@ bool DataMapper::save()
         qCDebug(lcHelper) << "brak rekordu";
         return false;
     }
+    // A form without a bound column has nothing of the row to write.
+    if (m_mapping.isEmpty())
+        return true;
     QStringList assignments;
     for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it)
         assignments.append(QStringLiteral("`%1`=:%1").arg(it.key()));

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DateButton.h"
+#include "FieldRule.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -55,6 +56,7 @@ void DateEdit::setDate(const QDate &date)
     m_date = date;
     const QSignalBlocker blocker(lineEdit());
     lineEdit()->setText(date.isValid() ? date.toString(Format) : QString());
+    FieldRule::mark(this, QString());
 }
 
 void DateEdit::setMinimumDate(const QDate &date)
@@ -138,9 +140,9 @@ void DateEdit::textChanged(const QString &text)
 QString DateEdit::problem() const
 {
     // Without focus the text is plain; with it the mask's fixed dashes stay
-    // in an empty field.
-    const QString typed = lineEdit()->text();
-    if (!typed.contains(QRegularExpression(QStringLiteral("\\d"))))
+    // in an empty field. Any letter or digit is something typed.
+    const QString typed = lineEdit()->text().trimmed();
+    if (!typed.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
         return QString();
     const QDate date = QDate::fromString(typed, Format);
     if (date.isValid()) {
@@ -165,6 +167,7 @@ void DateEdit::showDateText()
     const QSignalBlocker blocker(lineEdit());
     lineEdit()->setInputMask(QString());
     lineEdit()->setText(m_date.isValid() ? m_date.toString(Format) : QString());
+    FieldRule::mark(this, QString());
 }
 
 void DateEdit::focusInEvent(QFocusEvent *event)
@@ -189,6 +192,7 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
         const QSignalBlocker blocker(lineEdit());
         lineEdit()->setInputMask(QString());
         lineEdit()->setText(typed);
+        FieldRule::mark(this, problem());
     }
     QAbstractSpinBox::focusOutEvent(event);
 }

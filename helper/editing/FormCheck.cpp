@@ -1,21 +1,32 @@
 #include "FormCheck.h"
 
 #include "DateEdit.h"
+#include "FieldRule.h"
 #include "Message.h"
 #include "NumberEdit.h"
+#include "SpecialField.h"
 #include "TableEditor.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QToolBox>
 
 namespace {
+
+const char *const EarlierDate = "formCheckEarlierDate";
+const char *const Required = "formCheckRequired";
 
 // The text of a label as the user reads it: no markup, no mnemonic, no
 // trailing colon or asterisk.
@@ -32,8 +43,8 @@ QString captionText(const QLabel *label)
 }
 
 // The label that stands for the field in its form: the label of its row in
-// a form layout, a label whose buddy it is, or the label left of it in a
-// grid.
+// a form layout, a label whose buddy it is, the label left of it in a grid,
+// or the label just before it in a row of widgets ("Od:" [date] "Do:" [date]).
 const QLabel *labelOf(QWidget *field)
 {
     QWidget *parent = field->parentWidget();
@@ -59,6 +70,13 @@ const QLabel *labelOf(QWidget *field)
             if (const auto *label = qobject_cast<const QLabel *>(item->widget()))
                 return label;
         }
+    }
+    for (const QBoxLayout *row : parent->findChildren<QBoxLayout *>()) {
+        const int index = row->indexOf(field);
+        if (index <= 0)
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(row->itemAt(index - 1)->widget()))
+            return label;
     }
     return nullptr;
 }
@@ -115,6 +133,32 @@ QList<QWidget *> inTabOrder(QList<QWidget *> widgets)
     return ordered + widgets;
 }
 
+// Why a spin box's text cannot be taken: a text it would put back to its
+// last number when the field is left.
+QString spinBoxProblem(const QAbstractSpinBox *box)
+{
+    if (box->hasAcceptableInput())
+        return QString();
+    QString low;
+    QString high;
+    if (const auto *spin = qobject_cast<const QSpinBox *>(box)) {
+        low = QString::number(spin->minimum());
+        high = QString::number(spin->maximum());
+    } else if (const auto *spin = qobject_cast<const QDoubleSpinBox *>(box)) {
+        low = NumberEdit::format(spin->minimum());
+        high = NumberEdit::format(spin->maximum());
+    } else {
+        return QString();
+    }
+    return QObject::tr("„%1” nie jest liczbą od %2 do %3.").arg(box->text().trimmed(), low, high);
+}
+
+// The earlier date field a later one may not precede, or null.
+DateEdit *earlierOf(const QWidget *later)
+{
+    return qobject_cast<DateEdit *>(later->property(EarlierDate).value<QObject *>());
+}
+
 void refuse(QWidget *parent, const QString &text)
 {
     Message::Request request;
@@ -131,52 +175,94 @@ bool FormCheck::fieldsAcceptable(TableEditor *editor)
     return fieldsAcceptable(editor->centralWidget(), editor);
 }
 
-bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent)
+bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent, const QString &refusal)
 {
     // The fields of the form's own editor (or of no editor): a record
     // editor inside the form checks its fields itself.
     const TableEditor *owner = qobject_cast<const TableEditor *>(form);
     if (!owner)
         owner = ownerEditor(form);
+    const auto caption = [owner](QWidget *field) {
+        return owner ? columnCaption(owner, field) : QString();
+    };
     QList<QWidget *> refused;
+    QHash<QWidget *, QString> reasons;
     for (QWidget *field : form->findChildren<QWidget *>()) {
-        if (field->isEnabled() && ownerEditor(field) == owner && !problem(field).isEmpty())
-            refused.append(field);
+        if (!field->isEnabled() || ownerEditor(field) != owner)
+            continue;
+        QString reason = problem(field);
+        if (reason.isEmpty() && field->property(Required).toBool() && isEmpty(field))
+            reason = QObject::tr("nie może pozostać puste.");
+        if (reason.isEmpty()) {
+            DateEdit *earlier = earlierOf(field);
+            const auto *later = qobject_cast<const DateEdit *>(field);
+            if (earlier && later && earlier->isEnabled() && earlier->date().isValid()
+                && later->date().isValid() && later->date() < earlier->date()) {
+                reasons.insert(field, QObject::tr("Pole %1 (%2) nie może zawierać daty wcześniejszej "
+                                                  "niż pole %3 (%4).")
+                                              .arg(quotedName(field, caption(field)),
+                                                   later->date().toString(later->dateFormat()),
+                                                   quotedName(earlier, caption(earlier)),
+                                                   earlier->date().toString(earlier->dateFormat())));
+                refused.append(field);
+            }
+            continue;
+        }
+        reasons.insert(field, QObject::tr("Pole %1: %2").arg(quotedName(field, caption(field)), reason));
+        refused.append(field);
     }
     if (refused.isEmpty())
         return true;
     refused = inTabOrder(refused);
     QStringList problems;
-    for (QWidget *field : refused) {
-        const QString caption = owner ? columnCaption(owner, field) : QString();
-        problems.append(QObject::tr("Pole %1: %2").arg(quotedName(field, caption), problem(field)));
-    }
-    refuse(parent, QObject::tr("Nie zapisano zmian.\n%1").arg(problems.join(QLatin1Char('\n'))));
+    for (QWidget *field : refused)
+        problems.append(reasons.value(field));
+    refuse(parent, QStringLiteral("%1\n%2").arg(refusal.isEmpty() ? QObject::tr("Nie zapisano zmian.")
+                                                                   : refusal,
+                                                problems.join(QLatin1Char('\n'))));
     showField(refused.first());
     return false;
 }
 
-bool FormCheck::datesInOrder(QWidget *parent, DateEdit *earlier, DateEdit *later)
+void FormCheck::orderDates(DateEdit *earlier, DateEdit *later)
 {
-    const QDate from = earlier->date();
-    const QDate to = later->date();
-    if (!from.isValid() || !to.isValid() || to >= from)
-        return true;
-    refuse(parent, QObject::tr("Nie zapisano zmian.\nPole %1 (%2) nie może zawierać daty "
-                             "wcześniejszej niż pole %3 (%4).")
-                         .arg(quotedName(later), to.toString(later->dateFormat()),
-                              quotedName(earlier), from.toString(earlier->dateFormat())));
-    showField(later);
+    later->setProperty(EarlierDate, QVariant::fromValue(static_cast<QObject *>(earlier)));
+}
+
+void FormCheck::setRequired(QWidget *field, bool required)
+{
+    field->setProperty(Required, required);
+}
+
+bool FormCheck::isEmpty(QWidget *field)
+{
+    if (const auto *number = qobject_cast<const NumberEdit *>(field))
+        return number->empty();
+    if (const auto *date = qobject_cast<const DateEdit *>(field))
+        return !date->date().isValid();
+    if (qobject_cast<const SpecialField *>(field))
+        return field->property("value").toInt() == 0;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text().trimmed().isEmpty();
+    if (const auto *box = qobject_cast<const QComboBox *>(field))
+        return box->currentIndex() < 0;
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(field))
+        return text->toPlainText().trimmed().isEmpty();
     return false;
 }
 
 QString FormCheck::problem(QWidget *field)
 {
     if (const auto *number = qobject_cast<const NumberEdit *>(field))
-        return number->problem();
+        return number->problem().isEmpty() ? FieldRule::problem(field) : number->problem();
     if (const auto *date = qobject_cast<const DateEdit *>(field))
         return date->problem();
-    return QString();
+    if (const auto *box = qobject_cast<const QAbstractSpinBox *>(field))
+        return spinBoxProblem(box);
+    // The line edit inside a spin box or a date field is its field's.
+    if (qobject_cast<const QAbstractSpinBox *>(field->parentWidget()))
+        return QString();
+    return FieldRule::problem(field);
 }
 
 QString FormCheck::fieldName(QWidget *field, const QString &fallback)

@@ -9,29 +9,39 @@ class DateEdit;
 class QWidget;
 class TableEditor;
 
-// The checks a record form passes before it is saved. Every number field
-// must hold a plain number the forms can print and every date field a date
-// that exists; a refusal names each field by the caption the form shows for
-// it, in one "Uwaga" box, and brings the first such field into view with
-// the focus on it. Nothing is changed in the fields.
+// The checks a record form passes before it is saved, and a parameter form
+// before its document is made. Every number field must hold a plain number
+// the forms can print within the field's range, every date field a date
+// that exists, every text field with a rule or a mask what they allow, every
+// field the form requires something, and every pair of dates the form
+// orders its dates in that order. A refusal names each field by the caption
+// the form shows for it, in one "Uwaga" box, and brings the first such field
+// into view with the focus on it. Nothing is changed in the fields.
 class HELPER_EXPORT FormCheck
 {
 public:
-    // True when every enabled number and date field of the editor's own form
-    // (not those of its detail editors) can be saved; otherwise tells the
-    // user why and returns false.
+    // True when every enabled field of the editor's own form (not those of
+    // its detail editors) can be saved; otherwise tells the user why and
+    // returns false.
     static bool fieldsAcceptable(TableEditor *editor);
-    // The same for any form (a dialog): its enabled number and date fields,
-    // not those of record editors inside it; the message has the parent.
-    static bool fieldsAcceptable(QWidget *form, QWidget *parent);
-    // True when either date is empty or the later one is not before the
-    // earlier one (an expiry date and its issue date); otherwise tells the
-    // user, naming both fields, and returns false.
-    static bool datesInOrder(QWidget *parent, DateEdit *earlier, DateEdit *later);
+    // The same for any form (a dialog, a document's parameters): its enabled
+    // fields, not those of record editors inside it; the message has the
+    // parent and begins with the refusal ("Nie zapisano zmian." unless given).
+    static bool fieldsAcceptable(QWidget *form, QWidget *parent,
+                                 const QString &refusal = QString());
+    // Makes the later date field refuse a date before the earlier one's
+    // (the end of a period and its start); either may be empty.
+    static void orderDates(DateEdit *earlier, DateEdit *later);
+    // Makes the field refuse to stay empty (a register entry's waste and
+    // date), or lets it be empty again.
+    static void setRequired(QWidget *field, bool required = true);
 
     // Why the field's text cannot be saved; empty when it can or the field
     // is of no kind that is checked.
     static QString problem(QWidget *field);
+    // True when the field holds nothing (no number, date, record, text or
+    // choice).
+    static bool isEmpty(QWidget *field);
     // The caption of a field as its form shows it: the text of its label
     // without the colon, else the fallback, else its object name.
     static QString fieldName(QWidget *field, const QString &fallback = QString());

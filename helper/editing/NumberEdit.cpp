@@ -1,5 +1,6 @@
 #include "NumberEdit.h"
 
+#include "FieldRule.h"
 #include "NumberValidator.h"
 
 #include <QLabel>
@@ -18,6 +19,64 @@ NumberEdit::NumberEdit(QWidget *parent)
     setValidator(new NumberValidator(m_type, this));
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::tChanged);
     connect(this, &QLineEdit::textEdited, this, [this] { m_userEdited = true; });
+}
+
+namespace {
+
+// "2 cyfry", "5 cyfr", "1 cyfrę": the count of digits after "najwyżej".
+QString digitCount(int count)
+{
+    const int tens = count % 100;
+    const int ones = count % 10;
+    if (count == 1)
+        return QObject::tr("1 cyfrę");
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
+        return QObject::tr("%1 cyfry").arg(count);
+    return QObject::tr("%1 cyfr").arg(count);
+}
+
+// The significant digits of a plain number: leading zeros and the zeros
+// that end its decimals say nothing.
+int significantDigits(const QString &plain)
+{
+    QString digits = plain;
+    digits.remove(QLatin1Char('+')).remove(QLatin1Char('-'));
+    const int separator = digits.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    if (separator >= 0) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        digits.remove(separator, 1);
+    }
+    int first = 0;
+    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    return digits.size() - first;
+}
+
+// A bound of the field as the user reads it.
+QString boundText(double bound)
+{
+    return NumberEdit::format(bound);
+}
+
+} // namespace
+
+void NumberEdit::setMinimum(double minimum)
+{
+    m_minimum = minimum;
+    markProblem();
+}
+
+void NumberEdit::setMaximum(double maximum)
+{
+    m_maximum = maximum;
+    markProblem();
+}
+
+void NumberEdit::setDecimals(int decimals)
+{
+    m_decimals = decimals;
+    markProblem();
 }
 
 void NumberEdit::setType(const NumberType &type)
@@ -101,9 +160,35 @@ double NumberEdit::read(const QString &text, NumberType type)
     return readPlain(text, type, value) ? value : 0;
 }
 
+int NumberEdit::decimalsOf(const QString &text)
+{
+    const QString plain = text.trimmed();
+    const int separator = plain.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    return separator < 0 ? 0 : plain.size() - separator - 1;
+}
+
 QString NumberEdit::problem() const
 {
-    return problem(text(), m_type);
+    const QString typed = text().trimmed();
+    const QString general = problem(typed, m_type);
+    if (!general.isEmpty() || typed.isEmpty())
+        return general;
+    const double number = read(typed, m_type);
+    if (m_decimals >= 0 && decimalsOf(typed) > m_decimals) {
+        return m_decimals == 0
+                ? tr("„%1” nie jest liczbą całkowitą.").arg(typed)
+                : tr("„%1” ma więcej cyfr po przecinku, niż przyjmuje to pole (najwyżej %2).")
+                          .arg(typed, digitCount(m_decimals));
+    }
+    if (number < m_minimum) {
+        return m_minimum == 0 ? tr("„%1” jest liczbą ujemną, a to pole przyjmuje liczby od 0.").arg(typed)
+                              : tr("liczba %1 jest mniejsza niż %2, najmniejsza, jaką przyjmuje to pole.")
+                                        .arg(typed, boundText(m_minimum));
+    }
+    if (number > m_maximum)
+        return tr("liczba %1 jest większa niż %2, największa, jaką przyjmuje to pole.")
+                .arg(typed, boundText(m_maximum));
+    return QString();
 }
 
 QString NumberEdit::problem(const QString &text, NumberType type)
@@ -121,21 +206,25 @@ QString NumberEdit::problem(const QString &text, NumberType type)
     if (qAbs(number) > Limit)
         return tr("liczba %1 wykracza poza to, co mieszczą wydruki (od -999 999 999,9999 do "
                   "999 999 999,9999).").arg(typed);
+    // A double holds fifteen digits; more would be rounded when stored.
+    if (significantDigits(typed) > SignificantDigits)
+        return tr("„%1” ma więcej niż %2 cyfr znaczących; program zapisuje liczby z najwyżej %2 "
+                  "cyframi.").arg(typed).arg(SignificantDigits);
     return QString();
 }
 
 void NumberEdit::tChanged(const QString &text)
 {
-    QString current = text;
-    if (m_type == IntegerNumber && current.contains(QLatin1Char(','))) {
-        current.remove(QLatin1Char(','));
-        const QSignalBlocker blocker(this);
-        const int position = cursorPosition();
-        setText(current);
-        setCursorPosition(qMin(position, current.size()));
-    }
-    m_empty = current.trimmed().isEmpty();
-    m_value = read(current, m_type);
+    // A comma stays what it is in Polish, a decimal comma: "1,5" in a field
+    // of whole numbers is refused, never read as 15.
+    m_empty = text.trimmed().isEmpty();
+    m_value = read(text, m_type);
+    markProblem();
+}
+
+void NumberEdit::markProblem()
+{
+    FieldRule::mark(this, problem());
 }
 
 void NumberEdit::focusInEvent(QFocusEvent *event)

@@ -12,13 +12,18 @@ class QLabel;
 // never in exponent form, with an optional unit inside its right edge. A
 // number set by the program is kept exactly, whatever the text shows, until
 // the user edits the field, so that saving a form never rounds a stored
-// number the user did not touch. Text that is no plain decimal number, or a
-// number beyond what the forms print, stays as typed and reads as 0;
-// problem() says why, and the record editor refuses to save it.
+// number the user did not touch. Every key the user types stays in the
+// field: text that is no plain decimal number, a number beyond what the
+// forms print or outside the field's range, or with more decimals than the
+// field takes, stays as typed (shown in red, the reason in its tool tip) and
+// reads as 0; problem() says why, and the record editor refuses to save it.
 class HELPER_EXPORT NumberEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue USER true)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
 
 public:
     enum NumberType { RealNumber = 0, IntegerNumber = 1 };
@@ -43,12 +48,25 @@ public:
     void setValue(const double &value);
     // The number: exactly as set, or as read from the text the user typed.
     double value() const { return m_value; }
+    // The smallest number the field takes (0 for a mass or a count); by
+    // default -999 999 999,9999.
+    void setMinimum(double minimum);
+    double minimum() const { return m_minimum; }
+    // The largest number the field takes; by default 999 999 999,9999.
+    void setMaximum(double maximum);
+    double maximum() const { return m_maximum; }
+    // The most digits after the decimal comma the field takes (a quantity
+    // printed with two decimals); -1, the default, for as many as typed.
+    void setDecimals(int decimals);
+    int decimals() const { return m_decimals; }
 
     // Why the text cannot be saved; empty when it can (empty, or a plain
     // number of the field's type within the limit).
     QString problem() const;
     // Why a text cannot be saved as a number of the type; empty when it can.
     static QString problem(const QString &text, NumberType type);
+    // The most significant digits a number keeps exactly: fifteen.
+    static constexpr int SignificantDigits = 15;
 
     // The largest size of a number the forms print: 999 999 999,9999.
     static constexpr double Limit = 999999999.9999;
@@ -62,6 +80,8 @@ public:
     // number, one decimal comma or point; no exponent, no grouping. False for
     // any other text.
     static bool readPlain(const QString &text, NumberType type, double &value);
+    // The digits of a plain number after its decimal comma or point.
+    static int decimalsOf(const QString &text);
 
 public slots:
     // Follows every change of the text.
@@ -75,10 +95,14 @@ protected:
 private:
     void showText(const QString &text);
     void placeSuffix();
+    void markProblem();
 
     NumberType m_type = RealNumber;
     QLabel *m_suffix = nullptr;
     bool m_empty = true;
     double m_value = 0;
+    double m_minimum = -Limit;
+    double m_maximum = Limit;
+    int m_decimals = -1;
     bool m_userEdited = false;
 };

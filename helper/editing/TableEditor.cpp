@@ -77,7 +77,14 @@ TableEditor::TableEditor(QWidget *parent, RecordActions actions)
 {
 }
 
-TableEditor::~TableEditor() = default;
+TableEditor::~TableEditor()
+{
+    // A row New added stays only when a save filled it: leaving the editor
+    // (a page changed, a picker closed, the program ended) drops it. Its
+    // database must still be the one it went into.
+    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase)
+        deleteRecord(m_unsavedNewId);
+}
 
 void TableEditor::init(const QString &table, QString parentField, const bool &sortingEnabled,
                        const int &sortColumn)
@@ -308,7 +315,12 @@ bool TableEditor::validation()
     return true;
 }
 
-void TableEditor::save()
+bool TableEditor::save()
+{
+    return true;
+}
+
+void TableEditor::saved()
 {
 }
 
@@ -343,6 +355,12 @@ bool TableEditor::advancedFilter() const
 bool TableEditor::removeDependents(const int &)
 {
     return true;
+}
+
+void TableEditor::keepCurrentRecord()
+{
+    if (showsUnsavedNewRecord())
+        m_unsavedNewId = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -629,6 +647,8 @@ void TableEditor::actionAccept()
             return;
         }
     }
+    // The row the user chose stays, filled or not.
+    keepCurrentRecord();
     emit accepted();
 }
 
@@ -636,14 +656,28 @@ void TableEditor::dropEdits()
 {
     m_dataMapper->revert();
     setSaveState(false);
-    const int id = currentId();
-    if (id == 0 || id != m_unsavedNewId) {
+    if (!showsUnsavedNewRecord()) {
         // The form shows the row as it is stored.
         m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
         return;
     }
     // The row New added was never filled: it goes, and nothing is chosen.
+    dropUnsavedNewRecord();
+}
+
+bool TableEditor::showsUnsavedNewRecord() const
+{
+    return m_unsavedNewId != 0 && currentId() == m_unsavedNewId;
+}
+
+void TableEditor::dropUnsavedNewRecord()
+{
+    if (m_unsavedNewId == 0)
+        return;
+    const int id = m_unsavedNewId;
     m_unsavedNewId = 0;
+    m_dataMapper->revert();
+    setSaveState(false);
     deleteRecord(id);
     m_model->revertAll();
     m_model->select();
@@ -652,6 +686,19 @@ void TableEditor::dropEdits()
         m_view->selectionModel()->clear();
     }
     showCurrentRow(QModelIndex());
+}
+
+void TableEditor::keepMasterRecord()
+{
+    if (m_parentField.isEmpty())
+        return;
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *master = qobject_cast<TableEditor *>(up)) {
+            if (master->m_unsavedNewId == m_parentId)
+                master->m_unsavedNewId = 0;
+            return;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -672,6 +719,19 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
             return;
         }
         m_dataMapper->revert();
+    }
+    if (showsUnsavedNewRecord()) {
+        // Leaving the row New added unsaved drops it; the list is read anew
+        // and the chosen row is found there by its id.
+        const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
+        dropUnsavedNewRecord();
+        for (int row = 0; chosen != 0 && row < m_model->rowCount(); ++row) {
+            if (m_model->data(m_model->index(row, 0)).toInt() == chosen) {
+                m_view->selectRow(row);
+                break;
+            }
+        }
+        return;
     }
     showCurrentRow(current);
 }
@@ -718,23 +778,30 @@ void TableEditor::actionSaveRecord()
 {
     if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
-    if (!m_dataMapper->save()) {
-        // Nothing was written: the edits stay unsaved and the user is told why.
+    // The row and what the editor writes beside it are written whole or not
+    // at all.
+    const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
+    if (!written) {
+        // Nothing was written: the form keeps what was typed, the edits stay
+        // unsaved and the user is told why.
+        QString error = m_dataMapper->lastError();
+        if (error.isEmpty())
+            error = Sql::lastError();
         dataChanged();
-        reportUnwritten(m_dataMapper->lastError());
+        reportUnwritten(error);
         return;
     }
     m_saveButton->setEnabled(false);
     if (!editOnly())
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
     Singleton::instance()->setUnsavedChanges(false);
-    if (currentId() == m_unsavedNewId)
-        m_unsavedNewId = 0;
-    save();
+    keepCurrentRecord();
+    keepMasterRecord();
     m_dataMapper->submit();
     if (m_dialog)
         m_dialog->hide();
     fitColumns();
+    saved();
 }
 
 void TableEditor::reportUnwritten(const QString &error)
@@ -771,6 +838,9 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
+    // A row New added before and left unsaved goes first.
+    if (showsUnsavedNewRecord())
+        dropUnsavedNewRecord();
     // A record that cannot be written (a read-only database) is reported
     // like a failed save, and the list stays as it was.
     if (!m_model->insertRecord(-1, defaultRecord()) || !m_model->submitAll()) {
@@ -804,6 +874,7 @@ void TableEditor::actionNewRecord()
         }
     }
     m_unsavedNewId = newId;
+    m_unsavedNewDatabase = QSqlDatabase::database().databaseName();
     m_view->selectRow(row);
     if (m_dialog)
         m_dialog->show();
@@ -869,6 +940,9 @@ void TableEditor::actionDiscardChanges()
 {
     if (m_dialog)
         m_dialog->hide();
+    // Cancel after New: the row New added goes with the dialog.
+    if (showsUnsavedNewRecord())
+        dropUnsavedNewRecord();
 }
 
 void TableEditor::filterChanged()

@@ -151,8 +151,12 @@ protected:
     virtual void prepareTables();
     // Checks the form before Save; false stops the save (show your own message).
     virtual bool validation();
-    // Writes what the form holds beyond its mapped columns; runs during Save.
-    virtual void save();
+    // Writes what the form holds beyond its mapped columns; runs during Save,
+    // in the transaction that writes the row. False (a statement failed)
+    // undoes the whole save: the form keeps what the user typed.
+    virtual bool save();
+    // Runs once a save is written (notices about the saved row).
+    virtual void saved();
     // Values of a new row by column name.
     virtual QHash<QString, QVariant> defaultValues() const;
     // Builds the form into centralWidget(); by default there is no form.
@@ -163,6 +167,9 @@ protected:
     virtual QSqlRecord defaultRecord() const;
     // True to keep only the rows of the advanced filter table.
     virtual bool advancedFilter() const;
+    // Keeps the row that New added and the form shows, as a save would,
+    // though no save filled it (the editor wrote rows that hang on it).
+    void keepCurrentRecord();
     // Removes the rows of other tables that hang on the row about to be
     // removed; runs in the removal's transaction, and false undoes the removal.
     virtual bool removeDependents(const int &id);
@@ -193,12 +200,14 @@ protected slots:
     void actionResize();
     // Deletes the row the form shows, after asking.
     void actionRemoveRecord();
-    // Hides the form dialog; the edits stay unsaved.
+    // Hides the form dialog; the edits stay unsaved, and a row that New
+    // added and no save filled goes.
     void actionDiscardChanges();
     // Shows or hides the form while list mode is on.
     void actionEditor(bool shown);
     // OK in list mode: unsaved edits are saved or dropped first, as the user
-    // answers; a row that New added and nobody saved goes with dropped edits.
+    // answers; a row that New added and nobody saved goes with dropped edits
+    // and stays when it is chosen.
     void actionAccept();
     // Rebuilds the list's WHERE text from the search box and the fixed filter.
     void filterChanged();
@@ -213,6 +222,13 @@ private:
     // Tells the user that a change was not written, with the driver's text.
     void reportUnwritten(const QString &error);
     void dropEdits();
+    // True while the form shows the row that New added and no save filled.
+    bool showsUnsavedNewRecord() const;
+    // Deletes the row that New added and no save filled, if there is one;
+    // the list is read anew and shows no row.
+    void dropUnsavedNewRecord();
+    // Tells the master editor that a row hanging on its current row was saved.
+    void keepMasterRecord();
     // Deletes the row by its id with what removeDependents() deletes, in one
     // transaction; false when nothing was deleted.
     bool deleteRecord(int id);
@@ -247,6 +263,8 @@ private:
     QList<TableEditorField> m_fields;
     RecordActions m_actions = AllActions;
     bool m_listMode = false;
-    // The row that New added and no save has filled yet; 0 for none.
+    // The row that New added and no save has filled yet; 0 for none; and
+    // the database file it was added to.
     int m_unsavedNewId = 0;
+    QString m_unsavedNewDatabase;
 };

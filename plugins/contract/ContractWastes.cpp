@@ -28,4 +28,7 @@ void ContractWastes::setupUi()
 {
     m_ui = new Ui::ContractWastes;
     m_ui->setupUi(centralWidget());
+    // The contract prints the quantity with two decimals: more are refused,
+    // never cut.
+    m_ui->weight->setSuffix(QStringLiteral("Mg"));
 }

@@ -5,6 +5,7 @@
 #include "Documents.h"
 
 #include "DataMapper.h"
+#include "FormCheck.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -44,6 +45,8 @@ void Contracts::setupUi()
     m_ui = new Ui::Contracts;
     m_ui->setupUi(centralWidget());
     m_ui->paymentDays->setSuffix(QStringLiteral("dni"));
+    // A period ends on or after its first day.
+    FormCheck::orderDates(m_ui->periodFrom, m_ui->periodTo);
 
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);

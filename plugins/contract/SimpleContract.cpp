@@ -17,6 +17,12 @@ QVariant text(const QSqlRecord &record, const char *column)
     return Markup::escape(record.value(QLatin1String(column)));
 }
 
+// A date column of a record as the contract prints every date: dd-MM-yyyy.
+QVariant day(const QSqlRecord &record, const char *column)
+{
+    return Markup::escape(Document::dateText(record.value(QLatin1String(column))));
+}
+
 } // namespace
 
 SimpleContract::SimpleContract() = default;
@@ -48,11 +54,8 @@ QString SimpleContract::parties(const QSqlRecord &contract)
 {
     const QSqlRecord ownerA = owner(contract.value(QStringLiteral("ownerA_id")).toInt());
     const QSqlRecord ownerB = owner(contract.value(QStringLiteral("ownerB_id")).toInt());
-    // The date of conclusion prints as a date; the other dates as stored.
-    const QDate date = contract.value(QStringLiteral("date")).toDate();
-
     QString block = l(QStringLiteral("<p>Zawarta w dniu %1 pomiędzy %2 reprezentowanym przez:</p>"),
-                      date, party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 ")));
+                      day(contract, "date"), party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 ")));
     block += representatives(text(contract, "contractorA"), text(contract, "contractorB"));
     block += l(QStringLiteral("<p>zwanym dalej zleceniodawcą a %1 reprezentowanym przez:</p>"),
                party(ownerB, QStringLiteral("%1, %2, %3 %4 %5")));
@@ -116,7 +119,7 @@ QString SimpleContract::paragraph(const int &switchNumber, const QSqlRecord &con
         return l(QStringLiteral("<p>Zleceniobiorca potwierdza, że odpady objęte niniejszą umową będą "
                                 "zagospodarowane w sposób określony w decyzji wydanej przez %1 z dnia "
                                 "%2 znak %3.</p>"),
-                 text(contract, "otherOwner"), text(contract, "otherDate"),
+                 text(contract, "otherOwner"), day(contract, "otherDate"),
                  text(contract, "otherDescription"));
     case 4:
         return l(QStringLiteral("<p>Odpady odbierane będą z częstotliwością %1 z użyciem dysponowanych "
@@ -154,19 +157,19 @@ QString SimpleContract::paragraph(const int &switchNumber, const QSqlRecord &con
         return l(QStringLiteral("<p>Niniejsza umowa została zawarta na okres od %1 do %2 przy "
                                 "zachowaniu jednomiesięcznego okresu wypowiedzenia z ostatnim dniem "
                                 "miesiąca kalendarzowego.</p>"),
-                 text(contract, "periodFrom"), text(contract, "periodTo"));
+                 day(contract, "periodFrom"), day(contract, "periodTo"));
     case 11:
         return QStringLiteral("<p>Zmiany i uzupełnienia niniejszej umowy pod rygorem jej nieważności "
                               "wymagają formy pisemnej - aneksu umowy.</p>");
     case 12:
         return l(QStringLiteral("<p>Do rozstrzygania sporów wynikłych z realizacji niniejszej umowy "
-                                "właściwym będzie Sąd Gospodarczy w %1. W sprawach nie uregulowanych "
-                                "niniejszą umową mają zastosowanie przepisy Kodeksu Cywilnego.</p>"),
+                                "właściwym będzie Sąd Gospodarczy w %1. W sprawach nieuregulowanych "
+                                "niniejszą umową mają zastosowanie przepisy Kodeksu cywilnego.</p>"),
                  text(contract, "otherTribunal"));
     case 13:
         return l(QStringLiteral("<p>Umowa została sporządzona w dwóch jednobrzmiących egzemplarzach, "
                                 "po jednym dla każdej ze stron. Umowa wchodzi w życie z dniem %1</p>"),
-                 text(contract, "targetDate"));
+                 day(contract, "targetDate"));
     case 14:
         return l(QStringLiteral("<p>%1</p>"), text(contract, "other"));
     default:

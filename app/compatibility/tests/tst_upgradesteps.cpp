@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT name || '|' || description FROM waste_inverted_taxes "
                                        "WHERE id IN (7, 11)")),
                  QStringList({QStringLiteral("38.32.34.0|Surowce wtórne z gumy"),
-                              QStringLiteral("38.32.2|Surowce wtórne metalowe ")}));
+                              QStringLiteral("38.32.2|Surowce wtórne metalowe")}));
 
         // Packaging catalogues.
         QCOMPARE(column(QStringLiteral("SELECT year || ':' || COUNT(*) FROM packaking_needed_levels "
@@ -161,6 +161,17 @@ private slots:
                                        "WHERE packaking_product_id=2420")).toDouble(), 2.18);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT pkwiu FROM packaking_production_prices "
                                        "WHERE packaking_product_id=150")).toString(), QString(""));
+        // Texts that documents print, written without the typing mistakes they once had.
+        QCOMPARE(column(QStringLiteral("SELECT DISTINCT pkwiu || '|' || name FROM packaking_needed_levels "
+                                       "WHERE packaking_product_id IN (2470, 2480, 3720) UNION "
+                                       "SELECT DISTINCT pkwiu || '|' || name FROM packaking_production_prices "
+                                       "WHERE packaking_product_id IN (2470, 2480, 3720) ORDER BY 1")),
+                 QStringList({QStringLiteral("25.11.14-08.00|opony nowe pneumatyczne z gumy, z bieżnikiem "
+                                             "daszkowym lub podobnym, pozostałe"),
+                              QStringLiteral("25.11.14-10.00|opony pozostałe, nowe, pneumatyczne z gumy, "
+                                             "gdzie indziej niesklasyfikowane"),
+                              QStringLiteral("25.12.10-30.00|opony bieżnikowane z gumy w rodzaju "
+                                             "stosowanych w samochodach osobowych")}));
         QCOMPARE(column(QStringLiteral("SELECT name FROM packaging_waste_operations ORDER BY id")),
                  QStringList({QStringLiteral("Wprowadzenie na rynek"), QStringLiteral("Recykling materiału"),
                               QStringLiteral("Pozostałe sposoby recyklingu"),
@@ -175,6 +186,8 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT id || name FROM sewage_targets ORDER BY id")).first(),
                  QStringLiteral("0"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM sewage_targets")), 6);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM sewage_targets WHERE id=2")).toString(),
+                 QStringLiteral("2. Do rekultywacji terenów, w tym gruntów na cele rolne"));
         QCOMPARE(column(QStringLiteral("SELECT name FROM invoice_payment_types ORDER BY id")),
                  QStringList({QStringLiteral("gotówka"), QStringLiteral("przelew")}));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM invoice_bank_accounts")), 0);

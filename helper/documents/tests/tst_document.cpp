@@ -95,6 +95,33 @@ private slots:
         QCOMPARE(Document::v(value), text);
     }
 
+    void dateTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("SQL NULL") << sqlNull() << "";
+        QTest::newRow("blank text") << QVariant(QStringLiteral("  ")) << "";
+        QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "05-03-2024";
+        QTest::newRow("date stored as text") << QVariant(QStringLiteral("2024-03-05")) << "05-03-2024";
+        QTest::newRow("stored with a time") << QVariant(QStringLiteral("2024-03-05 10:30:00"))
+                                            << "05-03-2024";
+        QTest::newRow("date and time") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(10, 30)))
+                                       << "05-03-2024";
+        // Text that is no stored day is never taken for one, nor lost.
+        QTest::newRow("impossible day") << QVariant(QStringLiteral("2019-02-30")) << "2019-02-30";
+        QTest::newRow("day with more digits") << QVariant(QStringLiteral("2024-03-051")) << "2024-03-051";
+        QTest::newRow("typed in another form") << QVariant(QStringLiteral("5 marca 2024"))
+                                               << "5 marca 2024";
+    }
+
+    void dateTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(Document::dateText(value), text);
+    }
+
     void numbersWithTheUsersPrecision_data()
     {
         QTest::addColumn<int>("precision");

@@ -1,5 +1,6 @@
 #include "DateEdit.h"
 #include "EditorActions.h"
+#include "FieldRule.h"
 #include "FormCheck.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolButton>
@@ -61,8 +63,6 @@ public:
                 TableEditorField(QStringLiteral("date"), QStringLiteral("Data"))};
     }
 
-    bool validation() override { return FormCheck::datesInOrder(this, dateFrom, dateTo); }
-
     QTabWidget *tabs = nullptr;
     QLineEdit *name = new QLineEdit;
     NumberEdit *mass = new NumberEdit;
@@ -94,6 +94,7 @@ protected:
         dateTo->setObjectName(QStringLiteral("dateTo"));
         permitForm->addRow(QStringLiteral("Data wydania:"), dateFrom);
         permitForm->addRow(QStringLiteral("Termin ważności:"), dateTo);
+        FormCheck::orderDates(dateFrom, dateTo);
         datesForm->addRow(permit);
         tabs->addTab(dates, QStringLiteral("Daty"));
     }
@@ -481,6 +482,92 @@ private slots:
             (new QVBoxLayout(&form))->addWidget(field);
         }
         QCOMPARE(FormCheck::fieldName(field, fallback), name);
+    }
+
+    // The fields of a form that no record editor holds (a dialog, the
+    // parameters of a document): each kind refuses what it cannot take, in
+    // one message after the given refusal, naming the field.
+    void formFieldsRefuseWhatCannotBeTrue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("time of day") << "time" << "2359" << "";
+        QTest::newRow("midnight") << "time" << "0000" << "";
+        QTest::newRow("no time") << "time" << "" << "";
+        QTest::newRow("an hour past the day") << "time" << "2500"
+                                              << "„25-00” nie jest godziną w postaci gg-mm";
+        QTest::newRow("minutes past the hour") << "time" << "2599"
+                                               << "„25-99” nie jest godziną w postaci gg-mm";
+        QTest::newRow("half a time") << "time" << "12" << "„12-” nie jest godziną";
+        // A mask whose every place must be filled.
+        QTest::newRow("a code of its mask") << "code" << "ex123456" << "";
+        QTest::newRow("half a code") << "code" << "ex12" << "wpis „EX12” jest niepełny.";
+        QTest::newRow("a year in range") << "year" << "2024" << "";
+        QTest::newRow("a year the box would put back") << "year" << "20"
+                                                       << "„20” nie jest liczbą od 2000 do 2100.";
+        QTest::newRow("required and filled") << "required" << "Papier" << "";
+        QTest::newRow("required and empty") << "required" << "" << "nie może pozostać puste.";
+    }
+    void formFieldsRefuseWhatCannotBeTrue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QWidget form;
+        auto *rows = new QFormLayout(&form);
+        QWidget *field = nullptr;
+        if (kind == QLatin1String("time") || kind == QLatin1String("code")) {
+            auto *line = new QLineEdit;
+            line->setInputMask(kind == QLatin1String("time") ? QStringLiteral("00-00")
+                                                              : QStringLiteral(">AA999999"));
+            if (kind == QLatin1String("time"))
+                FieldRule::attach(line, FieldRule::timeOfDay);
+            field = line;
+        } else if (kind == QLatin1String("year")) {
+            auto *year = new QSpinBox;
+            year->setRange(2000, 2100);
+            field = year;
+        } else {
+            field = new QLineEdit;
+            FormCheck::setRequired(field);
+        }
+        rows->addRow(QStringLiteral("Pole:"), field);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, typed);
+
+        MessageAnswers answers;
+        QCOMPARE(FormCheck::fieldsAcceptable(&form, &form, QStringLiteral("Nie przygotowano dokumentu.")),
+                 reason.isEmpty());
+        if (reason.isEmpty()) {
+            QVERIFY(answers.asked().isEmpty());
+            QVERIFY(FormCheck::problem(field).isEmpty());
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Nie przygotowano dokumentu.\nPole „Pole”: ") + reason),
+                 qPrintable(answers.texts().first()));
+    }
+
+    // A text field with a rule shows the rule's reason while it breaks it.
+    void ruleMarksTheField()
+    {
+        QLineEdit time;
+        time.setToolTip(QStringLiteral("gg-mm"));
+        time.setInputMask(QStringLiteral("00-00"));
+        FieldRule::attach(&time, FieldRule::timeOfDay);
+        time.setText(QStringLiteral("25-99"));
+        QCOMPARE(time.toolTip(), FieldRule::timeOfDay(QStringLiteral("25-99")));
+        QCOMPARE(time.palette().color(QPalette::Text), QColor(Qt::red));
+        time.setText(QStringLiteral("12-45"));
+        QCOMPARE(time.toolTip(), QStringLiteral("gg-mm"));
+        QVERIFY(time.palette().color(QPalette::Text) != QColor(Qt::red));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "DateEdit.h"
 #include "InputFilter.h"
+#include "NumberEdit.h"
 
 #include "TestMain.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -151,6 +153,61 @@ private slots:
         // In a filled field the click puts the cursor where it landed.
         QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() / 8, edit->height() / 2));
         QVERIFY(edit->cursorPosition() > 0);
+    }
+
+    // A key the field refuses is said to be refused, at the field; a key it
+    // takes, or a mask's separator typed at its place, says nothing.
+    void aRefusedKeyIsShown_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("a letter in a time") << "time" << "12a" << "a";
+        QTest::newRow("a time with its dash") << "time" << "12-4" << "";
+        QTest::newRow("a letter in a date") << "date" << "2026x" << "x";
+        QTest::newRow("a digit past a year's range") << "year" << "20265" << "5";
+        QTest::newRow("a letter in a number field: kept") << "number" << "12a" << "";
+    }
+    void aRefusedKeyIsShown()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QWidget *widget = nullptr;
+        if (kind == QLatin1String("time")) {
+            auto *edit = new QLineEdit;
+            edit->setInputMask(QStringLiteral("00-00"));
+            widget = edit;
+        } else if (kind == QLatin1String("date")) {
+            widget = new DateEdit;
+        } else if (kind == QLatin1String("year")) {
+            auto *year = new QSpinBox;
+            year->setRange(2000, 2100);
+            year->setValue(2000);
+            widget = year;
+        } else {
+            widget = new NumberEdit;
+        }
+        Form form(widget);
+        QVERIFY(form.show());
+        widget->setFocus();
+        QTRY_VERIFY(widget->hasFocus());
+        if (auto *line = widget->findChild<QLineEdit *>())
+            line->selectAll();
+        QCoreApplication::processEvents();
+        QToolTip::hideText();
+        // Key by key, as a person types.
+        for (const QChar key : typed) {
+            QTest::keyClick(widget, key.toLatin1());
+            QCoreApplication::processEvents();
+        }
+        if (refused.isEmpty()) {
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+        } else {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), InputFilter::refusedKeyText(refused));
+        }
+        QToolTip::hideText();
     }
 };
 

@@ -150,21 +150,99 @@ private slots:
             QVERIFY2(form.number->problem().contains(typed), qPrintable(form.number->problem()));
     }
 
-    void lettersAreNotTaken()
+    // A letter is no key the field swallows: the text stays as typed, shown
+    // in red with the reason as the tool tip, until the user mends it.
+    void lettersStayAndShowWhyTheyCannotBeSaved()
     {
         NumberForm form;
+        form.number->setToolTip(QStringLiteral("Masa w megagramach"));
+        const QColor own = form.number->palette().color(QPalette::Text);
         QVERIFY(focusNumber(form));
-        QTest::keyClicks(form.number, QStringLiteral("12x,5 kg"));
-        QCOMPARE(form.number->text(), QStringLiteral("12,5 "));
+        QTest::keyClicks(form.number, QStringLiteral("12a"));
+        QCOMPARE(form.number->text(), QStringLiteral("12a"));
+        QCOMPARE(form.number->value(), 0.0);
+        QVERIFY(form.number->problem().contains(QStringLiteral("„12a”")));
+        QCOMPARE(form.number->toolTip(), form.number->problem());
+        QCOMPARE(form.number->palette().color(QPalette::Text), QColor(Qt::red));
+
+        QTest::keyClick(form.number, Qt::Key_Backspace);
+        QCOMPARE(form.number->value(), 12.0);
+        QVERIFY(form.number->problem().isEmpty());
+        QCOMPARE(form.number->toolTip(), QStringLiteral("Masa w megagramach"));
+        QCOMPARE(form.number->palette().color(QPalette::Text), own);
     }
 
-    void integerFieldDropsCommas()
+    // A comma is the decimal comma in a field of whole numbers too: "1,500"
+    // is refused, never read as 1500.
+    void aCommaInAWholeNumberIsRefused()
     {
         NumberEdit edit;
         edit.setType(NumberEdit::IntegerNumber);
         edit.setText(QStringLiteral("1,500"));
-        QCOMPARE(edit.text(), QStringLiteral("1500"));
-        QCOMPARE(edit.value(), 1500.0);
+        QCOMPARE(edit.text(), QStringLiteral("1,500"));
+        QCOMPARE(edit.value(), 0.0);
+        QCOMPARE(edit.problem(), QStringLiteral("„1,500” nie jest liczbą całkowitą."));
+    }
+
+    // What a field takes beyond a plain number: its range, its decimals and
+    // the fifteen digits a number keeps exactly.
+    void rangeAndDecimals_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("problem");
+        const double limit = NumberEdit::Limit;
+        QTest::newRow("a mass of 0") << 0.0 << limit << -1 << "0" << "";
+        QTest::newRow("a negative mass")
+                << 0.0 << limit << -1 << "-5"
+                << "„-5” jest liczbą ujemną, a to pole przyjmuje liczby od 0.";
+        QTest::newRow("a negative correction") << -limit << limit << -1 << "-5" << "";
+        QTest::newRow("a whole per cent") << 0.0 << 100.0 << -1 << "100" << "";
+        QTest::newRow("over a hundred per cent")
+                << 0.0 << 100.0 << -1 << "100,5"
+                << "liczba 100,5 jest większa niż 100, największa, jaką przyjmuje to pole.";
+        QTest::newRow("below a year")
+                << 1900.0 << 2100.0 << -1 << "1899"
+                << "liczba 1899 jest mniejsza niż 1900, najmniejsza, jaką przyjmuje to pole.";
+        QTest::newRow("two decimals") << 0.0 << limit << 2 << "12,34" << "";
+        QTest::newRow("a third decimal")
+                << 0.0 << limit << 2 << "12,345"
+                << "„12,345” ma więcej cyfr po przecinku, niż przyjmuje to pole (najwyżej 2 cyfry).";
+        QTest::newRow("a third decimal of a large quantity")
+                << 0.0 << limit << 2 << "9999999,999"
+                << "„9999999,999” ma więcej cyfr po przecinku, niż przyjmuje to pole (najwyżej 2 "
+                   "cyfry).";
+        QTest::newRow("one decimal") << 0.0 << limit << 1 << "1,25"
+                                     << "„1,25” ma więcej cyfr po przecinku, niż przyjmuje to pole "
+                                        "(najwyżej 1 cyfrę).";
+        QTest::newRow("fifteen digits") << -limit << limit << -1 << "1234567,12345678" << "";
+        QTest::newRow("sixteen digits")
+                << -limit << limit << -1 << "1234567,123456789"
+                << "„1234567,123456789” ma więcej niż 15 cyfr znaczących; program zapisuje liczby z "
+                   "najwyżej 15 cyframi.";
+        QTest::newRow("zeros say nothing") << -limit << limit << -1 << "0,000001250000000000" << "";
+    }
+    void rangeAndDecimals()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, decimals);
+        QFETCH(QString, typed);
+        QFETCH(QString, problem);
+        NumberForm form;
+        form.number->setMinimum(minimum);
+        form.number->setMaximum(maximum);
+        form.number->setDecimals(decimals);
+        QVERIFY(focusNumber(form));
+        QTest::keyClicks(form.number, typed);
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(form.number->problem(), problem);
+        // Refused text stays as typed.
+        if (!problem.isEmpty())
+            QCOMPARE(form.number->text(), typed);
     }
 
     void clearingAndLeavingEmptiesTheField()

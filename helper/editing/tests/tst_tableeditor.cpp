@@ -4,6 +4,7 @@
 #include "FormScrollArea.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
+#include "Sql.h"
 #include "TableModel.h"
 #include "UserSettings.h"
 
@@ -92,6 +93,24 @@ protected:
         region->setObjectName(QStringLiteral("region_id"));
         layout->addRow(QStringLiteral("Od"), since);
         layout->addRow(QStringLiteral("Region"), region);
+    }
+};
+
+// Owners whose save also writes the owner's note into a log table, in the
+// same save.
+class LoggedOwners : public OwnersEditor
+{
+public:
+    LoggedOwners() = default;
+
+protected:
+    bool save() override
+    {
+        QSqlQuery query;
+        query.prepare(QStringLiteral("INSERT INTO notes (owner_id, note) VALUES (?, ?)"));
+        query.addBindValue(currentId());
+        query.addBindValue(note->toPlainText());
+        return Sql::exec(query);
     }
 };
 
@@ -698,6 +717,172 @@ private slots:
         QVERIFY(editor.dataMapper()->unsavedData());
         // The list keeps the stored value.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("111"));
+    }
+
+    // A database another program holds locked refuses the save: the form
+    // keeps every text typed, the edits stay unsaved, and once the lock is
+    // gone the same "Zapisz zmiany" stores them.
+    void lockedDatabaseKeepsTheFormForTheNextSave()
+    {
+        MessageAnswers answers;
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 2);
+        QCOMPARE(editor.currentId(), 1);
+        editor.name->setText(QStringLiteral("Kowalski i syn"));
+        editor.mass->setText(QStringLiteral("1234,5678"));
+        editor.note->setPlainText(QStringLiteral("uwagi"));
+
+        QSqlQuery(QStringLiteral("PRAGMA busy_timeout=0"));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(QSqlDatabase::database().databaseName());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("database is locked")));
+            editor.saveButton()->click();
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY2(answers.texts().first().startsWith(
+                             QStringLiteral("Nie udało się zapisać zmian.\ndatabase is locked")),
+                     qPrintable(answers.texts().first()));
+            QCOMPARE(editor.name->text(), QStringLiteral("Kowalski i syn"));
+            QCOMPARE(editor.mass->text(), QStringLiteral("1234,5678"));
+            QCOMPARE(editor.note->toPlainText(), QStringLiteral("uwagi"));
+            QVERIFY(editor.saveButton()->isEnabled());
+            QVERIFY(editor.dataMapper()->unsavedData());
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name || '|' || mass || '|' || note FROM owners "
+                                                     "WHERE id=1")).toString(),
+                 QStringLiteral("Kowalski i syn|1234.5678|uwagi"));
+        QVERIFY(!editor.dataMapper()->unsavedData());
+    }
+
+    // What an editor writes beside its row is part of the save: when it
+    // fails, the row keeps its stored values and the form what was typed.
+    void failedWriteBesideTheRowUndoesTheWholeSave()
+    {
+        QVERIFY(TestDatabase::run({"CREATE TABLE notes (owner_id INTEGER, note TEXT NOT NULL)"}));
+        MessageAnswers answers;
+        LoggedOwners editor;
+        settle();
+        clickRow(editor, 2);
+        editor.name->setText(QStringLiteral("Kowalski i syn"));
+        QVERIFY(TestDatabase::run({"CREATE TRIGGER no_notes BEFORE INSERT ON notes "
+                                   "BEGIN SELECT RAISE(ABORT, 'brak miejsca na dysku'); END"}));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("brak miejsca na dysku")));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Nie udało się zapisać zmian.\nbrak miejsca na dysku")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Kowalski'")), 1);
+        QCOMPARE(editor.name->text(), QStringLiteral("Kowalski i syn"));
+        QVERIFY(editor.dataMapper()->unsavedData());
+
+        QVERIFY(TestDatabase::run({"DROP TRIGGER no_notes"}));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Kowalski i syn'")), 1);
+        QCOMPARE(count(QStringLiteral("notes"), QStringLiteral("owner_id=1")), 1);
+    }
+
+    // A row "Dodaj" added stays only when the user confirmed it: a save
+    // filled it, a row hanging on it was saved, or it was chosen in list
+    // mode. However else the user leaves it, it goes.
+    void newRowStaysOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("detail dialog: Anuluj") << "cancel" << false;
+        QTest::newRow("detail dialog closed") << "close" << false;
+        QTest::newRow("detail dialog: OK") << "ok" << true;
+        QTest::newRow("another row, nothing typed") << "row" << false;
+        QTest::newRow("another row, the typing dropped") << "typed row" << false;
+        QTest::newRow("Dodaj again") << "new" << false;
+        QTest::newRow("editor left") << "left" << false;
+        QTest::newRow("saved") << "save" << true;
+        QTest::newRow("a row hanging on it saved") << "detail" << true;
+        QTest::newRow("chosen in list mode") << "chosen" << true;
+    }
+    void newRowStaysOnlyWhenConfirmed()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        MessageAnswers answers(QMessageBox::Yes);
+        const bool detail = how == QLatin1String("cancel") || how == QLatin1String("close")
+                || how == QLatin1String("ok");
+        {
+            OwnersEditor owners;
+            auto *places = new PlacesEditor(&owners);
+            connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+            settle();
+            if (detail) {
+                QVERIFY(EditorActions::selectId(owners, 1));
+                QCOMPARE(places->rowCount(), 2);
+                places->newButton()->click();
+                settle();
+                QVERIFY(places->dialog()->isVisible());
+                QCOMPARE(count(QStringLiteral("places")), 4);
+                places->name->setText(QStringLiteral("Plac"));
+                if (how == QLatin1String("cancel"))
+                    EditorActions::press(places->dialog(), QDialogButtonBox::Cancel);
+                else if (how == QLatin1String("close"))
+                    places->dialog()->reject();
+                else
+                    EditorActions::accept(*places);
+                settle();
+                QVERIFY(!places->dialog()->isVisible());
+                QCOMPARE(places->rowCount(), kept ? 3 : 2);
+                QCOMPARE(count(QStringLiteral("places")), kept ? 4 : 3);
+                return;
+            }
+
+            owners.newButton()->click();
+            settle();
+            const int added = owners.currentId();
+            QCOMPARE(count(QStringLiteral("owners")), 4);
+            if (how == QLatin1String("row") || how == QLatin1String("typed row")) {
+                if (how == QLatin1String("typed row"))
+                    owners.name->setText(QStringLiteral("Wiśniewski"));
+                const int chosen = owners.model()->index(2, 0).data().toInt();
+                clickRow(owners, 2);
+                QCOMPARE(owners.currentId(), chosen);
+                QCOMPARE(owners.rowCount(), 3);
+            } else if (how == QLatin1String("new")) {
+                owners.name->setText(QStringLiteral("Wiśniewski"));
+                owners.newButton()->click();
+                settle();
+                // One new row, the second; the first went with its typing.
+                QCOMPARE(count(QStringLiteral("owners")), 4);
+                QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Wiśniewski'")), 0);
+                QCOMPARE(owners.currentId(), added);
+            } else if (how == QLatin1String("save")) {
+                owners.name->setText(QStringLiteral("Wiśniewski"));
+                owners.saveButton()->click();
+                clickRow(owners, 2);
+            } else if (how == QLatin1String("detail")) {
+                places->newButton()->click();
+                settle();
+                places->name->setText(QStringLiteral("Plac"));
+                EditorActions::accept(*places);
+                clickRow(owners, 2);
+            } else if (how == QLatin1String("chosen")) {
+                owners.setListMode(true);
+                EditorActions::press(owners.leftToolbarWidget(), QDialogButtonBox::Ok);
+                settle();
+            }
+        }
+        // Left: the editor is gone, as a page change or a closed picker
+        // removes it.
+        QCOMPARE(count(QStringLiteral("owners")), kept ? 4 : 3);
+        if (how == QLatin1String("detail"))
+            QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), 1);
     }
 
     void failedNewAndRemoveTellWhyAsAFailedSaveDoes_data()

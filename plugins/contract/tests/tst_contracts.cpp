@@ -4,6 +4,7 @@
 
 #include "EditorList.h"
 #include "Filter.h"
+#include "DateEdit.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
@@ -17,7 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -272,34 +273,37 @@ private slots:
         QCOMPARE(comboTexts(wastes->findChild<QComboBox *>("contractScale_id")),
                  (QStringList{ "tygodnia", "miesiąca", "roku" }));
 
-        auto *weight = wastes->findChild<QDoubleSpinBox *>("weight");
-        QCOMPARE(weight->suffix(), QStringLiteral(" Mg"));
+        // The quantity is the checked number field: megagrams, printed with
+        // two decimals, never negative.
+        auto *weight = wastes->findChild<NumberEdit *>("weight");
+        QVERIFY(weight);
+        QCOMPARE(weight->suffix(), QStringLiteral("Mg "));
         QCOMPARE(weight->decimals(), 2);
         QCOMPARE(weight->minimum(), 0.0);
-        QCOMPARE(weight->maximum(), 999999.99);
-        weight->setValue(250);
-        QCOMPARE(weight->value(), 250.0);
-        weight->setValue(1e7);
-        QCOMPARE(weight->value(), 999999.99);
-        weight->clear();
-        QTest::keyClicks(weight, QStringLiteral("123"));
-        QVERIFY(weight->value() <= 999999.99);
     }
 
-    // A quantity typed in the waste dialog is stored as typed, not cut to
-    // the spin box's default range.
-    void typedQuantityIsStored_data()
+    // A quantity typed in the waste dialog is stored as typed, or refused
+    // with a message naming the field while the dialog keeps the text; it is
+    // never cut to fit.
+    void typedQuantityIsStoredOrRefused_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
-        QTest::newRow("250") << "250" << 250.0;
-        QTest::newRow("two decimals") << "1234,56" << 1234.56;
-        QTest::newRow("the largest") << "999999,99" << 999999.99;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("250") << "250" << 250.0 << "";
+        QTest::newRow("two decimals") << "1234,56" << 1234.56 << "";
+        QTest::newRow("beyond the old box") << "9999999,99" << 9999999.99 << "";
+        QTest::newRow("a third decimal") << "12,345" << 1.5 << "„12,345” ma więcej cyfr po przecinku";
+        QTest::newRow("a third decimal of a large one")
+                << "9999999,999" << 1.5 << "„9999999,999” ma więcej cyfr po przecinku";
+        QTest::newRow("negative") << "-2" << 1.5 << "„-2” jest liczbą ujemną";
+        QTest::newRow("letters") << "12a" << 1.5 << "„12a” nie jest liczbą";
     }
-    void typedQuantityIsStored()
+    void typedQuantityIsStoredOrRefused()
     {
         QFETCH(QString, typed);
         QFETCH(double, stored);
+        QFETCH(QString, reason);
         MessageAnswers answers;
         Contracts *editor = showEditor();
         selectContract(editor, 1);
@@ -308,13 +312,46 @@ private slots:
         wastes->editButton()->click();
         settle();
         QVERIFY(wastes->dialog()->isVisible());
-        auto *weight = wastes->findChild<QDoubleSpinBox *>("weight");
+        auto *weight = wastes->findChild<NumberEdit *>("weight");
         weight->setFocus();
         weight->selectAll();
         QTest::keyClicks(weight, typed);
         EditorActions::accept(*wastes);
         QCOMPARE(ModuleDatabase::scalar("SELECT weight FROM contract_wastes WHERE id=1").toDouble(), stored);
-        QVERIFY(answers.asked().isEmpty());
+        if (reason.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie zapisano zmian.\nPole „Ilość”: ")
+                                                    + reason),
+                 qPrintable(answers.texts().first()));
+        QVERIFY(wastes->dialog()->isVisible());
+        QCOMPARE(weight->text(), typed);
+    }
+
+    // The contract's period ends on or after its first day.
+    void periodEndsAfterItBegins()
+    {
+        MessageAnswers answers;
+        Contracts *editor = showEditor();
+        selectContract(editor, 1);
+        auto *from = editor->findChild<DateEdit *>("periodFrom");
+        auto *to = editor->findChild<DateEdit *>("periodTo");
+        QTest::keyClicks(from, QStringLiteral("2021-06-01"));
+        QTest::keyClicks(to, QStringLiteral("2021-05-31"));
+        editor->saveButton()->click();
+        QCOMPARE(answers.texts(), QStringList{ "Nie zapisano zmian.\nPole „Do” w grupie „Za okres” "
+                                               "(2021-05-31) nie może zawierać daty wcześniejszej niż "
+                                               "pole „Od” w grupie „Za okres” (2021-06-01)." });
+        QVERIFY(ModuleDatabase::scalar("SELECT periodTo FROM contracts WHERE id=1").isNull());
+
+        to->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(to, QStringLiteral("2021-06-01"));
+        editor->saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(ModuleDatabase::scalar("SELECT periodTo FROM contracts WHERE id=1").toString(),
+                 QStringLiteral("2021-06-01"));
     }
 
     void deletingAContractDeletesItsWastes()

@@ -112,9 +112,9 @@ private slots:
                 << QStringList{ "UPDATE contracts SET P5=1, P12=1" }
                 << QStringList{ heading(1) + p5,
                                 heading(2) + "<p>Do rozstrzygania sporów wynikłych z realizacji niniejszej "
-                                             "umowy właściwym będzie Sąd Gospodarczy w Gdańsku. W sprawach nie "
-                                             "uregulowanych niniejszą umową mają zastosowanie przepisy Kodeksu "
-                                             "Cywilnego.</p>" + Signatures }
+                                             "umowy właściwym będzie Sąd Gospodarczy w Gdańsku. W sprawach "
+                                             "nieuregulowanych niniejszą umową mają zastosowanie przepisy "
+                                             "Kodeksu cywilnego.</p>" + Signatures }
                 << QStringList{ heading(3) };
         QTest::newRow("P1 is always paragraph 1")
                 << QStringList{ "UPDATE contracts SET P1=1, P6=1" }
@@ -167,16 +167,23 @@ private slots:
                 << QStringList{ "UPDATE contracts SET ownerB_id=99" }
                 << QStringList{ "zleceniodawcą a , ,    reprezentowanym przez:</p>" }
                 << QStringList{ "Beta" };
-        QTest::newRow("conclusion date as a date, period as stored")
-                << QStringList{ "UPDATE contracts SET P10=1, P13=1" }
+        // One form for every date of the contract, that of its first line.
+        QTest::newRow("every date as dd-MM-yyyy")
+                << QStringList{ "UPDATE contracts SET P3=1, P10=1, P13=1" }
+                << QStringList{ "Zawarta w dniu 01-03-2021 pomiędzy", "Starosta z dnia 04-05-2020 znak",
+                                "zawarta na okres od 01-03-2021 do 31-12-2021 przy",
+                                "Umowa wchodzi w życie z dniem 15-03-2021</p>" }
+                << QStringList{ "2021-", "2020-" };
+        QTest::newRow("dates stored with a time or left empty")
+                << QStringList{ "UPDATE contracts SET P10=1, date='2021-03-01 00:00:00', periodTo=NULL" }
                 << QStringList{ "Zawarta w dniu 01-03-2021 pomiędzy",
-                                "zawarta na okres od 2021-03-01 do 2021-12-31 przy",
-                                "Umowa wchodzi w życie z dniem 2021-03-15</p>" }
+                                "zawarta na okres od 01-03-2021 do  przy" }
                 << QStringList{};
+        // A text that is no date prints as it stands rather than vanish.
         QTest::newRow("unreadable conclusion date")
                 << QStringList{ "UPDATE contracts SET date='kiedyś'" }
-                << QStringList{ "<p>Zawarta w dniu  pomiędzy" }
-                << QStringList{ "kiedyś" };
+                << QStringList{ "<p>Zawarta w dniu kiedyś pomiędzy" }
+                << QStringList{};
         QTest::newRow("payment type 5")
                 << QStringList{ "UPDATE contracts SET P8=1, contractPaymentType_id=5" }
                 << QStringList{ "<p>Za świadczoną usługę Zleceniobiorca zapłaci od Zleceniodawcy wynagrodzenie "
@@ -199,7 +206,7 @@ private slots:
                 << QStringList{ "UPDATE contracts SET P1=0, P2='false', P3=1" }
                 << QStringList{ heading(1) + "<p>Zleceniobiorca potwierdza, że odpady objęte niniejszą umową "
                                              "będą zagospodarowane w sposób określony w decyzji wydanej przez "
-                                             "Starosta z dnia 2020-05-04 znak OŚ.1/2020.</p>" }
+                                             "Starosta z dnia 04-05-2020 znak OŚ.1/2020.</p>" }
                 << QStringList{ heading(2) };
         QTest::newRow("every switch on")
                 << QStringList{ "UPDATE contracts SET P1=1, P2=1, P3=1, P4=1, P5=1, P6=1, P7=1, P8=1, P9=1, "

@@ -1,6 +1,6 @@
 #include "Electronic.h"
 
-#include "documents/Documents.h"
+#include "Documents.h"
 #include "register/Electronics.h"
 
 Electronic::Electronic(QObject *parent)

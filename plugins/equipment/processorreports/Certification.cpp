@@ -54,7 +54,7 @@ Certification::Wording Certification::wording(const bool &recycling)
                             "recykling procesów odzysku"),
              QStringLiteral("Masa odpadów przyjmowanych do innych niż recykling procesów odzysku "
                             "(w kg)"),
-             QStringLiteral("Masa odpadów poddanych innych niż recykling procesom odzysku (w kg)"),
+             QStringLiteral("Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)"),
              QStringLiteral("Oznaczenie innego niż recykling procesu odzysku"),
              QStringLiteral("Zaświadczenie niniejsze stanowi potwierdzenie wykonania innym niż "
                             "recykling procesów odzysku na podstawie przepisów ustawy z dnia 29 "

@@ -3,12 +3,11 @@
 namespace {
 
 // Section II: acceptances for other recovery (type 8) and other recovery (type 11).
-// "SPRZĘTUPODDANYCH" is the printed form's own spelling.
 const WasteProcessingReport::Section Recovered{
-    QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH INNYM "
+    QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH INNYM "
                    "NIŻ RECYKLING PROCESOM ODZYSKU"),
     QStringLiteral("Masa odpadów przyjmowanych do innych niż recykling procesów odzysku (w kg)"),
-    QStringLiteral("Masa odpadów poddanych innych niż recykling procesom odzysku (w kg)"), 8, 11
+    QStringLiteral("Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)"), 8, 11
 };
 
 } // namespace
@@ -28,9 +27,8 @@ int OtherRecycling::editor() const
 
 Document::PageList OtherRecycling::prepare(const Values &values)
 {
-    // "RECYKLINGOW" is the printed form's own spelling.
     const Frame frame{
-        QStringLiteral("SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLINGOW "
+        QStringLiteral("SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLING "
                        "PROCESOM ODZYSKU ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD %1 DO %2"),
         QString(),
         QStringLiteral("I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING "

@@ -4,7 +4,7 @@ namespace {
 
 // Section II: acceptances for recycling (type 7) and recycling (type 10).
 const WasteProcessingReport::Section Recycled{
-    QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU PODDANYCH "
+    QStringLiteral("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "
                    "RECYKLINGOWI"),
     QStringLiteral("Masa odpadów przyjętych do recyklingu [kg]"),
     QStringLiteral("Masa odpadów poddanych recyklingowi [kg]"), 7, 10

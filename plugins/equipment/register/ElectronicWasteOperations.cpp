@@ -28,7 +28,8 @@ QList<TableEditorField> ElectronicWasteOperations::fields() const
 void ElectronicWasteOperations::setupUi()
 {
     // The mass field takes any mass a record may hold, in kilograms with two
-    // decimals (its range is set in the form).
+    // decimals; more decimals or a negative mass are refused (set in the form).
     m_ui = new Ui::ElectronicWasteOperations;
     m_ui->setupUi(centralWidget());
+    m_ui->weight->setSuffix(QStringLiteral("kg"));
 }

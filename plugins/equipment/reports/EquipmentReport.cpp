@@ -147,8 +147,8 @@ QString EquipmentReport::collectionPointRow(const QVariant &number, const QVaria
 {
     QString html = QStringLiteral("<tr>");
     html += l(QStringLiteral("<td width=\"4%\"><p>%1</p></td>"), Markup::escape(number));
-    // "Miejscowść" is the printed form's own spelling.
-    html += labelled("<td width=\"26%\">", "Miejscowść", city);
+    // "Miejscowość" is the printed form's own spelling.
+    html += labelled("<td width=\"26%\">", "Miejscowość", city);
     html += labelled("<td width=\"25%\">", "Kod pocztowy", postalCode);
     html += labelled("<td width=\"25%\">", "Ulica", street);
     html += labelled("<td width=\"10%\">", "Nr domu", houseNumber);

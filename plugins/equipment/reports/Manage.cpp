@@ -9,7 +9,7 @@ Manage::Manage() = default;
 
 QString Manage::name() const
 {
-    return QStringLiteral("Masa zebranego i zagopspodarowanego zużytego sprzętu");
+    return QStringLiteral("Masa zebranego i zagospodarowanego zużytego sprzętu");
 }
 
 int Manage::editor() const
@@ -114,7 +114,7 @@ QString Manage::managedMassTableHead(const QString &caption)
             "zużyty sprzęt</p></td>"
             "<td width=\"12%\"><p>Masa zebranego zużytego sprzętu [kg]</p></td>"
             "<td width=\"12%\"><p>Masa zużytego sprzętu poddanego przetwarzaniu [kg]</p></td>"
-            "<td width=\"12%\"><p>Masa zużytego sprzętu lub części składowych pochodzących z "
+            "<td width=\"12%\"><p>Masa zużytego sprzętu lub części składowych pochodzących ze "
             "zużytego sprzętu przekazanych do ponownego użycia [kg]</p></td>"
             "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
             "poddanych procesowi recyklingu [kg]</p></td>"

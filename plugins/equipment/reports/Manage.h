@@ -2,7 +2,7 @@
 
 #include "EquipmentReport.h"
 
-// "Masa zebranego i zagopspodarowanego zużytego sprzętu": per equipment
+// "Masa zebranego i zagospodarowanego zużytego sprzętu": per equipment
 // group, the waste equipment collected in the period, processed and passed on
 // for reuse, and the waste of its processing recycled, put to other recovery
 // or disposed of; once for households (section II), once for other users

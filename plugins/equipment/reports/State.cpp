@@ -8,7 +8,7 @@ State::State() = default;
 
 QString State::name() const
 {
-    return QStringLiteral("Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu");
+    return QStringLiteral("Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego sprzętu");
 }
 
 int State::editor() const

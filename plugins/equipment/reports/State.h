@@ -2,7 +2,7 @@
 
 #include "EquipmentReport.h"
 
-// "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu": the
+// "Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego sprzętu": the
 // collection places, then per equipment group the collection levels
 // achieved in the period (section II) and the recovery and recycling levels
 // (section III).

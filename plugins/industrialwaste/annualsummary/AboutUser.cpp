@@ -208,8 +208,8 @@ void AboutUser::yearPermissions(int year, const QString &flag, QString &decision
         }
         first = false;
         decisions += query.value(QStringLiteral("aboutDecision")).toString();
-        issued += query.value(QStringLiteral("dateFrom")).toString();
-        validTo += query.value(QStringLiteral("dateTo")).toString();
+        issued += dateText(query.value(QStringLiteral("dateFrom")));
+        validTo += dateText(query.value(QStringLiteral("dateTo")));
         issuers += query.value(QStringLiteral("publisherName")).toString();
     }
 }
@@ -291,6 +291,6 @@ Document::PageList AboutUser::prepare(const Values &values)
                           tick(holder, "baseRecycling"), tick(holder, "baseDisposal"),
                           tick(holder, "baseCommunal")},
                          false);
-    markup += activityDatesTable(column("baseDateFrom"), column("baseDateTo"));
+    markup += activityDatesTable(dateText(column("baseDateFrom")), dateText(column("baseDateTo")));
     return {Page(QStringLiteral("Dokument"), markup)};
 }

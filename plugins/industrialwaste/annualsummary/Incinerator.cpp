@@ -203,8 +203,8 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
     bool separate = false;
     while (query.next()) {
         appendLine(signs, query.value(QStringLiteral("description")).toString(), separate);
-        appendLine(issued, query.value(QStringLiteral("dateFrom")).toString(), separate);
-        appendLine(validTo, query.value(QStringLiteral("dateTo")).toString(), separate);
+        appendLine(issued, dateText(query.value(QStringLiteral("dateFrom"))), separate);
+        appendLine(validTo, dateText(query.value(QStringLiteral("dateTo"))), separate);
         appendLine(issuers, query.value(QStringLiteral("publisher")).toString(), separate);
         separate = true;
     }

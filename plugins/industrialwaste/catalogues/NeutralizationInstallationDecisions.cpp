@@ -30,9 +30,7 @@ void NeutralizationInstallationDecisions::setupUi()
 {
     m_ui = new Ui::NeutralizationInstallationDecisions;
     m_ui->setupUi(centralWidget());
+    // A term of validity may not come before the date of issue.
+    FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
 }
 
-bool NeutralizationInstallationDecisions::validation()
-{
-    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
-}

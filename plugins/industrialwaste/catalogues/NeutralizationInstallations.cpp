@@ -57,14 +57,14 @@ void NeutralizationInstallations::setupUi()
     connect(m_ui->ecologyReview, &QGroupBox::toggled, m_ui->year, &QWidget::setEnabled);
 }
 
-void NeutralizationInstallations::save()
+bool NeutralizationInstallations::save()
 {
     if (!m_ui->monitoringDescription->toPlainText().isEmpty())
-        return;
+        return true;
     QSqlQuery query;
-    Sql::exec(query, QStringLiteral("UPDATE neutralization_installations "
-                                    "SET monitoringDescription=NULL WHERE id=%1")
-                             .arg(currentId()));
+    return Sql::exec(query, QStringLiteral("UPDATE neutralization_installations "
+                                           "SET monitoringDescription=NULL WHERE id=%1")
+                                    .arg(currentId()));
 }
 
 void NeutralizationInstallations::showBoxedFields()

@@ -27,7 +27,7 @@ protected:
     void setupUi() override;
     // Stores an empty monitoring description as none (NULL), as an empty
     // year is stored.
-    void save() override;
+    bool save() override;
 
 protected slots:
     // Shows the monitoring description and the review year of the loaded

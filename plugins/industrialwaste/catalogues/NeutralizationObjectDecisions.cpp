@@ -31,9 +31,7 @@ void NeutralizationObjectDecisions::setupUi()
 {
     m_ui = new Ui::NeutralizationObjectDecisions;
     m_ui->setupUi(centralWidget());
+    // A term of validity may not come before the date of issue.
+    FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
 }
 
-bool NeutralizationObjectDecisions::validation()
-{
-    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
-}

@@ -23,8 +23,6 @@ public:
 protected:
     // Builds the form of the dialog.
     void setupUi() override;
-    // Refuses a term of validity before the date of issue.
-    bool validation() override;
 
 private:
     Ui::NeutralizationObjectDecisions *m_ui = nullptr;

@@ -28,9 +28,7 @@ void Permissions::setupUi()
 {
     m_ui = new Ui::Permissions;
     m_ui->setupUi(centralWidget());
+    // A term of validity may not come before the date of issue.
+    FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
 }
 
-bool Permissions::validation()
-{
-    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
-}

@@ -7,6 +7,7 @@
 #include "catalogues/Regions.h"
 
 #include "Clock.h"
+#include "FormCheck.h"
 #include "Message.h"
 #include "Owners.h"
 #include "Sql.h"
@@ -33,6 +34,7 @@ DocumentEditor::DocumentEditor(const int &mask, QWidget *parent)
     , m_ui(new Ui::DocumentEditor)
 {
     m_ui->setupUi(this);
+    FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
 
     const int year = Clock::today().year();
     m_ui->year->setValue(year);

@@ -93,7 +93,7 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new WasteFiz1,
         new SendWasteAll,
     });
-    add("4. Statystyki - Wytworzone odpady", {
+    add("5. Statystyki - Wytworzone odpady", {
         new CreatedWasteStat,
         new CreatedWasteStat1,
         new SelectionDetailC,

@@ -165,7 +165,7 @@ QString PRTR::wasteTransferTableHead(const QString &title) const
 QString PRTR::foreignTransferTableHead() const
 {
     return text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
-                "<td width='15%' rowspan='2'><p>Proces zagospodaro wania odpadów\nR - odzysk\n"
+                "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
                 "D - unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
                 "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
                 "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "

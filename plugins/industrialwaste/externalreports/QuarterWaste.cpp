@@ -154,7 +154,7 @@ QString QuarterWaste::installationTableHead() const
 {
     return TableMarkup::tableOpen()
             + text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>II. INFORMACJA O MASIE "
-                   "POSZCZEGÓLNYCH RODZAJOW ODEBRANYCH ODPADOW KOMUNALNYCH ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA</p>"
+                   "POSZCZEGÓLNYCH RODZAJÓW ODEBRANYCH ODPADÓW KOMUNALNYCH ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA</p>"
                    "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której zostały przekazane odpady "
                    "komunalne</p></td><td width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
                    "<td width='20%'><p>Rodzaj odebranych odpadów komunalnych</p></td><td width='20%'><p>Masa "

@@ -1,6 +1,7 @@
 #include "AdvancedFilter.h"
 #include "ui_AdvancedFilter.h"
 
+#include "FormCheck.h"
 #include "Logging.h"
 #include "Message.h"
 
@@ -67,6 +68,10 @@ AdvancedFilter::~AdvancedFilter()
 
 void AdvancedFilter::accept()
 {
+    // A date that cannot be true would filter by no date at all; a reversed
+    // range is the user's and matches nothing.
+    if (!FormCheck::fieldsAcceptable(this, this, tr("Filtr nie został włączony.")))
+        return;
     if (!buildFilter()) {
         Message::warning(this, tr("Nie udało się zastosować filtru zaawansowanego. "
                                   "Filtr nie został włączony."));

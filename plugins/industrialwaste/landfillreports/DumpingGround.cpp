@@ -82,12 +82,13 @@ QString extensionNote(const QSqlQuery &decision)
 {
     QString note;
     for (const char *column : {"more", "law", "publisherB", "dateD", "aboutB", "yearB"}) {
+        const bool date = qstrcmp(column, "dateD") == 0;
         const QVariant value = decision.value(QLatin1String(column));
-        const bool present = qstrcmp(column, "dateD") == 0
-                ? QDate::fromString(value.toString(), QStringLiteral("yyyy-MM-dd")).isValid()
-                : !Document::v(value).isEmpty();
+        const bool present = date ? QDate::fromString(value.toString(), QStringLiteral("yyyy-MM-dd")).isValid()
+                                  : !Document::v(value).isEmpty();
+        // The date as every date of the section prints.
         if (present)
-            note += Document::l(QStringLiteral("%1; "), value);
+            note += Document::l(QStringLiteral("%1; "), date ? Document::dateText(value) : Document::v(value));
     }
     return note;
 }
@@ -243,12 +244,12 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
         }
         further = true;
         reference += v(decision.value(QStringLiteral("aboutA")));
-        issued += v(decision.value(QStringLiteral("dateC")));
+        issued += dateText(decision.value(QStringLiteral("dateC")));
         authority += v(decision.value(QStringLiteral("publisherA")));
         switch (layout) {
         case Layout::Period:
-            term += QStringLiteral("od ") + v(decision.value(QStringLiteral("dateA"))) + QStringLiteral(" do ")
-                    + v(decision.value(QStringLiteral("dateB")));
+            term += QStringLiteral("od ") + dateText(decision.value(QStringLiteral("dateA")))
+                    + QStringLiteral(" do ") + dateText(decision.value(QStringLiteral("dateB")));
             changes += blank;
             break;
         case Layout::Plain:

@@ -3,11 +3,13 @@
 #include "storagebalance/CompanyHolder.h"
 
 #include "Markup.h"
+#include "Message.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -19,12 +21,6 @@ const char *const Placements =
         "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=3 or "
         "g.industrialWasteManagementType_id=7) and g.neutralizationMethod_id in (select id from "
         "neutralization_methods where dump=1) and g.recoveryDate between date('%1') and date('%2') ";
-
-// A stored date "yyyy-MM-dd" as the page prints it; empty when unset.
-QString shownDate(const QVariant &value)
-{
-    return Document::v(QDate::fromString(value.toString().left(10), QStringLiteral("yyyy-MM-dd")));
-}
 
 // The text of a value as the page prints it, escaped. Rows holding several
 // record texts fill their cells with these in one pass, so that a "%2" in a
@@ -38,6 +34,55 @@ QString grey(const char *width, const char *caption)
 {
     return Document::l(QStringLiteral("<td width=\"%1\" background-color=\"#e5e5e5\"><p>%2</p></td>"),
                        QString::fromLatin1(width), QString::fromUtf8(caption));
+}
+
+// What a fee cell or a total prints when a rate is missing.
+const char *const NoRate = "brak stawki";
+const char *const NotComputed = "nie obliczono";
+
+// True when the grouped row has no rate: the database holds none for its
+// waste in the year of its placement.
+bool unpriced(const QSqlQuery &row)
+{
+    return row.value(QStringLiteral("price")).isNull();
+}
+
+// What the list says when some of its placements have no rate: the years
+// for which the database holds no rate at all, and that their fees were not
+// computed.
+QString missingRatesText(const QStringList &years)
+{
+    QString text;
+    if (years.size() == 1)
+        text = QStringLiteral("Baza danych nie zawiera stawek opłat za składowanie odpadów za rok %1. ")
+                       .arg(years.first());
+    else if (!years.isEmpty())
+        text = QStringLiteral("Baza danych nie zawiera stawek opłat za składowanie odpadów za lata %1. ")
+                       .arg(years.join(QStringLiteral(", ")));
+    else
+        text = QStringLiteral("Baza danych nie zawiera stawek opłat za składowanie niektórych odpadów "
+                              "za rok ich umieszczenia na składowisku. ");
+    return text + QStringLiteral("Opłat za odpady bez stawki („brak stawki”) nie obliczono.");
+}
+
+// True when a placement of the landfill's working table has no rate; the
+// years among theirs for which the database holds no rate at all go to the
+// list, in order.
+bool missingRates(QStringList &yearsWithoutRates)
+{
+    bool unpricedRows = false;
+    QSqlQuery missing;
+    if (Sql::exec(missing, QStringLiteral("SELECT DISTINCT strftime('%Y', t.date), NOT EXISTS (SELECT 1 "
+                                          "FROM waste_prices w WHERE w.year=strftime('%Y', t.date) AND "
+                                          "w.price IS NOT NULL) FROM t__dumping_ground_waste t WHERE "
+                                          "t.price IS NULL ORDER BY 1"))) {
+        while (missing.next()) {
+            unpricedRows = true;
+            if (missing.value(1).toBool())
+                yearsWithoutRates.append(missing.value(0).toString());
+        }
+    }
+    return unpricedRows;
 }
 
 // The fee of a grouped mass at a rate; the water content counts only for
@@ -179,9 +224,11 @@ QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code,
 
 QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
 {
+    // An amount in złoty; a text (a total that could not be computed) as it stands.
+    const QString amount = total.typeId() == QMetaType::QString ? v(total) : v(total) + QStringLiteral(" zł");
     return l(QStringLiteral("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                            "<td><p align=\"right\">%1 zł</p></td></tr>"),
-             total)
+                            "<td><p align=\"right\">%1</p></td></tr>"),
+             Markup::escape(amount))
             + TableMarkup::tableClose();
 }
 
@@ -238,6 +285,9 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
 
     const QString placements = l(QString::fromLatin1(Placements), start, end);
     PageList pages;
+    // The years without any rate, and whether any placement had no rate, over all pages.
+    QStringList yearsWithoutRates;
+    bool anyUnpriced = false;
     QSqlQuery landfills;
     if (!Sql::exec(landfills, QStringLiteral("select distinct ifnull(g.dumpingGround_id,0) from industrial_wastes p, "
                                              "industrial_waste_managements g where g.weight is not null and "
@@ -256,6 +306,16 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                 + ofLandfill);
         execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w WHERE "
                                "w.waste_id=t__dumping_ground_waste.waste_id AND w.year=strftime('%Y', date))"));
+
+        // Placements without a rate: their fees are not computed, and the
+        // page says for which years the database holds no rate at all.
+        QStringList pageYears;
+        const bool pageUnpriced = missingRates(pageYears);
+        anyUnpriced = anyUnpriced || pageUnpriced;
+        for (const QString &year : std::as_const(pageYears)) {
+            if (!yearsWithoutRates.contains(year))
+                yearsWithoutRates.append(year);
+        }
 
         QStringList addresses, communes, districts;
         QSqlQuery places;
@@ -280,9 +340,9 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                 decisions.append(QStringLiteral("%1 z dnia %3\n%2")
                                          .arg(v(decision.value(QStringLiteral("aboutA"))),
                                               v(decision.value(QStringLiteral("publisherA"))),
-                                              shownDate(decision.value(QStringLiteral("dateC")))));
-                decisionPeriods.append(l(QStringLiteral("%1 - %2"), shownDate(decision.value(QStringLiteral("dateA"))),
-                                         shownDate(decision.value(QStringLiteral("dateB")))));
+                                              dateText(decision.value(QStringLiteral("dateC")))));
+                decisionPeriods.append(l(QStringLiteral("%1 - %2"), dateText(decision.value(QStringLiteral("dateA"))),
+                                         dateText(decision.value(QStringLiteral("dateB")))));
             }
         }
         QSqlQuery permit;
@@ -292,14 +352,16 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
             while (permit.next()) {
                 permits.append(QStringLiteral("%1\n%2").arg(v(permit.value(QStringLiteral("aboutDecision"))),
                                                             v(permit.value(QStringLiteral("publisherName")))));
-                permitPeriods.append(l(QStringLiteral("%1 - %2"), shownDate(permit.value(QStringLiteral("dateFrom"))),
-                                       shownDate(permit.value(QStringLiteral("dateTo")))));
+                permitPeriods.append(l(QStringLiteral("%1 - %2"), dateText(permit.value(QStringLiteral("dateFrom"))),
+                                       dateText(permit.value(QStringLiteral("dateTo")))));
             }
         }
 
         QString markup = QStringLiteral("<h1 align=\"center\">Wykaz zawierający informacje o umieszczonych odpadach "
-                                        "na składowisku</h1>")
-                + environmentUsePlacesTable(from, to, holder.value(QStringLiteral("baseRegon")),
+                                        "na składowisku</h1>");
+        if (pageUnpriced)
+            markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingRatesText(pageYears));
+        markup += environmentUsePlacesTable(from, to, holder.value(QStringLiteral("baseRegon")),
                                             holder.value(QStringLiteral("basePhone")),
                                             holder.value(QStringLiteral("baseName")), holderAddress, addresses,
                                             communes, districts)
@@ -315,6 +377,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
             markup += feeTableHead(nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
                                                 : QStringLiteral("Odpady składowane selektywnie"));
             double total = 0;
+            bool totalComplete = true;
             int number = 1;
             QSqlQuery fees;
             if (Sql::exec(fees, l(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
@@ -324,16 +387,19 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                                  "ORDER BY t.waste_id ASC"),
                                   nonselective))) {
                 while (fees.next()) {
+                    const bool priced = !unpriced(fees);
                     const double rowFee = fee(fees);
                     total += rowFee;
+                    totalComplete = totalComplete && priced;
                     markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
                                      d(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
                                      QString(), QString(),
-                                     l(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble()),
-                                     l(QStringLiteral("%1 zł"), rowFee));
+                                     priced ? l(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble())
+                                            : QString::fromUtf8(NoRate),
+                                     priced ? l(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
                 }
             }
-            markup += feeTotalRow(total);
+            markup += feeTotalRow(totalComplete ? QVariant(total) : QVariant(QString::fromUtf8(NotComputed)));
             if (!nonselective)
                 markup += QStringLiteral("<break/>");
         }
@@ -341,28 +407,45 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
 
         // Every place is credited with the fees of its own placements.
         QHash<int, double> placeFees;
+        QSet<int> unpricedPlaces;
         QSqlQuery split;
         if (Sql::exec(split, QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
                                             "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
                                             "w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) GROUP BY "
                                             "t.waste_id, t.water, price, t.recoveryPlace"))) {
-            while (split.next())
-                placeFees[split.value(QStringLiteral("recoveryPlace")).toInt()] += fee(split);
+            while (split.next()) {
+                const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
+                placeFees[place] += fee(split);
+                if (unpriced(split))
+                    unpricedPlaces.insert(place);
+            }
         }
         markup += communeFeeTableHead();
         double grandTotal = 0;
+        bool grandTotalComplete = true;
         int number = 1;
         QSqlQuery sums;
         if (Sql::exec(sums, QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
                                            "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
             while (sums.next()) {
-                const double sum = placeFees.value(sums.value(1).toInt());
+                const int place = sums.value(1).toInt();
+                const double sum = placeFees.value(place);
+                const bool complete = !unpricedPlaces.contains(place);
                 grandTotal += sum;
-                markup += communeFeeRow(number++, sums.value(0), sum);
+                grandTotalComplete = grandTotalComplete && complete;
+                markup += communeFeeRow(number++, sums.value(0),
+                                        complete ? QVariant(sum) : QVariant(QString::fromUtf8(NotComputed)));
             }
         }
-        markup += communeFeeTotalRow(grandTotal) + feeListSignatures();
+        markup += communeFeeTotalRow(grandTotalComplete ? QVariant(grandTotal)
+                                                        : QVariant(QString::fromUtf8(NotComputed)))
+                + feeListSignatures();
         pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+    }
+    if (anyUnpriced) {
+        Message::warning(nullptr, missingRatesText(yearsWithoutRates)
+                                          + QStringLiteral(" Stawki można uzupełnić w katalogu "
+                                                           "„Stawki za składowanie odpadów”."));
     }
     return pages;
 }

@@ -75,18 +75,18 @@ QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &adm
             + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
                                "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
                                "<p>%1</p></td></tr>"),
-                day.toString(QStringLiteral("yyyy-MM-dd")))
+                day)
             + QStringLiteral("<tr><td><p bold=\"1\">Dane podmiotu administrującego danymi</p></td><td>")
             + administrator + QStringLiteral("</td></tr>") + section("Dane podstawowe")
             + row("Nazwa firmy", "name") + row("Imię i nazwisko", "person")
             + row("Ulica", "street") + row("Kod pocztowy", "postalCode") + row("Miasto", "city")
-            + row("Nip", "taxpayerNumber") + row("Rgon", "regonNumber")
+            + row("NIP", "taxpayerNumber") + row("REGON", "regonNumber")
             + row("Numer rejestrowy BDO", "ownerNumber") + row("E-mail:", "email")
             + row("Telefon", "phone") + row("Fax", "fax")
             + section("Miejsce prowadzenia działalności") + row("Ulica", "placeStreet")
             + row("Miasto", "placeCity") + row("Kod pocztowy", "placeCode")
             + section("Dane personalne") + row("Nr dowodu osobistego", "identityCardNumber")
-            + row("Pesel", "personalNumber") + section("Dane dodatkowe")
+            + row("PESEL", "personalNumber") + section("Dane dodatkowe")
             + TwoColumnForm::companyRow(owner.value(QStringLiteral("companyName")),
                                         owner.value(QStringLiteral("companyAddress")))
             + TableMarkup::tableClose();

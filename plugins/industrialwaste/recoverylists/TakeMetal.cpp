@@ -115,11 +115,11 @@ QString TakeMetal::form(const QSqlRecord &acceptance)
             + TwoColumnForm::labelValueRow(
                     QStringLiteral("Numer dowodu osobistego lub innego dowodu tożsamości"),
                     ownerValue("identityCardNumber"))
-            + TwoColumnForm::labelValueRow(QStringLiteral("Pesel"), ownerValue("personalNumber"))
+            + TwoColumnForm::labelValueRow(QStringLiteral("PESEL"), ownerValue("personalNumber"))
             + TwoColumnForm::companyRow(ownerValue("companyName"), ownerValue("companyAddress"))
             + TwoColumnForm::sectionRow(QStringLiteral("Przekazanie odpadów"))
             + TwoColumnForm::labelValueRow(QStringLiteral("Data przyjęcia odpadów:"),
-                                           value("originDate"))
+                                           dateText(value("originDate")))
             + TwoColumnForm::labelValueRow(QStringLiteral("Źródło pochodzenia odpadów:"),
                                            value("otherSource"))
             + TwoColumnForm::labelValueRow(QStringLiteral("Kod odpadów:"),

@@ -8,8 +8,8 @@
 
 #include "Clock.h"
 #include "DataMapper.h"
+#include "FieldRule.h"
 #include "FormRows.h"
-#include "Message.h"
 #include "Singleton.h"
 #include "Sql.h"
 
@@ -129,6 +129,9 @@ void IndustrialWasteManagements::construct()
     const QString kilograms = QStringLiteral("kg");
     for (NumberEdit *mass : { ui.weightA, ui.weightB, ui.weightC, ui.weightD, ui.weightE })
         mass->setSuffix(kilograms);
+    // The transfer card prints its times as typed: each must be a time of day.
+    for (QLineEdit *time : { ui.time, ui.timeT, ui.timeTP })
+        FieldRule::attach(time, FieldRule::timeOfDay);
 
 }
 
@@ -300,24 +303,22 @@ void IndustrialWasteManagements::loadTransfer(int id)
     }
 }
 
-void IndustrialWasteManagements::save()
+bool IndustrialWasteManagements::save()
 {
-    // The check reads no side rows, so it need not wait for them.
+    return writeSideRows(currentId());
+}
+
+void IndustrialWasteManagements::saved()
+{
     if (Singleton::instance()->notifications())
         Limit().check(true);
-    if (!writeSideRows(currentId()))
-        Message::warning(this, tr("Nie zapisano danych odzysku/recyklingu odpadów opakowaniowych ani transferu "
-                                  "odpadów. Pozostały poprzednio zapisane dane."));
     showLastNumber();
 }
 
 bool IndustrialWasteManagements::writeSideRows(int id)
 {
     Ui::IndustrialWasteManagements &ui = *m_ui;
-    // All or nothing: a failing insert must not lose the rows deleted before it.
-    QSqlDatabase database = QSqlDatabase::database();
-    const bool transaction = database.transaction();
-
+    // In the save's transaction: a failing insert undoes the deletes before it.
     QSqlQuery query;
     bool written = Sql::exec(query, QStringLiteral("DELETE FROM industrial_waste_management_thermals "
                                                    "WHERE industrialWasteManagement_id=%1")
@@ -349,13 +350,7 @@ bool IndustrialWasteManagements::writeSideRows(int id)
         insert.addBindValue(ui.transferC2->isChecked() ? 1 : 0);
         written = Sql::exec(insert);
     }
-
-    if (!transaction)
-        return written;
-    if (written && database.commit())
-        return true;
-    database.rollback();
-    return false;
+    return written;
 }
 
 // ---------------------------------------------------------------------------

@@ -32,8 +32,11 @@ public:
 protected:
     // Lists the wastes the current management produced in their group.
     void prepareTables() override;
-    // Rewrites the packaging-recovery and transfer rows of the saved management.
-    void save() override;
+    // Rewrites the packaging-recovery and transfer rows of the saved
+    // management, in the save's transaction.
+    bool save() override;
+    // Checks the waste limits and shows the series' last card number.
+    void saved() override;
     // Builds the form into the central widget.
     void setupUi() override;
 

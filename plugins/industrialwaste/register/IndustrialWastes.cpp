@@ -14,6 +14,7 @@
 #include "Clock.h"
 #include "DataMapper.h"
 #include "Filter.h"
+#include "FormCheck.h"
 #include "FormRows.h"
 #include "Singleton.h"
 #include "Sql.h"
@@ -122,6 +123,7 @@ void IndustrialWastes::setupUi()
     setupHelpTexts();
     setupToolbar();
     setupNumberFields();
+    requireWasteAndDate(true);
 
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     m_ui->Pochodzenieo->layout()->setContentsMargins(0, 0, 0, 0);
@@ -131,6 +133,14 @@ void IndustrialWastes::setupUi()
     connect(m_ui->electronics, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
     connect(m_ui->cars, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
     connect(m_ui->waste_id, &SpecialField::valueChanged, this, &IndustrialWastes::wasteChanged);
+}
+
+void IndustrialWastes::requireWasteAndDate(bool required)
+{
+    // An entry without them prints with an empty code and drops out of
+    // every document of a period; a template may leave them to its entries.
+    FormCheck::setRequired(m_ui->waste_id, required);
+    FormCheck::setRequired(m_ui->originDate, required);
 }
 
 void IndustrialWastes::showUserName()
@@ -198,6 +208,9 @@ void IndustrialWastes::setupNumberFields()
     m_ui->water->setSuffix(percent);
     m_ui->originWeight->setSuffix(megagrams);
     m_ui->originWasteWeight->setSuffix(megagrams);
+    // The dry masses are real numbers as the masses are, in megagrams.
+    m_ui->dryWeightA->setSuffix(megagrams);
+    m_ui->dryWeightB->setSuffix(megagrams);
     m_ui->originCount->setSuffix(QStringLiteral("szt."));
     for (NumberEdit *whole : { m_ui->originCount, m_ui->ownerCommuneA, m_ui->ownerCommuneB })
         whole->setType(NumberEdit::IntegerNumber);
@@ -312,6 +325,7 @@ void IndustrialWastes::updateTemplate()
 {
     const bool templates = m_templateSwitch->isChecked();
     table()->setColumnHidden(model()->record().indexOf(QStringLiteral("templateName")), !templates);
+    requireWasteAndDate(!templates);
 
     auto *add = findChild<QToolButton *>(QStringLiteral("newRecord"));
     auto *remove = findChild<QPushButton *>(QStringLiteral("remRecord"));
@@ -399,17 +413,22 @@ bool IndustrialWastes::validation()
     return true;
 }
 
-void IndustrialWastes::save()
+bool IndustrialWastes::save()
 {
     // An operation type the card cannot offer stays stored until the user
     // chooses one of those it offers.
     if (m_unlistedOperationType != 0 && m_ui->industrialWasteOperationType_id->currentIndex() < 0) {
         QSqlQuery query;
-        Sql::exec(query, QStringLiteral("UPDATE industrial_wastes SET industrialWasteOperationType_id=%1 "
-                                        "WHERE id=%2")
-                                 .arg(m_unlistedOperationType)
-                                 .arg(currentId()));
+        return Sql::exec(query, QStringLiteral("UPDATE industrial_wastes SET "
+                                               "industrialWasteOperationType_id=%1 WHERE id=%2")
+                                        .arg(m_unlistedOperationType)
+                                        .arg(currentId()));
     }
+    return true;
+}
+
+void IndustrialWastes::saved()
+{
     if (Singleton::instance()->notifications())
         Limit().check(true);
 }

@@ -45,7 +45,9 @@ protected:
     // Turns a mass typed in kilograms into megagrams; never stops a save.
     bool validation() override;
     // Keeps an operation type the card cannot offer; runs after the row is written.
-    void save() override;
+    bool save() override;
+    // Checks the waste limits.
+    void saved() override;
     // User, template mark, today's date and, for a template, its name.
     QHash<QString, QVariant> defaultValues() const override;
     // Builds the card and the tool-bar additions.
@@ -81,6 +83,9 @@ private:
     void setupNumberFields();
     void setupHelpTexts();
     void showUserName();
+    // Makes the waste and the date of the entry required (register) or not
+    // (templates).
+    void requireWasteAndDate(bool required);
     void showStoredOperationType();
     // Applies the filters anew and makes the first listed entry current.
     void refilter();

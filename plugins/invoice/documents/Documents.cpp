@@ -4,6 +4,7 @@
 #include "SimpleInvoice.h"
 
 #include "DateEdit.h"
+#include "FormCheck.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,6 +40,7 @@ QWidget *Documents::editor(const int &mask)
     auto *dateTo = new DateEdit(period);
     dateTo->setObjectName(QStringLiteral("dateTo"));
     grid->addWidget(dateTo, 1, 1);
+    FormCheck::orderDates(dateFrom, dateTo);
     grid->setColumnStretch(2, 1);
     layout->addWidget(period);
 

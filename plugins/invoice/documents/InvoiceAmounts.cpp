@@ -5,8 +5,15 @@
 void InvoiceAmounts::add(const QVariant &count, const QVariant &price, const QVariant &rate)
 {
     const Decimal net = Decimal::fromVariant(count) * Decimal::fromVariant(price);
-    const auto sameRate = [&rate](const Group &group) {
-        return group.rate.isNull() == rate.isNull() && group.rate.toString() == rate.toString();
+    // One rate, however it is written; a text that gives no tax by its text.
+    const Decimal percent = TaxRate::percent(rate);
+    const auto sameRate = [&rate, &percent](const Group &group) {
+        if (group.rate.isNull() || rate.isNull())
+            return group.rate.isNull() == rate.isNull();
+        const Decimal other = TaxRate::percent(group.rate);
+        if (!percent.isZero() || !other.isZero())
+            return percent.toString() == other.toString();
+        return group.rate.toString() == rate.toString();
     };
     const auto found = std::find_if(m_groups.begin(), m_groups.end(), sameRate);
     if (found != m_groups.end()) {

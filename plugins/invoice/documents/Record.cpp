@@ -104,8 +104,10 @@ Document::PageList Record::prepare(const Values &values)
                 + recordCell("<td><p align=\"center\">%1</p></td>",
                        invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
                                + invoice.value(QStringLiteral("numberB")).toString())
-                + recordCell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("saleDate")))
-                + recordCell("<td><p align=\"center\">%1</p></td>", invoice.value(QStringLiteral("fixedDate")))
+                + recordCell("<td><p align=\"center\">%1</p></td>",
+                             dateText(invoice.value(QStringLiteral("saleDate"))))
+                + recordCell("<td><p align=\"center\">%1</p></td>",
+                             dateText(invoice.value(QStringLiteral("fixedDate"))))
                 + QStringLiteral("<td>") + goods + QStringLiteral("</td>")
                 + recordCell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("dealer")))
                 + recordCell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("buyer")))

@@ -4,6 +4,7 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "TaxRate.h"
 #include "UserSettings.h"
 
 #include <QSqlQuery>
@@ -49,7 +50,7 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
         number = invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
                 + invoice.value(QStringLiteral("numberB")).toString();
         placeAndDate = invoice.value(QStringLiteral("city")).toString()
-                + QStringLiteral(", dn. ") + invoice.value(QStringLiteral("date")).toString();
+                + QStringLiteral(", dn. ") + Document::dateText(invoice.value(QStringLiteral("date")));
     }
     const char *title = withoutVat
             ? "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA NR %1</p></td>"
@@ -61,9 +62,11 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
             + QStringLiteral("<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">"
                              "ORYGINAŁ / KOPIA</p></td></tr><tr>")
             + cell("<td><p>%1</p></td>", placeAndDate)
-            + cell("<td><p>Data sprzed. %1</p></td>", invoice.value(QStringLiteral("saleDate")))
+            + cell("<td><p>Data sprzed. %1</p></td>",
+                   Document::dateText(invoice.value(QStringLiteral("saleDate"))))
             + QStringLiteral("</tr><tr>")
-            + cell("<td><p>Termin płatności %1</p></td>", invoice.value(QStringLiteral("fixedDate")))
+            + cell("<td><p>Termin płatności %1</p></td>",
+                   Document::dateText(invoice.value(QStringLiteral("fixedDate"))))
             + cell("<td><p>Nr ewid. %1</p></td>", invoice.value(QStringLiteral("recordNumber")))
             + QStringLiteral("</tr></table>");
 }
@@ -163,12 +166,7 @@ void SimpleInvoice::splitZlotyGrosze(const Decimal &amount, QString &zloty, QStr
 
 QString SimpleInvoice::rateText(const QVariant &tax)
 {
-    const Decimal rate = Decimal::fromVariant(tax);
-    if (rate.isZero())
-        return tax.toString();
-    QString text;
-    decimalText(rate.toDouble(), text);
-    return text;
+    return TaxRate::printed(tax);
 }
 
 QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
@@ -177,7 +175,7 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
 {
     const Decimal quantity = Decimal::fromVariant(count);
     const Decimal unitPrice = Decimal::fromVariant(price);
-    const Decimal rate = Decimal::fromVariant(tax);
+    const Decimal rate = TaxRate::percent(tax);
     const qint64 net = (quantity * unitPrice).grosze();
     const qint64 taxAmount = (rate.percent() * Decimal::fromGrosze(net)).grosze();
 

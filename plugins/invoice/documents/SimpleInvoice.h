@@ -42,7 +42,7 @@ public:
                                 QString &netGrosze, QString &rate, QString &taxZloty,
                                 QString &taxGrosze, QString &grossZloty, QString &grossGrosze);
 
-    // The printed rate of a stored tax text: as stored for a rate of 0 or a
-    // text that is no number, else its decimalText.
+    // The printed rate of a stored tax text (TaxRate::printed): as stored
+    // for a rate of 0 or a text that is no rate, else its decimalText.
     static QString rateText(const QVariant &tax);
 };

@@ -28,6 +28,10 @@ public:
     // The index of the chosen operation (see Operation).
     int operation() const;
 
+public slots:
+    // Closes the dialog only when both dates can be true and are in order.
+    void accept() override;
+
 private:
     Ui::Collective *m_ui;
 };

@@ -3,7 +3,10 @@
 
 #include "PickerDialog.h"
 
+#include "documents/TaxRate.h"
+
 #include "CatalogueRecord.h"
+#include "FieldRule.h"
 #include "Wastes.h"
 
 #include <QScopedPointer>
@@ -33,6 +36,9 @@ void InvoiceProducts::setupUi()
 {
     m_ui = new Ui::InvoiceProducts;
     m_ui->setupUi(centralWidget());
+    // The rate is a free text; only what TaxRate reads as a rate, or a text
+    // that means no tax, can be saved.
+    FieldRule::attach(m_ui->tax, TaxRate::problem);
     connect(m_ui->selectProduct, &QToolButton::clicked, this, &InvoiceProducts::selectProduct);
 }
 

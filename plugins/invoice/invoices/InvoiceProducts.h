@@ -22,7 +22,8 @@ public:
     QList<TableEditorField> fields() const override;
 
 protected:
-    // Builds the item form and connects its waste button.
+    // Builds the item form, gives the rate its rule and connects the waste
+    // button.
     void setupUi() override;
 
 protected slots:

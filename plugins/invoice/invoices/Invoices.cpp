@@ -14,6 +14,7 @@
 
 #include "Clock.h"
 #include "DataMapper.h"
+#include "FormCheck.h"
 #include "Message.h"
 #include "Sql.h"
 
@@ -94,6 +95,22 @@ void Invoices::prepareTables()
     connect(this, &TableEditor::currentIdChanged, m_products, &TableEditor::updateParentId);
     auto *layout = new QVBoxLayout(m_ui->products);
     layout->addWidget(m_products);
+}
+
+bool Invoices::validation()
+{
+    const QDate issued = m_ui->date->date();
+    const QDate due = m_ui->fixedDate->date();
+    if (!issued.isValid() || !due.isValid() || due >= issued)
+        return true;
+    const QString format = m_ui->date->dateFormat();
+    const QString question = tr("Termin płatności (%1) jest wcześniejszy niż data wystawienia "
+                                "faktury (%2). Zapisać fakturę z takim terminem (przedpłata)?")
+                                     .arg(due.toString(format), issued.toString(format));
+    if (Message::question(this, question) == QMessageBox::Yes)
+        return true;
+    FormCheck::showField(m_ui->fixedDate);
+    return false;
 }
 
 void Invoices::printPage()
@@ -202,6 +219,8 @@ void Invoices::collective()
     CollectiveItems::write(invoiceId, seller,
                            CollectiveItems::period(dialog->dateFrom(), dialog->dateTo()),
                            dialog->operation());
+    // The invoice now has items: a new one stays, saved or not.
+    keepCurrentRecord();
     if (m_products)
         m_products->updateParentId(invoiceId);
 }

@@ -55,6 +55,9 @@ public slots:
 protected:
     // Creates the items editor inside the form.
     void prepareTables() override;
+    // Asks before an invoice is saved with its payment due before its issue
+    // (a prepayment is possible).
+    bool validation() override;
     // Builds the form and connects its buttons.
     void setupUi() override;
 

@@ -1,6 +1,7 @@
 #include "ProductionPriceAmount.h"
 
 #include "Markup.h"
+#include "Message.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 #include "documents/ReportCells.h"
@@ -93,6 +94,16 @@ const char RecyclingShortfall[] = "(e.C5*e.C11/100)-e.C8";
 // Its recovery shortfall (kg).
 const char RecoveryShortfall[] = "(e.C4*e.C10/100)-e.C6";
 
+// What a fee cell prints when the fee could not be computed.
+const char *const FeeNotComputed = "nie obliczono";
+
+// The fee of a cell: the amount, or the text saying it was not computed.
+QVariant feeValue(const QSqlQuery &query, const char *column, const bool &computed)
+{
+    return computed ? QVariant(query.value(QLatin1String(column)).toDouble())
+                    : QVariant(QString::fromUtf8(FeeNotComputed));
+}
+
 // The number of rows of a table; 0 when it cannot be read.
 int rowCount(const QString &table)
 {
@@ -140,6 +151,15 @@ QString ProductionPriceAmount::report(const int &year) const
     QString markup = feeFormHeading(false, year, field("baseName"), field("baseStreet"),
                                     field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseCode"),
                                     field("baseCity"), field("basePhone"), field("baseRegon"));
+    // Without the required levels of the year every shortfall reads as
+    // none: the fee is not computed, and the page and a message say why.
+    const bool levels = hasLevels(year);
+    const QString missingLevels = l(QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i "
+                                                   "recyklingu za rok %1. Należnej opłaty produktowej nie "
+                                                   "obliczono."),
+                                    year);
+    if (!levels)
+        markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
     markup += packagingTableHead();
     fillProductTable(PackagingTable, from, to, 1, year);
     markup += packagingRows();
@@ -149,10 +169,22 @@ QString ProductionPriceAmount::report(const int &year) const
     fillProductLevelTable(from, to, year);
     markup += productRecoveryTableHead() + productLevelRows() + QStringLiteral("</table><break/>");
     fillPackagingFeeTable(from, to);
-    markup += packagingFeeTableHead() + packagingFeeRows() + QStringLiteral("</table>");
+    markup += packagingFeeTableHead() + packagingFeeRows(levels) + QStringLiteral("</table>");
     fillProductFeeTable(from, to, year);
-    markup += QStringLiteral("<br/><break/>") + productFeeTableHead() + productFeeRows() + QStringLiteral("</table>");
+    markup += QStringLiteral("<br/><break/>") + productFeeTableHead() + productFeeRows(levels)
+            + QStringLiteral("</table>");
+    if (!levels) {
+        Message::warning(nullptr, missingLevels + QStringLiteral(" Poziomy można uzupełnić w katalogu "
+                                                                 "„Wymagane poziomy odzysku i recyklingu”."));
+    }
     return markup + feeReportSignatures();
+}
+
+bool ProductionPriceAmount::hasLevels(const int &year)
+{
+    QSqlQuery query;
+    return Sql::exec(query, l(QStringLiteral("SELECT COUNT(*) FROM packaking_needed_levels WHERE year=%1"), year))
+            && query.next() && query.value(0).toInt() > 0;
 }
 
 QString ProductionPriceAmount::packagingRows()
@@ -289,7 +321,7 @@ double ProductionPriceAmount::recoveryShortfall()
     return query.value(0).toDouble() * query.value(1).toDouble() - query.value(2).toDouble();
 }
 
-QString ProductionPriceAmount::packagingFeeRows()
+QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
 {
     const int rows = rowCount(PackagingFeeTable);
     QSqlQuery query;
@@ -308,9 +340,11 @@ QString ProductionPriceAmount::packagingFeeRows()
             recovery = read ? sums.value(QStringLiteral("C3")).toDouble() : 0;
             total = read ? sums.value(QStringLiteral("C4")).toDouble() : 0;
         }
+        const QVariant notComputed = QString::fromUtf8(FeeNotComputed);
         markup += packagingFeeRow(number, query.value(QStringLiteral("product_name")).toString(),
-                                  query.value(QStringLiteral("C2")).toDouble(), recovery, total,
-                                  number == 1 ? rows : 0);
+                                  feeValue(query, "C2", computed),
+                                  computed ? QVariant(recovery) : notComputed,
+                                  computed ? QVariant(total) : notComputed, number == 1 ? rows : 0);
     }
     return markup;
 }
@@ -327,7 +361,7 @@ void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &
         execute(QStringLiteral("UPDATE %1 SET %2").arg(ProductFeeTable, QLatin1String(floor)));
 }
 
-QString ProductionPriceAmount::productFeeRows()
+QString ProductionPriceAmount::productFeeRows(const bool &computed)
 {
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + ProductFeeTable))
@@ -338,9 +372,9 @@ QString ProductionPriceAmount::productFeeRows()
         // plainRow escapes the name; the fee in total, for recovery, for recycling.
         markup += TableMarkup::plainRow({number, query.value(QStringLiteral("product_name")).toString(),
                                          query.value(QStringLiteral("pkwiu")).toString(),
-                                         query.value(QStringLiteral("C4")).toDouble(),
-                                         query.value(QStringLiteral("C3")).toDouble(),
-                                         query.value(QStringLiteral("C2")).toDouble()});
+                                         feeValue(query, "C4", computed),
+                                         feeValue(query, "C3", computed),
+                                         feeValue(query, "C2", computed)});
     }
     return markup;
 }

@@ -117,9 +117,13 @@ private:
     // recovery level, less the mass of all packaging subjected to recovery
     // (kg); negative for a surplus, 0 without packaging.
     static double recoveryShortfall();
-    static QString packagingFeeRows();
+    // The fee rows; with the flag off (no required levels for the year) the
+    // fees read "nie obliczono".
+    static QString packagingFeeRows(const bool &computed);
     static void fillProductFeeTable(const QDate &from, const QDate &to, const int &year);
-    static QString productFeeRows();
+    static QString productFeeRows(const bool &computed);
+    // True when the database holds required levels for the year.
+    static bool hasLevels(const int &year);
     // C10 and C11: the product's own levels of the year, 0 when none.
     static void setOwnLevels(const QString &table, const int &year);
     // C12 to C15 from the masses and the levels.

@@ -2,7 +2,6 @@
 #include "ui_PackagingWastes.h"
 
 #include "DataMapper.h"
-#include "Message.h"
 #include "NumberEdit.h"
 #include "Sql.h"
 
@@ -148,11 +147,9 @@ void PackagingWastes::loadChildRow(QGroupBox *group, const QString &table, int i
     }
 }
 
-void PackagingWastes::save()
+bool PackagingWastes::save()
 {
-    if (!Sql::transaction([this] { return writeChildRows(currentId()); }))
-        Message::warning(this, tr("Nie zapisano wpływów z opłaty produktowej ani danych odzysku. "
-                                  "Pozostały poprzednio zapisane dane."));
+    return writeChildRows(currentId());
 }
 
 bool PackagingWastes::writeChildRows(int id) const

@@ -43,9 +43,9 @@ protected slots:
     void rowElements();
 
 protected:
-    // Rewrites both child rows of the saved record in one transaction; a
-    // failure keeps the rows the record had and tells the user.
-    void save() override;
+    // Rewrites both child rows of the saved record, in the save's
+    // transaction: a failure keeps the rows the record had.
+    bool save() override;
     // Builds the form with its units and connects its rules.
     void setupUi() override;
 

@@ -2,8 +2,10 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "FormWalk.h"
 #include "SwitcherPage.h"
 
+#include "DocumentList.h"
 #include "EditorActions.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
@@ -145,4 +147,58 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 shown widgets do not fit").arg(found.size())));
+}
+
+void ModuleFileTest::everyFieldStoresOrRefuses_data()
+{
+    pagesFitTheFirstWindow_data();
+}
+
+void ModuleFileTest::everyFieldStoresOrRefuses()
+{
+    QFETCH(int, row);
+    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    // Questions are answered Yes: unsaved edits are dropped where a page
+    // or catalogue is left.
+    MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    window.resize(1100, 760);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EditorActions::settle();
+    QListWidget *list = itemList(window);
+    QVERIFY(row < list->count());
+    list->setCurrentRow(row);
+    EditorActions::settle();
+    QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
+    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(pages.size(), 1);
+    QWidget *page = pages.first();
+    const QString title = list->item(row)->text();
+
+    FormWalk walk(answers);
+    if (QComboBox *catalogues = SwitcherPage::combo(*page)) {
+        for (int index = 0; index < catalogues->count(); ++index) {
+            const QString place = title + QStringLiteral(" > ") + catalogues->itemText(index);
+            catalogues->setCurrentIndex(index);
+            EditorActions::settle();
+            walk.checkLeft(place);
+            if (QWidget *editor = SwitcherPage::shownEditor(*page))
+                walk.walkEditors(editor, place);
+        }
+    } else if (auto *documents = qobject_cast<DocumentList *>(page)) {
+        walk.walkDocumentForms(documents, title);
+    } else {
+        walk.walkEditors(page, title);
+    }
+    // Leaving the page, as choosing another item does once the user agreed.
+    delete page;
+    EditorActions::settle();
+    walk.checkLeft(title);
+
+    qInfo().noquote() << walk.walked().size() << "fields walked on" << title;
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    QVERIFY2(walk.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
 }

@@ -49,6 +49,12 @@ private slots:
     // titles whole.
     void pagesFitTheFirstWindow_data();
     void pagesFitTheFirstWindow();
+    // Every page of the module, each catalogue of a page of catalogues: every
+    // field of every form stores what was typed or refuses it, naming the
+    // field; a cancelled or discarded "Dodaj" leaves no row; a failed save
+    // keeps the form (FormWalk).
+    void everyFieldStoresOrRefuses_data();
+    void everyFieldStoresOrRefuses();
 
 private:
     QString m_file;

@@ -29,9 +29,7 @@ void SewageDecisions::setupUi()
 {
     m_ui = new Ui::SewageDecisions;
     m_ui->setupUi(centralWidget());
+    // A term of validity may not come before the date of issue.
+    FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
 }
 
-bool SewageDecisions::validation()
-{
-    return FormCheck::datesInOrder(this, m_ui->dateFrom, m_ui->dateTo);
-}

@@ -23,8 +23,6 @@ public:
 protected:
     // Builds the designer form.
     void setupUi() override;
-    // Refuses a term of validity before the date of issue.
-    bool validation() override;
 
 private:
     Ui::SewageDecisions *m_ui = nullptr;

@@ -131,11 +131,13 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
             const QString address = QStringList{ v(value("ownerStreet")), v(value("ownerCode")),
                                                  v(value("ownerCity")) }
                                             .join(QLatin1Char(' '));
+            // The purpose by its name, as the record card prints it; no purpose (0) prints empty.
             const QString target = value("target").toString();
             markup += TableMarkup::plainRow({ number, value("masas"), value("masad"),
                                               value("ownerName"), address, value("surface"),
                                               value("name"),
-                                              target == QLatin1String("0") ? QString() : target });
+                                              target == QLatin1String("0") ? QString()
+                                                                           : value("targetName") });
         }
     }
     markup += TableMarkup::tableClose();
@@ -181,8 +183,8 @@ QString AboutCreated::decisionTable(const QSqlRecord &decision)
     if (!decision.isEmpty()) {
         markup += TableMarkup::plainRow({ decision.value(QStringLiteral("name")),
                                           decision.value(QStringLiteral("about")),
-                                          decision.value(QStringLiteral("dateFrom")),
-                                          decision.value(QStringLiteral("dateTo")),
+                                          dateText(decision.value(QStringLiteral("dateFrom"))),
+                                          dateText(decision.value(QStringLiteral("dateTo"))),
                                           decision.value(QStringLiteral("publisher")) });
     }
     return markup + TableMarkup::tableClose();
@@ -262,8 +264,10 @@ QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const
                    "SELECT o.id AS owner_id, o.name AS ownerName, o.street AS ownerStreet, "
                    "o.city AS ownerCity, o.postalCode AS ownerCode, m.id, g.id, s.surface, "
                    "SUM(s.weightA) AS masaw, SUM(s.weightC) AS masas, SUM(s.weightD) AS masad, "
-                   "s.target AS target, s.treatment_id, g.name AS name "
+                   "s.target AS target, IFNULL(c.name, s.target) AS targetName, s.treatment_id, "
+                   "g.name AS name "
                    "FROM sewages s LEFT OUTER JOIN owners o ON s.ownerB_id=o.id "
+                   "LEFT OUTER JOIN sewage_targets c ON c.id=s.target "
                    "LEFT OUTER JOIN sewage_places m ON s.sewagePlace_id=m.id "
                    "LEFT OUTER JOIN soils g ON s.soil_id=g.id, sewage_types t "
                    "WHERE t.id=s.sewageType_id")
@@ -378,7 +382,7 @@ QString AboutCreated::compositionTableHead()
                              "ściekowych</p></td>")
             + QStringLiteral("<td width=\"25%\"><p>Oznaczona najniższa wartość</p></td>")
             + QStringLiteral("<td width=\"25%\"><p>Oznaczona najwyższa wartość</p></td>")
-            + QStringLiteral("<td width=\"25%\"><p>Średnia wartość z wszystkich oznaczeń w ciągu "
+            + QStringLiteral("<td width=\"25%\"><p>Średnia wartość ze wszystkich oznaczeń w ciągu "
                              "roku</p></td>")
             + QStringLiteral("</tr>");
 }

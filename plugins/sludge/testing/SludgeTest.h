@@ -140,6 +140,35 @@ inline bool addRecord(int id, const QString &date, const QHash<QString, QVariant
     return query.exec();
 }
 
+// The rows of a test of the column "Cel zastosowania osadów", which both
+// sludge documents print as the name of the purpose from its catalogue: no
+// purpose (0) leaves the cell empty, an id the catalogue lacks prints as
+// stored.
+inline void purposeRows()
+{
+    QTest::addColumn<QVariant>("target");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("in agriculture") << QVariant("1") << "1. W rolnictwie";
+    QTest::newRow("land reclamation") << QVariant("2")
+                                      << "2. Do rekultywacji terenów, w tym gruntów na cele rolne";
+    QTest::newRow("stored as a number") << QVariant(5)
+                                        << "5. Do uprawy roślin nieprzeznaczonych do spożycia i do "
+                                           "produkcji pasz";
+    QTest::newRow("none") << QVariant("0") << "";
+    QTest::newRow("not in the catalogue") << QVariant("7") << "7";
+}
+
+// For a row of purposeRows(): adds a record of the row's purpose and gives
+// the cell the documents must print for it; a null text when it failed.
+inline QString addPurposeRecord()
+{
+    QFETCH(QVariant, target);
+    QFETCH(QString, printed);
+    if (!addRecord(1, "2024-03-05", { { "target", target } }))
+        return QString();
+    return QStringLiteral("<td><p>%1</p></td>").arg(printed);
+}
+
 // The pieces of a markup text that the expression matches, in order.
 inline QStringList pieces(const QString &markup, const QString &expression)
 {

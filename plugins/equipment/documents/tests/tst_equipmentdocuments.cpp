@@ -1,5 +1,5 @@
-#include "documents/DocumentEditor.h"
-#include "documents/Documents.h"
+#include "DocumentEditor.h"
+#include "Documents.h"
 #include "processorreports/Certification.h"
 #include "processorreports/OtherRecycling.h"
 #include "processorreports/Picked.h"
@@ -104,8 +104,8 @@ private slots:
                                "Masa przyjętych oraz poddanych recyklingowi odpadów pochodzących "
                                "ze zużytego sprzętu",
                                "Masa zebranego i przekazanego do przetworzenia zużytego sprzętu",
-                               "Masa zebranego i zagopspodarowanego zużytego sprzętu",
-                               "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego "
+                               "Masa zebranego i zagospodarowanego zużytego sprzętu",
+                               "Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego "
                                "sprzętu",
                                "Przetworzony zużyty sprzęt" }));
         QCOMPARE(names.at(1),
@@ -141,9 +141,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("placed on the market") << "Introduce" << "Ilość i masa wprowadzonego sprzętu";
         QTest::newRow("collected and managed")
-                << "Manage" << "Masa zebranego i zagopspodarowanego zużytego sprzętu";
+                << "Manage" << "Masa zebranego i zagospodarowanego zużytego sprzętu";
         QTest::newRow("levels") << "State"
-                << "Osiągnięte poziomy zbierania, odzysku i recyklingu zużtego sprzętu";
+                << "Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego sprzętu";
         QTest::newRow("collector") << "Picked"
                 << "Masa zebranego i przekazanego do przetworzenia zużytego sprzętu";
         QTest::newRow("other recovery") << "OtherRecycling"
@@ -252,16 +252,16 @@ private slots:
             company, "Adresy miejsc, w których zbierany jest zużyty sprzęt",
             "II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU", "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
         QTest::newRow("other recovery") << "OtherRecycling" << QStringList{
-            "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLINGOW PROCESOM ODZYSKU "
+            "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLING PROCESOM ODZYSKU "
             "ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024",
             "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING PROCESÓW ODZYSKU",
-            company, "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH INNYM "
+            company, "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH INNYM "
             "NIŻ RECYKLING PROCESOM ODZYSKU", "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
         QTest::newRow("recycler") << "Recycling" << QStringList{
             "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH RECYKLINGOWI ODPADÓW POCHODZĄCYCH ZE "
             "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024",
             "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE RECYKLINGU", company,
-            "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU PODDANYCH RECYKLINGOWI",
+            "II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH RECYKLINGOWI",
             "III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE" };
         QTest::newRow("processing plant") << "Taked" << QStringList{
             "SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD 01-01-2024 DO 31-03-2024",

@@ -41,7 +41,7 @@ Kind otherRecovery()
              "Przeznaczony dla prowadzącego działalność w zakresie innych niż recykling procesów "
              "odzysku",
              "Masa odpadów przyjmowanych do innych niż recykling procesów odzysku (w kg)",
-             "Masa odpadów poddanych innych niż recykling procesom odzysku (w kg)",
+             "Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)",
              "Oznaczenie innego niż recykling procesu odzysku",
              "Zaświadczenie niniejsze stanowi potwierdzenie wykonania innym niż recykling "
              "procesów odzysku na podstawie przepisów ustawy z dnia 29 lipca 2005 r. o zużytym "

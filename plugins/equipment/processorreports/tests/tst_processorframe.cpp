@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<QString>("person");
 
         QTest::newRow("other recovery") << "OtherRecycling"
-                << "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLINGOW PROCESOM "
+                << "SPRAWOZDANIE O MASIE PRZYJĘTYCH ORAZ PODDANYCH INNYM NIŻ RECYKLING PROCESOM "
                    "ODZYSKU ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU OD 01-01-2015 DO 31-12-2015"
                 << "I. DANE PROWADZĄCEGO DZIAŁALNOŚĆ W ZAKRESIE INNYCH NIŻ RECYKLING PROCESÓW "
                    "ODZYSKU"

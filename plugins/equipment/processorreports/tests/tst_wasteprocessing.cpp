@@ -71,13 +71,13 @@ private slots:
                 "<td width=\"25%\"><p>Nazwa rodzaju odpadu</p></td>"
                 "<td width=\"25%\"><p>%2</p></td><td width=\"25%\"><p>%3</p></td></tr>");
         QCOMPARE(OtherRecycling::wasteTableHead(),
-                 head.arg("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTUPODDANYCH "
+                 head.arg("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "
                           "INNYM NIŻ RECYKLING PROCESOM ODZYSKU",
                           "Masa odpadów przyjmowanych do innych niż recykling procesów odzysku "
                           "(w kg)",
-                          "Masa odpadów poddanych innych niż recykling procesom odzysku (w kg)"));
+                          "Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)"));
         QCOMPARE(Recycling::recyclingWasteTableHead(),
-                 head.arg("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH Z ZUŻYTEGO SPRZĘTU "
+                 head.arg("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU "
                           "PODDANYCH RECYKLINGOWI",
                           "Masa odpadów przyjętych do recyklingu [kg]",
                           "Masa odpadów poddanych recyklingowi [kg]"));

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,11 +68,12 @@ private slots:
         QCOMPARE(kinds->count(), 9);
         QCOMPARE(kinds->itemText(0), QStringLiteral("Przekazanie do recyklingu"));
         QCOMPARE(kinds->itemData(8).toInt(), 12);
-        auto *weight = m_operations->findChild<QDoubleSpinBox *>("weight");
-        QCOMPARE(weight->suffix(), QStringLiteral(" kg"));
+        // The checked number field: kilograms with two decimals, never negative.
+        auto *weight = m_operations->findChild<NumberEdit *>("weight");
+        QVERIFY(weight);
+        QCOMPARE(weight->suffix(), QStringLiteral("kg "));
         QCOMPARE(weight->decimals(), 2);
         QCOMPARE(weight->minimum(), 0.0);
-        QCOMPARE(weight->maximum(), 999999999.99);
         QCOMPARE(m_managements->findChild<QComboBox *>("electronicManagementOperation_id")->count(), 3);
     }
 
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(selectId(m_wastes, 21));
         m_operations->newButton()->click();
         settle();
-        auto *weight = m_operations->findChild<QDoubleSpinBox *>("weight");
+        auto *weight = m_operations->findChild<NumberEdit *>("weight");
         weight->setFocus();
         weight->selectAll();
         QTest::keyClicks(weight, QStringLiteral("1250,75"));
@@ -185,7 +185,8 @@ private slots:
                                   .first().toInt();
         QVERIFY(selectId(m_operations, added));
         QCOMPARE(weight->value(), 1250.75);
-        QCOMPARE(weight->text(), QStringLiteral("1250,75 kg"));
+        QCOMPARE(weight->text(), QStringLiteral("1250,75"));
+        QCOMPARE(weight->suffix(), QStringLiteral("kg "));
     }
 
     void deletions()

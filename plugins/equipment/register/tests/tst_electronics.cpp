@@ -246,11 +246,13 @@ private slots:
     void countsAreWholeNumbers()
     {
         QVERIFY(selectId(m_editor.data(), 1));
+        // "1,5" is no count: it stays as typed and is refused.
         for (const char *name : {"hardwareCount", "batteryCount"}) {
             auto *count = m_editor->findChild<NumberEdit *>(name);
             type(count, QStringLiteral("1,5"));
-            QVERIFY2(count->text() != QLatin1String("1,5"), name);
-            QCOMPARE(count->value(), std::floor(count->value()));
+            QCOMPARE(count->text(), QStringLiteral("1,5"));
+            QCOMPARE(count->problem(), QStringLiteral("„1,5” nie jest liczbą całkowitą."));
+            type(count, QStringLiteral("2"));
         }
         auto *mass = m_editor->findChild<NumberEdit *>("batteryWeight");
         type(mass, QStringLiteral("1,5"));

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(EquipmentReport::collectionPointRow(2, "Łódź <Bałuty>", "90-001", "Długa", 7,
                                                      QVariant()),
                  QStringLiteral("<tr><td width=\"4%\"><p>2</p></td>"
-                                "<td width=\"26%\"><p>Miejscowść</p><p>Łódź &lt;Bałuty&gt;</p></td>"
+                                "<td width=\"26%\"><p>Miejscowość</p><p>Łódź &lt;Bałuty&gt;</p></td>"
                                 "<td width=\"25%\"><p>Kod pocztowy</p><p>90-001</p></td>"
                                 "<td width=\"25%\"><p>Ulica</p><p>Długa</p></td>"
                                 "<td width=\"10%\"><p>Nr domu</p><p>7</p></td>"

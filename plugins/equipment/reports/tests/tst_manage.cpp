@@ -80,7 +80,7 @@ private slots:
                          "<td width=\"12%\"><p>Masa zużytego sprzętu poddanego przetwarzaniu "
                          "[kg]</p></td>"
                          "<td width=\"12%\"><p>Masa zużytego sprzętu lub części składowych "
-                         "pochodzących z zużytego sprzętu przekazanych do ponownego użycia [kg]"
+                         "pochodzących ze zużytego sprzętu przekazanych do ponownego użycia [kg]"
                          "</p></td>"
                          "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego "
                          "sprzętu poddanych procesowi recyklingu [kg]</p></td>"

@@ -118,7 +118,7 @@ private slots:
                 text("<td><p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p></td>")));
         QVERIFY(page.contains(
                 text("<td><p>Nr domu</p><p>house9</p></td><td><p>Nr lokalu</p><p>flat7</p></td>")));
-        QVERIFY(page.contains(text("działalności: 2010-05-01</p>")));
+        QVERIFY(page.contains(text("działalności: 01-05-2010</p>")));
         static const QRegularExpression activity(
                 QStringLiteral("<p bold=\"1\">(\\w+)</p>.*?checked=\"(\\d)\""));
         QStringList kinds;
@@ -139,15 +139,15 @@ private slots:
         const QStringList none{QString(), QString(), QString(), QString()};
         QTest::newRow("2014, before") << 2014 << none << none;
         QTest::newRow("2015, first year")
-                << 2015 << QStringList({"P/1", "2015-12-31", "2020-01-01", "Starosta"})
-                << QStringList({"P/1", "2015-12-31", "2020-01-01", "Starosta"});
+                << 2015 << QStringList({"P/1", "31-12-2015", "01-01-2020", "Starosta"})
+                << QStringList({"P/1", "31-12-2015", "01-01-2020", "Starosta"});
         QTest::newRow("2020, last year")
-                << 2020 << QStringList({"P/1", "2015-12-31", "2020-01-01", "Starosta"})
-                << QStringList({"P/1", "2015-12-31", "2020-01-01", "Starosta"});
+                << 2020 << QStringList({"P/1", "31-12-2015", "01-01-2020", "Starosta"})
+                << QStringList({"P/1", "31-12-2015", "01-01-2020", "Starosta"});
         QTest::newRow("2021, after") << 2021 << none << none;
         QTest::newRow("2022, two permissions, the first without a sign")
                 << 2022
-                << QStringList({"\nQ&lt;2&gt;", "2022-01-01\n2022-02-02", "2022-12-31\n2023-01-31",
+                << QStringList({"\nQ&lt;2&gt;", "01-01-2022\n02-02-2022", "31-12-2022\n31-01-2023",
                                 "Wójt\nMarszałek"})
                 << QStringList(none);
     }

@@ -76,7 +76,7 @@ private slots:
                           text("Wypełniono i"), text("Tabela C"), text("Łączna liczba"), text("3"),
                           text("Anna"), text("\f"), text("Tabela B."), text("Zabrze"),
                           text("Wytwarzanie odpadów"), text("OS.1"), text("Starosta <G>"),
-                          text("Odbieranie odpadów komunalnych"), text("2010-05-01")}),
+                          text("Odbieranie odpadów komunalnych"), text("01-05-2010")}),
                  qPrintable(pages));
     }
 

@@ -156,14 +156,14 @@ private slots:
         QCOMPARE(
                 plainRows(first, 5),
                 QStringList(
-                        {text("Pozwolenie na budowę|A/1\nB/2|2020-01-01\n1999-02-02|2021-05-05\n|Starosta\nWojewoda"),
+                        {text("Pozwolenie na budowę|A/1\nB/2|01-01-2020\n02-02-1999|05-05-2021\n|Starosta\nWojewoda"),
                          text("Pozwolenie na użytkowanie||||"),
-                         text("Decyzja na odzysk lub unieszkodliwianie odpadów|C&lt;3&gt;|2020-03-03|2030-01-01|"
+                         text("Decyzja na odzysk lub unieszkodliwianie odpadów|C&lt;3&gt;|03-03-2020|01-01-2030|"
                               "Marszałek"),
                          text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)||||")}));
         QCOMPARE(
                 plainRows(second, 5).last(),
-                text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)|W/1|2024-01-01|2024-12-31|Sąd"));
+                text("Decyzja o wstrzymaniu działalności (jeśli dotyczy)|W/1|01-01-2024|31-12-2024|Sąd"));
         QVERIFY(!first.contains(QStringLiteral("X/10")));
     }
 

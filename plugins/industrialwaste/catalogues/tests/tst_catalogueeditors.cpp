@@ -422,16 +422,18 @@ private slots:
     {
         QTest::addColumn<QString>("column");
         QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("refused");
 
-        // The comma is refused in a count: what is left is a whole number.
-        QTest::newRow("quarter count") << "acommodationCount" << 15.0;
-        QTest::newRow("capacity") << "capacityEntire" << 1.5;
+        // A count takes whole numbers: "1,5" is refused, never stored as 15.
+        QTest::newRow("quarter count") << "acommodationCount" << 0.0 << true;
+        QTest::newRow("capacity") << "capacityEntire" << 1.5 << false;
     }
 
     void typedNumbers()
     {
         QFETCH(QString, column);
         QFETCH(double, stored);
+        QFETCH(bool, refused);
 
         MessageAnswers answers;
         DumpingGrounds editor;
@@ -450,6 +452,12 @@ private slots:
                          .first()
                          .toDouble(),
                  stored);
+        QCOMPARE(answers.asked().size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(answers.texts().first().contains(QStringLiteral("„1,5” nie jest liczbą całkowitą.")),
+                     qPrintable(answers.texts().first()));
+            QCOMPARE(field->text(), QStringLiteral("1,5"));
+        }
     }
 
     void childrenFollowTheMaster_data()
@@ -525,12 +533,22 @@ private slots:
         for (int i = 0; i < details.size(); ++i) {
             TableEditor *detail = details.at(i);
             QCOMPARE(detail->rowCount(), 0);
+            // "Dodaj" writes the row at once; closing its dialog takes it away.
             detail->newButton()->click();
             settle();
             QCOMPARE(count(i, 2), 1);
             QCOMPARE(detail->rowCount(), 1);
             QVERIFY(detail->dialog()->isVisible());
             detail->dialog()->reject();
+            settle();
+            QCOMPARE(count(i, 2), 0);
+            QCOMPARE(detail->rowCount(), 0);
+            // OK keeps it.
+            detail->newButton()->click();
+            settle();
+            EditorActions::accept(*detail);
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QCOMPARE(count(i, 2), 1);
         }
 
         master->table()->selectRow(1);

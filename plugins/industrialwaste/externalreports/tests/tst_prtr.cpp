@@ -154,7 +154,7 @@ private slots:
                       "<td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
         QCOMPARE(document.foreignTransferTableHead(),
                  text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
-                      "<td width='15%' rowspan='2'><p>Proces zagospodaro wania odpadów\nR - odzysk\nD - "
+                      "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\nD - "
                       "unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
                       "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
                       "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "

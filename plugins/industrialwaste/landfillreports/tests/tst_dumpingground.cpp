@@ -199,14 +199,14 @@ private slots:
         QTest::newRow("two plain, the second without a date of issue")
                 << text("(12, 'L/1', '2001-02-03', 'Wójt', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL), "
                         "(12, 'L/2', NULL, 'Burmistrz <B>', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)")
-                << 12 << QStringList({"L/1\nL/2", "2001-02-03\n", " \n ", text("Wójt\nBurmistrz <B>"), " \n "});
+                << 12 << QStringList({"L/1\nL/2", "03-02-2001\n", " \n ", text("Wójt\nBurmistrz <B>"), " \n "});
         QTest::newRow("period without dates")
                 << text("(23, 'Z/1', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)") << 23
                 << QStringList({"Z/1", "", "od  do ", "", " "});
         QTest::newRow("period")
                 << text("(24, 'PZ', '2010-01-01', 'Marszałek', '2010-02-01', '2020-02-01', NULL, NULL, NULL, NULL, "
                         "NULL, NULL)")
-                << 24 << QStringList({"PZ", "2010-01-01", "od 2010-02-01 do 2020-02-01", text("Marszałek"), " "});
+                << 24 << QStringList({"PZ", "01-01-2010", "od 01-02-2010 do 01-02-2020", text("Marszałek"), " "});
         QTest::newRow("extension with more and year only")
                 << text("(17, 'D/1', NULL, NULL, NULL, NULL, 'rozszerzenie', NULL, NULL, NULL, NULL, 2015)") << 17
                 << QStringList({"D/1", "", " ", "", "rozszerzenie; 2015; "});
@@ -215,12 +215,12 @@ private slots:
                 << 18 << QStringList({"D/2", "", " ", "", "m; Wojewoda; D/2a; 2016; "});
         QTest::newRow("extension with an ISO date")
                 << text("(19, 'D/3', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '2014-05-01', NULL, NULL)") << 19
-                << QStringList({"D/3", "", " ", "", "2014-05-01; "});
+                << QStringList({"D/3", "", " ", "", "01-05-2014; "});
         QTest::newRow("revocation with an empty note, a second decision after it")
                 << text("(14, 'B/1', '2001-01-01', 'Starosta', NULL, NULL, NULL, '', NULL, NULL, NULL, NULL), "
                         "(14, 'B/2', '2002-01-01', 'Starosta', NULL, NULL, NULL, 'uchylona', NULL, NULL, NULL, NULL)")
                 << 14
-                << QStringList({"B/1\nB/2", "2001-01-01\n2002-01-01", " \n ", "Starosta\nStarosta", "\nuchylona"});
+                << QStringList({"B/1\nB/2", "01-01-2001\n01-01-2002", " \n ", "Starosta\nStarosta", "\nuchylona"});
         QTest::newRow("a kind without layout")
                 << text("(99, 'X/1', '2001-01-01', 'Ktoś', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)") << 99
                 << QStringList({"", "", "", "", ""});
@@ -385,11 +385,11 @@ private slots:
         const QStringList decisions = plainRows(first, 7);
         QCOMPARE(decisions.size(), 16);
         QCOMPARE(decisions.first(), text("13|Decyzja lokalizacyjna (jeśli dotyczy)|||||"));
-        QCOMPARE(decisions.at(2), text("15|Pozwolenie na budowę|B/1|2001-01-01| |Starosta|"));
+        QCOMPARE(decisions.at(2), text("15|Pozwolenie na budowę|B/1|01-01-2001| |Starosta|"));
         QCOMPARE(decisions.at(8), text("21|Decyzja zatwierdzająca instrukcję eksploatacji składowiska|||||"));
         QCOMPARE(decisions.last(), text("28|Decyzja w sprawie wstrzymania działalności (jeśli dotyczy)|||||"));
         QCOMPARE(plainRows(second, 7).last(),
-                 text("28|Decyzja w sprawie wstrzymania działalności (jeśli dotyczy)|W/2|2020-02-02| |WIOŚ| "));
+                 text("28|Decyzja w sprawie wstrzymania działalności (jeśli dotyczy)|W/2|02-02-2020| |WIOŚ| "));
 
         // Technical data: values, joined answers and yes/no.
         QVERIFY(first.contains(text("<p>29</p></td><td width=\"70%\"><p>Liczba kwater</p></td>"

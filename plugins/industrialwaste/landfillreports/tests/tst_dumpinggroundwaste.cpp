@@ -113,7 +113,9 @@ private slots:
     void fees()
     {
         fillFees();
+        MessageAnswers answers;
         const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 12, 31), QDate(2013, 1, 1)));
+        QVERIFY(answers.asked().isEmpty());
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
         const QString page = pages.first().second;
@@ -131,6 +133,74 @@ private slots:
         QCOMPARE(sums, QStringList({"Gmina &lt;Y&gt; & Z=350,00", "Gmina X=222,00"}));
         QCOMPARE(communes.mid(6), QStringList({text("Wysokość opłaty ogółem [zł]"), "572,00"}));
         QVERIFY(page.contains(QStringLiteral("<p>01-01-2013 31-12-2013</p>")));
+    }
+
+    // A fee the database has no rate for is never printed as 0,00 zł: the
+    // page and a message say which year lacks its rates (the shipped rates
+    // end with 2019), the row reads "brak stawki" and the totals it belongs
+    // to "nie obliczono".
+    void missingRates_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("selective");
+        QTest::addColumn<QStringList>("nonselective");
+        QTest::addColumn<QStringList>("communes");
+
+        const QString noRate = text("brak stawki");
+        const QString none = text("nie obliczono");
+        const QString total = text("Wysokość opłaty ogółem [zł]");
+        QTest::newRow("a year without rates")
+                << "DELETE FROM waste_prices WHERE year=2013"
+                << text("Baza danych nie zawiera stawek opłat za składowanie odpadów za rok 2013. "
+                        "Opłat za odpady bez stawki („brak stawki”) nie obliczono.")
+                << QStringList{ "1", "X 01", "Odpad A", "5,000", "", "", "", noRate, none,
+                                "2", "X 02", "Odpad B", "1,000", "60,00", "", "", noRate, none, total, none }
+                << QStringList{ "1", "X 01", "Odpad A", "0,500", "", "", "", noRate, none, total, none }
+                << QStringList{ "Gmina &lt;Y&gt; & Z=" + none, "Gmina X=" + none, total, none };
+        QTest::newRow("a waste without its rate")
+                << "DELETE FROM waste_prices WHERE year=2013 AND waste_id=9102"
+                << text("Baza danych nie zawiera stawek opłat za składowanie niektórych odpadów za rok "
+                        "ich umieszczenia na składowisku. Opłat za odpady bez stawki („brak stawki”) "
+                        "nie obliczono.")
+                << QStringList{ "1", "X 01", "Odpad A", "5,000", "", "", "", text("100,00 zł"),
+                                text("500,00 zł"), "2", "X 02", "Odpad B", "1,000", "60,00", "", "",
+                                noRate, none, total, none }
+                << QStringList{ "1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"),
+                                text("50,00 zł"), total, text("50,00 zł") }
+                << QStringList{ "Gmina &lt;Y&gt; & Z=350,00", "Gmina X=" + none, total, none };
+    }
+
+    void missingRates()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, note);
+        QFETCH(QStringList, selective);
+        QFETCH(QStringList, nonselective);
+        QFETCH(QStringList, communes);
+        fillFees();
+        QVERIFY(ModuleDatabase::run({ statement }));
+
+        MessageAnswers answers;
+        const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first().second;
+        QVERIFY2(page.contains(text("na składowisku</h1><p bold=\"1\">") + note + "</p>"), qPrintable(page));
+        QVERIFY(!page.contains(QRegularExpression(text("(?<![0-9])0,00 zł"))));
+        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane selektywnie</h2>"))).mid(9), selective);
+        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane nieselektywnie</h2>"))).mid(9),
+                 nonselective);
+        const QStringList cells = cellTexts(tableAfter(page, text("Suma opłat za składowanie")));
+        QCOMPARE(cells.size(), 8);
+        QStringList sums = { cells.at(1) + "=" + cells.at(2), cells.at(4) + "=" + cells.at(5) };
+        sums.sort();
+        QCOMPARE(sums + cells.mid(6), communes);
+
+        // One message for the whole list, titled "Uwaga", naming the catalogue to complete.
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QCOMPARE(answers.texts().first(),
+                 note + text(" Stawki można uzupełnić w katalogu „Stawki za składowanie odpadów”."));
     }
 
     void pages()
@@ -286,6 +356,28 @@ private slots:
                                            text("Odpady składowane nieselektywnie"), text("Gmina <Y> & Z"),
                                            text("572,00")}),
                  qPrintable(pages));
+    }
+
+    // Printed, the note stands under the heading and no fee reads 0,00 zł.
+    void printedWithoutRates()
+    {
+        fillFees();
+        QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM waste_prices WHERE year=2013")}));
+        MessageAnswers answers;
+        m_page.reset(new Documents);
+        m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        QCOMPARE(answers.asked().size(), 1);
+        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        const QString file = m_folder.filePath(QStringLiteral("bez-stawek.pdf"));
+        QVERIFY(m_page->exportTo(file, QString()));
+        const QString pages = ToolOutput::pdfText(file, false).simplified();
+        QVERIFY2(ToolOutput::inOrder(pages, {text("na składowisku"),
+                                           text("Baza danych nie zawiera stawek opłat za składowanie "
+                                                "odpadów za rok 2013."),
+                                           text("Odpady składowane selektywnie"), text("brak stawki"),
+                                           text("nie obliczono")}),
+                 qPrintable(pages));
+        QVERIFY(!pages.contains(QRegularExpression(text("(?<![0-9])0,00 zł"))));
     }
 
 private:

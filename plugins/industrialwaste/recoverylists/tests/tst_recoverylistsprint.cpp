@@ -111,7 +111,7 @@ private slots:
     {
         const QString page = m_fixture.firstPageText(new Rodo, {});
         QVERIFY2(ToolOutput::inOrder(
-                         page, {text("Raport o danych osobowych"), text("2025-03-15"),
+                         page, {text("Raport o danych osobowych"), text("15-03-2025"),
                                 text("Firma <Test> & Syn"),
                                 text("Dane podmiotu administrującego danymi"),
                                 text("40-001 Katowice"), text("Dane podstawowe"),
@@ -128,7 +128,7 @@ private slots:
                          page, {text("FORMULARZ PRZYJĘCIA ODPADÓW METALI"), text("M-7"),
                                 text("Osoba przekazująca odpady"), text("Jan Nowak"),
                                 text("Polna 2"), text("Firma <Test> & Syn"),
-                                text("Przekazanie odpadów"), text("2025-02-01"), text("01 01 01"),
+                                text("Przekazanie odpadów"), text("01-02-2025"), text("01 01 01"),
                                 text("Odpad <A>"), text("0,500"), text("Wartość odpadów:"),
                                 text("Posiadacz odpadów przyjmujący odpady"),
                                 text("Data i podpis przyjmującego"),

@@ -66,22 +66,22 @@ private slots:
         const QString head
                 = text("<table><tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
                        "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
-                       "<p>2024-03-05</p></td></tr><tr><td><p bold=\"1\">Dane podmiotu "
+                       "<p>05-03-2024</p></td></tr><tr><td><p bold=\"1\">Dane podmiotu "
                        "administrującego danymi</p></td><td><p>Firma &lt;Test&gt; & Syn</p>"
                        "<p>ul. Leśna 12 </p><p>40-001 Katowice</p></td></tr>");
         QCOMPARE(pages.at(1).second,
                  head + sectionRow("Dane podstawowe") + labelRow("Nazwa firmy", text("Firma &lt;Test&gt; & Syn"))
                          + labelRow("Imię i nazwisko", text("Jan Nowak"))
                          + labelRow("Ulica", text("Polna 1")) + labelRow("Kod pocztowy", text("00-001"))
-                         + labelRow("Miasto", text("Gliwice")) + labelRow("Nip", text("111"))
-                         + labelRow("Rgon", text("222")) + labelRow("Numer rejestrowy BDO", text("333"))
+                         + labelRow("Miasto", text("Gliwice")) + labelRow("NIP", text("111"))
+                         + labelRow("REGON", text("222")) + labelRow("Numer rejestrowy BDO", text("333"))
                          + labelRow("E-mail:", text("a@b.pl")) + labelRow("Telefon", text("32 1"))
                          + labelRow("Fax", text("32 2"))
                          + sectionRow("Miejsce prowadzenia działalności")
                          + labelRow("Ulica", text("Leśna 2")) + labelRow("Miasto", text("Zabrze"))
                          + labelRow("Kod pocztowy", text("41-800")) + sectionRow("Dane personalne")
                          + labelRow("Nr dowodu osobistego", text("ABC123"))
-                         + labelRow("Pesel", text("90010112345")) + sectionRow("Dane dodatkowe")
+                         + labelRow("PESEL", text("90010112345")) + sectionRow("Dane dodatkowe")
                          + text("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>"
                                 "<td><p>Złom &lt;S&gt;</p><p>Ruda 1</p></td></tr></table>"));
         // An owner without any data keeps every row.
@@ -89,13 +89,13 @@ private slots:
                  head + sectionRow("Dane podstawowe") + labelRow("Nazwa firmy", QString())
                          + labelRow("Imię i nazwisko", QString()) + labelRow("Ulica", QString())
                          + labelRow("Kod pocztowy", QString()) + labelRow("Miasto", QString())
-                         + labelRow("Nip", QString()) + labelRow("Rgon", QString())
+                         + labelRow("NIP", QString()) + labelRow("REGON", QString())
                          + labelRow("Numer rejestrowy BDO", QString()) + labelRow("E-mail:", QString())
                          + labelRow("Telefon", QString()) + labelRow("Fax", QString())
                          + sectionRow("Miejsce prowadzenia działalności") + labelRow("Ulica", QString())
                          + labelRow("Miasto", QString()) + labelRow("Kod pocztowy", QString())
                          + sectionRow("Dane personalne") + labelRow("Nr dowodu osobistego", QString())
-                         + labelRow("Pesel", QString()) + sectionRow("Dane dodatkowe")
+                         + labelRow("PESEL", QString()) + sectionRow("Dane dodatkowe")
                          + text("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>"
                                 "<td><p></p><p></p></td></tr></table>"));
     }
@@ -104,9 +104,9 @@ private slots:
     {
         QTest::addColumn<QVariant>("date");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("given") << QVariant(QDate(2024, 3, 5)) << QStringLiteral("2024-03-05");
-        QTest::newRow("none: today") << QVariant() << QStringLiteral("2025-03-15");
-        QTest::newRow("invalid: today") << QVariant(QDate()) << QStringLiteral("2025-03-15");
+        QTest::newRow("given") << QVariant(QDate(2024, 3, 5)) << QStringLiteral("05-03-2024");
+        QTest::newRow("none: today") << QVariant() << QStringLiteral("15-03-2025");
+        QTest::newRow("invalid: today") << QVariant(QDate()) << QStringLiteral("15-03-2025");
     }
 
     void reportDate()

@@ -132,11 +132,11 @@ private slots:
                          + labelRow("Imię i nazwisko", text("Jan Nowak"))
                          + text("<tr><td><p>Adres</p></td><td><p>Polna 1</p><p>00-001 Gliwice</p></td></tr>")
                          + labelRow("Numer dowodu osobistego lub innego dowodu tożsamości", text("ABC"))
-                         + labelRow("Pesel", text("900"))
+                         + labelRow("PESEL", text("900"))
                          + text("<tr><td><p>Nazwa i adres przedsiębiorcy przekazującego odpady</p></td>"
                                 "<td><p>Firma &lt;Test&gt; & Syn</p><p>Ruda 1</p></td></tr>"
                                 "<tr><td colspan=\"2\"><p bold=\"1\">Przekazanie odpadów</p></td></tr>")
-                         + labelRow("Data przyjęcia odpadów:", text("2025-01-01"))
+                         + labelRow("Data przyjęcia odpadów:", text("01-01-2025"))
                          + labelRow("Źródło pochodzenia odpadów:", text("Rozbiórka &lt;1&gt;"))
                          + labelRow("Kod odpadów:", text("17 04 05"))
                          + labelRow("Rodzaj odpadów:", text("Żelazo &lt;i&gt; stal"))
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(withoutParty.contains(
                 text("<tr><td><p>Adres</p></td><td><p></p><p> </p></td></tr>")));
         QVERIFY(withoutParty.contains(labelRow("Imię i nazwisko", QString())));
-        QVERIFY(withoutParty.contains(labelRow("Pesel", QString())));
+        QVERIFY(withoutParty.contains(labelRow("PESEL", QString())));
     }
 
     void identity()

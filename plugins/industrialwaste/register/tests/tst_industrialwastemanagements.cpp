@@ -98,6 +98,19 @@ QStringList recoveryRows()
 const QStringList TypeParts = { "owner", "other", "BDOtransport", "extra", "transfers", "recovery", "time",
                                 "label_32" };
 
+// Opens the record dialog of the management of entry 1 with the id; false
+// when the list lacks it.
+bool openManagement(IndustrialWasteManagements &editor, int id)
+{
+    settle();
+    editor.updateParentId(1);
+    settle();
+    if (!selectId(editor, id))
+        return false;
+    editor.editButton()->click();
+    return editor.dialog()->isVisible();
+}
+
 } // namespace
 
 class tst_IndustrialWasteManagements : public QObject
@@ -402,7 +415,10 @@ private slots:
                                         "WHERE industrialWasteManagement_id=10").toInt(), 1);
     }
 
-    void failedSideRowKeepsTheOldOnes()
+    // The side rows are part of the save: when one cannot be written,
+    // nothing of the save is, the dialog keeps what was typed, and the next
+    // OK stores it all.
+    void failedSideRowUndoesTheWholeSave()
     {
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO industrial_waste_managements(id, industrialWaste_id) VALUES(10, 1)",
@@ -413,10 +429,7 @@ private slots:
         }));
         MessageAnswers answers;
         IndustrialWasteManagements editor;
-        settle();
-        editor.updateParentId(1);
-        settle();
-        QVERIFY(selectId(editor, 10));
+        QVERIFY(openManagement(editor, 10));
         child<NumberEdit>(editor, "weightA")->setText(QStringLiteral("4"));
         child<QLineEdit>(editor, "transferCode")->setText(QStringLiteral("nowy"));
         child<QLineEdit>(editor, "recoverySomeNumber")->setText(QStringLiteral("7"));
@@ -425,15 +438,70 @@ private slots:
                  (QVariantList{ 3.0 }));
         QCOMPARE(ModuleDatabase::column("SELECT code FROM industrial_waste_management_transfers"),
                  (QVariantList{ "K" }));
-        // The management's own columns are saved.
-        QCOMPARE(ModuleDatabase::scalar("SELECT recoverySomeNumber FROM industrial_waste_managements").toString(),
-                 QStringLiteral("7"));
+        QVERIFY(ModuleDatabase::scalar("SELECT recoverySomeNumber FROM industrial_waste_managements").isNull());
         QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać zmian.\nrefused")),
+                 qPrintable(answers.texts().first()));
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
-        QVERIFY(answers.texts().first().contains(QStringLiteral("transferu")));
+        QVERIFY(editor.dialog()->isVisible());
+        QCOMPARE(child<NumberEdit>(editor, "weightA")->text(), QStringLiteral("4"));
+        QCOMPARE(child<QLineEdit>(editor, "transferCode")->text(), QStringLiteral("nowy"));
+        QCOMPARE(child<QLineEdit>(editor, "recoverySomeNumber")->text(), QStringLiteral("7"));
         // No transaction is left open.
         QVERIFY(QSqlDatabase::database().transaction());
         QSqlDatabase::database().rollback();
+
+        QVERIFY(ModuleDatabase::run({ "DROP TRIGGER t__refuse" }));
+        accept(editor);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(ModuleDatabase::column("SELECT weightA FROM industrial_waste_management_thermals"),
+                 (QVariantList{ 4.0 }));
+        QCOMPARE(ModuleDatabase::column("SELECT code FROM industrial_waste_management_transfers"),
+                 (QVariantList{ "nowy" }));
+        QCOMPARE(ModuleDatabase::scalar("SELECT recoverySomeNumber FROM industrial_waste_managements").toString(),
+                 QStringLiteral("7"));
+    }
+
+    // The masses of a management are never negative and its times of the
+    // transfer card are times of day: anything else is refused at OK,
+    // naming the field, and nothing is stored.
+    void impossibleValuesAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("negative mass") << "weight" << "-5" << "„Masa odpadów ogółem” w grupie "
+                                                              "„Zagospodarowanie odpadów”: „-5” jest "
+                                                              "liczbą ujemną";
+        QTest::newRow("negative dry mass") << "dryWeight" << "-0,5" << "„-0,5” jest liczbą ujemną";
+        QTest::newRow("negative packaging mass") << "weightA" << "-1" << "„-1” jest liczbą ujemną";
+        QTest::newRow("no such time") << "time" << "2599" << "„25-99” nie jest godziną";
+        QTest::newRow("half a time") << "timeT" << "12" << "„12-” nie jest godziną";
+    }
+    void impossibleValuesAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, weight, date) "
+                "VALUES(10, 1, 2.5, '2024-01-15')" }));
+        MessageAnswers answers;
+        IndustrialWasteManagements editor;
+        QVERIFY(openManagement(editor, 10));
+        // The packaging masses are typed once their group is ticked.
+        if (field == QLatin1String("weightA"))
+            child<QGroupBox>(editor, "thermals")->setChecked(true);
+        auto *edit = child<QLineEdit>(editor, qPrintable(field));
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        accept(editor);
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie zapisano zmian.\nPole „")),
+                 qPrintable(answers.texts().first()));
+        QVERIFY2(answers.texts().first().contains(reason), qPrintable(answers.texts().first()));
+        QVERIFY(editor.dialog()->isVisible());
+        QCOMPARE(ModuleDatabase::scalar("SELECT weight FROM industrial_waste_managements").toDouble(), 2.5);
     }
 
     void numbering_data()

@@ -12,6 +12,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -318,7 +319,8 @@ private slots:
         QFETCH(QVariant, stored);
         setSwitches({ UserSettings::OperationAlternative });
         QVERIFY(ModuleDatabase::run({ Register + QStringLiteral("(1, '2024-01-01', %1, 0, NULL, NULL)")
-                                                         .arg(operationType) }));
+                                                         .arg(operationType),
+                                      "UPDATE industrial_wastes SET waste_id=9100" }));
         IndustrialWastes editor;
         editor.show();
         settle();
@@ -339,6 +341,81 @@ private slots:
             QCOMPARE(saved.toDouble(), stored.toDouble());
         QCOMPARE(ModuleDatabase::scalar("SELECT originUnit FROM industrial_wastes WHERE id=1").toInt(),
                  unit == QLatin1String("originUnitB") ? 1 : 0);
+    }
+
+    // What cannot be true of an entry is refused at save, naming the field,
+    // and nothing is stored: no waste (it would print with an empty code),
+    // no date (it would drop out of every document of a period), a negative
+    // mass, a share over a hundred per cent. A template may leave the waste
+    // and the date to its entries.
+    void impossibleEntryIsRefused_data()
+    {
+        QTest::addColumn<bool>("templateMode");
+        QTest::addColumn<int>("waste");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no waste") << false << 0 << "comment" << "uwaga"
+                                  << "Pole „Odpad” w grupie „Odpad”: nie może pozostać puste.";
+        QTest::newRow("no date") << false << 9100 << "originDate" << ""
+                                 << "Pole „Data operacji” w grupie „Pochodzenie”: nie może pozostać puste.";
+        QTest::newRow("a negative mass") << false << 9100 << "originWeight" << "-5"
+                                         << "„-5” jest liczbą ujemną";
+        QTest::newRow("a negative dry mass") << false << 9101 << "dryWeightA" << "-0,5"
+                                             << "„-0,5” jest liczbą ujemną";
+        QTest::newRow("PCB over a hundred per cent") << false << 9100 << "pcb" << "120"
+                                                     << "liczba 120 jest większa niż 100";
+        QTest::newRow("a template without a waste") << true << 0 << "comment" << "uwaga" << "";
+        QTest::newRow("a template without a date") << true << 0 << "originDate" << "" << "";
+        QTest::newRow("a dry mass is a number") << false << 9101 << "dryWeightA" << "0,75" << "";
+    }
+    void impossibleEntryIsRefused()
+    {
+        QFETCH(bool, templateMode);
+        QFETCH(int, waste);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QVERIFY(ModuleDatabase::run({ Register + QStringLiteral("(1, '2024-01-01', 2, %1, NULL, 'T')")
+                                                         .arg(templateMode ? 1 : 0),
+                                      QStringLiteral("UPDATE industrial_wastes SET waste_id=%1 WHERE %1<>0")
+                                              .arg(waste) }));
+        MessageAnswers answers;
+        IndustrialWastes editor;
+        editor.show();
+        settle();
+        if (templateMode)
+            child<QCheckBox>(editor, "templateSwitch")->click();
+        editor.table()->selectRow(0);
+        settle();
+        QCOMPARE(editor.currentId(), 1);
+        QWidget *edit = child(editor, field);
+        QLineEdit *line = qobject_cast<QLineEdit *>(edit) ? qobject_cast<QLineEdit *>(edit)
+                                                           : edit->findChild<QLineEdit *>();
+        line->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, typed);
+        const QString before = ModuleDatabase::tableText(QStringLiteral("industrial_wastes"));
+        editor.saveButton()->click();
+        settle();
+        if (reason.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            if (field == QLatin1String("dryWeightA")) {
+                QCOMPARE(ModuleDatabase::scalar("SELECT typeof(dryWeightA) || '|' || dryWeightA "
+                                                "FROM industrial_wastes").toString(),
+                         QStringLiteral("real|0.75"));
+            }
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie zapisano zmian.\n")),
+                 qPrintable(answers.texts().first()));
+        QVERIFY2(answers.texts().first().contains(reason), qPrintable(answers.texts().first()));
+        QCOMPARE(ModuleDatabase::tableText(QStringLiteral("industrial_wastes")), before);
+        if (!typed.isEmpty())
+            QCOMPARE(line->text(), typed);
     }
 
     void arrangement_data()
@@ -696,7 +773,8 @@ private slots:
     void unlistedOperationType()
     {
         QVERIFY(ModuleDatabase::run({ Register + "(1, '2019-07-01', 2, 0, NULL, NULL), "
-                                                 "(2, '2019-06-01', 9, 0, NULL, NULL)" }));
+                                                 "(2, '2019-06-01', 9, 0, NULL, NULL)",
+                                      "UPDATE industrial_wastes SET waste_id=9100" }));
         IndustrialWastes editor;
         editor.show();
         settle();

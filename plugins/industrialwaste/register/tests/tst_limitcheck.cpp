@@ -291,7 +291,9 @@ private slots:
         }
     }
 
-    void aManagementIsCheckedBeforeItsSideRows()
+    // The notice follows a save that was written, side rows and all: a save
+    // that fails tells no limit.
+    void aManagementIsCheckedOnceItsSaveIsWritten()
     {
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::Notifications, true);
         Singleton::instance()->init();
@@ -316,7 +318,8 @@ private slots:
         editor.dialog()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         settle();
         Message::setResponder(Message::Responder());
-        QCOMPARE(transfersAtNotice, (QVariantList{ "K1", "K2" }));
+        // The management shown, the newest, had its transfer row unticked.
+        QCOMPARE(transfersAtNotice, (QVariantList{ "K1" }));
         QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM industrial_waste_management_transfers").toInt(), 1);
     }
 

@@ -66,8 +66,9 @@ protected:
     QStringList fixture() const override
     {
         return {
-            "INSERT INTO invoices (id, numberA, numberB, city, date, buyerName, comment) VALUES "
-            "(1, 3, '2024', 'Kraków', '2024-03-15', 'A<B & C', 'Zapłata <do> końca miesiąca')",
+            "INSERT INTO invoices (id, numberA, numberB, city, date, saleDate, fixedDate, buyerName, "
+            "comment) VALUES (1, 3, '2024', 'Kraków', '2024-03-15', '2024-03-14', '2024-03-29', "
+            "'A<B & C', 'Zapłata <do> końca miesiąca')",
             "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
             "VALUES (1, 'Papier', 2, 10, '23')",
         };
@@ -113,6 +114,52 @@ private slots:
         QCOMPARE(page.data(nullptr).value(QStringLiteral("sum")), QVariant(false));
     }
 
+    // "Dalej" goes on only with dates that exist and "Od" not after "Do":
+    // a refusal names the field, the form stays as typed, and no register
+    // is made of a period nobody asked for.
+    void periodIsCheckedAtNext_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no such day") << "2026-02-30" << "2026-03-31"
+                                     << "Pole „Od” w grupie „Okres raportowania”: data 2026-02-30 nie "
+                                        "istnieje.";
+        QTest::newRow("no such month") << "2024-03-01" << "2024-13-01"
+                                       << "Pole „Do” w grupie „Okres raportowania”: data 2024-13-01 nie "
+                                          "istnieje.";
+        QTest::newRow("start after end") << "2024-04-01" << "2024-03-01"
+                                         << "Pole „Do” w grupie „Okres raportowania” (2024-03-01) nie "
+                                            "może zawierać daty wcześniejszej niż pole „Od” w grupie "
+                                            "„Okres raportowania” (2024-04-01).";
+        QTest::newRow("a month") << "2024-03-01" << "2024-03-31" << "";
+    }
+    void periodIsCheckedAtNext()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, refusal);
+        MessageAnswers answers;
+        Documents page;
+        page.show();
+        QVERIFY(::periodForm(page));
+        auto *dateFrom = page.findChild<DateEdit *>(QStringLiteral("dateFrom"));
+        auto *dateTo = page.findChild<DateEdit *>(QStringLiteral("dateTo"));
+        QTest::keyClicks(dateFrom, from);
+        QTest::keyClicks(dateTo, to);
+        button(&page, "next")->click();
+        if (refusal.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QVERIFY(page.findChild<QListWidget *>()->isVisible());
+            return;
+        }
+        QCOMPARE(answers.texts(), QStringList{ QStringLiteral("Nie przygotowano dokumentu.\n") + refusal });
+        QVERIFY(dateFrom->isVisible() && button(&page, "next")->isVisible());
+        QCOMPARE(dateFrom->findChild<QLineEdit *>()->text(), from);
+        QCOMPARE(dateTo->findChild<QLineEdit *>()->text(), to);
+        QVERIFY(!page.findChild<QListWidget *>() || !page.findChild<QListWidget *>()->isVisible());
+    }
+
     void printPageShowsTheStoredInvoice()
     {
         MessageAnswers answers;
@@ -133,7 +180,7 @@ private slots:
         settle();
         QVERIFY(page->isVisible());
         QCOMPARE(button(page, "previous")->text(), QStringLiteral("Wróć"));
-        QVERIFY(page->content(0).contains(QStringLiteral("Kraków, dn. 2024-03-15")));
+        QVERIFY(page->content(0).contains(QStringLiteral("Kraków, dn. 15-03-2024")));
         QVERIFY(!page->content(0).contains(QLatin1String("Gdańsk")));
 
         button(page, "previous")->click();
@@ -175,7 +222,9 @@ private slots:
                                  "Słownie: dwadzieścia cztery zł. i sześćdziesiąt gr.")),
                  qPrintable(text));
         const QString laidOut = pdfText(file, true);
-        QVERIFY2(inOrder(laidOut, { "FAKTURA VAT NR 3/2024", "Kraków, dn. 2024-03-15", "A<B & C",
+        // Every date in one form, dd-MM-yyyy.
+        QVERIFY2(inOrder(laidOut, { "FAKTURA VAT NR 3/2024", "Kraków, dn. 15-03-2024",
+                                 "Data sprzed. 14-03-2024", "Termin płatności 29-03-2024", "A<B & C",
                                  "1 Papier 2,000 10 00 20 00 23 4 60 24 60", "Słownie:",
                                  "RAZEM 20 00 4 60 24 60", "W TYM 20 00 23 4 60 24 60",
                                  "DO ZAPŁATY 4 60 24 60", "Uwagi:" }),
@@ -196,7 +245,8 @@ private slots:
         QVERIFY(ToolOutput::landscape(file));
         const QString text = pdfText(file, true);
         QVERIFY2(inOrder(text, { "Ewidencja faktur za okres od 01-01-2024 do 20-06-2024",
-                                 "Faktura", "A<B & C", "3/2024 1) Papier 20,00 24,60 nie", "SUMA:",
+                                 "Faktura", "A<B & C",
+                                 "3/2024 14-03-2024 29-03-2024 1) Papier 20,00 24,60 nie", "SUMA:",
                                  "20,00 24,60" }),
                  qPrintable(text));
     }

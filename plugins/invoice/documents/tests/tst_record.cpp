@@ -77,10 +77,10 @@ private slots:
     {
         const QString markup = page(QDate(2024, 3, 1), QDate(2024, 3, 31), true);
         QVERIFY(markup.startsWith(heading("01-03-2024", "31-03-2024") + QString::fromUtf8(Captions)));
-        // Two of 50 at 23 and one of 50 at 8.
+        // Two of 50 at 23 and one of 50 at 8; the dates in the heading's form.
         QVERIFY2(markup.contains(QStringLiteral(
-                "<tr><td><p align=\"center\">7/2024</p></td><td><p align=\"center\">2024-03-05</p></td>"
-                "<td><p align=\"center\">2024-03-20</p></td><td><p>1) Papier</p><p>2) Tektura & folia"
+                "<tr><td><p align=\"center\">7/2024</p></td><td><p align=\"center\">05-03-2024</p></td>"
+                "<td><p align=\"center\">20-03-2024</p></td><td><p>1) Papier</p><p>2) Tektura & folia"
                 "</p></td><td><p>Firma &lt;A&gt;\nPolna 1\n30-001 Kraków\nNIP: 675\nBDO: 000123</p></td>"
                 "<td><p>Nabywca\n\n \nNIP: \nBDO: </p></td><td><p align=\"right\">150,00</p></td>"
                 "<td><p align=\"right\">177,00</p></td><td><p align=\"center\">tak</p></td></tr>")),

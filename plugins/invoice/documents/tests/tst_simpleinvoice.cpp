@@ -8,6 +8,7 @@
 #include "TestMain.h"
 
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
@@ -84,11 +85,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("23") << QVariant("23") << "23";
         QTest::newRow("stored 7.0") << QVariant("7.0") << "7";
-        // A rate of 0 and a text that is no number print as stored.
+        // A rate however the user wrote it prints as the rate.
+        QTest::newRow("per cent sign") << QVariant("23%") << "23";
+        QTest::newRow("blank and per cent sign") << QVariant("23 %") << "23";
+        QTest::newRow("decimal comma") << QVariant("8,0") << "8";
+        QTest::newRow("stored as a real") << QVariant(8.5) << "8,50";
+        // A rate of 0 and a text that is no rate print as stored.
         QTest::newRow("0") << QVariant("0") << "0";
         QTest::newRow("0.0") << QVariant("0.0") << "0.0";
-        QTest::newRow("per cent sign") << QVariant("23%") << "23%";
         QTest::newRow("zw") << QVariant("zw") << "zw";
+        QTest::newRow("no rate") << QVariant("abc") << "abc";
         QTest::newRow("empty") << QVariant("") << "";
         QTest::newRow("NULL") << QVariant() << "";
     }
@@ -253,7 +259,7 @@ private slots:
                 "Pieczęć sprzedawcy</p></td><td width=\"35%\"><p font-size=\"11\" align=\"center\" "
                 "bold=\"1\">FAKTURA VAT NR 7/2024</p></td><td width=\"35%\"><p font-size=\"11\" "
                 "align=\"center\" bold=\"1\">ORYGINAŁ / KOPIA</p></td></tr><tr><td><p>Kraków, dn. "
-                "2024-03-15</p></td><td><p>Data sprzed. 2024-03-14</p></td></tr><tr><td><p>Termin "
+                "15-03-2024</p></td><td><p>Data sprzed. 14-03-2024</p></td></tr><tr><td><p>Termin "
                 "płatności </p></td><td><p>Nr ewid. </p></td></tr></table>")));
         QVERIFY(markup.contains(QStringLiteral(
                 "<td align=\"left\"><p>Sprzedawca</p><p>Firma &lt;X&gt; & Syn\nPolna 1\n30-001 "
@@ -349,6 +355,12 @@ private slots:
         QTest::newRow("many decimals") << "(1, 1.234, 99.99, '23'), (1, 0.3333333, 3.14159, '23'), "
                                           "(1, 2.5, 4.019, '8')"
                                        << QStringList{ "134,48", "29,42", "163,90" };
+        // The rates as typed: 23 % of 100 and 8 % of 100.
+        QTest::newRow("rates typed with a sign and a comma") << "(1, 1, 100, '23%'), (1, 1, 100, '8,0')"
+                                                             << QStringList{ "200,00", "31,00", "231,00" };
+        // "23" and "23 %" are one rate: 23 % of 200 once.
+        QTest::newRow("one rate written twice") << "(1, 1, 100.01, '23'), (1, 1, 99.99, '23 %')"
+                                                << QStringList{ "200,00", "46,00", "246,00" };
         // -139,995 is rounded away from zero, as a positive half grosz is.
         QTest::newRow("negative items") << "(1, -3, 50, '23'), (1, 1, 10.005, '23'), "
                                            "(1, -1, 100, '8'), (1, 1, 50, 'zw')"
@@ -417,6 +429,63 @@ private slots:
                                                      "align=\"right\">%1</p></td><td align=\"right\">"
                                                      "<p align=\"right\">%2</p></td>")
                                               .arg(text(net), text(gross))));
+    }
+
+    // The rate as the user typed it: a number of per cent, however written,
+    // is that rate on the item row, in "W TYM", in the amount to pay and in
+    // the register; a text that means no tax, or one an older invoice stored
+    // that is no rate, prints as stored with no tax.
+    void ratesAsTyped_data()
+    {
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<int>("taxGrosze");
+        QTest::newRow("23") << "23" << "23" << 2300;
+        QTest::newRow("23%") << "23%" << "23" << 2300;
+        QTest::newRow("23 %") << "23 %" << "23" << 2300;
+        QTest::newRow("8,0") << "8,0" << "8" << 800;
+        QTest::newRow("8.5") << "8.5" << "8,50" << 850;
+        QTest::newRow("zw") << "zw" << "zw" << 0;
+        QTest::newRow("np") << "np" << "np" << 0;
+        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("abc, stored by an older invoice") << "abc" << "abc" << 0;
+    }
+    void ratesAsTyped()
+    {
+        QFETCH(QString, tax);
+        QFETCH(QString, printed);
+        QFETCH(int, taxGrosze);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB, date) VALUES (1, 3, '2026', '2026-03-15')" }));
+        QSqlQuery item;
+        QVERIFY(item.prepare(QStringLiteral("INSERT INTO invoice_products (invoice_id, name, count, "
+                                            "price, tax) VALUES (1, 'Towar', 1, 100, ?)")));
+        item.addBindValue(tax);
+        QVERIFY(item.exec());
+        const QString markup = page(1);
+        const auto split = [](qint64 grosze) {
+            return QStringList{ QString::number(grosze / 100),
+                                QStringLiteral("%1").arg(grosze % 100, 2, 10, QLatin1Char('0')) };
+        };
+        const QStringList taxCells = split(taxGrosze);
+        const QStringList grossCells = split(10000 + taxGrosze);
+
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<p>Towar</p>"))).mid(5),
+                 QStringList{ printed } + taxCells + grossCells);
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
+                 QStringList({ "100", "00", printed }) + taxCells + grossCells);
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))), taxCells + grossCells);
+        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: %1</p>")
+                                        .arg(SimpleInvoice().money((10000 + taxGrosze) / 100.0))));
+
+        Record record;
+        const QString registerPage = record.prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
+                                                      { QStringLiteral("dateTo"), QDate(2026, 3, 31) } })
+                                             .value(0)
+                                             .second;
+        QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
+                 (QStringList{ QStringLiteral("100,00"),
+                               Decimal::fromGrosze(10000 + taxGrosze).amountText() }));
     }
 
     void threeRates()

@@ -106,6 +106,67 @@ private slots:
         QCOMPARE(Singleton::instance()->unsavedChanges(), accept);
     }
 
+    // "Stawka podatku" takes a number of per cent however it is written, or
+    // a text that means no tax; any other text is refused, naming the field,
+    // and the item keeps its rate.
+    void rateIsCheckedAtSave_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("saved");
+        for (const char *rate : { "23", "23%", "23 %", "8,0", "8.5", "0", "zw", "np", "oo", "ZW", "" })
+            QTest::newRow(rate) << QString::fromLatin1(rate) << true;
+        QTest::newRow("abc") << "abc" << false;
+        QTest::newRow("a rate and a word") << "23 VAT" << false;
+        QTest::newRow("negative") << "-5" << false;
+        QTest::newRow("over a hundred") << "123" << false;
+    }
+    void rateIsCheckedAtSave()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, saved);
+        MessageAnswers answers;
+        InvoiceProducts editor;
+        editor.updateParentId(1);
+        settle();
+        QVERIFY(selectId(&editor, 1));
+        editor.editButton()->click();
+        auto *tax = field<QLineEdit>(editor, "tax");
+        tax->setText(typed);
+        EditorActions::accept(editor);
+        const QString stored = ModuleDatabase::column(
+                QStringLiteral("SELECT tax FROM invoice_products WHERE id=1")).value(0).toString();
+        if (saved) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QCOMPARE(stored, typed);
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Nie zapisano zmian.\nPole „Stawka podatku”: ")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(stored, QStringLiteral("23"));
+        QCOMPARE(tax->text(), typed);
+        QVERIFY(editor.dialog()->isVisible());
+    }
+
+    // "Anuluj" after "Dodaj" leaves no item behind, on the list or on the
+    // printed invoice.
+    void cancelledNewItemLeavesNothing()
+    {
+        InvoiceProducts editor;
+        editor.updateParentId(1);
+        settle();
+        editor.newButton()->click();
+        settle();
+        QVERIFY(editor.dialog()->isVisible());
+        press(editor.dialog(), QDialogButtonBox::Cancel);
+        settle();
+        QCOMPARE(editor.rowCount(), 1);
+        QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT COUNT(*) FROM invoice_products"))
+                         .value(0)
+                         .toInt(),
+                 1);
+    }
 };
 
 VESTRANO_TEST_MAIN(tst_InvoiceProducts)

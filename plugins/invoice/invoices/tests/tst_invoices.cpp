@@ -204,6 +204,42 @@ private slots:
         QCOMPARE(editor.products()->parentId(), 2);
     }
 
+
+    // A payment due before the issue is asked about, since a prepayment is
+    // possible: No keeps the typed date unsaved, Yes saves it.
+    void paymentDueBeforeIssueIsAsked_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("not saved") << int(QMessageBox::No) << "2026-03-29";
+        QTest::newRow("a prepayment") << int(QMessageBox::Yes) << "2026-03-01";
+    }
+    void paymentDueBeforeIssueIsAsked()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, stored);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, date, fixedDate) "
+                                      "VALUES (1, '2026-03-15', '2026-03-29')" }));
+        MessageAnswers answers;
+        Invoices editor;
+        settle();
+        QVERIFY(selectId(&editor, 1));
+        auto *due = field<DateEdit>(editor, "fixedDate");
+        due->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(due, QStringLiteral("2026-03-01"));
+        answers.enqueue(QMessageBox::StandardButton(answer));
+        editor.saveButton()->click();
+        settle();
+        QCOMPARE(answers.texts(),
+                 QStringList{ "Termin płatności (2026-03-01) jest wcześniejszy niż data wystawienia "
+                              "faktury (2026-03-15). Zapisać fakturę z takim terminem (przedpłata)?" });
+        QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT fixedDate FROM invoices WHERE id=1"))
+                         .value(0)
+                         .toString(),
+                 stored);
+        QCOMPARE(due->date(), QDate(2026, 3, 1));
+        QCOMPARE(editor.dataMapper()->unsavedData(), answer == QMessageBox::No);
+    }
 };
 
 VESTRANO_TEST_MAIN(tst_Invoices)

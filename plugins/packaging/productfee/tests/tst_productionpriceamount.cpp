@@ -1,6 +1,7 @@
 #include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
 
+#include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -389,6 +390,31 @@ private slots:
         if (!products.isEmpty())
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^price ")));
         QCOMPARE(report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second, markup);
+    }
+
+    // Without the required levels of the year (the shipped ones are those
+    // of 2013 and 2014) every shortfall would read as none: the fee is not
+    // computed, and the page and one message say why instead of a fee of 0.
+    void yearWithoutLevels()
+    {
+        QVERIFY(ModuleDatabase::run({"UPDATE packaging_wastes SET date='2015' || substr(date, 5)"}));
+        MessageAnswers answers;
+        QTest::ignoreMessage(QtDebugMsg, "price \"2.18\"");
+        const QString markup = ProductionPriceAmount(false).prepare({{QStringLiteral("dateYear"), 2015}})
+                                       .value(0).second;
+        const QString note = QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i recyklingu za "
+                                            "rok 2015. Należnej opłaty produktowej nie obliczono.");
+        QVERIFY(markup.contains(QStringLiteral("</table><p bold=\"1\">") + note + QStringLiteral("</p>")
+                                + ProductionPriceAmount::packagingTableHead()));
+        const QString none = QStringLiteral("nie obliczono");
+        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 4")),
+                 (QStringList{"1|" + Plastics + "|" + none + "|" + none + "^2|" + none + "^2",
+                              "2|" + Paper + "|" + none}));
+        QCOMPARE(shownRows(markup, QStringLiteral("<h2>Tabela 5")),
+                 QStringList{"1|" + Tyres + "|" + none + "|" + none + "|" + none});
+        QCOMPARE(answers.texts(),
+                 QStringList{note + QStringLiteral(" Poziomy można uzupełnić w katalogu „Wymagane poziomy "
+                                                   "odzysku i recyklingu”.")});
     }
 
     // A shortfall of 1 234 567,8 kg counts in full, not rounded to six digits.

@@ -262,7 +262,10 @@ private slots:
         QVERIFY(!number("incomeAll")->isVisible());
     }
 
-    void failedWriteKeepsTheRows()
+    // The child rows are part of the save: when one cannot be written,
+    // nothing of the save is, the form keeps what was typed, and the next
+    // save writes it all.
+    void failedWriteUndoesTheWholeSave()
     {
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO packaging_waste_recaptures(packagingWaste_id, recoveryMass) VALUES(2, 70)",
@@ -270,16 +273,24 @@ private slots:
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END",
         }));
         const QString before = childRows(2);
+        const QVariant income = ModuleDatabase::scalar("SELECT incomeAll FROM packaging_wastes WHERE id=2");
         MessageAnswers answers;
         QVERIFY(selectId(*m_editor, 2));
         type(number("incomeAll"), QStringLiteral("250"));
-        QVERIFY(save());
+        // Not saved: the button stays for the next try.
+        QVERIFY(!save());
         QCOMPARE(childRows(2), before);
-        QCOMPARE(answers.texts(),
-                 QStringList{"Nie zapisano wpływów z opłaty produktowej ani danych odzysku. "
-                             "Pozostały poprzednio zapisane dane."});
-        // The record's own columns are written.
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać zmian.\nrefused")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(ModuleDatabase::scalar("SELECT incomeAll FROM packaging_wastes WHERE id=2"), income);
+        QCOMPARE(number("incomeAll")->text(), QStringLiteral("250"));
+
+        QVERIFY(ModuleDatabase::run({ "DROP TRIGGER t__refuse" }));
+        QVERIFY(save());
+        QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(ModuleDatabase::scalar("SELECT incomeAll FROM packaging_wastes WHERE id=2").toDouble(), 250.0);
+        QVERIFY(childRows(2) != before);
     }
 
 private:

@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(EditorList::shownRow(editor, 1), (QStringList{ "", "", "2024-04-01", "", "" }));
         QCOMPARE(EditorList::shownRow(editor, 2),
                  (QStringList{ "Osad A", "Gliniasta", "2024-03-01", "C",
-                               "2. Do reukltywacji terenów, w tym gruntów na cele rolne" }));
+                               "2. Do rekultywacji terenów, w tym gruntów na cele rolne" }));
     }
 
     void form()

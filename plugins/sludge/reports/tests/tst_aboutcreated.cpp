@@ -115,7 +115,7 @@ private slots:
                    "<td width=\"25%\"><p>Skład i właściwości komunalnych osadów ściekowych</p></td>"
                    "<td width=\"25%\"><p>Oznaczona najniższa wartość</p></td>"
                    "<td width=\"25%\"><p>Oznaczona najwyższa wartość</p></td>"
-                   "<td width=\"25%\"><p>Średnia wartość z wszystkich oznaczeń w ciągu roku</p></td></tr>";
+                   "<td width=\"25%\"><p>Średnia wartość ze wszystkich oznaczeń w ciągu roku</p></td></tr>";
         QTest::newRow("composition row")
                 << AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 6.5, 7.0, 6.75)
                 << valueRow("Odczyn pH", "6,50", "7,00", "6,75");

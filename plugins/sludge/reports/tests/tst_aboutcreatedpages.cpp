@@ -124,11 +124,11 @@ private slots:
         // The plant's address block (plantAddress), then the holder's from the owners.
         QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa",
                                   "Decyzje", "<td><p>Zezwolenie</p></td><td><p>OŚ.1.2024</p></td>"
-                                  "<td><p>2024-01-02</p></td><td><p>2029-01-01</p></td>"
+                                  "<td><p>02-01-2024</p></td><td><p>01-01-2029</p></td>"
                                   "<td><p>Starosta</p></td>",
                                   "Adres posiadacza odpadów", "Nowa Wieś", "Polna 2", "05-100",
                                   "<td><p>Decyzja</p></td><td><p>RŚ.2.2024</p></td>"
-                                  "<td><p>2024-02-03</p></td>" }));
+                                  "<td><p>03-02-2024</p></td>" }));
         QVERIFY(page.contains(AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 7.0, 7.0, 7.0)));
         QVERIFY(page.contains(AboutCreated::compositionPairRow(
                 QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(applicationRows(page),
                  QStringList{ "<tr><td><p>1</p></td><td><p>16,00</p></td><td><p>4,00</p></td>"
                               "<td><p>Rolnik Nowak</p></td><td><p>Polna 2 05-100 Nowa Wieś</p></td>"
-                              "<td><p>1,50</p></td><td><p>Gliniasta</p></td><td><p>1</p></td></tr>" });
+                              "<td><p>1,50</p></td><td><p>Gliniasta</p></td><td><p>1. W rolnictwie</p></td></tr>" });
         QCOMPARE(placeTables(page), QStringList{ Place1 });
         QVERIFY(page.endsWith(AboutCreated::preparerTable("Anna", "Kowalska", "600", "601", "a@b.pl")));
     }
@@ -246,14 +246,29 @@ private slots:
             QCOMPARE(rows.filter(QStringLiteral("Rolnik Nowak")).size(), 1);
             // A holder without a street: the address begins with the blank.
             QCOMPARE(rows.filter(QStringLiteral("<td><p> 06-200 Maków</p></td>")).size(), 2);
-            // The purposes "0" and "3".
+            // The purposes 0 (none) and 3, by name.
             QCOMPARE(rows.filter(QStringLiteral("<td><p></p></td></tr>")).size(), 1);
-            QCOMPARE(rows.filter(QStringLiteral("<td><p>3</p></td></tr>")).size(), 1);
+            QCOMPARE(rows.filter(QStringLiteral("<td><p>3. Do dostosowania gruntów do określonych "
+                                                "potrzeb")).size(), 1);
         }
         // Each page its own holder's places; a placeless record an empty table.
         QCOMPARE(placeTables(pages.at(0).second), QStringList{ Place1 });
         QCOMPARE(placeTables(pages.at(1).second),
                  (QStringList{ place("1", { "łódzkie", "łódzki", "Zgierz", "44", "0012" }), place("2", {}) }));
+    }
+
+    void purposeByName_data()
+    {
+        purposeRows();
+    }
+
+    // The purpose, the last cell of a land holder's row, as the record card prints it.
+    void purposeByName()
+    {
+        const QString cell = addPurposeRecord();
+        QVERIFY(!cell.isNull());
+        const QString row = applicationRows(AboutCreated(false).prepare(Year2024).first().second).first();
+        QVERIFY2(row.endsWith(cell + QStringLiteral("</tr>")), qPrintable(row));
     }
 
     void producerlessGroup()

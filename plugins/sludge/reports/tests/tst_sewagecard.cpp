@@ -245,28 +245,17 @@ private slots:
                                             "</p></td><td><p>//</p></td>")));
     }
 
-    // "Cel zastosowania osadów" is the name of the purpose from its
-    // catalogue; no purpose (0) leaves the cell empty, an id the catalogue
-    // lacks prints as stored.
     void purposeByName_data()
     {
-        QTest::addColumn<QVariant>("target");
-        QTest::addColumn<QString>("printed");
-        QTest::newRow("in agriculture") << QVariant("1") << "1. W rolnictwie";
-        QTest::newRow("stored as a number") << QVariant(5)
-                                            << "5. Do uprawy roślin nieprzeznaczonych do spożycia i do "
-                                               "produkcji pasz";
-        QTest::newRow("none") << QVariant("0") << "";
-        QTest::newRow("not in the catalogue") << QVariant("7") << "7";
+        purposeRows();
     }
 
     void purposeByName()
     {
-        QFETCH(QVariant, target);
-        QFETCH(QString, printed);
-        QVERIFY(addRecord(1, "2024-03-05", { { "target", target } }));
+        const QString cell = addPurposeRecord();
+        QVERIFY(!cell.isNull());
         const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
-        QCOMPARE(row.section(QStringLiteral("<td>"), 6, 6), QStringLiteral("<p>%1</p></td>").arg(printed));
+        QCOMPARE(QStringLiteral("<td>") + row.section(QStringLiteral("<td>"), 6, 6), cell);
     }
 
     void escapedTexts()

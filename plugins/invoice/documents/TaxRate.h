@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Decimal.h"
+
+#include <QString>
+#include <QVariant>
+
+// The tax rate of an invoice item, read from the free text the user typed
+// in "Stawka podatku". A number of per cent, written as the user writes it
+// ("23", "23%", "23 %", "8,5", "8.5"), is that rate; a text that means no
+// tax ("zw", "np", "oo", "0") or no text gives no tax and prints as typed.
+// The item editor refuses any other text; one that an older invoice stored
+// prints as stored, with no tax. The editor's check, the printout and the
+// invoice register all read the rate here.
+class TaxRate
+{
+public:
+    // The rate of a stored or typed tax value in per cent: 0 for a text
+    // that gives no tax and for a text that is no rate.
+    static Decimal percent(const QVariant &tax);
+    // The rate as printed in a rate cell: the rate's own text ("23",
+    // "8,50") for a rate other than 0, else the value as stored.
+    static QString printed(const QVariant &tax);
+    // Why a typed text cannot be stored as an item's rate; empty when it can.
+    static QString problem(const QString &text);
+};

@@ -1,0 +1,120 @@
+#include "AllDocuments.h"
+
+#include "DateEdit.h"
+#include "DocumentList.h"
+#include "EditorActions.h"
+#include "ModuleInterface.h"
+#include "TableEditor.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLayout>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+AllDocuments::AllDocuments(const QString &pluginFolder)
+{
+    const QDir folder(pluginFolder);
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        QPluginLoader loader(folder.filePath(file));
+        if (QObject *root = loader.instance())
+            addModule(root);
+    }
+}
+
+AllDocuments::~AllDocuments()
+{
+    qDeleteAll(m_owned);
+    qDeleteAll(m_pages);
+}
+
+void AllDocuments::addModule(QObject *root)
+{
+    auto *module = qobject_cast<ModuleInterface *>(root);
+    if (!module)
+        return;
+    const QString name = module->name();
+    m_modules.append(name);
+    for (int row = 0; row < module->items().size(); ++row) {
+        QWidget *page = module->widget(row);
+        if (!page)
+            continue;
+        m_pages.append(page);
+        auto *documents = qobject_cast<DocumentList *>(page);
+        if (!documents) {
+            addRecordDocument(name, page);
+            continue;
+        }
+        const QHash<QString, QList<Document *>> groups = documents->templates();
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+            for (Document *document : group.value()) {
+                m_owned.append(document);
+                m_entries.append({ name, group.key(), document->name(), document, documents, false });
+            }
+        }
+    }
+}
+
+void AllDocuments::addRecordDocument(const QString &module, QWidget *page)
+{
+    auto *editor = qobject_cast<TableEditor *>(page);
+    if (!editor || page->metaObject()->indexOfSlot("printPage()") < 0)
+        return;
+    // The page prints into the area it stands in, as in the main window.
+    auto *area = new QWidget;
+    m_pages.removeOne(page);
+    m_pages.append(area);
+    area->setLayout(new QVBoxLayout);
+    area->layout()->addWidget(page);
+    area->show();
+    if (!EditorActions::selectId(editor, 1)
+        || !QMetaObject::invokeMethod(page, "printPage", Qt::DirectConnection))
+        return;
+    EditorActions::settle();
+    auto *documents = area->findChild<DocumentList *>();
+    if (documents && documents->currentDocument()) {
+        Document *document = documents->currentDocument();
+        m_entries.append({ module, QString(), document->name(), document, documents, true });
+    }
+}
+
+Document::Values AllDocuments::values(const Entry &entry, const QDate &from, const QDate &to,
+                                      bool everyCheck, int record)
+{
+    if (entry.forRecord)
+        return { { QStringLiteral("id"), record } };
+    QWidget *form = entry.page->editor(entry.document->editor());
+    if (!form)
+        return entry.page->data(nullptr);
+    for (DateEdit *field : form->findChildren<DateEdit *>()) {
+        if (field->objectName() == QLatin1String("dateFrom"))
+            field->setDate(from);
+        else if (field->objectName() == QLatin1String("dateTo")
+                 || field->objectName() == QLatin1String("date"))
+            field->setDate(to);
+    }
+    for (QSpinBox *field : form->findChildren<QSpinBox *>()) {
+        if (field->objectName() == QLatin1String("year")
+            || field->objectName() == QLatin1String("dateYear"))
+            field->setValue(from.year());
+    }
+    if (everyCheck) {
+        for (QCheckBox *box : form->findChildren<QCheckBox *>())
+            box->setChecked(true);
+    }
+    const Document::Values values = entry.page->data(form);
+    delete form;
+    return values;
+}
+
+QString AllDocuments::printedText(const QString &markup)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = markup;
+    text.replace(tag, QStringLiteral(" "));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    return text;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DocumentList;
+class QWidget;
+
+// Every document of every module plug-in of a folder, reached as a user
+// reaches it in the main program: the documents of each module's page
+// "Dokumenty", and the document that a record page (one with the slot
+// printPage()) shows for its current record. Load it on a database that
+// holds a record of id 1 in each such page's table.
+class AllDocuments
+{
+public:
+    // One document: its module, its group in the tree ("" for a record's
+    // document), its title and the page it belongs to.
+    struct Entry
+    {
+        QString module;
+        QString group;
+        QString title;
+        Document *document = nullptr;
+        DocumentList *page = nullptr;
+        // Printed from a record page: prepare() takes the record's "id".
+        bool forRecord = false;
+    };
+
+    // Loads every plug-in file of the folder that is a module and finds its
+    // documents.
+    explicit AllDocuments(const QString &pluginFolder);
+    ~AllDocuments();
+    Q_DISABLE_COPY(AllDocuments)
+
+    // The modules' names, in the order loaded.
+    QStringList modules() const { return m_modules; }
+    QList<Entry> entries() const { return m_entries; }
+
+    // The parameter values a user gives the entry's document: the page's
+    // parameter form with its period fields ("dateFrom", "dateTo", "date",
+    // "year", "dateYear") set to the period and, with the flag, every check
+    // box ticked; {"id": record} for a record's document.
+    static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
+                                   bool everyCheck, int record = 1);
+
+    // The text a page of markup prints, without its tags, the entities
+    // "&lt;" and "&gt;" read back.
+    static QString printedText(const QString &markup);
+
+private:
+    void addModule(QObject *root);
+    void addRecordDocument(const QString &module, QWidget *page);
+
+    QStringList m_modules;
+    QList<Entry> m_entries;
+    QList<Document *> m_owned;
+    QList<QWidget *> m_pages;
+};

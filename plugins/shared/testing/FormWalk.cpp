@@ -1,0 +1,622 @@
+#include "FormWalk.h"
+
+#include "EditorActions.h"
+#include "FieldPicker.h"
+#include "MessageAnswers.h"
+
+#include "DataMapper.h"
+#include "DateEdit.h"
+#include "DocumentList.h"
+#include "FormCheck.h"
+#include "NumberEdit.h"
+#include "SpecialField.h"
+#include "TableEditor.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+using EditorActions::settle;
+
+namespace {
+
+const QString Refused = QStringLiteral("Nie zapisano zmian.");
+const QString Unwritten = QStringLiteral("Nie udało się zapisać zmian.");
+const QString NoDocument = QStringLiteral("Nie przygotowano dokumentu.");
+const QString GoodNumber = QStringLiteral("1234,5678");
+const double GoodValue = 1234.5678;
+const char *const LockConnection = "formWalkLock";
+
+// The nearest record editor above the widget, or null.
+TableEditor *editorOf(const QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *editor = qobject_cast<TableEditor *>(up))
+            return editor;
+    }
+    return nullptr;
+}
+
+bool numberField(const QWidget *field)
+{
+    return qobject_cast<const NumberEdit *>(field) || qobject_cast<const QSpinBox *>(field)
+            || qobject_cast<const QDoubleSpinBox *>(field);
+}
+
+// Shown once its tab is current: no widget up to the root is hidden, but for
+// the pages of tab and stacked widgets.
+bool reachable(const QWidget *field, const QWidget *root)
+{
+    for (const QWidget *widget = field; widget && widget != root; widget = widget->parentWidget()) {
+        const QWidget *parent = widget->parentWidget();
+        const bool page = parent && parent->inherits("QStackedWidget");
+        if (widget->isHidden() && !page)
+            return false;
+    }
+    return true;
+}
+
+// The number and date fields of the editor's own form the user can type
+// into, in the form's order. A spin box counts where the form shows it (a
+// hidden one holds an id the program sets).
+QList<QWidget *> ownFields(TableEditor *editor)
+{
+    QList<QWidget *> fields;
+    for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
+        if (editorOf(field) != editor || !field->isEnabled())
+            continue;
+        if (qobject_cast<NumberEdit *>(field) || qobject_cast<DateEdit *>(field))
+            fields.append(field);
+        else if (numberField(field) && reachable(field, editor->centralWidget()))
+            fields.append(field);
+    }
+    return fields;
+}
+
+// The line edit that holds what is typed into the field.
+QLineEdit *lineOf(QWidget *field)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        return line;
+    return field->findChild<QLineEdit *>();
+}
+
+QString textOf(QWidget *field)
+{
+    QLineEdit *line = lineOf(field);
+    return line ? line->text() : QString();
+}
+
+// Replaces what the field holds with the keys of the text, as typed.
+void typeInto(QWidget *field, const QString &text)
+{
+    QLineEdit *line = lineOf(field);
+    if (!line)
+        return;
+    line->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+    QCoreApplication::processEvents();
+}
+
+QString captionOf(TableEditor *editor, const QWidget *field)
+{
+    for (const TableEditorField &column : editor->fieldList()) {
+        if (column.column == field->objectName())
+            return column.caption;
+    }
+    return QString();
+}
+
+QVariant storedValue(TableEditor *editor, const QString &column)
+{
+    QSqlQuery query;
+    if (editor->currentId() == 0
+        || !query.exec(QStringLiteral("SELECT `%1` FROM `%2` WHERE id=%3")
+                               .arg(column, editor->tableName())
+                               .arg(editor->currentId()))
+        || !query.next())
+        return QStringLiteral("(brak wiersza)");
+    return query.value(0);
+}
+
+QDialogButtonBox *dialogButtons(QDialog *dialog)
+{
+    return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString editorTitle(TableEditor *editor)
+{
+    const QString title = editor->windowTitle();
+    return title.isEmpty() ? editor->tableName() : title + QStringLiteral(" (") + editor->tableName()
+                    + QLatin1Char(')');
+}
+
+// Picks a record in the field's picker as a user does: the first one OK
+// takes. False when the picker offers none.
+bool pickAny(SpecialField *field)
+{
+    field->button()->click();
+    settle();
+    if (!field->dialog())
+        return false;
+    if (auto *tree = field->dialog()->findChild<QTreeWidget *>()) {
+        QPushButton *ok = nullptr;
+        for (QDialogButtonBox *box : field->dialog()->findChildren<QDialogButtonBox *>()) {
+            if (box->button(QDialogButtonBox::Ok))
+                ok = box->button(QDialogButtonBox::Ok);
+        }
+        for (QTreeWidgetItemIterator it(tree); *it && ok; ++it) {
+            tree->setCurrentItem(*it);
+            if (ok->isEnabled()) {
+                ok->click();
+                settle();
+                return field->property("value").toInt() != 0;
+            }
+        }
+    } else if (TableEditor *picker = FieldPicker::picker(field); picker && picker->rowCount() > 0) {
+        picker->table()->selectRow(0);
+        settle();
+        if (FieldPicker::press(field, QDialogButtonBox::Ok)) {
+            settle();
+            return field->property("value").toInt() != 0;
+        }
+    }
+    FieldPicker::press(field, QDialogButtonBox::Cancel);
+    settle();
+    return false;
+}
+
+} // namespace
+
+FormWalk::FormWalk(MessageAnswers &answers)
+    : m_answers(answers)
+{
+    // Hundreds of saves of a throw-away database need not each wait for
+    // the disk.
+    QSqlQuery query;
+    query.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+}
+
+void FormWalk::checkLeft(const QString &place)
+{
+    for (const auto &[table, rows] : std::as_const(m_expectedCounts)) {
+        if (rowCount(table) != rows)
+            problem(place, QStringLiteral("po wyjściu ze strony tabela %1 ma %2 wierszy zamiast %3 "
+                                          "(został wiersz \"Dodaj\")")
+                                   .arg(table)
+                                   .arg(rowCount(table))
+                                   .arg(rows));
+    }
+    m_expectedCounts.clear();
+}
+
+int FormWalk::rowCount(const QString &table)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+void FormWalk::problem(const QString &place, const QString &text)
+{
+    m_problems.append(place + QStringLiteral(": ") + text);
+}
+
+QStringList FormWalk::messagesSince(int count) const
+{
+    return m_answers.texts().mid(count);
+}
+
+bool FormWalk::refused(QWidget *field, const QString &name, const QString &typed, int count,
+                       const QString &place)
+{
+    const QStringList messages = messagesSince(count);
+    const QString quoted = QStringLiteral("„%1”").arg(name);
+    if (messages.size() == 1 && messages.first().contains(quoted)
+        && (messages.first().startsWith(Refused) || messages.first().startsWith(NoDocument)))
+        return true;
+    problem(place, QStringLiteral("\"%1\" w polu %2 (%3): oczekiwano jednej odmowy z nazwą pola, "
+                                  "były: [%4]")
+                           .arg(typed, quoted, field->objectName(),
+                                messages.join(QStringLiteral(" | "))));
+    return false;
+}
+
+void FormWalk::save(TableEditor *editor)
+{
+    if (QDialog *dialog = editor->dialog()) {
+        if (!dialog->isVisible() && editor->editButton())
+            editor->editButton()->click();
+        dialogButtons(dialog)->button(QDialogButtonBox::Ok)->click();
+    } else if (editor->saveButton()->isEnabled()) {
+        editor->saveButton()->click();
+    } else {
+        // A field outside the mapped columns marks no edit; saving is the
+        // same action.
+        QMetaObject::invokeMethod(editor, "actionSaveRecord", Qt::DirectConnection);
+    }
+    settle();
+}
+
+void FormWalk::walkEditors(QWidget *page, const QString &place)
+{
+    settle();
+    // The stand-alone editors; each walks the details in its form.
+    QList<TableEditor *> editors;
+    if (auto *editor = qobject_cast<TableEditor *>(page))
+        editors.append(editor);
+    else {
+        for (TableEditor *editor : page->findChildren<TableEditor *>()) {
+            if (!editorOf(editor))
+                editors.append(editor);
+        }
+    }
+    for (TableEditor *editor : std::as_const(editors)) {
+        if (editor->isEnabled())
+            walkEditor(editor, place);
+    }
+}
+
+void FormWalk::walkEditor(TableEditor *editor, const QString &place)
+{
+    settle();
+    const QString where = place + QStringLiteral(" > ") + editorTitle(editor);
+    // A list without a form (its panel hidden) offers nothing to type.
+    if (editor->formPanel() && editor->formPanel()->isHidden()) {
+        m_walked.append(where + QStringLiteral(": lista bez formularza"));
+        return;
+    }
+    const bool adds = editor->newButton() && editor->newButton()->isVisibleTo(editor);
+    if (adds && editor->screenKind() == TableEditor::SimpleScreen)
+        cancelNew(editor, where);
+
+    bool row = false;
+    if (adds) {
+        row = addRow(editor, where);
+    } else if (editor->rowCount() > 0) {
+        // An editor that adds no rows edits the listed ones.
+        editor->table()->selectRow(0);
+        settle();
+        row = editor->currentId() != 0;
+    }
+    if (!row) {
+        m_walked.append(where + QStringLiteral(": brak wiersza do edycji"));
+        return;
+    }
+    fillRequired(editor, where);
+    const int before = m_answers.asked().size();
+    save(editor);
+    for (const QString &message : messagesSince(before)) {
+        if (message.startsWith(Refused) || message.startsWith(Unwritten))
+            problem(where, QStringLiteral("nowego wiersza nie da się zapisać: ") + message);
+    }
+
+    for (QWidget *field : ownFields(editor))
+        walkField(editor, field, where);
+    walkLockedSave(editor, where);
+
+    if (QDialog *dialog = editor->dialog(); dialog && dialog->isVisible()) {
+        save(editor);
+        if (dialog->isVisible()) {
+            dialogButtons(dialog)->button(QDialogButtonBox::Cancel)->click();
+            settle();
+        }
+    }
+    walkDetails(editor, where);
+
+    // A row added last and left unsaved goes when the page is left.
+    if (adds && editor->screenKind() == TableEditor::ComplexScreen) {
+        const int rows = rowCount(editor->tableName());
+        editor->newButton()->click();
+        settle();
+        if (rowCount(editor->tableName()) == rows + 1)
+            m_expectedCounts.append({ editor->tableName(), rows });
+    }
+}
+
+void FormWalk::cancelNew(TableEditor *editor, const QString &place)
+{
+    if (editor->parentId() == 0)
+        return;
+    const QString table = editor->tableName();
+    const int rows = rowCount(table);
+    const int listed = editor->rowCount();
+    editor->newButton()->click();
+    settle();
+    if (!editor->dialog()->isVisible())
+        problem(place, QStringLiteral("\"Dodaj\" nie pokazało okna rekordu"));
+    dialogButtons(editor->dialog())->button(QDialogButtonBox::Cancel)->click();
+    settle();
+    if (rowCount(table) != rows || editor->rowCount() != listed)
+        problem(place, QStringLiteral("\"Dodaj\" i \"Anuluj\": %1 wierszy w tabeli %2 (było %3), "
+                                      "lista %4 (było %5)")
+                               .arg(rowCount(table))
+                               .arg(table)
+                               .arg(rows)
+                               .arg(editor->rowCount())
+                               .arg(listed));
+}
+
+bool FormWalk::addRow(TableEditor *editor, const QString &place)
+{
+    const QString table = editor->tableName();
+    const int rows = rowCount(table);
+    if (editor->screenKind() == TableEditor::SimpleScreen && editor->parentId() == 0)
+        return false;
+    editor->newButton()->click();
+    settle();
+    if (rowCount(table) != rows + 1) {
+        problem(place, QStringLiteral("\"Dodaj\" nie dodało wiersza do tabeli %1").arg(table));
+        return false;
+    }
+    return editor->currentId() != 0;
+}
+
+void FormWalk::fillRequired(TableEditor *editor, const QString &place)
+{
+    for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
+        if (editorOf(field) != editor || !field->isEnabled()
+            || !field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
+            continue;
+        if (qobject_cast<DateEdit *>(field))
+            typeInto(field, QStringLiteral("2026-01-15"));
+        else if (auto *picker = qobject_cast<SpecialField *>(field); picker && !pickAny(picker))
+            problem(place, QStringLiteral("nie da się wybrać rekordu w polu %1").arg(field->objectName()));
+        else if (qobject_cast<NumberEdit *>(field))
+            typeInto(field, QStringLiteral("1"));
+        else if (auto *box = qobject_cast<QComboBox *>(field))
+            box->setCurrentIndex(0);
+        else if (auto *line = qobject_cast<QLineEdit *>(field); line && !qobject_cast<SpecialField *>(field))
+            typeInto(field, QStringLiteral("x"));
+    }
+}
+
+void FormWalk::walkField(TableEditor *editor, QWidget *field, const QString &place)
+{
+    const QString column = field->objectName();
+    const bool mapped = editor->dataMapper()->widget(column) == field;
+    const QString name = FormCheck::fieldName(field, captionOf(editor, field));
+    const bool number = numberField(field);
+    const bool spinBox = qobject_cast<QAbstractSpinBox *>(field) && !qobject_cast<DateEdit *>(field);
+    m_walked.append(place + QStringLiteral(": ") + name);
+    const QString original = textOf(field);
+    const QVariant before = mapped ? storedValue(editor, column) : QVariant();
+
+    const QStringList hostile = number ? QStringList{ QStringLiteral("1e5"), QStringLiteral("12,3,4"),
+                                                      QStringLiteral("abc") }
+                                       : QStringList{ QStringLiteral("2026-02-30") };
+    for (const QString &typed : hostile) {
+        typeInto(field, typed);
+        const int count = m_answers.asked().size();
+        save(editor);
+        refused(field, name, typed, count, place);
+        if (mapped && storedValue(editor, column) != before)
+            problem(place, QStringLiteral("\"%1\" w polu „%2”: zapisano %3 (było %4)")
+                                   .arg(typed, name, storedValue(editor, column).toString(),
+                                        before.toString()));
+        // What was typed stays for the user to mend (a spin box takes no
+        // key it cannot hold).
+        if (!spinBox && textOf(field) != typed)
+            problem(place, QStringLiteral("\"%1\" w polu „%2”: pole pokazuje \"%3\"")
+                                   .arg(typed, name, textOf(field)));
+        typeInto(field, original);
+    }
+
+    if (number) {
+        typeInto(field, GoodNumber);
+        const int count = m_answers.asked().size();
+        save(editor);
+        const QStringList messages = messagesSince(count);
+        bool failed = false;
+        for (const QString &message : messages)
+            failed = failed || message.startsWith(Refused) || message.startsWith(Unwritten);
+        if (!failed) {
+            // Stored exactly as typed.
+            if (mapped && storedValue(editor, column).toDouble() != GoodValue)
+                problem(place, QStringLiteral("\"%1\" w polu „%2”: zapisano %3")
+                                       .arg(GoodNumber, name,
+                                            QString::number(storedValue(editor, column).toDouble(),
+                                                            'g', 17)));
+        } else if (refused(field, name, GoodNumber, count, place) && mapped
+                   && storedValue(editor, column) != before) {
+            // Refused by design (fewer decimals, whole numbers): nothing stored.
+            problem(place, QStringLiteral("\"%1\" w polu „%2” odmówiono, a zapisano %3")
+                                   .arg(GoodNumber, name, storedValue(editor, column).toString()));
+        }
+        typeInto(field, original);
+        save(editor);
+    }
+}
+
+void FormWalk::walkLockedSave(TableEditor *editor, const QString &place)
+{
+    // A text field of the form's own row takes the typed text.
+    QLineEdit *field = nullptr;
+    for (QLineEdit *line : editor->centralWidget()->findChildren<QLineEdit *>()) {
+        if (editorOf(line) == editor && line->isEnabled() && !line->isReadOnly()
+            && line->inputMask().isEmpty() && !qobject_cast<NumberEdit *>(line)
+            && !qobject_cast<SpecialField *>(line)
+            && editor->dataMapper()->widget(line->objectName()) == line
+            && FormCheck::problem(line).isEmpty()) {
+            field = line;
+            break;
+        }
+    }
+    if (!field)
+        return;
+    const QString typed = QStringLiteral("wpisane przy zablokowanej bazie");
+    typeInto(field, typed);
+    QHash<QWidget *, QString> form;
+    for (QLineEdit *line : editor->centralWidget()->findChildren<QLineEdit *>())
+        form.insert(line, line->text());
+    for (QPlainTextEdit *text : editor->centralWidget()->findChildren<QPlainTextEdit *>())
+        form.insert(text, text->toPlainText());
+
+    // Another connection holds the database's write lock; this one waits for
+    // nothing.
+    const QString file = QSqlDatabase::database().databaseName();
+    QSqlQuery timeout;
+    timeout.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    {
+        QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                      QLatin1String(LockConnection));
+        lock.setDatabaseName(file);
+        QSqlQuery begin(lock);
+        if (!lock.open() || !begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            problem(place, QStringLiteral("nie udało się zablokować bazy"));
+        } else {
+            const int count = m_answers.asked().size();
+            save(editor);
+            const QStringList messages = messagesSince(count);
+            if (messages.size() != 1 || !messages.first().startsWith(Unwritten))
+                problem(place, QStringLiteral("zapis przy zablokowanej bazie: [%1]")
+                                       .arg(messages.join(QStringLiteral(" | "))));
+            for (auto it = form.cbegin(); it != form.cend(); ++it) {
+                const QString now = qobject_cast<QLineEdit *>(it.key())
+                        ? static_cast<QLineEdit *>(it.key())->text()
+                        : static_cast<QPlainTextEdit *>(it.key())->toPlainText();
+                if (now != it.value())
+                    problem(place, QStringLiteral("po nieudanym zapisie pole %1 pokazuje \"%2\" "
+                                                  "zamiast \"%3\"")
+                                           .arg(it.key()->objectName(), now, it.value()));
+            }
+            if (editor->dialog() && !editor->dialog()->isVisible())
+                problem(place, QStringLiteral("po nieudanym zapisie okno rekordu zamknięte"));
+            begin.exec(QStringLiteral("ROLLBACK"));
+        }
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(LockConnection));
+    timeout.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+
+    const int count = m_answers.asked().size();
+    save(editor);
+    for (const QString &message : messagesSince(count)) {
+        if (message.startsWith(Refused) || message.startsWith(Unwritten))
+            problem(place, QStringLiteral("drugi zapis po odblokowaniu: ") + message);
+    }
+    if (storedValue(editor, field->objectName()).toString() != typed)
+        problem(place, QStringLiteral("po odblokowaniu zapisano \"%1\" w polu %2")
+                               .arg(storedValue(editor, field->objectName()).toString(),
+                                    field->objectName()));
+}
+
+void FormWalk::walkDetails(TableEditor *editor, const QString &place)
+{
+    for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
+        if (editorOf(detail) != editor)
+            continue;
+        // A list in a group box the form ticks on (vehicles, equipment):
+        // the user ticks it first.
+        for (QWidget *up = detail->parentWidget(); up && up != editor; up = up->parentWidget()) {
+            auto *group = qobject_cast<QGroupBox *>(up);
+            if (group && group->isCheckable() && !group->isChecked()) {
+                group->setChecked(true);
+                emit group->clicked(true);
+                settle();
+            }
+        }
+        if (detail->isEnabled())
+            walkEditor(detail, place);
+        else
+            m_walked.append(place + QStringLiteral(" > ") + editorTitle(detail)
+                            + QStringLiteral(": lista nieczynna"));
+    }
+}
+
+void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
+{
+    settle();
+    auto *tree = page->findChild<QTreeView *>();
+    auto *next = page->findChild<QPushButton *>(QStringLiteral("next"));
+    auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
+    if (!tree || !next || !previous) {
+        problem(place, QStringLiteral("strona dokumentów bez drzewa lub przycisków"));
+        return;
+    }
+    QAbstractItemModel *model = tree->model();
+    for (int group = 0; group < model->rowCount(); ++group) {
+        const QModelIndex heading = model->index(group, 0);
+        for (int row = 0; row < model->rowCount(heading); ++row) {
+            const QModelIndex index = model->index(row, 0, heading);
+            tree->setCurrentIndex(index);
+            settle();
+            Document *document = page->currentDocument();
+            if (!document)
+                continue;
+            {
+                // Only a template with a form stops at "Dalej" for it.
+                const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+                if (!probe)
+                    continue;
+            }
+            const QString where = place + QStringLiteral(" > ") + index.data().toString();
+            next->click();
+            settle();
+            if (!previous->isVisible() || !next->isVisible()) {
+                problem(where, QStringLiteral("nie pokazano formularza parametrów"));
+                continue;
+            }
+            QList<DateEdit *> dates;
+            for (DateEdit *date : page->findChildren<DateEdit *>()) {
+                if (date->isVisible() && date->isEnabled())
+                    dates.append(date);
+            }
+            for (DateEdit *date : std::as_const(dates)) {
+                const QString name = FormCheck::fieldName(date);
+                m_walked.append(where + QStringLiteral(": ") + name);
+                const QString original = textOf(date);
+                typeInto(date, QStringLiteral("2026-02-30"));
+                const int count = m_answers.asked().size();
+                next->click();
+                settle();
+                refused(date, name, QStringLiteral("2026-02-30"), count, where);
+                if (!previous->isVisible() || !next->isVisible() || !date->isVisible()) {
+                    problem(where, QStringLiteral("po odmowie nie widać formularza"));
+                    break;
+                }
+                typeInto(date, original);
+            }
+            DateEdit *from = nullptr;
+            DateEdit *to = nullptr;
+            for (DateEdit *date : std::as_const(dates)) {
+                if (date->objectName() == QLatin1String("dateFrom"))
+                    from = date;
+                else if (date->objectName() == QLatin1String("dateTo"))
+                    to = date;
+            }
+            if (from && to && from->isVisible() && to->isVisible()) {
+                const QString fromText = textOf(from);
+                const QString toText = textOf(to);
+                typeInto(from, QStringLiteral("2026-03-01"));
+                typeInto(to, QStringLiteral("2026-02-01"));
+                const int count = m_answers.asked().size();
+                next->click();
+                settle();
+                refused(to, FormCheck::fieldName(to), QStringLiteral("Od po Do"), count, where);
+                typeInto(from, fromText);
+                typeInto(to, toText);
+            }
+            if (previous->isVisible()) {
+                previous->click();
+                settle();
+            }
+        }
+    }
+}

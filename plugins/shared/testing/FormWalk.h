@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class DocumentList;
+class MessageAnswers;
+class QWidget;
+class TableEditor;
+
+// Types careless and hostile values into every field of the forms of a
+// module page, as a person would, and notes every field that takes what
+// cannot be true or loses what was typed:
+// - a record editor (and each detail editor in its form, each with its
+//   record dialog): "Dodaj" followed by "Anuluj" leaves the table as it was;
+//   every number field refuses "1e5", "12,3,4" and "abc" at save with one
+//   "Uwaga" naming it, keeping the text and the stored value, and stores
+//   "1234,5678" exactly or refuses it the same way; every date field refuses
+//   "2026-02-30"; a save the locked database refuses keeps the form as
+//   typed, and the next one stores it;
+// - a document page: every date field of every parameter form refuses
+//   "2026-02-30" at "Dalej", and an "Od" after its "Do".
+// A row "Dodaj" added last on a stand-alone editor is left unsaved: leaving
+// the page must drop it (checkLeft()).
+class FormWalk
+{
+public:
+    // A walk whose questions and warnings the answers take.
+    explicit FormWalk(MessageAnswers &answers);
+
+    // Walks every record editor on the page: the stand-alone ones and the
+    // detail editors in their forms.
+    void walkEditors(QWidget *page, const QString &place);
+    // Walks the parameter form of every template of the document page.
+    void walkDocumentForms(DocumentList *page, const QString &place);
+
+    // Once the page (or the catalogue) is left: notes every table that kept
+    // a row "Dodaj" added and no save filled.
+    void checkLeft(const QString &place);
+    // What was wrong, one line each, beginning with the place.
+    QStringList problems() const { return m_problems; }
+    // The fields typed into, one line each: place, editor, field.
+    QStringList walked() const { return m_walked; }
+
+    // The rows of a table.
+    static int rowCount(const QString &table);
+
+private:
+    void walkEditor(TableEditor *editor, const QString &place);
+    void cancelNew(TableEditor *editor, const QString &place);
+    bool addRow(TableEditor *editor, const QString &place);
+    void fillRequired(TableEditor *editor, const QString &place);
+    void walkField(TableEditor *editor, QWidget *field, const QString &place);
+    void walkLockedSave(TableEditor *editor, const QString &place);
+    void walkDetails(TableEditor *editor, const QString &place);
+
+    // Saves as the user does: OK of the record dialog or "Zapisz zmiany".
+    void save(TableEditor *editor);
+    // The messages asked since the count.
+    QStringList messagesSince(int count) const;
+    // Checks that exactly one refusal naming the field came since the count.
+    bool refused(QWidget *field, const QString &name, const QString &typed, int count,
+                 const QString &place);
+    void problem(const QString &place, const QString &text);
+
+    MessageAnswers &m_answers;
+    QList<QPair<QString, int>> m_expectedCounts;
+    QStringList m_problems;
+    QStringList m_walked;
+};

@@ -1,0 +1,98 @@
+#include "FullFixture.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// A column of a table as the schema declares it.
+struct DeclaredColumn
+{
+    QString name;
+    QString type;
+    bool key = false;
+};
+
+QList<DeclaredColumn> declaredColumns(const QString &table)
+{
+    QList<DeclaredColumn> columns;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("PRAGMA table_info(`%1`)").arg(table)))
+        return columns;
+    while (query.next())
+        columns.append({ query.value(1).toString(), query.value(2).toString().toUpper(),
+                         query.value(5).toInt() > 0 });
+    return columns;
+}
+
+// The value of a column in row k of the copy (0 or 1).
+QVariant fixtureValue(const DeclaredColumn &column, int k, int copy)
+{
+    if (column.key)
+        return k + copy * FullFixture::Rows;
+    if (column.type == QLatin1String("DATE"))
+        return FullFixture::day(k).toString(Qt::ISODate);
+    if (column.type == QLatin1String("BOOLEAN"))
+        return (k + copy) % 2;
+    if (column.type == QLatin1String("REAL") || column.type == QLatin1String("FLOAT"))
+        return k + 0.25;
+    if (column.type == QLatin1String("TEXT") && !column.name.endsWith(QLatin1String("_id")))
+        return QString::number(k);
+    return k;
+}
+
+} // namespace
+
+bool FullFixture::fill()
+{
+    QStringList tables;
+    QSqlQuery list;
+    if (!list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
+                                  "name NOT LIKE 'sqlite%' AND name<>'details' ORDER BY name")))
+        return false;
+    while (list.next())
+        tables.append(list.value(0).toString());
+
+    for (const QString &table : std::as_const(tables)) {
+        const QList<DeclaredColumn> columns = declaredColumns(table);
+        QStringList names;
+        QStringList marks;
+        for (const DeclaredColumn &column : columns) {
+            names.append(QLatin1Char('`') + column.name + QLatin1Char('`'));
+            marks.append(QStringLiteral("?"));
+        }
+        QSqlQuery insert;
+        if (!insert.prepare(QStringLiteral("INSERT OR IGNORE INTO `%1` (%2) VALUES (%3)")
+                                    .arg(table, names.join(QLatin1Char(',')),
+                                         marks.join(QLatin1Char(','))))) {
+            qWarning() << table << insert.lastError().text();
+            return false;
+        }
+        for (int copy = 0; copy < 2; ++copy) {
+            for (int k = 1; k <= Rows; ++k) {
+                for (int i = 0; i < columns.size(); ++i)
+                    insert.bindValue(i, fixtureValue(columns.at(i), k, copy));
+                if (!insert.exec()) {
+                    qWarning() << table << k << insert.lastError().text();
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+QDate FullFixture::day(int k)
+{
+    return QDate(Year, k, 10 + k);
+}
+
+QList<QDate> FullFixture::days()
+{
+    QList<QDate> all;
+    for (int k = 1; k <= Rows; ++k)
+        all.append(day(k));
+    return all;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+
+// Rows in every table of the current user database, each column holding a
+// value of its declared type, so that every document finds something of
+// every kind to print. Row k (1 to Rows) holds k in every integer and
+// foreign-key column (so it names row k of every other table), k + 0.25 in
+// every real column, k % 2 in every flag, the text of k in every text
+// column and day(k) in every date column; row k + Rows is the same with
+// every flag the other way. A catalogue's own rows of those ids stay.
+class FullFixture
+{
+public:
+    static constexpr int Rows = 12;
+    static constexpr int Year = 2026;
+
+    // Writes the rows into the default connection's database; false (with a
+    // warning naming the statement) when one could not be written.
+    static bool fill();
+
+    // The date of row k (1 to Rows): the 10 + k-th of the k-th month of
+    // Year, so that day and month never read the one for the other.
+    static QDate day(int k);
+    // The dates of every row, in row order.
+    static QList<QDate> days();
+};

@@ -1,0 +1,216 @@
+#include "AllDocuments.h"
+#include "FullFixture.h"
+#include "ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "ToolOutput.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// The forms in which a page may print a date.
+enum class DateForm { Dashed, Iso, Dotted };
+
+QString formName(DateForm form)
+{
+    switch (form) {
+    case DateForm::Dashed:
+        return QStringLiteral("dd-MM-yyyy");
+    case DateForm::Iso:
+        return QStringLiteral("yyyy-MM-dd");
+    case DateForm::Dotted:
+        return QStringLiteral("dd.MM.yyyy");
+    }
+    return QString();
+}
+
+// The forms in which the text prints any of the days.
+QSet<DateForm> formsOf(const QString &text, const QList<QDate> &days)
+{
+    QSet<DateForm> forms;
+    for (const QDate &day : days) {
+        for (DateForm form : { DateForm::Dashed, DateForm::Iso, DateForm::Dotted }) {
+            // A day, not part of a longer number.
+            const QRegularExpression printed(QStringLiteral("(?<![0-9])%1(?![0-9])")
+                    .arg(QRegularExpression::escape(day.toString(formName(form)))));
+            if (printed.match(text).hasMatch())
+                forms.insert(form);
+        }
+    }
+    return forms;
+}
+
+// The form a document prints its dates in: the printed forms' dd-MM-yyyy,
+// but for the forms whose official layout writes dates otherwise.
+DateForm expectedForm(const AllDocuments::Entry &entry)
+{
+    static const QHash<QString, DateForm> otherForms{
+        // The 2020 transfer card writes every date as yyyy-MM-dd.
+        { QStringLiteral("Karta przekazania odpadów"), DateForm::Iso },
+        // The transfer cards of 2015 and 2019 print a date only in the
+        // mass table's day cell, as dd.MM.yyyy (their heading has the year).
+        { QStringLiteral("Karta przekazania odpadów przed 1 maja 2019"), DateForm::Dotted },
+        { QStringLiteral("Karta przekazania odpadów do 31 grudnia 2019"), DateForm::Dotted },
+    };
+    return otherForms.value(entry.title, DateForm::Dashed);
+}
+
+// Words of the forms that a general Polish dictionary lacks: terms of the
+// waste regulations, abbreviations (the record card's "Rec", "Wtn" and
+// "Ppu" among them), the blank forms' "rrrr" and the crossed-out cell
+// "XXXXXXXX" of the quarterly report.
+const QStringList FormTerms{
+    "BDO", "HFC", "IPPC", "IVA", "KPO", "MCE", "NACE", "PCB", "PKD", "PKWiU", "Ppu", "PRTR", "Rec",
+    "REGON", "SOINiO", "SOO", "Wtn", "XXXXXXXX", "niewyizolowano", "odciekowe", "poprzeróbcze", "poużytkowe", "poużytkowych",
+    "przedeksploatacyjnej", "rrrr", "składowiskowego", "składowiskowy", "wielomateriałowe",
+    "wielomateriałowych", "wodorofluorowęglowodory", "współspalanie", "współspalarni",
+    "współspalarnia", "współspalarniach", "współspalarnie",
+};
+
+// The words of a text, of three letters or more.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QStringList words;
+    for (auto match = word.globalMatch(text); match.hasNext();)
+        words.append(match.next().captured(0));
+    return words;
+}
+
+} // namespace
+
+// What every document of every module prints, on a database whose every
+// table holds records dated all over one year: every date of a page in one
+// form, and words that are Polish or the official forms' own.
+class tst_AllDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(FullFixture::fill());
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        // The archived documents too.
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+
+        // Each document for the fixture's year, with its parameter form as
+        // it comes and with every check box ticked.
+        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        const QDate from(FullFixture::Year, 1, 1);
+        const QDate to(FullFixture::Year, 12, 31);
+        for (const AllDocuments::Entry &entry : m_documents->entries()) {
+            Document::PageList pages;
+            for (bool everyCheck : { false, true })
+                pages += entry.document->prepare(AllDocuments::values(entry, from, to, everyCheck));
+            m_pages.append(pages);
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        m_documents.reset();
+        m_database.reset();
+    }
+
+    void everyModuleIsThere()
+    {
+        QCOMPARE(m_documents->modules().size(), 6);
+        QSet<QString> withDocuments;
+        for (const AllDocuments::Entry &entry : m_documents->entries())
+            withDocuments.insert(entry.module);
+        QCOMPARE(withDocuments.size(), 6);
+    }
+
+    void oneFormOfDate_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            const AllDocuments::Entry &entry = entries.at(i);
+            QTest::addRow("%s: %s / %s", qPrintable(entry.module), qPrintable(entry.group),
+                          qPrintable(entry.title))
+                    << i;
+        }
+    }
+
+    // The dates of the records and of the period, in the form of the
+    // document's heading.
+    void oneFormOfDate()
+    {
+        QFETCH(int, index);
+        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        QList<QDate> days = FullFixture::days();
+        days << QDate(FullFixture::Year, 1, 1) << QDate(FullFixture::Year, 12, 31);
+
+        const DateForm expected = expectedForm(entry);
+        int printed = 0;
+        for (const Document::Page &page : m_pages.at(index)) {
+            const QSet<DateForm> forms = formsOf(AllDocuments::printedText(page.second), days);
+            for (DateForm form : forms) {
+                QVERIFY2(form == expected,
+                         qPrintable(QStringLiteral("page \"%1\" prints a date as %2, not %3")
+                                            .arg(page.first, formName(form), formName(expected))));
+            }
+            printed += forms.size();
+        }
+        if (printed == 0)
+            QSKIP("no date of the records on any page");
+    }
+
+    // Titles, groups and every fixed text of the pages: each word is in the
+    // Polish dictionary or one of the forms' own terms.
+    void wordsSpeltRight()
+    {
+        QHash<QString, QSet<QString>> users;
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            const AllDocuments::Entry &entry = entries.at(i);
+            QString text = entry.group + QLatin1Char(' ') + entry.title;
+            for (const Document::Page &page : m_pages.at(i))
+                text += QLatin1Char(' ') + AllDocuments::printedText(page.second);
+            for (const QString &word : wordsOf(text))
+                users[word].insert(entry.title);
+        }
+        QStringList words = users.keys();
+        words.sort();
+        const QString unknown = ToolOutput::run(QStringLiteral("sh"),
+                QStringList{ QStringLiteral("-c"),
+                             QStringLiteral("printf '%s\\n' \"$@\" | LC_ALL=C.UTF-8 hunspell -d pl_PL -l"),
+                             QStringLiteral("sh") }
+                        + words);
+        QVERIFY2(!unknown.isNull(), "hunspell with its Polish dictionary did not run");
+
+        QSet<QString> terms;
+        for (const QString &term : FormTerms)
+            terms.insert(term.toLower());
+        QStringList misspelt;
+        for (const QString &word : unknown.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (!terms.contains(word.toLower()))
+                misspelt.append(word + QStringLiteral(" (") + users.value(word).values().join(QStringLiteral(", "))
+                                + QLatin1Char(')'));
+        }
+        QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QLatin1Char('\n'))));
+    }
+
+private:
+    // A document may tell the user something (a missing rate, say): answered.
+    MessageAnswers m_answers;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<AllDocuments> m_documents;
+    // The pages of every entry, in the order of the entries.
+    QList<Document::PageList> m_pages;
+};
+
+VESTRANO_TEST_MAIN(tst_AllDocuments)
+#include "tst_alldocuments.moc"
