@@ -30,19 +30,27 @@ FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFa
     return result;
 }
 
+// Creates the file, which must not exist, with the owner's permissions only;
+// false with the failure told when it cannot be.
+bool createNew(QFile *file, FileCopy::Result *failure)
+{
+    if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    failure->error = file->errorString();
+    qCDebug(lcHelper) << "file not created" << file->fileName() << failure->error;
+    return false;
+}
+
 } // namespace
 
 FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString &target,
                                  const Progress &progress)
 {
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        Result result;
-        result.error = file.errorString();
-        qCDebug(lcHelper) << "file not created" << target << result.error;
-        return result;
-    }
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     qint64 written = 0;
@@ -94,13 +102,9 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
 FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
 {
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        Result result;
-        result.error = file.errorString();
-        qCDebug(lcHelper) << "file not created" << target << result.error;
-        return result;
-    }
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
     const qint64 length = source.size();
     qint64 copied = 0;
 #ifdef Q_OS_LINUX
