@@ -440,6 +440,7 @@ void DocumentList::nextPage()
             return;
         }
         setDocuments(PageEntries());
+        m_readFailureTold = false;
         const quint64 readFailures = DatabaseErrors::count();
         setDocuments(prepareDocuments(m_form));
         const bool readFailed = DatabaseErrors::count() != readFailures;
@@ -454,7 +455,8 @@ void DocumentList::nextPage()
             showScreen(m_resultScreen);
             showPages();
             m_step = 2;
-            if (readFailed) {
+            if (readFailed && !m_readFailureTold) {
+                m_readFailureTold = true;
                 readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
                                "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
             }
@@ -607,8 +609,15 @@ void DocumentList::loadReport(int row)
     // The report keeps the content it holds when it already holds that row's.
     if (row >= 0 && row == m_reportRow)
         return;
+    // A page made when it is shown reads the user's database now.
+    const quint64 readFailures = DatabaseErrors::count();
     m_report->setContent(content(row));
     m_reportRow = row;
+    if (DatabaseErrors::count() != readFailures && !m_readFailureTold) {
+        m_readFailureTold = true;
+        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
+    }
 }
 
 void DocumentList::restorePreview()

@@ -169,6 +169,8 @@ private:
     bool m_cancelled = false;
     // The last export met one of the renderer's bounds.
     bool m_incomplete = false;
+    // The user was told that reading the database failed for these pages.
+    bool m_readFailureTold = false;
     std::unique_ptr<QPrinter> m_previewPrinter;
     Kestrion::Report *m_report = nullptr;
     // The page row whose content the report holds; -1 for none.

@@ -5,6 +5,7 @@
 #include "DatabaseErrors.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PageEntries.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 
@@ -33,21 +34,40 @@ class PlainDocument : public Document
 };
 
 // A document that reads every row of table "t" of the user's database and
-// has a page only when it read some, as the modules' documents do.
+// has a page only when it read some, as the modules' documents do; or, made
+// when shown, a page that reads them when it is previewed, as the cards do.
 class ReadingDocument : public Document
 {
 public:
+    explicit ReadingDocument(bool madeWhenShown = false) : m_madeWhenShown(madeWhenShown) {}
     QString name() const override { return QStringLiteral("Rejestr"); }
     PageList prepare(const Values &) override
+    {
+        const QString markup = readRows();
+        if (markup.isEmpty())
+            return {};
+        return { { QStringLiteral("Strona"), markup } };
+    }
+    PageEntries entries(const Values &values) override
+    {
+        if (!m_madeWhenShown)
+            return Document::entries(values);
+        PageEntries pages([](const QByteArray &) { return readRows(); });
+        pages.appendKept(QStringLiteral("Strona"), QByteArray("t"));
+        return pages;
+    }
+
+private:
+    static QString readRows()
     {
         QSqlQuery query(QStringLiteral("SELECT x FROM t"));
         int rows = 0;
         while (query.next())
             ++rows;
-        if (rows == 0)
-            return {};
-        return { { QStringLiteral("Strona"), QStringLiteral("<p>%1</p>").arg(rows) } };
+        return rows == 0 ? QString() : QStringLiteral("<p>%1</p>").arg(rows);
     }
+
+    bool m_madeWhenShown;
 };
 
 } // namespace
@@ -296,21 +316,26 @@ private slots:
     // read says that instead, naming the file.
     void aReadFailureIsNotNothingFound_data()
     {
+        QTest::addColumn<bool>("madeWhenShown");
         QTest::addColumn<bool>("damaged");
         QTest::addColumn<int>("damagedPage");
         QTest::addColumn<QString>("told");
-        QTest::newRow("an empty table") << false << 0
+        QTest::newRow("an empty table") << false << false << 0
                                         << "Brak dokumentów spełniających kryteria filtrowania.";
         // The table's root: nothing is read.
-        QTest::newRow("a damaged table") << true << 2
+        QTest::newRow("a damaged table") << false << true << 2
                                          << "Nie udało się odczytać danych z bazy danych „%1”";
         // Its middle: what was read before is not all there is.
         QTest::newRow("a table damaged in its middle")
-                << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
+                << false << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
+        // The list is made without reading; the page shown reads, and fails.
+        QTest::newRow("a page made when shown")
+                << true << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
     }
 
     void aReadFailureIsNotNothingFound()
     {
+        QFETCH(bool, madeWhenShown);
         QFETCH(bool, damaged);
         QFETCH(int, damagedPage);
         QFETCH(QString, told);
@@ -338,7 +363,7 @@ private slots:
         QVERIFY(QSqlDatabase::database().open());
 
         MessageAnswers answers;
-        TestDocumentPage page({{QStringLiteral("Grupa"), {new ReadingDocument}}});
+        TestDocumentPage page({{QStringLiteral("Grupa"), {new ReadingDocument(madeWhenShown)}}});
         page.show();
         QTreeView *view = page.findChild<QTreeView *>();
         view->setCurrentIndex(view->model()->index(0, 0, view->model()->index(0, 0)));
