@@ -2,8 +2,12 @@
 
 #include "KestrionBlockInterface.h"
 #include "KestrionCellPart.h"
+#include "KestrionText.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <climits>
 
 namespace Kestrion {
 
@@ -225,6 +229,43 @@ void BlockCell::paintPart(QPainter *painter, CellPart const &part)
             break;
     }
     painter->restore();
+}
+
+int BlockCell::keepsHeightFrom() const
+{
+    // Every block keeps its height from some width on: the cell from the
+    // widest of them, with its padding.
+    qint64 from = 0;
+    for (BlockInterface *block : m_blocks)
+        from = qMax<qint64>(from, block->keepsHeightFrom());
+    from += 2 * qint64(m_padding);
+    return from >= INT_MAX ? INT_MAX : int(from);
+}
+
+void BlockCell::saveMeasures(QVector<int> &measures) const
+{
+    // The natural widths of the texts: the only thing the blocks of such a
+    // cell learn from being measured unbounded.
+    for (BlockInterface *block : m_blocks) {
+        if (auto *text = dynamic_cast<Text *>(block))
+            measures.append(text->naturalWidth());
+    }
+}
+
+int BlockCell::restoreMeasures(int const *measures, int count)
+{
+    int taken = 0;
+    for (BlockInterface *block : qAsConst(m_blocks)) {
+        auto *text = dynamic_cast<Text *>(block);
+        if (text && taken < count)
+            text->setNaturalWidth(measures[taken++]);
+    }
+    return taken;
+}
+
+bool BlockCell::isComplete() const
+{
+    return std::all_of(m_blocks.cbegin(), m_blocks.cend(), [](BlockInterface *block) { return block->isComplete(); });
 }
 
 } // namespace Kestrion

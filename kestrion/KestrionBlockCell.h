@@ -55,6 +55,10 @@ public:
     int contentHeight() const override;
     QList<int> contentCuts() const override;
     void paintPart(QPainter *painter, CellPart const &part) override;
+    int keepsHeightFrom() const override;
+    void saveMeasures(QVector<int> &measures) const override;
+    int restoreMeasures(int const *measures, int count) override;
+    bool isComplete() const override;
 
 private:
     QList<BlockInterface *> m_blocks;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <climits>
+
 namespace Kestrion {
 
 void BlockInterface::setCurrentPage(int const &)
@@ -27,6 +29,34 @@ void BlockInterface::paintRange(QPainter *painter, int const &top, int const &he
     painter->setClipRect(QRect(0, top, size().width(), height), Qt::IntersectClip);
     paint(painter, 0);
     painter->restore();
+}
+
+void BlockInterface::splitInto(int const &spaceLeft, PieceSink const &sink)
+{
+    const QList<QSize> pieces = split(spaceLeft);
+    for (const QSize &piece : pieces) {
+        if (!sink(piece))
+            return;
+    }
+}
+
+bool BlockInterface::placedByPieces() const
+{
+    return false;
+}
+
+int BlockInterface::keepsHeightFrom() const
+{
+    return INT_MAX;
+}
+
+bool BlockInterface::isComplete() const
+{
+    return true;
+}
+
+void BlockInterface::release()
+{
 }
 
 } // namespace Kestrion

@@ -5,9 +5,14 @@
 #include <QList>
 #include <QSize>
 
+#include <functional>
+
 class QPainter;
 
 namespace Kestrion {
+
+/// Receives the pieces of a block one by one, in order, each when it is final; returns false to stop the split.
+using PieceSink = std::function<bool(QSize const &piece)>;
 
 // A unit of report content that measures itself for an area, divides itself
 // into pieces when it does not fit into what is left of a page, and paints one
@@ -35,6 +40,21 @@ public:
     /// Paints the band of the block from top (0 or one of its cuts), height high (up to a
     /// later cut or to its end), with the band's top at the origin.
     virtual void paintRange(QPainter *painter, int const &top, int const &height);
+
+    /// Hands sink the sizes of the pieces the block divides into, in order, each as soon as it is
+    /// final, until sink returns false. The default splits first and then hands them over.
+    virtual void splitInto(int const &spaceLeft, PieceSink const &sink);
+    /// Returns true for a block that the content places by its pieces without measuring it whole
+    /// first: split into a space that holds it whole, it is one piece as high as all of it.
+    virtual bool placedByPieces() const;
+    /// Measured last with an unbounded width, returns the least width from which the block keeps
+    /// the height it had there; INT_MAX when its height may depend on the width otherwise (the default).
+    virtual int keepsHeightFrom() const;
+    /// Returns false when one of the renderer's bounds left part of the block out.
+    virtual bool isComplete() const;
+    /// Lets go of what the block makes again when it is measured or painted next (shaped text);
+    /// its measures stay.
+    virtual void release();
 };
 
 } // namespace Kestrion

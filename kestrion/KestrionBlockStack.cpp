@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Kestrion {
 
 BlockStack::~BlockStack()
@@ -15,8 +17,11 @@ BlockStack::~BlockStack()
 void BlockStack::setSize(QSize const &size)
 {
     m_size = size;
-    for (BlockInterface *block : qAsConst(m_blocks))
+    // Measured as the markup has it, whatever page number it showed last.
+    for (BlockInterface *block : qAsConst(m_blocks)) {
+        block->setCurrentPage(0);
         block->setSize(m_size);
+    }
 }
 
 QSize BlockStack::size() const
@@ -49,6 +54,11 @@ void BlockStack::paint(QPainter *painter, int const &page)
         painter->translate(0, block->size().height());
     }
     painter->restore();
+}
+
+bool BlockStack::isComplete() const
+{
+    return std::all_of(m_blocks.cbegin(), m_blocks.cend(), [](BlockInterface *block) { return block->isComplete(); });
 }
 
 int Header::type() const

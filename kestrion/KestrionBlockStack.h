@@ -16,6 +16,7 @@ public:
     int pageCount() const override;
     void paint(QPainter *painter, int const &page) override;
     void setBlocks(QList<BlockInterface *> const &blocks) override;
+    bool isComplete() const override;
 
 private:
     QSize m_size{0, 0};

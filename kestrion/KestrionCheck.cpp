@@ -41,4 +41,10 @@ void Check::paint(QPainter *painter, int const &)
     painter->restore();
 }
 
+int Check::keepsHeightFrom() const
+{
+    // As high at any width.
+    return 0;
+}
+
 } // namespace Kestrion

@@ -20,6 +20,7 @@ public:
     QSize size() const override;
     void setSize(QSize const &available) override;
     void paint(QPainter *painter, int const &part) override;
+    int keepsHeightFrom() const override;
 
 private:
     int m_side = 100;

@@ -10,9 +10,10 @@
 namespace Kestrion {
 
 namespace {
-// Far beyond any printout; a report cannot make pagination grow without end.
+// Far beyond any printout (a record of many years is some ten thousand
+// pages); a report cannot make pagination grow without end.
 constexpr int maxParts = 1000000;
-constexpr int maxPages = 10000;
+constexpr int maxPages = 100000;
 }
 
 Content::Content() = default;
@@ -34,8 +35,18 @@ int Content::type() const
 
 void Content::setSize(QSize const &size)
 {
+    layOut(size, {});
+}
+
+void Content::layOut(QSize const &size, std::function<void(int)> const &pageDone)
+{
     m_size = size;
-    paginate();
+    paginate(pageDone);
+}
+
+bool Content::isComplete() const
+{
+    return m_complete;
 }
 
 QSize Content::size() const
@@ -52,10 +63,10 @@ void Content::setBlocks(QList<BlockInterface *> const &blocks)
 {
     qDeleteAll(m_blocks);
     m_blocks = blocks;
-    paginate();
+    paginate({});
 }
 
-void Content::paginate()
+void Content::paginate(std::function<void(int)> const &pageDone)
 {
     m_parts.clear();
     m_complete = true;
@@ -68,50 +79,74 @@ void Content::paginate()
             qCDebug(lcKestrion) << "one of the block part was ignored - not enough space";
             qCDebug(lcKestrion) << pageHeight << m_blocks.first()->size().height();
         }
+        m_complete = m_blocks.isEmpty();
         return;
     }
 
     int page = 1;
     int left = pageHeight;
+    int done = 0;
     const auto pageHasParts = [this, &page] { return !m_parts.isEmpty() && m_parts.last().page == page; };
+    const auto full = [this, &page] { return m_parts.size() >= maxParts || page > maxPages; };
+    // Every page before the one begun holds all its pieces.
+    const auto nextPage = [&] {
+        ++page;
+        left = pageHeight;
+        for (; done < page - 1; ++done) {
+            if (pageDone)
+                pageDone(done + 1);
+        }
+    };
 
     for (BlockInterface *block : qAsConst(m_blocks)) {
-        if (m_parts.size() >= maxParts || page > maxPages) {
+        if (full()) {
             qCDebug(lcKestrion) << "too many pages, the rest of the report is left out";
             m_complete = false;
             break;
         }
+        // Measured as the markup has it, whatever page number it showed last.
+        block->setCurrentPage(0);
         block->setSize(m_size);
-        const int height = block->size().height();
-        if (height <= left) {
+        const int height = block->placedByPieces() ? 0 : block->size().height();
+        if (!block->placedByPieces() && height <= left) {
             m_parts.append(PagePart{page, 0, height, block, 1});
             left -= height + m_spacing;
         } else {
-            const QList<QSize> pieces = block->split(left);
-            for (int i = 0; i < pieces.size() && m_parts.size() < maxParts && page <= maxPages; ++i) {
-                const int piece = pieces.at(i).height();
-                if (piece > left && pageHasParts()) {
-                    ++page;
-                    left = pageHeight;
-                }
+            // The pieces are placed as the block hands them over: a table
+            // lays out and hands over its rows a page at a time.
+            int index = 0;
+            block->splitInto(left, [&](QSize const &size) {
+                if (full())
+                    return false;
+                const int piece = size.height();
+                const int part = index++;
+                if (piece > left && pageHasParts())
+                    nextPage();
                 if (piece > pageHeight) {
                     // Taller than a whole page and not divisible any further
                     // (a picture, one line): it gets a page of its own and is
                     // shown smaller, as high as the page.
-                    m_parts.append(PagePart{page, i, pageHeight, block, qreal(pageHeight) / piece});
+                    m_parts.append(PagePart{page, part, pageHeight, block, qreal(pageHeight) / piece});
                     left = -m_spacing;
-                    continue;
+                    return true;
                 }
-                m_parts.append(PagePart{page, i, piece, block, 1});
+                m_parts.append(PagePart{page, part, piece, block, 1});
                 left -= piece + m_spacing;
-            }
-            if (m_parts.size() >= maxParts || page > maxPages)
+                return true;
+            });
+            if (full())
                 m_complete = false;
         }
-        if (left < 0) {
-            ++page;
-            left = pageHeight;
-        }
+        // Measured and placed, a block lets go of its shaped text until it is painted.
+        block->release();
+        if (!block->isComplete())
+            m_complete = false;
+        if (left < 0)
+            nextPage();
+    }
+    for (const int pages = pageCount(); done < pages; ++done) {
+        if (pageDone)
+            pageDone(done + 1);
     }
 }
 
@@ -120,8 +155,9 @@ void Content::paint(QPainter *painter, int const &page)
     if (m_parts.isEmpty())
         return;
     painter->save();
-    auto it = std::lower_bound(m_parts.cbegin(), m_parts.cend(), page,
-                               [](const PagePart &part, int number) { return part.page < number; });
+    const auto first = std::lower_bound(m_parts.cbegin(), m_parts.cend(), page,
+                                        [](const PagePart &part, int number) { return part.page < number; });
+    auto it = first;
     for (; it != m_parts.cend() && it->page == page; ++it) {
         it->block->setCurrentPage(page);
         if (it->scale != 1) {
@@ -136,6 +172,9 @@ void Content::paint(QPainter *painter, int const &page)
         painter->translate(0, m_spacing);
     }
     painter->restore();
+    // What the page's blocks shaped to paint it is not kept for later pages.
+    for (it = first; it != m_parts.cend() && it->page == page; ++it)
+        it->block->release();
 }
 
 } // namespace Kestrion

@@ -14,11 +14,18 @@ public:
 
     /// Sets the vertical gap after every piece placed on a page.
     void setSpacing(int const &spacing);
-    /// Returns false when the last pagination met the bound of pages and left content out.
-    bool isComplete() const { return m_complete; }
     /// Returns the pieces placed by the last pagination, in order.
     QList<PagePart> parts() const { return m_parts; }
+    /// Returns the blocks, in markup order.
+    QList<BlockInterface *> blocks() const { return m_blocks; }
+    /// Paginates the blocks for pages of the given size, as setSize does, and calls pageDone with
+    /// the number of every page as soon as no more pieces come on it, in order: a page can be
+    /// painted while the blocks after it are still being laid out.
+    void layOut(QSize const &size, std::function<void(int)> const &pageDone);
 
+    /// Returns false when the last pagination met the bound of pages, found no room at all or
+    /// holds a block that a bound left incomplete.
+    bool isComplete() const override;
     int type() const override;
     void setSize(QSize const &size) override;
     QSize size() const override;
@@ -27,7 +34,7 @@ public:
     void setBlocks(QList<BlockInterface *> const &blocks) override;
 
 private:
-    void paginate();
+    void paginate(std::function<void(int)> const &pageDone);
 
     QSize m_size{0, 0};
     QList<BlockInterface *> m_blocks;

@@ -9,4 +9,9 @@ int FrameInterface::reserved() const
 
 FrameInterface::~FrameInterface() = default;
 
+bool FrameInterface::isComplete() const
+{
+    return true;
+}
+
 } // namespace Kestrion

@@ -33,6 +33,8 @@ public:
     virtual void paint(QPainter *painter, int const &page) = 0;
     /// Hands the frame its blocks in markup order; the frame owns them.
     virtual void setBlocks(QList<BlockInterface *> const &blocks) = 0;
+    /// Returns false when one of the renderer's bounds left part of the frame's content out.
+    virtual bool isComplete() const;
 
     virtual ~FrameInterface();
 };

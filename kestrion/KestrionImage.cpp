@@ -63,4 +63,10 @@ void Image::paint(QPainter *painter, int const &)
     painter->drawPixmap(QRect(QPoint(0, 0), size()), *m_picture);
 }
 
+int Image::keepsHeightFrom() const
+{
+    // As high at any width.
+    return 0;
+}
+
 } // namespace Kestrion

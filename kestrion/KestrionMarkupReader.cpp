@@ -6,11 +6,16 @@
 #include "KestrionHTML.h"
 #include "KestrionImage.h"
 #include "KestrionLogging.h"
+#include "KestrionMarkupSource.h"
+#include "KestrionSegmentPlanner.h"
 #include "KestrionTable.h"
+#include "KestrionTableMarkup.h"
+#include "KestrionTableRow.h"
 #include "KestrionTest.h"
 #include "KestrionText.h"
 
 #include <QTextStream>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -23,12 +28,17 @@ namespace {
 // exhausting the stack, the memory or the time of the process.
 constexpr int maxNesting = 128;       // element depth of the whole markup
 constexpr int maxTableNesting = 8;    // tables inside table cells
-constexpr int maxBlocks = 250000;     // blocks of one report
+// Blocks of one report, and blocks held in memory at once: a table of the
+// content lets go of its rows once it has measured them.
+constexpr qint64 maxBlocks = 16000000;
+constexpr qint64 maxHeldBlocks = 250000;
 constexpr int maxLength = 100000;     // any length, in device units
 constexpr int maxSpan = 100000;       // row or column span
 constexpr int maxFontSize = 1000;     // points
 constexpr int maxLineLength = 50000;  // characters of one text block; Qt wraps a longer word slowly
 constexpr int maxWordPiece = 5000;    // characters of a block holding part of a longer word
+
+Qt::Alignment alignmentOf(QString const &words);
 
 int length(QString const &value)
 {
@@ -103,26 +113,76 @@ class Styled
 {
 public:
     Styled(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles)
-        : m_attributes(attributes), m_styles(styles), m_name(name)
+        : m_attributes(attributes)
     {
+        // The defaults of the element's name, newest first, looked up once:
+        // a text asks for some fifteen attributes.
+        for (auto it = styles.constFind(name); it != styles.cend() && it.key() == name; ++it)
+            m_defaults.append(&*it);
     }
 
     QString operator()(QString const &name, QString const &fallback) const
     {
         if (const QXmlStreamAttribute *written = attributeNamed(m_attributes, name))
             return written->value().toString();
-        for (auto it = m_styles.constFind(m_name); it != m_styles.cend() && it.key() == m_name; ++it) {
-            if (it->first == name)
-                return it->second;
+        for (const QPair<QString, QString> *style : m_defaults) {
+            if (style->first == name)
+                return style->second;
         }
         return fallback;
     }
 
 private:
     QXmlStreamAttributes const &m_attributes;
-    StyleTable const &m_styles;
-    QString const &m_name;
+    QVarLengthArray<const QPair<QString, QString> *, 8> m_defaults;
 };
+
+// A text element's attributes with their defaults, as a text block takes them.
+struct MarkupReader::TextLook
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    StyleTable const *styles = nullptr;
+    int stylesVersion = -1;
+
+    int spacingBottom = 0;
+    int spacingTop = 0;
+    int spacingLeft = 0;
+    int spacingRight = 0;
+    int fontSize = 10;
+    QColor background;
+    QColor border;
+    QColor font;
+    float borderWidth = 0;
+    QString family;
+    bool bold = false;
+    bool rotated = false;
+    bool italic = false;
+    QString align;
+    bool aligned = true;
+    Qt::Alignment alignment;
+};
+
+// A cell element's attributes, as its cell takes them in its table.
+struct MarkupReader::CellLook
+{
+    QXmlStreamAttributes attributes;
+    double tableBorder = 1;
+    int tablePadding = 5;
+
+    int rowSpan = 1;
+    int columnSpan = 1;
+    int requestedWidth = -1;
+    int requestedHeight = -1;
+    int padding = 5;
+    double border = 1;
+    QColor background;
+    Qt::Alignment alignment;
+};
+
+MarkupReader::MarkupReader() = default;
+
+MarkupReader::~MarkupReader() = default;
 
 QDomDocument MarkupReader::parse(QString const &markup)
 {
@@ -162,10 +222,12 @@ void MarkupReader::applyStyles(QDomElement &element, StyleTable const &styles)
 void MarkupReader::clear()
 {
     m_html.clear();
+    m_source.reset();
+    m_keepTables = true;
     m_cellDepth = 0;
     m_inContent = false;
     m_tableDepth = 0;
-    m_blockCount = 0;
+    m_budget = BlockBudget();
     m_complete = true;
 }
 
@@ -178,7 +240,11 @@ int MarkupReader::toInt(QString const &value)
 
 double MarkupReader::toReal(QString const &value)
 {
+    // Most numbers are whole ones, which read much faster so.
     bool ok = false;
+    const int whole = value.toInt(&ok, 10);
+    if (ok)
+        return whole;
     const double number = value.toDouble(&ok);
     return ok ? number : 0.0;
 }
@@ -205,10 +271,27 @@ bool MarkupReader::isOn(QString const &value)
 
 QColor MarkupReader::toColor(QString const &value)
 {
+    // The colours every text and cell names by default, without parsing them.
+    if (value == QLatin1String("black"))
+        return QColor(Qt::black);
+    if (value == QLatin1String("transparent"))
+        return QColor(Qt::transparent);
+    if (value == QLatin1String("white"))
+        return QColor(Qt::white);
     return QColor::fromString(value);
 }
 
 Qt::Alignment MarkupReader::cellAlignment(QString const &words)
+{
+    // The default of every cell, read once.
+    static const QString usual = QStringLiteral("left middle");
+    static const Qt::Alignment usualAlignment = alignmentOf(usual);
+    return words == usual ? usualAlignment : alignmentOf(words);
+}
+
+namespace {
+
+Qt::Alignment alignmentOf(QString const &words)
 {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     if (words.contains(QLatin1String("left")))
@@ -226,18 +309,27 @@ Qt::Alignment MarkupReader::cellAlignment(QString const &words)
     return alignment;
 }
 
+} // namespace
+
 bool MarkupReader::roomForBlocks(int count)
 {
-    if (m_blockCount + count <= maxBlocks) {
-        m_blockCount += count;
+    if (!m_budget.full && m_budget.total + count <= maxBlocks && m_budget.held + count <= maxHeldBlocks) {
+        m_budget.total += count;
+        m_budget.held += count;
         return true;
     }
-    if (m_blockCount < maxBlocks) {
+    if (!m_budget.full) {
         qCDebug(lcKestrion) << "too many blocks, the rest of the report is left out";
-        m_blockCount = maxBlocks;
+        m_budget.full = true;
     }
     m_complete = false;
     return false;
+}
+
+void MarkupReader::giveBack(int count)
+{
+    m_budget.total -= count;
+    m_budget.held -= count;
 }
 
 bool MarkupReader::next()
@@ -276,6 +368,13 @@ bool MarkupReader::atNode() const
     }
 }
 
+qint64 MarkupReader::nodeEnd() const
+{
+    // The reader has taken the "<" after a text already.
+    const bool text = m_xml->isCharacters() && !m_xml->isCDATA();
+    return m_source->byteOffset(m_xml->characterOffset() - (text ? 1 : 0));
+}
+
 void MarkupReader::skipElement()
 {
     for (int level = 0; next();) {
@@ -303,8 +402,49 @@ QString MarkupReader::elementText()
 
 QList<FrameMarkup> MarkupReader::read(QString const &markup)
 {
-    const QString prepared = literalAmpersands(markup);
-    QXmlStreamReader xml(prepared);
+    clear();
+    // Kept and read as UTF-8, every "&" taken literally, as the reader
+    // would read the text itself. The stream reader takes a byte order mark
+    // for no character: the markup is kept without it, so that both count
+    // characters alike.
+    QByteArray prepared = markup.toUtf8();
+    if (prepared.contains('&'))
+        prepared.replace("&", "&amp;");
+    if (prepared.startsWith("\xef\xbb\xbf"))
+        prepared.remove(0, 3);
+    m_source = std::make_shared<MarkupSource>(prepared);
+    prepared.clear();
+    QList<FrameMarkup> frames = readReport(m_source->text());
+    if (m_failed) {
+        for (const FrameMarkup &frame : qAsConst(frames))
+            qDeleteAll(frame.blocks);
+        frames.clear();
+        clear();
+        // Nothing read of markup that was there is content lost too.
+        m_complete = markup.trimmed().isEmpty();
+    }
+    return frames;
+}
+
+QString MarkupReader::html() const
+{
+    if (!m_source)
+        return QString();
+    // The same reading as that of the blocks, writing the mirror instead:
+    // the same bounds leave the same content out.
+    MarkupReader mirror;
+    mirror.m_mirror = true;
+    mirror.readReport(m_source->text());
+    return mirror.m_failed ? QString() : mirror.m_html;
+}
+
+QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
+{
+    // UTF-8 whatever the markup declares, as for text handed over as a
+    // string: the empty text tells the reader so.
+    QXmlStreamReader xml;
+    xml.addData(QString());
+    xml.addData(prepared);
     xml.setNamespaceProcessing(false);
     m_xml = &xml;
     m_depth = 0;
@@ -313,6 +453,8 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
     QList<FrameMarkup> frames;
     StyleTable styles;
     while (next() && !xml.isStartElement()) {
+        if (xml.tokenType() == QXmlStreamReader::DTD)
+            m_keepTables = false;
     }
     if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("report")) {
         while (next() && !xml.isEndElement()) {
@@ -326,7 +468,7 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
                 FrameMarkup frame;
                 frame.name = name.toString();
                 frame.attributes = xml.attributes();
-                // Only the content mirrors its text.
+                // Only the content mirrors its text and keeps its tables as markup.
                 m_inContent = frame.name == QLatin1String("content");
                 frame.blocks = readBlocks(styles, &frame.hasChildNodes);
                 m_inContent = false;
@@ -340,20 +482,65 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
     while (next()) {
     }
     m_xml = nullptr;
-
-    if (m_failed) {
-        for (const FrameMarkup &frame : qAsConst(frames))
-            qDeleteAll(frame.blocks);
-        frames.clear();
-        clear();
-        // Nothing read of markup that was there is content lost too.
-        m_complete = markup.trimmed().isEmpty();
-    }
     return frames;
+}
+
+void MarkupReader::startPart(QXmlStreamReader &xml, QByteArray const &nodes, int depth, BlockBudget const &budget)
+{
+    // The nodes within an element standing where their parent stood, read
+    // as a table's rows or cells were read the first time.
+    m_keepTables = false;
+    m_tableDepth = 1;
+    m_budget = budget;
+    xml.setNamespaceProcessing(false);
+    xml.addData(QString());
+    xml.addData(QByteArrayLiteral("<part>"));
+    xml.addData(nodes);
+    xml.addData(QByteArrayLiteral("</part>"));
+    m_xml = &xml;
+    m_depth = depth - 1;
+    while (next() && !xml.isStartElement()) {
+    }
+}
+
+TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styles, double border, int padding,
+                                  int depth)
+{
+    // The cell stands two levels below its table.
+    MarkupReader reader;
+    QXmlStreamReader xml;
+    reader.startPart(xml, cell, depth + 1, BlockBudget());
+    QList<TableCell *> cells;
+    int span = 0;
+    reader.readRow(cells, span, border, padding, styles);
+    // Only the one cell is asked for.
+    while (cells.size() > 1)
+        delete cells.takeLast();
+    return cells.value(0);
+}
+
+QList<TableRow> MarkupReader::readRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
+                                       int depth, BlockBudget const &budget)
+{
+    // The rows stand one level below their table.
+    MarkupReader reader;
+    QXmlStreamReader xml;
+    reader.startPart(xml, rows, depth, budget);
+    QList<TableRow> read;
+    while (reader.next() && !xml.isEndElement()) {
+        if (!reader.atNode())
+            continue;
+        TableRow row;
+        int span = 0;
+        reader.readRowNode(row, span, border, padding, styles);
+        read.append(row);
+    }
+    return read;
 }
 
 void MarkupReader::readStyles(StyleTable &styles)
 {
+    ++m_stylesVersion;
     // Each child element registers its attributes as defaults for its name.
     while (next() && !m_xml->isEndElement()) {
         if (!m_xml->isStartElement())
@@ -398,11 +585,10 @@ QList<BlockInterface *> MarkupReader::readBlocks(StyleTable const &styles, bool 
         const QString name = m_xml->qualifiedName().toString();
         const QXmlStreamAttributes attributes = m_xml->attributes();
         const Styled attribute(name, attributes, styles);
-        BlockInterface *block = nullptr;
 
         if (name == QLatin1String("text") || name == QLatin1String("h1") || name == QLatin1String("h2")
             || name == QLatin1String("h3") || name == QLatin1String("p")) {
-            readText(attribute, elementText(), blocks);
+            readText(name, attributes, styles, elementText(), blocks);
             continue;
         }
         if (!roomForBlocks(1)) {
@@ -411,45 +597,63 @@ QList<BlockInterface *> MarkupReader::readBlocks(StyleTable const &styles, bool 
             skipElement();
             continue;
         }
+        // The mirror makes no block, but counts it as the blocks are counted.
+        bool made = true;
+        BlockInterface *block = nullptr;
         if (name == QLatin1String("test")) {
-            auto *test = new Test;
-            test->setColor(toColor(attribute(QStringLiteral("color"), QStringLiteral("white"))));
-            test->setHeight(length(attribute(QStringLiteral("height"), QStringLiteral("100"))));
-            block = test;
+            if (!m_mirror) {
+                auto *test = new Test;
+                test->setColor(toColor(attribute(QStringLiteral("color"), QStringLiteral("white"))));
+                test->setHeight(length(attribute(QStringLiteral("height"), QStringLiteral("100"))));
+                block = test;
+            }
             skipElement();
         } else if (name == QLatin1String("break")) {
-            block = new Break;
+            if (!m_mirror)
+                block = new Break;
             skipElement();
         } else if (name == QLatin1String("check")) {
-            auto *check = new Check;
-            check->setBoxSize(length(attribute(QStringLiteral("size"), QStringLiteral("30"))));
-            check->setChecked(toInt(attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
-            block = check;
+            if (!m_mirror) {
+                auto *check = new Check;
+                check->setBoxSize(length(attribute(QStringLiteral("size"), QStringLiteral("30"))));
+                check->setChecked(toInt(attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
+                block = check;
+            }
             skipElement();
         } else if (name == QLatin1String("image")) {
-            auto *image = new Image;
-            const QString source = attribute(QStringLiteral("src"), QStringLiteral(""));
-            if (!source.isEmpty()) {
-                image->setSource(source);
-                image->setWidth(optionalLength(attribute(QStringLiteral("width"), QStringLiteral("-1"))));
-                image->setHeight(optionalLength(attribute(QStringLiteral("height"), QStringLiteral("-1"))));
-                image->setScale(float(boundedReal(attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
+            if (!m_mirror) {
+                auto *image = new Image;
+                const QString source = attribute(QStringLiteral("src"), QStringLiteral(""));
+                if (!source.isEmpty()) {
+                    image->setSource(source);
+                    image->setWidth(optionalLength(attribute(QStringLiteral("width"), QStringLiteral("-1"))));
+                    image->setHeight(optionalLength(attribute(QStringLiteral("height"), QStringLiteral("-1"))));
+                    image->setScale(
+                        float(boundedReal(attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
+                }
+                block = image;
             }
-            block = image;
             skipElement();
         } else if (name == QLatin1String("table")) {
-            block = readTable(attribute, styles);
+            Table *table = nullptr;
+            made = readTable(attribute, styles, &table);
+            block = table;
         } else if (name == QLatin1String("html")) {
-            richText = new HTML;
-            richSource = readRichText(styles);
-            block = richText;
+            if (m_mirror) {
+                skipElement();
+            } else {
+                richText = new HTML;
+                richSource = readRichText(styles);
+                block = richText;
+            }
         } else {
+            made = false;
             skipElement();
         }
         if (block)
             blocks.append(block);
-        else
-            --m_blockCount;
+        if (!made)
+            giveBack(1);
     }
     settleRichText(false);
     return blocks;
@@ -500,37 +704,66 @@ void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
     }
 }
 
-void MarkupReader::readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks)
+void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
+                            QString const &text, QList<BlockInterface *> &blocks)
 {
-    const int spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
-    const int spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
-    const int spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
-    const int spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
-    const int fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
-    const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-    const QColor border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
-    const QColor font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
-    const float borderWidth = float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
-    const QString family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
-    const bool bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
-    const bool rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
-    const bool italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
-    const QString align = attribute(QStringLiteral("align"), QStringLiteral("left"));
+    TextLook *look = m_lastText.get();
+    if (!look || look->name != name || look->styles != &styles || look->stylesVersion != m_stylesVersion
+        || !(look->attributes == attributes)) {
+        if (!look) {
+            m_lastText = std::make_unique<TextLook>();
+            look = m_lastText.get();
+        }
+        const Styled attribute(name, attributes, styles);
+        look->name = name;
+        look->attributes = attributes;
+        look->styles = &styles;
+        look->stylesVersion = m_stylesVersion;
+        look->spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
+        look->spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
+        look->spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
+        look->spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
+        look->fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
+        look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+        look->border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
+        look->font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
+        look->borderWidth =
+            float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
+        look->family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
+        look->bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
+        look->rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
+        look->italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
+        look->align = attribute(QStringLiteral("align"), QStringLiteral("left"));
+        look->aligned = true;
+        if (look->align == QLatin1String("left"))
+            look->alignment = Qt::AlignLeft;
+        else if (look->align == QLatin1String("right"))
+            look->alignment = Qt::AlignRight;
+        else if (look->align == QLatin1String("center"))
+            look->alignment = Qt::AlignHCenter;
+        else if (look->align == QLatin1String("justify"))
+            look->alignment = Qt::AlignJustify;
+        else
+            look->aligned = false;
+    }
+    const int spacingBottom = look->spacingBottom;
+    const int spacingTop = look->spacingTop;
+    const int spacingLeft = look->spacingLeft;
+    const int spacingRight = look->spacingRight;
+    const int fontSize = look->fontSize;
+    const QColor &background = look->background;
+    const QColor &border = look->border;
+    const QColor &font = look->font;
+    const float borderWidth = look->borderWidth;
+    const QString &family = look->family;
+    const bool bold = look->bold;
+    const bool rotated = look->rotated;
+    const bool italic = look->italic;
+    const QString align = look->align;
+    const bool aligned = look->aligned;
+    const Qt::Alignment alignment = look->alignment;
 
-    bool aligned = true;
-    Qt::Alignment alignment;
-    if (align == QLatin1String("left"))
-        alignment = Qt::AlignLeft;
-    else if (align == QLatin1String("right"))
-        alignment = Qt::AlignRight;
-    else if (align == QLatin1String("center"))
-        alignment = Qt::AlignHCenter;
-    else if (align == QLatin1String("justify"))
-        alignment = Qt::AlignJustify;
-    else
-        aligned = false;
-
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList lines = text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
     // A line longer than Qt wraps quickly continues in further text blocks,
     // each ending after a space where the line has one near its end; a word
     // without end goes on in blocks of a size Qt still wraps quickly.
@@ -552,6 +785,8 @@ void MarkupReader::readText(Styled const &attribute, QString const &text, QList<
     if (!roomForBlocks(int(pieces.size())))
         return;
     for (const QString &line : qAsConst(pieces)) {
+        if (m_mirror)
+            break;
         auto *text = new Text;
         text->setText(line);
         text->setSpacingBottom(spacingBottom);
@@ -572,7 +807,7 @@ void MarkupReader::readText(Styled const &attribute, QString const &text, QList<
         blocks.append(text);
     }
 
-    if (!m_inContent)
+    if (!m_mirror || !m_inContent)
         return;
     // The mirror shows what the page shows, as HTML text.
     QString joined;
@@ -592,80 +827,156 @@ void MarkupReader::readText(Styled const &attribute, QString const &text, QList<
     m_html += QLatin1String("</p>");
 }
 
-Table *MarkupReader::readTable(Styled const &attribute, StyleTable const &styles)
+bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, Table **made)
 {
     if (m_tableDepth >= maxTableNesting) {
         qCDebug(lcKestrion) << "tables nested too deeply";
         m_complete = false;
         skipElement();
-        return nullptr;
+        return false;
     }
+    // A table of the content keeps its rows as markup: it measures a segment
+    // of them at a time and lets go of it.
+    const bool kept = m_keepTables && m_inContent && m_tableDepth == 0;
     ++m_tableDepth;
-    auto *table = new Table;
     const double border = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
     const int padding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-    m_html += QLatin1String("<table>");
+    if (m_mirror)
+        m_html += QLatin1String("<table>");
+    Table *table = nullptr;
+    if (!m_mirror) {
+        table = new Table;
+        if (kept)
+            table->setMarkup(new TableMarkup(m_source, styles, border, padding, m_depth));
+    }
 
     // Every node of the table is a row, every node of a row a cell: a text
     // or a comment makes an empty one.
     QList<TableRow> rows;
+    SegmentPlanner planner;
+    qint64 begin = kept && !m_mirror ? nodeEnd() : 0;
+    qint64 end = begin;
+    BlockBudget budget = m_budget;
+    const auto endSegment = [&] {
+        if (table)
+            table->addSegment(rows, begin, end, budget, m_budget.full);
+        if (!planner.isKept())
+            m_budget.held -= planner.blocks();
+        rows.clear();
+        begin = end;
+        budget = m_budget;
+        planner.startNext();
+    };
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
             continue;
+        const qint64 held = m_budget.held;
         TableRow row;
-        m_html += QLatin1String("<tr>");
-        if (m_xml->isStartElement()) {
-            row.header = toInt(valueOf(m_xml->attributes(), QStringLiteral("header"), QStringLiteral("0"))) != 0;
-            readRow(row.cells, border, padding, styles);
-        }
-        m_html += QLatin1String("</tr>");
-        rows.append(row);
+        int span = 0;
+        readRowNode(row, span, border, padding, styles, kept && !m_mirror);
+        if (!m_mirror)
+            rows.append(row);
+        if (!kept)
+            continue;
+        if (!m_mirror)
+            end = nodeEnd();
+        if (planner.addRow(span, row.header, int(m_budget.held - held)))
+            endSegment();
     }
-    table->setRows(rows);
-    m_html += QLatin1String("</table>");
+    if (kept && planner.rows() > 0)
+        endSegment();
+    if (table && !kept)
+        table->setRows(rows);
+    if (m_mirror)
+        m_html += QLatin1String("</table>");
     --m_tableDepth;
-    return table;
+    *made = table;
+    return true;
 }
 
-void MarkupReader::readRow(QList<TableCell *> &cells, double border, int padding, StyleTable const &styles)
+void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
+                               bool marked)
+{
+    if (m_mirror)
+        m_html += QLatin1String("<tr>");
+    if (m_xml->isStartElement()) {
+        row.header = toInt(valueOf(m_xml->attributes(), QStringLiteral("header"), QStringLiteral("0"))) != 0;
+        // Where each cell stands, for a cell to be read again alone.
+        if (marked)
+            row.cellsBegin = nodeEnd();
+        readRow(row.cells, span, border, padding, styles, marked ? &row.cellEnds : nullptr);
+    }
+    if (m_mirror)
+        m_html += QLatin1String("</tr>");
+}
+
+void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
+                           QVector<qint64> *ends)
 {
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
             continue;
         const bool element = m_xml->isStartElement();
         const QXmlStreamAttributes cellAttributes = element ? m_xml->attributes() : QXmlStreamAttributes();
-        const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
-            return valueOf(cellAttributes, name, fallback);
-        };
-        const int rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
-        const int columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
-        QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
-        QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
-        int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-        double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
-        const QColor background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-        const QString align = attribute(QStringLiteral("align"), QStringLiteral("left middle"));
+        CellLook *look = m_lastCell.get();
+        if (!look || look->tableBorder != border || look->tablePadding != padding
+            || !(look->attributes == cellAttributes)) {
+            if (!look) {
+                m_lastCell = std::make_unique<CellLook>();
+                look = m_lastCell.get();
+            }
+            const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
+                return valueOf(cellAttributes, name, fallback);
+            };
+            look->attributes = cellAttributes;
+            look->tableBorder = border;
+            look->tablePadding = padding;
+            look->rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
+            look->columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
+            QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
+            QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
+            look->requestedWidth = optionalLength(width.remove(QLatin1Char('%')), 100);
+            look->requestedHeight = optionalLength(height.remove(QLatin1Char('%')));
+            int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
+            double cellBorder =
+                boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+            // A cell at the default value follows its table.
+            if (cellBorder != border && cellBorder == 1)
+                cellBorder = border;
+            if (cellPadding != padding && cellPadding == 5)
+                cellPadding = padding;
+            look->padding = cellPadding;
+            look->border = cellBorder;
+            look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+            look->alignment = cellAlignment(attribute(QStringLiteral("align"), QStringLiteral("left middle")));
+        }
+        const int rowSpan = look->rowSpan;
+        const int columnSpan = look->columnSpan;
+        span = qMax(span, rowSpan);
 
         ++m_cellDepth;
-        m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(columnSpan).arg(rowSpan);
+        if (m_mirror) {
+            m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(columnSpan).arg(rowSpan);
+            if (element)
+                readBlocks(styles);
+            m_html += QLatin1String("</td>");
+            --m_cellDepth;
+            continue;
+        }
         auto *cell = new BlockCell;
-        // A cell at the default value follows its table.
-        if (cellBorder != border && cellBorder == 1)
-            cellBorder = border;
-        if (cellPadding != padding && cellPadding == 5)
-            cellPadding = padding;
         cell->setRowSpan(rowSpan);
-        cell->setBorder(cellBorder);
+        cell->setBorder(look->border);
         cell->setColumnSpan(columnSpan);
-        cell->setRequestedWidth(optionalLength(width.remove(QLatin1Char('%')), 100));
-        cell->setRequestedHeight(optionalLength(height.remove(QLatin1Char('%'))));
-        cell->setPadding(cellPadding);
-        cell->setBackgroundColor(background);
-        cell->setAlignment(cellAlignment(align));
+        cell->setRequestedWidth(look->requestedWidth);
+        cell->setRequestedHeight(look->requestedHeight);
+        cell->setPadding(look->padding);
+        cell->setBackgroundColor(look->background);
+        cell->setAlignment(look->alignment);
         if (element)
             cell->setBlocks(readBlocks(styles));
         cells.append(cell);
-        m_html += QLatin1String("</td>");
+        if (ends)
+            ends->append(nodeEnd());
         --m_cellDepth;
     }
 }

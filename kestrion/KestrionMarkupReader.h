@@ -10,14 +10,28 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 
+#include <memory>
+
 class QXmlStreamReader;
 
 namespace Kestrion {
 
 class BlockInterface;
+class MarkupSource;
 class Styled;
 class Table;
 class TableCell;
+struct TableRow;
+
+// The blocks a reading has made so far: all of them, and those held in
+// memory at once (not those of rows of a table kept as markup that it has
+// let go of); full once a bound was met, after which no block is made.
+struct KESTRION_EXPORT BlockBudget
+{
+    qint64 total = 0;
+    qint64 held = 0;
+    bool full = false;
+};
 
 // Defaults per element name: element name to (attribute, value), newest first.
 using StyleTable = QMultiHash<QString, QPair<QString, QString>>;
@@ -37,14 +51,21 @@ struct KESTRION_EXPORT FrameMarkup
 };
 
 // Reads report markup into blocks in one pass over the text, without a
-// document tree, and writes the HTML mirror of the content as it goes.
-// Layout and painting are the blocks' business; the reader only interprets
-// elements and attributes. It reads the markup as a document tree would hold
-// it: text of white space alone is no node, every other text, comment or
-// processing instruction is.
+// document tree. Layout and painting are the blocks' business; the reader
+// only interprets elements and attributes. It reads the markup as a document
+// tree would hold it: text of white space alone is no node, every other
+// text, comment or processing instruction is. It keeps the markup: the
+// tables of the content keep their rows as markup and read them again when
+// they are needed, and the HTML mirror of the content is read from it when
+// it is asked for.
 class KESTRION_EXPORT MarkupReader
 {
 public:
+    MarkupReader();
+    ~MarkupReader();
+    MarkupReader(MarkupReader const &) = delete;
+    MarkupReader &operator=(MarkupReader const &) = delete;
+
     /// Parses markup with every "&" taken literally; nesting beyond reason gives a null document.
     static QDomDocument parse(QString const &markup);
     /// Writes the registered defaults into an element that lacks those attributes.
@@ -54,14 +75,26 @@ public:
     /// style defaults registered before it. Markup that is not well-formed, nested beyond reason or
     /// not a report gives no frames and no mirror.
     QList<FrameMarkup> read(QString const &markup);
-    /// Returns the HTML mirror written so far: the body of the HTML page.
-    QString const &html() const { return m_html; }
+    /// Returns the HTML mirror of the content of the last read, the body of the HTML page, read
+    /// from the kept markup.
+    QString html() const;
+    /// Returns the markup of the last read as kept; null when nothing could be read.
+    std::shared_ptr<MarkupSource> source() const { return m_source; }
+    /// Reads again the rows (UTF-8 markup of the row nodes) of a table kept as markup, as the
+    /// first reading read them: under the same style defaults, border and padding, the table's
+    /// element at the same depth, with the block budget as it was before the rows.
+    static QList<TableRow> readRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
+                                    int depth, BlockBudget const &budget);
+    /// Reads again one cell of a table kept as markup (the UTF-8 markup of the cell node), as the
+    /// first reading read it when no bound was met; null when there is no cell.
+    static TableCell *readCell(QByteArray const &cell, StyleTable const &styles, double border, int padding,
+                               int depth);
     /// Returns false when the last read met one of the reader's bounds and left content out, or
     /// when non-empty markup could not be read at all.
     bool isComplete() const { return m_complete; }
     /// Returns the number of table cells open while reading; 0 outside tables.
     int cellDepth() const { return m_cellDepth; }
-    /// Forgets the mirror and the reading state.
+    /// Forgets the kept markup and the reading state.
     void clear();
 
     /// Reads a decimal integer; anything else counts as 0.
@@ -82,29 +115,52 @@ public:
     static Qt::Alignment cellAlignment(QString const &words);
 
 private:
+    QList<FrameMarkup> readReport(QByteArray const &prepared);
+    void startPart(QXmlStreamReader &xml, QByteArray const &nodes, int depth, BlockBudget const &budget);
     bool next();
     bool atNode() const;
+    qint64 nodeEnd() const;
     void skipElement();
     QString elementText();
     void readStyles(StyleTable &styles);
     QList<BlockInterface *> readBlocks(StyleTable const &styles, bool *hasChildNodes = nullptr);
-    void readText(Styled const &attribute, QString const &text, QList<BlockInterface *> &blocks);
-    Table *readTable(Styled const &attribute, StyleTable const &styles);
-    void readRow(QList<TableCell *> &cells, double border, int padding, StyleTable const &styles);
+    void readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
+                  QString const &text, QList<BlockInterface *> &blocks);
+    bool readTable(Styled const &attribute, StyleTable const &styles, Table **made);
+    void readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
+                     bool marked = false);
+    void readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
+                 QVector<qint64> *ends = nullptr);
     QString readRichText(StyleTable const &styles);
     void readTree(QDomDocument &document, QDomNode &parent);
     bool roomForBlocks(int count);
+    void giveBack(int count);
 
     QXmlStreamReader *m_xml = nullptr;
     int m_depth = 0;
     bool m_failed = false;
 
+    // Writing the mirror instead of making blocks.
+    bool m_mirror = false;
     QString m_html;
+    // Whether the tables of the content keep their rows as markup (not for
+    // markup with a document type, whose declarations a segment read alone
+    // would lack).
+    bool m_keepTables = true;
+    std::shared_ptr<MarkupSource> m_source;
     int m_cellDepth = 0;
     bool m_inContent = false;
     int m_tableDepth = 0;
-    int m_blockCount = 0;
+    BlockBudget m_budget;
     bool m_complete = true;
+
+    // What the attributes of the last text and cell read make of them: the
+    // elements of a long table mostly repeat the same attributes.
+    struct TextLook;
+    struct CellLook;
+    std::unique_ptr<TextLook> m_lastText;
+    std::unique_ptr<CellLook> m_lastCell;
+    int m_stylesVersion = 0;
 };
 
 } // namespace Kestrion

@@ -113,15 +113,21 @@ void Report::print(QPrinter *printer, bool const &preview)
 
 void Report::paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet)
 {
-    const int sheets = layout(page);
-    for (int index = 0; index < sheets; ++index) {
+    // Each sheet is painted as soon as its content is laid out: the rows
+    // that the layout read again are still at hand to paint it.
+    layOut(page, [&](int index) {
         if (index > 0)
             newSheet();
         paintSheet(painter, index);
-    }
+    });
 }
 
 int Report::layout(QSize const &page)
+{
+    return layOut(page, {});
+}
+
+int Report::layOut(QSize const &page, std::function<void(int)> const &sheetDone)
 {
     m_page = page;
     m_sheets.clear();
@@ -160,6 +166,9 @@ int Report::layout(QSize const &page)
     if (height - m_headerHeight - m_footerHeight < height / 10) {
         qCDebug(lcKestrion) << "headers and footers leave no room for the content" << m_headerHeight
                             << m_footerHeight;
+        // They are left out.
+        if (!m_headers.isEmpty() || !m_footers.isEmpty())
+            m_layoutComplete = false;
         m_headers.clear();
         m_footers.clear();
         m_headerHeight = 0;
@@ -167,13 +176,25 @@ int Report::layout(QSize const &page)
     }
     const QSize body(page.width(), height - m_headerHeight - m_footerHeight);
 
+    for (FrameInterface *frame : qAsConst(m_headers) + m_footers) {
+        if (!frame->isComplete())
+            m_layoutComplete = false;
+    }
+    for (FrameInterface *watermark : qAsConst(m_watermarks)) {
+        watermark->setSize(m_page);
+        if (!watermark->isComplete())
+            m_layoutComplete = false;
+    }
+
     // Every page of a content frame on a sheet of its own; a second content
     // frame starts on a new sheet.
     for (FrameInterface *content : qAsConst(contents)) {
-        content->setSize(body);
-        for (int number = 1; number <= content->pageCount(); ++number)
+        static_cast<Content *>(content)->layOut(body, [&](int number) {
             m_sheets.append(Sheet{content, number});
-        if (!static_cast<Content *>(content)->isComplete())
+            if (sheetDone)
+                sheetDone(int(m_sheets.size()) - 1);
+        });
+        if (!content->isComplete())
             m_layoutComplete = false;
     }
     return int(m_sheets.size());

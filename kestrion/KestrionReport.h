@@ -34,24 +34,28 @@ public:
     void setContent(QString const &markup);
     /// Paints every page on the printer; preview is true for a preview widget or a PDF file.
     void print(QPrinter *printer, bool const &preview);
-    /// Paints every page of the given size at the painter's origin, calling newSheet between pages.
+    /// Paints every page of the given size at the painter's origin, calling newSheet between pages;
+    /// each sheet is painted as soon as it is laid out. Lays the content out as layout() does.
     void paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet);
     /// Lays the content out on sheets of the given size, in device units; returns their number.
     int layout(QSize const &page);
-    /// Paints sheet index (from 0) of the last layout with its top-left corner at the painter's origin.
+    /// Paints sheet index (from 0) of the last layout with its top-left corner at the painter's origin,
+    /// in any order; only what that sheet shows is read and shaped for it.
     void paintSheet(QPainter *painter, int const &index);
     /// Returns false when the markup of the last setContent, or its last layout, met one of the
     /// renderer's bounds, so that the pages leave content out; true otherwise.
     bool isComplete() const;
-    /// Returns the content's text and tables as one HTML page.
+    /// Returns the content's text and tables as one HTML page, read from the markup now.
     QString toHtml() const;
-    /// Destroys every frame and empties the HTML mirror.
+    /// Destroys every frame and forgets the markup.
     void clear();
 
     /// Returns the frames of the current markup, in markup order.
     QList<FrameInterface *> frames() const { return m_frames; }
 
 private:
+    int layOut(QSize const &page, std::function<void(int)> const &sheetDone);
+
     // One laid-out sheet: the content frame it shows and that frame's page number.
     struct Sheet
     {
@@ -68,7 +72,8 @@ private:
     int m_headerHeight = 0;
     int m_footerHeight = 0;
     bool m_layoutComplete = true;
-    // Holds the HTML mirror and the reading state (cells open, inside content).
+    // Keeps the markup (the rows of the content's tables are read from it
+    // again) and reads the HTML mirror from it.
     MarkupReader *m_reader;
 };
 

@@ -1,11 +1,14 @@
 #include "KestrionTable.h"
 
+#include "KestrionMarkupReader.h"
 #include "KestrionTableCell.h"
+#include "KestrionTableMarkup.h"
+#include "KestrionTableSegment.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Kestrion {
 
@@ -13,35 +16,173 @@ namespace {
 // More columns than any form has; a hostile colspan cannot make the grid huge.
 constexpr int maxColumns = 256;
 // As many pages as a report prints; rows beyond them are no longer divided.
-constexpr int maxPieces = 10000;
+constexpr int maxPieces = 100000;
 }
 
-Table::Table() = default;
-
-Table::~Table()
+Table::Table()
 {
-    for (const TableRow &row : qAsConst(m_rows))
-        qDeleteAll(row.cells);
+    clearRows();
+}
+
+Table::~Table() = default;
+
+void Table::clearRows()
+{
+    m_markup.reset();
+    m_whole.reset();
+    m_rowCount = 0;
+    m_columnCount = 0;
+    m_columnsCut = false;
+    m_cellsComplete = true;
+    m_rowFlags.clear();
+    m_rowSpans.clear();
+    m_minimumHeights.clear();
+    m_cells.clear();
+    m_firstCellOfRow = {0};
+    m_columns.reset(0);
+    m_laidOut = false;
+    forgetLayout();
+}
+
+void Table::forgetLayout()
+{
+    m_columnWidths.clear();
+    m_columnLefts.clear();
+    m_headerRows.clear();
+    m_isHeader.clear();
+    m_rowHeights.clear();
+    m_rowTops = {0};
+    m_knownRows = 0;
+}
+
+void Table::takeColumns(TableRow const &first)
+{
+    // The columns of the first row, each cell as many as it spans.
+    qint64 columns = 0;
+    for (TableCell *cell : first.cells)
+        columns += qMax(1, cell->columnSpan());
+    m_columnCount = int(qMin<qint64>(columns, maxColumns));
+    m_columnsCut = columns > maxColumns;
 }
 
 void Table::setRows(QList<TableRow> const &rows)
 {
-    for (const TableRow &row : qAsConst(m_rows))
-        qDeleteAll(row.cells);
-    m_rows = rows;
-    m_laidOut = false;
-    m_rowCount = 0;
+    clearRows();
+    m_rowCount = int(rows.size());
+    if (m_rowCount > 0)
+        takeColumns(rows.first());
+    m_whole = std::make_shared<TableSegment>(rows, 0, m_columnCount, m_rowCount);
+    noteRows(*m_whole);
     resetPieces();
 }
 
-void Table::resetPieces()
+void Table::setMarkup(TableMarkup *markup)
 {
-    m_bands.clear();
-    Piece all;
-    all.entries.reserve(m_rowCount);
-    for (int i = 0; i < m_rowCount; ++i)
-        all.entries.append(Entry{i, -1});
-    m_pieces = {all};
+    clearRows();
+    m_markup.reset(markup);
+    resetPieces();
+}
+
+void Table::addSegment(QList<TableRow> const &rows, qint64 begin, qint64 end, BlockBudget const &budget,
+                       bool fullAtEnd)
+{
+    if (m_rowCount == 0 && !rows.isEmpty()) {
+        takeColumns(rows.first());
+        m_columns.reset(m_columnCount);
+    }
+    TableMarkup::Segment each;
+    each.begin = begin;
+    each.end = end;
+    each.budget = budget;
+    each.clean = !fullAtEnd;
+    each.firstRow = m_rowCount;
+    each.endRow = m_rowCount + int(rows.size());
+    each.firstCell = int(m_cells.size());
+    each.firstMeasure = int(m_markup->measures().size());
+    const auto read = std::make_shared<TableSegment>(rows, each.firstRow, m_columnCount, each.endRow);
+    m_rowCount = each.endRow;
+    noteRows(*read);
+    m_minimumHeights.resize(m_rowCount);
+    measure(*read, true, begin);
+    // Header rows are painted on every page: they stay read.
+    for (const TableRow &row : rows) {
+        if (row.header)
+            each.kept = read;
+    }
+    m_markup->segments().append(each);
+    resetPieces();
+}
+
+void Table::noteRows(TableSegment const &segment)
+{
+    for (int row = segment.firstRow(); row < segment.endRow(); ++row) {
+        const TableRow &each = segment.rows().at(row - segment.firstRow());
+        quint8 flags = each.header ? HeaderRow : 0;
+        int span = 0;
+        if (!each.cells.isEmpty()) {
+            flags |= HasCells;
+            span = INT_MIN;
+            for (TableCell *cell : each.cells)
+                span = qMax(span, cell->rowSpan());
+        }
+        for (int column = 0; row > segment.firstRow() && column < m_columnCount; ++column) {
+            const int index = segment.gridIndex(row, column);
+            if (index >= 0 && index == segment.gridIndex(row - 1, column)) {
+                flags |= SpannedFromAbove;
+                break;
+            }
+        }
+        m_rowFlags.append(flags);
+        m_rowSpans.append(span);
+    }
+}
+
+void Table::measure(TableSegment &segment, bool keptAsMarkup, qint64 markupBegin)
+{
+    // Requested widths fix columns; requested heights are row minimums.
+    const QVector<TableSegment::Placed> &placed = segment.placed();
+    const int firstCell = int(m_cells.size());
+    for (const TableSegment::Placed &each : placed) {
+        const QSize requested = each.cell->requestedSize();
+        if (requested.width() >= 0)
+            m_columns.fix(each.column, requested.width());
+        if (requested.height() != -1)
+            m_minimumHeights[each.row] = requested.height();
+        const QSize hint = each.cell->sizeHint();
+        CellMetrics metrics;
+        metrics.width = hint.width();
+        metrics.height = hint.height();
+        metrics.rowSpan = each.rowSpan;
+        metrics.column = quint8(each.column);
+        metrics.columnSpanLess1 = quint8(each.columnSpan - 1);
+        if (keptAsMarkup) {
+            // What it takes to place the cell again without measuring it anew,
+            // and where it stands, to read it alone.
+            metrics.fit = each.cell->keepsHeightFrom();
+            if (metrics.fit < INT_MAX)
+                each.cell->saveMeasures(m_markup->measures());
+            m_cellsComplete = m_cellsComplete && each.cell->isComplete();
+            const TableRow &row = segment.rows().at(each.row - segment.firstRow());
+            if (each.index < row.cellEnds.size()) {
+                const qint64 begin = (each.index > 0 ? row.cellEnds.at(each.index - 1) : row.cellsBegin) - markupBegin;
+                const qint64 end = row.cellEnds.at(each.index) - markupBegin;
+                if (begin >= 0 && end <= INT_MAX) {
+                    metrics.begin = int(begin);
+                    metrics.end = int(end);
+                }
+            }
+        }
+        m_cells.append(metrics);
+    }
+    for (int row = segment.firstRow(); row < segment.endRow(); ++row) {
+        m_firstCellOfRow.append(firstCell + segment.placedEnd(row));
+        // The natural widths of the cells over every grid position they cover, row by row.
+        for (int column = 0; column < m_columnCount; ++column) {
+            const int index = segment.gridIndex(row, column);
+            if (index >= 0)
+                m_columns.add(column, m_cells.at(firstCell + index).width, placed.at(index).columnSpan);
+        }
+    }
 }
 
 void Table::setSize(QSize const &available)
@@ -50,42 +191,40 @@ void Table::setSize(QSize const &available)
     if (!m_laidOut || available.width() != m_width) {
         m_width = available.width();
         layout();
-        m_laidOut = true;
     }
     // A table split in one pagination and laid out again for another prints
     // all its rows: the pieces of the earlier split are forgotten.
     resetPieces();
 }
 
-QSize Table::size() const
+void Table::resetPieces()
 {
-    int height = 0;
-    for (int rowHeight : m_rowHeights)
-        height += rowHeight;
-    return QSize(m_width, height);
+    m_bands.clear();
+    Piece all;
+    if (m_rowCount > 0)
+        all.entries.append(Entry{0, m_rowCount, -1});
+    m_pieces = {all};
 }
 
-TableCell *Table::cellAt(int row, int column, bool originOnly) const
+QSize Table::size() const
 {
-    if (row < 0 || column < 0 || row >= m_rowCount || column >= m_columnCount)
-        return nullptr;
-    const int index = gridIndex(row, column);
-    if (index < 0)
-        return nullptr;
-    if (originOnly && ((row > 0 && gridIndex(row - 1, column) == index)
-                       || (column > 0 && gridIndex(row, column - 1) == index)))
-        return nullptr;
-    return m_placed.at(index).cell;
+    if (m_columnCount == 0)
+        return QSize(m_width, 0);
+    knowHeightsTo(m_rowCount - 1);
+    return QSize(m_width, int(qMin<qint64>(m_rowTops.at(m_knownRows), INT_MAX)));
+}
+
+QList<int> Table::rowHeights() const
+{
+    knowHeightsTo(m_rowCount - 1);
+    return m_rowHeights;
 }
 
 int Table::spanOf(int row) const
 {
-    int span = 0;
-    if (row < m_rows.size()) {
-        for (TableCell *cell : m_rows.at(row).cells)
-            span = qMax(span, qBound(1, cell->rowSpan(), m_rowCount - row));
-    }
-    return span;
+    if (!(m_rowFlags.at(row) & HasCells))
+        return 0;
+    return qMax(1, qMin(m_rowSpans.at(row), m_rowCount - row));
 }
 
 int Table::heightOf(int firstRow, int count) const
@@ -99,244 +238,276 @@ int Table::heightOf(int firstRow, int count) const
 QList<int> Table::headerRows() const
 {
     QList<int> headers;
-    for (int i = 0; i < m_rowCount && i < m_rows.size(); ++i) {
-        if (!m_rows.at(i).header)
+    QVector<bool> isHeader(m_rowCount, false);
+    for (int i = 0; i < m_rowCount; ++i) {
+        if (!(m_rowFlags.at(i) & HeaderRow))
             continue;
         const int span = qMax(1, spanOf(i));
         for (int row = i; row < i + span && row < m_rowCount; ++row) {
-            if (!headers.contains(row))
+            if (!isHeader.at(row)) {
+                isHeader[row] = true;
                 headers.append(row);
+            }
         }
     }
     return headers;
 }
 
-void Table::buildGrid()
+int Table::cellWidth(int cell) const
 {
-    m_grid.fill(-1, m_rowCount * m_columnCount);
-    m_placed.clear();
-    m_firstPlacedOfRow.fill(0, m_rowCount + 1);
-    for (int j = 0; j < m_rowCount; ++j) {
-        m_firstPlacedOfRow[j] = m_placed.size();
-        const QList<TableCell *> &cells = m_rows.at(j).cells;
-        for (int k = 0; k < cells.size(); ++k) {
-            int column = k;
-            while (column < m_columnCount && gridIndex(j, column) != -1)
-                ++column;
-            // A cell beyond the columns of the first row is not shown.
-            if (column >= m_columnCount)
-                continue;
-            Placed placed;
-            placed.cell = cells.at(k);
-            placed.row = j;
-            placed.column = column;
-            placed.rowSpan = qBound(1, placed.cell->rowSpan(), m_rowCount - j);
-            placed.columnSpan = qBound(1, placed.cell->columnSpan(), m_columnCount - column);
-            const int index = m_placed.size();
-            m_placed.append(placed);
-            for (int m = 0; m < placed.rowSpan; ++m) {
-                for (int a = 0; a < placed.columnSpan; ++a) {
-                    int &position = m_grid[(j + m) * m_columnCount + column + a];
-                    if (position == -1)
-                        position = index;
-                }
-            }
-        }
-    }
-    m_firstPlacedOfRow[m_rowCount] = m_placed.size();
+    const CellMetrics &metrics = m_cells.at(cell);
+    int width = 0;
+    for (int column = metrics.column; column <= metrics.column + metrics.columnSpanLess1; ++column)
+        width = int(width + m_columnWidths.at(column));
+    return width;
 }
 
 void Table::layout()
 {
-    m_rowHeights.clear();
-    m_headerRows.clear();
-    m_rowTops.clear();
-    m_columnWidths.clear();
-    m_placed.clear();
-    m_grid.clear();
-    m_rowCount = 0;
-    m_columnCount = 0;
-
-    // Rows: a first cell spanning r rows stands for those r rows.
-    qint64 rowCount = 0;
-    for (qint64 i = 0; i < m_rows.size();) {
-        const QList<TableCell *> &cells = m_rows.at(int(i)).cells;
-        const qint64 span = cells.isEmpty() ? 1 : qMax(1, cells.first()->rowSpan());
-        rowCount += span;
-        i += span;
-    }
-    m_rowCount = int(qMin<qint64>(rowCount, m_rows.size()));
-    if (m_rowCount == 0)
-        return;
-    qint64 columnCount = 0;
-    for (TableCell *cell : m_rows.first().cells)
-        columnCount += qMax(1, cell->columnSpan());
-    m_columnCount = int(qMin<qint64>(columnCount, maxColumns));
-    if (m_columnCount == 0)
+    ++m_layoutStamp;
+    m_laidOut = true;
+    forgetLayout();
+    if (m_rowCount == 0 || m_columnCount == 0)
         return;
 
-    buildGrid();
-
-    // Requested widths fix columns; requested heights are row minimums.
-    QVector<bool> fixed(m_columnCount, false);
-    QVector<int> fixedWidth(m_columnCount, 0);
-    QVector<int> &minimumHeight = m_minimumHeights;
-    minimumHeight.fill(0, m_rowCount);
-    QVector<QSize> hints(m_placed.size());
-    for (int i = 0; i < m_placed.size(); ++i) {
-        const Placed &placed = m_placed.at(i);
-        const QSize requested = placed.cell->requestedSize();
-        if (requested.width() >= 0) {
-            fixed[placed.column] = true;
-            fixedWidth[placed.column] = int(std::ceil(double(m_width) * requested.width() / 100.0));
-        }
-        if (requested.height() != -1)
-            minimumHeight[placed.row] = requested.height();
-        hints[i] = placed.cell->sizeHint();
+    // A table held whole is measured at every layout, as its cells may have changed.
+    if (!m_markup) {
+        m_cells.clear();
+        m_firstCellOfRow = {0};
+        m_columns.reset(m_columnCount);
+        m_minimumHeights.fill(0, m_rowCount);
+        measure(*m_whole, false);
+        m_cellsComplete = std::all_of(m_whole->placed().cbegin(), m_whole->placed().cend(),
+                                      [](const TableSegment::Placed &each) { return each.cell->isComplete(); });
     }
 
     // The natural width: the widest row of cells at their natural widths.
     int naturalWidth = 0;
-    QVector<int> rowSum(m_rowCount, 0);
-    for (int i = 0; i < m_placed.size(); ++i) {
-        const Placed &placed = m_placed.at(i);
-        rowSum[placed.row] += fixed.at(placed.column) ? fixedWidth.at(placed.column) : hints.at(i).width();
-        naturalWidth = qMax(naturalWidth, rowSum.at(placed.row));
-    }
-
-    QVector<float> columnSum(m_columnCount, 0.0f);
-    QVector<float> columnMaximum(m_columnCount, 0.0f);
     for (int row = 0; row < m_rowCount; ++row) {
-        for (int column = 0; column < m_columnCount; ++column) {
-            const int index = gridIndex(row, column);
-            if (index < 0 || fixed.at(column))
-                continue;
-            const float natural = hints.at(index).width();
-            columnSum[column] += natural / m_placed.at(index).columnSpan;
-            columnMaximum[column] = qMax(columnMaximum.at(column), natural);
+        int sum = 0;
+        for (int cell = m_firstCellOfRow.at(row); cell < m_firstCellOfRow.at(row + 1); ++cell) {
+            const CellMetrics &metrics = m_cells.at(cell);
+            sum += m_columns.isFixed(metrics.column) ? m_columns.fixedWidth(metrics.column, m_width) : metrics.width;
+            naturalWidth = qMax(naturalWidth, sum);
         }
     }
-
-    QVector<float> widths(m_columnCount);
-    float sum = 0;
-    for (int column = 0; column < m_columnCount; ++column) {
-        if (fixed.at(column))
-            widths[column] = fixedWidth.at(column);
-        else if (m_width > naturalWidth)
-            widths[column] = columnMaximum.at(column);
-        else
-            widths[column] = columnSum.at(column) / m_rowCount;
-        sum += widths.at(column);
-    }
-
-    if (sum > m_width || naturalWidth > m_width) {
-        float fixedTotal = 0;
-        int firstFree = -1;
-        for (int column = 0; column < m_columnCount; ++column) {
-            if (fixed.at(column))
-                fixedTotal += fixedWidth.at(column);
-            else if (firstFree < 0)
-                firstFree = column;
-        }
-        // Free columns of no width at all, or fixed columns wider than the
-        // table, leave nothing to share out: the free columns get nothing.
-        const float freeTotal = sum - fixedTotal;
-        const float factor = freeTotal > 0 ? qMax(0.0f, (m_width - fixedTotal) / freeTotal) : 0.0f;
-        int total = 0;
-        for (int column = 0; column < m_columnCount; ++column) {
-            if (!fixed.at(column))
-                widths[column] *= factor;
-            widths[column] = std::ceil(widths.at(column));
-            total = int(total + widths.at(column));
-        }
-        if (total > m_width) {
-            const int target = firstFree >= 0 ? firstFree : 0;
-            widths[target] = qMax(0.0f, widths.at(target) - (total - m_width));
-        }
-    }
+    const QVector<float> widths = m_columns.widths(m_width, naturalWidth, m_rowCount);
     m_columnWidths = QList<float>(widths.cbegin(), widths.cend());
+    m_columnLefts.fill(0, m_columnCount + 1);
+    for (int column = 0; column < m_columnCount; ++column)
+        m_columnLefts[column + 1] = int(m_columnLefts.at(column) + widths.at(column));
+
+    m_rowHeights.fill(0, m_rowCount);
+    m_rowTops.fill(0, m_rowCount + 1);
+    m_headerRows = headerRows();
+    m_isHeader.fill(false, m_rowCount);
+    for (int row : qAsConst(m_headerRows))
+        m_isHeader[row] = true;
+    // A table held whole places every cell now; one kept as markup learns
+    // the heights of its rows as they are asked for.
+    if (!m_markup)
+        laidOutSegment(0);
+}
+
+int Table::segmentOf(int row) const
+{
+    if (!m_markup)
+        return 0;
+    const QVector<TableMarkup::Segment> &segments = m_markup->segments();
+    const auto after = std::upper_bound(segments.cbegin(), segments.cend(), row,
+                                        [](int each, const TableMarkup::Segment &segment) {
+                                            return each < segment.firstRow;
+                                        });
+    return int(after - segments.cbegin()) - 1;
+}
+
+qint64 Table::segmentTop(int index) const
+{
+    return m_markup ? m_rowTops.at(m_markup->segments().at(index).firstRow) : 0;
+}
+
+void Table::knowHeightsTo(int row) const
+{
+    if (!m_laidOut || m_columnCount == 0)
+        return;
+    while (m_knownRows <= row && m_knownRows < m_rowCount)
+        knowSegmentHeights(segmentOf(m_knownRows));
+}
+
+void Table::knowSegmentHeights(int index) const
+{
+    const int first = m_markup ? m_markup->segments().at(index).firstRow : 0;
+    const int end = m_markup ? m_markup->segments().at(index).endRow : m_rowCount;
+    const int firstCell = m_firstCellOfRow.at(first);
+    const int endCell = m_firstCellOfRow.at(end);
 
     // First placement at the natural heights, to learn the heights the
-    // content needs at the columns' widths.
-    for (int i = 0; i < m_placed.size(); ++i) {
-        Placed &placed = m_placed[i];
-        int width = 0;
-        for (int column = placed.column; column < placed.column + placed.columnSpan; ++column)
-            width = int(width + widths.at(column));
-        placed.rect = placed.cell->setGeometry(QRect(0, 0, width, hints.at(i).height()));
+    // content needs at the columns' widths. A cell kept as markup that
+    // keeps its natural height at its width needs no layout to know it; the
+    // others are read again, alone where they are few, else with their
+    // segment, which its sheets will then paint.
+    std::shared_ptr<TableSegment> read;
+    bool alone = false;
+    if (m_markup) {
+        read = m_markup->segments().at(index).kept;
+        if (!read)
+            read = m_markup->cached(index);
+        if (!read) {
+            int own = 0;
+            bool known = m_markup->segments().at(index).clean;
+            for (int cell = firstCell; cell < endCell; ++cell) {
+                if (cellWidth(cell) < m_cells.at(cell).fit) {
+                    ++own;
+                    known = known && m_cells.at(cell).begin >= 0;
+                }
+            }
+            alone = known && 4 * own <= endCell - firstCell;
+        }
     }
-
-    QVector<int> heights(m_rowCount, 0);
-    for (const Placed &placed : qAsConst(m_placed)) {
-        if (placed.rowSpan == 1)
-            heights[placed.row] = qMax(heights.at(placed.row), placed.rect.height());
+    QVector<int> cellRows;
+    QVector<int> rowSpans;
+    QVector<int> needs;
+    cellRows.reserve(endCell - firstCell);
+    rowSpans.reserve(endCell - firstCell);
+    needs.reserve(endCell - firstCell);
+    for (int row = first; row < end; ++row) {
+        for (int cell = m_firstCellOfRow.at(row); cell < m_firstCellOfRow.at(row + 1); ++cell) {
+            const CellMetrics &metrics = m_cells.at(cell);
+            const int width = cellWidth(cell);
+            int need = metrics.height;
+            if (!m_markup || width < metrics.fit) {
+                if (alone) {
+                    need = ownHeight(index, cell, width);
+                } else {
+                    if (!read)
+                        read = segment(index);
+                    TableSegment::Placed &placed = read->placed()[cell - firstCell];
+                    placed.rect = placed.cell->setGeometry(QRect(0, 0, width, metrics.height));
+                    read->placedFirst(m_layoutStamp)[cell - firstCell] = true;
+                    need = placed.rect.height();
+                }
+            }
+            cellRows.append(row - first);
+            rowSpans.append(metrics.rowSpan);
+            needs.append(need);
+        }
     }
-    for (int row = 0; row < m_rowCount; ++row)
-        heights[row] = qMax(heights.at(row), minimumHeight.at(row));
+    const QVector<int> heights = TableSegment::rowHeights(end - first, cellRows, rowSpans, needs,
+                                                          m_minimumHeights.mid(first, end - first));
+    for (int row = first; row < end; ++row) {
+        m_rowHeights[row] = heights.at(row - first);
+        m_rowTops[row + 1] = m_rowTops.at(row) + heights.at(row - first);
+    }
+    m_knownRows = end;
+}
 
-    // A cell spanning rows makes them tall enough for its content together.
-    for (const Placed &placed : qAsConst(m_placed)) {
-        if (placed.rowSpan == 1)
+int Table::ownHeight(int index, int cell, int width) const
+{
+    // The cell read alone is laid out as it is in its segment: measured
+    // unbounded first where its blocks need it, then placed.
+    const CellMetrics &metrics = m_cells.at(cell);
+    const std::unique_ptr<TableCell> read(m_markup->readCell(index, metrics.begin, metrics.end));
+    if (!read)
+        return metrics.height;
+    if (metrics.fit == INT_MAX)
+        read->sizeHint();
+    return read->setGeometry(QRect(0, 0, width, metrics.height)).height();
+}
+
+std::shared_ptr<TableSegment> Table::segment(int index) const
+{
+    if (!m_markup)
+        return m_whole;
+    const TableMarkup::Segment &each = m_markup->segments().at(index);
+    if (each.kept)
+        return each.kept;
+    std::shared_ptr<TableSegment> read = m_markup->cached(index);
+    if (read)
+        return read;
+    read = std::make_shared<TableSegment>(m_markup->readRows(index), each.firstRow, m_columnCount, m_rowCount);
+    // The cells take back what their first reading measured; a cell that
+    // cannot is measured again, as it was then.
+    const QVector<int> &measures = m_markup->measures();
+    int measure = each.firstMeasure;
+    const QVector<TableSegment::Placed> &placed = read->placed();
+    for (int i = 0; i < placed.size(); ++i) {
+        if (m_cells.at(each.firstCell + i).fit < INT_MAX)
+            measure += placed.at(i).cell->restoreMeasures(measures.constData() + measure, int(measures.size()) - measure);
+        else
+            placed.at(i).cell->sizeHint();
+    }
+    m_markup->cache(index, read);
+    return read;
+}
+
+std::shared_ptr<TableSegment> Table::laidOutSegment(int index) const
+{
+    std::shared_ptr<TableSegment> read = segment(index);
+    if (read->layoutStamp() == m_layoutStamp)
+        return read;
+    const int first = read->firstRow();
+    const int end = read->endRow();
+    knowHeightsTo(end - 1);
+    // Every cell has its first placement before it takes its place, as
+    // when the whole table is laid out at once.
+    QVector<bool> &placedFirst = read->placedFirst(m_layoutStamp);
+    const int firstCell = m_firstCellOfRow.at(first);
+    QVector<TableSegment::Placed> &placed = read->placed();
+    for (int i = 0; i < placed.size(); ++i) {
+        if (placedFirst.at(i))
             continue;
-        const int need = placed.rect.height();
-        int total = 0;
-        for (int row = placed.row; row < placed.row + placed.rowSpan; ++row)
-            total += heights.at(row);
-        if (need > total) {
-            const int grow = int(std::ceil(double(need - total) / placed.rowSpan));
-            for (int row = placed.row; row < placed.row + placed.rowSpan; ++row)
-                heights[row] += grow;
-        }
+        const int cell = firstCell + i;
+        placed[i].rect = placed.at(i).cell->setGeometry(QRect(0, 0, cellWidth(cell), m_cells.at(cell).height));
+        placedFirst[i] = true;
     }
-
-    m_rowTops.fill(0, m_rowCount + 1);
-    for (int row = 0; row < m_rowCount; ++row)
-        m_rowTops[row + 1] = m_rowTops.at(row) + heights.at(row);
-    QVector<int> columnLefts(m_columnCount + 1, 0);
-    for (int column = 0; column < m_columnCount; ++column)
-        columnLefts[column + 1] = int(columnLefts.at(column) + widths.at(column));
-
-    // Final placement: each cell directly below and right of its neighbours.
-    for (int row = 0; row < m_rowCount; ++row) {
-        for (int i = m_firstPlacedOfRow.at(row); i < m_firstPlacedOfRow.at(row + 1); ++i) {
-            Placed &placed = m_placed[i];
-            const int c = placed.column;
-            const int above = row > 0 ? gridIndex(row - 1, c) : -1;
-            const int left = c > 0 ? gridIndex(row, c - 1) : -1;
-            const int y = above >= 0 ? m_placed.at(above).rect.top() + m_placed.at(above).rect.height()
-                                     : m_rowTops.at(row);
-            const int x = left >= 0 ? m_placed.at(left).rect.left() + m_placed.at(left).rect.width()
-                                    : columnLefts.at(c);
-            const int height = m_rowTops.at(row + placed.rowSpan) - m_rowTops.at(row);
-            const QRect rect(x, y, placed.rect.width(), height);
-            placed.cell->setGeometry(rect);
-            placed.rect = rect;
-        }
-        m_rowHeights.append(heights.at(row));
-    }
-    m_headerRows = headerRows();
+    // Placed in the segment's own coordinates, from the top of its first row.
+    QVector<int> tops(end - first + 1);
+    for (int row = first; row <= end; ++row)
+        tops[row - first] = int(m_rowTops.at(row) - m_rowTops.at(first));
+    read->place(tops, m_columnLefts);
+    read->setLayoutStamp(m_layoutStamp);
+    return read;
 }
 
 QList<QSize> Table::split(int const &spaceLeft)
 {
+    QList<QSize> pieces;
+    splitInto(spaceLeft, [&pieces](QSize const &piece) {
+        pieces.append(piece);
+        return true;
+    });
+    return pieces;
+}
+
+bool Table::placedByPieces() const
+{
+    return true;
+}
+
+void Table::splitInto(int const &spaceLeft, PieceSink const &sink)
+{
     m_pieces.clear();
     m_bands.clear();
+    m_piecesCut = false;
     SplitState state;
     state.space = spaceLeft;
-    state.isHeader.fill(false, m_rowCount);
+    state.sink = &sink;
     int headerHeight = 0;
     for (int row : qAsConst(m_headerRows)) {
-        state.isHeader[row] = true;
-        headerHeight += m_rowHeights.value(row);
+        knowHeightsTo(row);
+        headerHeight += heightAt(row);
     }
+    m_headerHeight = headerHeight;
     // The room a continued piece has under the header rows.
     const int continued = m_pageHeight - headerHeight;
 
-    for (int i = 0; i < m_rowCount; ++i) {
+    for (int i = 0; i < m_rowCount && !state.stopped; ++i) {
         // Every later piece paints the header rows at its top already.
-        if (!m_pieces.isEmpty() && state.isHeader.at(i))
+        if (!m_pieces.isEmpty() && m_isHeader.value(i))
             continue;
-        const int needed = heightOf(i, spanOf(i));
+        const int span = spanOf(i);
+        knowHeightsTo(qMax(i, i + span - 1));
+        const int needed = heightOf(i, span);
         if (state.space < needed) {
             // Rows that do not fit even under the header rows of a page of
             // their own are divided over pages rather than cut off.
@@ -344,103 +515,139 @@ QList<QSize> Table::split(int const &spaceLeft)
                 i = divide(i, state, headerHeight) - 1;
                 continue;
             }
+            if (needed > continued)
+                m_piecesCut = true;
             startPiece(state, true, headerHeight);
-            if (state.isHeader.at(i))
+            if (m_isHeader.value(i))
                 continue;
         }
-        state.current.entries.append(Entry{i, -1});
-        state.space -= m_rowHeights.at(i);
+        QVector<Entry> &entries = state.current.entries;
+        if (!entries.isEmpty() && entries.last().band < 0 && entries.last().end == i)
+            ++entries.last().end;
+        else
+            entries.append(Entry{i, i + 1, -1});
+        state.space -= heightAt(i);
     }
-    m_pieces.append(state.current);
+    if (!state.stopped)
+        pushPiece(state);
+}
 
-    QList<QSize> parts;
-    for (int piece = 0; piece < m_pieces.size(); ++piece) {
-        const Piece &each = m_pieces.at(piece);
-        int height = piece > 0 && each.headers ? headerHeight : 0;
-        for (const Entry &entry : each.entries)
-            height += entry.row >= 0 ? m_rowHeights.at(entry.row) : m_bands.at(entry.band).part.height;
-        parts.append(QSize(m_width, height));
-    }
-    return parts;
+int Table::pieceHeight(int piece) const
+{
+    const Piece &each = m_pieces.at(piece);
+    int height = piece > 0 && each.headers ? m_headerHeight : 0;
+    for (const Entry &entry : each.entries)
+        height += entry.band < 0 ? heightOf(entry.row, entry.end - entry.row) : m_bands.at(entry.band).part.height;
+    return height;
+}
+
+void Table::pushPiece(SplitState &state)
+{
+    m_pieces.append(state.current);
+    if (!(*state.sink)(QSize(m_width, pieceHeight(int(m_pieces.size()) - 1))))
+        state.stopped = true;
 }
 
 void Table::startPiece(SplitState &state, bool headers, int headerHeight)
 {
     // Header rows without a body row under them go along with the body.
     const QVector<Entry> &entries = state.current.entries;
-    const bool onlyHeaders = std::all_of(entries.cbegin(), entries.cend(), [&state](const Entry &entry) {
-        return entry.row >= 0 && state.isHeader.at(entry.row);
+    const bool onlyHeaders = std::all_of(entries.cbegin(), entries.cend(), [this](const Entry &entry) {
+        if (entry.band >= 0)
+            return false;
+        for (int row = entry.row; row < entry.end; ++row) {
+            if (!m_isHeader.value(row))
+                return false;
+        }
+        return true;
     });
     if (onlyHeaders)
         state.current.entries.clear();
-    m_pieces.append(state.current);
+    pushPiece(state);
     state.current = Piece{headers, {}};
     state.space = headers ? m_pageHeight - headerHeight : m_pageHeight;
 }
 
-int Table::bandEnd(int first, int last) const
+int Table::bandEnd(TableSegment const &segment, int first, int last) const
 {
     // The rows that the cells of the band's rows span belong to it.
     int end = last + 1;
     for (int row = first; row < end && row < m_rowCount; ++row) {
-        for (int i = m_firstPlacedOfRow.at(row); i < m_firstPlacedOfRow.at(row + 1); ++i)
-            end = qMax(end, row + m_placed.at(i).rowSpan);
+        for (int i = segment.placedBegin(row); i < segment.placedEnd(row); ++i)
+            end = qMax(end, row + segment.placed().at(i).rowSpan);
     }
     return qMin(end, m_rowCount);
 }
 
 int Table::divide(int row, SplitState &state, int headerHeight)
 {
+    const std::shared_ptr<TableSegment> read = laidOutSegment(segmentOf(row));
+    const QVector<TableSegment::Placed> &placed = read->placed();
     // Rows whose cells span into this one go with it, as long as they
     // stand at the end of the piece being filled.
     int first = row;
     for (bool moved = true; moved;) {
         moved = false;
         for (int column = 0; column < m_columnCount; ++column) {
-            const int index = gridIndex(first, column);
-            if (index >= 0 && m_placed.at(index).row < first) {
-                first = m_placed.at(index).row;
+            const int index = read->gridIndex(first, column);
+            if (index >= 0 && placed.at(index).row < first) {
+                first = placed.at(index).row;
                 moved = true;
             }
         }
     }
     QVector<Entry> &entries = state.current.entries;
-    int kept = entries.size();
-    for (int expected = row - 1; kept > 0 && expected >= first; --expected, --kept) {
-        if (entries.at(kept - 1).row != expected)
-            break;
+    int kept = row;
+    if (!entries.isEmpty() && entries.last().band < 0 && entries.last().end == row && first < row) {
+        Entry &last = entries.last();
+        kept = qMax(last.row, first);
+        for (int each = kept; each < row; ++each)
+            state.space += heightAt(each);
+        last.end = kept;
+        if (last.end == last.row)
+            entries.removeLast();
     }
-    first = kept < entries.size() ? entries.at(kept).row : row;
-    for (int i = kept; i < entries.size(); ++i)
-        state.space += m_rowHeights.at(entries.at(i).row);
-    entries.resize(kept);
+    first = kept;
 
-    const int end = bandEnd(first, row);
+    const int end = bandEnd(*read, first, row);
     // A divided row is as tall as its cells' content over the pages needs,
     // and at least as tall as asked.
     QVector<int> minimums;
     for (int r = first; r < end; ++r)
         minimums.append(qMax(0, m_minimumHeights.at(r)));
     QVector<TableBand::Cell> cells;
-    for (int i = m_firstPlacedOfRow.at(first); i < m_firstPlacedOfRow.at(end); ++i) {
-        const Placed &placed = m_placed.at(i);
-        cells.append(TableBand::Cell{placed.cell, placed.row - first, placed.row + placed.rowSpan - 1 - first,
-                                     placed.rect.left(), placed.rect.width()});
+    QHash<TableCell *, int> indexOf;
+    for (int i = read->placedBegin(first); i < read->placedEnd(end - 1); ++i) {
+        const TableSegment::Placed &each = placed.at(i);
+        cells.append(TableBand::Cell{each.cell, each.row - first, each.row + each.rowSpan - 1 - first,
+                                     each.rect.left(), each.rect.width()});
+        indexOf.insert(each.cell, i);
     }
     // Header rows that leave less than half a page are not repeated over
     // the parts of the divided rows: there would be hardly any room left.
     const bool headers = 2 * headerHeight <= m_pageHeight;
     const int pageSpace = headers ? m_pageHeight - headerHeight : m_pageHeight;
-    const TableBand band(minimums, cells, state.space, pageSpace, maxPieces - m_pieces.size());
+    const TableBand band(minimums, cells, state.space, pageSpace, maxPieces - int(m_pieces.size()));
+    if (!band.isComplete())
+        m_piecesCut = true;
     const QVector<TableBand::Part> parts = band.parts();
-    for (int k = 0; k < parts.size(); ++k) {
+    for (int k = 0; k < parts.size() && !state.stopped; ++k) {
         // Nothing of the rows on the rest of this page: they begin on the next.
         if (k == 0 && parts.at(k).cells.isEmpty())
             continue;
-        if (k > 0)
+        if (k > 0) {
             startPiece(state, headers, headerHeight);
-        state.current.entries.append(Entry{-1, int(m_bands.size())});
-        m_bands.append(Band{first, end, parts.at(k)});
+            if (state.stopped)
+                break;
+        }
+        // The cells are kept by their place in the segment, which may be read again.
+        Band stored{first, end, parts.at(k), {}};
+        for (CellPart &cell : stored.part.cells) {
+            stored.cells.append(indexOf.value(cell.cell));
+            cell.cell = nullptr;
+        }
+        state.current.entries.append(Entry{-1, -1, int(m_bands.size())});
+        m_bands.append(stored);
         state.space -= parts.at(k).height;
     }
     return end;
@@ -452,12 +659,9 @@ QMap<int, QList<int>> Table::rowGroups() const
     for (int piece = 0; piece < m_pieces.size(); ++piece) {
         QList<int> rows;
         for (const Entry &entry : m_pieces.at(piece).entries) {
-            if (entry.row >= 0) {
-                rows.append(entry.row);
-                continue;
-            }
-            const Band &band = m_bands.at(entry.band);
-            for (int row = band.firstRow; row < band.endRow; ++row)
+            const int first = entry.band < 0 ? entry.row : m_bands.at(entry.band).firstRow;
+            const int end = entry.band < 0 ? entry.end : m_bands.at(entry.band).endRow;
+            for (int row = first; row < end; ++row)
                 rows.append(row);
         }
         groups.insert(piece, rows);
@@ -469,16 +673,16 @@ QList<TableBand::Part> Table::dividedParts(int piece) const
 {
     QList<TableBand::Part> parts;
     for (const Entry &entry : m_pieces.value(piece).entries) {
-        if (entry.band >= 0)
-            parts.append(m_bands.at(entry.band).part);
+        if (entry.band < 0)
+            continue;
+        const Band &band = m_bands.at(entry.band);
+        const std::shared_ptr<TableSegment> read = segment(segmentOf(band.firstRow));
+        TableBand::Part part = band.part;
+        for (int i = 0; i < part.cells.size(); ++i)
+            part.cells[i].cell = read->placed().at(band.cells.at(i)).cell;
+        parts.append(part);
     }
     return parts;
-}
-
-void Table::paintRow(QPainter *painter, int row) const
-{
-    for (int i = m_firstPlacedOfRow.at(row); i < m_firstPlacedOfRow.at(row + 1); ++i)
-        m_placed.at(i).cell->paint(painter);
 }
 
 void Table::paint(QPainter *painter, int const &part)
@@ -486,36 +690,64 @@ void Table::paint(QPainter *painter, int const &part)
     if (m_rowCount == 0 || m_columnCount == 0)
         return;
     painter->save();
+    // The translation given so far; a segment's cells stand in its own
+    // coordinates, from the top of its first row.
+    qint64 applied = 0;
+    const auto moveTo = [painter, &applied](qint64 wanted) {
+        if (wanted != applied) {
+            painter->translate(0, qreal(wanted - applied));
+            applied = wanted;
+        }
+    };
+    int index = -1;
+    std::shared_ptr<TableSegment> read;
+    const auto segmentFor = [this, &index, &read](int row) {
+        const int wanted = segmentOf(row);
+        if (wanted != index || !read) {
+            index = wanted;
+            read = laidOutSegment(index);
+        }
+        return read.get();
+    };
+
     const Piece piece = m_pieces.value(part);
     int y = 0;
     if (part > 0 && piece.headers) {
         for (int row : qAsConst(m_headerRows)) {
-            paintRow(painter, row);
-            y += m_rowHeights.at(row);
+            TableSegment *rows = segmentFor(row);
+            moveTo(segmentTop(index));
+            rows->paintRow(painter, row);
+            y += heightAt(row);
         }
     }
     // Whole rows paint at their places in the table, moved once for each run
     // of them; the parts of divided rows where the piece has got to.
-    int shift = 0;
+    qint64 shift = 0;
     bool run = false;
     for (const Entry &entry : piece.entries) {
-        if (entry.row < 0 || !run) {
-            const int wanted = entry.row >= 0 ? y - m_rowTops.at(entry.row) : y;
-            if (wanted != shift) {
-                painter->translate(0, wanted - shift);
-                shift = wanted;
-            }
-            run = entry.row >= 0;
+        if (entry.band >= 0 || !run) {
+            knowHeightsTo(entry.row);
+            shift = entry.band < 0 ? y - m_rowTops.at(entry.row) : y;
+            run = entry.band < 0;
         }
-        if (entry.row >= 0) {
-            paintRow(painter, entry.row);
-            y += m_rowHeights.at(entry.row);
+        if (entry.band < 0) {
+            for (int row = entry.row; row < entry.end; ++row) {
+                TableSegment *rows = segmentFor(row);
+                moveTo(shift + segmentTop(index));
+                rows->paintRow(painter, row);
+                y += heightAt(row);
+            }
             continue;
         }
-        const TableBand::Part &band = m_bands.at(entry.band).part;
-        for (const CellPart &cell : band.cells)
+        const Band &band = m_bands.at(entry.band);
+        TableSegment *rows = segmentFor(band.firstRow);
+        moveTo(shift);
+        for (int i = 0; i < band.part.cells.size(); ++i) {
+            CellPart cell = band.part.cells.at(i);
+            cell.cell = rows->placed().at(band.cells.at(i)).cell;
             cell.cell->paintPart(painter, cell);
-        y += band.height;
+        }
+        y += band.part.height;
     }
     painter->restore();
 }
@@ -524,16 +756,13 @@ QList<int> Table::cuts() const
 {
     // Between rows that no cell spans; a table in a cell repeats no header rows.
     QList<int> cuts;
+    if (m_columnCount == 0)
+        return cuts;
     const int height = size().height();
     for (int row = 1; row < m_rowCount; ++row) {
-        bool spanned = false;
-        for (int column = 0; column < m_columnCount && !spanned; ++column) {
-            const int index = gridIndex(row, column);
-            spanned = index >= 0 && index == gridIndex(row - 1, column);
-        }
-        const int top = m_rowTops.at(row);
-        if (!spanned && top > (cuts.isEmpty() ? 0 : cuts.last()) && top < height)
-            cuts.append(top);
+        const qint64 top = m_rowTops.at(row);
+        if (!(m_rowFlags.at(row) & SpannedFromAbove) && top > (cuts.isEmpty() ? 0 : cuts.last()) && top < height)
+            cuts.append(int(top));
     }
     return cuts;
 }
@@ -544,15 +773,37 @@ void Table::paintRange(QPainter *painter, int const &top, int const &height)
         return;
     const QTransform origin = painter->worldTransform();
     painter->translate(0, -top);
+    qint64 applied = -top;
     const bool toEnd = top + height >= size().height();
     for (int row = 0; row < m_rowCount; ++row) {
-        const int rowTop = m_rowTops.at(row);
+        const qint64 rowTop = m_rowTops.at(row);
         if (rowTop >= top + height && !toEnd)
             break;
-        if (rowTop >= top)
-            paintRow(painter, row);
+        if (rowTop < top)
+            continue;
+        const int index = segmentOf(row);
+        const qint64 wanted = segmentTop(index) - top;
+        if (wanted != applied) {
+            painter->translate(0, qreal(wanted - applied));
+            applied = wanted;
+        }
+        laidOutSegment(index)->paintRow(painter, row);
     }
     painter->setWorldTransform(origin);
+}
+
+void Table::visitSegments(std::function<bool(TableSegment const &segment)> const &visitor) const
+{
+    const int count = m_markup ? int(m_markup->segments().size()) : (m_whole ? 1 : 0);
+    for (int index = 0; index < count; ++index) {
+        if (!visitor(*segment(index)))
+            return;
+    }
+}
+
+bool Table::isComplete() const
+{
+    return !m_columnsCut && !m_piecesCut && m_cellsComplete;
 }
 
 } // namespace Kestrion

@@ -113,6 +113,7 @@ qint64 TableBand::flow(Cell const &cell, qint64 top, QVector<Segment> &segments)
         }
         if (part + 1 >= m_maxParts) {
             // As many pages as a report may have: the rest is shown smaller on this one.
+            m_complete = false;
             const qint64 space = qMax<qint64>(1, room);
             segments.append(Segment{part, from, rest, qreal(space) / rest});
             return y + 2 * qint64(padding) + space;

@@ -41,6 +41,8 @@ public:
     /// Returns the parts, one a page; part 0, on the current page, has no cells when the
     /// band begins on the next page.
     QVector<Part> parts() const { return m_parts; }
+    /// Returns false when a cell met the bound of parts and what it had left was shown smaller.
+    bool isComplete() const { return m_complete; }
 
 private:
     // A cell's content placed in one part, below the cell's padding there: the content
@@ -62,6 +64,7 @@ private:
     int m_firstSpace = 0;
     int m_pageSpace = 1;
     int m_maxParts = 1;
+    mutable bool m_complete = true;
     QVector<Part> m_parts;
 };
 

@@ -1,5 +1,7 @@
 #include "KestrionTableCell.h"
 
+#include <climits>
+
 namespace Kestrion {
 
 QSize TableCell::requestedSize() const
@@ -18,5 +20,24 @@ int TableCell::columnSpan() const
 }
 
 TableCell::~TableCell() = default;
+
+int TableCell::keepsHeightFrom() const
+{
+    return INT_MAX;
+}
+
+void TableCell::saveMeasures(QVector<int> &) const
+{
+}
+
+int TableCell::restoreMeasures(int const *, int)
+{
+    return 0;
+}
+
+bool TableCell::isComplete() const
+{
+    return true;
+}
 
 } // namespace Kestrion

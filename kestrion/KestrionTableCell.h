@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 
 class QPainter;
 
@@ -40,6 +41,19 @@ public:
     virtual QList<int> contentCuts() const = 0;
     /// Paints the cell's share of one page of a row divided over pages.
     virtual void paintPart(QPainter *painter, CellPart const &part) = 0;
+
+    /// Measured last for its natural size, returns the least cell width from which the cell
+    /// is as high as its natural height; INT_MAX when its height may depend on the width
+    /// otherwise (the default).
+    virtual int keepsHeightFrom() const;
+    /// Appends to measures what the cell, keeping its height from some width, needs to be
+    /// placed again later without being measured for its natural size.
+    virtual void saveMeasures(QVector<int> &measures) const;
+    /// Takes back, from at most count of them, the measures saved by a cell read from the same
+    /// markup; returns how many it took.
+    virtual int restoreMeasures(int const *measures, int count);
+    /// Returns false when one of the renderer's bounds left part of the cell's content out.
+    virtual bool isComplete() const;
 };
 
 } // namespace Kestrion

@@ -64,4 +64,10 @@ void Test::paint(QPainter *painter, int const &part)
     painter->restore();
 }
 
+int Test::keepsHeightFrom() const
+{
+    // As high at any width.
+    return 0;
+}
+
 } // namespace Kestrion

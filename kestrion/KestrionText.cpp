@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <climits>
 #include <cmath>
 
 namespace Kestrion {
@@ -16,11 +17,7 @@ const QString pageToken = QStringLiteral("$currentPage");
 }
 
 Text::Text()
-    : m_layout(new QTextLayout)
 {
-    // The shaped glyphs stay with the layout after it is laid out: a text is
-    // shaped once, for its measures, its widths and its painting.
-    m_layout->setCacheEnabled(true);
     installFontSubstitutes();
 }
 
@@ -32,9 +29,12 @@ Text::~Text()
 void Text::setText(QString const &text)
 {
     m_text = text;
-    m_text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    m_text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    m_layout->setText(m_text);
+    if (m_text.contains(QLatin1Char('&'))) {
+        m_text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        m_text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    }
+    if (m_layout)
+        m_layout->setText(shownText());
     m_naturalWidth = -1;
     m_stale = true;
 }
@@ -42,23 +42,41 @@ void Text::setText(QString const &text)
 void Text::setFontSize(int const &size)
 {
     m_fontSize = size;
-    m_stale = true;
+    fontChanged();
 }
 
 void Text::setFontFamily(QString const &family)
 {
     m_fontFamily = family;
-    m_stale = true;
+    fontChanged();
 }
 
 void Text::setBold(bool const &bold)
 {
+    if (bold == m_bold)
+        return;
     m_bold = bold;
+    fontChanged();
 }
 
 void Text::setItalic(bool const &italic)
 {
+    if (italic == m_italic)
+        return;
     m_italic = italic;
+    fontChanged();
+}
+
+void Text::fontChanged()
+{
+    // Another font measures the text anew.
+    m_naturalWidth = -1;
+    m_stale = true;
+}
+
+void Text::setNaturalWidth(int const &width)
+{
+    m_naturalWidth = width;
 }
 
 void Text::setAlignment(Qt::Alignment const &alignment)
@@ -140,16 +158,58 @@ void Text::updateLineWidth()
 
 void Text::setCurrentPage(int const &page)
 {
-    if (!m_text.contains(pageToken))
+    if (page == m_page || !m_text.contains(pageToken))
         return;
-    QString shown = m_text;
-    shown.replace(pageToken, QString::number(page));
-    m_layout->setText(shown);
+    m_page = page;
+    if (m_layout)
+        m_layout->setText(shownText());
     m_stale = true;
+}
+
+QString Text::shownText() const
+{
+    if (m_page <= 0)
+        return m_text;
+    QString shown = m_text;
+    shown.replace(pageToken, QString::number(m_page));
+    return shown;
+}
+
+void Text::makeLayout() const
+{
+    // The shaped glyphs stay with the layout while it is kept: a text is
+    // shaped once for its measures, its widths and its painting.
+    m_layout = new QTextLayout(shownText());
+    m_layout->setCacheEnabled(true);
+    // Made again after release(), it is laid out as it was; a text never
+    // laid out has no lines.
+    if (m_released)
+        m_stale = true;
+    m_released = false;
+}
+
+QTextLayout *Text::laidOut() const
+{
+    if (!m_layout)
+        makeLayout();
+    if (m_stale)
+        layout();
+    return m_layout;
+}
+
+void Text::release()
+{
+    if (m_stale || !m_layout)
+        return;
+    delete m_layout;
+    m_layout = nullptr;
+    m_released = true;
 }
 
 void Text::layout() const
 {
+    if (!m_layout)
+        makeLayout();
     m_stale = false;
 
     QTextOption option(m_alignment);
@@ -174,6 +234,7 @@ void Text::layout() const
         if (line.textStart() == 0 && line.textLength() > 0 && line.textLength() == m_layout->text().size()
             && line.naturalTextWidth() <= lineWidth && line.horizontalAdvance() <= lineWidth) {
             line.setLineWidth(lineWidth);
+            m_boundingHeight = int(m_layout->boundingRect().height());
             return;
         }
     }
@@ -182,10 +243,8 @@ void Text::layout() const
     // afresh for every layout and painting, as without a cache.
     m_layout->setCacheEnabled(!(m_alignment & Qt::AlignJustify));
     m_layout->setTextOption(option);
-    if (!sameFont) {
+    if (!sameFont)
         m_layout->setFont(font);
-        m_naturalWidth = -1;
-    }
 
     qreal y = 0;
     m_layout->beginLayout();
@@ -198,41 +257,66 @@ void Text::layout() const
         y += line.height();
     }
     m_layout->endLayout();
+    m_boundingHeight = int(m_layout->boundingRect().height());
 }
 
-QSize Text::size() const
+int Text::naturalWidth() const
 {
     if (m_stale)
         layout();
     if (m_naturalWidth < 0) {
+        const QTextLayout *layout = laidOut();
         // Rounded up, so that a text given its natural width does not wrap.
         // A text shown as written on one line that holds it whole measures
         // its advance there, from the glyphs already shaped; the same width
         // as measuring the text on its own. Spaces at the end of a line do
         // not count there: such a text is measured on its own.
-        const QTextLine line = m_layout->lineCount() == 1 ? m_layout->lineAt(0) : QTextLine();
-        if (line.isValid() && m_layout->cacheEnabled() && line.textStart() == 0
+        const QTextLine line = layout->lineCount() == 1 ? layout->lineAt(0) : QTextLine();
+        if (line.isValid() && layout->cacheEnabled() && line.textStart() == 0
             && line.textLength() == m_text.size() && line.horizontalAdvance() <= line.width()
-            && !m_text.isEmpty() && !m_text.back().isSpace() && m_layout->text() == m_text)
+            && !m_text.isEmpty() && !m_text.back().isSpace() && layout->text() == m_text)
             m_naturalWidth = int(std::ceil(line.horizontalAdvance())) + m_spacingRight;
         else
-            m_naturalWidth = int(std::ceil(QFontMetricsF(m_layout->font()).horizontalAdvance(m_text)))
+            m_naturalWidth = int(std::ceil(QFontMetricsF(layout->font()).horizontalAdvance(m_text)))
                              + m_spacingRight;
     }
+    return m_naturalWidth;
+}
 
+QSize Text::size() const
+{
+    const int natural = naturalWidth();
     int width = m_lineWidth;
     if (!(m_alignment & (Qt::AlignRight | Qt::AlignHCenter)))
-        width = qMin(m_lineWidth, m_naturalWidth);
-    const int height = int(m_layout->boundingRect().height()) + m_spacingTop + m_spacingBottom;
+        width = qMin(m_lineWidth, natural);
+    const int height = m_boundingHeight + m_spacingTop + m_spacingBottom;
     return m_rotated ? QSize(height, width) : QSize(width, height);
+}
+
+int Text::keepsHeightFrom() const
+{
+    // Laid out on one unbounded line, a text keeps its line, and so its
+    // height, at any width that holds the whole line (the narrower line is
+    // only set to the new width, see layout()). A turned or justified text
+    // and a text of several lines are laid out again.
+    if (m_rotated || m_stale || !m_layout || !m_layout->cacheEnabled() || m_layout->lineCount() != 1
+        || m_layout->text() != m_text)
+        return INT_MAX;
+    const QTextLine line = m_layout->lineAt(0);
+    if (m_text.isEmpty())
+        return 0;
+    if (line.textStart() != 0 || line.textLength() != m_text.size())
+        return INT_MAX;
+    return int(std::ceil(qMax(line.naturalTextWidth(), line.horizontalAdvance())));
 }
 
 int Text::lineBottom(int line, int height) const
 {
     // The last line ends with the block, below its spacing.
-    if (line + 1 >= m_layout->lineCount())
+    const QTextLayout *layout = laidOut();
+    if (line + 1 >= layout->lineCount())
         return height;
-    const QTextLine each = m_layout->lineAt(line);
+    const QTextLine each = layout->lineAt(line);
     return int(m_spacingTop + each.y() + each.height());
 }
 
@@ -241,15 +325,16 @@ QList<QSize> Text::split(int const &)
     const QSize whole = size();
     m_pieces.clear();
     const int pageHeight = m_available.height();
-    if (m_rotated || pageHeight <= 0 || whole.height() <= pageHeight || m_layout->lineCount() < 2)
+    const QTextLayout *layout = laidOut();
+    if (m_rotated || pageHeight <= 0 || whole.height() <= pageHeight || layout->lineCount() < 2)
         return {whole};
 
     // Taller than a whole page: rather than lose the text, cut it between
     // lines into pieces of at most a page each (a single line taller than a
     // page stays one piece, which the page scales down).
     Piece piece;
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
-        const QTextLine line = m_layout->lineAt(i);
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
         const int top = int(m_spacingTop + line.y());
         const int bottom = lineBottom(i, whole.height());
         if (piece.lineCount > 0 && bottom - piece.top > pageHeight) {
@@ -275,7 +360,8 @@ QList<int> Text::cuts() const
     // A turned text runs up the page: it has no line to cut between.
     if (m_rotated)
         return cuts;
-    for (int i = 0; i + 1 < m_layout->lineCount(); ++i) {
+    const QTextLayout *layout = laidOut();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
         const int cut = lineBottom(i, whole.height());
         if (cut > (cuts.isEmpty() ? 0 : cuts.last()) && cut < whole.height())
             cuts.append(cut);
@@ -303,7 +389,8 @@ void Text::paintRange(QPainter *painter, int const &top, int const &height)
     }
     // The lines that end inside the range: the range runs from one cut to another.
     Piece piece{top, height, 0, 0};
-    for (int i = 0; i < m_layout->lineCount(); ++i) {
+    const QTextLayout *layout = laidOut();
+    for (int i = 0; i < layout->lineCount(); ++i) {
         const int bottom = lineBottom(i, s.height());
         if (bottom <= top) {
             piece.firstLine = i + 1;
@@ -326,9 +413,10 @@ void Text::paintPiece(QPainter *painter, QSize const &s, Piece const &piece) con
     painter->translate(m_spacingLeft, m_spacingTop);
     // Only the piece's own lines: a text of many pages is not drawn whole on each.
     // A page number can change the lines since the split: stay inside them.
-    const int end = qMin(piece.firstLine + piece.lineCount, m_layout->lineCount());
+    const QTextLayout *layout = laidOut();
+    const int end = qMin(piece.firstLine + piece.lineCount, layout->lineCount());
     for (int i = piece.firstLine; i < end; ++i)
-        m_layout->lineAt(i).draw(painter, QPointF(0, 0));
+        layout->lineAt(i).draw(painter, QPointF(0, 0));
     painter->restore();
 }
 
@@ -340,7 +428,7 @@ void Text::paintTurned(QPainter *painter, QSize const &s) const
     painter->translate(m_spacingLeft, m_spacingTop);
     painter->translate(0, s.height());
     painter->rotate(-90);
-    m_layout->draw(painter, QPointF(0, 0));
+    laidOut()->draw(painter, QPointF(0, 0));
     painter->restore();
 }
 
@@ -358,7 +446,7 @@ void Text::paintLine(QPainter *painter, QSize const &s) const
     if (penChanges)
         painter->setPen(QPen(QBrush(m_fontColor, Qt::SolidPattern), 0));
     painter->translate(m_spacingLeft, m_spacingTop);
-    m_layout->draw(painter, QPointF(0, 0));
+    laidOut()->draw(painter, QPointF(0, 0));
     if (penChanges)
         painter->setPen(previous);
     painter->setWorldTransform(origin);

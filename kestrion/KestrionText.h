@@ -48,6 +48,9 @@ public:
     void setSpacingRight(int const &spacing);
     /// Turns the text a quarter turn counter-clockwise, its lines running upwards.
     void setRotated(bool const &rotated);
+    /// Gives the text its natural width as measured before with the same text and font, so that
+    /// it need not be measured again: the width of its line laid out unbounded, with spacing right.
+    void setNaturalWidth(int const &width);
 
     /// Returns the text as set, "$currentPage" tokens included.
     QString text() const { return m_text; }
@@ -61,6 +64,8 @@ public:
     Qt::Alignment alignment() const { return m_alignment; }
     /// Returns whether the text is turned a quarter turn.
     bool isRotated() const { return m_rotated; }
+    /// Returns the natural width: the text on one unbounded line, with spacing right.
+    int naturalWidth() const;
 
     void setCurrentPage(int const &page) override;
     QList<QSize> split(int const &spaceLeft) override;
@@ -69,10 +74,15 @@ public:
     void paint(QPainter *painter, int const &part) override;
     QList<int> cuts() const override;
     void paintRange(QPainter *painter, int const &top, int const &height) override;
+    int keepsHeightFrom() const override;
+    void release() override;
 
 private:
     struct Piece;
 
+    QString shownText() const;
+    void makeLayout() const;
+    QTextLayout *laidOut() const;
     void layout() const;
     int lineBottom(int line, int height) const;
     void paintLine(QPainter *painter, QSize const &s) const;
@@ -80,6 +90,7 @@ private:
     void paintTurned(QPainter *painter, QSize const &s) const;
     void paintBox(QPainter *painter, QSize const &s) const;
     void updateLineWidth();
+    void fontChanged();
 
     int m_fontSize = 10;
     float m_borderWidth = 0;
@@ -89,11 +100,17 @@ private:
     QString m_fontFamily = QStringLiteral("Arial");
     QColor m_backgroundColor = Qt::transparent;
     int m_lineWidth = -1;
-    QTextLayout *m_layout;
+    // Made when the text is first measured or painted and let go by release(): a report of
+    // thousands of texts keeps their measures, not their shaped glyphs.
+    mutable QTextLayout *m_layout = nullptr;
+    // The page number shown for "$currentPage"; 0 for none.
+    int m_page = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_bold = false;
     bool m_italic = false;
     mutable bool m_stale = false;
+    // Let go of while laid out: made again, it is laid out again.
+    mutable bool m_released = false;
     int m_spacingTop = 0;
     int m_spacingLeft = 0;
     int m_spacingRight = 0;
@@ -102,6 +119,8 @@ private:
 
     QSize m_available{-1, -1};
     mutable int m_naturalWidth = -1;
+    // The height of the lines of the last layout.
+    mutable int m_boundingHeight = 0;
     // A piece of a text taller than a whole page, or of a text in a table
     // row divided over pages: where it starts in the block, how high it is
     // and which lines it shows.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrion {
@@ -50,6 +51,9 @@ int Watermark::type() const
 
 void Watermark::setSize(QSize const &size)
 {
+    // The same blocks at the same size render the same picture.
+    if (m_rendered && size == m_size)
+        return;
     m_size = size;
     for (BlockInterface *block : qAsConst(m_blocks))
         block->setSize(m_size);
@@ -78,10 +82,18 @@ void Watermark::setBlocks(QList<BlockInterface *> const &blocks)
     render();
 }
 
+bool Watermark::isComplete() const
+{
+    return m_complete
+           && std::all_of(m_blocks.cbegin(), m_blocks.cend(), [](BlockInterface *block) { return block->isComplete(); });
+}
+
 void Watermark::render()
 {
     delete m_picture;
     m_picture = nullptr;
+    m_rendered = true;
+    m_complete = true;
     if (m_blocks.isEmpty())
         return;
     int width = 0;
@@ -94,6 +106,7 @@ void Watermark::render()
     if (width <= 0 || height <= 0)
         return;
 
+    m_complete = width <= maxPictureSide && height <= maxPictureSide;
     m_picture = new QPixmap(qMin(width, maxPictureSide), qMin(height, maxPictureSide));
     m_picture->fill(Qt::transparent);
     QPainter painter(m_picture);

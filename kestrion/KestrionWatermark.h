@@ -36,6 +36,8 @@ public:
     int pageCount() const override;
     void paint(QPainter *painter, int const &page) override;
     void setBlocks(QList<BlockInterface *> const &blocks) override;
+    /// Returns false when the picture was cut off at its greatest size.
+    bool isComplete() const override;
 
 private:
     void render();
@@ -48,6 +50,8 @@ private:
     int m_rows = 1;
     float m_opacity = 1.0f;
     QPixmap *m_picture = nullptr;
+    bool m_rendered = false;
+    bool m_complete = true;
 };
 
 } // namespace Kestrion

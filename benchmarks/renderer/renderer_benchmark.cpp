@@ -3,10 +3,17 @@
 // report renderer, by QTextDocument and by hand: the same cells, borders,
 // header row on every page and page-number footer painted directly with
 // QPainter, the least that printing such a table can cost. Each run is a
-// child process of its own, so that its peak memory is its own.
+// child process of its own, so that its peak memory is its own. Every run
+// counts the rows that reached its PDF (pdftotext): a row counts when each
+// of its cells is there once.
 //
-//   renderer_benchmark            all three at 12,000 and 24,000 rows
-//   renderer_benchmark 5000       all three at 5,000 rows
+//   renderer_benchmark              all three at 12,000 and 24,000 rows
+//   renderer_benchmark 5000         all three at 5,000 rows
+//   renderer_benchmark --memory     the renderer at 5,000 and 50,000 rows: rows printed, peak memory
+//   renderer_benchmark --sheets     a 40,000-row table of 12 columns of a record's values on A4
+//                                   landscape, as a preview shows it: reading, layout() and
+//                                   paintSheet() of sheets in the middle, at the end and at the start
+//   renderer_benchmark --kestrion N FILE   one run of the renderer alone (for callgrind)
 
 #include "KestrionFonts.h"
 #include "KestrionReport.h"
@@ -14,10 +21,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -26,6 +36,7 @@
 #include <QTextTable>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -41,6 +52,15 @@ int residentMegabytes(const char *field)
             return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toInt() / 1024;
     }
     return 0;
+}
+
+// Processor time of the process so far, in milliseconds: on a shared machine
+// the elapsed time also counts the others' work.
+qint64 processorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 QString cellText(int row, int column)
@@ -227,6 +247,82 @@ int runPainter(int rows, const QString &file)
     return 0;
 }
 
+// A table of a record's values: dates, masses, card numbers, codes, names
+// and empty cells, most of them within their column, some wrapping.
+QString recordMarkup(int rows, int columnCount)
+{
+    QString text;
+    text.reserve(qsizetype(rows) * columnCount * 40);
+    text += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report><style><p font-size=\"8\"/></style>"
+                           "<content><table><tr header=\"1\">");
+    for (int column = 0; column < columnCount; ++column)
+        text += QStringLiteral("<td background-color='#e5e5e5'><p bold='1' align='center'>Kolumna %1</p></td>")
+                    .arg(column + 1);
+    text += QStringLiteral("</tr>");
+    const QStringList names{QStringLiteral("Jan Kowalski"), QStringLiteral("Anna Nowak-Wiśniewska"),
+                            QStringLiteral("R1"), QStringLiteral("D5 unieszkodliwianie w instalacji"), QString()};
+    for (int row = 1; row <= rows; ++row) {
+        text += QStringLiteral("<tr>");
+        for (int column = 0; column < columnCount; ++column) {
+            QString value;
+            switch ((row + column) % 6) {
+            case 0:
+                value = QStringLiteral("2024-%1-%2").arg(row % 12 + 1, 2, 10, QLatin1Char('0'))
+                            .arg(row % 28 + 1, 2, 10, QLatin1Char('0'));
+                break;
+            case 1:
+                value = QString::number((row * 37 + column) % 100000 / 1000.0, 'f', 4);
+                break;
+            case 2:
+                value = QStringLiteral("%1/2024").arg(row);
+                break;
+            case 3:
+                value = names.at((row + column) % names.size());
+                break;
+            case 4:
+                break;
+            default:
+                value = QStringLiteral("15 01 %1").arg(column + 1, 2, 10, QLatin1Char('0'));
+            }
+            text += QStringLiteral("<td><p align='center'>") + value + QStringLiteral("</p></td>");
+        }
+        text += QStringLiteral("</tr>");
+    }
+    text += QStringLiteral("</table></content><footer><p align=\"right\">Strona $currentPage</p></footer></report>");
+    return text;
+}
+
+// Reads the record table, lays it out for A4 landscape and paints a few
+// sheets alone, as a preview does: the sheet in the middle first.
+int runSheets(int rows)
+{
+    const QString text = recordMarkup(rows, 12);
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 start = processorMilliseconds();
+    Kestrion::Report report;
+    report.setContent(text);
+    const qint64 read = timer.restart();
+    const qint64 readProcessor = processorMilliseconds() - start;
+    const QSize page(1121, 792);
+    const int sheets = report.layout(page);
+    const qint64 laidOut = timer.restart();
+    const qint64 laidOutProcessor = processorMilliseconds() - start - readProcessor;
+    QImage image(page, QImage::Format_RGB32);
+    QList<qint64> painted;
+    for (int sheet : {sheets / 2, sheets - 1, 0, sheets / 2 + 1}) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.paintSheet(&painter, sheet);
+        painter.end();
+        painted.append(timer.restart());
+    }
+    std::printf("%lld %lld %d %lld %lld %lld %lld %d %d %lld %lld\n", read, laidOut, sheets, painted.at(0),
+                painted.at(1), painted.at(2), painted.at(3), residentMegabytes("VmHWM:"), int(report.isComplete()),
+                readProcessor, laidOutProcessor);
+    return 0;
+}
+
 struct Result
 {
     qint64 total = 0;
@@ -234,7 +330,36 @@ struct Result
     int afterRead = 0;
     int peak = 0;
     int pages = 0;
+    int rows = 0;
 };
+
+// The rows whose every cell reached the PDF once, in the reading order of its text.
+int printedRows(const QString &file)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    text.waitForFinished(-1);
+    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    QHash<int, int> cells;
+    QSet<qint64> seen;
+    int twice = 0;
+    const QRegularExpression cell(QStringLiteral("wiersz (\\d+)\\s+kolumna\\s+(\\d+)"));
+    for (auto it = cell.globalMatch(all); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int row = match.captured(1).toInt();
+        const int column = match.captured(2).toInt();
+        if (seen.contains(qint64(row) * columns + column)) {
+            ++twice;
+            continue;
+        }
+        seen.insert(qint64(row) * columns + column);
+        ++cells[row];
+    }
+    int rows = 0;
+    for (int count : qAsConst(cells))
+        rows += count == columns;
+    return twice > 0 ? -twice : rows;
+}
 
 int pdfPages(const QString &file)
 {
@@ -261,7 +386,49 @@ Result child(const QString &renderer, int rows, const QString &file)
     result.afterRead = fields.value(2).toInt();
     result.peak = fields.value(3).toInt();
     result.pages = pdfPages(file);
+    result.rows = printedRows(file);
     return result;
+}
+
+// The renderer alone at each size: rows printed, time and peak memory.
+int compareMemory(QTextStream &out)
+{
+    QTemporaryDir dir;
+    QList<Result> results;
+    for (int rows : {5000, 50000}) {
+        const Result ours = child(QStringLiteral("--kestrion"), rows, dir.filePath(QStringLiteral("kestrion.pdf")));
+        results.append(ours);
+        out << QStringLiteral("%1 rows x %2 columns: %3 rows printed, %4 pages, %5 ms (reading %6 ms), peak %7 MB\n")
+                   .arg(rows).arg(columns).arg(ours.rows).arg(ours.pages).arg(ours.total).arg(ours.read)
+                   .arg(ours.peak);
+        out.flush();
+    }
+    out << QStringLiteral("Peak memory 50,000 / 5,000 rows: %1 (target at most 3)\n")
+               .arg(double(results.at(1).peak) / qMax(1, results.at(0).peak), 0, 'f', 2);
+    return 0;
+}
+
+int compareSheets(QTextStream &out)
+{
+    constexpr int rows = 40000;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--sheets-run"), QString::number(rows)});
+    process.waitForFinished(-1);
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    out << QStringLiteral("%1 rows x 12 columns, A4 landscape, %2 sheets, complete: %3\n")
+               .arg(rows).arg(fields.value(2).constData(), fields.value(8) == "1" ? QStringLiteral("yes")
+                                                                                   : QStringLiteral("no"));
+    out << QStringLiteral("  setContent: %1 ms (processor %2 ms)\n  layout(): %3 ms (processor %4 ms; target well "
+                          "under 3,000)\n")
+               .arg(fields.value(0).constData(), fields.value(9).constData(), fields.value(1).constData(),
+                    fields.value(10).constData());
+    out << QStringLiteral("  paintSheet() of the middle sheet: %1 ms, the last: %2 ms, the first: %3 ms, "
+                          "the one after the middle: %4 ms\n")
+               .arg(fields.value(3).constData(), fields.value(4).constData(), fields.value(5).constData(),
+                    fields.value(6).constData());
+    out << QStringLiteral("  peak memory %1 MB\n").arg(fields.value(7).constData());
+    return 0;
 }
 
 } // namespace
@@ -279,12 +446,18 @@ int main(int argc, char *argv[])
         return runTextDocument(arguments.at(2).toInt(), arguments.at(3));
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--painter"))
         return runPainter(arguments.at(2).toInt(), arguments.at(3));
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--sheets-run"))
+        return runSheets(arguments.at(2).toInt());
 
+    QTextStream out(stdout);
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--memory"))
+        return compareMemory(out);
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--sheets"))
+        return compareSheets(out);
     QList<int> sizes{12000, 24000};
     if (arguments.size() == 2)
         sizes = {arguments.at(1).toInt()};
     QTemporaryDir dir;
-    QTextStream out(stdout);
     QList<Result> kestrion;
     for (int rows : sizes) {
         const Result ours = child(QStringLiteral("--kestrion"), rows, dir.filePath(QStringLiteral("kestrion.pdf")));
@@ -292,12 +465,15 @@ int main(int argc, char *argv[])
         const Result bare = child(QStringLiteral("--painter"), rows, dir.filePath(QStringLiteral("painter.pdf")));
         kestrion.append(ours);
         out << rows << " rows x " << columns << " columns\n";
-        out << QStringLiteral("  Kestrion:      %1 ms (reading %2 ms), %3 pages, memory after reading %4 MB, peak %5 MB\n")
-                   .arg(ours.total).arg(ours.read).arg(ours.pages).arg(ours.afterRead).arg(ours.peak);
-        out << QStringLiteral("  QTextDocument: %1 ms (building %2 ms), %3 pages, memory after building %4 MB, peak %5 MB\n")
-                   .arg(theirs.total).arg(theirs.read).arg(theirs.pages).arg(theirs.afterRead).arg(theirs.peak);
-        out << QStringLiteral("  QPainter:      %1 ms, %2 pages, peak %3 MB\n")
-                   .arg(bare.total).arg(bare.pages).arg(bare.peak);
+        out << QStringLiteral("  Kestrion:      %1 ms (reading %2 ms), %3 pages, %4 rows printed, memory after reading "
+                              "%5 MB, peak %6 MB\n")
+                   .arg(ours.total).arg(ours.read).arg(ours.pages).arg(ours.rows).arg(ours.afterRead).arg(ours.peak);
+        out << QStringLiteral("  QTextDocument: %1 ms (building %2 ms), %3 pages, %4 rows printed, memory after "
+                              "building %5 MB, peak %6 MB\n")
+                   .arg(theirs.total).arg(theirs.read).arg(theirs.pages).arg(theirs.rows).arg(theirs.afterRead)
+                   .arg(theirs.peak);
+        out << QStringLiteral("  QPainter:      %1 ms, %2 pages, %3 rows printed, peak %4 MB\n")
+                   .arg(bare.total).arg(bare.pages).arg(bare.rows).arg(bare.peak);
         out << QStringLiteral("  QTextDocument / Kestrion time: %1\n")
                    .arg(double(theirs.total) / qMax<qint64>(1, ours.total), 0, 'f', 2);
         const double oursPerPage = double(ours.total) / qMax(1, ours.pages);

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -47,6 +49,7 @@ private slots:
     void initTestCase();
     void hostileMarkup_data();
     void hostileMarkup();
+    void tallTestBoxesOnEveryPage();
     void truncatedAtEveryPoint();
     void memoryStaysBounded();
 
@@ -61,6 +64,10 @@ void TestRobustness::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
+// Prints a report of a few sheets into a PDF file; a longer one is laid out
+// and each of its sheets painted onto an A4 page in memory, as a preview
+// does. (Writing hundreds of PDF pages of plain text is Qt's work, slow under
+// the sanitizers, and no test of the renderer.)
 void TestRobustness::render(const QString &markup)
 {
     Report report;
@@ -69,7 +76,18 @@ void TestRobustness::render(const QString &markup)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("out.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    report.print(&printer, true);
+    const QSize size = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    const int sheets = report.layout(size);
+    if (sheets <= 20) {
+        report.print(&printer, true);
+    } else {
+        QImage page(size, QImage::Format_RGB32);
+        QPainter painter(&page);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            page.fill(Qt::white);
+            report.paintSheet(&painter, sheet);
+        }
+    }
     QVERIFY(report.toHtml().endsWith(QStringLiteral("</html>")));
 }
 
@@ -111,7 +129,6 @@ void TestRobustness::hostileMarkup_data()
         "<table>text<tr/><tr><td rowspan=\"5\"><p>a</p></td></tr><tr>x<td/><td/><td/></tr></table>"
         "<table><tr header=\"1\"><td rowspan=\"9\"><p>h</p></td></tr></table><table/>"));
     QTest::newRow("many breaks") << envelope(QStringLiteral("<break/>").repeated(3000));
-    QTest::newRow("tall test boxes") << envelope(QStringLiteral("<test height=\"100000\"/>").repeated(20));
     QTest::newRow("rich text oddities") << envelope(QStringLiteral(
         "<html><table width=\"99999999\"><tr><td>$currentPage</td></tr></table><p style=\"font-size:9999pt\">"
         "$currentPage</p></html><html/>"));
@@ -125,6 +142,27 @@ void TestRobustness::hostileMarkup()
     QElapsedTimer timer;
     timer.start();
     render(markup);
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestRobustness::tallTestBoxesOnEveryPage()
+{
+    // Twenty boxes as tall as a length may be, each on some ninety pages:
+    // every sheet is laid out and painted as it is reached, onto a page in
+    // memory, as printing does.
+    QElapsedTimer timer;
+    timer.start();
+    Report report;
+    report.setContent(envelope(QStringLiteral("<test height=\"100000\"/>").repeated(20)));
+    QImage page(794, 1123, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    int sheets = 1;
+    report.paint(&painter, page.size() - QSize(2, 2), [&sheets] { ++sheets; });
+    painter.end();
+    QVERIFY2(sheets > 20 * 100000 / page.height(), qPrintable(QString::number(sheets)));
+    QCOMPARE(report.layout(page.size() - QSize(2, 2)), sheets);
+    QVERIFY(report.isComplete());
     QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 }
 

@@ -484,7 +484,9 @@ void TestTable::shortRowInsideDividedRowsIsKeptWhole()
         return;
 
     const auto partOf = [&table](int piece, TableCell *cell) {
-        for (const CellPart &part : table.dividedParts(piece).first().cells) {
+        // The parts are a copy: the loop must not run over a temporary's member.
+        const QList<TableBand::Part> parts = table.dividedParts(piece);
+        for (const CellPart &part : parts.first().cells) {
             if (part.cell == cell)
                 return part;
         }
@@ -519,7 +521,8 @@ void TestTable::tableInACellIsCutBetweenItsRows()
     verifyPieces(table, pieces, 100, 100);
     QCOMPARE(inner->cuts(), (QList<int>{30, 60, 90, 120, 150, 180, 210, 240, 270}));
     for (int piece = 0; piece < pieces.size(); ++piece) {
-        for (const CellPart &part : table.dividedParts(piece).first().cells)
+        const QList<TableBand::Part> parts = table.dividedParts(piece);
+        for (const CellPart &part : parts.first().cells)
             QCOMPARE(part.top % 30, 0);
     }
     QCOMPARE(pieces.size(), 4);

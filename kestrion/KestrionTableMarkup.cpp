@@ -1,0 +1,47 @@
+#include "KestrionTableMarkup.h"
+
+#include "KestrionMarkupSource.h"
+#include "KestrionTableSegment.h"
+
+namespace Kestrion {
+
+TableMarkup::TableMarkup(std::shared_ptr<MarkupSource> source, StyleTable const &styles, double border,
+                         int padding, int depth)
+    : m_source(std::move(source))
+    , m_styles(styles)
+    , m_border(border)
+    , m_padding(padding)
+    , m_depth(depth)
+{
+}
+
+TableMarkup::~TableMarkup()
+{
+    m_source->cache().forget(this);
+}
+
+QList<TableRow> TableMarkup::readRows(int index) const
+{
+    const Segment &segment = m_segments.at(index);
+    return MarkupReader::readRows(m_source->text().mid(segment.begin, segment.end - segment.begin), m_styles,
+                                  m_border, m_padding, m_depth, segment.budget);
+}
+
+TableCell *TableMarkup::readCell(int index, int begin, int end) const
+{
+    const Segment &segment = m_segments.at(index);
+    return MarkupReader::readCell(m_source->text().mid(segment.begin + begin, end - begin), m_styles, m_border,
+                                  m_padding, m_depth);
+}
+
+std::shared_ptr<TableSegment> TableMarkup::cached(int index) const
+{
+    return m_source->cache().find(this, index);
+}
+
+void TableMarkup::cache(int index, std::shared_ptr<TableSegment> const &segment) const
+{
+    m_source->cache().insert(this, index, segment);
+}
+
+} // namespace Kestrion

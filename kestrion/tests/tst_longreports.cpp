@@ -1,0 +1,421 @@
+#include "TestMain.h"
+#include "ToolOutput.h"
+
+#include "KestrionBlockCell.h"
+#include "KestrionContent.h"
+#include "KestrionReport.h"
+#include "KestrionTable.h"
+#include "KestrionTableSegment.h"
+#include "KestrionText.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace Kestrion;
+
+namespace {
+
+// A document type keeps the tables of a report whole in memory: the same
+// report printed so is what a report whose tables keep their rows as markup
+// must print.
+const QString documentType = QStringLiteral("<!DOCTYPE report>");
+
+QString report(const QString &content, const QString &frames = QString())
+{
+    return QStringLiteral("<report><style><p font-size=\"8\"/><text font-size=\"8\"/></style>%2<content>%1</content>"
+                          "<footer><text align=\"right\">Strona $currentPage</text></footer></report>")
+        .arg(content, frames);
+}
+
+QString words(const QString &stem, int count)
+{
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list.append(stem + QString::number(i));
+    return list.join(QLatin1Char(' '));
+}
+
+// A record card's table: three header rows with spans, fixed columns, centred
+// and right-aligned values, empty cells and names that wrap.
+QString cardTable(int rows)
+{
+    QString table = QStringLiteral(
+        "<table border='0.5'><tr header='1'><td width='10%' rowspan='3' background-color='#e5e5e5'>"
+        "<p align='center'>Data</p></td><td colspan='2' background-color='#e5e5e5'><p align='center'>Masa "
+        "wytworzonych odpadów [Mg]</p></td><td width='12%' rowspan='3'><p>Osoba sporządzająca</p></td></tr>"
+        "<tr header='1'><td colspan='2'><p bold='1' align='center'>We własnym zakresie</p></td></tr>"
+        "<tr header='1'><td width='8%'><p align='center'>w instalacji</p></td><td><p>poza nią</p></td></tr>");
+    const QStringList names{QStringLiteral("Jan Kowalski"), QString(),
+                            QStringLiteral("Przemysław Grzegorz Brzęczyszczykiewicz-Żółćkowski"), QStringLiteral("X")};
+    for (int row = 1; row <= rows; ++row) {
+        table += QStringLiteral("<tr><td><p align='center'>2024-%1-%2</p></td><td><p align='right'>%3</p></td>"
+                                "<td><p align='right'>%4</p></td><td><p>%5</p></td></tr>")
+                     .arg(row % 12 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(row % 28 + 1, 2, 10, QLatin1Char('0'))
+                     .arg(row % 3 ? QString::number(row * 0.0137, 'f', 4) : QString())
+                     .arg(QString::number(row * 1.5, 'f', 1), names.at(row % names.size()));
+    }
+    return table + QStringLiteral("</table>");
+}
+
+// Rows of every kind between plain ones: tall rows divided over pages, cells
+// spanning rows, nested tables, check boxes, pictures, turned, justified and
+// framed texts, empty rows, and text or comments that make rows of their own.
+QString mixedTable(int rows, const QString &picture)
+{
+    QString table = QStringLiteral("<table padding='3'><tr header='1'><td width='35%'><p bold='1'>Nazwa</p></td>"
+                                   "<td><p bold='1'>Opis</p></td><td><p bold='1'>Znak</p></td></tr>");
+    for (int row = 1; row <= rows; ++row) {
+        switch (row % 11) {
+        case 0:
+            table += QStringLiteral("<tr><td><p>%1</p></td><td rowspan='2'><p>%2</p></td><td><check/></td></tr>"
+                                    "<tr><td><p>po %3</p></td><td><check checked='0'/></td></tr>")
+                         .arg(words(QStringLiteral("alfa"), 700), words(QStringLiteral("beta"), 150))
+                         .arg(row);
+            break;
+        case 1:
+            table += QStringLiteral("<tr><td rowspan='4'><p>%1</p></td><td><p>1</p></td><td><p>2</p></td></tr>"
+                                    "<tr><td><p>3</p></td><td/></tr>\n  <!-- uwaga -->\n  <tr/>")
+                         .arg(words(QStringLiteral("gamma"), 30));
+            break;
+        case 2:
+            table += QStringLiteral("<tr><td><table><tr><td><p>w1</p></td><td><check size='8'/></td></tr>"
+                                    "<tr><td colspan='2'><p>w2 %1</p></td></tr></table></td>"
+                                    "<td align='center middle'><image src='%2' scale='0.5'/></td>"
+                                    "<td><p rotate='1'>obrót</p></td></tr>")
+                         .arg(row)
+                         .arg(picture);
+            break;
+        case 3:
+            table += QStringLiteral("<tr><td align='center'><p background-color='#dddddd' border-width='1'>ramka</p>"
+                                    "</td><td><p align='justify'>tekst wyjustowany dłuższy niż jego kolumna %1</p></td>"
+                                    "<td height='45'><p>$currentPage</p></td></tr>")
+                         .arg(row);
+            break;
+        case 4:
+            table += QStringLiteral("<tr><td><p><![CDATA[ <cdata> ]]>zażółć gęślą jaźń 😀 &lt;b&gt; A & B</p></td>"
+                                    "<td><p>a\nb\n\nc</p></td><td><p/></td><td><p>poza kolumnami</p></td></tr> tekst ");
+            break;
+        default:
+            table += QStringLiteral("<tr><td padding='2' border='0'><p spacing-top='3' spacing-left='4'>%1</p></td>"
+                                    "<td><p italic='1'>opis %1 %2</p></td><td><p font-size='12'>%3</p></td></tr>")
+                         .arg(row)
+                         .arg(QString(QLatin1Char('x')).repeated(row % 40))
+                         .arg(row % 7);
+        }
+    }
+    return table + QStringLiteral("</table>");
+}
+
+QList<QImage> sheets(Report &report, const QSize &page, bool reversed)
+{
+    const int count = report.layout(page);
+    QList<QImage> images(count);
+    for (int i = 0; i < count; ++i) {
+        const int index = reversed ? count - 1 - i : i;
+        QImage image(page, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.paintSheet(&painter, index);
+        painter.end();
+        images[index] = image;
+    }
+    return images;
+}
+
+QList<QImage> printed(Report &report, const QSize &page)
+{
+    QList<QImage> images;
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.paint(&painter, page, [&] {
+        images.append(image.copy());
+        image.fill(Qt::white);
+    });
+    painter.end();
+    images.append(image);
+    return images;
+}
+
+// Every table among the blocks of the report's content frames.
+QList<Table *> contentTables(const Report &report)
+{
+    QList<Table *> tables;
+    for (FrameInterface *frame : report.frames()) {
+        if (frame->type() != FrameInterface::ContentType)
+            continue;
+        for (BlockInterface *block : static_cast<Content *>(frame)->blocks()) {
+            if (auto *table = dynamic_cast<Table *>(block))
+                tables.append(table);
+        }
+    }
+    return tables;
+}
+
+// Each cell of the table's segments in order: where it stands, its spans and
+// the texts of its blocks; "!" where a segment does not start where the last
+// one ended.
+QStringList visitedCells(const Table &table, int *segments)
+{
+    QStringList cells;
+    int end = 0;
+    *segments = 0;
+    table.visitSegments([&](const TableSegment &segment) {
+        ++*segments;
+        if (segment.firstRow() != end)
+            cells.append(QStringLiteral("!"));
+        end = segment.endRow();
+        for (const TableSegment::Placed &placed : segment.placed()) {
+            QStringList texts;
+            if (auto *cell = dynamic_cast<BlockCell *>(placed.cell)) {
+                for (BlockInterface *block : cell->blocks()) {
+                    if (auto *text = dynamic_cast<Text *>(block))
+                        texts.append(text->text());
+                }
+            }
+            cells.append(QStringLiteral("%1,%2 %3x%4 %5")
+                             .arg(placed.row).arg(placed.column).arg(placed.rowSpan).arg(placed.columnSpan)
+                             .arg(texts.join(QLatin1Char('|'))));
+        }
+        return true;
+    });
+    if (end != table.rowCount())
+        cells.append(QStringLiteral("!"));
+    return cells;
+}
+
+} // namespace
+
+class TestLongReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keptRowsPrintAsRowsHeldWhole_data();
+    void keptRowsPrintAsRowsHeldWhole();
+    void moreBlocksThanOnceAllowedPrintWhole();
+    void boundsTellTheCallerWhatWasLeftOut_data();
+    void boundsTellTheCallerWhatWasLeftOut();
+    void realShapedReportIsComplete();
+    void segmentsVisitEveryCellInMarkupOrder();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_picture;
+    bool m_poppler = false;
+};
+
+void TestLongReports::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QLoggingCategory::setFilterRules(QStringLiteral("vestrano.kestrion.debug=false"));
+    m_picture = m_dir.filePath(QStringLiteral("picture.png"));
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(m_picture));
+    m_poppler = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+void TestLongReports::keptRowsPrintAsRowsHeldWhole_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QSize>("page");
+    // Long enough for many segments of rows, with rows divided over pages
+    // and header rows on every page.
+    QTest::newRow("record card") << report(QStringLiteral("<h1>Karta</h1>") + cardTable(150)
+                                           + QStringLiteral("<p>Koniec</p>"))
+                                 << QSize(792, 1121);
+    QTest::newRow("record card, landscape") << report(cardTable(150)) << QSize(1121, 792);
+    QTest::newRow("rows of every kind") << report(mixedTable(150, m_picture)) << QSize(700, 480);
+    QTest::newRow("rows of every kind, narrow page") << report(mixedTable(70, m_picture)) << QSize(60, 300);
+    QTest::newRow("a header row in the middle, two tables, two contents")
+        << QStringLiteral("<report><content spacing='3'><p>przed</p>%1<break/>%2</content><content>%3</content>"
+                          "<header><p>Nagłówek</p></header></report>")
+               .arg(cardTable(80), cardTable(10).replace(QStringLiteral("<tr><td><p align='center'>2024-05"),
+                                                         QStringLiteral("<tr header='1'><td><p align='center'>2024-05")),
+                    mixedTable(80, m_picture))
+        << QSize(500, 400);
+    QTest::newRow("line ends, byte order mark") << QString(QChar(0xfeff)) + report(mixedTable(90, m_picture)).replace(
+                                                       QLatin1Char('\n'), QLatin1String("\r\n"))
+                                                << QSize(792, 1121);
+}
+
+void TestLongReports::keptRowsPrintAsRowsHeldWhole()
+{
+    QFETCH(QString, markup);
+    QFETCH(QSize, page);
+    Report kept;
+    kept.setContent(markup);
+    Report whole;
+    const bool byteOrderMark = markup.startsWith(QChar(0xfeff));
+    whole.setContent(byteOrderMark ? QString(QChar(0xfeff)) + documentType + markup.mid(1) : documentType + markup);
+    const QList<Table *> keptTables = contentTables(kept);
+    QVERIFY(!keptTables.isEmpty());
+    for (Table *table : keptTables)
+        QVERIFY(table->isKeptAsMarkup());
+    for (Table *table : contentTables(whole))
+        QVERIFY(!table->isKeptAsMarkup());
+    QCOMPARE(kept.toHtml(), whole.toHtml());
+
+    // Printed in order, as a printer does, and sheet by sheet backwards, as
+    // a preview may: the same sheets as the tables held whole give.
+    const QList<QImage> expected = printed(whole, page);
+    QVERIFY(expected.size() > 3);
+    const QList<QImage> inOrder = printed(kept, page);
+    const QList<QImage> backwards = sheets(kept, page, true);
+    QCOMPARE(inOrder.size(), expected.size());
+    QCOMPARE(backwards.size(), expected.size());
+    for (int sheet = 0; sheet < expected.size(); ++sheet) {
+        QVERIFY2(inOrder.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
+        QVERIFY2(backwards.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
+    }
+    QCOMPARE(kept.isComplete(), whole.isComplete());
+    QVERIFY(kept.isComplete());
+}
+
+void TestLongReports::moreBlocksThanOnceAllowedPrintWhole()
+{
+    if (!m_poppler)
+        QSKIP("pdftotext (poppler-utils) is needed");
+    // 2,500 rows of a numbered text and 100 empty pictures each: 252,500
+    // blocks, more than a report could hold at once.
+    QString table = QStringLiteral("<table><tr header='1'><td><p>Lp.</p></td><td><p>Obrazy</p></td></tr>");
+    const QString pictures = QStringLiteral("<image/>").repeated(100);
+    constexpr int rows = 2500;
+    for (int row = 1; row <= rows; ++row)
+        table += QStringLiteral("<tr><td><p>pozycja %1.</p></td><td>%2</td></tr>").arg(row).arg(pictures);
+    QElapsedTimer timer;
+    timer.start();
+    Report report;
+    report.setContent(::report(table + QStringLiteral("</table>")));
+    const QString file = m_dir.filePath(QStringLiteral("blocks.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    report.print(&printer, true);
+    QVERIFY(report.isComplete());
+
+    // Every row once, in order.
+    const QString text = ToolOutput::pdfText(file, false);
+    QList<int> numbers;
+    const QRegularExpression row(QStringLiteral("pozycja (\\d+)\\."));
+    for (auto it = row.globalMatch(text); it.hasNext();)
+        numbers.append(it.next().captured(1).toInt());
+    QCOMPARE(numbers.size(), rows);
+    for (int i = 0; i < rows; ++i)
+        QCOMPARE(numbers.at(i), i + 1);
+    qInfo("%d rows printed in %lld ms", rows, timer.elapsed());
+}
+
+void TestLongReports::boundsTellTheCallerWhatWasLeftOut_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QSize>("page");
+    const QSize a4(792, 1121);
+    QTest::newRow("more blocks at once than allowed")
+        << report(QStringLiteral("<check size='1'/>").repeated(250001)) << a4;
+    QTest::newRow("more blocks in one row than allowed at once")
+        << report(QStringLiteral("<table><tr><td><p>a</p></td><td>%1</td></tr></table>")
+                      .arg(QStringLiteral("<check size='1'/>").repeated(250001)))
+        << a4;
+    QTest::newRow("markup nested too deeply")
+        << report(QStringLiteral("<div>").repeated(200) + QStringLiteral("</div>").repeated(200)) << a4;
+    QTest::newRow("tables nested too deeply")
+        << report(QStringLiteral("<table><tr><td>").repeated(9) + QStringLiteral("<p>x</p>")
+                  + QStringLiteral("</td></tr></table>").repeated(9))
+        << a4;
+    QTest::newRow("more columns than allowed")
+        << report(QStringLiteral("<table><tr>%1</tr></table>").arg(QStringLiteral("<td><p>k</p></td>").repeated(300)))
+        << a4;
+    QTest::newRow("more pages than allowed") << report(QStringLiteral("<test height='100000'/>").repeated(1200)) << a4;
+    QTest::newRow("a row divided over more pages than allowed")
+        << report(QStringLiteral("<table><tr><td>%1</td></tr></table>")
+                      .arg(QStringLiteral("<check size='1000'/>").repeated(100002)))
+        << a4;
+    QTest::newRow("a watermark bigger than its picture")
+        << report(QStringLiteral("<p>a</p>"), QStringLiteral("<watermark><check size='5000'/></watermark>")) << a4;
+    QTest::newRow("a header leaving no room") << report(QStringLiteral("<p>a</p>"),
+                                                        QStringLiteral("<header><test height='2000'/></header>"))
+                                              << a4;
+    QTest::newRow("a page of no height") << report(QStringLiteral("<p>a</p>")) << QSize(792, 0);
+}
+
+void TestLongReports::boundsTellTheCallerWhatWasLeftOut()
+{
+    QFETCH(QString, markup);
+    QFETCH(QSize, page);
+    Report report;
+    report.setContent(markup);
+    report.layout(page);
+    QVERIFY(!report.isComplete());
+    // A report that fits is complete again.
+    report.setContent(::report(QStringLiteral("<p>a</p>")));
+    report.layout(QSize(792, 1121));
+    QVERIFY(report.isComplete());
+}
+
+void TestLongReports::realShapedReportIsComplete()
+{
+    // A year's record card of a busy installation.
+    Report report;
+    report.setContent(::report(QStringLiteral("<h1>Karta ewidencji odpadu</h1>") + cardTable(3000)
+                               + QStringLiteral("<p>od 2024-01-01 do 2024-12-31</p>"),
+                               QStringLiteral("<header><p>Karta 1/2024</p></header>")));
+    const int count = report.layout(QSize(1121, 792));
+    QVERIFY(count > 50);
+    QVERIFY(report.isComplete());
+    // Any sheet, in any order, alone.
+    QImage image(1121, 792, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int sheet : {count - 1, count / 2, 0}) {
+        image.fill(Qt::white);
+        report.paintSheet(&painter, sheet);
+        // The sheet's header row and page number at least.
+        int ink = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2)
+                ink += image.pixel(x, y) != qRgb(255, 255, 255);
+        }
+        QVERIFY2(ink > 1000, qPrintable(QStringLiteral("sheet %1: %2").arg(sheet).arg(ink)));
+    }
+}
+
+void TestLongReports::segmentsVisitEveryCellInMarkupOrder()
+{
+    // A writer walks the content's tables segment by segment: the cells of
+    // a table kept as markup are those of the table held whole.
+    const QString markup = report(cardTable(300));
+    Report kept;
+    kept.setContent(markup);
+    Report whole;
+    whole.setContent(documentType + markup);
+    QCOMPARE(contentTables(kept).size(), 1);
+    QCOMPARE(contentTables(whole).size(), 1);
+    int keptSegments = 0;
+    int wholeSegments = 0;
+    const QStringList keptCells = visitedCells(*contentTables(kept).first(), &keptSegments);
+    const QStringList wholeCells = visitedCells(*contentTables(whole).first(), &wholeSegments);
+    QVERIFY(keptSegments > 3);
+    QCOMPARE(wholeSegments, 1);
+    QCOMPARE(keptCells.size(), 6 + 300 * 4);
+    QCOMPARE(keptCells, wholeCells);
+    QVERIFY(keptCells.contains(QStringLiteral("2,1 1x1 w instalacji")));
+    QVERIFY(keptCells.contains(QStringLiteral("301,3 1x1 X")));
+
+    // The visitor stops the walk.
+    int visited = 0;
+    contentTables(kept).first()->visitSegments([&visited](const TableSegment &) { return ++visited < 2; });
+    QCOMPARE(visited, 2);
+}
+
+VESTRANO_TEST_MAIN(TestLongReports)
+#include "tst_longreports.moc"
