@@ -1,0 +1,123 @@
+#include "TestMain.h"
+
+#include "KestrionHyphenation.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+using namespace Kestrion;
+
+namespace {
+constexpr QChar softHyphen(0x00AD);
+constexpr QChar zeroWidthSpace(0x200B);
+
+// The word with "-" at its division points.
+QString divided(const QString &word)
+{
+    QString out = word;
+    const QList<int> at = Hyphenation::points(word);
+    for (auto it = at.crbegin(); it != at.crend(); ++it)
+        out.insert(*it, QLatin1Char('-'));
+    return out;
+}
+} // namespace
+
+class HyphenationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void points_data();
+    void points();
+    void onlyWhatIsTooWideGetsBreaks();
+    void codesDivideAtTheirDotsOnly_data();
+    void codesDivideAtTheirDotsOnly();
+};
+
+void HyphenationTest::points_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+    // Words of the printed forms, divided as Polish allows.
+    QTest::newRow("Jednostka") << QStringLiteral("Jednostka") << QStringLiteral("Jed-nost-ka");
+    QTest::newRow("Styczeń") << QStringLiteral("Styczeń") << QStringLiteral("Sty-czeń");
+    QTest::newRow("rolnictwie") << QStringLiteral("rolnictwie") << QStringLiteral("rol-nic-twie");
+    QTest::newRow("składowania") << QStringLiteral("składowania") << QStringLiteral("skła-do-wa-nia");
+    QTest::newRow("podlegających") << QStringLiteral("podlegających") << QStringLiteral("pod-le-ga-ją-cych");
+    QTest::newRow("upper case") << QStringLiteral("ZAGOSPODAROWANIA") << QStringLiteral("ZA-GO-SPO-DA-RO-WA-NIA");
+    // Nothing to divide, or not a word of letters.
+    QTest::newRow("short") << QStringLiteral("tak") << QStringLiteral("tak");
+    QTest::newRow("digits") << QStringLiteral("170101") << QStringLiteral("170101");
+    QTest::newRow("foreign letter") << QStringLiteral("façade") << QStringLiteral("façade");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void HyphenationTest::points()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    QCOMPARE(divided(word), expected);
+    // Never a single letter on either side of a division.
+    for (int point : Hyphenation::points(word)) {
+        QVERIFY(point >= 2);
+        QVERIFY(point <= word.size() - 2);
+    }
+}
+
+void HyphenationTest::onlyWhatIsTooWideGetsBreaks()
+{
+    const QFontMetricsF metrics{QFont(QStringLiteral("DejaVu Sans"), 8)};
+    const QString text = QStringLiteral("Jednostka miary (szt.)");
+    // A column that holds every word: the text comes back as it was.
+    const Hyphenation::Breakable wide = Hyphenation::breakable(text, metrics, 1000);
+    QCOMPARE(wide.text, text);
+
+    // A column narrower than "Jednostka" alone: that word, and only it, gets
+    // soft hyphens at its division points.
+    const qreal narrow = metrics.horizontalAdvance(QStringLiteral("Jednost"));
+    const Hyphenation::Breakable cut = Hyphenation::breakable(text, metrics, narrow);
+    QCOMPARE(cut.text, QStringLiteral("Jed") + softHyphen + QStringLiteral("nost") + softHyphen
+                               + QStringLiteral("ka miary (szt.)"));
+    QCOMPARE(QString(cut.text).remove(softHyphen), text);
+
+    // Punctuation around a word stays outside it; a compound divides after its dash too.
+    const Hyphenation::Breakable compound =
+            Hyphenation::breakable(QStringLiteral("„biało-czerwony”"), metrics, 5);
+    QCOMPARE(compound.text, QStringLiteral("„bia") + softHyphen + QStringLiteral("ło-czer") + softHyphen
+                                    + QStringLiteral("wo") + softHyphen + QStringLiteral("ny”"));
+}
+
+void HyphenationTest::codesDivideAtTheirDotsOnly_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("PKWiU") << QStringLiteral("38.11.21") << QStringLiteral("38.|11.|21") << QStringLiteral("11.");
+    QTest::newRow("waste code with star") << QStringLiteral("160104*") << QStringLiteral("160104*")
+                                          << QStringLiteral("160104*");
+    QTest::newRow("amount") << QStringLiteral("12345,6789") << QStringLiteral("12345,6789")
+                            << QStringLiteral("12345,6789");
+    QTest::newRow("date") << QStringLiteral("2026-05-10") << QStringLiteral("2026-|05-|10")
+                          << QStringLiteral("2026-");
+    QTest::newRow("permit number") << QStringLiteral("OŚ.6233/14/2025") << QStringLiteral("OŚ.|6233/|14/|2025")
+                                   << QStringLiteral("6233/");
+}
+
+void HyphenationTest::codesDivideAtTheirDotsOnly()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QFETCH(QString, widest);
+    const QFontMetricsF metrics{QFont(QStringLiteral("DejaVu Sans"), 8)};
+    // Narrower than any group of the code: it may only divide at its dividers,
+    // and says how wide its widest group is, for the text to be made smaller.
+    const Hyphenation::Breakable cut = Hyphenation::breakable(code, metrics, 2);
+    QCOMPARE(QString(cut.text).replace(zeroWidthSpace, QLatin1Char('|')), expected);
+    QVERIFY(!cut.text.contains(softHyphen));
+    QCOMPARE(cut.widestCode, metrics.horizontalAdvance(widest));
+    // Wide enough for the whole code: untouched.
+    QCOMPARE(Hyphenation::breakable(code, metrics, 1000).text, code);
+}
+
+VESTRANO_TEST_MAIN(HyphenationTest)
+#include "tst_hyphenation.moc"
