@@ -1,6 +1,7 @@
 #include "KestrionText.h"
 
 #include "KestrionFonts.h"
+#include "KestrionHyphenation.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,6 +15,11 @@ namespace Kestrion {
 
 namespace {
 const QString pageToken = QStringLiteral("$currentPage");
+// Measured and laid-out widths differ by rounding: a code made smaller to fit
+// its line is made a little smaller still.
+constexpr qreal codeShrinkMargin = 0.97;
+constexpr QChar shownSoftHyphen(0x00AD);
+constexpr QChar shownZeroWidthSpace(0x200B);
 }
 
 Text::Text()
@@ -221,8 +227,9 @@ void Text::layout() const
     font.setFamily(m_fontFamily);
     if (m_fontSize > 0)
         font.setPointSize(m_fontSize);
-    const bool sameFont = m_layout->font() == font;
     const qreal lineWidth = qMax(0, m_lineWidth);
+    setBreakableText(font, lineWidth);
+    const bool sameFont = m_layout->font() == font;
 
     // Only the width changed and the text stands on one line that the new
     // width holds whole: laying it out again would give the same line, so
@@ -260,6 +267,31 @@ void Text::layout() const
     m_boundingHeight = int(m_layout->boundingRect().height());
 }
 
+void Text::setBreakableText(QFont &font, qreal const &lineWidth) const
+{
+    // Most texts fit their line whole; only a text wider than its line is
+    // looked at word by word.
+    const QString shown = shownText();
+    QString breakable = shown;
+    const bool knownToFit = m_naturalWidth >= 0 && m_naturalWidth - m_spacingRight <= lineWidth;
+    if (lineWidth > 0 && !shown.isEmpty() && !knownToFit) {
+        QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(shown) > lineWidth) {
+            Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+            // A code whose group of digits is wider than the line is made
+            // smaller until that group fits, rather than divided inside it.
+            if (prepared.widestCode > lineWidth) {
+                font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestCode * codeShrinkMargin);
+                metrics = QFontMetricsF(font);
+                prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+            }
+            breakable = prepared.text;
+        }
+    }
+    if (m_layout->text() != breakable)
+        m_layout->setText(breakable);
+}
+
 int Text::naturalWidth() const
 {
     if (m_stale)
@@ -281,6 +313,28 @@ int Text::naturalWidth() const
                              + m_spacingRight;
     }
     return m_naturalWidth;
+}
+
+QStringList Text::lines() const
+{
+    const QTextLayout *layout = laidOut();
+    const QString laid = layout->text();
+    QStringList shown;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QString text = laid.mid(line.textStart(), line.textLength());
+        if (text.endsWith(shownSoftHyphen))
+            text.back() = QLatin1Char('-');
+        text.remove(shownSoftHyphen);
+        text.remove(shownZeroWidthSpace);
+        shown.append(text);
+    }
+    return shown;
+}
+
+qreal Text::laidOutFontSize() const
+{
+    return laidOut()->font().pointSizeF();
 }
 
 QSize Text::size() const

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
+class QFont;
 class QTextLayout;
 
 namespace Kestrion {
@@ -66,6 +68,12 @@ public:
     bool isRotated() const { return m_rotated; }
     /// Returns the natural width: the text on one unbounded line, with spacing right.
     int naturalWidth() const;
+    /// Returns the text of every line of the layout for the last size, as the page shows it:
+    /// a word divided at the end of a line with its hyphen.
+    QStringList lines() const;
+    /// Returns the font size the lines are laid out in: smaller than fontSize() where a code
+    /// wider than its line was made smaller to stay undivided.
+    qreal laidOutFontSize() const;
 
     void setCurrentPage(int const &page) override;
     QList<QSize> split(int const &spaceLeft) override;
@@ -84,6 +92,7 @@ private:
     void makeLayout() const;
     QTextLayout *laidOut() const;
     void layout() const;
+    void setBreakableText(QFont &font, qreal const &lineWidth) const;
     int lineBottom(int line, int height) const;
     void paintLine(QPainter *painter, QSize const &s) const;
     void paintPiece(QPainter *painter, QSize const &s, Piece const &piece) const;

@@ -1,15 +1,36 @@
 #include "TestMain.h"
 
 #include "KestrionHyphenation.h"
+#include "KestrionText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+
+#include <cmath>
 
 using namespace Kestrion;
 
 namespace {
 constexpr QChar softHyphen(0x00AD);
 constexpr QChar zeroWidthSpace(0x200B);
+
+const QString cellFont = QStringLiteral("DejaVu Sans");
+
+// The lines of a text of 8 points laid out width wide.
+QStringList laidOut(Kestrion::Text &text, const QString &content, qreal width)
+{
+    text.setFontFamily(cellFont);
+    text.setFontSize(8);
+    text.setText(content);
+    text.setSize(QSize(int(std::ceil(width)), 1000));
+    text.size();
+    return text.lines();
+}
+
+qreal advance(const QString &text)
+{
+    return QFontMetricsF(QFont(cellFont, 8)).horizontalAdvance(text);
+}
 
 // The word with "-" at its division points.
 QString divided(const QString &word)
@@ -32,6 +53,10 @@ private slots:
     void onlyWhatIsTooWideGetsBreaks();
     void codesDivideAtTheirDotsOnly_data();
     void codesDivideAtTheirDotsOnly();
+    void wordsInNarrowCells_data();
+    void wordsInNarrowCells();
+    void codesInNarrowCells_data();
+    void codesInNarrowCells();
 };
 
 void HyphenationTest::points_data()
@@ -117,6 +142,71 @@ void HyphenationTest::codesDivideAtTheirDotsOnly()
     QCOMPARE(cut.widestCode, metrics.horizontalAdvance(widest));
     // Wide enough for the whole code: untouched.
     QCOMPARE(Hyphenation::breakable(code, metrics, 1000).text, code);
+}
+
+void HyphenationTest::wordsInNarrowCells_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<QStringList>("expected");
+    // The headers and cells of the printed forms in columns narrower than one of their words:
+    // that word divides with a hyphen at a Polish division point, the others wrap whole.
+    QTest::newRow("invoice header") << QStringLiteral("Jednostka") << QStringLiteral("Jednost-")
+                                    << QStringList{"Jednost-", "ka"};
+    QTest::newRow("month") << QStringLiteral("Styczeń") << QStringLiteral("Stycz")
+                           << QStringList{"Sty-", "czeń"};
+    QTest::newRow("sludge use") << QStringLiteral("W rolnictwie") << QStringLiteral("W rol-")
+                                << QStringList{"W rol-", "nic-", "twie"};
+    QTest::newRow("division title") << QStringLiteral("Odpady do składowania") << QStringLiteral("do skła-")
+                                    << QStringList{"Odpady ", "do skła-", "dowa-", "nia"};
+    QTest::newRow("product fee") << QStringLiteral("podlegających obowiązkowi") << QStringLiteral("podlegają")
+                                 << QStringList{"podlega-", "jących ", "obowiąz-", "kowi"};
+    // Words that fit their line are never divided, however narrow the column.
+    QTest::newRow("fitting words") << QStringLiteral("Jednostka miary") << QStringLiteral("Jednostka")
+                                   << QStringList{"Jednostka ", "miary"};
+    QTest::newRow("wide column") << QStringLiteral("W rolnictwie") << QStringLiteral("W rolnictwie")
+                                 << QStringList{"W rolnictwie"};
+}
+
+void HyphenationTest::wordsInNarrowCells()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, widest);
+    QFETCH(QStringList, expected);
+    Kestrion::Text text;
+    const QStringList lines = laidOut(text, content, advance(widest) + 1);
+    QCOMPARE(lines, expected);
+    // What the text holds stays as written: the division is the layout's alone.
+    QCOMPARE(text.text(), content);
+    QCOMPARE(text.laidOutFontSize(), 8.0);
+}
+
+void HyphenationTest::codesInNarrowCells_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("PKWiU at its dots") << QStringLiteral("38.11.21") << advance(QStringLiteral("38.11.")) + 1
+                                       << QStringList{"38.11.", "21"} << false;
+    QTest::newRow("waste code at its spaces") << QStringLiteral("15 01 01") << advance(QStringLiteral("15 0")) + 1
+                                              << QStringList{"15 ", "01 ", "01"} << false;
+    // A number has no place to divide: it is made smaller to fit its line whole.
+    QTest::newRow("amount") << QStringLiteral("1234567,89") << advance(QStringLiteral("1234567")) + 1
+                            << QStringList{"1234567,89"} << true;
+    QTest::newRow("PKWiU group wider than the line") << QStringLiteral("38.11.21") << advance(QStringLiteral("3")) + 1
+                                                     << QStringList{"38.", "11.", "21"} << true;
+}
+
+void HyphenationTest::codesInNarrowCells()
+{
+    QFETCH(QString, code);
+    QFETCH(qreal, width);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, smaller);
+    Kestrion::Text text;
+    QCOMPARE(laidOut(text, code, width), expected);
+    QCOMPARE(text.laidOutFontSize() < 8.0, smaller);
 }
 
 VESTRANO_TEST_MAIN(HyphenationTest)
