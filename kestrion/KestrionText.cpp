@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -34,15 +36,40 @@ Text::~Text()
 
 void Text::setText(QString const &text)
 {
-    m_text = text;
-    if (m_text.contains(QLatin1Char('&'))) {
-        m_text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-        m_text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    }
+    m_text = unescaped(text);
     if (m_layout)
         m_layout->setText(shownText());
     m_naturalWidth = -1;
     m_stale = true;
+}
+
+QString Text::unescaped(QString const &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const std::array<std::pair<QLatin1String, QChar>, 4> entities{{
+            {QLatin1String("&lt;"), QLatin1Char('<')},
+            {QLatin1String("&gt;"), QLatin1Char('>')},
+            {QLatin1String("&amp;"), QLatin1Char('&')},
+            {QLatin1String("&quot;"), QLatin1Char('"')},
+    }};
+    // One pass: what an entity stands for is never read as the start of another.
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i) == QLatin1Char('&')) {
+            const QStringView rest = QStringView(text).mid(i);
+            const auto entity = std::find_if(entities.cbegin(), entities.cend(),
+                                             [rest](auto const &each) { return rest.startsWith(each.first); });
+            if (entity != entities.cend()) {
+                plain += entity->second;
+                i += entity->first.size();
+                continue;
+            }
+        }
+        plain += text.at(i++);
+    }
+    return plain;
 }
 
 void Text::setFontSize(int const &size)

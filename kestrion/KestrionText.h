@@ -20,8 +20,11 @@ public:
     Text();
     ~Text() override;
 
-    /// Sets the text; "&lt;" and "&gt;" are shown as "<" and ">".
+    /// Sets the text; the entities "&lt;", "&gt;", "&amp;" and "&quot;" are shown as the
+    /// characters they stand for, any other "&" as it is.
     void setText(QString const &text);
+    /// Returns the text with its entities read as setText reads them, in one pass.
+    static QString unescaped(QString const &text);
     /// Sets the font size in points.
     void setFontSize(int const &size);
     /// Sets the font family name.

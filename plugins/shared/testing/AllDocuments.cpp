@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
+#include "KestrionText.h"
 #include "ModuleInterface.h"
 #include "TableEditor.h"
 
@@ -114,7 +115,5 @@ QString AllDocuments::printedText(const QString &markup)
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QString text = markup;
     text.replace(tag, QStringLiteral(" "));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    return text;
+    return Kestrion::Text::unescaped(text);
 }

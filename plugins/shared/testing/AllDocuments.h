@@ -51,8 +51,8 @@ public:
     static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
                                    bool everyCheck, int record = 1);
 
-    // The text a page of markup prints, without its tags, the entities
-    // "&lt;" and "&gt;" read back.
+    // The text a page of markup prints, without its tags, its entities read
+    // back as the report reads them.
     static QString printedText(const QString &markup);
 
 private:
