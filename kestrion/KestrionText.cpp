@@ -254,6 +254,9 @@ void Text::layout() const
     font.setFamily(m_fontFamily);
     if (m_fontSize > 0)
         font.setPointSize(m_fontSize);
+    // Letters drawn one by one, never joined into ligatures: the text of a
+    // PDF stays searchable and copies as it was written ("fi", not "ﬁ").
+    font.setStyleStrategy(QFont::PreferNoShaping);
     const qreal lineWidth = qMax(0, m_lineWidth);
     setBreakableText(font, lineWidth);
     const bool sameFont = m_layout->font() == font;

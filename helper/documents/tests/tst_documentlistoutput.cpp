@@ -94,9 +94,9 @@ private slots:
         QFETCH(QString, written);
 
         // Text from a record prints as written, angle brackets, ampersands and the
-        // entities it spells included.
+        // entities it spells included; letters are never joined into ligatures.
         generate({{QStringLiteral("Pierwsza"), QStringLiteral("<p>Pierwsza strona</p>")},
-                  {QStringLiteral("Druga"), QStringLiteral("<p>Posiadacz: %1</p>")
+                  {QStringLiteral("Druga"), QStringLiteral("<p>Posiadacz: %1</p><p>Numer identyfikacyjny</p>")
                                                     .arg(Markup::escape(Typed))}},
                  1);
         MessageAnswers answers;
@@ -105,6 +105,7 @@ private slots:
 
         const QString text = ToolOutput::pdfText(path(written));
         QVERIFY2(text.contains(QLatin1String("Posiadacz: ") + Typed), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Numer identyfikacyjny")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Strona 1")));
         QVERIFY(!text.contains(QLatin1String("Pierwsza strona")));
         QVERIFY(ToolOutput::landscape(path(written)));
