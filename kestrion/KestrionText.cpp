@@ -283,6 +283,31 @@ void Text::layout() const
     if (!sameFont)
         m_layout->setFont(font);
 
+    layoutLines(lineWidth);
+    // A word divided at a soft hyphen shows a hyphen there. Written as a hyphen, it is one
+    // in the PDF's text too (a soft hyphen there reads as an invisible character), and the
+    // soft hyphens the lines did not divide at are left out.
+    if (m_layout->text().contains(shownSoftHyphen)) {
+        const QString laid = m_layout->text();
+        QString divided;
+        divided.reserve(laid.size());
+        for (int i = 0; i < m_layout->lineCount(); ++i) {
+            const QTextLine line = m_layout->lineAt(i);
+            QString part = laid.mid(line.textStart(), line.textLength());
+            const bool hyphen = part.endsWith(shownSoftHyphen);
+            part.remove(shownSoftHyphen);
+            divided += part;
+            if (hyphen)
+                divided += QLatin1Char('-');
+        }
+        m_layout->setText(divided);
+        layoutLines(lineWidth);
+    }
+    m_boundingHeight = int(m_layout->boundingRect().height());
+}
+
+void Text::layoutLines(qreal const &lineWidth) const
+{
     qreal y = 0;
     m_layout->beginLayout();
     for (;;) {
@@ -294,7 +319,6 @@ void Text::layout() const
         y += line.height();
     }
     m_layout->endLayout();
-    m_boundingHeight = int(m_layout->boundingRect().height());
 }
 
 void Text::setBreakableText(QFont &font, qreal const &lineWidth) const

@@ -95,6 +95,7 @@ private:
     void makeLayout() const;
     QTextLayout *laidOut() const;
     void layout() const;
+    void layoutLines(qreal const &lineWidth) const;
     void setBreakableText(QFont &font, qreal const &lineWidth) const;
     int lineBottom(int line, int height) const;
     void paintLine(QPainter *painter, QSize const &s) const;
