@@ -258,7 +258,10 @@ void Text::layout() const
     // PDF stays searchable and copies as it was written ("fi", not "ﬁ").
     font.setStyleStrategy(QFont::PreferNoShaping);
     const qreal lineWidth = qMax(0, m_lineWidth);
-    setBreakableText(font, lineWidth);
+    // The text as written: a layout for a narrower line may have divided it.
+    const QString shown = shownText();
+    if (m_layout->text() != shown)
+        m_layout->setText(shown);
     const bool sameFont = m_layout->font() == font;
 
     // Only the width changed and the text stands on one line that the new
@@ -284,26 +287,47 @@ void Text::layout() const
         m_layout->setFont(font);
 
     layoutLines(lineWidth);
+    // Only a text of several lines can hold a word wider than its line.
+    if (m_layout->lineCount() > 1 && lineWidth > 0)
+        divideWords(font, lineWidth);
+    m_boundingHeight = int(m_layout->boundingRect().height());
+}
+
+void Text::divideWords(QFont font, qreal const &lineWidth) const
+{
+    const QString shown = m_layout->text();
+    QFontMetricsF metrics(font);
+    Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+    // A code whose group of digits is wider than the line is made smaller
+    // until that group fits, rather than divided inside it.
+    if (prepared.widestCode > lineWidth) {
+        font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestCode * codeShrinkMargin);
+        metrics = QFontMetricsF(font);
+        prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+    }
+    if (prepared.text == shown && font == m_layout->font())
+        return;
+    m_layout->setFont(font);
+    m_layout->setText(prepared.text);
+    layoutLines(lineWidth);
+    if (!prepared.text.contains(shownSoftHyphen))
+        return;
     // A word divided at a soft hyphen shows a hyphen there. Written as a hyphen, it is one
     // in the PDF's text too (a soft hyphen there reads as an invisible character), and the
     // soft hyphens the lines did not divide at are left out.
-    if (m_layout->text().contains(shownSoftHyphen)) {
-        const QString laid = m_layout->text();
-        QString divided;
-        divided.reserve(laid.size());
-        for (int i = 0; i < m_layout->lineCount(); ++i) {
-            const QTextLine line = m_layout->lineAt(i);
-            QString part = laid.mid(line.textStart(), line.textLength());
-            const bool hyphen = part.endsWith(shownSoftHyphen);
-            part.remove(shownSoftHyphen);
-            divided += part;
-            if (hyphen)
-                divided += QLatin1Char('-');
-        }
-        m_layout->setText(divided);
-        layoutLines(lineWidth);
+    QString divided;
+    divided.reserve(prepared.text.size());
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        QString part = prepared.text.mid(line.textStart(), line.textLength());
+        const bool hyphen = part.endsWith(shownSoftHyphen);
+        part.remove(shownSoftHyphen);
+        divided += part;
+        if (hyphen)
+            divided += QLatin1Char('-');
     }
-    m_boundingHeight = int(m_layout->boundingRect().height());
+    m_layout->setText(divided);
+    layoutLines(lineWidth);
 }
 
 void Text::layoutLines(qreal const &lineWidth) const
@@ -319,31 +343,6 @@ void Text::layoutLines(qreal const &lineWidth) const
         y += line.height();
     }
     m_layout->endLayout();
-}
-
-void Text::setBreakableText(QFont &font, qreal const &lineWidth) const
-{
-    // Most texts fit their line whole; only a text wider than its line is
-    // looked at word by word.
-    const QString shown = shownText();
-    QString breakable = shown;
-    const bool knownToFit = m_naturalWidth >= 0 && m_naturalWidth - m_spacingRight <= lineWidth;
-    if (lineWidth > 0 && !shown.isEmpty() && !knownToFit) {
-        QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(shown) > lineWidth) {
-            Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
-            // A code whose group of digits is wider than the line is made
-            // smaller until that group fits, rather than divided inside it.
-            if (prepared.widestCode > lineWidth) {
-                font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestCode * codeShrinkMargin);
-                metrics = QFontMetricsF(font);
-                prepared = Hyphenation::breakable(shown, metrics, lineWidth);
-            }
-            breakable = prepared.text;
-        }
-    }
-    if (m_layout->text() != breakable)
-        m_layout->setText(breakable);
 }
 
 int Text::naturalWidth() const

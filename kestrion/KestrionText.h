@@ -96,7 +96,7 @@ private:
     QTextLayout *laidOut() const;
     void layout() const;
     void layoutLines(qreal const &lineWidth) const;
-    void setBreakableText(QFont &font, qreal const &lineWidth) const;
+    void divideWords(QFont font, qreal const &lineWidth) const;
     int lineBottom(int line, int height) const;
     void paintLine(QPainter *painter, QSize const &s) const;
     void paintPiece(QPainter *painter, QSize const &s, Piece const &piece) const;
