@@ -65,6 +65,12 @@ public:
     QString fontFamily() const { return m_fontFamily; }
     /// Returns whether the text is bold.
     bool isBold() const { return m_bold; }
+    /// Returns whether the text is italic.
+    bool isItalic() const { return m_italic; }
+    /// Returns the space above the text, inside the block.
+    int spacingTop() const { return m_spacingTop; }
+    /// Returns the space below the text, inside the block.
+    int spacingBottom() const { return m_spacingBottom; }
     /// Returns the horizontal alignment of the lines.
     Qt::Alignment alignment() const { return m_alignment; }
     /// Returns whether the text is turned a quarter turn.

@@ -6,6 +6,7 @@
 #include "FormScrollArea.h"
 #include "Message.h"
 #include "PrinterFactory.h"
+#include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
 #include "Singleton.h"
 
@@ -27,8 +28,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -557,11 +556,10 @@ bool DocumentList::writePdf(const QString &fileName)
 
 bool DocumentList::writeOdt(const QString &fileName)
 {
-    QTextDocument document;
-    document.setHtml(m_report->toHtml());
-    QTextDocumentWriter writer(fileName);
-    writer.setFormat("odf");
-    return writer.write(&document);
+    // The page as the PDF has it: the same size, orientation, margins and units.
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUpPage(&printer);
+    return Kestrion::OdtWriter::write(*m_report, printer.pageLayout(), printer.resolution(), fileName);
 }
 
 void DocumentList::showScreen(QWidget *screen)
