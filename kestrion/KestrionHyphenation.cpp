@@ -108,8 +108,10 @@ qreal appendCode(QString &out, QStringView code, QFontMetricsF const &metrics, q
     return widest;
 }
 
-// Appends a word, with soft hyphens at its division points where it is too wide.
-void appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, qreal width)
+// Appends a word, with soft hyphens at its division points where it is too
+// wide, and returns the width of its widest part that none may divide, with
+// the hyphen that ends it on its line.
+qreal appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, qreal width)
 {
     // Leading and trailing punctuation stays outside the word.
     qsizetype first = 0;
@@ -118,10 +120,16 @@ void appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, qr
         ++first;
     while (last > first && !word.at(last - 1).isLetter())
         --last;
-    if (last - first < 2 * shortestPart || metrics.horizontalAdvance(word.toString()) <= width) {
+    const qreal whole = metrics.horizontalAdvance(word.toString());
+    if (whole <= width) {
         out += word;
-        return;
+        return whole;
     }
+    if (last - first < 2 * shortestPart) {
+        out += word;
+        return whole;
+    }
+    const qsizetype begin = out.size();
     out += word.left(first);
     // A compound with its own dashes divides after them first; each part on its own.
     const QStringView core = word.mid(first, last - first);
@@ -143,6 +151,13 @@ void appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, qr
         start = i + 1;
     }
     out += word.mid(last);
+    // The parts between the division points, each as its line shows it.
+    qreal widest = 0;
+    const QStringList parts = QStringView(out).mid(begin).toString().split(softHyphen);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(i + 1 < parts.size() ? parts.at(i) + QLatin1Char('-')
+                                                                              : parts.at(i)));
+    return widest;
 }
 
 } // namespace
@@ -191,9 +206,9 @@ Hyphenation::Breakable Hyphenation::breakable(QString const &text, QFontMetricsF
             continue;
         const QStringView token = QStringView(text).mid(start, i - start);
         if (isCode(token))
-            result.widestCode = qMax(result.widestCode, appendCode(result.text, token, metrics, width));
+            result.widestPart = qMax(result.widestPart, appendCode(result.text, token, metrics, width));
         else
-            appendWord(result.text, token, metrics, width);
+            result.widestPart = qMax(result.widestPart, appendWord(result.text, token, metrics, width));
         if (i < text.size())
             result.text += text.at(i);
         start = i + 1;

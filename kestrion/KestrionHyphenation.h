@@ -22,7 +22,9 @@ public:
     struct Breakable
     {
         QString text;
-        qreal widestCode = 0;
+        // The widest part of the text that no break may divide: a word without a division
+        // point, a part of a word between two, a group of digits of a code.
+        qreal widestPart = 0;
     };
 
     /// Returns the positions after which the word may be divided with a hyphen, ascending,
@@ -30,8 +32,9 @@ public:
     static QList<int> points(QStringView word);
     /// Returns the text with soft hyphens at the division points of every word wider than
     /// width, and zero-width spaces after the dots, slashes and dashes of every code or number
-    /// wider than width; the widest group of digits such a code keeps undivided is reported,
-    /// so that a caller can make the text smaller where even that does not fit.
+    /// wider than width; the widest part that stays undivided (a word's part between its
+    /// division points with its hyphen, a code's group) is reported, so that a caller can make
+    /// the text smaller where even that does not fit.
     static Breakable breakable(QString const &text, QFontMetricsF const &metrics, qreal const &width);
 };
 

@@ -298,10 +298,12 @@ void Text::divideWords(QFont font, qreal const &lineWidth) const
     const QString shown = m_layout->text();
     QFontMetricsF metrics(font);
     Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
-    // A code whose group of digits is wider than the line is made smaller
-    // until that group fits, rather than divided inside it.
-    if (prepared.widestCode > lineWidth) {
-        font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestCode * codeShrinkMargin);
+    // A part that no break may divide (a code's group of digits, a word too
+    // short to divide or its part between two division points) wider than
+    // the line makes the text smaller until it fits, rather than divided
+    // inside it.
+    if (prepared.widestPart > lineWidth) {
+        font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin);
         metrics = QFontMetricsF(font);
         prepared = Hyphenation::breakable(shown, metrics, lineWidth);
     }

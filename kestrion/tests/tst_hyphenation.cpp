@@ -139,7 +139,7 @@ void HyphenationTest::codesDivideAtTheirDotsOnly()
     const Hyphenation::Breakable cut = Hyphenation::breakable(code, metrics, 2);
     QCOMPARE(QString(cut.text).replace(zeroWidthSpace, QLatin1Char('|')), expected);
     QVERIFY(!cut.text.contains(softHyphen));
-    QCOMPARE(cut.widestCode, metrics.horizontalAdvance(widest));
+    QCOMPARE(cut.widestPart, metrics.horizontalAdvance(widest));
     // Wide enough for the whole code: untouched.
     QCOMPARE(Hyphenation::breakable(code, metrics, 1000).text, code);
 }
@@ -162,6 +162,8 @@ void HyphenationTest::wordsInNarrowCells_data()
     QTest::newRow("product fee") << QStringLiteral("podlegających obowiązkowi") << QStringLiteral("podlegają")
                                  << QStringList{"podlega-", "jących ", "obowiąz-", "kowi"};
     // Words that fit their line are never divided, however narrow the column.
+    QTest::newRow("word without a division point") << QStringLiteral("Lp.") << QStringLiteral("L")
+                                                   << QStringList{"Lp."};
     QTest::newRow("fitting words") << QStringLiteral("Jednostka miary") << QStringLiteral("Jednostka")
                                    << QStringList{"Jednostka ", "miary"};
     QTest::newRow("wide column") << QStringLiteral("W rolnictwie") << QStringLiteral("W rolnictwie")
@@ -178,7 +180,8 @@ void HyphenationTest::wordsInNarrowCells()
     QCOMPARE(lines, expected);
     // What the text holds stays as written: the division is the layout's alone.
     QCOMPARE(text.text(), content);
-    QCOMPARE(text.laidOutFontSize(), 8.0);
+    // Made smaller only where a part that may not be divided is wider than the line.
+    QCOMPARE(text.laidOutFontSize() < 8.0, advance(content) > advance(widest) + 1 && lines.size() == 1);
 }
 
 void HyphenationTest::codesInNarrowCells_data()
