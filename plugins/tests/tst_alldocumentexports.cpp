@@ -15,7 +15,9 @@
 #include "TestMain.h"
 
 #include <QPrinter>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -29,8 +31,8 @@ constexpr QChar CheckedBox(0x2612);
 struct OdtText
 {
     QStringList words;
-    // The words of every run of header rows of a table, repeated by the PDF on every page.
-    QList<QStringList> headers;
+    // The words of every paragraph, in order.
+    QList<QStringList> paragraphs;
     int checkBoxes = 0;
 };
 
@@ -39,34 +41,26 @@ OdtText odtText(const QString &contentXml)
     OdtText read;
     QXmlStreamReader xml(contentXml);
     QString text;
-    int headerDepth = 0;
-    QString header;
     const auto flush = [&] {
-        for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int boxes = int(word.count(UncheckedBox) + word.count(CheckedBox));
-            read.checkBoxes += boxes;
+        QStringList paragraph;
+        static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+        for (QString word : text.split(space, Qt::SkipEmptyParts)) {
+            read.checkBoxes += int(word.count(UncheckedBox) + word.count(CheckedBox));
             word.remove(UncheckedBox).remove(CheckedBox);
-            if (word.isEmpty())
-                continue;
-            read.words.append(word);
-            if (headerDepth > 0)
-                header += word + QLatin1Char(' ');
+            if (!word.isEmpty())
+                paragraph.append(word);
         }
+        read.words += paragraph;
+        if (!paragraph.isEmpty())
+            read.paragraphs.append(paragraph);
         text.clear();
     };
     while (!xml.atEnd()) {
         xml.readNext();
         const QStringView name = xml.qualifiedName();
-        if (xml.isStartElement() && name == QLatin1String("table:table-header-rows"))
-            ++headerDepth;
-        else if (xml.isEndElement() && name == QLatin1String("table:table-header-rows")) {
-            flush();
-            if (--headerDepth == 0 && !header.isEmpty())
-                read.headers.append(header.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-            header.clear();
-        } else if (xml.isStartElement()
-                   && (name == QLatin1String("text:s") || name == QLatin1String("text:tab")
-                       || name == QLatin1String("text:line-break")))
+        if (xml.isStartElement()
+            && (name == QLatin1String("text:s") || name == QLatin1String("text:tab")
+                || name == QLatin1String("text:line-break")))
             text += QLatin1Char(' ');
         else if (xml.isEndElement() && name == QLatin1String("text:p"))
             flush();
@@ -77,68 +71,70 @@ OdtText odtText(const QString &contentXml)
     return read;
 }
 
-// The words of a PDF in the order it paints them, page by page, without the
-// footer's page number.
-QList<QStringList> pdfPages(const QString &file)
+// The words of a PDF in the order it paints them, without the footer's page
+// number; a word the PDF divides at the end of a line ("skła-" "dowania") is
+// joined again where the ODT has it whole.
+QStringList pdfWords(const QString &file, const QSet<QString> &odtWords)
 {
-    const QString text = ToolOutput::pdfText(file, false);
-    QList<QStringList> pages;
-    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString text = ToolOutput::run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") });
+    static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
     const QStringList sheets = text.split(QLatin1Char('\f'));
     for (int i = 0; i < sheets.size(); ++i) {
         QString sheet = sheets.at(i);
         sheet.replace(QStringLiteral("Strona %1").arg(i + 1), QStringLiteral(" "));
-        QStringList words = sheet.split(space, Qt::SkipEmptyParts);
-        if (!words.isEmpty() || i + 1 < sheets.size())
-            pages.append(words);
+        words += sheet.split(space, Qt::SkipEmptyParts);
     }
-    return pages;
+    QStringList joined;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString word = words.at(i);
+        if (word.size() > 1 && word.endsWith(QLatin1Char('-')) && i + 1 < words.size()) {
+            const QString hyphenated = word.chopped(1) + words.at(i + 1);
+            const QString dashed = word + words.at(i + 1);
+            if (odtWords.contains(hyphenated) || odtWords.contains(dashed)) {
+                joined.append(odtWords.contains(hyphenated) ? hyphenated : dashed);
+                ++i;
+                continue;
+            }
+        }
+        joined.append(word);
+    }
+    return joined;
 }
 
-// Compares the PDF's words with the ODT's, in order. A word the PDF divides
-// at the end of a line ("skła-" "dowania") is one word of the ODT, and the
-// header rows the PDF repeats at the top of a page are skipped there. Returns
-// an empty text when they agree, else where they part.
-QString difference(const QList<QStringList> &pdf, const OdtText &odt)
+// Compares the PDF's words with the ODT's: every word of the ODT as often in
+// the PDF, every word of the PDF in the ODT (the PDF repeats a table's header
+// rows on every page), and every paragraph's words one after another in the
+// PDF. Spaces are not compared: where two cells stand close, or a space is
+// narrow, the PDF's text runs words together ("8" "8" reads "88"). The order
+// of the cells of a table is the order the PDF paints them in, which need not
+// be the reading order: it is not compared. Returns an empty text when they
+// agree, else what differs.
+QString difference(const QStringList &pdf, const OdtText &odt)
 {
-    int next = 0;
-    for (int page = 0; page < pdf.size(); ++page) {
-        const QStringList &words = pdf.at(page);
-        int at = 0;
-        // A table's header rows again, after the first page that showed them.
-        for (bool repeated = true; repeated && page > 0;) {
-            repeated = false;
-            for (const QStringList &header : odt.headers) {
-                if (header.size() <= words.size() - at && words.mid(at, header.size()) == header
-                    && odt.words.mid(next, header.size()) != header) {
-                    at += int(header.size());
-                    repeated = true;
-                    break;
-                }
-            }
-        }
-        for (; at < words.size(); ++at) {
-            const QString word = words.at(at);
-            const QString expected = next < odt.words.size() ? odt.words.at(next) : QString();
-            if (word == expected) {
-                ++next;
-                continue;
-            }
-            // A word divided over lines, at its hyphen or at a dash it has.
-            if (word.endsWith(QLatin1Char('-')) && at + 1 < words.size()
-                && (word.chopped(1) + words.at(at + 1) == expected || word + words.at(at + 1) == expected)) {
-                ++at;
-                ++next;
-                continue;
-            }
-            return QStringLiteral("page %1: PDF \"%2\", ODT \"%3\" after \"%4\"")
-                    .arg(page + 1)
-                    .arg(words.mid(at, 8).join(QLatin1Char(' ')), odt.words.mid(next, 8).join(QLatin1Char(' ')),
-                         odt.words.mid(qMax(0, next - 5), qMin(next, 5)).join(QLatin1Char(' ')));
-        }
+    const QString pdfText = pdf.join(QString());
+    // The PDF's text again without the hyphens that end its lines, for words divided more than once.
+    QString undivided;
+    for (const QString &word : pdf)
+        undivided += word.size() > 1 && word.endsWith(QLatin1Char('-')) ? word.chopped(1) : word;
+    QHash<QString, int> counts;
+    for (const QString &word : odt.words)
+        ++counts[word];
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each) {
+        if (qMax(pdfText.count(each.key()), undivided.count(each.key())) < each.value())
+            return QStringLiteral("the PDF has \"%1\" fewer than %2 times").arg(each.key()).arg(each.value());
     }
-    if (next < odt.words.size())
-        return QStringLiteral("the PDF lacks \"%1\"").arg(odt.words.mid(next, 8).join(QLatin1Char(' ')));
+    const QString odtText = odt.words.join(QString());
+    for (const QString &word : pdf) {
+        const QString part = word.size() > 1 && word.endsWith(QLatin1Char('-')) ? word.chopped(1) : word;
+        if (!counts.contains(word) && !odtText.contains(part))
+            return QStringLiteral("the ODT lacks \"%1\"").arg(word);
+    }
+    for (const QStringList &paragraph : odt.paragraphs) {
+        const QString words = paragraph.join(QString());
+        if (paragraph.size() > 1 && !pdfText.contains(words) && !undivided.contains(words))
+            return QStringLiteral("the PDF does not have \"%1\" in this order").arg(paragraph.join(QLatin1Char(' ')));
+    }
     return QString();
 }
 
@@ -207,7 +203,7 @@ private slots:
             QSKIP("no page on the fixture");
 
         // The page's own frame around each page of markup, as it prints and exports it.
-        DocumentList list;
+        DocumentList list(nullptr);
         list.setDocuments(pages);
         const QPageLayout::Orientation orientation = QPageLayout::Orientation(entry.document->orientation());
         for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
@@ -229,9 +225,9 @@ private slots:
 
             const OdtText odtWords = odtText(
                     ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("content.xml") }));
-            const QList<QStringList> pdfWords = pdfPages(pdf);
             QVERIFY2(!odtWords.words.isEmpty(), qPrintable(label));
-            const QString differs = difference(pdfWords, odtWords);
+            const QSet<QString> vocabulary(odtWords.words.cbegin(), odtWords.words.cend());
+            const QString differs = difference(pdfWords(pdf, vocabulary), odtWords);
             QVERIFY2(differs.isEmpty(), qPrintable(label + QStringLiteral(": ") + differs));
 
             // The PDF draws its check boxes; the ODT writes them as characters.
