@@ -1,5 +1,7 @@
 #include "WidgetFit.h"
 
+#include "SheetPreview.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -12,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -32,7 +33,7 @@ bool composite(const QWidget *widget)
             || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
             || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QScrollBar *>(widget)
             || qobject_cast<const QCalendarWidget *>(widget) || qobject_cast<const QMenuBar *>(widget)
-            || qobject_cast<const QPrintPreviewWidget *>(widget);
+            || qobject_cast<const SheetPreview *>(widget);
 }
 
 bool insideComposite(const QWidget *widget, const QWidget *window)
