@@ -41,6 +41,11 @@ void Table::clearRows()
     m_firstCellOfRow = {0};
     m_columns.reset(0);
     m_laidOut = false;
+    forgetLayout();
+}
+
+void Table::forgetLayout()
+{
     m_columnWidths.clear();
     m_columnLefts.clear();
     m_headerRows.clear();
@@ -261,13 +266,7 @@ void Table::layout()
 {
     ++m_layoutStamp;
     m_laidOut = true;
-    m_columnWidths.clear();
-    m_columnLefts.clear();
-    m_headerRows.clear();
-    m_isHeader.clear();
-    m_rowHeights.clear();
-    m_rowTops = {0};
-    m_knownRows = 0;
+    forgetLayout();
     if (m_rowCount == 0 || m_columnCount == 0)
         return;
 

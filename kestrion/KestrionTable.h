@@ -127,6 +127,8 @@ private:
     void measure(TableSegment &segment, bool keptAsMarkup, qint64 markupBegin = 0);
     int ownHeight(int index, int cell, int width) const;
     void layout();
+    // Forgets the column widths, header rows and row heights of the last layout.
+    void forgetLayout();
     int cellWidth(int cell) const;
     int spanOf(int row) const;
     int heightAt(int row) const { return row < m_rowHeights.size() ? m_rowHeights.at(row) : 0; }

@@ -36,6 +36,7 @@
 #include <QTextTable>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -51,6 +52,15 @@ int residentMegabytes(const char *field)
             return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toInt() / 1024;
     }
     return 0;
+}
+
+// Processor time of the process so far, in milliseconds: on a shared machine
+// the elapsed time also counts the others' work.
+qint64 processorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 QString cellText(int row, int column)
@@ -289,12 +299,15 @@ int runSheets(int rows)
     const QString text = recordMarkup(rows, 12);
     QElapsedTimer timer;
     timer.start();
+    const qint64 start = processorMilliseconds();
     Kestrion::Report report;
     report.setContent(text);
     const qint64 read = timer.restart();
+    const qint64 readProcessor = processorMilliseconds() - start;
     const QSize page(1121, 792);
     const int sheets = report.layout(page);
     const qint64 laidOut = timer.restart();
+    const qint64 laidOutProcessor = processorMilliseconds() - start - readProcessor;
     QImage image(page, QImage::Format_RGB32);
     QList<qint64> painted;
     for (int sheet : {sheets / 2, sheets - 1, 0, sheets / 2 + 1}) {
@@ -304,8 +317,9 @@ int runSheets(int rows)
         painter.end();
         painted.append(timer.restart());
     }
-    std::printf("%lld %lld %d %lld %lld %lld %lld %d %d\n", read, laidOut, sheets, painted.at(0), painted.at(1),
-                painted.at(2), painted.at(3), residentMegabytes("VmHWM:"), int(report.isComplete()));
+    std::printf("%lld %lld %d %lld %lld %lld %lld %d %d %lld %lld\n", read, laidOut, sheets, painted.at(0),
+                painted.at(1), painted.at(2), painted.at(3), residentMegabytes("VmHWM:"), int(report.isComplete()),
+                readProcessor, laidOutProcessor);
     return 0;
 }
 
@@ -405,8 +419,10 @@ int compareSheets(QTextStream &out)
     out << QStringLiteral("%1 rows x 12 columns, A4 landscape, %2 sheets, complete: %3\n")
                .arg(rows).arg(fields.value(2).constData(), fields.value(8) == "1" ? QStringLiteral("yes")
                                                                                    : QStringLiteral("no"));
-    out << QStringLiteral("  setContent: %1 ms\n  layout(): %2 ms (target well under 3,000)\n")
-               .arg(fields.value(0).constData(), fields.value(1).constData());
+    out << QStringLiteral("  setContent: %1 ms (processor %2 ms)\n  layout(): %3 ms (processor %4 ms; target well "
+                          "under 3,000)\n")
+               .arg(fields.value(0).constData(), fields.value(9).constData(), fields.value(1).constData(),
+                    fields.value(10).constData());
     out << QStringLiteral("  paintSheet() of the middle sheet: %1 ms, the last: %2 ms, the first: %3 ms, "
                           "the one after the middle: %4 ms\n")
                .arg(fields.value(3).constData(), fields.value(4).constData(), fields.value(5).constData(),

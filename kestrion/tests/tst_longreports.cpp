@@ -1,9 +1,12 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
 
+#include "KestrionBlockCell.h"
 #include "KestrionContent.h"
 #include "KestrionReport.h"
 #include "KestrionTable.h"
+#include "KestrionTableSegment.h"
+#include "KestrionText.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -156,6 +159,38 @@ QList<Table *> contentTables(const Report &report)
     return tables;
 }
 
+// Each cell of the table's segments in order: where it stands, its spans and
+// the texts of its blocks; "!" where a segment does not start where the last
+// one ended.
+QStringList visitedCells(const Table &table, int *segments)
+{
+    QStringList cells;
+    int end = 0;
+    *segments = 0;
+    table.visitSegments([&](const TableSegment &segment) {
+        ++*segments;
+        if (segment.firstRow() != end)
+            cells.append(QStringLiteral("!"));
+        end = segment.endRow();
+        for (const TableSegment::Placed &placed : segment.placed()) {
+            QStringList texts;
+            if (auto *cell = dynamic_cast<BlockCell *>(placed.cell)) {
+                for (BlockInterface *block : cell->blocks()) {
+                    if (auto *text = dynamic_cast<Text *>(block))
+                        texts.append(text->text());
+                }
+            }
+            cells.append(QStringLiteral("%1,%2 %3x%4 %5")
+                             .arg(placed.row).arg(placed.column).arg(placed.rowSpan).arg(placed.columnSpan)
+                             .arg(texts.join(QLatin1Char('|'))));
+        }
+        return true;
+    });
+    if (end != table.rowCount())
+        cells.append(QStringLiteral("!"));
+    return cells;
+}
+
 } // namespace
 
 class TestLongReports : public QObject
@@ -170,6 +205,7 @@ private slots:
     void boundsTellTheCallerWhatWasLeftOut_data();
     void boundsTellTheCallerWhatWasLeftOut();
     void realShapedReportIsComplete();
+    void segmentsVisitEveryCellInMarkupOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -351,6 +387,34 @@ void TestLongReports::realShapedReportIsComplete()
         }
         QVERIFY2(ink > 1000, qPrintable(QStringLiteral("sheet %1: %2").arg(sheet).arg(ink)));
     }
+}
+
+void TestLongReports::segmentsVisitEveryCellInMarkupOrder()
+{
+    // A writer walks the content's tables segment by segment: the cells of
+    // a table kept as markup are those of the table held whole.
+    const QString markup = report(cardTable(300));
+    Report kept;
+    kept.setContent(markup);
+    Report whole;
+    whole.setContent(documentType + markup);
+    QCOMPARE(contentTables(kept).size(), 1);
+    QCOMPARE(contentTables(whole).size(), 1);
+    int keptSegments = 0;
+    int wholeSegments = 0;
+    const QStringList keptCells = visitedCells(*contentTables(kept).first(), &keptSegments);
+    const QStringList wholeCells = visitedCells(*contentTables(whole).first(), &wholeSegments);
+    QVERIFY(keptSegments > 3);
+    QCOMPARE(wholeSegments, 1);
+    QCOMPARE(keptCells.size(), 6 + 300 * 4);
+    QCOMPARE(keptCells, wholeCells);
+    QVERIFY(keptCells.contains(QStringLiteral("2,1 1x1 w instalacji")));
+    QVERIFY(keptCells.contains(QStringLiteral("301,3 1x1 X")));
+
+    // The visitor stops the walk.
+    int visited = 0;
+    contentTables(kept).first()->visitSegments([&visited](const TableSegment &) { return ++visited < 2; });
+    QCOMPARE(visited, 2);
 }
 
 VESTRANO_TEST_MAIN(TestLongReports)

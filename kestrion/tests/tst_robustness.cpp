@@ -64,6 +64,10 @@ void TestRobustness::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
+// Prints a report of a few sheets into a PDF file; a longer one is laid out
+// and each of its sheets painted onto an A4 page in memory, as a preview
+// does. (Writing hundreds of PDF pages of plain text is Qt's work, slow under
+// the sanitizers, and no test of the renderer.)
 void TestRobustness::render(const QString &markup)
 {
     Report report;
@@ -72,7 +76,18 @@ void TestRobustness::render(const QString &markup)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("out.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    report.print(&printer, true);
+    const QSize size = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    const int sheets = report.layout(size);
+    if (sheets <= 20) {
+        report.print(&printer, true);
+    } else {
+        QImage page(size, QImage::Format_RGB32);
+        QPainter painter(&page);
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            page.fill(Qt::white);
+            report.paintSheet(&painter, sheet);
+        }
+    }
     QVERIFY(report.toHtml().endsWith(QStringLiteral("</html>")));
 }
 
@@ -133,9 +148,8 @@ void TestRobustness::hostileMarkup()
 void TestRobustness::tallTestBoxesOnEveryPage()
 {
     // Twenty boxes as tall as a length may be, each on some ninety pages:
-    // every sheet is laid out and painted, onto a page in memory. (The
-    // other markup prints its few pages into a PDF file; writing 1,800 of
-    // them is Qt's work, slow under the sanitizers, not the renderer's.)
+    // every sheet is laid out and painted as it is reached, onto a page in
+    // memory, as printing does.
     QElapsedTimer timer;
     timer.start();
     Report report;
