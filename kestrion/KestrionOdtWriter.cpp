@@ -242,7 +242,7 @@ void BlockWriter::writeTable(Table *table, int width)
 
     const QString name = QStringLiteral("Tabela%1").arg(++m_tables);
     QString properties = QStringLiteral("style:width=\"%1\" table:align=\"left\" fo:margin-top=\"0cm\""
-                                        " fo:margin-bottom=\"0.1cm\"")
+                                        " fo:margin-bottom=\"0cm\"")
                                  .arg(length(total));
     if (!takeBreak().isEmpty())
         properties += QStringLiteral(" fo:break-before=\"page\"");
@@ -323,6 +323,10 @@ void BlockWriter::writeCell(BlockCell *cell)
     QString properties = QStringLiteral("fo:padding=\"%1\"").arg(length(cell->padding()));
     properties += cell->border() > 0 ? QStringLiteral(" fo:border=\"0.5pt solid #000000\"")
                                      : QStringLiteral(" fo:border=\"none\"");
+    // The fill shows where the frame does, as the cell paints it.
+    const QColor fill = cell->backgroundColor();
+    if (cell->border() > 0 && fill.alpha() > 0)
+        properties += QStringLiteral(" fo:background-color=\"%1\"").arg(fill.name());
     const Qt::Alignment alignment = cell->alignment();
     if (alignment & Qt::AlignBottom)
         properties += QStringLiteral(" style:vertical-align=\"bottom\"");

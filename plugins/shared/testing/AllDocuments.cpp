@@ -13,6 +13,7 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 #include <QVBoxLayout>
 
 AllDocuments::AllDocuments(const QString &pluginFolder)
@@ -29,6 +30,16 @@ AllDocuments::~AllDocuments()
 {
     qDeleteAll(m_owned);
     qDeleteAll(m_pages);
+}
+
+void AllDocuments::addEntryRows() const
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
+        QTest::addRow("%s: %s / %s", qPrintable(entry.module), qPrintable(entry.group), qPrintable(entry.title))
+                << i;
+    }
 }
 
 void AllDocuments::addModule(QObject *root)

@@ -40,6 +40,10 @@ public:
     ~AllDocuments();
     Q_DISABLE_COPY(AllDocuments)
 
+    // Adds to the running test's data table a column "index" and a row per
+    // entry, named "module: group / title", holding the entry's index.
+    void addEntryRows() const;
+
     // The modules' names, in the order loaded.
     QStringList modules() const { return m_modules; }
     QList<Entry> entries() const { return m_entries; }
