@@ -40,6 +40,8 @@ public:
     QList<BlockInterface *> blocks() const { return m_blocks; }
     /// Returns the frame flag.
     double border() const { return m_border; }
+    /// Returns the fill of the cell's rectangle.
+    QColor backgroundColor() const { return m_backgroundColor; }
     /// Returns the alignment flags.
     Qt::Alignment alignment() const { return m_alignment; }
     /// Returns the cell's rectangle from the last placement.

@@ -16,6 +16,8 @@ public:
     int pageCount() const override;
     void paint(QPainter *painter, int const &page) override;
     void setBlocks(QList<BlockInterface *> const &blocks) override;
+    /// Returns the blocks, in markup order.
+    QList<BlockInterface *> blocks() const { return m_blocks; }
     bool isComplete() const override;
 
 private:

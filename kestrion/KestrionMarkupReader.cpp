@@ -58,11 +58,9 @@ double boundedReal(QString const &value, double lower, double upper)
     return std::isfinite(number) ? qBound(lower, number, upper) : 0.0;
 }
 
-QString displayedText(QString line)
+QString displayedText(QString const &line)
 {
-    line.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    line.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    return line.toHtmlEscaped();
+    return Text::unescaped(line).toHtmlEscaped();
 }
 
 // Every "&" of report markup stands for itself.

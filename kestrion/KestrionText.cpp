@@ -1,12 +1,15 @@
 #include "KestrionText.h"
 
 #include "KestrionFonts.h"
+#include "KestrionHyphenation.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -14,6 +17,11 @@ namespace Kestrion {
 
 namespace {
 const QString pageToken = QStringLiteral("$currentPage");
+// Measured and laid-out widths differ by rounding: a code made smaller to fit
+// its line is made a little smaller still.
+constexpr qreal codeShrinkMargin = 0.97;
+constexpr QChar shownSoftHyphen(0x00AD);
+constexpr QChar shownZeroWidthSpace(0x200B);
 }
 
 Text::Text()
@@ -28,15 +36,40 @@ Text::~Text()
 
 void Text::setText(QString const &text)
 {
-    m_text = text;
-    if (m_text.contains(QLatin1Char('&'))) {
-        m_text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-        m_text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    }
+    m_text = unescaped(text);
     if (m_layout)
         m_layout->setText(shownText());
     m_naturalWidth = -1;
     m_stale = true;
+}
+
+QString Text::unescaped(QString const &text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    static const std::array<std::pair<QLatin1String, QChar>, 4> entities{{
+            {QLatin1String("&lt;"), QLatin1Char('<')},
+            {QLatin1String("&gt;"), QLatin1Char('>')},
+            {QLatin1String("&amp;"), QLatin1Char('&')},
+            {QLatin1String("&quot;"), QLatin1Char('"')},
+    }};
+    // One pass: what an entity stands for is never read as the start of another.
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text.at(i) == QLatin1Char('&')) {
+            const QStringView rest = QStringView(text).mid(i);
+            const auto entity = std::find_if(entities.cbegin(), entities.cend(),
+                                             [rest](auto const &each) { return rest.startsWith(each.first); });
+            if (entity != entities.cend()) {
+                plain += entity->second;
+                i += entity->first.size();
+                continue;
+            }
+        }
+        plain += text.at(i++);
+    }
+    return plain;
 }
 
 void Text::setFontSize(int const &size)
@@ -221,8 +254,15 @@ void Text::layout() const
     font.setFamily(m_fontFamily);
     if (m_fontSize > 0)
         font.setPointSize(m_fontSize);
-    const bool sameFont = m_layout->font() == font;
+    // Letters drawn one by one, never joined into ligatures: the text of a
+    // PDF stays searchable and copies as it was written ("fi", not "ﬁ").
+    font.setStyleStrategy(QFont::PreferNoShaping);
     const qreal lineWidth = qMax(0, m_lineWidth);
+    // The text as written: a layout for a narrower line may have divided it.
+    const QString shown = shownText();
+    if (m_layout->text() != shown)
+        m_layout->setText(shown);
+    const bool sameFont = m_layout->font() == font;
 
     // Only the width changed and the text stands on one line that the new
     // width holds whole: laying it out again would give the same line, so
@@ -246,6 +286,54 @@ void Text::layout() const
     if (!sameFont)
         m_layout->setFont(font);
 
+    layoutLines(lineWidth);
+    // Only a text of several lines can hold a word wider than its line.
+    if (m_layout->lineCount() > 1 && lineWidth > 0)
+        divideWords(font, lineWidth);
+    m_boundingHeight = int(m_layout->boundingRect().height());
+}
+
+void Text::divideWords(QFont font, qreal const &lineWidth) const
+{
+    const QString shown = m_layout->text();
+    QFontMetricsF metrics(font);
+    Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+    // A part that no break may divide (a code's group of digits, a word too
+    // short to divide or its part between two division points) wider than
+    // the line makes the text smaller until it fits, rather than divided
+    // inside it.
+    if (prepared.widestPart > lineWidth) {
+        font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin);
+        metrics = QFontMetricsF(font);
+        prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+    }
+    if (prepared.text == shown && font == m_layout->font())
+        return;
+    m_layout->setFont(font);
+    m_layout->setText(prepared.text);
+    layoutLines(lineWidth);
+    if (!prepared.text.contains(shownSoftHyphen))
+        return;
+    // A word divided at a soft hyphen shows a hyphen there. Written as a hyphen, it is one
+    // in the PDF's text too (a soft hyphen there reads as an invisible character), and the
+    // soft hyphens the lines did not divide at are left out.
+    QString divided;
+    divided.reserve(prepared.text.size());
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        QString part = prepared.text.mid(line.textStart(), line.textLength());
+        const bool hyphen = part.endsWith(shownSoftHyphen);
+        part.remove(shownSoftHyphen);
+        divided += part;
+        if (hyphen)
+            divided += QLatin1Char('-');
+    }
+    m_layout->setText(divided);
+    layoutLines(lineWidth);
+}
+
+void Text::layoutLines(qreal const &lineWidth) const
+{
     qreal y = 0;
     m_layout->beginLayout();
     for (;;) {
@@ -257,7 +345,6 @@ void Text::layout() const
         y += line.height();
     }
     m_layout->endLayout();
-    m_boundingHeight = int(m_layout->boundingRect().height());
 }
 
 int Text::naturalWidth() const
@@ -281,6 +368,28 @@ int Text::naturalWidth() const
                              + m_spacingRight;
     }
     return m_naturalWidth;
+}
+
+QStringList Text::lines() const
+{
+    const QTextLayout *layout = laidOut();
+    const QString laid = layout->text();
+    QStringList shown;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QString text = laid.mid(line.textStart(), line.textLength());
+        if (text.endsWith(shownSoftHyphen))
+            text.back() = QLatin1Char('-');
+        text.remove(shownSoftHyphen);
+        text.remove(shownZeroWidthSpace);
+        shown.append(text);
+    }
+    return shown;
+}
+
+qreal Text::laidOutFontSize() const
+{
+    return laidOut()->font().pointSizeF();
 }
 
 QSize Text::size() const

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
+class QFont;
 class QTextLayout;
 
 namespace Kestrion {
@@ -18,8 +20,11 @@ public:
     Text();
     ~Text() override;
 
-    /// Sets the text; "&lt;" and "&gt;" are shown as "<" and ">".
+    /// Sets the text; the entities "&lt;", "&gt;", "&amp;" and "&quot;" are shown as the
+    /// characters they stand for, any other "&" as it is.
     void setText(QString const &text);
+    /// Returns the text with its entities read as setText reads them, in one pass.
+    static QString unescaped(QString const &text);
     /// Sets the font size in points.
     void setFontSize(int const &size);
     /// Sets the font family name.
@@ -60,12 +65,24 @@ public:
     QString fontFamily() const { return m_fontFamily; }
     /// Returns whether the text is bold.
     bool isBold() const { return m_bold; }
+    /// Returns whether the text is italic.
+    bool isItalic() const { return m_italic; }
+    /// Returns the space above the text, inside the block.
+    int spacingTop() const { return m_spacingTop; }
+    /// Returns the space below the text, inside the block.
+    int spacingBottom() const { return m_spacingBottom; }
     /// Returns the horizontal alignment of the lines.
     Qt::Alignment alignment() const { return m_alignment; }
     /// Returns whether the text is turned a quarter turn.
     bool isRotated() const { return m_rotated; }
     /// Returns the natural width: the text on one unbounded line, with spacing right.
     int naturalWidth() const;
+    /// Returns the text of every line of the layout for the last size, as the page shows it:
+    /// a word divided at the end of a line with its hyphen.
+    QStringList lines() const;
+    /// Returns the font size the lines are laid out in: smaller than fontSize() where a code
+    /// wider than its line was made smaller to stay undivided.
+    qreal laidOutFontSize() const;
 
     void setCurrentPage(int const &page) override;
     QList<QSize> split(int const &spaceLeft) override;
@@ -84,6 +101,8 @@ private:
     void makeLayout() const;
     QTextLayout *laidOut() const;
     void layout() const;
+    void layoutLines(qreal const &lineWidth) const;
+    void divideWords(QFont font, qreal const &lineWidth) const;
     int lineBottom(int line, int height) const;
     void paintLine(QPainter *painter, QSize const &s) const;
     void paintPiece(QPainter *painter, QSize const &s, Piece const &piece) const;

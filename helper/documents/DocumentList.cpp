@@ -8,6 +8,7 @@
 #include "Message.h"
 #include "PageListModel.h"
 #include "PrinterFactory.h"
+#include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
 #include "ReportOutput.h"
 #include "SheetPreview.h"
@@ -32,8 +33,6 @@
 #include <QSqlDatabase>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -707,16 +706,15 @@ bool DocumentList::writePdf(const QString &fileName)
 
 bool DocumentList::writeOdt(const QString &fileName)
 {
+    // The page as the PDF has it: the same size, orientation, margins and units.
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUpPage(&printer);
     // The text of a page that met one of the renderer's bounds is not whole either.
-    if (ReportOutput::layOut(*m_report, m_previewPrinter.get(), true) < 0) {
+    if (ReportOutput::layOut(*m_report, &printer, true) < 0) {
         m_incomplete = true;
         return false;
     }
-    QTextDocument document;
-    document.setHtml(m_report->toHtml());
-    QTextDocumentWriter writer(fileName);
-    writer.setFormat("odf");
-    return writer.write(&document);
+    return Kestrion::OdtWriter::write(*m_report, printer.pageLayout(), printer.resolution(), fileName);
 }
 
 void DocumentList::showScreen(QWidget *screen)

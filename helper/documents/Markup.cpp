@@ -2,13 +2,39 @@
 
 #include "Variants.h"
 
+namespace {
+// The entities the report reads back; an "&" that would begin one is written as "&amp;".
+const QLatin1String readEntities[] = { QLatin1String("lt;"), QLatin1String("gt;"), QLatin1String("amp;"),
+                                       QLatin1String("quot;") };
+
+bool beginsEntity(QStringView rest)
+{
+    for (const QLatin1String &entity : readEntities) {
+        if (rest.startsWith(entity))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 QString Markup::escape(const QString &text)
 {
-    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>')))
+    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>'))
+        && !text.contains(QLatin1Char('&')))
         return text;
-    QString escaped = text;
-    escaped.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    escaped.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
+        if (character == QLatin1Char('<'))
+            escaped += QLatin1String("&lt;");
+        else if (character == QLatin1Char('>'))
+            escaped += QLatin1String("&gt;");
+        else if (character == QLatin1Char('&') && beginsEntity(QStringView(text).mid(i + 1)))
+            escaped += QLatin1String("&amp;");
+        else
+            escaped += character;
+    }
     return escaped;
 }
 

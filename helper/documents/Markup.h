@@ -11,9 +11,11 @@
 class HELPER_EXPORT Markup
 {
 public:
-    // The text with "<" and ">" written as "&lt;" and "&gt;", which the
-    // report's text lines turn back. "&" stays bare: the report takes every
-    // ampersand literally. Escaping twice changes nothing more.
+    // The text with "<" and ">" written as "&lt;" and "&gt;", and an "&"
+    // that would begin one of the entities the report reads back ("&lt;",
+    // "&gt;", "&amp;", "&quot;") as "&amp;": the report prints the text
+    // exactly as it was typed. Any other "&" stays bare, as the report takes
+    // it literally. Escape a text once: escaped again, its entities print.
     static QString escape(const QString &text);
     // A string value escaped as above; any other value (null, number, date)
     // unchanged, so that Document::v still formats it.

@@ -72,8 +72,11 @@ void TestMarkupReader::ampersands_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("shown");
     QTest::newRow("bare ampersand between letters") << "A&B" << "A&B";
-    QTest::newRow("an entity stays as written") << "&amp;" << "&amp;";
+    QTest::newRow("unknown entity stays as written") << "&nbsp;" << "&nbsp;";
     QTest::newRow("angle brackets by their sequences") << "&lt;word&gt;" << "<word>";
+    QTest::newRow("escaped ampersand and quote") << "R&amp;D &quot;Eko&quot;" << "R&D \"Eko\"";
+    // Read in one pass: a typed entity, its "&" escaped, shows as typed.
+    QTest::newRow("typed entity") << "&amp;lt;i&amp;gt; &amp;amp;" << "&lt;i&gt; &amp;";
 }
 
 void TestMarkupReader::ampersands()

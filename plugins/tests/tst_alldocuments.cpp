@@ -134,14 +134,7 @@ private slots:
 
     void oneFormOfDate_data()
     {
-        QTest::addColumn<int>("index");
-        const QList<AllDocuments::Entry> entries = m_documents->entries();
-        for (int i = 0; i < entries.size(); ++i) {
-            const AllDocuments::Entry &entry = entries.at(i);
-            QTest::addRow("%s: %s / %s", qPrintable(entry.module), qPrintable(entry.group),
-                          qPrintable(entry.title))
-                    << i;
-        }
+        m_documents->addEntryRows();
     }
 
     // The dates of the records and of the period, in the form of the

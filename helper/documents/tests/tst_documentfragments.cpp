@@ -1,6 +1,8 @@
 #include "Document.h"
 #include "Markup.h"
 
+#include "KestrionText.h"
+
 #include "TestMain.h"
 
 namespace {
@@ -51,7 +53,9 @@ private slots:
         QTest::newRow("angle brackets") << "Firma <Kowalski> sp." << "Firma &lt;Kowalski&gt; sp.";
         QTest::newRow("ampersand stays bare") << "Kowalski & syn" << "Kowalski & syn";
         QTest::newRow("quotes stay") << "\"Eko\" 'Bud'" << "\"Eko\" 'Bud'";
-        QTest::newRow("escaping twice changes nothing") << "&lt;a&gt;" << "&lt;a&gt;";
+        // Typed entities print as typed: their "&" is escaped, any other stays bare.
+        QTest::newRow("typed entities") << "&lt;i&gt; &amp; &quot;" << "&amp;lt;i&amp;gt; &amp;amp; &amp;quot;";
+        QTest::newRow("ampersand before other text") << "R&D &nbsp; a<b" << "R&D &nbsp; a&lt;b";
         QTest::newRow("null") << QString() << QString();
     }
 
@@ -61,7 +65,8 @@ private slots:
         QFETCH(QString, escaped);
         QCOMPARE(Markup::escape(text), escaped);
         QCOMPARE(Markup::escape(QVariant(text)).toString(), escaped);
-        QCOMPARE(Markup::escape(Markup::escape(text)), escaped);
+        // The report's text lines read back exactly what was typed.
+        QCOMPARE(Kestrion::Text::unescaped(escaped), text);
     }
 
     void escapingLeavesOtherValuesToBeFormatted()

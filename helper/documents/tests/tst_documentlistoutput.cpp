@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+namespace {
+// What a user may type: angle brackets, ampersands, and entities spelt out.
+const QString Typed = QStringLiteral("Kowalski & <Syn> &lt;i&gt; &amp; R&D");
+} // namespace
+
 class tst_DocumentListOutput : public QObject
 {
     Q_OBJECT
@@ -88,17 +93,19 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, written);
 
-        // Text from a record prints as written, angle brackets and ampersand included.
+        // Text from a record prints as written, angle brackets, ampersands and the
+        // entities it spells included; letters are never joined into ligatures.
         generate({{QStringLiteral("Pierwsza"), QStringLiteral("<p>Pierwsza strona</p>")},
-                  {QStringLiteral("Druga"), QStringLiteral("<p>Posiadacz: %1</p>")
-                                                    .arg(Markup::escape(QStringLiteral("Kowalski & <Syn>")))}},
+                  {QStringLiteral("Druga"), QStringLiteral("<p>Posiadacz: %1</p><p>Numer identyfikacyjny</p>")
+                                                    .arg(Markup::escape(Typed))}},
                  1);
         MessageAnswers answers;
         QVERIFY(m_page->exportTo(path(name), filter));
         QVERIFY(answers.asked().isEmpty());
 
         const QString text = ToolOutput::pdfText(path(written));
-        QVERIFY2(text.contains(QLatin1String("Posiadacz: Kowalski & <Syn>")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Posiadacz: ") + Typed), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Numer identyfikacyjny")), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("Strona 1")));
         QVERIFY(!text.contains(QLatin1String("Pierwsza strona")));
         QVERIFY(ToolOutput::landscape(path(written)));
@@ -106,7 +113,8 @@ private slots:
 
     void exportToOpenDocument()
     {
-        generate({{QStringLiteral("Pierwsza"), QStringLiteral("<p>Odpady przekazane</p>")}});
+        generate({{QStringLiteral("Pierwsza"),
+                   QStringLiteral("<p>Odpady przekazane</p><p>%1</p>").arg(Markup::escape(Typed))}});
         MessageAnswers answers;
         QVERIFY(m_page->exportTo(path(QStringLiteral("zestawienie")),
                                  QStringLiteral("Dokument tekstowy Open Document (*.odt)")));
@@ -120,6 +128,7 @@ private slots:
         const QString content = ToolOutput::run(QStringLiteral("unzip"), {QStringLiteral("-p"), file,
                                                               QStringLiteral("content.xml")});
         QVERIFY2(content.contains(QLatin1String("Odpady przekazane")), qPrintable(content));
+        QVERIFY2(content.contains(Typed.toHtmlEscaped()), qPrintable(content));
     }
 
     void aFileThatCannotBeWrittenIsReported_data()

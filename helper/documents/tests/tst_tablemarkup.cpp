@@ -38,8 +38,9 @@ private slots:
         QTest::newRow("markup characters escaped, percent kept")
                 << QVariantList{QStringLiteral("A<B>&C"), QStringLiteral("50 % %1 %2")}
                 << "<tr><td><p>A&lt;B&gt;&C</p></td><td><p>50 % %1 %2</p></td></tr>";
-        QTest::newRow("text escaped before stays as it is")
-                << QVariantList{QStringLiteral("A&lt;B")} << "<tr><td><p>A&lt;B</p></td></tr>";
+        // Text that spells an entity prints as typed: escape once, and only once.
+        QTest::newRow("typed entity")
+                << QVariantList{QStringLiteral("A&lt;B")} << "<tr><td><p>A&amp;lt;B</p></td></tr>";
     }
 
     void plainRow()

@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
+#include "KestrionText.h"
 #include "ModuleInterface.h"
 #include "TableEditor.h"
 
@@ -12,6 +13,7 @@
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTest>
 #include <QVBoxLayout>
 
 AllDocuments::AllDocuments(const QString &pluginFolder)
@@ -28,6 +30,16 @@ AllDocuments::~AllDocuments()
 {
     qDeleteAll(m_owned);
     qDeleteAll(m_pages);
+}
+
+void AllDocuments::addEntryRows() const
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
+        QTest::addRow("%s: %s / %s", qPrintable(entry.module), qPrintable(entry.group), qPrintable(entry.title))
+                << i;
+    }
 }
 
 void AllDocuments::addModule(QObject *root)
@@ -114,7 +126,5 @@ QString AllDocuments::printedText(const QString &markup)
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QString text = markup;
     text.replace(tag, QStringLiteral(" "));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    return text;
+    return Kestrion::Text::unescaped(text);
 }

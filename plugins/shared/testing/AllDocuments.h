@@ -40,6 +40,10 @@ public:
     ~AllDocuments();
     Q_DISABLE_COPY(AllDocuments)
 
+    // Adds to the running test's data table a column "index" and a row per
+    // entry, named "module: group / title", holding the entry's index.
+    void addEntryRows() const;
+
     // The modules' names, in the order loaded.
     QStringList modules() const { return m_modules; }
     QList<Entry> entries() const { return m_entries; }
@@ -51,8 +55,8 @@ public:
     static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
                                    bool everyCheck, int record = 1);
 
-    // The text a page of markup prints, without its tags, the entities
-    // "&lt;" and "&gt;" read back.
+    // The text a page of markup prints, without its tags, its entities read
+    // back as the report reads them.
     static QString printedText(const QString &markup);
 
 private:

@@ -150,7 +150,7 @@ private slots:
         QVERIFY(answers.asked().isEmpty());
         const QString text = ToolOutput::pdfText(file);
         // The cells of a row stand centred on its height: the codes around the name.
-        QVERIFY2(ToolOutput::inOrder(text, { "WYKORZYSTANE LIMITY", "Kod", "Kwota limitu", "Wykorzystani",
+        QVERIFY2(ToolOutput::inOrder(text, { "WYKORZYSTANE LIMITY", "Kod", "Kwota limitu", "Wykorzysta-",
                                              "Nazwa", "A<B & C", "wszystkie", "10,000", "12,500", "125,000%",
                                              "990100", "Zbiorczy", "990101", "100,000", "12,500", "12,500%",
                                              "990102" }),

@@ -1,0 +1,475 @@
+#include "KestrionOdtWriter.h"
+
+#include "KestrionBlockCell.h"
+#include "KestrionBlockStack.h"
+#include "KestrionBreak.h"
+#include "KestrionCheck.h"
+#include "KestrionContent.h"
+#include "KestrionHTML.h"
+#include "KestrionLogging.h"
+#include "KestrionReport.h"
+#include "KestrionTable.h"
+#include "KestrionTableSegment.h"
+#include "KestrionText.h"
+#include "KestrionZipWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextDocument>
+#include <QXmlStreamWriter>
+
+namespace Kestrion {
+
+namespace {
+
+const QString pageNumberToken = QStringLiteral("$currentPage");
+constexpr QChar uncheckedBox(0x2610);
+constexpr QChar checkedBox(0x2612);
+// Content a nested table is laid out in when its cell gives no width.
+constexpr int fallbackWidth = 600;
+constexpr int copyChunk = 256 * 1024;
+
+const char documentNamespaces[] =
+        " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+        " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+        " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+        " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+        " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
+        " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+        " office:version=\"1.2\"";
+
+QString alignmentName(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignJustify)
+        return QStringLiteral("justify");
+    if (alignment & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    if (alignment & Qt::AlignRight)
+        return QStringLiteral("end");
+    return QStringLiteral("start");
+}
+
+// Characters XML 1.0 cannot hold, and the break opportunities of the layout, are left out.
+bool writable(QChar character)
+{
+    const char16_t code = character.unicode();
+    if (code < 0x20)
+        return code == '\t' || code == '\n';
+    return code != 0x00AD && code != 0x200B && code != 0xFFFE && code != 0xFFFF;
+}
+
+// The automatic styles of one XML part of the package, made as the blocks ask for them.
+class StyleSet
+{
+public:
+    explicit StyleSet(QString prefix) : m_prefix(std::move(prefix)) {}
+
+    // Returns the name of a style of family whose properties element is written by properties.
+    QString name(QString const &family, QString const &key, QString const &properties)
+    {
+        const QString whole = family + QLatin1Char('|') + key;
+        auto found = m_names.constFind(whole);
+        if (found != m_names.cend())
+            return found.value();
+        const QString made = m_prefix + QString::number(m_names.size() + 1);
+        m_names.insert(whole, made);
+        m_xml += QStringLiteral("<style:style style:name=\"%1\" style:family=\"%2\">%3</style:style>")
+                         .arg(made, family, properties);
+        return made;
+    }
+    QString xml() const { return m_xml; }
+
+private:
+    QString m_prefix;
+    QHash<QString, QString> m_names;
+    QString m_xml;
+};
+
+// Writes the blocks of one XML part: the body, or a header or footer.
+class BlockWriter
+{
+public:
+    BlockWriter(QXmlStreamWriter &xml, StyleSet &styles, int resolution, int pageHeight)
+        : m_xml(xml)
+        , m_styles(styles)
+        , m_resolution(resolution)
+        , m_pageHeight(pageHeight)
+    {
+    }
+
+    void writeBlocks(QList<BlockInterface *> const &blocks, int width, Qt::Alignment cellAlignment = {});
+    void breakPage() { m_breakPending = true; }
+
+private:
+    QString length(qreal deviceUnits) const
+    {
+        return QString::number(deviceUnits * 2.54 / m_resolution, 'f', 3) + QLatin1String("cm");
+    }
+    void writeBlock(BlockInterface *block, int width, Qt::Alignment cellAlignment);
+    void writeParagraph(QString const &text, Text const *format, Qt::Alignment cellAlignment);
+    void writeCharacters(QString const &text);
+    void writeTable(Table *table, int width);
+    void writeCell(BlockCell *cell);
+    QString paragraphStyle(Text const *format, Qt::Alignment cellAlignment);
+    QString takeBreak()
+    {
+        const bool pending = m_breakPending;
+        m_breakPending = false;
+        return pending ? QStringLiteral("<style:paragraph-properties fo:break-before=\"page\"/>") : QString();
+    }
+
+    QXmlStreamWriter &m_xml;
+    StyleSet &m_styles;
+    int m_resolution;
+    int m_pageHeight;
+    int m_tables = 0;
+    bool m_breakPending = false;
+};
+
+QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignment)
+{
+    const QString breakBefore = takeBreak();
+    Qt::Alignment alignment = format ? format->alignment() : Qt::AlignLeft;
+    // A text aligned left in a centred cell is placed in the middle by the cell (a cell
+    // places its blocks at the left or in the middle, no other way).
+    if (!(alignment & (Qt::AlignHCenter | Qt::AlignRight | Qt::AlignJustify)))
+        alignment = cellAlignment & Qt::AlignHCenter;
+    QString paragraph = QStringLiteral("<style:paragraph-properties fo:text-align=\"%1\" fo:margin-top=\"%2\""
+                                       " fo:margin-bottom=\"%3\"%4/>")
+                                .arg(alignmentName(alignment), length(format ? format->spacingTop() : 0),
+                                     length(format ? format->spacingBottom() : 0),
+                                     breakBefore.isEmpty() ? QString() : QStringLiteral(" fo:break-before=\"page\""));
+    QString text;
+    if (format) {
+        text = QStringLiteral("<style:text-properties fo:font-size=\"%1pt\" style:font-name=\"%2\""
+                              " fo:font-family=\"'%2'\" fo:font-weight=\"%3\" fo:font-style=\"%4\"/>")
+                       .arg(QString::number(format->fontSize() > 0 ? format->fontSize() : 10),
+                            format->fontFamily().toHtmlEscaped(),
+                            format->isBold() ? QStringLiteral("bold") : QStringLiteral("normal"),
+                            format->isItalic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+    }
+    return m_styles.name(QStringLiteral("paragraph"), paragraph + text, paragraph + text);
+}
+
+void BlockWriter::writeCharacters(QString const &text)
+{
+    // Runs of spaces, tabs and line ends are elements of their own in ODF.
+    QString run;
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            m_xml.writeCharacters(run);
+        run.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
+        if (!writable(character))
+            continue;
+        if (character == QLatin1Char('\n')) {
+            flush();
+            m_xml.writeEmptyElement(QStringLiteral("text:line-break"));
+        } else if (character == QLatin1Char('\t')) {
+            flush();
+            m_xml.writeEmptyElement(QStringLiteral("text:tab"));
+        } else if (character == QLatin1Char(' ') && (i == 0 || text.at(i - 1) == QLatin1Char(' '))) {
+            qsizetype count = 1;
+            while (i + count < text.size() && text.at(i + count) == QLatin1Char(' '))
+                ++count;
+            flush();
+            m_xml.writeEmptyElement(QStringLiteral("text:s"));
+            m_xml.writeAttribute(QStringLiteral("text:c"), QString::number(count));
+            i += count - 1;
+        } else if (character == QLatin1Char('$') && QStringView(text).mid(i).startsWith(pageNumberToken)) {
+            flush();
+            m_xml.writeStartElement(QStringLiteral("text:page-number"));
+            m_xml.writeAttribute(QStringLiteral("text:select-page"), QStringLiteral("current"));
+            m_xml.writeCharacters(QStringLiteral("1"));
+            m_xml.writeEndElement();
+            i += pageNumberToken.size() - 1;
+        } else {
+            run += character;
+        }
+    }
+    flush();
+}
+
+void BlockWriter::writeParagraph(QString const &text, Text const *format, Qt::Alignment cellAlignment)
+{
+    m_xml.writeStartElement(QStringLiteral("text:p"));
+    m_xml.writeAttribute(QStringLiteral("text:style-name"), paragraphStyle(format, cellAlignment));
+    writeCharacters(text);
+    m_xml.writeEndElement();
+}
+
+void BlockWriter::writeBlocks(QList<BlockInterface *> const &blocks, int width, Qt::Alignment cellAlignment)
+{
+    for (BlockInterface *block : blocks)
+        writeBlock(block, width, cellAlignment);
+}
+
+void BlockWriter::writeBlock(BlockInterface *block, int width, Qt::Alignment cellAlignment)
+{
+    if (auto *text = dynamic_cast<Text *>(block)) {
+        writeParagraph(text->text(), text, cellAlignment);
+    } else if (auto *check = dynamic_cast<Check *>(block)) {
+        writeParagraph(QString(check->isChecked() ? checkedBox : uncheckedBox), nullptr, cellAlignment);
+    } else if (auto *table = dynamic_cast<Table *>(block)) {
+        writeTable(table, width);
+    } else if (dynamic_cast<Break *>(block)) {
+        m_breakPending = true;
+    } else if (auto *html = dynamic_cast<HTML *>(block)) {
+        const QStringList lines = html->document()->toPlainText().split(QChar::ParagraphSeparator);
+        for (const QString &line : lines)
+            writeParagraph(line, nullptr, cellAlignment);
+    }
+    // Pictures and diagnostic boxes carry no text; they are left out.
+}
+
+void BlockWriter::writeTable(Table *table, int width)
+{
+    if (table->columnCount() <= 0)
+        return;
+    // The columns as the table lays them out for the width it is given.
+    table->setSize(QSize(qMax(1, width), m_pageHeight));
+    QList<float> columns = table->columnWidths();
+    if (columns.size() != table->columnCount())
+        columns = QList<float>(table->columnCount(), float(width) / table->columnCount());
+    qreal total = 0;
+    for (float column : qAsConst(columns))
+        total += column;
+
+    const QString name = QStringLiteral("Tabela%1").arg(++m_tables);
+    QString properties = QStringLiteral("style:width=\"%1\" table:align=\"left\" fo:margin-top=\"0cm\""
+                                        " fo:margin-bottom=\"0cm\"")
+                                 .arg(length(total));
+    if (!takeBreak().isEmpty())
+        properties += QStringLiteral(" fo:break-before=\"page\"");
+    const QString tableStyle = m_styles.name(QStringLiteral("table"), properties,
+                                             QStringLiteral("<style:table-properties %1/>").arg(properties));
+    m_xml.writeStartElement(QStringLiteral("table:table"));
+    m_xml.writeAttribute(QStringLiteral("table:name"), name);
+    m_xml.writeAttribute(QStringLiteral("table:style-name"), tableStyle);
+    for (float column : qAsConst(columns)) {
+        const QString columnLength = length(column);
+        m_xml.writeEmptyElement(QStringLiteral("table:table-column"));
+        m_xml.writeAttribute(QStringLiteral("table:style-name"),
+                             m_styles.name(QStringLiteral("table-column"), columnLength,
+                                           QStringLiteral("<style:table-column-properties style:column-width=\"%1\"/>")
+                                                   .arg(columnLength)));
+    }
+
+    // Header rows repeat on every page when they lead the table.
+    bool leading = true;
+    bool inHeader = false;
+    table->visitSegments([&](TableSegment const &segment) {
+        const QList<TableRow> &rows = segment.rows();
+        for (int index = 0; index < rows.size(); ++index) {
+            const int row = segment.firstRow() + index;
+            const bool header = leading && rows.at(index).header;
+            if (header && !inHeader) {
+                m_xml.writeStartElement(QStringLiteral("table:table-header-rows"));
+                inHeader = true;
+            } else if (!header && inHeader) {
+                m_xml.writeEndElement();
+                inHeader = false;
+            }
+            if (!header)
+                leading = false;
+            m_xml.writeStartElement(QStringLiteral("table:table-row"));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const int placedIndex = segment.gridIndex(row, column);
+                const TableSegment::Placed *placed =
+                        placedIndex >= 0 ? &segment.placed().at(placedIndex) : nullptr;
+                if (placed && (placed->row != row || placed->column != column)) {
+                    m_xml.writeEmptyElement(QStringLiteral("table:covered-table-cell"));
+                    continue;
+                }
+                auto *cell = placed ? dynamic_cast<BlockCell *>(placed->cell) : nullptr;
+                if (!cell) {
+                    m_xml.writeStartElement(QStringLiteral("table:table-cell"));
+                    m_xml.writeEmptyElement(QStringLiteral("text:p"));
+                    m_xml.writeEndElement();
+                    continue;
+                }
+                writeCell(cell);
+                if (placed->rowSpan > 1)
+                    m_xml.writeAttribute(QStringLiteral("table:number-rows-spanned"), QString::number(placed->rowSpan));
+                if (placed->columnSpan > 1)
+                    m_xml.writeAttribute(QStringLiteral("table:number-columns-spanned"),
+                                         QString::number(placed->columnSpan));
+                // The cell's content, after its attributes.
+                int cellWidth = 0;
+                for (int each = column; each < column + placed->columnSpan && each < columns.size(); ++each)
+                    cellWidth += int(columns.at(each));
+                cellWidth -= 2 * cell->padding();
+                if (cell->blocks().isEmpty())
+                    m_xml.writeEmptyElement(QStringLiteral("text:p"));
+                writeBlocks(cell->blocks(), cellWidth > 0 ? cellWidth : fallbackWidth, cell->alignment());
+                m_xml.writeEndElement();
+            }
+            m_xml.writeEndElement();
+        }
+        return !m_xml.hasError();
+    });
+    if (inHeader)
+        m_xml.writeEndElement();
+    m_xml.writeEndElement();
+}
+
+void BlockWriter::writeCell(BlockCell *cell)
+{
+    QString properties = QStringLiteral("fo:padding=\"%1\"").arg(length(cell->padding()));
+    properties += cell->border() > 0 ? QStringLiteral(" fo:border=\"0.5pt solid #000000\"")
+                                     : QStringLiteral(" fo:border=\"none\"");
+    // The fill shows where the frame does, as the cell paints it.
+    const QColor fill = cell->backgroundColor();
+    if (cell->border() > 0 && fill.alpha() > 0)
+        properties += QStringLiteral(" fo:background-color=\"%1\"").arg(fill.name());
+    const Qt::Alignment alignment = cell->alignment();
+    if (alignment & Qt::AlignBottom)
+        properties += QStringLiteral(" style:vertical-align=\"bottom\"");
+    else if (alignment & Qt::AlignVCenter)
+        properties += QStringLiteral(" style:vertical-align=\"middle\"");
+    m_xml.writeStartElement(QStringLiteral("table:table-cell"));
+    m_xml.writeAttribute(QStringLiteral("table:style-name"),
+                         m_styles.name(QStringLiteral("table-cell"), properties,
+                                       QStringLiteral("<style:table-cell-properties %1/>").arg(properties)));
+    m_xml.writeAttribute(QStringLiteral("office:value-type"), QStringLiteral("string"));
+}
+
+// The blocks of every header or footer frame of the report.
+QList<BlockInterface *> stackBlocks(Report const &report, int type)
+{
+    QList<BlockInterface *> blocks;
+    for (FrameInterface *frame : report.frames()) {
+        if (frame->type() == type) {
+            if (auto *stack = dynamic_cast<BlockStack *>(frame))
+                blocks += stack->blocks();
+        }
+    }
+    return blocks;
+}
+
+QByteArray manifest()
+{
+    return QByteArrayLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\""
+            " manifest:version=\"1.2\">"
+            "<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.2\""
+            " manifest:media-type=\"application/vnd.oasis.opendocument.text\"/>"
+            "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
+            "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>"
+            "</manifest:manifest>");
+}
+
+QString defaultStyles()
+{
+    return QStringLiteral("<office:styles><style:default-style style:family=\"paragraph\">"
+                          "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\"/>"
+                          "<style:text-properties fo:font-size=\"10pt\"/></style:default-style></office:styles>");
+}
+
+// styles.xml: the page layout and the header and footer of every page.
+QByteArray pageStyles(Report const &report, QPageLayout const &page, int resolution, QSize const &content)
+{
+    StyleSet styles(QStringLiteral("MP"));
+    QString stacks;
+    for (int type : {int(FrameInterface::HeaderType), int(FrameInterface::FooterType)}) {
+        const QList<BlockInterface *> blocks = stackBlocks(report, type);
+        if (blocks.isEmpty())
+            continue;
+        QString part;
+        QXmlStreamWriter xml(&part);
+        BlockWriter writer(xml, styles, resolution, content.height());
+        xml.writeStartElement(type == FrameInterface::HeaderType ? QStringLiteral("style:header")
+                                                                  : QStringLiteral("style:footer"));
+        writer.writeBlocks(blocks, content.width());
+        xml.writeEndElement();
+        stacks += part;
+    }
+    const QSizeF size = page.fullRect(QPageLayout::Millimeter).size();
+    const QMarginsF margins = page.margins(QPageLayout::Millimeter);
+    const auto mm = [](qreal value) { return QString::number(value, 'f', 2) + QLatin1String("mm"); };
+    const QString layout =
+            QStringLiteral("<style:page-layout style:name=\"Strona\"><style:page-layout-properties"
+                           " fo:page-width=\"%1\" fo:page-height=\"%2\" style:print-orientation=\"%3\""
+                           " fo:margin-top=\"%4\" fo:margin-bottom=\"%5\" fo:margin-left=\"%6\" fo:margin-right=\"%7\"/>"
+                           "<style:header-style/><style:footer-style/></style:page-layout>")
+                    .arg(mm(size.width()), mm(size.height()),
+                         page.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                      : QStringLiteral("portrait"),
+                         mm(margins.top()), mm(margins.bottom()), mm(margins.left()), mm(margins.right()));
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles")
+                        + QLatin1String(documentNamespaces) + QLatin1Char('>') + defaultStyles()
+                        + QStringLiteral("<office:automatic-styles>") + layout + styles.xml()
+                        + QStringLiteral("</office:automatic-styles><office:master-styles>"
+                                         "<style:master-page style:name=\"Standard\" style:page-layout-name=\"Strona\">")
+                        + stacks
+                        + QStringLiteral("</style:master-page></office:master-styles></office:document-styles>");
+    return xml.toUtf8();
+}
+
+} // namespace
+
+bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName)
+{
+    const QSize content = page.paintRectPixels(resolution).size();
+
+    // The body first, to a temporary file: its automatic styles are known only once it is written.
+    QTemporaryFile body;
+    if (!body.open())
+        return false;
+    StyleSet styles(QStringLiteral("P"));
+    bool complete = true;
+    {
+        QXmlStreamWriter xml(&body);
+        BlockWriter writer(xml, styles, resolution, content.height());
+        bool firstContent = true;
+        for (FrameInterface *frame : report.frames()) {
+            auto *frameContent = dynamic_cast<Content *>(frame);
+            if (!frameContent)
+                continue;
+            // Every content frame starts on a sheet of its own.
+            if (!firstContent)
+                writer.breakPage();
+            firstContent = false;
+            writer.writeBlocks(frameContent->blocks(), content.width());
+        }
+        complete = !xml.hasError();
+    }
+    if (!complete || !body.flush() || !body.seek(0)) {
+        qCDebug(lcKestrion) << "OpenDocument: nie zapisano treści" << fileName << body.errorString();
+        return false;
+    }
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    ZipWriter zip(&file);
+    // The media type comes first and stored, as the format asks.
+    bool written = zip.begin(QStringLiteral("mimetype"), true)
+                   && zip.write(QByteArrayLiteral("application/vnd.oasis.opendocument.text")) && zip.end();
+    written = written && zip.begin(QStringLiteral("content.xml"), false)
+              && zip.write((QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content")
+                            + QLatin1String(documentNamespaces) + QStringLiteral("><office:automatic-styles>")
+                            + styles.xml() + QStringLiteral("</office:automatic-styles><office:body><office:text>"))
+                                   .toUtf8());
+    while (written && !body.atEnd())
+        written = zip.write(body.read(copyChunk));
+    written = written && zip.write(QByteArrayLiteral("</office:text></office:body></office:document-content>"))
+              && zip.end();
+    written = written && zip.begin(QStringLiteral("styles.xml"), false)
+              && zip.write(pageStyles(report, page, resolution, content)) && zip.end();
+    written = written && zip.begin(QStringLiteral("META-INF/manifest.xml"), false) && zip.write(manifest())
+              && zip.end() && zip.finish();
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace Kestrion

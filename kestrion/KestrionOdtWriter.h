@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kestrion_global.h"
+
+#include <QPageLayout>
+#include <QString>
+
+namespace Kestrion {
+
+class Report;
+
+// Writes a report as an OpenDocument text (ODF 1.2) from its own blocks:
+// its page size, orientation and margins, header and footer with the page
+// number, tables with their column widths, frames and spans, tables inside
+// their cells, texts with their font size, weight, style and alignment,
+// check boxes as "☐" and "☒", page breaks. Pictures and diagnostic boxes
+// are left out. A table kept as markup is read one segment at a time and
+// the document body goes through a temporary file, so a report of any
+// length is written in bounded memory. What one of the renderer's bounds
+// left out of the report (Report::isComplete) is left out here too.
+class KESTRION_EXPORT OdtWriter
+{
+public:
+    /// Writes report, laid out for page at resolution (dots per inch, the device units of its
+    /// lengths), to fileName; returns false when the file could not be written whole.
+    static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName);
+};
+
+} // namespace Kestrion

@@ -1,0 +1,216 @@
+#include "TestMain.h"
+
+#include "KestrionHyphenation.h"
+#include "KestrionText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+using namespace Kestrion;
+
+namespace {
+constexpr QChar softHyphen(0x00AD);
+constexpr QChar zeroWidthSpace(0x200B);
+
+const QString cellFont = QStringLiteral("DejaVu Sans");
+
+// The lines of a text of 8 points laid out width wide.
+QStringList laidOut(Kestrion::Text &text, const QString &content, qreal width)
+{
+    text.setFontFamily(cellFont);
+    text.setFontSize(8);
+    text.setText(content);
+    text.setSize(QSize(int(std::ceil(width)), 1000));
+    text.size();
+    return text.lines();
+}
+
+qreal advance(const QString &text)
+{
+    return QFontMetricsF(QFont(cellFont, 8)).horizontalAdvance(text);
+}
+
+// The word with "-" at its division points.
+QString divided(const QString &word)
+{
+    QString out = word;
+    const QList<int> at = Hyphenation::points(word);
+    for (auto it = at.crbegin(); it != at.crend(); ++it)
+        out.insert(*it, QLatin1Char('-'));
+    return out;
+}
+} // namespace
+
+class HyphenationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void points_data();
+    void points();
+    void onlyWhatIsTooWideGetsBreaks();
+    void codesDivideAtTheirDotsOnly_data();
+    void codesDivideAtTheirDotsOnly();
+    void wordsInNarrowCells_data();
+    void wordsInNarrowCells();
+    void codesInNarrowCells_data();
+    void codesInNarrowCells();
+};
+
+void HyphenationTest::points_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("expected");
+    // Words of the printed forms, divided as Polish allows.
+    QTest::newRow("Jednostka") << QStringLiteral("Jednostka") << QStringLiteral("Jed-nost-ka");
+    QTest::newRow("Styczeń") << QStringLiteral("Styczeń") << QStringLiteral("Sty-czeń");
+    QTest::newRow("rolnictwie") << QStringLiteral("rolnictwie") << QStringLiteral("rol-nic-twie");
+    QTest::newRow("składowania") << QStringLiteral("składowania") << QStringLiteral("skła-do-wa-nia");
+    QTest::newRow("podlegających") << QStringLiteral("podlegających") << QStringLiteral("pod-le-ga-ją-cych");
+    QTest::newRow("upper case") << QStringLiteral("ZAGOSPODAROWANIA") << QStringLiteral("ZA-GO-SPO-DA-RO-WA-NIA");
+    // Nothing to divide, or not a word of letters.
+    QTest::newRow("short") << QStringLiteral("tak") << QStringLiteral("tak");
+    QTest::newRow("digits") << QStringLiteral("170101") << QStringLiteral("170101");
+    QTest::newRow("foreign letter") << QStringLiteral("façade") << QStringLiteral("façade");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void HyphenationTest::points()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, expected);
+    QCOMPARE(divided(word), expected);
+    // Never a single letter on either side of a division.
+    for (int point : Hyphenation::points(word)) {
+        QVERIFY(point >= 2);
+        QVERIFY(point <= word.size() - 2);
+    }
+}
+
+void HyphenationTest::onlyWhatIsTooWideGetsBreaks()
+{
+    const QFontMetricsF metrics{QFont(QStringLiteral("DejaVu Sans"), 8)};
+    const QString text = QStringLiteral("Jednostka miary (szt.)");
+    // A column that holds every word: the text comes back as it was.
+    const Hyphenation::Breakable wide = Hyphenation::breakable(text, metrics, 1000);
+    QCOMPARE(wide.text, text);
+
+    // A column narrower than "Jednostka" alone: that word, and only it, gets
+    // soft hyphens at its division points.
+    const qreal narrow = metrics.horizontalAdvance(QStringLiteral("Jednost"));
+    const Hyphenation::Breakable cut = Hyphenation::breakable(text, metrics, narrow);
+    QCOMPARE(cut.text, QStringLiteral("Jed") + softHyphen + QStringLiteral("nost") + softHyphen
+                               + QStringLiteral("ka miary (szt.)"));
+    QCOMPARE(QString(cut.text).remove(softHyphen), text);
+
+    // Punctuation around a word stays outside it; a compound divides after its dash too.
+    const Hyphenation::Breakable compound =
+            Hyphenation::breakable(QStringLiteral("„biało-czerwony”"), metrics, 5);
+    QCOMPARE(compound.text, QStringLiteral("„bia") + softHyphen + QStringLiteral("ło-czer") + softHyphen
+                                    + QStringLiteral("wo") + softHyphen + QStringLiteral("ny”"));
+}
+
+void HyphenationTest::codesDivideAtTheirDotsOnly_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("PKWiU") << QStringLiteral("38.11.21") << QStringLiteral("38.|11.|21") << QStringLiteral("11.");
+    QTest::newRow("waste code with star") << QStringLiteral("160104*") << QStringLiteral("160104*")
+                                          << QStringLiteral("160104*");
+    QTest::newRow("amount") << QStringLiteral("12345,6789") << QStringLiteral("12345,6789")
+                            << QStringLiteral("12345,6789");
+    QTest::newRow("date") << QStringLiteral("2026-05-10") << QStringLiteral("2026-|05-|10")
+                          << QStringLiteral("2026-");
+    QTest::newRow("permit number") << QStringLiteral("OŚ.6233/14/2025") << QStringLiteral("OŚ.|6233/|14/|2025")
+                                   << QStringLiteral("6233/");
+}
+
+void HyphenationTest::codesDivideAtTheirDotsOnly()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QFETCH(QString, widest);
+    const QFontMetricsF metrics{QFont(QStringLiteral("DejaVu Sans"), 8)};
+    // Narrower than any group of the code: it may only divide at its dividers,
+    // and says how wide its widest group is, for the text to be made smaller.
+    const Hyphenation::Breakable cut = Hyphenation::breakable(code, metrics, 2);
+    QCOMPARE(QString(cut.text).replace(zeroWidthSpace, QLatin1Char('|')), expected);
+    QVERIFY(!cut.text.contains(softHyphen));
+    QCOMPARE(cut.widestPart, metrics.horizontalAdvance(widest));
+    // Wide enough for the whole code: untouched.
+    QCOMPARE(Hyphenation::breakable(code, metrics, 1000).text, code);
+}
+
+void HyphenationTest::wordsInNarrowCells_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<QStringList>("expected");
+    // The headers and cells of the printed forms in columns narrower than one of their words:
+    // that word divides with a hyphen at a Polish division point, the others wrap whole.
+    QTest::newRow("invoice header") << QStringLiteral("Jednostka") << QStringLiteral("Jednost-")
+                                    << QStringList{"Jednost-", "ka"};
+    QTest::newRow("month") << QStringLiteral("Styczeń") << QStringLiteral("Stycz")
+                           << QStringList{"Sty-", "czeń"};
+    QTest::newRow("sludge use") << QStringLiteral("W rolnictwie") << QStringLiteral("W rol-")
+                                << QStringList{"W rol-", "nic-", "twie"};
+    QTest::newRow("division title") << QStringLiteral("Odpady do składowania") << QStringLiteral("do skła-")
+                                    << QStringList{"Odpady ", "do skła-", "dowa-", "nia"};
+    QTest::newRow("product fee") << QStringLiteral("podlegających obowiązkowi") << QStringLiteral("podlegają")
+                                 << QStringList{"podlega-", "jących ", "obowiąz-", "kowi"};
+    // Words that fit their line are never divided, however narrow the column.
+    QTest::newRow("word without a division point") << QStringLiteral("Lp.") << QStringLiteral("L")
+                                                   << QStringList{"Lp."};
+    QTest::newRow("fitting words") << QStringLiteral("Jednostka miary") << QStringLiteral("Jednostka")
+                                   << QStringList{"Jednostka ", "miary"};
+    QTest::newRow("wide column") << QStringLiteral("W rolnictwie") << QStringLiteral("W rolnictwie")
+                                 << QStringList{"W rolnictwie"};
+}
+
+void HyphenationTest::wordsInNarrowCells()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, widest);
+    QFETCH(QStringList, expected);
+    Kestrion::Text text;
+    const QStringList lines = laidOut(text, content, advance(widest) + 1);
+    QCOMPARE(lines, expected);
+    // What the text holds stays as written: the division is the layout's alone.
+    QCOMPARE(text.text(), content);
+    // Made smaller only where a part that may not be divided is wider than the line.
+    QCOMPARE(text.laidOutFontSize() < 8.0, advance(content) > advance(widest) + 1 && lines.size() == 1);
+}
+
+void HyphenationTest::codesInNarrowCells_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("PKWiU at its dots") << QStringLiteral("38.11.21") << advance(QStringLiteral("38.11.")) + 1
+                                       << QStringList{"38.11.", "21"} << false;
+    QTest::newRow("waste code at its spaces") << QStringLiteral("15 01 01") << advance(QStringLiteral("15 0")) + 1
+                                              << QStringList{"15 ", "01 ", "01"} << false;
+    // A number has no place to divide: it is made smaller to fit its line whole.
+    QTest::newRow("amount") << QStringLiteral("1234567,89") << advance(QStringLiteral("1234567")) + 1
+                            << QStringList{"1234567,89"} << true;
+    QTest::newRow("PKWiU group wider than the line") << QStringLiteral("38.11.21") << advance(QStringLiteral("3")) + 1
+                                                     << QStringList{"38.", "11.", "21"} << true;
+}
+
+void HyphenationTest::codesInNarrowCells()
+{
+    QFETCH(QString, code);
+    QFETCH(qreal, width);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, smaller);
+    Kestrion::Text text;
+    QCOMPARE(laidOut(text, code, width), expected);
+    QCOMPARE(text.laidOutFontSize() < 8.0, smaller);
+}
+
+VESTRANO_TEST_MAIN(HyphenationTest)
+#include "tst_hyphenation.moc"

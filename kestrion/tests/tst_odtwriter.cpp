@@ -1,0 +1,178 @@
+#include "TestMain.h"
+
+#include "KestrionOdtWriter.h"
+#include "KestrionReport.h"
+#include "ToolOutput.h"
+
+#include <QPageLayout>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using namespace Kestrion;
+
+namespace {
+
+constexpr int resolution = 96;
+
+QString envelope(const QString &content)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report>"
+                          "<style><p font-size=\"8\"/><text font-size=\"8\"/>"
+                          "<h1 font-size=\"11\" bold=\"1\"/></style>"
+                          "<content>%1</content>"
+                          "<footer><text align=\"right\">Strona $currentPage</text></footer></report>")
+            .arg(content);
+}
+
+QPageLayout a4(QPageLayout::Orientation orientation)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
+}
+
+QString part(const QString &file, const QString &name)
+{
+    return ToolOutput::run(QStringLiteral("unzip"), {QStringLiteral("-p"), file, name});
+}
+
+// The text of every paragraph, in order, each with the nesting of tables it stands in.
+QStringList paragraphs(const QString &contentXml)
+{
+    QStringList found;
+    QXmlStreamReader xml(contentXml);
+    int tables = 0;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("table:table"))
+            ++tables;
+        else if (xml.isEndElement() && xml.qualifiedName() == QLatin1String("table:table"))
+            --tables;
+        else if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("text:p"))
+            text.clear();
+        else if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isEndElement() && xml.qualifiedName() == QLatin1String("text:p") && !text.isEmpty())
+            found.append(QString::number(tables) + QLatin1Char(':') + text);
+    }
+    return xml.hasError() ? QStringList{QStringLiteral("bad XML: ") + xml.errorString()} : found;
+}
+
+} // namespace
+
+class TestOdtWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aPackageOfTheFormat();
+    void blocksAsTheyPrint();
+    void longTableWhole();
+
+private:
+    QString written(const QString &markup, QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+void TestOdtWriter::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
+        QSKIP("unzip is needed");
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestOdtWriter::written(const QString &markup, QPageLayout::Orientation orientation)
+{
+    Report report;
+    report.setContent(markup);
+    const QString file = m_dir.filePath(QStringLiteral("%1.odt").arg(++m_files));
+    return OdtWriter::write(report, a4(orientation), resolution, file) ? file : QString();
+}
+
+void TestOdtWriter::aPackageOfTheFormat()
+{
+    const QString file = written(envelope(QStringLiteral("<p>Karta</p>")));
+    QVERIFY(!file.isEmpty());
+    // The media type first and stored, so that a reader recognises the package by its first bytes.
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray start = raw.read(38 + 39);
+    QCOMPARE(start.mid(30, 8), QByteArray("mimetype"));
+    QCOMPARE(start.mid(38), QByteArray("application/vnd.oasis.opendocument.text"));
+    QCOMPARE(start.at(8), '\0'); // stored
+    // Every entry's checksum and size right.
+    const QString tested = ToolOutput::run(QStringLiteral("unzip"), {QStringLiteral("-t"), file});
+    QVERIFY2(tested.contains(QLatin1String("No errors detected")), qPrintable(tested));
+    QVERIFY(part(file, QStringLiteral("META-INF/manifest.xml")).contains(QLatin1String("content.xml")));
+    QCOMPARE(paragraphs(part(file, QStringLiteral("content.xml"))), QStringList{QStringLiteral("0:Karta")});
+
+    // A file that cannot be written is reported, not left half made.
+    Report report;
+    report.setContent(envelope(QStringLiteral("<p>Karta</p>")));
+    QVERIFY(!OdtWriter::write(report, a4(QPageLayout::Portrait), resolution, m_dir.filePath("brak/karta.odt")));
+}
+
+void TestOdtWriter::blocksAsTheyPrint()
+{
+    // A landscape form: a table with a header row, a cell over two columns, a table in a
+    // cell, check boxes, typed entities, a page break.
+    const QString file = written(
+            envelope(QStringLiteral(
+                    "<h1>Karta ewidencji</h1>"
+                    "<table border=\"1\"><tr header=\"1\"><td width=\"30%\"><text>Kod</text></td>"
+                    "<td width=\"70%\"><text>Rodzaj</text></td></tr>"
+                    "<tr><td colspan=\"2\"><text>Dział 1</text></td></tr>"
+                    "<tr><td><table border=\"1\"><tr><td><text>wyizolowano</text></td>"
+                    "<td><check checked=\"1\"/></td></tr></table></td>"
+                    "<td><text>płynna</text><check checked=\"0\"/></td></tr></table>"
+                    "<break/><p>R&amp;D &amp;lt;i&amp;gt; a&lt;b</p>")),
+            QPageLayout::Landscape);
+    QVERIFY(!file.isEmpty());
+    const QString content = part(file, QStringLiteral("content.xml"));
+    QCOMPARE(paragraphs(content),
+             (QStringList{"0:Karta ewidencji", "1:Kod", "1:Rodzaj", "1:Dział 1", "2:wyizolowano", "2:☒", "1:płynna",
+                          "1:☐", "0:R&D &lt;i&gt; a<b"}));
+    QVERIFY(content.contains(QLatin1String("table:number-columns-spanned=\"2\"")));
+    QVERIFY(content.contains(QLatin1String("<table:covered-table-cell/>")));
+    QVERIFY(content.contains(QLatin1String("<table:table-header-rows>")));
+    QVERIFY(content.contains(QLatin1String("fo:border=\"0.5pt solid #000000\"")));
+    QVERIFY(content.contains(QLatin1String("fo:break-before=\"page\"")));
+    QVERIFY(content.contains(QLatin1String("fo:font-size=\"11pt\"")));
+    QVERIFY(content.contains(QLatin1String("fo:font-weight=\"bold\"")));
+    // Column widths as the renderer lays them out: 30 and 70 per cent of the page's width.
+    static const QRegularExpression width(QStringLiteral("style:column-width=\"([0-9.]+)cm\""));
+    QList<double> widths;
+    for (auto match = width.globalMatch(content); match.hasNext();)
+        widths.append(match.next().captured(1).toDouble());
+    QVERIFY2(widths.size() >= 2, qPrintable(content));
+    QVERIFY2(qAbs(widths.at(0) / (widths.at(0) + widths.at(1)) - 0.3) < 0.02, qPrintable(content));
+
+    const QString styles = part(file, QStringLiteral("styles.xml"));
+    QVERIFY(styles.contains(QLatin1String("style:print-orientation=\"landscape\"")));
+    QVERIFY(styles.contains(QLatin1String("fo:page-width=\"297.00mm\"")));
+    QVERIFY(styles.contains(QLatin1String("fo:margin-left=\"4.00mm\"")));
+    QVERIFY2(styles.contains(QLatin1String("<style:footer><text:p text:style-name=\"MP1\">Strona <text:page-number")),
+             qPrintable(styles));
+}
+
+void TestOdtWriter::longTableWhole()
+{
+    // A table kept as markup, read a segment at a time: every row, in order.
+    constexpr int rows = 2000;
+    QString table = QStringLiteral("<table><tr header=\"1\"><td><text>Lp.</text></td></tr>");
+    for (int i = 1; i <= rows; ++i)
+        table += QStringLiteral("<tr><td><text>wiersz %1</text></td></tr>").arg(i);
+    const QString file = written(envelope(table + QStringLiteral("</table>")));
+    QVERIFY(!file.isEmpty());
+    const QStringList found = paragraphs(part(file, QStringLiteral("content.xml")));
+    QCOMPARE(found.size(), rows + 1);
+    for (int i = 1; i <= rows; ++i)
+        QCOMPARE(found.at(i), QStringLiteral("1:wiersz %1").arg(i));
+}
+
+VESTRANO_TEST_MAIN(TestOdtWriter)
+#include "tst_odtwriter.moc"

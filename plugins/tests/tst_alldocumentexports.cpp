@@ -1,0 +1,254 @@
+#include "AllDocuments.h"
+#include "DocumentList.h"
+#include "FullFixture.h"
+#include "ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "ToolOutput.h"
+#include "UserSettings.h"
+
+#include "KestrionOdtWriter.h"
+#include "KestrionReport.h"
+
+#include "TestMain.h"
+
+#include <QPrinter>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr QChar UncheckedBox(0x2610);
+constexpr QChar CheckedBox(0x2612);
+
+// What the ODT's content.xml says, as a reader of the document sees it.
+struct OdtText
+{
+    QStringList words;
+    // The words of every paragraph, in order.
+    QList<QStringList> paragraphs;
+    int checkBoxes = 0;
+};
+
+OdtText odtText(const QString &contentXml)
+{
+    OdtText read;
+    QXmlStreamReader xml(contentXml);
+    QString text;
+    const auto flush = [&] {
+        QStringList paragraph;
+        static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+        for (QString word : text.split(space, Qt::SkipEmptyParts)) {
+            read.checkBoxes += int(word.count(UncheckedBox) + word.count(CheckedBox));
+            word.remove(UncheckedBox).remove(CheckedBox);
+            if (!word.isEmpty())
+                paragraph.append(word);
+        }
+        read.words += paragraph;
+        if (!paragraph.isEmpty())
+            read.paragraphs.append(paragraph);
+        text.clear();
+    };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isStartElement()
+            && (name == QLatin1String("text:s") || name == QLatin1String("text:tab")
+                || name == QLatin1String("text:line-break")))
+            text += QLatin1Char(' ');
+        else if (xml.isEndElement() && name == QLatin1String("text:p"))
+            flush();
+        else if (xml.isCharacters())
+            text += xml.text().toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    flush();
+    return read;
+}
+
+// The words of a PDF in the order it paints them, without the footer's page
+// number; a word the PDF divides at the end of a line ("skła-" "dowania") is
+// joined again where the ODT has it whole.
+QStringList pdfWords(const QString &file, const QSet<QString> &odtWords)
+{
+    const QString text = ToolOutput::run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") });
+    static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    const QStringList sheets = text.split(QLatin1Char('\f'));
+    for (int i = 0; i < sheets.size(); ++i) {
+        QString sheet = sheets.at(i);
+        sheet.replace(QStringLiteral("Strona %1").arg(i + 1), QStringLiteral(" "));
+        words += sheet.split(space, Qt::SkipEmptyParts);
+    }
+    QStringList joined;
+    for (int i = 0; i < words.size(); ++i) {
+        const QString word = words.at(i);
+        if (word.size() > 1 && word.endsWith(QLatin1Char('-')) && i + 1 < words.size()) {
+            const QString hyphenated = word.chopped(1) + words.at(i + 1);
+            const QString dashed = word + words.at(i + 1);
+            if (odtWords.contains(hyphenated) || odtWords.contains(dashed)) {
+                joined.append(odtWords.contains(hyphenated) ? hyphenated : dashed);
+                ++i;
+                continue;
+            }
+        }
+        joined.append(word);
+    }
+    return joined;
+}
+
+// Compares the PDF's words with the ODT's: every word of the ODT as often in
+// the PDF, every word of the PDF in the ODT (the PDF repeats a table's header
+// rows on every page), and every paragraph's words one after another in the
+// PDF. Spaces are not compared: where two cells stand close, or a space is
+// narrow, the PDF's text runs words together ("8" "8" reads "88"). The order
+// of the cells of a table is the order the PDF paints them in, which need not
+// be the reading order: it is not compared. Returns an empty text when they
+// agree, else what differs.
+QString difference(const QStringList &pdf, const OdtText &odt)
+{
+    const QString pdfText = pdf.join(QString());
+    // The PDF's text again without the hyphens that end its lines, for words divided more than once.
+    QString undivided;
+    for (const QString &word : pdf)
+        undivided += word.size() > 1 && word.endsWith(QLatin1Char('-')) ? word.chopped(1) : word;
+    QHash<QString, int> counts;
+    for (const QString &word : odt.words)
+        ++counts[word];
+    for (auto each = counts.cbegin(); each != counts.cend(); ++each) {
+        if (qMax(pdfText.count(each.key()), undivided.count(each.key())) < each.value())
+            return QStringLiteral("the PDF has \"%1\" fewer than %2 times").arg(each.key()).arg(each.value());
+    }
+    const QString odtText = odt.words.join(QString());
+    for (const QString &word : pdf) {
+        const QString part = word.size() > 1 && word.endsWith(QLatin1Char('-')) ? word.chopped(1) : word;
+        if (!counts.contains(word) && !odtText.contains(part))
+            return QStringLiteral("the ODT lacks \"%1\"").arg(word);
+    }
+    for (const QStringList &paragraph : odt.paragraphs) {
+        const QString words = paragraph.join(QString());
+        if (paragraph.size() > 1 && !pdfText.contains(words) && !undivided.contains(words))
+            return QStringLiteral("the PDF does not have \"%1\" in this order").arg(paragraph.join(QLatin1Char(' ')));
+    }
+    return QString();
+}
+
+bool hasLigature(const QString &text)
+{
+    for (QChar character : text) {
+        if (character.unicode() >= 0xFB00 && character.unicode() <= 0xFB06)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every document of every module, exported on the full fixture to a PDF and
+// to an OpenDocument text as the document page exports them: the ODT carries
+// every word of the PDF in the same order, the check boxes the PDF draws and
+// the orientation of its pages.
+class tst_AllDocumentExports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const QStringList tools{ "pdftotext", "pdfinfo", "qpdf", "unzip" };
+        for (const QString &tool : tools) {
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP(qPrintable(tool + QStringLiteral(" is needed")));
+        }
+        QVERIFY(m_dir.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(FullFixture::fill());
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+    }
+
+    void cleanupTestCase()
+    {
+        m_documents.reset();
+        m_database.reset();
+    }
+
+    void odtCarriesEveryWordOfThePdf_data()
+    {
+        m_documents->addEntryRows();
+    }
+
+    void odtCarriesEveryWordOfThePdf()
+    {
+        QFETCH(int, index);
+        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        // Every check box ticked: the boxes and what they switch on are printed.
+        const Document::PageList pages = entry.document->prepare(AllDocuments::values(
+                entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+
+        // The page's own frame around each page of markup, as it prints and exports it.
+        DocumentList list(nullptr);
+        list.setDocuments(pages);
+        const QPageLayout::Orientation orientation = QPageLayout::Orientation(entry.document->orientation());
+        for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
+            const QString label = QStringLiteral("page %1 \"%2\"").arg(row + 1).arg(pages.at(row).first);
+            const QString markup = list.content(row);
+            Kestrion::Report report;
+            report.setContent(markup);
+
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(4, 4, 4, 4),
+                                              QPageLayout::Millimeter));
+            const QString pdf = m_dir.filePath(QStringLiteral("%1-%2.pdf").arg(index).arg(row));
+            const QString odt = m_dir.filePath(QStringLiteral("%1-%2.odt").arg(index).arg(row));
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            report.print(&printer, true);
+            QVERIFY2(Kestrion::OdtWriter::write(report, printer.pageLayout(), printer.resolution(), odt),
+                     qPrintable(label));
+
+            const OdtText odtWords = odtText(
+                    ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("content.xml") }));
+            QVERIFY2(!odtWords.words.isEmpty(), qPrintable(label));
+            const QSet<QString> vocabulary(odtWords.words.cbegin(), odtWords.words.cend());
+            const QString differs = difference(pdfWords(pdf, vocabulary), odtWords);
+            QVERIFY2(differs.isEmpty(), qPrintable(label + QStringLiteral(": ") + differs));
+
+            // The PDF draws its check boxes; the ODT writes them as characters.
+            QCOMPARE(odtWords.checkBoxes, int(markup.count(QLatin1String("<check"))));
+            const QString styles =
+                    ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("styles.xml") });
+            QCOMPARE(styles.contains(QLatin1String("style:print-orientation=\"landscape\"")),
+                     ToolOutput::landscape(pdf));
+            // Letters stay letters: no ligature glyph in the PDF's text, whose words are found.
+            const QString pdfText = ToolOutput::pdfText(pdf, false);
+            QVERIFY2(!hasLigature(pdfText), qPrintable(label));
+            if (markup.contains(QLatin1String("identyfikacyjny")))
+                QVERIFY2(pdfText.contains(QLatin1String("identyfikacyjny")), qPrintable(label));
+            // A PDF without structural faults.
+            QVERIFY2(!ToolOutput::run(QStringLiteral("qpdf"), { QStringLiteral("--check"), pdf }).isNull(),
+                     qPrintable(label));
+        }
+    }
+
+private:
+    // Enough pages of each document for every kind of page it makes, within the suite's time.
+    static constexpr int PagesPerDocument = 3;
+
+    MessageAnswers m_answers;
+    QTemporaryDir m_dir;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<AllDocuments> m_documents;
+};
+
+VESTRANO_TEST_MAIN(tst_AllDocumentExports)
+#include "tst_alldocumentexports.moc"
