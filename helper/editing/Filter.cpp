@@ -1,7 +1,6 @@
 #include "Filter.h"
 
 #include "InlineButton.h"
-#include "Sql.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -104,26 +103,44 @@ void Filter::setAdvancedFilter(QDialog *dialog)
     connect(m_advancedAction, &QAction::triggered, this, &Filter::advancedFilterExecute);
 }
 
-QString Filter::condition(int type, const QString &text)
+namespace {
+
+bool holdsWildcard(int type, const QString &text)
 {
-    QString pattern = text;
-    QString escape;
-    if (type != Exactly && (text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_')))) {
-        pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-        pattern.replace(QLatin1Char('%'), QLatin1String("\\%"));
-        pattern.replace(QLatin1Char('_'), QLatin1String("\\_"));
-        escape = QStringLiteral(" ESCAPE '\\'");
+    return type != Filter::Exactly
+            && (text.contains(QLatin1Char('%')) || text.contains(QLatin1Char('_')));
+}
+
+} // namespace
+
+QString Filter::comparison(int type, const QString &text)
+{
+    switch (type) {
+    case Begin:
+    case Like:
+        return holdsWildcard(type, text) ? QStringLiteral("LIKE ? ESCAPE '\\'") : QStringLiteral("LIKE ?");
+    case Exactly:
+        return QStringLiteral("= ?");
+    default:
+        return QString();
+    }
+}
+
+QString Filter::pattern(int type, const QString &text)
+{
+    QString escaped = text;
+    if (holdsWildcard(type, text)) {
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+        escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
     }
     switch (type) {
     case Begin:
-        return QStringLiteral("LIKE ") + Sql::quote(pattern + QLatin1Char('%')) + escape;
+        return escaped + QLatin1Char('%');
     case Like:
-        return QStringLiteral("LIKE ") + Sql::quote(QLatin1Char('%') + pattern + QLatin1Char('%'))
-                + escape;
-    case Exactly:
-        return QStringLiteral("= ") + Sql::quote(text);
+        return QLatin1Char('%') + escaped + QLatin1Char('%');
     default:
-        return QString();
+        return text;
     }
 }
 

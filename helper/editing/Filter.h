@@ -15,8 +15,9 @@ class QToolButton;
 // The search box of a record editor's list: a line edit with a menu behind
 // its search icon, in which the user chooses the column to search (or all)
 // and the match type, and switches an advanced-filter dialog on or off. It
-// owns no SQL: condition() turns a text into a safe SQL condition, and the
-// editor builds the WHERE text from the box's state.
+// owns no SQL: comparison() and pattern() turn the match type and the text
+// into a comparison and the value bound to it, and the editor builds the
+// WHERE text from the box's state.
 class HELPER_EXPORT Filter : public QLineEdit
 {
     Q_OBJECT
@@ -46,11 +47,14 @@ public:
     // True while the advanced filter is on.
     bool advancedFilter() const { return m_advanced; }
 
-    // The SQL condition for the match type and the text, with the text quoted
-    // (apostrophes doubled; LIKE wildcards escaped, with an ESCAPE clause
-    // only when the text holds one): Begin "LIKE 'kow%'", Like "LIKE '%kow%'",
-    // Exactly "= 'kow'"; empty for any other type.
-    static QString condition(int type, const QString &text);
+    // The SQL comparison of the match type with one placeholder for the
+    // search text: Begin and Like "LIKE ?" (followed by an ESCAPE clause when
+    // the text holds a LIKE wildcard), Exactly "= ?"; empty for any other type.
+    static QString comparison(int type, const QString &text);
+    // The value bound to that placeholder: Begin "kow%", Like "%kow%" (the
+    // text's own "%", "_" and "\" escaped, so that they match themselves),
+    // Exactly the text as typed.
+    static QString pattern(int type, const QString &text);
 
 signals:
     // The text, column, match type or advanced state changed.

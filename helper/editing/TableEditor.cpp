@@ -231,12 +231,11 @@ void TableEditor::prepareModel()
             if (field.column != name)
                 continue;
             header = field.caption;
+            // The list's SELECT joins the related table for the names it
+            // shows; the related table itself is read only by a widget that
+            // offers its rows (relation()).
             m_model->setRelation(position, QSqlRelation(field.relationTable, field.relationKey,
                                                         field.relationDisplay));
-            if (QSqlTableModel *related = m_model->relationModel(position)) {
-                while (related->canFetchMore())
-                    related->fetchMore();
-            }
         }
         if (!header.isEmpty())
             m_model->setHeaderData(position, Qt::Horizontal, header, Qt::EditRole);
@@ -399,16 +398,16 @@ void TableEditor::relation(QWidget *widget, const QString &field, const QString 
         qCDebug(lcHelper) << "add mapping problem";
     } else {
         QSqlTableModel *related = m_model->relationModel(column);
-        if (related) {
-            while (related->canFetchMore())
-                related->fetchMore();
-        }
         widget->setProperty("relation_table", table);
         widget->setProperty("relation_display", display);
         widget->setProperty("relation_field", field);
         widget->setProperty("relation_column", column);
         m_relationModels.insert(widget, related);
         if (auto *box = qobject_cast<QComboBox *>(widget); box && related) {
+            // A combo box offers every row of its related table, a small
+            // catalogue of kinds; any other widget reads none of them.
+            while (related->canFetchMore())
+                related->fetchMore();
             box->setModel(related);
             box->setModelColumn(related->fieldIndex(display));
         }
@@ -951,6 +950,7 @@ void TableEditor::actionDiscardChanges()
 void TableEditor::filterChanged()
 {
     QString where;
+    QVariantList values;
     const QString text = m_filter->text();
     const bool joined = m_model->query().lastQuery().contains(QLatin1String("relTblA"));
     if (text.isEmpty()) {
@@ -979,15 +979,18 @@ void TableEditor::filterChanged()
         } else {
             expressions.append(m_filter->column());
         }
-        const QString condition = Filter::condition(m_filter->type(), text);
+        // The typed text reaches the database as a bound value only.
+        const QString comparison = Filter::comparison(m_filter->type(), text);
+        const QString pattern = Filter::pattern(m_filter->type(), text);
         QStringList terms;
         for (QString expression : std::as_const(expressions)) {
             if (joined && !expression.contains(QLatin1String("relTblA")))
                 expression = m_tableName + QLatin1Char('.') + expression;
             if (expression == QLatin1String("order"))
-                terms.append(QStringLiteral("`%1` %2").arg(expression, condition));
+                terms.append(QStringLiteral("`%1` %2").arg(expression, comparison));
             else
-                terms.append(QStringLiteral("%1 %2").arg(expression, condition));
+                terms.append(QStringLiteral("%1 %2").arg(expression, comparison));
+            values.append(pattern);
         }
         where = QLatin1Char('(') + terms.join(QLatin1String(" OR ")) + QLatin1Char(')');
         const QString base = baseFilter();
@@ -999,5 +1002,5 @@ void TableEditor::filterChanged()
                                          .arg(m_tableName, QStringLiteral("SELECT id FROM t__advanced_filter"));
         where = where.isEmpty() ? advanced : where + QLatin1String(" AND ") + advanced;
     }
-    m_model->setFilter(where);
+    m_model->setFilter(where, values);
 }

@@ -20,11 +20,17 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::TextAlignmentRole && m_numbers.contains(index.column()))
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::DisplayRole && relation(index.column()).isValid() && isDirty(index)) {
-        const auto names = m_relatedNames.constFind(index.column());
-        const QString key = QSqlTableModel::data(index, Qt::EditRole).toString();
-        if (names != m_relatedNames.cend() && names->contains(key))
-            return names->value(key);
+    if (role == Qt::DisplayRole && relation(index.column()).isValid()) {
+        if (isDirty(index)) {
+            const auto names = m_relatedNames.constFind(index.column());
+            const QString key = QSqlTableModel::data(index, Qt::EditRole).toString();
+            if (names != m_relatedNames.cend() && names->contains(key))
+                return names->value(key);
+        }
+        // The list's SELECT brings the related name with the row. The
+        // relational base would first read the related table into a
+        // dictionary, anew after every select.
+        return QSqlTableModel::data(index, role);
     }
     return QSqlRelationalTableModel::data(index, role);
 }
@@ -42,6 +48,52 @@ bool TableModel::setData(const QModelIndex &index, const QVariant &value, int ro
     // added since (through a picker's catalogue) is looked up now.
     m_relatedNames[index.column()].insert(value.toString(), relatedName(index.column(), value));
     return QSqlTableModel::setData(index, value, role);
+}
+
+void TableModel::setFilter(const QString &filter)
+{
+    setFilter(filter, QVariantList());
+}
+
+void TableModel::setFilter(const QString &filter, const QVariantList &values)
+{
+    m_filterValues = values;
+    // The base reads the rows anew only after a select that worked; a list
+    // that a failed statement emptied is read with the new filter too.
+    const bool failed = m_selectFailed;
+    QSqlRelationalTableModel::setFilter(filter);
+    if (failed)
+        select();
+}
+
+bool TableModel::select()
+{
+    m_selectFailed = !readRows();
+    return !m_selectFailed;
+}
+
+bool TableModel::readRows()
+{
+    if (m_filterValues.isEmpty())
+        return QSqlRelationalTableModel::select();
+    const QString statement = selectStatement();
+    if (statement.isEmpty())
+        return false;
+    QSqlQuery query(database());
+    bool read = query.prepare(statement);
+    if (read) {
+        for (const QVariant &value : std::as_const(m_filterValues))
+            query.addBindValue(value);
+        read = Sql::exec(query);
+    } else {
+        Sql::logFailure(query);
+    }
+    // As the base's select: edits not written are dropped with the rows.
+    revertAll();
+    beginResetModel();
+    QSqlQueryModel::setQuery(std::move(query));
+    endResetModel();
+    return read;
 }
 
 QVariant TableModel::relatedName(int column, const QVariant &key) const

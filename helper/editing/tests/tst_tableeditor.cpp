@@ -262,6 +262,76 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT region_id FROM owners WHERE id=3")).toInt(), 1);
     }
 
+    void listsReadOnDemand()
+    {
+        // More owners and regions than one batch of rows; the oldest owner,
+        // listed last, lives in the region read last.
+        QSqlDatabase::database().transaction();
+        QSqlQuery insert;
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO regions (name) VALUES (?)")));
+        for (int n = 0; n < 1500; ++n) {
+            insert.addBindValue(QStringLiteral("Region %1").arg(n));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO owners (name, nip, region_id) VALUES (?, ?, 1)")));
+        for (int n = 0; n < 1500; ++n) {
+            insert.addBindValue(QStringLiteral("Firma %1").arg(n));
+            insert.addBindValue(QString::number(5000 + n));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(QSqlDatabase::database().commit());
+        QVERIFY(TestDatabase::run({"ALTER TABLE owners ADD COLUMN since DATE",
+                                   "UPDATE owners SET region_id=(SELECT MAX(id) FROM regions) WHERE id=1"}));
+
+        DatedOwners editor;
+        editor.resize(900, 600);
+        editor.show();
+        settle();
+        // One batch of owners read, and no related region beyond what a
+        // relation model reads at once.
+        QCOMPARE(editor.rowCount(), 256);
+        QVERIFY(editor.model()->canFetchMore());
+        int regionColumn = -1;
+        for (const TableEditorField &field : editor.fieldList()) {
+            if (field.column == QLatin1String("region_id"))
+                regionColumn = field.modelColumn;
+        }
+        QVERIFY(editor.model()->relationModel(regionColumn)->rowCount() <= 256);
+
+        // Kowalski, the last of 1503 rows: found by an exact search in SQL,
+        // shown with his region's name, made current.
+        chooseEntry(editor.filter(), QStringLiteral("exactly"));
+        editor.filter()->setText(QStringLiteral("Kowalski"));
+        QCOMPARE(editor.model()->filterValues().size(), 3);
+        QCOMPARE(editor.rowCount(), 1);
+        QCOMPARE(shownRow(editor, 0), (QStringList{"Kowalski", "", "Region 1499"}));
+        clickRow(editor, 0);
+        QCOMPARE(editor.currentId(), 1);
+
+        // Sorted in SQL: by name in ascending order the first batch begins
+        // with the name that sorts first of all rows.
+        editor.filter()->clear();
+        editor.model()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(editor.rowCount(), 256);
+        QCOMPARE(editor.model()->index(0, 1).data().toString(), QStringLiteral("Firma 0"));
+    }
+
+    void failedSearchIsLoggedAndListsNothing()
+    {
+        OwnersEditor editor;
+        settle();
+        editor.filter()->setColumns({{QStringLiteral("nosuch"), QStringLiteral("Brak")}});
+        chooseEntry(editor.filter(), QStringLiteral("nosuch"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no such column: owners.nosuch")));
+        editor.filter()->setText(QStringLiteral("a"));
+        QCOMPARE(editor.rowCount(), 0);
+        QVERIFY(editor.model()->lastError().isValid());
+        // The next search reads the rows again.
+        chooseEntry(editor.filter(), QString());
+        editor.filter()->clear();
+        QCOMPARE(editor.rowCount(), 3);
+    }
+
     void filterStrings_data()
     {
         QTest::addColumn<QString>("text");
@@ -270,22 +340,25 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("values");
         QTest::newRow("contains, all columns") << "kow" << "" << "like" << "" << false
-                                               << "(name LIKE '%kow%' OR nip LIKE '%kow%')";
-        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false
-                                           << "(name = 'abc')";
+                                               << "(name LIKE ? OR nip LIKE ?)" << QStringList{"%kow%", "%kow%"};
+        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false << "(name = ?)"
+                                           << QStringList{"abc"};
         QTest::newRow("begins with, fixed filter") << "ab" << "" << "begin" << "nip='111'" << false
-                                                   << "(name LIKE 'ab%' OR nip LIKE 'ab%') AND nip='111'";
+                                                   << "(name LIKE ? OR nip LIKE ?) AND nip='111'"
+                                                   << QStringList{"ab%", "ab%"};
         QTest::newRow("cleared text gives the fixed filter") << "" << "" << "like" << "nip='111'" << false
-                                                             << "nip='111'";
+                                                             << "nip='111'" << QStringList();
         QTest::newRow("advanced alone") << "" << "" << "begin" << "" << true
-                                        << "owners.id in (SELECT id FROM t__advanced_filter)";
+                                        << "owners.id in (SELECT id FROM t__advanced_filter)" << QStringList();
         QTest::newRow("advanced with text") << "a" << "nip" << "begin" << "" << true
-                                            << "(nip LIKE 'a%') AND owners.id in (SELECT id FROM t__advanced_filter)";
-        QTest::newRow("apostrophe doubled") << "O'B" << "name" << "begin" << "" << false
-                                            << "(name LIKE 'O''B%')";
+                                            << "(nip LIKE ?) AND owners.id in (SELECT id FROM t__advanced_filter)"
+                                            << QStringList{"a%"};
+        QTest::newRow("apostrophe bound as typed") << "O'B" << "name" << "begin" << "" << false
+                                                   << "(name LIKE ?)" << QStringList{"O'B%"};
         QTest::newRow("wildcards escaped") << "5%_\\" << "name" << "like" << "" << false
-                                           << "(name LIKE '%5\\%\\_\\\\%' ESCAPE '\\')";
+                                           << "(name LIKE ? ESCAPE '\\')" << QStringList{"%5\\%\\_\\\\%"};
     }
     void filterStrings()
     {
@@ -295,6 +368,7 @@ private slots:
         QFETCH(QString, base);
         QFETCH(bool, advanced);
         QFETCH(QString, expected);
+        QFETCH(QStringList, values);
         PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), TableEditorField(QStringLiteral("nip"))});
         settle();
         editor.base = base;
@@ -306,6 +380,7 @@ private slots:
         if (text.isEmpty())
             editor.filter()->setText(QStringLiteral("x")), editor.filter()->clear();
         QCOMPARE(editor.model()->filter(), expected);
+        QCOMPARE(QVariant(editor.model()->filterValues()).toStringList(), values);
     }
 
     void lettersSkipNumericColumnsOfAnAllColumnSearch()
@@ -315,16 +390,16 @@ private slots:
         PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), mass});
         settle();
         editor.filter()->setText(QStringLiteral("Kow"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE 'Kow%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE ?)"));
         QCOMPARE(editor.rowCount(), 1);
         editor.filter()->setText(QStringLiteral("2,"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE '2,%' OR mass LIKE '2,%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(name LIKE ? OR mass LIKE ?)"));
         editor.filter()->setText(QStringLiteral("2.5"));
         QCOMPARE(editor.rowCount(), 1);
         // A numeric column chosen on purpose is searched whatever the text.
         chooseEntry(editor.filter(), QStringLiteral("mass"));
         editor.filter()->setText(QStringLiteral("x"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(mass LIKE 'x%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(mass LIKE ?)"));
     }
 
     void joinedListsQualifyPlainColumns()
@@ -333,11 +408,12 @@ private slots:
         settle();
         editor.filter()->setText(QStringLiteral("a"));
         QCOMPARE(editor.model()->filter(),
-                 QStringLiteral("(owners.nip LIKE 'a%' OR owners.name LIKE 'a%' OR relTblAl_3.name LIKE 'a%' "
-                                "OR owners.note LIKE 'a%')"));
+                 QStringLiteral("(owners.nip LIKE ? OR owners.name LIKE ? OR relTblAl_3.name LIKE ? "
+                                "OR owners.note LIKE ?)"));
         chooseEntry(editor.filter(), QStringLiteral("relTblAl_3.name"));
         editor.filter()->setText(QStringLiteral("Śl"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(relTblAl_3.name LIKE 'Śl%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(relTblAl_3.name LIKE ?)"));
+        QCOMPARE(editor.model()->filterValues(), QVariantList{QStringLiteral("Śl%")});
         QCOMPARE(editor.rowCount(), 1);
     }
 
@@ -374,7 +450,7 @@ private slots:
         } editor;
         settle();
         editor.filter()->setText(QStringLiteral("7"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(`order` LIKE '7%')"));
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(`order` LIKE ?)"));
         QCOMPARE(editor.rowCount(), 1);
     }
 

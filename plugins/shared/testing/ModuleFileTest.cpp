@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "FormWalk.h"
+#include "ListReading.h"
 #include "SwitcherPage.h"
 
 #include "Document.h"
@@ -13,6 +14,8 @@
 #include "ModuleDatabase.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
+#include "SpecialField.h"
+#include "TableEditor.h"
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
@@ -246,6 +249,46 @@ QListWidget *ModuleFileTest::itemList(const MainWindow &window)
     return window.findChild<QListWidget *>(QStringLiteral("modules"));
 }
 
+bool ModuleFileTest::showWindow(MainWindow &window, const QSize &size)
+{
+    window.resize(size);
+    window.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&window);
+    EditorActions::settle();
+    return exposed;
+}
+
+QWidget *ModuleFileTest::shownPage(const MainWindow &window)
+{
+    auto *area = window.findChild<QWidget *>(QStringLiteral("widget"));
+    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return pages.size() == 1 ? pages.first() : nullptr;
+}
+
+bool ModuleFileTest::visitPage(MainWindow &window, int row,
+                               const std::function<void(QWidget *, const QString &)> &visit)
+{
+    // A fresh page, also for the item already chosen.
+    QListWidget *list = itemList(window);
+    list->setCurrentRow(-1);
+    list->setCurrentRow(row);
+    EditorActions::settle();
+    QWidget *page = shownPage(window);
+    if (!page)
+        return false;
+    QComboBox *catalogues = SwitcherPage::combo(*page);
+    if (!catalogues) {
+        visit(page, QString());
+        return true;
+    }
+    for (int index = 0; index < catalogues->count(); ++index) {
+        catalogues->setCurrentIndex(index);
+        EditorActions::settle();
+        visit(page, catalogues->itemText(index));
+    }
+    return true;
+}
+
 void ModuleFileTest::initTestCase()
 {
     QVERIFY(m_data.isValid());
@@ -311,10 +354,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
     const MessageAnswers answers;
     MainWindow window;
-    window.resize(size);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    EditorActions::settle();
+    QVERIFY(showWindow(window, size));
     QCOMPARE(window.size(), size);
 
     QListWidget *list = itemList(window);
@@ -340,25 +380,14 @@ void ModuleFileTest::pagesFitTheFirstWindow()
                                  .arg(tip));
     }
 
-    list->setCurrentRow(row);
-    EditorActions::settle();
-    QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(pages.size(), 1);
-    QWidget *page = pages.first();
-
     PageShots shots(QStringLiteral("%1 %2 %3x%4")
                             .arg(m_name, list->item(row)->text())
                             .arg(size.width())
                             .arg(size.height()));
-    QComboBox *catalogues = SwitcherPage::combo(*page);
-    for (int index = 0; index < (catalogues ? catalogues->count() : 1); ++index) {
-        QString prefix;
-        if (catalogues) {
-            catalogues->setCurrentIndex(index);
-            EditorActions::settle();
-            prefix = catalogues->itemText(index) + QStringLiteral(": ");
-        }
+    QWidget *shownItem = nullptr;
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        shownItem = page;
+        const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
         chooseFirstRows(page);
         shots.take(&window, prefix);
         for (const QString &line : WidgetFit::problemsOnEveryTab(&window, across))
@@ -367,8 +396,9 @@ void ModuleFileTest::pagesFitTheFirstWindow()
             found.append(prefix + line);
         for (const QString &line : detailDialogProblems(page, across, shots))
             found.append(prefix + line);
-    }
-    if (auto *documents = qobject_cast<DocumentList *>(page)) {
+    });
+    QVERIFY(shown);
+    if (auto *documents = qobject_cast<DocumentList *>(shownItem)) {
         for (const QString &line : parameterFormProblems(documents, &window, across, shots))
             found.append(line);
     }
@@ -406,18 +436,13 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
     // or catalogue is left.
     MessageAnswers answers(QMessageBox::Yes);
     MainWindow window;
-    window.resize(1100, 760);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    EditorActions::settle();
+    QVERIFY(showWindow(window, QSize(1100, 760)));
     QListWidget *list = itemList(window);
     QVERIFY(row < list->count());
     list->setCurrentRow(row);
     EditorActions::settle();
-    QWidget *area = window.findChild<QWidget *>(QStringLiteral("widget"));
-    const QList<QWidget *> pages = area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(pages.size(), 1);
-    QWidget *page = pages.first();
+    QWidget *page = shownPage(window);
+    QVERIFY(page);
     const QString title = list->item(row)->text();
 
     FormWalk walk(answers);
@@ -445,4 +470,105 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
         qInfo().noquote() << line;
     QVERIFY2(walk.problems().isEmpty(),
              qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
+}
+
+void ModuleFileTest::listsReadOnDemand()
+{
+    // The rows added here stay out of the other tests: the file is put back.
+    const QString file = QStringLiteral("databases/user_1.db");
+    const QString kept = file + QStringLiteral(".kept");
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(file, kept));
+    struct PutBack
+    {
+        QString file;
+        QString kept;
+        ~PutBack()
+        {
+            QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+            QFile::remove(file);
+            QFile::rename(kept, file);
+        }
+    } putBack{file, kept};
+
+    // Pickers that read their catalogue whole: fixed catalogues of the
+    // regulations, shown as trees.
+    const QSet<QString> wholeCatalogues{QStringLiteral("Wastes"), QStringLiteral("PackagingProducts"),
+                                        QStringLiteral("ElectronicProducts"), QStringLiteral("WastePrices")};
+
+    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    const MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    QVERIFY(showWindow(window, QSize(1200, 800)));
+    QListWidget *list = itemList(window);
+
+    // The first pass learns the tables the lists show, the second checks them
+    // once the tables have grown; each class of list is checked once.
+    QHash<QString, QSet<QString>> shown;
+    QSet<QString> wholeReaders;
+    QStringList found;
+    for (int pass = 0; pass < 2; ++pass) {
+        QSet<QString> checked;
+        QSet<QByteArray> opened;
+        const auto check = [&](TableEditor *editor, SpecialField *field, const QString &where) {
+            if (pass == 0) {
+                QSet<QString> &columns = shown[editor->tableName()];
+                for (const QString &column : ListReading::shownColumns(editor))
+                    columns.insert(column);
+                return;
+            }
+            // A class is checked once as a list and once as a picker.
+            const QString key = QString::fromLatin1(editor->metaObject()->className())
+                    + (field ? QStringLiteral(" picker") : QString());
+            if (checked.contains(key))
+                return;
+            checked.insert(key);
+            for (const QString &line : ListReading::problems(editor, field))
+                found.append(where + line);
+        };
+        for (int row = 0; row < list->count(); ++row) {
+            const bool pageShown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+                QString where = list->item(row)->text() + QStringLiteral(": ");
+                if (!catalogue.isEmpty()) {
+                    where += catalogue + QStringLiteral(": ");
+                    QWidget *catalogueEditor = SwitcherPage::shownEditor(*page);
+                    if (catalogueEditor && !qobject_cast<TableEditor *>(catalogueEditor))
+                        wholeReaders.insert(QString::fromLatin1(catalogueEditor->metaObject()->className()));
+                }
+                for (TableEditor *editor : ListReading::lists(page))
+                    check(editor, nullptr, where);
+                for (SpecialField *field : ListReading::fields(page)) {
+                    // Fields of one class open pickers of one class.
+                    if (opened.contains(field->metaObject()->className()))
+                        continue;
+                    opened.insert(field->metaObject()->className());
+                    QWidget *picker = ListReading::openPicker(field);
+                    if (auto *editor = qobject_cast<TableEditor *>(picker))
+                        check(editor, field, where + field->objectName() + QStringLiteral(": "));
+                    else if (picker)
+                        wholeReaders.insert(QString::fromLatin1(picker->metaObject()->className()));
+                    if (field->dialog())
+                        field->dialog()->hide();
+                }
+            });
+            QVERIFY(pageShown);
+        }
+        if (pass == 0) {
+            QVERIFY(ListReading::grow(shown));
+        } else {
+            QStringList names(checked.cbegin(), checked.cend());
+            names.sort();
+            QStringList whole(wholeReaders.cbegin(), wholeReaders.cend());
+            whole.sort();
+            qInfo().noquote() << "checked:" << names.join(QStringLiteral(", "))
+                              << "; read whole:" << whole.join(QStringLiteral(", "));
+        }
+    }
+    for (const QString &reader : std::as_const(wholeReaders)) {
+        if (!wholeCatalogues.contains(reader))
+            found.append(QStringLiteral("%1 reads its catalogue whole").arg(reader));
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 lists read more than they show").arg(found.size())));
 }

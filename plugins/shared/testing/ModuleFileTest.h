@@ -5,9 +5,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class MainWindow;
 class QAction;
 class QListWidget;
+class QSize;
+class QWidget;
 
 // The base of the test of a built module plug-in file, loaded as the main
 // program loads it: installs the file with one program user before the
@@ -38,6 +42,16 @@ protected:
     // The main window's entry of the module and its list of the module's items.
     static QAction *moduleEntry(const MainWindow &window);
     static QListWidget *itemList(const MainWindow &window);
+    // Shows the window at the size and lets its first page load; false when
+    // it was never exposed.
+    static bool showWindow(MainWindow &window, const QSize &size);
+    // The one page the window's content area holds, or null.
+    static QWidget *shownPage(const MainWindow &window);
+    // Shows the item's page afresh and visits it: once, or on a page of
+    // catalogues once per catalogue shown, with its name. False when the
+    // item showed no page.
+    static bool visitPage(MainWindow &window, int row,
+                          const std::function<void(QWidget *page, const QString &catalogue)> &visit);
 
 private slots:
     void initTestCase();
@@ -55,6 +69,13 @@ private slots:
     // picture of each view checked is saved there, for a person to look at.
     void pagesFitTheFirstWindow_data();
     void pagesFitTheFirstWindow();
+    // Every list of every page and of every catalogue of a page of
+    // catalogues, and the picker of every field on them, over a database
+    // whose tables they list hold a few batches of rows: each list reads one
+    // batch at opening and none of a related table whole, and its search box
+    // and selection reach its last row. A picker that is no record editor
+    // reads a fixed catalogue whole, and only such a one.
+    void listsReadOnDemand();
     // Every page of the module, each catalogue of a page of catalogues: every
     // field of every form stores what was typed or refuses it, naming the
     // field; a cancelled or discarded "Dodaj" leaves no row; a failed save

@@ -1,0 +1,356 @@
+// The main window over a large user database: the time from choosing the
+// user to the first page (the waste register) and the memory the process
+// then holds; an owner picker of the register's card and the owner catalogue
+// of the page "Katalogi" opened and searched, each with the rows its list has
+// read and the memory afterwards.
+//
+//   cataloguebench [owners] [entries]      (default 100000 and 200000)
+//
+// The database is made by this program, which then runs itself once more
+// over it to measure: the figures of the measuring process hold nothing of
+// the generation. Runs offscreen unless told otherwise.
+
+#include "compatibility/Compatibility.h"
+#include "mainwindow/MainWindow.h"
+
+#include "UpgradeFixtures.h"
+
+#include "DataDirectory.h"
+#include "Filter.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "SpecialField.h"
+#include "TableEditor.h"
+#include "TableModel.h"
+#include "TestEnvironment.h"
+#include "UserSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <ctime>
+
+namespace {
+
+QTextStream out(stdout);
+
+const char *const MeasureSwitch = "--measure";
+
+// A line of /proc/self/status in MiB (Linux; 0 elsewhere).
+double statusMiB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toLong() / 1024.0;
+    }
+    return 0;
+}
+
+double residentMiB()
+{
+    return statusMiB("VmRSS:");
+}
+
+double peakMiB()
+{
+    return statusMiB("VmHWM:");
+}
+
+double ms(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The processor time the calling thread has used, in milliseconds: beside
+// the wall-clock time, the figure a busy machine does not inflate.
+double threadCpuMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+// Lets the window finish what it scheduled: editors load on the next turns
+// of the event loop, row changes are queued, the lists paint.
+void settle()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(1);
+    }
+}
+
+// Owners with names, persons, addresses and numbers as a catalogue holds
+// them, and register entries that point at them, in one transaction.
+bool fill(int owners, int entries)
+{
+    const char *const syllables[] = {"ko", "wal", "ski", "no", "wak", "brz", "ęcz", "ab", "ca", "dro",
+                                     "mi", "la", "sz", "rek", "ta", "po"};
+    QRandomGenerator random(11);
+    const auto word = [&random, &syllables](int length) {
+        QString text;
+        for (int s = 0; s < length; ++s)
+            text += QString::fromUtf8(syllables[random.bounded(16)]);
+        text[0] = text[0].toUpper();
+        return text;
+    };
+    QSqlDatabase::database().transaction();
+    QSqlQuery owner;
+    owner.prepare(QStringLiteral(
+            "INSERT INTO owners(name, person, street, postalCode, city, regonNumber, phone, "
+            "taxpayerNumber, ownerNumber, company) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    bool ok = true;
+    for (int n = 1; n <= owners && ok; ++n) {
+        owner.addBindValue(QStringLiteral("%1 sp. z o.o.").arg(word(4)));
+        owner.addBindValue(QStringLiteral("%1 %2").arg(word(2), word(3)));
+        owner.addBindValue(QStringLiteral("ul. %1 %2").arg(word(3)).arg(n % 200 + 1));
+        owner.addBindValue(QStringLiteral("%1-%2").arg(n % 90 + 10).arg(n % 900 + 100));
+        owner.addBindValue(word(3));
+        owner.addBindValue(QString::number(100000000 + n));
+        owner.addBindValue(QString::number(500000000 + random.bounded(400000000)));
+        owner.addBindValue(QString::number(1000000000LL + n * 7));
+        owner.addBindValue(QString::number(n).rightJustified(9, QLatin1Char('0')));
+        owner.addBindValue(n % 2);
+        ok = owner.exec();
+    }
+    QSqlQuery entry;
+    entry.prepare(QStringLiteral(
+            "INSERT INTO industrial_wastes(waste_id, industrialWasteOperationType_id, originDate, "
+            "originWeight, comment, ownerA_id, ownerB_id, numberA, numberB, user_id, template) "
+            "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0)"));
+    for (int n = 1; n <= entries && ok; ++n) {
+        entry.addBindValue(n % 919 + 1);
+        entry.addBindValue(n % 3 == 0 ? 2 : (n % 3 == 1 ? 5 : 6));
+        entry.addBindValue(QStringLiteral("20%1-%2-%3")
+                                   .arg(15 + n % 10)
+                                   .arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
+                                   .arg(n % 28 + 1, 2, 10, QLatin1Char('0')));
+        entry.addBindValue(n * 0.013);
+        entry.addBindValue(QStringLiteral("Partia %1 z linii %2").arg(n).arg(n % 17));
+        entry.addBindValue(1 + random.bounded(owners));
+        entry.addBindValue(1 + random.bounded(owners));
+        entry.addBindValue(n);
+        entry.addBindValue(QStringLiteral("KPO/%1/2024").arg(n));
+        ok = entry.exec();
+    }
+    if (!ok)
+        out << "generation failed: " << owner.lastError().text() << entry.lastError().text() << Qt::endl;
+    return QSqlDatabase::database().commit() && ok;
+}
+
+// The slowest key of a search typed key by key: its milliseconds and the
+// processor time the GUI thread spent on it.
+struct Slowest
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+Slowest typeInto(TableEditor *editor, const QString &text, const char *matchType)
+{
+    editor->filter()->clear();
+    for (QAction *action : editor->filter()->menu()->findChildren<QAction *>()) {
+        if (action->objectName() == QLatin1String(matchType))
+            action->trigger();
+    }
+    settle();
+    Slowest slowest;
+    for (const QChar key : text) {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = threadCpuMs();
+        editor->filter()->insert(QString(key));
+        settle();
+        slowest.wall = qMax(slowest.wall, ms(timer));
+        slowest.cpu = qMax(slowest.cpu, threadCpuMs() - cpu);
+    }
+    return slowest;
+}
+
+void searchFigures(TableEditor *editor, const char *label)
+{
+    // A text many owners hold, and one none holds, so that the search reads
+    // the whole table.
+    for (const QString &text : {QStringLiteral("kowal"), QStringLiteral("xyzzy")}) {
+        for (const char *type : {"begin", "like"}) {
+            const Slowest slowest = typeInto(editor, text, type);
+            out << "  search \"" << text << "\" (" << label << ", "
+                << (qstrcmp(type, "begin") == 0 ? "begins with" : "contains") << "): slowest key "
+                << qRound(slowest.wall) << " ms (" << qRound(slowest.cpu) << " ms processor), rows read "
+                << editor->rowCount() << Qt::endl;
+        }
+    }
+    editor->filter()->clear();
+    settle();
+}
+
+// Wall-clock and processor time since it was made.
+class Stopwatch
+{
+public:
+    Stopwatch()
+        : m_cpu(threadCpuMs())
+    {
+        m_wall.start();
+    }
+    // "<wall> ms (<processor> ms processor)".
+    QString text() const
+    {
+        return QStringLiteral("%1 ms (%2 ms processor)").arg(qRound(ms(m_wall))).arg(qRound(threadCpuMs() - m_cpu));
+    }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
+
+// The stand-alone list of the table in the window, or null.
+TableEditor *listOf(const QWidget &window, const char *table)
+{
+    TableEditor *found = nullptr;
+    for (TableEditor *editor : window.findChildren<TableEditor *>()) {
+        if (editor->tableName() == QLatin1String(table) && editor->screenKind() == TableEditor::ComplexScreen)
+            found = editor;
+    }
+    return found;
+}
+
+// Opens the picker of the editor's field of the name as its button does and
+// prints the time it took; the field, or null.
+SpecialField *openPicker(TableEditor *editor, const char *name, const char *label)
+{
+    SpecialField *field = nullptr;
+    for (SpecialField *candidate : editor->findChildren<SpecialField *>(QLatin1String(name)))
+        field = candidate;
+    if (!field)
+        return nullptr;
+    field->setEnabled(true);
+    const Stopwatch watch;
+    field->button()->click();
+    settle();
+    out << label << watch.text() << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+    return field->dialog() ? field : nullptr;
+}
+
+int measure()
+{
+    MessageAnswers answers;
+    if (!DataDirectory::prepare(DataDirectory::path()))
+        return 1;
+    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Singleton::instance()->init();
+    out << "before the window: " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+
+    const Stopwatch opening;
+    MainWindow window;
+    if (!window.databaseOpened())
+        return 1;
+    window.resize(1400, 900);
+    window.show();
+    settle();
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
+    TableEditor *registerEditor = listOf(window, "industrial_wastes");
+    if (!list || !registerEditor)
+        return 1;
+    out << "main window with the register:  " << opening.text() << "; " << qRound(residentMiB())
+        << " MiB resident; register rows read " << registerEditor->rowCount() << Qt::endl;
+
+    // An owner picker of the register's card.
+    SpecialField *owner = openPicker(registerEditor, "ownerB_id", "owner picker opened:            ");
+    TableEditor *picker = owner ? owner->dialog()->findChild<TableEditor *>() : nullptr;
+    if (!picker)
+        return 1;
+    out << "  rows read " << picker->rowCount() << Qt::endl;
+    searchFigures(picker, "picker");
+    owner->dialog()->hide();
+    settle();
+
+    // The waste picker of the card: a tree of the regulation's catalogue,
+    // read whole.
+    SpecialField *waste = openPicker(registerEditor, "waste_id", "waste picker opened:            ");
+    if (!waste)
+        return 1;
+    waste->dialog()->hide();
+    settle();
+
+    // The owner catalogue, the first of the page "Katalogi".
+    const Stopwatch switching;
+    list->setCurrentRow(1);
+    settle();
+    TableEditor *owners = listOf(window, "owners");
+    if (!owners)
+        return 1;
+    out << "owner catalogue opened:         " << switching.text() << "; rows read " << owners->rowCount()
+        << "; " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
+    searchFigures(owners, "catalogue");
+
+    out << "at the end: " << qRound(residentMiB()) << " MiB resident, peak " << qRound(peakMiB())
+        << " MiB" << Qt::endl;
+    return answers.asked().isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool measuring = argc > 1 && qstrcmp(argv[1], MeasureSwitch) == 0;
+    if (measuring) {
+        QApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Brovik"));
+        QCoreApplication::setApplicationName(QStringLiteral("Vestrano"));
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+        return measure();
+    }
+
+    TestEnvironment environment;
+    QApplication app(argc, argv);
+    environment.setUpApplication();
+    QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+    const int owners = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
+
+    QElapsedTimer timer;
+    timer.start();
+    if (!UpgradeFixtures::useTemplate(DataDirectory::path()))
+        return 1;
+    UserSettings(QStringLiteral("user_1")).setName(QStringLiteral("Administrator"));
+    if (!Compatibility().upgrade() || !fill(owners, entries))
+        return 1;
+    const QString file = QSqlDatabase::database().databaseName();
+    QSqlDatabase::database().close();
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    out << "database: " << owners << " owners, " << entries << " register entries, "
+        << QFileInfo(file).size() / (1024 * 1024) << " MiB, made in " << timer.elapsed() / 1000.0
+        << " s" << Qt::endl;
+
+    // The measuring run sees the same home, settings and data folders.
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(MeasureSwitch)});
+    if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit)
+        return 1;
+    if (run.exitCode() != 0)
+        out << "the measuring run failed (" << run.exitCode() << ")" << Qt::endl;
+    return run.exitCode();
+}
