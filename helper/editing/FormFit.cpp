@@ -9,10 +9,16 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 namespace {
+
+// A label outside the label column (a note) wraps once its one line is
+// wider than this many average characters.
+constexpr int NoteCharacters = 60;
 
 // A label of the label column wraps once its one line is wider than this
 // many average characters.
@@ -140,15 +146,24 @@ void fitInput(QWidget *input)
 
 void FormFit::fit(QWidget *form)
 {
-    const QList<QFormLayout *> layouts = form->findChildren<QFormLayout *>();
-    for (QFormLayout *layout : layouts)
-        wrapLabelColumn(layout);
+    QSet<const QLabel *> column;
+    QList<QFormLayout *> layouts = form->findChildren<QFormLayout *>();
     if (QFormLayout *own = qobject_cast<QFormLayout *>(form->layout()))
-        wrapLabelColumn(own);
+        layouts.append(own);
+    for (QFormLayout *layout : std::as_const(layouts)) {
+        wrapLabelColumn(layout);
+        for (const QLabel *label : columnLabels(layout))
+            column.insert(label);
+    }
     const QList<QWidget *> widgets = form->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (isInput(widget) && !partOfAnother(widget, form))
             fitInput(widget);
+        // A note of a sentence or more wraps at the width the form has.
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && !label->wordWrap() && !column.contains(label) && label->pixmap().isNull()
+            && label->sizeHint().width() > NoteCharacters * label->fontMetrics().averageCharWidth())
+            label->setWordWrap(true);
     }
 }
 

@@ -16,7 +16,8 @@ class QWidget;
 // - a combo box asks for that least width, not for its longest entry;
 // - the long labels of a form layout's label column wrap onto further lines
 //   (no wider than two lines need, nor narrower than the column's plain
-//   labels), so that the column gives way to the fields.
+//   labels), so that the column gives way to the fields; a note of a
+//   sentence or more elsewhere on the form wraps too.
 class HELPER_EXPORT FormFit
 {
 public:
