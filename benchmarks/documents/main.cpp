@@ -33,6 +33,7 @@
 #include "wastecards/WasteCard2015.h"
 #include "wastecards/WasteCard2020.h"
 
+#include "ListedPages.h"
 #include "Message.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
@@ -42,7 +43,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -201,7 +201,7 @@ void measure(const Entry &entry, const QString &folder)
     bool written = false;
     const qint64 pdfMs = elapsed([&] {
         page.lastPage(entry.make(), entry.values);
-        page.findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&page).setCurrentRow(0);
         written = page.exportTo(pdf, QString());
     });
 

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Logging.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "Variants.h"
@@ -170,6 +171,11 @@ Document::PageList Document::prepare(const Values &values)
 {
     Q_UNUSED(values)
     return PageList();
+}
+
+PageEntries Document::entries(const Values &values)
+{
+    return PageEntries(prepare(values));
 }
 
 // --- Value texts and template filling ---

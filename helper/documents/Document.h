@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class PageEntries;
+
 // A printable document: its title, page orientation, the parameter form it
 // asks for and the pages it builds from the parameter values. Derived
 // documents build their SQL and markup with the shared operations below;
@@ -37,6 +39,12 @@ public:
     virtual int editor() const;
     // Builds the pages for the parameter values; an empty list when nothing matches.
     virtual PageList prepare(const Values &values);
+    // The pages as the document page lists them: by default those of prepare.
+    // A document of many pages overrides it to return entries that keep only
+    // what their markup is made from (PageEntries), and its prepare returns
+    // these entries made (entries(values).toList()), so that both give the
+    // same pages.
+    virtual PageEntries entries(const Values &values);
 
     // --- Value texts and template filling ---
 

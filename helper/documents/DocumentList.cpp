@@ -5,9 +5,13 @@
 #include "FormCheck.h"
 #include "FormScrollArea.h"
 #include "Message.h"
+#include "PageListModel.h"
 #include "PrinterFactory.h"
 #include "KestrionReport.h"
+#include "ReportOutput.h"
+#include "SheetPreview.h"
 #include "Singleton.h"
+#include "WorkProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,11 +21,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSetupDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -224,12 +227,23 @@ void DocumentList::prepareEditor()
         m_formArea->setForm(m_form);
 }
 
-QList<QPair<QString, QString>> DocumentList::prepareDocuments(QWidget *form)
+PageEntries DocumentList::prepareDocuments(QWidget *form)
 {
     Document *document = currentDocument();
     if (!document)
-        return QList<QPair<QString, QString>>();
-    return document->prepare(data(form));
+        return PageEntries();
+    return generate(document, data(form));
+}
+
+PageEntries DocumentList::generate(Document *document, const Document::Values &values)
+{
+    // Every entry the document makes is a step of the progress, which shows
+    // once the generation takes more than a moment and can cancel it.
+    WorkProgress progress(this, tr("Przygotowywanie dokumentów…"), 0);
+    progress.watchEntries();
+    PageEntries pages = document->entries(values);
+    m_cancelled = progress.wasCanceled();
+    return m_cancelled ? PageEntries() : pages;
 }
 
 void DocumentList::prepareFinish()
@@ -240,20 +254,30 @@ void DocumentList::prepareFinish()
     m_resultScreen = new QWidget(this);
     auto *layout = new QHBoxLayout(m_resultScreen);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_pageList = new QListWidget(m_resultScreen);
+    // A view over the compact entries: a hundred thousand of them cost their
+    // captions, not a widget item each.
+    m_pageModel = new PageListModel(this);
+    m_pageList = new QListView(m_resultScreen);
+    m_pageList->setObjectName(QStringLiteral("pages"));
     m_pageList->setIconSize(QSize(32, 32));
+    m_pageList->setUniformItemSizes(true);
+    m_pageList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pageList->setModel(m_pageModel);
+    // As wide as a caption of the usual length needs.
+    m_pageList->setMaximumWidth(m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Dokument 000000: 000000"))
+                                + 32 + 48);
 
     m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     setUpPage(m_previewPrinter.get());
-    m_preview = new QPrintPreviewWidget(m_previewPrinter.get(), m_resultScreen);
+    m_preview = new SheetPreview(m_previewPrinter.get(), m_resultScreen);
+    m_preview->setReport(m_report);
     m_preview->setZoomFactor(1.0);
 
     layout->addWidget(m_pageList, 0);
     layout->addWidget(m_preview, 2);
 
-    connect(m_pageList, &QListWidget::currentRowChanged, this, &DocumentList::documentChanged);
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &DocumentList::updatePreview);
-    m_preview->updatePreview();
+    connect(m_pageList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { documentChanged(current.isValid() ? current.row() : -1); });
 }
 
 Document *DocumentList::currentDocument() const
@@ -268,12 +292,31 @@ int DocumentList::currentTemplateId() const
 
 void DocumentList::setDocuments(const QList<QPair<QString, QString>> &pages)
 {
+    setDocuments(PageEntries(pages));
+}
+
+void DocumentList::setDocuments(const PageEntries &pages)
+{
     m_pages = pages;
+    // The report's content no longer names a row of the list.
+    m_reportRow = -1;
+}
+
+void DocumentList::setCurrentPage(int row)
+{
+    if (!m_pageList)
+        return;
+    m_pageList->setCurrentIndex(m_pageModel->index(row, 0));
+}
+
+int DocumentList::currentPage() const
+{
+    return m_pageList && m_pageList->currentIndex().isValid() ? m_pageList->currentIndex().row() : -1;
 }
 
 void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &values)
 {
-    setDocuments(document ? document->prepare(values) : QList<QPair<QString, QString>>());
+    setDocuments(document ? generate(document, values) : PageEntries());
 
     hideScreen(m_templateScreen);
     prepareFinish();
@@ -313,7 +356,7 @@ QString DocumentList::content(const int &row) const
                           "<text font-size=\"8\"/>"
                           "</style>"
                           "<content>")
-           + m_pages.at(row).second
+           + m_pages.markup(row)
            + QStringLiteral("</content>"
                             "<footer>"
                             "<text align=\"right\">Strona $currentPage</text>"
@@ -333,9 +376,16 @@ bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilt
         pdf = !odtChosen;
     }
 
-    m_report->setContent(content(currentRow()));
+    setCursor(Qt::WaitCursor);
+    loadReport(currentPage());
+    m_cancelled = false;
+    m_incomplete = false;
     const bool written = pdf ? writePdf(target) : writeOdt(target);
-    if (!written)
+    restorePreview();
+    setCursor(Qt::ArrowCursor);
+    if (m_incomplete)
+        warnIncomplete();
+    else if (!written && !m_cancelled)
         Message::warning(this, tr("Nie udało się zapisać pliku \"%1\".")
                                        .arg(QDir::toNativeSeparators(target)));
     return written;
@@ -386,7 +436,7 @@ void DocumentList::nextPage()
             setCursor(Qt::ArrowCursor);
             return;
         }
-        m_pages.clear();
+        setDocuments(PageEntries());
         setDocuments(prepareDocuments(m_form));
         if (!m_pages.isEmpty()) {
             m_previous->show();
@@ -410,7 +460,9 @@ void DocumentList::nextPage()
                 m_next->show();
             }
             setCursor(Qt::ArrowCursor);
-            Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
+            // A generation that the user cancelled has nothing to tell.
+            if (!m_cancelled)
+                Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
         }
     } else if (m_step == 2) {
         prepareList();
@@ -436,9 +488,15 @@ void DocumentList::documentChanged(const int &row)
     setCursor(Qt::WaitCursor);
     enablePrinting(row >= 0);
     QApplication::processEvents();
-    m_report->setContent(content(row));
+    m_reportRow = -1;
+    loadReport(row);
     m_preview->updatePreview();
     setCursor(Qt::ArrowCursor);
+    if (!m_report->isComplete()) {
+        // Nothing that looks like the whole page: the sheets stay away.
+        m_preview->clearPreview(tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
+        warnIncomplete();
+    }
 }
 
 void DocumentList::updatePreview(QPrinter *printer)
@@ -450,7 +508,7 @@ void DocumentList::pageSettings()
 {
     QPageSetupDialog dialog(m_previewPrinter.get(), nullptr);
     if (dialog.exec() == QDialog::Accepted)
-        m_preview->updatePreview();
+        documentChanged(currentPage());
 }
 
 void DocumentList::previewZoomChanged()
@@ -463,19 +521,18 @@ void DocumentList::previewZoomChanged()
 
 void DocumentList::print()
 {
-    printPage(currentRow());
+    printPage(currentPage(), true);
+    restorePreview();
 }
 
 void DocumentList::printAll()
 {
-    QProgressDialog progress(tr("Drukowanie dokumentów…"), tr("Anuluj"), 0, int(m_pages.size()), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    for (int row = 0; row < m_pages.size() && !progress.wasCanceled(); ++row) {
-        progress.setValue(row);
-        if (!printPage(row))
-            return;
+    WorkProgress progress(this, tr("Drukowanie dokumentów…"), m_pages.size());
+    for (int row = 0; row < m_pages.size(); ++row) {
+        if (!printPage(row, false) || !progress.step(row + 1))
+            break;
     }
+    restorePreview();
 }
 
 void DocumentList::exportFile()
@@ -506,16 +563,11 @@ void DocumentList::showPages()
 {
     // One entry per page; the first is current at once, so that its preview
     // shows and it can be printed and exported without a further click.
-    m_pageList->clear();
-    for (const auto &page : std::as_const(m_pages))
-        new QListWidgetItem(QIcon(QLatin1String(DocumentIcon)), page.first, m_pageList);
-    if (!m_pages.isEmpty())
-        m_pageList->setCurrentRow(0);
-}
-
-int DocumentList::currentRow() const
-{
-    return m_pageList ? m_pageList->currentRow() : -1;
+    m_pageModel->setEntries(m_pages);
+    if (m_pages.isEmpty())
+        documentChanged(-1);
+    else
+        setCurrentPage(0);
 }
 
 void DocumentList::setUpPage(QPrinter *printer) const
@@ -525,7 +577,44 @@ void DocumentList::setUpPage(QPrinter *printer) const
                                        QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
 }
 
-bool DocumentList::printPage(const int &row)
+void DocumentList::loadReport(int row)
+{
+    // The report keeps the content it holds when it already holds that row's.
+    if (row >= 0 && row == m_reportRow)
+        return;
+    m_report->setContent(content(row));
+    m_reportRow = row;
+}
+
+void DocumentList::restorePreview()
+{
+    // Printing and export lay the report out for their own printers, or load
+    // another page: the preview lays out again what it shows, where it was.
+    if (!m_preview || m_preview->sheetCount() == 0)
+        return;
+    const int row = currentPage();
+    if (row != m_reportRow) {
+        documentChanged(row);
+        return;
+    }
+    m_preview->layOutAgain();
+}
+
+void DocumentList::warnIncomplete()
+{
+    const Document *document = currentDocument();
+    Message::Request request;
+    request.icon = QMessageBox::Warning;
+    request.text = tr("Dokument \"%1\" jest zbyt obszerny, aby program mógł go pokazać i wydrukować "
+                      "w całości. Nie zostanie on pokazany, wydrukowany ani wyeksportowany, aby nie "
+                      "powstał wydruk z brakującą treścią. Zawęź kryteria (na przykład okres) i "
+                      "przygotuj dokument ponownie.")
+                           .arg(document ? document->name() : QString());
+    request.textFormat = Qt::PlainText;
+    Message::show(this, request);
+}
+
+bool DocumentList::printPage(const int &row, const bool &showProgress)
 {
     std::unique_ptr<QPrinter> printer = PrinterFactory::create(Singleton::instance()->currentPrinter());
     if (!printer) {
@@ -534,28 +623,61 @@ bool DocumentList::printPage(const int &row)
         return false;
     }
     setUpPage(printer.get());
-    m_report->setContent(content(row));
-    m_report->print(printer.get(), false);
-    return true;
+    loadReport(row);
+    const int sheets = ReportOutput::layOut(*m_report, printer.get(), false);
+    if (sheets < 0) {
+        warnIncomplete();
+        return false;
+    }
+    // A long page shows its progress when printed alone.
+    std::unique_ptr<WorkProgress> progress;
+    if (showProgress)
+        progress = std::make_unique<WorkProgress>(this, tr("Drukowanie stron…"), sheets);
+    const ReportOutput::Result result =
+            ReportOutput::paint(*m_report, printer.get(), false, sheets, [&progress](int sheet, int) {
+                return !progress || progress->step(sheet);
+            });
+    return result == ReportOutput::Printed;
 }
 
 bool DocumentList::writePdf(const QString &fileName)
 {
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    setUpPage(&printer);
+    // A page that met one of the renderer's bounds leaves no file at all.
+    const int sheets = ReportOutput::layOut(*m_report, &printer, true);
+    if (sheets < 0) {
+        m_incomplete = true;
+        return false;
+    }
+
     QFile probe(fileName);
     if (!probe.open(QIODevice::WriteOnly))
         return false;
     probe.close();
 
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    setUpPage(&printer);
-    m_report->print(&printer, true);
+    // Page by page; a long page shows its progress and can be cancelled,
+    // which leaves no file behind.
+    WorkProgress progress(this, tr("Zapisywanie stron…"), sheets);
+    const ReportOutput::Result result = ReportOutput::paint(
+            *m_report, &printer, true, sheets, [&progress](int sheet, int) { return progress.step(sheet); });
+    if (result != ReportOutput::Printed) {
+        m_cancelled = result == ReportOutput::Cancelled;
+        QFile::remove(fileName);
+        return false;
+    }
     return QFileInfo(fileName).size() > 0;
 }
 
 bool DocumentList::writeOdt(const QString &fileName)
 {
+    // The text of a page that met one of the renderer's bounds is not whole either.
+    if (ReportOutput::layOut(*m_report, m_previewPrinter.get(), true) < 0) {
+        m_incomplete = true;
+        return false;
+    }
     QTextDocument document;
     document.setHtml(m_report->toHtml());
     QTextDocumentWriter writer(fileName);

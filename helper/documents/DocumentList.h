@@ -3,6 +3,7 @@
 #include "helper_global.h"
 
 #include "Document.h"
+#include "PageEntries.h"
 
 #include <QHash>
 #include <QList>
@@ -17,10 +18,11 @@
 class Filter;
 class FilterProxyModel;
 class FormScrollArea;
+class PageListModel;
 class QAction;
-class QListWidget;
-class QPrintPreviewWidget;
+class QListView;
 class QPrinter;
+class SheetPreview;
 class QPushButton;
 class QTreeView;
 class QVBoxLayout;
@@ -65,8 +67,9 @@ public:
     void prepareList();
     // Replaces the parameter form with a new one for the current template.
     void prepareEditor();
-    // The pages of the current template's document for the form's values.
-    QList<QPair<QString, QString>> prepareDocuments(QWidget *form);
+    // The pages of the current template's document for the form's values;
+    // empty when the user cancelled the generation.
+    PageEntries prepareDocuments(QWidget *form);
     // Builds the result screen with its page list and preview once.
     void prepareFinish();
     // The document of the current template, or null.
@@ -75,6 +78,13 @@ public:
     int currentTemplateId() const;
     // Replaces the generated pages; the page list view is not touched.
     void setDocuments(const QList<QPair<QString, QString>> &pages);
+    void setDocuments(const PageEntries &pages);
+    // The generated pages.
+    const PageEntries &pages() const { return m_pages; }
+    // Makes generated page row current in the page list, which previews it.
+    void setCurrentPage(int row);
+    // The row of the current generated page, or -1.
+    int currentPage() const;
     // Shows the pages of one document for the values at once, without the
     // tree; the page takes the document over under template id 1000.
     void lastPage(Document *document, const QHash<QString, QVariant> &values);
@@ -82,7 +92,9 @@ public:
     QString content(const int &row) const;
     // Writes the current page to a file: PDF or OpenDocument text by the
     // file's ending, or by the filter's when the name has neither. Tells the
-    // user and returns false when the file cannot be written.
+    // user and returns false when the file cannot be written or the page
+    // is too large to print whole; returns false, writing nothing, when the
+    // user cancels a long export.
     bool exportTo(const QString &fileName, const QString &selectedFilter);
 
 protected slots:
@@ -96,7 +108,7 @@ protected slots:
     void firstPage();
     // Shows generated page row in the preview.
     void documentChanged(const int &row);
-    // Paints the report into the preview's printer.
+    // Paints the report's content on the printer as the preview shows it.
     void updatePreview(QPrinter *printer);
     // Page set-up of the preview printer.
     void pageSettings();
@@ -119,10 +131,13 @@ private:
     Q_DISABLE_COPY(DocumentList)
 
     QWidget *formScreen() const;
+    PageEntries generate(Document *document, const Document::Values &values);
     void showPages();
-    int currentRow() const;
     void setUpPage(QPrinter *printer) const;
-    bool printPage(const int &row);
+    void loadReport(int row);
+    void restorePreview();
+    void warnIncomplete();
+    bool printPage(const int &row, const bool &showProgress);
     bool writePdf(const QString &fileName);
     bool writeOdt(const QString &fileName);
     void showScreen(QWidget *screen);
@@ -146,11 +161,18 @@ private:
     QAction *m_export = nullptr;
     QAction *m_zoom = nullptr;
     Filter *m_filter = nullptr;
-    QList<QPair<QString, QString>> m_pages;
+    PageEntries m_pages;
+    // The last generation or export was cancelled by the user.
+    bool m_cancelled = false;
+    // The last export met one of the renderer's bounds.
+    bool m_incomplete = false;
     std::unique_ptr<QPrinter> m_previewPrinter;
     Kestrion::Report *m_report = nullptr;
-    QPrintPreviewWidget *m_preview = nullptr;
-    QListWidget *m_pageList = nullptr;
+    // The page row whose content the report holds; -1 for none.
+    int m_reportRow = -1;
+    SheetPreview *m_preview = nullptr;
+    PageListModel *m_pageModel = nullptr;
+    QListView *m_pageList = nullptr;
     QTreeView *m_tree = nullptr;
     int m_currentTemplate = 0;
     FilterProxyModel *m_treeFilter = nullptr;

@@ -19,6 +19,22 @@ Document::PageList TestDocument::prepare(const Values &values)
     return m_pages;
 }
 
+PageEntries TestDocument::entries(const Values &values)
+{
+    if (!m_kept)
+        return Document::entries(values);
+    ++m_prepared;
+    m_values = values;
+    PageEntries entries([this](const QByteArray &kept) {
+        const int row = kept.toInt();
+        m_made.append(row);
+        return m_pages.value(row).second;
+    });
+    for (int row = 0; row < m_pages.size() && entries.carryOn(); ++row)
+        entries.appendKept(m_pages.at(row).first, QByteArray::number(row));
+    return entries;
+}
+
 TestDocumentPage::TestDocumentPage(const QHash<QString, QList<Document *>> &groups)
     : DocumentList(nullptr), m_groups(groups)
 {

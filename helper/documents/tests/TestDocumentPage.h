@@ -2,12 +2,15 @@
 
 #include "Document.h"
 #include "DocumentList.h"
+#include "PageEntries.h"
 
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
 
 // A document that returns the pages it was given and remembers its calls.
+// Made kept, its entries keep only their page's number and make the markup
+// when asked, counting how often.
 class TestDocument : public Document
 {
 public:
@@ -19,9 +22,13 @@ public:
     int orientation() const override { return m_orientation; }
     int editor() const override { return m_mask; }
     PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     int m_prepared = 0;
     Values m_values;
+    // Entries that make their markup when asked, and the rows made so far.
+    bool m_kept = false;
+    QList<int> m_made;
 
 private:
     QString m_name;

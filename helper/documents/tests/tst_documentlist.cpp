@@ -1,15 +1,15 @@
 #include "DocumentList.h"
 #include "Filter.h"
+#include "SheetPreview.h"
 
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 
 #include "KestrionReport.h"
 
-#include <QListWidget>
 #include <QMenu>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -52,7 +52,7 @@ private:
     }
 
     QTreeView *tree() const { return m_page->findChild<QTreeView *>(); }
-    QListWidget *pageList() const { return m_page->findChild<QListWidget *>(); }
+    ListedPages pageList() const { return ListedPages(m_page.get()); }
     QPushButton *button(const char *name) const
     {
         return m_page->findChild<QPushButton *>(QLatin1String(name));
@@ -90,7 +90,7 @@ private:
 
     bool onResult() const
     {
-        return pageList() && pageList()->isVisible() && !tree()->isVisible()
+        return pageList() && pageList().isVisible() && !tree()->isVisible()
                && button("previous")->isVisible() && button("print")->isVisible()
                && button("settings")->isVisible() && !button("next")->isVisible()
                && !filter()->isVisible();
@@ -183,10 +183,10 @@ private slots:
         QCOMPARE(m_page->m_masks, QList<int>{0});
         QCOMPARE(m_plain->m_prepared, 1);
         QStringList captions;
-        for (int row = 0; row < pageList()->count(); ++row)
-            captions << pageList()->item(row)->text();
+        for (int row = 0; row < pageList().count(); ++row)
+            captions << pageList().text(row);
         QCOMPARE(captions, QStringList({"Pierwsza", "Druga", "Trzecia"}));
-        QCOMPARE(pageList()->currentRow(), 0);
+        QCOMPARE(pageList().currentRow(), 0);
     }
 
     void withFormThroughTheParameters()
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(onTree());
         QCOMPARE(filter()->text(), QStringLiteral("karta"));
         QCOMPARE(tree()->currentIndex().data().toString(), QStringLiteral("Karta ewidencji"));
-        QVERIFY(!pageList()->isVisible());
+        QVERIFY(!pageList().isVisible());
 
         // Going on again asks for a fresh form and drops the old one.
         button("next")->click();
@@ -309,7 +309,7 @@ private slots:
         // The first page is current, in the preview and ready to print and
         // export, without a click on its entry.
         const auto firstPageReady = [&] {
-            QCOMPARE(pageList()->currentRow(), 0);
+            QCOMPARE(pageList().currentRow(), 0);
             QVERIFY(print->isEnabled());
             QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
             QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Pierwsza")));
@@ -317,7 +317,7 @@ private slots:
         firstPageReady();
 
         // Another entry previews its own page.
-        pageList()->setCurrentRow(2);
+        pageList().setCurrentRow(2);
         QVERIFY(print->isEnabled());
         QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Trzecia")));
         QVERIFY(!m_page->report()->toHtml().contains(QLatin1String("Pierwsza")));
@@ -333,8 +333,8 @@ private slots:
         button("next")->click();
         button("next")->click();
         QVERIFY(onResult());
-        QCOMPARE(pageList()->count(), 1);
-        QCOMPARE(pageList()->currentRow(), 0);
+        QCOMPARE(pageList().count(), 1);
+        QCOMPARE(pageList().currentRow(), 0);
         QVERIFY(print->isEnabled());
         QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Karta 1")));
     }
@@ -347,7 +347,7 @@ private slots:
         m_page->show();
         choose(QStringLiteral("Karta"));
         button("next")->click();
-        auto *preview = m_page->findChild<QPrintPreviewWidget *>();
+        auto *preview = m_page->findChild<SheetPreview *>();
         QCOMPARE(preview->orientation(), QPageLayout::Landscape);
         QCOMPARE(preview->zoomFactor(), 1.0);
 
@@ -355,9 +355,9 @@ private slots:
         QCOMPARE(zoom->text(), QStringLiteral("Powiększenie"));
         QVERIFY(zoom->isCheckable() && zoom->isChecked());
         zoom->trigger();
-        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+        QCOMPARE(preview->zoomMode(), SheetPreview::FitInView);
         zoom->trigger();
-        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        QCOMPARE(preview->zoomMode(), SheetPreview::CustomZoom);
         QCOMPARE(preview->zoomFactor(), 1.0);
 
         button("previous")->click();
@@ -386,10 +386,10 @@ private slots:
             QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("next"))->isVisible());
             QVERIFY(page.findChild<QPushButton *>(QStringLiteral("previous"))->isVisible());
             QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isVisible());
-            QListWidget *list = page.findChild<QListWidget *>();
-            QCOMPARE(list->count(), 2);
+            ListedPages list(&page);
+            QCOMPARE(list.count(), 2);
             // The first page is current and in the report at once, ready to print.
-            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list.currentRow(), 0);
             QVERIFY(page.report()->toHtml().contains(QLatin1String("Nabywca")));
             QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
             QVERIFY(page.m_masks.isEmpty());
@@ -398,14 +398,14 @@ private slots:
             auto *second = new TestDocument(QStringLiteral("Faktura"), 0x21,
                                             {{QStringLiteral("Faktura 2/2024"), QStringLiteral("<p>Drugi</p>")}});
             page.lastPage(second, {});
-            QCOMPARE(list->count(), 1);
-            QCOMPARE(list->item(0)->text(), QStringLiteral("Faktura 2/2024"));
-            QCOMPARE(list->currentRow(), 0);
+            QCOMPARE(list.count(), 1);
+            QCOMPARE(list.text(0), QStringLiteral("Faktura 2/2024"));
+            QCOMPARE(list.currentRow(), 0);
             QVERIFY(page.report()->toHtml().contains(QLatin1String("Drugi")));
 
             // Without a page there is nothing to print.
             page.lastPage(new TestDocument(QStringLiteral("Pusta"), 0, {}), {});
-            QCOMPARE(list->count(), 0);
+            QCOMPARE(list.count(), 0);
             QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
         }
         // The page owns the document it was handed.

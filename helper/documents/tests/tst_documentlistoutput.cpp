@@ -3,12 +3,12 @@
 #include "PrinterFactory.h"
 #include "KestrionReport.h"
 
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -27,7 +27,7 @@ private:
         auto *tree = m_page->findChild<QTreeView *>();
         tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
         m_page->nextPage();
-        m_page->findChild<QListWidget *>()->setCurrentRow(row);
+        ListedPages(&*m_page).setCurrentRow(row);
     }
 
     QString path(const QString &name) const { return m_folder.filePath(name); }

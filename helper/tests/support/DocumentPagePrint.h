@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Document.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
-#include <QListWidget>
 #include <QScopedPointer>
 
 // A module's document page (Page, a DocumentList) as a user prints from it:
@@ -20,14 +20,14 @@ public:
     {
         m_page.reset(new Page);
         m_page->lastPage(document, values);
-        return list()->count();
+        return ListedPages(m_page.data()).count();
     }
 
     // Exports the listed page to the file; false when that failed or asked
     // the user anything.
     bool exportPage(int row, const QString &file)
     {
-        list()->setCurrentRow(row);
+        ListedPages(m_page.data()).setCurrentRow(row);
         MessageAnswers answers;
         return m_page->exportTo(file, QString()) && answers.asked().isEmpty();
     }
@@ -45,8 +45,6 @@ public:
     void reset() { m_page.reset(); }
 
 private:
-    QListWidget *list() const { return m_page->template findChild<QListWidget *>(); }
-
     QScopedPointer<Page> m_page;
 };
 

@@ -3,6 +3,7 @@
 #include "DateEdit.h"
 #include "FormFit.h"
 #include "NumberEdit.h"
+#include "SheetPreview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -38,7 +38,7 @@ bool composite(const QWidget *widget)
             || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget)
             || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QScrollBar *>(widget)
             || qobject_cast<const QCalendarWidget *>(widget) || qobject_cast<const QMenuBar *>(widget)
-            || qobject_cast<const QPrintPreviewWidget *>(widget);
+            || qobject_cast<const SheetPreview *>(widget);
 }
 
 bool insideComposite(const QWidget *widget, const QWidget *window)

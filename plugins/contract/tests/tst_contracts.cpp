@@ -5,6 +5,7 @@
 #include "EditorList.h"
 #include "Filter.h"
 #include "DateEdit.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
@@ -20,7 +21,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -394,9 +394,9 @@ private slots:
         QVERIFY(page);
         QVERIFY(page->isVisible());
         QCOMPARE(editor->cursor().shape(), Qt::ArrowCursor);
-        auto *list = page->findChild<QListWidget *>();
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Umowa"));
+        ListedPages list(page);
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.text(0), QStringLiteral("Umowa"));
 
         auto *back = page->findChild<QPushButton *>(QStringLiteral("previous"));
         QCOMPARE(back->text(), QStringLiteral("Wróć"));
@@ -427,7 +427,7 @@ private slots:
         editor->documentButton()->click();
         auto *page = m_area->findChild<Documents *>();
         QVERIFY(page);
-        page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(page).setCurrentRow(0);
         const QString file = folder.filePath(QStringLiteral("umowa.pdf"));
         QVERIFY(page->exportTo(file, QString()));
         QVERIFY(answers.asked().isEmpty());

@@ -1,12 +1,12 @@
 #include "Documents.h"
 #include "SimpleContract.h"
 
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -311,11 +311,11 @@ private slots:
 
         QCOMPARE(page.currentTemplateId(), int(DocumentList::DirectTemplate));
         QVERIFY(dynamic_cast<SimpleContract *>(page.currentDocument()));
-        auto *list = page.findChild<QListWidget *>();
+        ListedPages list(&page);
         QVERIFY(list);
         QStringList listed;
-        for (int row = 0; row < list->count(); ++row)
-            listed.append(list->item(row)->text());
+        for (int row = 0; row < list.count(); ++row)
+            listed.append(list.text(row));
         QCOMPARE(listed, pages);
         QVERIFY(page.findChild<QPushButton *>(QStringLiteral("previous"))->isVisibleTo(&page));
         QCOMPARE(page.content(0).contains(QLatin1String("UMOWA Nr U/1/2021")), !pages.isEmpty());

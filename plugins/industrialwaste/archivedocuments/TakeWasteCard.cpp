@@ -7,6 +7,7 @@
 #include "transfercards/TransferCard.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -48,56 +49,50 @@ QString TakeWasteCard::blankCard()
 
 Document::PageList TakeWasteCard::prepare(const Values &values)
 {
-    PageList pages;
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), blankCard()});
-        return pages;
-    }
+    return entries(values).toList();
+}
+
+PageEntries TakeWasteCard::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), blankCard()}};
 
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
+    return Consignments::cards(&TakeWasteCard::card);
+}
 
-    QSqlQuery rows;
-    if (!Consignments::readBack(rows))
-        return pages;
-    CardRecords lookUps;
-    while (rows.next()) {
-        const QSqlRecord row = rows.record();
-        const QSqlRecord wasteRecord = lookUps.waste(row.value(QStringLiteral("waste_id")));
-        const bool transfer = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
-        const ArchiveCardParties parties = ArchiveCardParties::of(
-                transfer, lookUps.user(row.value(QStringLiteral("user_id"))),
-                lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
-                lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
-                lookUps.place(row.value(QStringLiteral("place_id"))));
-        const QString cardNumber = Markup::escape(TransferCard::cardNumber(
-                row.value(QStringLiteral("numberA")).toString(), row.value(QStringLiteral("numberB")).toString()));
-        // A date that does not read leaves the year and the date cell empty.
-        const QDate date = row.value(QStringLiteral("originDate")).toDate();
-        const QVariant year = date.isValid() ? QVariant(date.year()) : QVariant();
+QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
+{
+    const QSqlRecord wasteRecord = lookUps.waste(row.value(QStringLiteral("waste_id")));
+    const bool transfer = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
+    const ArchiveCardParties parties = ArchiveCardParties::of(
+            transfer, lookUps.user(row.value(QStringLiteral("user_id"))),
+            lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
+            lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
+            lookUps.place(row.value(QStringLiteral("place_id"))));
+    const QString cardNumber = Markup::escape(TransferCard::cardNumber(
+            row.value(QStringLiteral("numberA")).toString(), row.value(QStringLiteral("numberB")).toString()));
+    // A date that does not read leaves the year and the date cell empty.
+    const QDate date = row.value(QStringLiteral("originDate")).toDate();
+    const QVariant year = date.isValid() ? QVariant(date.year()) : QVariant();
 
-        const QString body =
-                ArchiveTransferPieces::archiveTakeCardHeader(
-                        parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
-                        parties.carrierAddress, parties.carrierRegon, parties.receiverName,
-                        parties.receiverAddress, parties.receiverRegon, cardNumber, year, parties.destination)
-                + ArchiveTransferPieces::recoveryRequest(row.value(QStringLiteral("otherConfirm")).toInt())
-                + ArchiveTransferPieces::archiveWasteCodeTable(
-                        Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
-                        Markup::escape(oldWasteNameHelper(year.toInt(), wasteRecord)))
-                + ArchiveTransferPieces::archiveTakeMassHead()
-                + ArchiveTransferPieces::centeredRow3(
-                        date.isValid() ? date.toString(QStringLiteral("dd/MM")) : QString(),
-                        d(row.value(QStringLiteral("originWeight")), true),
-                        Markup::escape(row.value(QStringLiteral("carNumber")).toString()))
-                + ArchiveTransferPieces::archiveSignatureRow();
-        pages.append({l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                        wasteRecord.value(QStringLiteral("code")).toString()),
-                      body});
-    }
-    return pages;
+    return ArchiveTransferPieces::archiveTakeCardHeader(
+                   parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
+                   parties.carrierAddress, parties.carrierRegon, parties.receiverName,
+                   parties.receiverAddress, parties.receiverRegon, cardNumber, year, parties.destination)
+            + ArchiveTransferPieces::recoveryRequest(row.value(QStringLiteral("otherConfirm")).toInt())
+            + ArchiveTransferPieces::archiveWasteCodeTable(
+                    Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
+                    Markup::escape(oldWasteNameHelper(year.toInt(), wasteRecord)))
+            + ArchiveTransferPieces::archiveTakeMassHead()
+            + ArchiveTransferPieces::centeredRow3(
+                    date.isValid() ? date.toString(QStringLiteral("dd/MM")) : QString(),
+                    d(row.value(QStringLiteral("originWeight")), true),
+                    Markup::escape(row.value(QStringLiteral("carNumber")).toString()))
+            + ArchiveTransferPieces::archiveSignatureRow();
 }
 
 void TakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,

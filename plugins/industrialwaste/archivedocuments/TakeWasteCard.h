@@ -3,7 +3,10 @@
 #include "Document.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
+
+class CardRecords;
 
 // The waste transfer card of the rules in force until the end of 2014
 // ("Karta przekazania odpadu"): one page per receipt or transfer of the
@@ -23,6 +26,8 @@ public:
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank card.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its consignment when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // Makes the working table t__complex_take_waste_card anew with this
     // card's columns and fills it with the receipts and transfers of the
@@ -33,5 +38,8 @@ public:
     static QString blankCard();
 
 private:
+    // The card of one consignment of the working table.
+    static QString card(const QSqlRecord &row, CardRecords &lookUps);
+
     const bool m_blank;
 };

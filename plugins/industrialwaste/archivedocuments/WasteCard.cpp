@@ -4,8 +4,10 @@
 #include "transfercards/TransferCard.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "UserSettings.h"
+#include "ValuePack.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
 
@@ -14,10 +16,13 @@
 #include <QStringList>
 
 #include <iterator>
+#include <memory>
 
 namespace {
 
 const int BlankRows = 10;
+// About the length of the markup of one line.
+const int LineLength = 600;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int SummedColumns[] = {1, 2, 3, 5, 8};
 
@@ -26,15 +31,16 @@ const int SummedColumns[] = {1, 2, 3, 5, 8};
 // do their managements.
 const char *const FillRecords =
         "INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p "
+        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5";
+        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
 const char *const FillManagements =
         "INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g "
+        "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
+        "ORDER BY g.date, g.id";
 
 // One card per waste and stored PCB content, NULL before the numbers; the
 // earliest line names the year of the waste's name.
@@ -42,18 +48,18 @@ const char *const Cards =
         "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
-// The lines of one card, exactly those of its own PCB content, each with
-// what its row prints of its register record or of its management.
-const char *const Lines =
-        "SELECT w.`date`, w.iw_id, w.iwm_id, p.industrialWasteOperationType_id, p.originWeight, "
-        "p.numberA, p.numberB, p.extraA, p.extraB, p.extraC, g.industrialWasteManagementType_id, "
-        "g.weight, g.otherNumberA, g.otherNumberB, g.extraA, g.extraB, g.extraC, "
-        "t.name AS neutralizationMethod_name "
-        "FROM t__waste_card w "
-        "LEFT JOIN industrial_wastes p ON p.id=w.iw_id "
-        "LEFT JOIN industrial_waste_managements g ON g.id=w.iwm_id "
-        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
-        "WHERE w.pcb IS ? AND w.waste_id=? ";
+// The lines of one card, exactly those of its own PCB content: the date and
+// the register record or management of each.
+const char *const LineKeys =
+        "SELECT w.`date`, w.iw_id, w.iwm_id FROM t__waste_card w WHERE w.pcb IS ? AND w.waste_id=? ";
+// What a line prints of its register record or of its management.
+const char *const RecordLine =
+        "SELECT industrialWasteOperationType_id, originWeight, numberA, numberB, extraA, extraB, extraC "
+        "FROM industrial_wastes WHERE id=?";
+const char *const ManagementLine =
+        "SELECT g.industrialWasteManagementType_id, g.weight, g.otherNumberA, g.otherNumberB, g.extraA, "
+        "g.extraB, g.extraC, t.name AS neutralizationMethod_name FROM industrial_waste_managements g "
+        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?";
 // By date, a record's own line before its managements; or by calendar
 // month, each record beside its managements of that month.
 const char *const ByDate = "ORDER BY w.`date` ASC, w.`iw_id` DESC, w.`iwm_id` DESC";
@@ -61,7 +67,7 @@ const char *const ByMonth =
         "ORDER BY strftime('%Y %m', w.`date`) ASC, w.`index_b` ASC, w.`index_a` ASC, w.`date` ASC, "
         "w.`iw_id` DESC, w.`iwm_id` DESC";
 
-// The columns of a line, in the order Lines selects them.
+// The values of a line: its key, then what its record or its management prints.
 enum LineColumn {
     Date, RecordId, ManagementId,
     OperationType, OriginWeight, NumberA, NumberB, RecordRemark, Imported, FromPerson,
@@ -148,7 +154,11 @@ int WasteCard::editor() const
 
 Document::PageList WasteCard::prepare(const Values &values)
 {
-    PageList pages;
+    return entries(values).toList();
+}
+
+PageEntries WasteCard::entries(const Values &values)
+{
     Run run;
     run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
     run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
@@ -156,10 +166,8 @@ Document::PageList WasteCard::prepare(const Values &values)
     run.sum = values.value(QStringLiteral("sum")).toBool();
     const bool filters = values.value(QStringLiteral("filters")).toBool();
 
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), blankPage()});
-        return pages;
-    }
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), blankPage()}};
 
     const QString wasteFilter = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
     const QString placeFilter = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
@@ -183,16 +191,42 @@ Document::PageList WasteCard::prepare(const Values &values)
         }
     }
     if (groups.isEmpty())
-        return pages;
+        return PageEntries();
 
     run.holder = company();
-    int counter = 1;
+    // An entry keeps its card's row, the number of its lines and their keys
+    // in order; the card reads what each line prints by its id when it is made.
+    const auto shape = std::make_shared<QSqlRecord>(groups.constFirst());
+    PageEntries pages([this, run, shape](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QSqlRecord group = pack.takeRecord(*shape);
+        return card(run, group, Document::waste(group.value(QStringLiteral("waste_id")).toInt()), pack);
+    });
+    QSqlQuery keys;
+    keys.setForwardOnly(true);
+    keys.prepare(QLatin1String(LineKeys) + QLatin1String(run.byMonth ? ByMonth : ByDate));
     for (const QSqlRecord &group : std::as_const(groups)) {
+        if (!pages.carryOn())
+            break;
+        ValuePack lines;
+        int count = 0;
+        keys.bindValue(0, group.value(QStringLiteral("pcb")));
+        keys.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
+        if (Sql::exec(keys)) {
+            while (keys.next()) {
+                for (const int column : {Date, RecordId, ManagementId})
+                    lines.add(keys.value(column));
+                ++count;
+            }
+        }
+        keys.finish();
+        ValuePack kept;
+        kept.add(group);
+        kept.add(count);
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
-        pages.append({l(QStringLiteral("Dokument %1: %2"), counter,
-                        waste.value(QStringLiteral("code")).toString()),
-                      card(run, group, waste)});
-        ++counter;
+        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                           waste.value(QStringLiteral("code")).toString()),
+                         kept.data() + lines.data());
     }
     return pages;
 }
@@ -208,8 +242,10 @@ void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &was
     execute(QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
                            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
                            "'date' DATE)"));
-    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions));
-    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions));
+    // By date, as the date index gives them, also when read through in stored order.
+    const QString scan = Consignments::tableScan(from, to);
+    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
+    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions, scan));
 }
 
 // --- The blank card ---
@@ -230,7 +266,8 @@ QString WasteCard::blankPage() const
 
 // --- One card of the register ---
 
-QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const
+QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste,
+                        ValuePack &lines) const
 {
     const int year = group.value(QStringLiteral("date")).toDate().year();
     QString markup = archiveWasteCardHeader(run.dateFrom, run.dateTo,
@@ -240,7 +277,9 @@ QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecor
                                             run.holder.value(QStringLiteral("baseName")));
     markup += holderBlocks(run.holder);
     markup += archiveWasteCardTableHead();
-    markup += lines(run, group);
+    // A card of tens of thousands of lines is written once, into room made for it.
+    markup.reserve(markup.size() + (lines.take().toInt() + 1) * LineLength + run.closing.size());
+    appendLines(run, lines, markup);
     markup += QStringLiteral("</table>");
     markup += run.closing;
     return markup;
@@ -269,7 +308,7 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
 
 // The rows of the card's lines in the order the user chose, and the SUMA row
 // when asked for.
-QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
+void WasteCard::appendLines(const Run &run, ValuePack &lines, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = l(QStringLiteral("%1 %2"),
@@ -277,27 +316,41 @@ QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
                              run.holder.value(QStringLiteral("personSecondName")).toString());
     double sums[std::size(SummedColumns)] = {};
 
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    query.prepare(QLatin1String(Lines) + QLatin1String(run.byMonth ? ByMonth : ByDate));
-    query.bindValue(0, group.value(QStringLiteral("pcb")));
-    query.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
-
-    QString markup;
-    if (Sql::exec(query)) {
-        while (query.next()) {
-            Cells cells;
-            cells[0] = monthName(query.value(Date).toDate().month());
-            if (query.value(RecordId).toInt() != 0)
-                recordCells(query, cells);
-            else if (query.value(ManagementId).toInt() != 0)
-                managementCells(query, cells);
-            cells[10] = person;
-            // The sums add what the row prints, as rounded to the user's precision.
-            for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
-                sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
-            markup += row(cells);
+    QSqlQuery record;
+    record.setForwardOnly(true);
+    record.prepare(QLatin1String(RecordLine));
+    QSqlQuery management;
+    management.setForwardOnly(true);
+    management.prepare(QLatin1String(ManagementLine));
+    // Fills the line's columns from first to last with the row of the
+    // look-up, when it finds one.
+    const auto read = [](QSqlQuery &lookUp, const QVariant &id, QVariantList &line, int first, int last) {
+        lookUp.bindValue(0, id);
+        if (Sql::exec(lookUp) && lookUp.next()) {
+            for (int column = first; column <= last; ++column)
+                line[column] = lookUp.value(column - first);
         }
+        lookUp.finish();
+    };
+
+    while (!lines.atEnd()) {
+        QVariantList line(MethodName + 1);
+        for (const int column : {Date, RecordId, ManagementId})
+            line[column] = lines.take();
+        Cells cells;
+        cells[0] = monthName(line.value(Date).toDate().month());
+        if (line.value(RecordId).toInt() != 0) {
+            read(record, line.value(RecordId), line, OperationType, FromPerson);
+            recordCells(line, cells);
+        } else if (line.value(ManagementId).toInt() != 0) {
+            read(management, line.value(ManagementId), line, ManagementType, MethodName);
+            managementCells(line, cells);
+        }
+        cells[10] = person;
+        // The sums add what the row prints, as rounded to the user's precision.
+        for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
+            sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
+        markup += row(cells);
     }
 
     if (run.sum) {
@@ -308,12 +361,11 @@ QString WasteCard::lines(const Run &run, const QSqlRecord &group) const
             cells[SummedColumns[i]] = d(sums[i], true);
         markup += row(cells);
     }
-    return markup;
 }
 
 // A register record: its mass in the column of its operation type, and its
 // card number with the acceptance remarks.
-void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
+void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
 {
     const QString mass = d(line.value(OriginWeight), true);
     switch (line.value(OperationType).toInt()) {
@@ -336,7 +388,7 @@ void WasteCard::recordCells(const QSqlQuery &line, Cells &cells) const
 
 // A management: a transfer's mass with its card number and remarks, or the
 // mass managed in the holder's own scope with its recovery or disposal method.
-void WasteCard::managementCells(const QSqlQuery &line, Cells &cells) const
+void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
 {
     const QString number = TransferCard::cardNumber(line.value(OtherNumberA).toString(),
                                                     line.value(OtherNumberB).toString());

@@ -9,7 +9,7 @@
 
 #include <array>
 
-class QSqlQuery;
+class ValuePack;
 
 // The waste record card ("Karta ewidencji odpadu") of the rules in force
 // until the end of 2014: one landscape page per waste and PCB content of the
@@ -36,6 +36,8 @@ public:
     // One page per card, captioned "Dokument N: code", or the one page
     // "Szablon" of the blank card.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its lines' ids when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // --- Pieces of the card's markup ---
 
@@ -66,11 +68,11 @@ private:
     struct Run;
 
     QString blankPage() const;
-    QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste) const;
+    QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste, ValuePack &lines) const;
     QString holderBlocks(const QSqlRecord &holder) const;
-    QString lines(const Run &run, const QSqlRecord &group) const;
-    void recordCells(const QSqlQuery &line, Cells &cells) const;
-    void managementCells(const QSqlQuery &line, Cells &cells) const;
+    void appendLines(const Run &run, ValuePack &lines, QString &markup) const;
+    void recordCells(const QVariantList &line, Cells &cells) const;
+    void managementCells(const QVariantList &line, Cells &cells) const;
     QString row(const Cells &cells) const;
 
     const bool m_blank;

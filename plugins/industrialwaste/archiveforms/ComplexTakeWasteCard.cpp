@@ -2,19 +2,22 @@
 
 #include "ArchiveCardParties.h"
 #include "ArchiveTransferPieces.h"
+#include "collectivecards/CardGroups.h"
 #include "collectivecards/CollectiveTransferCard.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Message.h"
 #include "Sql.h"
+#include "ValuePack.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
-#include <set>
+#include <memory>
 
 QString ComplexTakeWasteCard::name() const
 {
@@ -34,12 +37,47 @@ QString ComplexTakeWasteCard::numberingMessage()
 
 Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries ComplexTakeWasteCard::entries(const Values &values)
+{
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
 
-    PageList pages;
+    // An entry keeps its group's row, its card number and its vehicles.
+    const auto lookUps = std::make_shared<CardRecords>();
+    const auto shape = std::make_shared<QSqlRecord>();
+    PageEntries pages([lookUps, shape, from, to](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QSqlRecord group = pack.takeRecord(*shape);
+        const QString cardNumber = pack.take().toString();
+        const QString vehicles = pack.take().toString();
+        const QSqlRecord wasteRecord = lookUps->waste(group.value(QStringLiteral("waste_id")));
+        const bool transfer = group.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
+        const ArchiveCardParties parties = ArchiveCardParties::of(
+                transfer, lookUps->user(group.value(QStringLiteral("user_id"))),
+                lookUps->owner(group.value(QStringLiteral("ownerA_id"))),
+                lookUps->owner(group.value(QStringLiteral("ownerB_id"))),
+                lookUps->place(group.value(QStringLiteral("place_id"))));
+        return ArchiveTransferPieces::archiveCollectiveCardHeader(
+                       parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
+                       parties.carrierAddress, parties.carrierRegon, parties.receiverName,
+                       parties.receiverAddress, parties.receiverRegon, cardNumber, from.year(),
+                       parties.destination)
+                + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
+                + ArchiveTransferPieces::archiveWasteCodeTable(
+                        Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
+                        Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
+                + ArchiveTransferPieces::archiveMassTableHead()
+                + ArchiveTransferPieces::centeredRow3(l(QStringLiteral("od %1 do %2"), from, to),
+                                                      d(group.value(QStringLiteral("sumWeight")), true),
+                                                      vehicles)
+                + ArchiveTransferPieces::archiveSignatureRow();
+    });
+
     QSqlQuery groups;
     groups.setForwardOnly(true);
     // NULL and 0 in a key column are one card, on the cards and in their
@@ -51,52 +89,24 @@ Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
                 "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id")))
         return pages;
 
-    QSqlQuery records;
-    records.setForwardOnly(true);
-    records.prepare(QStringLiteral(
-            "SELECT carNumber, numberA, numberB FROM t__complex_take_waste_card WHERE ifnull(waste_id,0)=? "
-            "AND ifnull(user_id,0)=? AND ifnull(ownerA_id,0)=? AND ifnull(ownerB_id,0)=? AND "
-            "ifnull(otherConfirm,0)=? AND (strftime('%Y',originDate))=? AND type=? AND ifnull(place_id,0)=? "));
-    CardRecords lookUps;
+    // The card number that all records of a card share, and their vehicles,
+    // gathered in one pass.
+    const CardGroups records(QStringLiteral("t__complex_take_waste_card"), true);
     bool numbersDiffer = false;
-    while (groups.next()) {
+    while (groups.next() && pages.carryOn()) {
         const QSqlRecord group = groups.record();
-        CollectiveTransferCard::bindGroup(records, group);
-        std::set<QString> vehicles;
-        const QStringList numbers = CollectiveTransferCard::cardNumbers(records, vehicles);
-        if (numbers.size() > 1)
-            numbersDiffer = true;
-        QStringList vehicleTexts;
-        for (const QString &vehicle : vehicles)
-            vehicleTexts.append(Markup::escape(vehicle));
-
-        const QSqlRecord wasteRecord = lookUps.waste(group.value(QStringLiteral("waste_id")));
-        const bool transfer = group.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
-        const ArchiveCardParties parties = ArchiveCardParties::of(
-                transfer, lookUps.user(group.value(QStringLiteral("user_id"))),
-                lookUps.owner(group.value(QStringLiteral("ownerA_id"))),
-                lookUps.owner(group.value(QStringLiteral("ownerB_id"))),
-                lookUps.place(group.value(QStringLiteral("place_id"))));
-        const QString cardNumber = numbers.size() == 1 ? Markup::escape(numbers.constFirst()) : QString();
-
-        const QString body =
-                ArchiveTransferPieces::archiveCollectiveCardHeader(
-                        parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
-                        parties.carrierAddress, parties.carrierRegon, parties.receiverName,
-                        parties.receiverAddress, parties.receiverRegon, cardNumber, from.year(),
-                        parties.destination)
-                + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
-                + ArchiveTransferPieces::archiveWasteCodeTable(
-                        Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
-                        Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
-                + ArchiveTransferPieces::archiveMassTableHead()
-                + ArchiveTransferPieces::centeredRow3(l(QStringLiteral("od %1 do %2"), from, to),
-                                                      d(group.value(QStringLiteral("sumWeight")), true),
-                                                      vehicleTexts.join(QStringLiteral(", ")))
-                + ArchiveTransferPieces::archiveSignatureRow();
-        pages.append({l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                        wasteRecord.value(QStringLiteral("code")).toString()),
-                      body});
+        if (shape->isEmpty())
+            *shape = group;
+        numbersDiffer = numbersDiffer || records.numbersDiffer(group);
+        ValuePack kept;
+        kept.add(group);
+        kept.add(Markup::escape(records.cardNumber(group)));
+        kept.add(CollectiveTransferCard::vehicleText(records.vehicles(group)));
+        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                           lookUps->waste(group.value(QStringLiteral("waste_id")))
+                                   .value(QStringLiteral("code"))
+                                   .toString()),
+                         kept.data());
     }
     if (numbersDiffer) {
         Message::Request request;
@@ -126,7 +136,7 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
                     "place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 end from "
-                    "industrial_wastes x WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
+                    "industrial_wastes x %5WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in "
                     "(2,8,9,10,11) and originDate between date('%1') AND date('%2') %3 %4"),
             QStringLiteral(
                     "INSERT INTO t__complex_take_waste_card(user_id, ownerB_id, waste_id, originDate, "
@@ -135,7 +145,7 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
                     "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                    "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter);

@@ -22,6 +22,8 @@ public:
     // a card disagree on their card number, the card gets none and the user
     // is told once, after the last card.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its group when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // Makes the working table t__complex_take_waste_card anew with this
     // card's columns and fills it with the receipts and transfers of the

@@ -1,17 +1,23 @@
 #include "CollectiveTransferCard.h"
 
+#include "CardGroups.h"
+
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
 #include "transfercards/TransferCardPieces.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Message.h"
 #include "Sql.h"
+#include "ValuePack.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <memory>
 
 const char *const CollectiveTransferCard::NumberingMessage =
         "Program nie mógł nadać numerów karty przekazania wszystkim dokumentom. Aby nadać numer należy "
@@ -30,12 +36,33 @@ int CollectiveTransferCard::editor() const
 
 Document::PageList CollectiveTransferCard::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries CollectiveTransferCard::entries(const Values &values)
+{
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
 
-    PageList pages;
+    // An entry keeps its group's row, its card number and its vehicles.
+    const auto records = std::make_shared<CardRecords>();
+    const auto shape = std::make_shared<QSqlRecord>();
+    const int year = from.year();
+    PageEntries pages([this, records, shape, year](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QSqlRecord group = pack.takeRecord(*shape);
+        TransferCardHeaderValues parties = cardParties(
+                group, records->user(group.value(QStringLiteral("user_id"))),
+                records->owner(group.value(QStringLiteral("ownerA_id"))),
+                records->owner(group.value(QStringLiteral("ownerB_id"))));
+        parties.cardNumber = pack.take().toString();
+        parties.year = year;
+        const QString vehicles = pack.take().toString();
+        return card(group, records->waste(group.value(QStringLiteral("waste_id"))), parties, vehicles);
+    });
+
     QSqlQuery groups;
     groups.setForwardOnly(true);
     // NULL and 0 in a key column are one group, as the card numbers read them.
@@ -48,36 +75,24 @@ Document::PageList CollectiveTransferCard::prepare(const Values &values)
                              tableName())))
         return pages;
 
-    QSqlQuery consignments;
-    consignments.setForwardOnly(true);
-    consignments.prepare(l(QStringLiteral("SELECT carNumber, numberA, numberB FROM %1 WHERE waste_id=? "
-                                          "AND ifnull(user_id,0)=? AND ifnull(ownerA_id,0)=? AND "
-                                          "ifnull(ownerB_id,0)=? AND ifnull(otherConfirm,0)=? AND "
-                                          "(strftime('%Y',originDate))=? AND type=? AND ifnull(place_id,0)=? "),
-                           tableName()));
-    CardRecords records;
+    // The card number that all consignments of a group share, and their
+    // vehicles, gathered in one pass.
+    const CardGroups consignments(tableName(), false);
     bool numbersDiffer = false;
-    while (groups.next()) {
+    while (groups.next() && pages.carryOn()) {
         const QSqlRecord group = groups.record();
-        TransferCardHeaderValues parties = cardParties(
-                group, records.user(group.value(QStringLiteral("user_id"))),
-                records.owner(group.value(QStringLiteral("ownerA_id"))),
-                records.owner(group.value(QStringLiteral("ownerB_id"))));
-
-        // The card number that all consignments of the group share, and
-        // their vehicles.
-        bindGroup(consignments, group);
-        std::set<QString> vehicles;
-        const QStringList numbers = cardNumbers(consignments, vehicles);
-        if (numbers.size() > 1)
-            numbersDiffer = true;
-        parties.cardNumber = numbers.size() == 1 ? Markup::escape(numbers.constFirst()) : QString();
-        parties.year = from.year();
-
-        const QSqlRecord wasteRecord = records.waste(group.value(QStringLiteral("waste_id")));
-        pages.append({l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                        wasteRecord.value(QStringLiteral("code")).toString()),
-                      card(group, wasteRecord, parties, vehicles)});
+        if (shape->isEmpty())
+            *shape = group;
+        numbersDiffer = numbersDiffer || consignments.numbersDiffer(group);
+        ValuePack kept;
+        kept.add(group);
+        kept.add(Markup::escape(consignments.cardNumber(group)));
+        kept.add(vehicleText(consignments.vehicles(group)));
+        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                           records->waste(group.value(QStringLiteral("waste_id")))
+                                   .value(QStringLiteral("code"))
+                                   .toString()),
+                         kept.data());
     }
     if (numbersDiffer) {
         Message::Request request;
@@ -91,13 +106,18 @@ Document::PageList CollectiveTransferCard::prepare(const Values &values)
     return pages;
 }
 
+QString CollectiveTransferCard::vehicleText(const std::set<QString> &vehicles)
+{
+    QStringList texts;
+    for (const QString &vehicle : vehicles)
+        texts.append(Markup::escape(vehicle));
+    return texts.join(QStringLiteral(", "));
+}
+
 QString CollectiveTransferCard::card(const QSqlRecord &group, const QSqlRecord &wasteRecord,
                                      const TransferCardHeaderValues &parties,
-                                     const std::set<QString> &vehicles) const
+                                     const QString &vehicles) const
 {
-    QStringList vehicleTexts;
-    for (const QString &vehicle : vehicles)
-        vehicleTexts.append(Markup::escape(vehicle));
     const QDate date = group.value(QStringLiteral("originDate")).toDate();
 
     return collectiveCardHeader(parties) + infectiousWasteRequestTable()
@@ -107,8 +127,7 @@ QString CollectiveTransferCard::card(const QSqlRecord &group, const QSqlRecord &
             + TransferCardPieces::transferMassTableHead()
             + TransferCardPieces::transferMassRow(
                     QLatin1Char(' ') + monthName(date.isValid() ? date.month() : 0) + QLatin1Char(' '),
-                    d(group.value(QStringLiteral("sumWeight")), true),
-                    vehicleTexts.join(QStringLiteral(", ")))
+                    d(group.value(QStringLiteral("sumWeight")), true), vehicles)
             + collectiveSignatureRow();
 }
 
@@ -120,6 +139,7 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     const QString table = tableName();
+    const QString scan = Consignments::tableScan(from, to);
     execute(l(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                              "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                              "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,"
@@ -133,10 +153,10 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                       "ownerA_id, place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
                       "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
                       "ownerA_id, place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 "
-                      "end from industrial_wastes x WHERE ifnull(template,0)=0 and "
+                      "end from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
                       "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%2') "
                       "AND date('%3') %4 %5"),
-              table, first, last, wasteFilter, ownerFilter));
+              table, first, last, wasteFilter, ownerFilter, scan));
     execute(l(QStringLiteral(
                       "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
                       "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
@@ -144,10 +164,10 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
                       "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                       "x.otherCarNumber, x.ownerA_id, x.id, x.otherConfirm, case when "
                       "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                      "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                      "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
                       "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                       "date('%2') AND date('%3') %4 %5"),
-              table, first, last, wasteFilter, ownerFilter));
+              table, first, last, wasteFilter, ownerFilter, scan));
 }
 
 TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,
@@ -184,31 +204,6 @@ void CollectiveTransferCard::addVehicles(std::set<QString> &vehicles, const QStr
         if (!vehicle.isEmpty())
             vehicles.insert(vehicle);
     }
-}
-
-void CollectiveTransferCard::bindGroup(QSqlQuery &consignments, const QSqlRecord &group)
-{
-    const char *const keys[] = {"waste_id", "user_id", "ownerA_id", "ownerB_id", "otherConfirm"};
-    int position = 0;
-    for (const char *key : keys)
-        consignments.bindValue(position++, group.value(QLatin1String(key)).toInt());
-    consignments.bindValue(position++, group.value(QStringLiteral("year")).toString());
-    consignments.bindValue(position++, group.value(QStringLiteral("type")).toInt());
-    consignments.bindValue(position, group.value(QStringLiteral("place_id")).toInt());
-}
-
-QStringList CollectiveTransferCard::cardNumbers(QSqlQuery &consignments, std::set<QString> &vehicles)
-{
-    QStringList numbers;
-    if (!Sql::exec(consignments))
-        return numbers;
-    while (consignments.next()) {
-        addVehicles(vehicles, consignments.value(0).toString());
-        const QString number = numberText(consignments.value(1), consignments.value(2));
-        if (!numbers.contains(number))
-            numbers.append(number);
-    }
-    return numbers;
 }
 
 QString CollectiveTransferCard::numberText(const QVariant &numberA, const QVariant &numberB)

@@ -11,8 +11,6 @@
 
 #include <set>
 
-class QSqlQuery;
-
 // The collective waste transfer card ("Zbiorcza karta przekazania
 // odpadów"): the receipts and transfers of the period grouped into cards,
 // one per waste, calendar year, company, transporter, other holder,
@@ -34,6 +32,8 @@ public:
     // consignments of a card disagree on their card number, the card gets
     // none and the user is told once, after all pages are built.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its group when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // Fills the layout's working table with the receipts and transfers of
     // the period that pass the filters ("AND ... " or empty).
@@ -58,14 +58,8 @@ public:
     // Adds the vehicles of one consignment's car number to the set:
     // trimmed, upper-cased, split at commas, empty parts left out.
     static void addVehicles(std::set<QString> &vehicles, const QString &carNumber);
-    // Binds the keys of a card group to the query of its consignments, in
-    // the order waste, company, transporter, other holder, confirmation,
-    // year, direction and place; a NULL id binds as 0.
-    static void bindGroup(QSqlQuery &consignments, const QSqlRecord &group);
-    // Runs the prepared query of a card's consignments (car number, number
-    // A, number B, in this order) and gathers their vehicles and their
-    // distinct card numbers, "" among them; none when the query fails.
-    static QStringList cardNumbers(QSqlQuery &consignments, std::set<QString> &vehicles);
+    // The vehicles of a card, each made safe for markup, joined by ", ".
+    static QString vehicleText(const std::set<QString> &vehicles);
     // The card number of one consignment: "A/B" when A is given, else "".
     static QString numberText(const QVariant &numberA, const QVariant &numberB);
 
@@ -87,5 +81,5 @@ protected:
 private:
     // The page of one card group.
     QString card(const QSqlRecord &group, const QSqlRecord &wasteRecord,
-                 const TransferCardHeaderValues &parties, const std::set<QString> &vehicles) const;
+                 const TransferCardHeaderValues &parties, const QString &vehicles) const;
 };

@@ -10,6 +10,7 @@
 #include "wastecards/MassTexts.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -157,11 +158,13 @@ int TakeWasteCard2020::editor() const
 
 Document::PageList TakeWasteCard2020::prepare(const Values &values)
 {
-    PageList pages;
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), templatePage()});
-        return pages;
-    }
+    return entries(values).toList();
+}
+
+PageEntries TakeWasteCard2020::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
 
     QDate from;
     QDate to;
@@ -169,21 +172,9 @@ Document::PageList TakeWasteCard2020::prepare(const Values &values)
     const bool comment = values.value(QStringLiteral("comment9")).toBool();
     fillConsignments(from, to, Consignments::wasteFilter(values),
                      Consignments::ownerFilter(values));
-
-    QSqlQuery rows;
-    if (!Consignments::readBack(rows))
-        return pages;
-    // The consignments share few wastes and parties: each is read once.
-    CardRecords records;
-    int counter = 1;
-    while (rows.next()) {
-        const QSqlRecord row = rows.record();
-        const QString code =
-                records.waste(row.value(QStringLiteral("waste_id"))).value(QStringLiteral("code")).toString();
-        pages.append({l(QStringLiteral("Dokument %1: %2"), counter, code), card(row, records, comment)});
-        ++counter;
-    }
-    return pages;
+    return Consignments::cards([this, comment](const QSqlRecord &row, CardRecords &records) {
+        return card(row, records, comment);
+    });
 }
 
 void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
@@ -205,7 +196,7 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
                     "ownerA_id, place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
                     "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                    "ownerA_id, place_id, id, commentkk from industrial_wastes x WHERE "
+                    "ownerA_id, place_id, id, commentkk from industrial_wastes x %5WHERE "
                     "ifnull(template,0)=0 and industrialWasteOperationType_id in (2,8,9,10,11) and "
                     "originDate between date('%1') AND date('%2') %3 %4"),
             QStringLiteral(
@@ -216,7 +207,7 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.time, x.dateT, x.timeT, x.timeTP, x.dateTP, x.personT, "
                     "x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from industrial_wastes p, "
-                    "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date "
                     "between date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter);

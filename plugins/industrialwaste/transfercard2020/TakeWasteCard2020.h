@@ -35,6 +35,8 @@ public:
     // of waste, other party, date and direction; or the one page "Szablon"
     // of the blank form.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its consignment when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // Fills the working table t__complex_take_waste_card, made anew with
     // this card's columns, with the receipts and transfers of the period

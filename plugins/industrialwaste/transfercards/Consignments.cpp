@@ -1,10 +1,16 @@
 #include "Consignments.h"
 
-#include "Sql.h"
+#include "CardRecords.h"
 
+#include "Sql.h"
+#include "ValuePack.h"
+
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <memory>
 
 void Consignments::period(const Document::Values &values, QDate &from, QDate &to)
 {
@@ -63,8 +69,25 @@ void Consignments::fillWorkingTable(const QString &create, const QString &receip
     // under the same name.
     Document::execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
     Document::execute(create);
-    Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter));
-    Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter));
+    const QString scan = tableScan(from, to);
+    Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter, scan));
+    Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter, scan));
+}
+
+QString Consignments::tableScan(const QDate &from, const QDate &to)
+{
+    // Both counts read an index alone.
+    QSqlQuery count;
+    count.prepare(QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE originDate BETWEEN date(?) AND date(?)"));
+    count.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+    count.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!Sql::exec(count) || !count.next())
+        return QString();
+    const qint64 inPeriod = count.value(0).toLongLong();
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !count.next())
+        return QString();
+    // Beyond a third of the rows, reading them all in order costs less.
+    return inPeriod * 3 > count.value(0).toLongLong() ? QStringLiteral("NOT INDEXED ") : QString();
 }
 
 QString Consignments::plainTableStatement()
@@ -83,7 +106,7 @@ QString Consignments::plainReceiptsStatement()
             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
             "place_id, id)select user_id, ownerB_id, waste_id, originDate, "
             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
+            "place_id, id from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
             "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
             "date('%2') %3 %4");
 }
@@ -96,7 +119,7 @@ QString Consignments::plainTransfersStatement()
             "place_id, id, otherConfirm)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
             "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
             "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from industrial_wastes p, "
-            "industrial_waste_managements x WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
+            "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and x.industrialWaste_id=p.id "
             "and x.industrialWasteManagementType_id=1 and x.date between date('%1') AND date('%2') %3 %4");
 }
 
@@ -105,4 +128,36 @@ bool Consignments::readBack(QSqlQuery &rows)
     rows.setForwardOnly(true);
     return Sql::exec(rows, QStringLiteral("SELECT *FROM t__complex_take_waste_card ORDER BY waste_id, "
                                           "ownerB_id, originDate, industrialWasteOperationType_id"));
+}
+
+PageEntries Consignments::cards(const CardMaker &card)
+{
+    // The wastes and parties are few: each is read once for all cards.
+    const auto records = std::make_shared<CardRecords>();
+    const auto shape = std::make_shared<QSqlRecord>();
+    PageEntries entries([card, records, shape](const QByteArray &kept) {
+        ValuePack row(kept);
+        return card(row.takeRecord(*shape), *records);
+    });
+
+    QSqlQuery rows;
+    if (!readBack(rows))
+        return entries;
+    *shape = rows.record();
+    const int columns = shape->count();
+    const int waste = shape->indexOf(QStringLiteral("waste_id"));
+    // The caption's waste code, read once per waste.
+    QHash<int, QString> codes;
+    while (rows.next() && entries.carryOn()) {
+        const int wasteId = rows.value(waste).toInt();
+        auto code = codes.constFind(wasteId);
+        if (code == codes.constEnd())
+            code = codes.insert(wasteId, records->waste(wasteId).value(QStringLiteral("code")).toString());
+        ValuePack kept;
+        kept.add(rows, columns);
+        entries.appendKept(QStringLiteral("Dokument ") + QString::number(entries.size() + 1)
+                                   + QStringLiteral(": ") + *code,
+                           kept.data());
+    }
+    return entries;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "Document.h"
+#include "PageEntries.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
 
+#include <functional>
+
+class CardRecords;
 class QSqlQuery;
 
 // The consignments that the transfer cards print: the period settled from
@@ -30,10 +35,18 @@ public:
     // Makes the working table t__complex_take_waste_card anew with the
     // create statement and fills it with the receipts and the transfers of
     // the period (%1, %2 the first and last day, %3 the waste filter, %4 the
-    // owner filter). An invalid date finds nothing.
+    // owner filter, %5 after the table read by date: tableScan). An invalid
+    // date finds nothing.
     static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
                                  const QDate &from, const QDate &to, const QString &wasteFilter,
                                  const QString &ownerFilter);
+    // "NOT INDEXED " when the period holds a large share of the register, so
+    // that a statement reads the register and its managements through in
+    // the order they are stored instead of row by row along the date index
+    // (which reads every page many times over once the register outgrows
+    // the database's page cache); "" for a period of a small share, where
+    // the index finds its few rows at once.
+    static QString tableScan(const QDate &from, const QDate &to);
     // The working table of 13 columns that the card before May 2019 and the
     // archive card fill: its create statement and the statements that copy
     // the receipts and the transfers into it.
@@ -45,6 +58,15 @@ public:
     // waste, other party, date and direction (a transfer before a receipt
     // of the same day); false when it fails.
     static bool readBack(QSqlQuery &rows);
+
+    // The card of one consignment from its row of the working table, with
+    // the look-ups of the run.
+    using CardMaker = std::function<QString(const QSqlRecord &row, CardRecords &records)>;
+    // The read-back as page entries, one per consignment in card order,
+    // captioned "Dokument N: code" by the consignment's waste. An entry keeps
+    // its row, packed; the maker makes the card from it when the entry is
+    // shown, printed or exported, whatever the working table holds by then.
+    static PageEntries cards(const CardMaker &card);
 
 private:
     static QString idList(const Document::Values &values, const QString &key);

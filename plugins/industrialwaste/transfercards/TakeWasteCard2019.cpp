@@ -76,7 +76,7 @@ QString TakeWasteCard2019::receiptsStatement() const
             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
             "place_id, id, commentkk)select user_id, ownerB_id, waste_id, originDate, "
             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, ownerA_id, "
-            "place_id, id, commentkk from industrial_wastes x WHERE ifnull(template,0)=0 and "
+            "place_id, id, commentkk from industrial_wastes x %5WHERE ifnull(template,0)=0 and "
             "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%1') AND "
             "date('%2') %3 %4");
 }
@@ -89,7 +89,7 @@ QString TakeWasteCard2019::transfersStatement() const
             "place_id, id, otherConfirm, commentkk)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
             "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
             "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, x.commentk from "
-            "industrial_wastes p, industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
+            "industrial_wastes p, industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
             "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
             "date('%1') AND date('%2') %3 %4");
 }

@@ -6,6 +6,7 @@
 #include "wastecards/MassTexts.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
@@ -70,35 +71,25 @@ QString TransferCard::cardEnd(const QSqlRecord &row, const Values &values) const
 
 Document::PageList TransferCard::prepare(const Values &values)
 {
-    PageList pages;
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), templatePage()});
-        return pages;
-    }
+    return entries(values).toList();
+}
+
+PageEntries TransferCard::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
 
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
     fillWorkingTable(from, to, Consignments::wasteFilter(values),
                      Consignments::ownerFilter(values));
-
-    QSqlQuery rows;
-    if (!Consignments::readBack(rows))
-        return pages;
-    // The consignments share few wastes and holders: each is read once.
-    CardRecords records;
-    int counter = 1;
-    while (rows.next()) {
-        const QSqlRecord row = rows.record();
-        const QSqlRecord wasteRecord = records.waste(row.value(QStringLiteral("waste_id")));
-        pages.append({QStringLiteral("Dokument ") + QString::number(counter) + QStringLiteral(": ")
-                              + wasteRecord.value(QStringLiteral("code")).toString(),
-                      card(row, wasteRecord, records.user(row.value(QStringLiteral("user_id"))),
-                           records.owner(row.value(QStringLiteral("ownerA_id"))),
-                           records.owner(row.value(QStringLiteral("ownerB_id"))), values)});
-        ++counter;
-    }
-    return pages;
+    return Consignments::cards([this, values](const QSqlRecord &row, CardRecords &records) {
+        return card(row, records.waste(row.value(QStringLiteral("waste_id"))),
+                    records.user(row.value(QStringLiteral("user_id"))),
+                    records.owner(row.value(QStringLiteral("ownerA_id"))),
+                    records.owner(row.value(QStringLiteral("ownerB_id"))), values);
+    });
 }
 
 void TransferCard::fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,

@@ -28,6 +28,8 @@ public:
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank form.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its consignment when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }

@@ -1,11 +1,14 @@
 #include "WasteRecordCard.h"
 
 #include "MassTexts.h"
+#include "transfercards/Consignments.h"
 
 #include "Logging.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "UserSettings.h"
+#include "ValuePack.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
 
@@ -14,9 +17,13 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <memory>
+
 namespace {
 
 const int ColumnCount = 13;
+// About the length of the markup of one row.
+const int RowLength = 450;
 const int RowsOfBlankForm = 10;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int TotalColumns[] = {1, 2, 3, 4, 5, 7, 10};
@@ -27,23 +34,25 @@ const int TotalCount = 7;
 // The managements of the last two give none either.
 const char *const FillRecords =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p "
+        "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5";
+        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
 const char *const FillManagements =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g "
+        "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
+        "ORDER BY g.date, g.id";
 // The same, leaving out waste storage (management type 7) and managements of no type.
 const char *const FillManagementsWithoutStorage =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g "
+        "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
         "p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
+        "ORDER BY g.date, g.id";
 
 // A card's rows: by date, a record's own row before its managements; or,
 // grouped by month, a record's row beside its managements of that month.
@@ -270,8 +279,11 @@ QVariant WasteRecordCard::firstColumn(const QDate &date) const
 
 Document::PageList WasteRecordCard::prepare(const Values &values)
 {
-    PageList pages;
+    return entries(values).toList();
+}
 
+PageEntries WasteRecordCard::entries(const Values &values)
+{
     Run run;
     const QList<int> wastes = ids(values, QStringLiteral("wastes"));
     run.cardNumber = values.value(QStringLiteral("quarterValueA"));
@@ -293,10 +305,8 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
     if (lastMonth)
         dateLastMonth(run.dateFrom, run.dateTo);
 
-    if (m_blank) {
-        pages.append({QStringLiteral("Szablon"), templatePage()});
-        return pages;
-    }
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
 
     const UserSettings settings = UserSettings::current();
     run.byRecord = settings.flag(UserSettings::WasteCardAlternative);
@@ -315,33 +325,58 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
                 + l(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
     }
 
-    // One statement of each kind for the whole run; each row binds its key.
+    // An entry keeps its card's row, the number of its rows and, in card
+    // order, the date and the record or management id of each; the card
+    // reads the rest of each row by its id when it is made.
+    const auto shape = std::make_shared<QSqlRecord>();
+    PageEntries pages([this, run, closing, shape](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QSqlRecord card = pack.takeRecord(*shape);
+        const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
+        const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
+        // A card of tens of thousands of rows is written once, into room made for it.
+        QString markup = cardOpening(run, card, waste, holder);
+        const int rows = pack.take().toInt();
+        markup.reserve(markup.size() + (rows + 1) * RowLength + closing.size());
+        appendRows(run, holder, pack, markup);
+        markup += closing;
+        return markup;
+    });
+
+    // One statement for the whole run; each card binds its key.
     QSqlQuery rows;
     rows.setForwardOnly(true);
     rows.prepare(QLatin1String(run.byRecord ? RowsByRecord : RowsByDate));
-    // The look-ups name the columns they read: the driver describes every
-    // column of a statement each time it runs, which with "*" cost more than
-    // the rest of the card.
-    RowLookup records(QStringLiteral(
-            "SELECT industrialWasteOperationType_id, originWeight, originDumping, "
-            "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
-            "FROM industrial_wastes WHERE id=?"));
-    RowLookup managements(QStringLiteral(
-            "SELECT g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
-            "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, "
-            "t.name as neutralizationMethod_name FROM industrial_waste_managements g "
-            "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?"));
-
-    int counter = 1;
     for (const QSqlRecord &card : cardList()) {
+        if (!pages.carryOn())
+            break;
+        if (shape->isEmpty())
+            *shape = card;
+        ValuePack keys;
+        int count = 0;
+        rows.bindValue(0, card.value(QStringLiteral("pcb")));
+        rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
+        if (Sql::exec(rows)) {
+            const QSqlRecord columns = rows.record();
+            const int dateColumn = columns.indexOf(QStringLiteral("date"));
+            const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
+            const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
+            while (rows.next()) {
+                keys.add(rows.value(dateColumn));
+                keys.add(rows.value(recordColumn));
+                keys.add(rows.value(managementColumn));
+                ++count;
+            }
+        }
+        rows.finish();
+        ValuePack kept;
+        kept.add(card);
+        kept.add(count);
+        const QByteArray keyBytes = keys.data();
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
-        const QSqlRecord holder = Document::user(card.value(QStringLiteral("user_id")).toInt());
-        const QString markup = cardOpening(run, card, waste, holder)
-                + cardRows(run, card, holder, rows, records, managements) + closing;
-        pages.append({QStringLiteral("Dokument ") + QString::number(counter) + QStringLiteral(": ")
-                              + waste.value(QStringLiteral("code")).toString(),
-                      markup});
-        ++counter;
+        pages.appendKept(QStringLiteral("Dokument ") + QString::number(pages.size() + 1) + QStringLiteral(": ")
+                                 + waste.value(QStringLiteral("code")).toString(),
+                         kept.data() + keyBytes);
     }
     return pages;
 }
@@ -358,10 +393,13 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
     Document::execute(QStringLiteral(
             "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
             "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
-    Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions));
+    // The rows go in by date, as the date index gives them, also when a
+    // period of most of the register is read through in stored order.
+    const QString scan = Consignments::tableScan(from, to);
+    Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage
                                                                : FillManagements),
-                                  first, last, wastes, places, regions));
+                                  first, last, wastes, places, regions, scan));
 }
 
 // --- The blank form ---
@@ -410,44 +448,45 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
     return markup;
 }
 
-QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &card, const QSqlRecord &holder,
-                                  QSqlQuery &rows, RowLookup &records,
-                                  RowLookup &managements) const
+void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
+                                 QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
     double totals[TotalCount] = {};
-    QString markup;
 
-    rows.bindValue(0, card.value(QStringLiteral("pcb")));
-    rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
-    if (Sql::exec(rows)) {
-        const QSqlRecord columns = rows.record();
-        const int dateColumn = columns.indexOf(QStringLiteral("date"));
-        const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
-        const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
-        while (rows.next()) {
-            const QDate date = rows.value(dateColumn).toDate();
-            const int record = rows.value(recordColumn).toInt();
-            const int management = rows.value(managementColumn).toInt();
-            Cells cells(ColumnCount);
-            if (record != 0)
-                recordCells(records, record, cells);
-            else if (management != 0)
-                managementCells(managements, management, cells);
-            cells[12] = person;
-            // The sums add what the rows print, so that they match the cells.
-            for (int i = 0; i < TotalCount; ++i) {
-                const QString printed = cells.at(TotalColumns[i]).toString();
-                if (!printed.isEmpty())
-                    totals[i] += polish.toDouble(printed);
-            }
-            cells[0] = firstColumn(date);
-            markup += wasteCardRow(cells);
+    // The look-ups name the columns they read: the driver describes every
+    // column of a statement each time it runs, which with "*" cost more than
+    // the rest of the card.
+    RowLookup records(QStringLiteral(
+            "SELECT industrialWasteOperationType_id, originWeight, originDumping, "
+            "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
+            "FROM industrial_wastes WHERE id=?"));
+    RowLookup managements(QStringLiteral(
+            "SELECT g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
+            "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, "
+            "t.name as neutralizationMethod_name FROM industrial_waste_managements g "
+            "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?"));
+    while (!rows.atEnd()) {
+        const QDate date = rows.take().toDate();
+        const int record = rows.take().toInt();
+        const int management = rows.take().toInt();
+        Cells cells(ColumnCount);
+        if (record != 0)
+            recordCells(records, record, cells);
+        else if (management != 0)
+            managementCells(managements, management, cells);
+        cells[12] = person;
+        // The sums add what the rows print, so that they match the cells.
+        for (int i = 0; i < TotalCount; ++i) {
+            const QString printed = cells.at(TotalColumns[i]).toString();
+            if (!printed.isEmpty())
+                totals[i] += polish.toDouble(printed);
         }
+        cells[0] = firstColumn(date);
+        markup += wasteCardRow(cells);
     }
-    rows.finish();
 
     if (run.sum) {
         Cells cells(ColumnCount, QString());
@@ -456,7 +495,6 @@ QString WasteRecordCard::cardRows(const Run &run, const QSqlRecord &card, const 
             cells[TotalColumns[i]] = mass(totals[i]);
         markup += wasteCardRow(cells);
     }
-    return markup;
 }
 
 // A register record: its mass in the column of its operation type and, for

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVariant>
 
-class QSqlQuery;
+class ValuePack;
 
 // The waste record card ("Karta ewidencji odpadów"): one page per waste and
 // PCB content of the period, each a header with the holder's identity, the
@@ -35,6 +35,8 @@ public:
     // One page per card of the period, captioned "Dokument N: code", or the
     // one page "Szablon" of the blank form.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its rows' ids when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }
@@ -90,8 +92,7 @@ private:
     QString templatePage() const;
     QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
                         const QSqlRecord &holder) const;
-    QString cardRows(const Run &run, const QSqlRecord &card, const QSqlRecord &holder,
-                     QSqlQuery &rows, RowLookup &records, RowLookup &managements) const;
+    void appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, QString &markup) const;
     void recordCells(RowLookup &records, const int &id, Cells &cells) const;
     void managementCells(RowLookup &managements, const int &id, Cells &cells) const;
 

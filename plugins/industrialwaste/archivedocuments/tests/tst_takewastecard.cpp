@@ -8,13 +8,13 @@
 
 #include "DateEdit.h"
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -250,9 +250,9 @@ private slots:
         MessageAnswers answers;
         Documents page;
         page.lastPage(new TakeWasteCard(false), march());
-        auto *list = page.findChild<QListWidget *>();
-        QCOMPARE(list->count(), 4);
-        list->setCurrentRow(1);
+        ListedPages list(&page);
+        QCOMPARE(list.count(), 4);
+        list.setCurrentRow(1);
         QVERIFY(page.exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(!ToolOutput::landscape(file));
@@ -295,19 +295,19 @@ private slots:
         m_page->findChild<DateEdit *>(QStringLiteral("dateFrom"))->setDate(QDate(2014, 3, 1));
         m_page->findChild<DateEdit *>(QStringLiteral("dateTo"))->setDate(QDate(2014, 3, 31));
         m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
-        auto *list = m_page->findChild<QListWidget *>();
-        QVERIFY(list && list->isVisible());
-        QCOMPARE(list->count(), 2);
+        ListedPages list(&*m_page);
+        QVERIFY(list && list.isVisible());
+        QCOMPARE(list.count(), 2);
         QVERIFY(m_page->content(0).contains(text("ZBIORCZA KARTA PRZEKAZANIA ODPADÓW")));
 
         // The blank card goes straight to its page.
         m_page.reset(new Documents);
         m_page->show();
         QVERIFY(choose(TemplatesGroup, QStringLiteral("Karta przekazania odpadu")));
-        list = m_page->findChild<QListWidget *>();
-        QVERIFY(list && list->isVisible());
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Szablon"));
+        list = ListedPages(&*m_page);
+        QVERIFY(list && list.isVisible());
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.text(0), QStringLiteral("Szablon"));
         QVERIFY(answers.asked().isEmpty());
     }
 

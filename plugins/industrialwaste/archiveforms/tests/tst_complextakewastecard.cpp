@@ -4,12 +4,12 @@
 #include "testing/ArchiveCardFixture.h"
 #include "frame/SourceText.h"
 
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 using namespace CardFixtures;
@@ -211,9 +211,9 @@ private slots:
         MessageAnswers answers;
         Documents page;
         page.lastPage(new ComplexTakeWasteCard, march());
-        auto *list = page.findChild<QListWidget *>();
-        QCOMPARE(list->count(), 2);
-        list->setCurrentRow(page.content(0).contains(ReceiptNumber) ? 0 : 1);
+        ListedPages list(&page);
+        QCOMPARE(list.count(), 2);
+        list.setCurrentRow(page.content(0).contains(ReceiptNumber) ? 0 : 1);
         QVERIFY(page.exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(!ToolOutput::landscape(file));

@@ -5,6 +5,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "ToolOutput.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTreeView>
@@ -291,10 +291,10 @@ private slots:
         // "Poprzedni miesiąc" of 15 April 2019 is March.
         m_page->findChild<QAbstractButton *>(QStringLiteral("datesel4"))->click();
         m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
-        auto *list = m_page->findChild<QListWidget *>();
-        QVERIFY(list && list->isVisible());
-        QCOMPARE(list->count(), 2);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("Dokument 1: 150101"));
+        ListedPages list(&*m_page);
+        QVERIFY(list && list.isVisible());
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.text(0), QStringLiteral("Dokument 1: 150101"));
         QVERIFY(m_page->content(0).contains(QStringLiteral("KR 1, WA 2, WX 123")));
         QVERIFY(answers.asked().isEmpty());
     }
@@ -319,9 +319,9 @@ private slots:
         MessageAnswers answers;
         m_page.reset(new Documents);
         m_page->lastPage(new ComplexTakeWasteCard2105, march2019());
-        auto *list = m_page->findChild<QListWidget *>();
-        QCOMPARE(list->count(), 2);
-        list->setCurrentRow(0);
+        ListedPages list(&*m_page);
+        QCOMPARE(list.count(), 2);
+        list.setCurrentRow(0);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(ToolOutput::landscape(file));
@@ -330,7 +330,7 @@ private slots:
                                             QStringLiteral("A<B & C"), QStringLiteral("4,000"),
                                             QStringLiteral("KR 1, WA 2, WX 123")}),
                  qPrintable(page));
-        list->setCurrentRow(1);
+        list.setCurrentRow(1);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(answers.asked().isEmpty());

@@ -3,13 +3,13 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -258,8 +258,8 @@ private slots:
         fillCommuneA();
         m_page.reset(new Documents);
         m_page->lastPage(new QuarterWaste, periodOf(QuarterStart, QuarterEnd));
-        QCOMPARE(m_page->findChild<QListWidget *>()->count(), 1);
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        QCOMPARE(ListedPages(&*m_page).count(), 1);
+        ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;
         const QString file = m_folder.filePath(QStringLiteral("kwartał.pdf"));
         QVERIFY(m_page->exportTo(file, QString()));

@@ -4,13 +4,13 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -107,7 +107,7 @@ private:
     {
         m_page.reset(new Documents);
         m_page->lastPage(new DumpingGround, values);
-        return m_page->findChild<QListWidget *>()->count();
+        return ListedPages(&*m_page).count();
     }
 
 private slots:
@@ -490,7 +490,7 @@ private slots:
     {
         fillLandfills();
         QCOMPARE(show({}), 2);
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;
         const QString file = m_folder.filePath(QStringLiteral("dział 8.pdf"));
         QVERIFY(m_page->exportTo(file, QString()));

@@ -4,13 +4,13 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -343,8 +343,8 @@ private slots:
         fillFees();
         m_page.reset(new Documents);
         m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
-        QCOMPARE(m_page->findChild<QListWidget *>()->count(), 1);
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        QCOMPARE(ListedPages(&*m_page).count(), 1);
+        ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;
         const QString file = m_folder.filePath(QStringLiteral("wykaz.pdf"));
         QVERIFY(m_page->exportTo(file, QString()));
@@ -367,7 +367,7 @@ private slots:
         m_page.reset(new Documents);
         m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(answers.asked().size(), 1);
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&*m_page).setCurrentRow(0);
         const QString file = m_folder.filePath(QStringLiteral("bez-stawek.pdf"));
         QVERIFY(m_page->exportTo(file, QString()));
         const QString pages = ToolOutput::pdfText(file, false).simplified();

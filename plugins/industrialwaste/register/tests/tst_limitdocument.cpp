@@ -1,6 +1,7 @@
 #include "documents/Documents.h"
 #include "register/Limit.h"
 
+#include "ListedPages.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
@@ -9,7 +10,6 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -143,8 +143,8 @@ private slots:
         Documents page;
         MessageAnswers answers;
         page.lastPage(new Limit, {});
-        QCOMPARE(page.findChild<QListWidget *>()->count(), 1);
-        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QCOMPARE(ListedPages(&page).count(), 1);
+        ListedPages(&page).setCurrentRow(0);
         const QString file = folder.filePath(QStringLiteral("limity.pdf"));
         QVERIFY(page.exportTo(file, QString()));
         QVERIFY(answers.asked().isEmpty());

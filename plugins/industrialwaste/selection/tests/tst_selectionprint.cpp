@@ -4,13 +4,13 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 // The summary lists as the module's document page lists and prints them.
@@ -66,8 +66,8 @@ private slots:
         page.lastPage(new SelectionAll, {{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
                                          {QStringLiteral("dateTo"), QDate(2024, 12, 31)},
                                          {QStringLiteral("selection"), 0}});
-        QCOMPARE(page.findChild<QListWidget *>()->count(), 1);
-        page.findChild<QListWidget *>()->setCurrentRow(0);
+        QCOMPARE(ListedPages(&page).count(), 1);
+        ListedPages(&page).setCurrentRow(0);
         const QString file = m_folder.filePath(QStringLiteral("zbiorcze.pdf"));
         MessageAnswers answers;
         QVERIFY(page.exportTo(file, QString()));

@@ -3,13 +3,13 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -184,7 +184,7 @@ private slots:
             qDeleteAll(documents);
 
         page.lastPage(new SendWasteAll, period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3, 4}));
-        page.findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&page).setCurrentRow(0);
         const QString file = m_folder.filePath(QStringLiteral("odbiorca.pdf"));
         MessageAnswers answers;
         QVERIFY(page.exportTo(file, QString()));

@@ -5,6 +5,7 @@
 
 #include "FixedToday.h"
 #include "KestrionMarkupReader.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "ToolOutput.h"
@@ -12,7 +13,6 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 using namespace CardFixtures;
@@ -276,13 +276,15 @@ private slots:
     void listedAndPrinted()
     {
         {
+            // Every call of templates() makes all documents anew: all are deleted.
             Documents documents;
-            const QList<Document *> group =
-                    documents.templates().value(text("1. Dokumenty ewidencyjne 2020"));
+            const QHash<QString, QList<Document *>> groups = documents.templates();
+            const QList<Document *> group = groups.value(text("1. Dokumenty ewidencyjne 2020"));
             QCOMPARE(group.size(), 2);
             QCOMPARE(group.at(1)->name(), text("Karta przekazania odpadów"));
             QCOMPARE(group.at(1)->editor(), 0x7F000023);
-            qDeleteAll(group);
+            for (const QList<Document *> &made : groups)
+                qDeleteAll(made);
         }
 
         QTemporaryDir folder;
@@ -290,10 +292,10 @@ private slots:
         MessageAnswers answers;
         m_page.reset(new Documents);
         m_page->lastPage(new TakeWasteCard2020(false), period(QDate(2020, 5, 7), QDate(2020, 5, 7)));
-        auto *list = m_page->findChild<QListWidget *>();
-        QCOMPARE(list->count(), 2);
+        ListedPages list(&*m_page);
+        QCOMPARE(list.count(), 2);
 
-        list->setCurrentRow(0);
+        list.setCurrentRow(0);
         QVERIFY(m_page->exportTo(file, QString()));
         // The card fills two landscape pages: parties and waste, then mass and transport.
         QCOMPARE(ToolOutput::pdfPageCount(file), 2);
@@ -305,7 +307,7 @@ private slots:
                                             QStringLiteral("KR 777")}),
                  qPrintable(page));
 
-        list->setCurrentRow(1);
+        list.setCurrentRow(1);
         QVERIFY(m_page->exportTo(file, QString()));
         QVERIFY(ToolOutput::landscape(file));
         page = ToolOutput::pdfText(file, false);

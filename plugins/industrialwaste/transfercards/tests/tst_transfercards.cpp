@@ -1,9 +1,11 @@
 #include "documents/Documents.h"
+#include "transfercards/Consignments.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "Singleton.h"
@@ -11,7 +13,6 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,6 +94,29 @@ private slots:
     {
         m_page.reset();
         m_database.reset();
+    }
+
+    // A period of most of the register reads it through in stored order;
+    // a short one follows the date index to its few rows.
+    void theRegisterIsReadThroughForAPeriodOfMostOfIt_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("scan");
+
+        QTest::newRow("all seven records") << QDate(2018, 1, 1) << QDate(2019, 12, 31) << "NOT INDEXED ";
+        QTest::newRow("three of seven") << QDate(2019, 1, 1) << QDate(2019, 12, 31) << "NOT INDEXED ";
+        QTest::newRow("two of seven") << QDate(2019, 1, 1) << QDate(2019, 1, 31) << "";
+        QTest::newRow("none") << QDate(2020, 1, 1) << QDate(2020, 12, 31) << "";
+        QTest::newRow("no dates") << QDate() << QDate() << "";
+    }
+
+    void theRegisterIsReadThroughForAPeriodOfMostOfIt()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, scan);
+        QCOMPARE(Consignments::tableScan(from, to), scan);
     }
 
     void cardsOfTheRegister()
@@ -230,11 +254,11 @@ private slots:
         QTemporaryDir folder;
         m_page.reset(new Documents);
         m_page->lastPage(new TakeWasteCard2015(false), twoYears());
-        auto *list = m_page->findChild<QListWidget *>();
-        QCOMPARE(list->count(), 6);
+        ListedPages list(&*m_page);
+        QCOMPARE(list.count(), 6);
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
         MessageAnswers answers;
-        list->setCurrentRow(1);
+        list.setCurrentRow(1);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfPageCount(file), 1);
         QVERIFY(ToolOutput::landscape(file));
@@ -247,13 +271,13 @@ private slots:
                                 text("data, pieczęć i podpis"), text("data, pieczęć i podpis")}),
                  qPrintable(page));
 
-        list->setCurrentRow(5);
+        list.setCurrentRow(5);
         QVERIFY(m_page->exportTo(file, QString()));
         QVERIFY(ToolOutput::pdfText(file).contains(QStringLiteral("A <B> & C")));
 
         m_page.reset(new Documents);
         m_page->lastPage(new TakeWasteCard2019(false), twoYears());
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&*m_page).setCurrentRow(0);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfText(file).count(QStringLiteral("data i podpis")), 3);
         QVERIFY(answers.asked().isEmpty());

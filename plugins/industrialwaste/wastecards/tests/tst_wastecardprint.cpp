@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 #include "Singleton.h"
@@ -11,7 +12,6 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,7 +37,7 @@ private:
         m_page.reset(new Documents);
         m_page->lastPage(card, firstQuarter());
         // The user picks the card in the page list, then exports it.
-        m_page->findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;
         const QString file = m_folder.filePath(QStringLiteral("karta.pdf"));
         if (!m_page->exportTo(file, QString()) || !answers.asked().isEmpty())
@@ -121,10 +121,10 @@ private slots:
         for (int call = 0; call < 2; ++call) {
             m_page.reset(new Documents);
             m_page->lastPage(new WasteCard2020(false), firstQuarter());
-            auto *list = m_page->findChild<QListWidget *>();
+            ListedPages list(&*m_page);
             QStringList captions;
-            for (int row = 0; row < list->count(); ++row)
-                captions.append(list->item(row)->text());
+            for (int row = 0; row < list.count(); ++row)
+                captions.append(list.text(row));
             QCOMPARE(captions, QStringList({QStringLiteral("Dokument 1: 010101"),
                                             QStringLiteral("Dokument 2: 150101"),
                                             QStringLiteral("Dokument 3: 010100")}));

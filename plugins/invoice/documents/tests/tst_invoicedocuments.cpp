@@ -4,6 +4,7 @@
 
 #include "DateEdit.h"
 #include "FixedToday.h"
+#include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -150,14 +150,14 @@ private slots:
         button(&page, "next")->click();
         if (refusal.isEmpty()) {
             QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
-            QVERIFY(page.findChild<QListWidget *>()->isVisible());
+            QVERIFY(ListedPages(&page).isVisible());
             return;
         }
         QCOMPARE(answers.texts(), QStringList{ QStringLiteral("Nie przygotowano dokumentu.\n") + refusal });
         QVERIFY(dateFrom->isVisible() && button(&page, "next")->isVisible());
         QCOMPARE(dateFrom->findChild<QLineEdit *>()->text(), from);
         QCOMPARE(dateTo->findChild<QLineEdit *>()->text(), to);
-        QVERIFY(!page.findChild<QListWidget *>() || !page.findChild<QListWidget *>()->isVisible());
+        QVERIFY(!ListedPages(&page).isVisible());
     }
 
     void printPageShowsTheStoredInvoice()
@@ -211,7 +211,7 @@ private slots:
         Documents page;
         page.showInvoice(1);
         // The user picks the page in the list, as for every export.
-        page.findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&page).setCurrentRow(0);
         QVERIFY(page.exportTo(file, QString()));
         QVERIFY(!ToolOutput::landscape(file));
         // Texts with markup characters print as written.
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(::periodForm(page));
         page.findChild<QCheckBox *>(QStringLiteral("sum"))->setChecked(true);
         button(&page, "next")->click();
-        page.findChild<QListWidget *>()->setCurrentRow(0);
+        ListedPages(&page).setCurrentRow(0);
         QVERIFY(page.exportTo(file, QString()));
         QVERIFY(ToolOutput::landscape(file));
         const QString text = pdfText(file, true);

@@ -3,6 +3,7 @@
 
 #include "DateEdit.h"
 #include "FixedToday.h"
+#include "ListedPages.h"
 
 #include "ModuleDatabase.h"
 #include "ModuleTestCase.h"
@@ -10,7 +11,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeView>
@@ -138,10 +138,10 @@ private slots:
 
         tree->setCurrentIndex(model->index(2, 0, model->index(1, 0)));
         next->click();
-        auto *pages = page.findChild<QListWidget *>();
+        ListedPages pages(&page);
         QVERIFY(pages);
-        QCOMPARE(pages->count(), 1);
-        QCOMPARE(pages->item(0)->text(), QStringLiteral("Dokument"));
+        QCOMPARE(pages.count(), 1);
+        QCOMPARE(pages.text(0), QStringLiteral("Dokument"));
         QVERIFY(page.content(0).contains(QLatin1String("OPAK - 1")));
 
         page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
@@ -163,7 +163,7 @@ private slots:
         page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
         tree->setCurrentIndex(model->index(3, 0, model->index(1, 0)));
         next->click();
-        QCOMPARE(pages->count(), 1);
+        QCOMPARE(pages.count(), 1);
         QVERIFY(page.content(0).contains(QStringLiteral("Sprawozdanie OŚ-OP2")));
 
         // The product fee report asks for its year alone.

@@ -4,10 +4,10 @@
 #include "testing/SludgeTest.h"
 
 #include "DocumentPagePrint.h"
+#include "ListedPages.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -118,7 +118,7 @@ private slots:
                                   : static_cast<Document *>(new AboutCreated(true));
         const QString text = exportFirst(document, {}, QStringLiteral("szablon"));
         QVERIFY(text.contains(title));
-        QCOMPARE(m_print.page()->findChild<QListWidget *>()->item(0)->text(),
+        QCOMPARE(ListedPages(m_print.page()).text(0),
                  QStringLiteral("Szablon"));
     }
 

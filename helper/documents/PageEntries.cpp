@@ -1,0 +1,64 @@
+#include "PageEntries.h"
+
+#include "WorkProgress.h"
+
+PageEntries::PageEntries() = default;
+
+PageEntries::PageEntries(const Document::PageList &pages)
+{
+    m_entries.reserve(pages.size());
+    for (const Document::Page &page : pages)
+        m_entries.append(Entry{page.first, page.second, QByteArray(), false});
+}
+
+PageEntries::PageEntries(const Maker &maker)
+    : m_maker(maker)
+{
+}
+
+void PageEntries::append(const QString &caption, const QString &markup)
+{
+    m_entries.append(Entry{caption, markup, QByteArray(), false});
+    added();
+}
+
+void PageEntries::appendKept(const QString &caption, const QByteArray &kept)
+{
+    m_entries.append(Entry{caption, QString(), kept, true});
+    added();
+}
+
+void PageEntries::added()
+{
+    if (!WorkProgress::entryAdded(size()))
+        m_cancelled = true;
+}
+
+QString PageEntries::caption(int row) const
+{
+    return row >= 0 && row < m_entries.size() ? m_entries.at(row).caption : QString();
+}
+
+QString PageEntries::markup(int row) const
+{
+    if (row < 0 || row >= m_entries.size())
+        return QString();
+    const Entry &entry = m_entries.at(row);
+    if (!entry.madeLater)
+        return entry.markup;
+    return m_maker ? m_maker(entry.kept) : QString();
+}
+
+bool PageEntries::isKept(int row) const
+{
+    return row >= 0 && row < m_entries.size() && m_entries.at(row).madeLater;
+}
+
+Document::PageList PageEntries::toList() const
+{
+    Document::PageList pages;
+    pages.reserve(m_entries.size());
+    for (int row = 0; row < m_entries.size(); ++row)
+        pages.append({m_entries.at(row).caption, markup(row)});
+    return pages;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include "Document.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The page list of one run of a document as the document page holds it: one
+// entry per page, each a caption and a markup body. An entry either holds
+// its markup, made when the list was built (every page of prepare), or keeps
+// only what its markup is made from (the ids and values of its rows, packed
+// small), and the list's maker makes the markup each time it is asked for:
+// when the page is previewed, printed or exported. A list of a hundred
+// thousand cards so holds their captions and rows, not their markup.
+//
+// What a kept entry holds must be enough on its own: the maker reads the
+// base tables, never a working table that another document refills
+// meanwhile. Copies share their entries.
+class HELPER_EXPORT PageEntries
+{
+public:
+    // Makes the markup of an entry from what the entry keeps.
+    using Maker = std::function<QString(const QByteArray &kept)>;
+
+    // An empty list.
+    PageEntries();
+    // The pages of prepare, each entry holding its markup.
+    PageEntries(const Document::PageList &pages);
+    // An empty list whose kept entries the maker makes.
+    explicit PageEntries(const Maker &maker);
+
+    // Adds an entry that holds its markup.
+    void append(const QString &caption, const QString &markup);
+    // Adds an entry whose markup the maker makes from the kept bytes.
+    void appendKept(const QString &caption, const QByteArray &kept);
+
+    int size() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    // The caption of entry row; empty outside the list.
+    QString caption(int row) const;
+    // The markup of entry row, made now for a kept entry; empty outside the list.
+    QString markup(int row) const;
+    // True when entry row keeps what its markup is made from, not the markup.
+    bool isKept(int row) const;
+    // Every entry with its markup, in order: what prepare returns.
+    Document::PageList toList() const;
+
+    // False once the user cancelled the generation that builds the list
+    // (GenerationProgress); a document's loop stops adding then.
+    bool carryOn() const { return !m_cancelled; }
+
+private:
+    struct Entry
+    {
+        QString caption;
+        QString markup;
+        QByteArray kept;
+        bool madeLater = false;
+    };
+
+    void added();
+
+    QList<Entry> m_entries;
+    Maker m_maker;
+    bool m_cancelled = false;
+};

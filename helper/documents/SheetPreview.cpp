@@ -1,0 +1,232 @@
+#include "SheetPreview.h"
+
+#include "ReportOutput.h"
+
+#include "KestrionReport.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+// Room around and between the sheets on the desk, in screen pixels.
+constexpr int DeskMargin = 12;
+// The drop shadow under a sheet.
+constexpr int ShadowOffset = 3;
+
+} // namespace
+
+SheetPreview::SheetPreview(QPrinter *printer, QWidget *parent)
+    : QAbstractScrollArea(parent), m_printer(printer)
+{
+    setObjectName(QStringLiteral("preview"));
+    viewport()->setBackgroundRole(QPalette::Dark);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(40);
+    horizontalScrollBar()->setSingleStep(40);
+}
+
+SheetPreview::~SheetPreview() = default;
+
+void SheetPreview::setReport(Kestrion::Report *report)
+{
+    m_report = report;
+}
+
+int SheetPreview::updatePreview()
+{
+    dropImages();
+    m_notice.clear();
+    m_sheets = m_report ? m_report->layout(ReportOutput::sheetArea(m_printer, true).size()) : 0;
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+    return m_sheets;
+}
+
+void SheetPreview::layOutAgain()
+{
+    if (!m_report)
+        return;
+    m_report->layout(ReportOutput::sheetArea(m_printer, true).size());
+}
+
+void SheetPreview::clearPreview(const QString &notice)
+{
+    dropImages();
+    m_sheets = 0;
+    m_notice = notice;
+    updateScrollBars();
+    viewport()->update();
+}
+
+QPageLayout::Orientation SheetPreview::orientation() const
+{
+    return m_printer->pageLayout().orientation();
+}
+
+qreal SheetPreview::zoomFactor() const
+{
+    return m_mode == CustomZoom ? m_factor : scale() * m_printer->resolution() / logicalDpiX();
+}
+
+void SheetPreview::setZoomFactor(qreal factor)
+{
+    m_mode = CustomZoom;
+    m_factor = factor;
+    dropImages();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void SheetPreview::fitInView()
+{
+    m_mode = FitInView;
+    dropImages();
+    updateScrollBars();
+    viewport()->update();
+}
+
+QSize SheetPreview::paperSize() const
+{
+    return m_printer->paperRect(QPrinter::DevicePixel).toRect().size();
+}
+
+QPoint SheetPreview::contentOrigin() const
+{
+    // A painter on the printer starts at the top-left of its page rectangle.
+    const QPoint page = m_printer->pageRect(QPrinter::DevicePixel).toRect().topLeft()
+            - m_printer->paperRect(QPrinter::DevicePixel).toRect().topLeft();
+    return page + ReportOutput::sheetArea(m_printer, true).topLeft();
+}
+
+qreal SheetPreview::scale() const
+{
+    const QSize paper = paperSize();
+    if (paper.isEmpty())
+        return 1.0;
+    if (m_mode == FitInView) {
+        const QSize room = viewport()->size() - QSize(2 * DeskMargin, 2 * DeskMargin);
+        return qMax(0.05, qMin(qreal(room.width()) / paper.width(), qreal(room.height()) / paper.height()));
+    }
+    // The printer's pixels at the screen's resolution.
+    return m_factor * logicalDpiX() / qMax(1, m_printer->resolution());
+}
+
+QSize SheetPreview::shownSize() const
+{
+    const QSize paper = paperSize();
+    const qreal factor = scale();
+    return QSize(qMax(1, int(std::lround(paper.width() * factor))),
+                 qMax(1, int(std::lround(paper.height() * factor))));
+}
+
+QRect SheetPreview::sheetRect(int index) const
+{
+    const QSize shown = shownSize();
+    const int deskWidth = qMax(viewport()->width(), shown.width() + 2 * DeskMargin);
+    const int x = (deskWidth - shown.width()) / 2 - horizontalScrollBar()->value();
+    const int y = DeskMargin + index * (shown.height() + DeskMargin) - verticalScrollBar()->value();
+    return QRect(QPoint(x, y), shown);
+}
+
+void SheetPreview::updateScrollBars()
+{
+    const QSize shown = shownSize();
+    const int deskWidth = shown.width() + 2 * DeskMargin;
+    const qint64 deskHeight = DeskMargin + qint64(m_sheets) * (shown.height() + DeskMargin);
+    const QSize room = viewport()->size();
+    // An empty desk does not scroll.
+    horizontalScrollBar()->setRange(0, m_sheets == 0 ? 0 : qMax(0, deskWidth - room.width()));
+    horizontalScrollBar()->setPageStep(room.width());
+    verticalScrollBar()->setRange(0, int(qBound<qint64>(0, deskHeight - room.height(), qint64(INT_MAX))));
+    verticalScrollBar()->setPageStep(room.height());
+}
+
+void SheetPreview::dropImages()
+{
+    m_images.clear();
+}
+
+QImage SheetPreview::sheetImage(int index)
+{
+    for (int kept = 0; kept < m_images.size(); ++kept) {
+        if (m_images.at(kept).first == index) {
+            // The most recent image goes last.
+            m_images.move(kept, m_images.size() - 1);
+            return m_images.last().second;
+        }
+    }
+
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = shownSize();
+    QImage image(shown * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    // Texts take the printer's resolution, as on the printer itself.
+    const int dotsPerMeter = int(std::lround(m_printer->resolution() / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(qreal(shown.width()) / paperSize().width(), qreal(shown.height()) / paperSize().height());
+        painter.translate(contentOrigin());
+        m_report->paintSheet(&painter, index);
+    }
+    emit sheetPainted(index);
+
+    m_images.append({index, image});
+    while (m_images.size() > KeptSheets)
+        m_images.removeFirst();
+    return image;
+}
+
+void SheetPreview::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    if (m_sheets == 0 || !m_report) {
+        if (!m_notice.isEmpty()) {
+            painter.setPen(palette().color(QPalette::BrightText));
+            painter.drawText(viewport()->rect().adjusted(DeskMargin, DeskMargin, -DeskMargin, -DeskMargin),
+                             Qt::AlignCenter | Qt::TextWordWrap, m_notice);
+        }
+        return;
+    }
+    const QSize shown = shownSize();
+    const int pitch = shown.height() + DeskMargin;
+    const int top = verticalScrollBar()->value() + event->rect().top();
+    const int bottom = verticalScrollBar()->value() + event->rect().bottom();
+    const int first = qBound(0, (top - DeskMargin) / pitch, m_sheets - 1);
+    const int last = qBound(0, (bottom - DeskMargin) / pitch, m_sheets - 1);
+    for (int index = first; index <= last; ++index) {
+        const QRect sheet = sheetRect(index);
+        if (!sheet.intersects(event->rect()))
+            continue;
+        painter.fillRect(sheet.translated(ShadowOffset, ShadowOffset), palette().color(QPalette::Shadow));
+        painter.drawImage(sheet.topLeft(), sheetImage(index));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(sheet.adjusted(0, 0, -1, -1));
+    }
+}
+
+void SheetPreview::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (m_mode == FitInView)
+        dropImages();
+    updateScrollBars();
+}
+
+void SheetPreview::scrollContentsBy(int dx, int dy)
+{
+    Q_UNUSED(dx)
+    Q_UNUSED(dy)
+    viewport()->update();
+}

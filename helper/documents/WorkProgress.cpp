@@ -1,0 +1,78 @@
+#include "WorkProgress.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include <limits>
+
+namespace {
+
+// The progress that page-list entries report to, or null.
+WorkProgress *entryProgress = nullptr;
+
+// Events are let through at most this often while work runs, in milliseconds.
+constexpr int EventInterval = 100;
+
+} // namespace
+
+WorkProgress::WorkProgress(QWidget *parent, const QString &label, int total)
+    : m_label(label), m_total(qMax(0, total))
+{
+    m_dialog = new QProgressDialog(label, QCoreApplication::translate("WorkProgress", "Anuluj"), 0, m_total, parent);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setWindowTitle(QStringLiteral("Vestrano"));
+    // Shown by step once the work has taken the delay, never by itself.
+    m_dialog->setMinimumDuration(std::numeric_limits<int>::max());
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->hide();
+    m_started.start();
+}
+
+WorkProgress::~WorkProgress()
+{
+    if (m_watching && entryProgress == this)
+        entryProgress = nullptr;
+    delete m_dialog.data();
+}
+
+bool WorkProgress::step(int done)
+{
+    if (!m_dialog)
+        return true;
+    if (m_lastEvents.isValid() && m_lastEvents.elapsed() < EventInterval)
+        return !m_dialog->wasCanceled();
+    m_lastEvents.start();
+    if (m_dialog->isHidden() && m_started.elapsed() >= Delay)
+        m_dialog->show();
+    if (m_total > 0)
+        m_dialog->setValue(qMin(done, m_total));
+    else
+        m_dialog->setLabelText(m_label + QLatin1Char(' ') + QString::number(done));
+    // The window is painted all along; what the user does reaches it only
+    // once the dialog, which keeps it from the page, is there to cancel.
+    QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
+                                                          : QEventLoop::ExcludeUserInputEvents);
+    return !wasCanceled();
+}
+
+bool WorkProgress::wasCanceled() const
+{
+    return m_dialog && m_dialog->wasCanceled();
+}
+
+QProgressDialog *WorkProgress::dialog() const
+{
+    return m_dialog;
+}
+
+void WorkProgress::watchEntries()
+{
+    m_watching = true;
+    entryProgress = this;
+}
+
+bool WorkProgress::entryAdded(int count)
+{
+    return entryProgress ? entryProgress->step(count) : true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class QProgressDialog;
+class QWidget;
+
+// The progress of long work on the document page: generating a document,
+// printing every page, writing a long page to PDF. A window-modal dialog with
+// "Anuluj" appears once the work has taken more than a moment and follows its
+// steps; the window keeps being painted between steps. Short work shows
+// nothing.
+//
+// While a progress watches the entries (watchEntries), every entry that a
+// page list gains counts as a step of it, so that a document's generation
+// shows its progress and can be cancelled without knowing of the page.
+class HELPER_EXPORT WorkProgress
+{
+public:
+    // Progress of work of total steps over the parent; total 0 when the
+    // number is not known beforehand (the label then counts the steps).
+    WorkProgress(QWidget *parent, const QString &label, int total);
+    ~WorkProgress();
+
+    // Step done (counted from 1) is finished; false once the user cancelled.
+    bool step(int done);
+    bool wasCanceled() const;
+    // The dialog, made hidden at once and shown after the delay.
+    QProgressDialog *dialog() const;
+
+    // Makes this the progress of the page-list entries being added, until
+    // it is destroyed.
+    void watchEntries();
+    // An entry was added to a page list, which now holds count entries:
+    // a step of the watching progress. True without one.
+    static bool entryAdded(int count);
+
+    // How long work runs before the dialog shows, in milliseconds.
+    static constexpr int Delay = 700;
+
+private:
+    Q_DISABLE_COPY(WorkProgress)
+
+    QPointer<QProgressDialog> m_dialog;
+    QString m_label;
+    int m_total;
+    QElapsedTimer m_started;
+    QElapsedTimer m_lastEvents;
+    bool m_watching = false;
+};

@@ -1,0 +1,328 @@
+#include "DocumentList.h"
+#include "KestrionReport.h"
+#include "PrinterFactory.h"
+#include "SheetPreview.h"
+
+#include "ListedPages.h"
+#include "MessageAnswers.h"
+#include "TestDocumentPage.h"
+#include "TestMain.h"
+#include "ToolOutput.h"
+
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+// Three pages, one of two sheets, with markup characters in their texts.
+Document::PageList threePages()
+{
+    return {{QStringLiteral("Dokument 1: 150101"), QStringLiteral("<p>Pierwsza &lt;strona&gt; & syn</p>")},
+            {QStringLiteral("Dokument 2: 150101"),
+             QStringLiteral("<p>Druga strona</p><break/><p>Jej drugi arkusz, strona $currentPage</p>")},
+            {QStringLiteral("Szablon"), QStringLiteral("<table><tr><td><p>Trzecia</p></td></tr></table>")}};
+}
+
+// A body of the given number of sheets, each naming its number.
+QString sheets(int count)
+{
+    QString markup;
+    for (int sheet = 1; sheet <= count; ++sheet) {
+        markup += QStringLiteral("<p>Arkusz %1</p>").arg(sheet);
+        if (sheet < count)
+            markup += QStringLiteral("<break/>");
+    }
+    return markup;
+}
+
+// Tables nested far deeper than any document nests them: the renderer
+// leaves them out.
+QString nestedTooDeeply()
+{
+    return QStringLiteral("<table><tr><td>").repeated(50) + QStringLiteral("<p>Środek</p>")
+            + QStringLiteral("</td></tr></table>").repeated(50);
+}
+
+} // namespace
+
+class tst_DocumentListEntries : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A page of its own size showing the document's pages by the direct route.
+    static std::unique_ptr<TestDocumentPage> show(Document *document)
+    {
+        auto page = std::make_unique<TestDocumentPage>(QHash<QString, QList<Document *>>());
+        page->resize(1000, 800);
+        page->show();
+        page->lastPage(document, {});
+        return page;
+    }
+
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    // What the page gives of every page of the three, made beforehand or
+    // kept: its caption, what the report holds when it is previewed, its PDF
+    // and OpenDocument export and its print.
+    QStringList outputs(const QString &output, bool kept)
+    {
+        auto *document = new TestDocument(QStringLiteral("Karta"), 0, threePages(), 1);
+        document->m_kept = kept;
+        const QString prefix = path(QStringLiteral("%1-%2-").arg(output).arg(kept));
+        QStringList printed;
+        PrinterFactory::setFactory([&printed, &prefix](const QPrinterInfo &) {
+            auto *printer = new QPrinter(QPrinter::ScreenResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printed << prefix + QStringLiteral("druk%1.pdf").arg(printed.size());
+            printer->setOutputFileName(printed.last());
+            return printer;
+        });
+        std::unique_ptr<TestDocumentPage> page = show(document);
+        ListedPages list(page.get());
+        MessageAnswers answers;
+
+        QStringList texts;
+        if (output == QLatin1String("listed"))
+            texts = list.texts();
+        for (int row = 0; row < list.count() && output != QLatin1String("listed"); ++row) {
+            list.setCurrentRow(row);
+            if (output == QLatin1String("previewed")) {
+                texts << page->report()->toHtml()
+                      << QString::number(page->findChild<SheetPreview *>()->sheetCount());
+            } else if (output == QLatin1String("PDF")) {
+                const QString file = prefix + QString::number(row) + QStringLiteral(".pdf");
+                texts << QString::number(page->exportTo(file, QString())) << ToolOutput::pdfText(file)
+                      << QString::number(ToolOutput::pdfPageCount(file));
+            } else if (output == QLatin1String("OpenDocument")) {
+                const QString file = prefix + QString::number(row) + QStringLiteral(".odt");
+                texts << QString::number(page->exportTo(file, QString()))
+                      << ToolOutput::run(QStringLiteral("unzip"),
+                                         {QStringLiteral("-p"), file, QStringLiteral("content.xml")});
+            }
+        }
+        if (output == QLatin1String("printed")) {
+            page->printAll();
+            for (const QString &file : std::as_const(printed))
+                texts << ToolOutput::pdfText(file);
+        }
+        PrinterFactory::setFactory(PrinterFactory::Factory());
+        if (!answers.asked().isEmpty())
+            texts << answers.texts();
+        // A kept entry is made only when its page is shown, printed or exported.
+        if (kept && output == QLatin1String("listed"))
+            texts << QStringLiteral("made %1").arg(document->m_made.size());
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.isValid());
+    }
+
+    void keptEntriesGiveTheSamePagesAsMadeOnes_data()
+    {
+        QTest::addColumn<QString>("output");
+        for (const char *output : {"listed", "previewed", "PDF", "OpenDocument", "printed"})
+            QTest::newRow(output) << QString::fromLatin1(output);
+    }
+
+    void keptEntriesGiveTheSamePagesAsMadeOnes()
+    {
+        QFETCH(QString, output);
+
+        const QStringList made = outputs(output, false);
+        QStringList kept = outputs(output, true);
+        if (output == QLatin1String("listed")) {
+            // Listing previews the first page: the one page made.
+            QCOMPARE(kept.takeLast(), QStringLiteral("made 1"));
+            QCOMPARE(made, QStringList({"Dokument 1: 150101", "Dokument 2: 150101", "Szablon"}));
+        }
+        QCOMPARE(kept, made);
+        QVERIFY(made.join(QString()).contains(output == QLatin1String("listed") ? QStringLiteral("Szablon")
+                                                                                : QStringLiteral("Trzecia")));
+    }
+
+    // A hundred thousand transfer cards are listed at once; the page makes
+    // the markup of the one it previews.
+    void aHundredThousandEntriesAreListedAtOnce()
+    {
+        const int count = 100000;
+        Document::PageList pages;
+        pages.reserve(count);
+        for (int row = 1; row <= count; ++row)
+            pages.append({QStringLiteral("Dokument %1: 150101").arg(row), QStringLiteral("<p>Karta %1</p>").arg(row)});
+        auto *document = new TestDocument(QStringLiteral("Karta przekazania odpadów"), 0, pages, 1);
+        document->m_kept = true;
+
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<TestDocumentPage> page = show(document);
+        QCoreApplication::processEvents();
+        const qint64 shown = timer.elapsed();
+
+        ListedPages list(page.get());
+        QCOMPARE(list.count(), count);
+        QCOMPARE(list.text(count - 1), QStringLiteral("Dokument 100000: 150101"));
+        QCOMPARE(document->m_made, QList<int>{0});
+        QVERIFY2(shown < 3000, qPrintable(QStringLiteral("%1 ms").arg(shown)));
+
+        list.view()->scrollToBottom();
+        list.setCurrentRow(count - 1);
+        QCOMPARE(document->m_made, QList<int>({0, count - 1}));
+        QVERIFY(page->report()->toHtml().contains(QLatin1String("Karta 100000")));
+    }
+
+    void thePreviewPaintsOnlyTheSheetsInView()
+    {
+        auto *document = new TestDocument(QStringLiteral("Karta ewidencji odpadów"), 0,
+                                          {{QStringLiteral("Dokument 1: 150101"), sheets(300)}}, 0);
+        std::unique_ptr<TestDocumentPage> page = show(document);
+        auto *preview = page->findChild<SheetPreview *>();
+        QSignalSpy painted(preview, &SheetPreview::sheetPainted);
+        QCOMPARE(preview->sheetCount(), 300);
+        const auto paintedSheets = [&painted] {
+            QSet<int> sheets;
+            for (const QList<QVariant> &call : std::as_const(painted))
+                sheets.insert(call.value(0).toInt());
+            return sheets;
+        };
+
+        // At 100 % the view holds the first sheet and the top of the second.
+        preview->viewport()->repaint();
+        QVERIFY(!painted.isEmpty());
+        QVERIFY2(paintedSheets().size() <= 2 && paintedSheets().contains(0),
+                 qPrintable(QString::number(painted.size())));
+
+        // At the end, the last sheets; painted once however often the view is.
+        preview->verticalScrollBar()->setValue(preview->verticalScrollBar()->maximum());
+        preview->viewport()->repaint();
+        preview->viewport()->repaint();
+        QVERIFY(paintedSheets().contains(299));
+        QVERIFY2(painted.size() <= 4, qPrintable(QString::number(painted.size())));
+
+        // Fitted into the view, one whole sheet is in view.
+        painted.clear();
+        preview->fitInView();
+        preview->verticalScrollBar()->setValue(0);
+        preview->viewport()->repaint();
+        QCOMPARE(paintedSheets(), QSet<int>{0});
+        QVERIFY(page->report()->toHtml().contains(QLatin1String("Arkusz 300")));
+    }
+
+    void aPageBeyondTheRenderersBoundsIsNeitherShownNorWritten()
+    {
+        const QString job = path(QStringLiteral("druk.pdf"));
+        int jobs = 0;
+        PrinterFactory::setFactory([&jobs, &job](const QPrinterInfo &) {
+            ++jobs;
+            auto *printer = new QPrinter(QPrinter::ScreenResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(job);
+            return printer;
+        });
+        MessageAnswers answers;
+        auto *document = new TestDocument(
+                QStringLiteral("Karta <zbyt> głęboka"), 0,
+                {{QStringLiteral("Dokument 1"), nestedTooDeeply()},
+                 {QStringLiteral("Dokument 2"), QStringLiteral("<p>Zwykła strona</p>")}},
+                1);
+        std::unique_ptr<TestDocumentPage> page = show(document);
+
+        // The user is told, by the document's name, and sees no sheet.
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QCOMPARE(answers.asked().first().icon, QMessageBox::Warning);
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("\"Karta <zbyt> głęboka\"")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(page->findChild<SheetPreview *>()->sheetCount(), 0);
+        QVERIFY(!page->report()->isComplete());
+
+        // Nothing is written, and each attempt says why.
+        for (const char *name : {"karta.pdf", "karta.odt"}) {
+            QVERIFY(!page->exportTo(path(QLatin1String(name)), QString()));
+            QVERIFY(!QFile::exists(path(QLatin1String(name))));
+        }
+        page->print();
+        page->printAll();
+        QCOMPARE(jobs, 2);
+        QVERIFY(!QFile::exists(job));
+        QCOMPARE(answers.asked().size(), 5);
+        for (const QString &text : answers.texts())
+            QVERIFY(text.contains(QStringLiteral("Karta <zbyt> głęboka")));
+
+        // Another page of the list prints as ever.
+        ListedPages(page.get()).setCurrentRow(1);
+        QCOMPARE(page->findChild<SheetPreview *>()->sheetCount(), 1);
+        QVERIFY(page->exportTo(path(QStringLiteral("zwykła.pdf")), QString()));
+        QVERIFY(ToolOutput::pdfText(path(QStringLiteral("zwykła.pdf"))).contains(QStringLiteral("Zwykła strona")));
+        QCOMPARE(answers.asked().size(), 5);
+        PrinterFactory::setFactory(PrinterFactory::Factory());
+    }
+
+    // The user cancels as soon as the progress lets events through.
+    void longWorkCanBeCancelled_data()
+    {
+        QTest::addColumn<bool>("generation");
+        QTest::newRow("generation") << true;
+        QTest::newRow("export to PDF") << false;
+    }
+
+    void longWorkCanBeCancelled()
+    {
+        QFETCH(bool, generation);
+
+        // Many entries to generate, or one long page to export.
+        Document::PageList pages;
+        for (int row = 1; row <= (generation ? 2000 : 1); ++row)
+            pages.append({QStringLiteral("Dokument %1").arg(row), sheets(generation ? 1 : 300)});
+        auto *document = new TestDocument(QStringLiteral("Karta"), 0x21, pages, 1);
+        document->m_kept = true;
+        TestDocumentPage page({{QStringLiteral("1. Karty"), {document}}});
+        page.show();
+        auto *tree = page.findChild<QTreeView *>();
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+        auto *next = page.findChild<QPushButton *>(QStringLiteral("next"));
+        next->click();
+        if (!generation)
+            next->click();
+
+        MessageAnswers answers;
+        bool cancelled = false;
+        QTimer::singleShot(0, &page, [&page, &cancelled] {
+            if (auto *dialog = page.findChild<QProgressDialog *>()) {
+                dialog->cancel();
+                cancelled = true;
+            }
+        });
+        if (generation) {
+            next->click();
+            QVERIFY(cancelled);
+            // Back on the form as it was, without a word and without a page.
+            QVERIFY(page.m_forms.value(0)->isVisible());
+            QVERIFY(next->isVisible());
+            QVERIFY(!ListedPages(&page).isVisible());
+            QVERIFY(document->m_made.isEmpty());
+        } else {
+            const QString file = path(QStringLiteral("karta.pdf"));
+            QVERIFY(!page.exportTo(file, QString()));
+            QVERIFY(cancelled);
+            QVERIFY(!QFile::exists(file));
+        }
+        QVERIFY(answers.asked().isEmpty());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+VESTRANO_TEST_MAIN(tst_DocumentListEntries)
+#include "tst_documentlistentries.moc"

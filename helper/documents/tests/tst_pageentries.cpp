@@ -1,0 +1,154 @@
+#include "Document.h"
+#include "PageEntries.h"
+#include "ValuePack.h"
+
+#include "TestMain.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+class tst_PageEntries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valuesComeBackAsTheyWentIn_data()
+    {
+        QTest::addColumn<QVariant>("value");
+
+        QTest::newRow("SQL NULL as the driver gives it") << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("invalid") << QVariant();
+        QTest::newRow("null string inside") << QVariant(QString());
+        QTest::newRow("empty string") << QVariant(QStringLiteral(""));
+        QTest::newRow("text") << QVariant(QStringLiteral("Zażółć <gęślą> & jaźń\n\"2020\""));
+        QTest::newRow("large integer") << QVariant(qlonglong(-123456789012345));
+        QTest::newRow("int") << QVariant(int(2147483647));
+        QTest::newRow("bool") << QVariant(true);
+        QTest::newRow("real") << QVariant(0.1 + 0.2);
+        QTest::newRow("bytes") << QVariant(QByteArray("\0a\xff", 3));
+        QTest::newRow("date") << QVariant(QDate(2020, 5, 7));
+        QTest::newRow("null date") << QVariant(QMetaType::fromType<QDate>());
+    }
+
+    void valuesComeBackAsTheyWentIn()
+    {
+        QFETCH(QVariant, value);
+
+        ValuePack pack;
+        pack.add(value);
+        pack.add(QStringLiteral("po"));
+        ValuePack read(pack.data());
+        const QVariant back = read.take();
+        QCOMPARE(back.metaType(), value.metaType());
+        QCOMPARE(back.isNull(), value.isNull());
+        QCOMPARE(back, value);
+        // Document::v and the nullness of Qt 4 see the same value.
+        QCOMPARE(Document::v(back), Document::v(value));
+        if (value.metaType() == QMetaType::fromType<QString>())
+            QCOMPARE(back.toString().isNull(), value.toString().isNull());
+        QCOMPARE(read.take(), QVariant(QStringLiteral("po")));
+        QVERIFY(read.atEnd());
+        QVERIFY(!read.take().isValid());
+    }
+
+    // A row of a statement comes back as the statement returned it, and what
+    // follows it is read on after it.
+    void aRecordComesBackWithItsFields()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pack"));
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(database.open());
+        {
+            QSqlQuery query(database);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE t (id INTEGER, weight REAL, code TEXT, "
+                                              "originDate DATE, empty TEXT)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES (7, 1.23456, '150101', '2020-05-07', NULL), "
+                                              "(NULL, NULL, '', NULL, 'x')")));
+            QVERIFY(query.exec(QStringLiteral("SELECT * FROM t")));
+            QList<QSqlRecord> rows;
+            ValuePack pack;
+            while (query.next()) {
+                rows.append(query.record());
+                pack.add(query.record());
+                pack.add(int(rows.size()));
+            }
+            QCOMPARE(rows.size(), 2);
+
+            ValuePack read(pack.data());
+            for (const QSqlRecord &row : std::as_const(rows)) {
+                const QSqlRecord back = read.takeRecord(rows.first());
+                QCOMPARE(back.count(), row.count());
+                for (int field = 0; field < row.count(); ++field) {
+                    QCOMPARE(back.fieldName(field), row.fieldName(field));
+                    QCOMPARE(back.value(field).metaType(), row.value(field).metaType());
+                    QCOMPARE(back.isNull(field), row.isNull(field));
+                    QCOMPARE(back.value(field), row.value(field));
+                }
+                QCOMPARE(back.value(QStringLiteral("originDate")).toDate(),
+                         row.value(QStringLiteral("originDate")).toDate());
+                QVERIFY(!read.atEnd());
+                read.take();
+            }
+            QVERIFY(read.atEnd());
+        }
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("pack"));
+    }
+
+    // Cut bytes give invalid values, never a read past the end.
+    void aCutPackReadsSafely()
+    {
+        ValuePack pack;
+        pack.add(QStringLiteral("Odbiorca odpadów"));
+        pack.add(2.5);
+        pack.add(QDate(2021, 1, 31));
+        const QByteArray whole = pack.data();
+        for (int size = 0; size < whole.size(); ++size) {
+            ValuePack cut(whole.left(size));
+            for (int value = 0; value < 4; ++value)
+                cut.take();
+            QVERIFY(cut.atEnd());
+        }
+    }
+
+    void entriesHoldOrMakeTheirMarkup()
+    {
+        QList<QByteArray> asked;
+        PageEntries entries([&asked](const QByteArray &kept) {
+            asked.append(kept);
+            return QStringLiteral("<p>") + QString::fromUtf8(kept) + QStringLiteral("</p>");
+        });
+        entries.append(QStringLiteral("Szablon"), QStringLiteral("<p>stały</p>"));
+        entries.appendKept(QStringLiteral("Dokument 2: 150101"), "7");
+        entries.appendKept(QStringLiteral("Dokument 3: 150101"), "9");
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!entries.isKept(0) && entries.isKept(1) && !entries.isKept(3));
+
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.caption(1), QStringLiteral("Dokument 2: 150101"));
+        QCOMPARE(entries.markup(0), QStringLiteral("<p>stały</p>"));
+        QCOMPARE(entries.markup(2), QStringLiteral("<p>9</p>"));
+        QCOMPARE(asked, QList<QByteArray>{"9"});
+        // Made again each time: nothing of it is kept.
+        QCOMPARE(entries.markup(2), QStringLiteral("<p>9</p>"));
+        QCOMPARE(asked.size(), 2);
+        for (const int outside : {-1, 3}) {
+            QCOMPARE(entries.caption(outside), QString());
+            QCOMPARE(entries.markup(outside), QString());
+        }
+
+        const Document::PageList made = entries.toList();
+        QCOMPARE(made, Document::PageList({{QStringLiteral("Szablon"), QStringLiteral("<p>stały</p>")},
+                                           {QStringLiteral("Dokument 2: 150101"), QStringLiteral("<p>7</p>")},
+                                           {QStringLiteral("Dokument 3: 150101"), QStringLiteral("<p>9</p>")}}));
+        // The pages of prepare come back as they went in.
+        QCOMPARE(PageEntries(made).toList(), made);
+        QVERIFY(PageEntries().isEmpty());
+    }
+};
+
+VESTRANO_TEST_MAIN(tst_PageEntries)
+#include "tst_pageentries.moc"
