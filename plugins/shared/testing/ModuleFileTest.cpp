@@ -174,36 +174,31 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
     if (!tree || !next || !previous)
         return { QStringLiteral("document page without its tree or buttons") };
     QSet<int> kinds;
-    QAbstractItemModel *model = tree->model();
-    for (int group = 0; group < model->rowCount(); ++group) {
-        const QModelIndex heading = model->index(group, 0);
-        for (int row = 0; row < model->rowCount(heading); ++row) {
-            const QModelIndex index = model->index(row, 0, heading);
-            tree->setCurrentIndex(index);
-            EditorActions::settle();
-            const Document *document = page->currentDocument();
-            if (!document || kinds.contains(document->editor()))
+    for (const QModelIndex &index : FormWalk::documentEntries(tree->model())) {
+        tree->setCurrentIndex(index);
+        EditorActions::settle();
+        const Document *document = page->currentDocument();
+        if (!document || kinds.contains(document->editor()))
+            continue;
+        kinds.insert(document->editor());
+        {
+            // Only a template with a form stops at "Dalej" for it.
+            const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+            if (!probe)
                 continue;
-            kinds.insert(document->editor());
-            {
-                // Only a template with a form stops at "Dalej" for it.
-                const QScopedPointer<QWidget> probe(page->editor(document->editor()));
-                if (!probe)
-                    continue;
-            }
-            const QString name = index.data().toString();
-            next->click();
-            EditorActions::settle();
-            if (!previous->isVisible()) {
-                found.append(name + QStringLiteral(": the parameter form did not show"));
-                continue;
-            }
-            shots.take(window, name);
-            for (const QString &line : WidgetFit::problemsOnEveryTab(window, across))
-                found.append(name + QStringLiteral(": ") + line);
-            previous->click();
-            EditorActions::settle();
         }
+        const QString name = index.data().toString();
+        next->click();
+        EditorActions::settle();
+        if (!previous->isVisible()) {
+            found.append(name + QStringLiteral(": the parameter form did not show"));
+            continue;
+        }
+        shots.take(window, name);
+        for (const QString &line : WidgetFit::problemsOnEveryTab(window, across))
+            found.append(name + QStringLiteral(": ") + line);
+        previous->click();
+        EditorActions::settle();
     }
     return found;
 }
