@@ -58,15 +58,23 @@ bool readList(QDataStream &stream, QStringList *list)
     return true;
 }
 
-// Reads one database record, its bytes only with Records; false when it is
-// incomplete.
-bool readRecord(QDataStream &stream, BackupArchive::Scope scope, BackupArchive::Entry *entry)
+// The tag that opens the seal of the second version.
+const char SealTag[] = "VBACKUP2";
+constexpr qint64 SealTagSize = 8;
+constexpr qint64 RecordStartSize = 8 + 4;
+
+// Reads one database record's start and, with Records, its bytes; false when
+// it is incomplete. The start's bytes are appended for the seal.
+bool readRecord(QDataStream &stream, BackupArchive::Scope scope, BackupArchive::Entry *entry,
+                QByteArray *recordStarts)
 {
-    quint32 length = 0;
-    stream >> entry->size >> length;
-    if (stream.status() != QDataStream::Ok)
-        return false;
     QIODevice *device = stream.device();
+    const QByteArray start = device->read(RecordStartSize);
+    if (start.size() != RecordStartSize)
+        return false;
+    recordStarts->append(start);
+    entry->size = qFromBigEndian<qint64>(start.constData());
+    const quint32 length = qFromBigEndian<quint32>(start.constData() + 8);
     entry->offset = device->pos();
     if (length == NullLength) {
         entry->contents = QByteArray();
@@ -76,7 +84,7 @@ bool readRecord(QDataStream &stream, BackupArchive::Scope scope, BackupArchive::
     if (length > device->bytesAvailable())
         return false;
     entry->length = length;
-    if (scope == BackupArchive::Scope::Layout)
+    if (scope != BackupArchive::Scope::Records)
         return device->seek(entry->offset + length);
     // A record of no bytes is present and empty, not null.
     entry->contents = QByteArray(qsizetype(length), Qt::Uninitialized);
@@ -108,12 +116,12 @@ QByteArray BackupArchive::fileChecksum(const QString &path)
     return hash.result().toHex();
 }
 
-qint64 BackupArchive::encodedSize(const QList<Entry> &entries)
+qint64 BackupArchive::encodedSize(const QList<Entry> &entries, Version version)
 {
     qint64 size = headerSize(entries);
     for (const Entry &entry : entries)
-        size += 8 + 4 + (entry.contents.isNull() ? 0 : entry.contents.size());
-    return size;
+        size += RecordStartSize + (entry.contents.isNull() ? 0 : entry.contents.size());
+    return size + (version == Version::Sealed ? SealSize : 0);
 }
 
 qint64 BackupArchive::headerSize(const QList<Entry> &entries)
@@ -126,58 +134,77 @@ qint64 BackupArchive::headerSize(const QList<Entry> &entries)
     return size;
 }
 
-bool BackupArchive::write(QIODevice *device, const QList<Entry> &entries)
+bool BackupArchive::write(QIODevice *device, const QList<Entry> &entries, Version version)
 {
-    const qint64 size = encodedSize(entries);
-    if (size > MaximumSize || !writeHeader(device, entries, size))
+    const qint64 size = encodedSize(entries, version);
+    if (size > MaximumSize)
         return false;
-    QDataStream stream(device);
-    stream.setVersion(StreamVersion);
-    for (const Entry &entry : entries)
-        stream << entry.size << entry.contents;
-    return stream.status() == QDataStream::Ok;
+    const QByteArray head = header(entries, size);
+    QByteArray starts;
+    if (device->write(head) != head.size())
+        return false;
+    for (const Entry &entry : entries) {
+        const QByteArray start =
+                recordStart(entry.size, entry.contents.isNull() ? -1 : entry.contents.size());
+        starts += start;
+        if (device->write(start) != start.size()
+                || device->write(entry.contents) != entry.contents.size())
+            return false;
+    }
+    if (version == Version::Sealed) {
+        const QByteArray closing = seal(head, starts);
+        if (device->write(closing) != closing.size())
+            return false;
+    }
+    return true;
 }
 
-bool BackupArchive::writeHeader(QIODevice *device, const QList<Entry> &entries,
-                                qint64 archiveSize)
+QByteArray BackupArchive::header(const QList<Entry> &entries, qint64 archiveSize)
 {
-    QDataStream stream(device);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
     stream.setVersion(StreamVersion);
     stream << qint64(archiveSize - 8);
     writeList(stream, entries, &Entry::key);
     writeList(stream, entries, &Entry::name);
     writeList(stream, entries, &Entry::path);
     writeList(stream, entries, &Entry::checksum);
-    return stream.status() == QDataStream::Ok;
+    return bytes;
 }
 
-bool BackupArchive::writeRecordStart(QIODevice *device, qint64 size, quint32 length)
+QByteArray BackupArchive::recordStart(qint64 size, qint64 length)
 {
-    QDataStream stream(device);
-    stream.setVersion(StreamVersion);
-    stream << size << length;
-    return stream.status() == QDataStream::Ok;
+    QByteArray bytes(RecordStartSize, Qt::Uninitialized);
+    qToBigEndian(size, bytes.data());
+    qToBigEndian(length < 0 ? NullLength : quint32(length), bytes.data() + 8);
+    return bytes;
 }
 
-bool BackupArchive::writeUnreadRecord(QIODevice *device, qint64 size)
+QByteArray BackupArchive::seal(const QByteArray &header, const QByteArray &recordStarts)
 {
-    return writeRecordStart(device, size, NullLength);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(header);
+    hash.addData(recordStarts);
+    return QByteArray(SealTag, SealTagSize) + hash.result();
 }
 
-QByteArray BackupArchive::toBytes(const QList<Entry> &entries)
+QByteArray BackupArchive::toBytes(const QList<Entry> &entries, Version version)
 {
-    const qint64 size = encodedSize(entries);
+    const qint64 size = encodedSize(entries, version);
     if (size > MaximumSize)
         return QByteArray();
     QByteArray bytes;
     bytes.reserve(qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    write(&buffer, entries);
+    write(&buffer, entries, version);
     return bytes;
 }
 
-BackupArchive::Status BackupArchive::read(QIODevice *device, Scope scope, QList<Entry> *entries)
+BackupArchive::Status BackupArchive::read(QIODevice *device, Scope scope, QList<Entry> *entries,
+                                          Version *version)
 {
     entries->clear();
     const qint64 size = device->size();
@@ -191,9 +218,13 @@ BackupArchive::Status BackupArchive::read(QIODevice *device, Scope scope, QList<
         return Status::BadHeader;
     if (size > MaximumSize || length != size - 8)
         return Status::BadSize;
-    // Nothing after the length field: an archive without users.
-    if (length == 0)
+    // Nothing after the length field: an archive of the first version
+    // without users.
+    if (length == 0) {
+        if (version)
+            *version = Version::First;
         return Status::Read;
+    }
 
     std::array<QStringList, 4> lists;
     for (QStringList &list : lists) {
@@ -205,42 +236,64 @@ BackupArchive::Status BackupArchive::read(QIODevice *device, Scope scope, QList<
         if (list.size() != keys.size())
             return Status::Damaged;
     }
+    const qint64 headerEnd = device->pos();
 
     QList<Entry> read;
     read.reserve(keys.size());
+    QByteArray recordStarts;
     for (int i = 0; i < keys.size(); ++i) {
         Entry entry;
         entry.key = keys.at(i);
         entry.name = lists[1].at(i);
         entry.path = lists[2].at(i);
         entry.checksum = lists[3].at(i);
-        if (scope != Scope::Lists && !readRecord(stream, scope, &entry))
+        if (!readRecord(stream, scope, &entry, &recordStarts))
             return Status::Damaged;
         read.append(entry);
     }
-    if (scope != Scope::Lists && !device->atEnd())
+
+    // The records end at the end of the file in the first version, before
+    // the seal in the second.
+    Version found = Version::First;
+    const qint64 left = size - device->pos();
+    if (left == SealSize) {
+        const QByteArray closing = device->read(SealSize);
+        if (!device->seek(0))
+            return Status::Damaged;
+        const QByteArray head = device->read(headerEnd);
+        if (closing.size() != SealSize || head.size() != headerEnd)
+            return Status::Damaged;
+        if (closing != seal(head, recordStarts)) {
+            return closing.startsWith(QByteArray(SealTag, SealTagSize)) ? Status::BadSeal
+                                                                         : Status::Damaged;
+        }
+        found = Version::Sealed;
+    } else if (left != 0) {
         return Status::Damaged;
+    }
+    if (version)
+        *version = found;
     *entries = read;
     return Status::Read;
 }
 
 BackupArchive::Status BackupArchive::read(const QByteArray &bytes, Scope scope,
-                                          QList<Entry> *entries)
+                                          QList<Entry> *entries, Version *version)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return read(&buffer, scope, entries);
+    return read(&buffer, scope, entries, version);
 }
 
 BackupArchive::Status BackupArchive::readFile(const QString &path, Scope scope,
-                                              QList<Entry> *entries)
+                                              QList<Entry> *entries, Version *version)
 {
     entries->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Status::Unopenable;
-    return read(&file, scope, entries);
+    return read(&file, scope, entries, version);
 }
 
 QString BackupArchive::message(Status status)
@@ -253,9 +306,21 @@ QString BackupArchive::message(Status status)
                               "Być może plik został uszkodzony.");
     case Status::Damaged:
         return QStringLiteral("Problem z odczytem archiwum. Archiwum jest uszkodzone.");
+    case Status::BadSeal:
+        return QStringLiteral("Problem z odczytem archiwum. Lista użytkowników archiwum nie zgadza "
+                              "się z jego sumą kontrolną. Być może plik został uszkodzony.");
     case Status::Read:
     case Status::Unopenable:
         break;
     }
     return QString();
+}
+
+QString BackupArchive::limitation(Version version)
+{
+    if (version == Version::Sealed)
+        return QString();
+    return QStringLiteral("Archiwum pochodzi z wcześniejszej wersji programu: jego sumy kontrolne "
+                          "obejmują tylko bazy danych, więc zmiana nazwy użytkownika lub zamiana "
+                          "nazw albo baz danych między użytkownikami nie zostałaby wykryta.");
 }

@@ -8,20 +8,21 @@
 #include "Settings.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
-// Pieces of a database read, hashed and written at once.
+// Pieces of a snapshot read, hashed and written at once.
 constexpr qint64 CopyBlock = FileCopy::BlockSize;
 // Archive bytes handed to the disk while the copying goes on.
 constexpr qint64 ArchiveSyncAhead = 8 * CopyBlock;
@@ -30,30 +31,29 @@ constexpr std::chrono::milliseconds ProgressInterval(50);
 
 } // namespace
 
-// What one database's worker and the copying thread share.
+// What one database's snapshot, its worker and the copying thread share;
+// everything but `path` and `skipped` under the shared mutex.
 struct BackupExport::Job
 {
-    enum class State { Waiting, Held, Failed };
+    enum class State { Waiting, Taken, Failed };
 
     QString path;
-    // Not given to a worker: its file is missing or failed before.
+    // Not given to the snapshots: its file is missing or failed before.
     bool skipped = false;
 
-    // Set by the worker.
+    // Set by the snapshots' thread.
     State state = State::Waiting;
+    std::unique_ptr<DatabaseSnapshot> snapshot;
     QString file;
     qint64 length = 0;
-    bool checked = false;
+
+    // Set by the worker.
+    bool inspected = false;
     bool sound = false;
     QString checksum;
 
     // Set by the copying thread.
     bool copied = false;
-
-    // Both handles stay open until every snapshot has ended: closing one
-    // would drop the locks that hold the database still.
-    std::unique_ptr<QFile> hashed;
-    std::unique_ptr<QFile> source;
 };
 
 struct BackupExport::Shared
@@ -61,6 +61,11 @@ struct BackupExport::Shared
     std::mutex mutex;
     std::condition_variable changed;
     bool cancelled = false;
+    // Snapshots taken and not yet let go, and how many may be.
+    int live = 0;
+    int ahead = 1;
+    // The workers that hash and check the snapshots.
+    std::vector<std::thread> workers;
 };
 
 BackupExport::BackupExport() = default;
@@ -87,6 +92,7 @@ QList<BackupArchive::Entry> BackupExport::users()
 bool BackupExport::write(const QString &fileName, const Progress &progress)
 {
     m_failedPaths.clear();
+    m_longestHold = 0;
     for (;;) {
         const Outcome outcome = writeOnce(fileName, progress);
         if (outcome != Outcome::ReadFailed)
@@ -100,6 +106,7 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     m_failureReason.clear();
     m_jobs.clear();
     m_shared = std::make_unique<Shared>();
+    m_shared->ahead = qMax(1, QThread::idealThreadCount());
     QList<BackupArchive::Entry> entries = users();
 
     // A database that will be read is announced with a 40-digit checksum, so
@@ -121,7 +128,8 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
         m_jobs.push_back(std::move(job));
     }
     const qint64 headerSize = BackupArchive::headerSize(entries);
-    const qint64 estimate = headerSize + m_total + 12 * qint64(entries.size());
+    const qint64 estimate = headerSize + m_total + 12 * qint64(entries.size())
+            + BackupArchive::SealSize;
     if (estimate > BackupArchive::MaximumSize) {
         qCDebug(lcHelper) << "databases too large for an archive" << m_total;
         m_failureReason = QStringLiteral("Bazy danych zajmują razem %1, a kopia zapasowa może "
@@ -140,26 +148,21 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
         return Outcome::Failed;
     }
 
+    QByteArray recordStarts;
     Outcome outcome = Outcome::Written;
     {
-        QThreadPool workers;
-        workers.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
-        for (const std::unique_ptr<Job> &job : m_jobs) {
-            if (!job->skipped) {
-                Shared *shared = m_shared.get();
-                Job *held = job.get();
-                workers.start([shared, held] { snapshot(shared, held); });
-            }
-        }
-        outcome = copyRecords(&archive, &entries, progress);
+        std::thread snapshots([this] { takeSnapshots(); });
+        outcome = copyRecords(&archive, &entries, &recordStarts, progress);
         {
             const std::lock_guard<std::mutex> lock(m_shared->mutex);
             m_shared->cancelled = outcome != Outcome::Written;
         }
         m_shared->changed.notify_all();
-        workers.waitForDone();
+        snapshots.join();
+        for (std::thread &worker : m_shared->workers)
+            worker.join();
     }
-    // Every snapshot has ended; the handles may close now.
+    // Every worker is done; the snapshots' files go.
     m_jobs.clear();
     if (outcome != Outcome::Written) {
         archive.cancelWriting();
@@ -169,9 +172,11 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
             m_failureReason = WriteFailure::reason(folder, m_writeError, estimate);
         return outcome;
     }
-    const qint64 size = archive.pos();
-    if (!archive.seek(0) || !BackupArchive::writeHeader(&archive, entries, size)
-            || archive.pos() != headerSize || !archive.commit()) {
+    const qint64 size = archive.pos() + BackupArchive::SealSize;
+    const QByteArray header = BackupArchive::header(entries, size);
+    const QByteArray seal = BackupArchive::seal(header, recordStarts);
+    if (header.size() != headerSize || archive.write(seal) != seal.size() || !archive.seek(0)
+            || archive.write(header) != header.size() || !archive.commit()) {
         qCDebug(lcHelper) << "archive not written" << fileName << archive.errorString();
         const QString error = WriteFailure::systemText(archive);
         archive.cancelWriting();
@@ -184,6 +189,7 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
 
 BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
                                                 QList<BackupArchive::Entry> *entries,
+                                                QByteArray *recordStarts,
                                                 const Progress &progress)
 {
     m_done = 0;
@@ -191,21 +197,32 @@ BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
         BackupArchive::Entry &entry = (*entries)[i];
         Job *job = m_jobs.at(size_t(i)).get();
         if (job->skipped) {
-            if (!BackupArchive::writeUnreadRecord(archive, entry.size))
+            const QByteArray start = BackupArchive::recordStart(entry.size, -1);
+            recordStarts->append(start);
+            if (archive->write(start) != start.size())
                 return archiveWriteFailed(*archive);
             continue;
         }
         waitFor([job] { return job->state != Job::State::Waiting; }, progress);
-        if (job->state == Job::State::Failed) {
-            m_failedPaths.insert(entry.path);
-            return Outcome::ReadFailed;
+        qint64 length = 0;
+        {
+            const std::lock_guard<std::mutex> lock(m_shared->mutex);
+            if (job->state == Job::State::Failed) {
+                m_failedPaths.insert(entry.path);
+                return Outcome::ReadFailed;
+            }
+            length = job->length;
         }
-        entry.size = job->length;
-        if (archive->pos() + 12 + job->length > BackupArchive::MaximumSize) {
+        entry.size = length;
+        if (archive->pos() + 12 + length > BackupArchive::MaximumSize) {
             m_failureReason = QStringLiteral("Bazy danych zajmują razem ponad 2 GiB, a tyle "
                                              "może mieć najwyżej kopia zapasowa.");
             return Outcome::Failed;
         }
+        const QByteArray start = BackupArchive::recordStart(length, length);
+        recordStarts->append(start);
+        if (archive->write(start) != start.size())
+            return archiveWriteFailed(*archive);
         const Outcome outcome = copyDatabase(archive, job, progress);
         if (outcome != Outcome::Written)
             return outcome;
@@ -213,15 +230,16 @@ BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
             const std::lock_guard<std::mutex> lock(m_shared->mutex);
             job->copied = true;
         }
-        m_shared->changed.notify_all();
+        releaseIfDone(job);
     }
     // The checksums are known once every worker is done; a database that
     // failed its check is left out next time.
     waitFor([this] {
         return std::all_of(m_jobs.cbegin(), m_jobs.cend(), [](const auto &job) {
-            return job->skipped || job->checked;
+            return job->skipped || job->inspected;
         });
     }, progress);
+    const std::lock_guard<std::mutex> lock(m_shared->mutex);
     for (int i = 0; i < entries->size(); ++i) {
         const Job *job = m_jobs.at(size_t(i)).get();
         if (job->skipped)
@@ -238,37 +256,39 @@ BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
 BackupExport::Outcome BackupExport::copyDatabase(QSaveFile *archive, Job *job,
                                                  const Progress &progress)
 {
-    if (!BackupArchive::writeRecordStart(archive, job->length, quint32(job->length)))
-        return archiveWriteFailed(*archive);
-    job->source = std::make_unique<QFile>(job->file);
-    if (!job->source->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qCDebug(lcHelper) << "database not read" << job->file << job->source->errorString();
+    QString path;
+    qint64 length = 0;
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        path = job->file;
+        length = job->length;
+    }
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qCDebug(lcHelper) << "snapshot not read" << path << source.errorString();
         m_failedPaths.insert(job->path);
         return Outcome::ReadFailed;
     }
-    QByteArray block(qsizetype(CopyBlock), Qt::Uninitialized);
-    qint64 copied = 0;
     qint64 synced = archive->pos();
-    while (copied < job->length) {
-        const qint64 read = job->source->read(block.data(), qMin(CopyBlock, job->length - copied));
-        if (read <= 0) {
-            qCDebug(lcHelper) << "database not read" << job->file << job->source->errorString();
-            m_failedPaths.insert(job->path);
-            return Outcome::ReadFailed;
-        }
-        if (archive->write(block.constData(), read) != read) {
-            return archiveWriteFailed(*archive);
-        }
-        copied += read;
-        m_done += read;
-        if (archive->pos() - synced >= ArchiveSyncAhead) {
-            FileCopy::startSync(*archive, synced, archive->pos() - synced);
-            synced = archive->pos();
+    qint64 position = synced;
+    bool readFailed = false;
+    const bool copied = FileCopy::append(source, length, *archive, [&](qint64 bytes) {
+        m_done += bytes;
+        position += bytes;
+        if (position - synced >= ArchiveSyncAhead) {
+            FileCopy::startSync(*archive, synced, position - synced);
+            synced = position;
         }
         if (progress)
             progress(m_done, m_total);
-    }
-    return Outcome::Written;
+    }, &readFailed);
+    if (copied)
+        return Outcome::Written;
+    if (!readFailed)
+        return archiveWriteFailed(*archive);
+    qCDebug(lcHelper) << "snapshot not read" << path << source.errorString();
+    m_failedPaths.insert(job->path);
+    return Outcome::ReadFailed;
 }
 
 BackupExport::Outcome BackupExport::archiveWriteFailed(const QSaveFile &archive)
@@ -279,53 +299,94 @@ BackupExport::Outcome BackupExport::archiveWriteFailed(const QSaveFile &archive)
     return Outcome::Failed;
 }
 
-void BackupExport::snapshot(Shared *shared, Job *job)
+void BackupExport::takeSnapshots()
 {
-    {
-        const std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->cancelled) {
-            job->state = Job::State::Failed;
-            job->checked = true;
-            return;
+    Shared *shared = m_shared.get();
+    // The snapshots go to the system's temporary folder.
+    const QString folder = QDir::tempPath();
+    for (const std::unique_ptr<Job> &job : m_jobs) {
+        if (job->skipped)
+            continue;
+        {
+            // No more snapshots at once than there are workers to check them.
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            shared->changed.wait(lock, [shared] {
+                return shared->cancelled || shared->live < shared->ahead;
+            });
+            if (shared->cancelled)
+                return;
         }
+        auto snapshot = std::make_unique<DatabaseSnapshot>(job->path, folder);
+        const bool taken = snapshot->isValid();
+        {
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            m_longestHold = qMax(m_longestHold, snapshot->heldFor());
+            job->state = taken ? Job::State::Taken : Job::State::Failed;
+            job->file = snapshot->file();
+            job->length = snapshot->size();
+            if (taken) {
+                job->snapshot = std::move(snapshot);
+                ++shared->live;
+                Job *inspected = job.get();
+                shared->workers.emplace_back([this, inspected] { inspect(inspected); });
+            }
+        }
+        shared->changed.notify_all();
+        // The copying starts over without it.
+        if (!taken)
+            return;
     }
-    DatabaseSnapshot snapshot(job->path);
-    auto hashed = std::make_unique<QFile>(snapshot.file());
-    const bool held = snapshot.isValid()
-            && hashed->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    {
-        const std::lock_guard<std::mutex> lock(shared->mutex);
-        job->state = held ? Job::State::Held : Job::State::Failed;
-        job->file = snapshot.file();
-        job->length = snapshot.size();
-    }
-    shared->changed.notify_all();
+}
 
-    bool sound = false;
+void BackupExport::inspect(Job *job)
+{
+    QString path;
+    qint64 length = 0;
+    const DatabaseSnapshot *snapshot = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        path = job->file;
+        length = job->length;
+        snapshot = job->snapshot.get();
+    }
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (held) {
+    QFile file(path);
+    qint64 read = 0;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         QByteArray block(qsizetype(CopyBlock), Qt::Uninitialized);
-        qint64 read = 0;
-        while (read < job->length) {
-            const qint64 piece = hashed->read(block.data(), qMin(CopyBlock, job->length - read));
+        while (read < length) {
+            const qint64 piece = file.read(block.data(), qMin(CopyBlock, length - read));
             if (piece <= 0)
                 break;
             hash.addData(QByteArrayView(block.constData(), piece));
             read += piece;
         }
-        sound = read == job->length && snapshot.check();
     }
+    // The snapshot stays until this worker is done with it.
+    const bool sound = read == length && snapshot->check();
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        job->sound = sound;
+        job->checksum = QString::fromLatin1(hash.result().toHex());
+        job->inspected = true;
+    }
+    m_shared->changed.notify_all();
+    releaseIfDone(job);
+}
 
-    std::unique_lock<std::mutex> lock(shared->mutex);
-    job->hashed = std::move(hashed);
-    job->sound = sound;
-    job->checksum = QString::fromLatin1(hash.result().toHex());
-    job->checked = true;
-    shared->changed.notify_all();
-    // The snapshot ends when its bytes are in the archive.
-    shared->changed.wait(lock, [shared, job] {
-        return shared->cancelled || job->copied || job->state == Job::State::Failed;
-    });
+void BackupExport::releaseIfDone(Job *job)
+{
+    std::unique_ptr<DatabaseSnapshot> done;
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        if (!job->copied || !job->inspected || !job->snapshot)
+            return;
+        done = std::move(job->snapshot);
+        --m_shared->live;
+    }
+    m_shared->changed.notify_all();
+    // The temporary file goes outside the lock.
+    done.reset();
 }
 
 void BackupExport::waitFor(const std::function<bool()> &condition, const Progress &progress)

@@ -12,15 +12,17 @@
 class QSaveFile;
 
 // Writes every program user's database into one archive file, each as one
-// consistent state even while the main program writes to it: a worker thread
-// per database (as many at once as there are processors) holds the database
-// still (DatabaseSnapshot), hashes its bytes and runs SQLite's quick check
-// over the same state, while this thread copies those bytes into the archive
-// in the users' order. A database that cannot be held or fails the check is
-// left out and named; the attempt then starts over without it, since the
-// archive's lists, written last at the front, must know which records are
-// empty. The file is written under a temporary name and replaces an archive
-// of the same name only when it is complete and synced.
+// consistent state even while the main program writes to it. One thread
+// takes the databases' snapshots in the users' order (DatabaseSnapshot), each
+// held only while its bytes are copied into a temporary file, so that a save
+// of the main program waits no longer than that copy; a few snapshots ahead
+// of the archive at most. Worker threads hash each snapshot and run SQLite's
+// quick check over it, while this thread copies it into the archive. A
+// database that cannot be read or fails the check is left out and named;
+// the attempt then starts over without it, since the archive's lists,
+// written last at the front, must know which records are empty. The file is
+// written under a temporary name and replaces an archive of the same name
+// only when it is complete, sealed and synced.
 class BackupExport
 {
 public:
@@ -43,26 +45,32 @@ public:
     // Why the last write failed, as a sentence for the user; empty after a
     // success.
     QString failureReason() const { return m_failureReason; }
+    // The longest time the last write held a database, in milliseconds.
+    qint64 longestHold() const { return m_longestHold; }
 
 private:
     enum class Outcome { Written, Failed, ReadFailed };
     struct Job;
     struct Shared;
 
-    // One attempt; a database that could not be held or read, or that failed
-    // its check, is added to the failed ones and the attempt starts over.
+    // One attempt; a database that could not be read, or that failed its
+    // check, is added to the failed ones and the attempt starts over.
     Outcome writeOnce(const QString &fileName, const Progress &progress);
-    // Copies the records into the archive in order, each while its worker
-    // holds it.
+    // Copies the records into the archive in order, each once its snapshot
+    // is taken.
     Outcome copyRecords(QSaveFile *archive, QList<BackupArchive::Entry> *entries,
-                        const Progress &progress);
-    // Copies one held database's bytes behind its record start.
+                        QByteArray *recordStarts, const Progress &progress);
+    // Copies one snapshot's bytes behind its record start.
     Outcome copyDatabase(QSaveFile *archive, Job *job, const Progress &progress);
     // Remembers the system's text of a failed write into the archive.
     Outcome archiveWriteFailed(const QSaveFile &archive);
-    // Runs in a worker thread: holds the database, hashes and checks it and
-    // waits until its bytes are copied.
-    static void snapshot(Shared *shared, Job *job);
+    // Runs in its own thread: takes the snapshots one after the other, a few
+    // ahead of the copying at most, and hands each to a worker.
+    void takeSnapshots();
+    // Runs in a worker thread: hashes and checks one snapshot.
+    void inspect(Job *job);
+    // Lets a snapshot go once it is both copied and inspected.
+    void releaseIfDone(Job *job);
     // Waits until the condition holds, telling the progress meanwhile.
     void waitFor(const std::function<bool()> &condition, const Progress &progress);
 
@@ -75,4 +83,5 @@ private:
     std::vector<std::unique_ptr<Job>> m_jobs;
     qint64 m_total = 0;
     qint64 m_done = 0;
+    qint64 m_longestHold = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "WriteFailure.h"
 
+#include "DatabaseFile.h"
 #include "FileCopy.h"
 #include "Logging.h"
 #include "Settings.h"
@@ -39,6 +40,24 @@ QStringList databaseFiles()
     return paths;
 }
 
+// The users of this installation by the absolute path of their database.
+QList<QPair<QString, BackupCopy::Owner>> databaseOwners()
+{
+    Settings settings;
+    settings.beginGroup(QStringLiteral("users"));
+    QList<QPair<QString, BackupCopy::Owner>> owners;
+    const QStringList keys = settings.childGroups();
+    for (const QString &key : keys) {
+        const QString database = settings.value(key + QStringLiteral("/database")).toString();
+        if (!database.isEmpty()) {
+            owners.append({ QFileInfo(database).absoluteFilePath(),
+                            { key, settings.value(key + QStringLiteral("/name")).toString() } });
+        }
+    }
+    settings.endGroup();
+    return owners;
+}
+
 } // namespace
 
 BackupImport::~BackupImport()
@@ -56,12 +75,14 @@ void BackupImport::setStepHook(const ImportJournal::StepHook &hook)
 BackupArchive::Status BackupImport::open(const QString &archivePath)
 {
     m_archivePath = archivePath;
-    return BackupArchive::readFile(archivePath, BackupArchive::Scope::Layout, &m_entries);
+    return BackupArchive::readFile(archivePath, BackupArchive::Scope::Layout, &m_entries,
+                                   &m_version);
 }
 
 bool BackupImport::stage()
 {
     m_damagedNames.clear();
+    m_foreignRecords.clear();
     m_writeFailure.clear();
     m_archiveUnreadable = false;
     const QList<Source> planned = sources();
@@ -144,6 +165,8 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
     for (int i = 0; i < m_entries.size(); ++i)
         m_staged.append(m_staging + QLatin1Char('/') + QFileInfo(importedPath(i)).fileName());
     std::vector<FileCopy::Result> results(size_t(m_entries.size()));
+    // Why a record that matches its checksum is no database; empty when it is one.
+    std::vector<QString> problems(size_t(m_entries.size()));
     std::atomic<qint64> done{ 0 };
     {
         // Each database in a thread of its own: hashing is the work, and the
@@ -156,10 +179,12 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             const QString target = m_staged.at(i);
             const QString archivePath = m_archivePath;
             FileCopy::Result *result = &results[size_t(i)];
+            QString *problem = &problems[size_t(i)];
             workers.start([=, &done] {
                 const auto counted = [&done](qint64 bytes) { done += bytes; };
                 if (source.kind != Source::Kind::Record) {
-                    *result = FileCopy::copy(source.path, target);
+                    // A database of this installation with every committed row.
+                    *result = DatabaseFile::copy(source.path, target);
                     return;
                 }
                 QFile archive(archivePath);
@@ -170,6 +195,10 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
                     return;
                 }
                 *result = FileCopy::write(&archive, source.length, target, counted);
+                // A record that is what the export wrote is still to be a
+                // database SQLite can read.
+                if (result->written && QString::fromLatin1(result->checksum) == entry.checksum)
+                    *problem = DatabaseFile::problems(target);
             });
         }
         while (!workers.waitForDone(StagingProgressInterval)) {
@@ -189,6 +218,8 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             if (planned.at(i).kind == Source::Kind::Record
                     && QString::fromLatin1(result.checksum) != entry.checksum)
                 m_damagedNames.append(entry.name);
+            else if (!problems.at(size_t(i)).isEmpty())
+                m_foreignRecords.append({ entry.name, problems.at(size_t(i)) });
         } else if (result.readFailed && planned.at(i).kind == Source::Kind::Record) {
             m_archiveUnreadable = true;
         } else if (writeError.isEmpty()) {
@@ -204,14 +235,30 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
         giveUp();
         m_writeFailure = writeError + WriteFailure::reason(QDir::currentPath(), systemError, needed);
     }
-    return writeError.isEmpty() && m_damagedNames.isEmpty() && !m_archiveUnreadable;
+    return writeError.isEmpty() && m_damagedNames.isEmpty() && m_foreignRecords.isEmpty()
+            && !m_archiveUnreadable;
 }
 
 ImportJournal::Outcome BackupImport::replace()
 {
+    // SQLite puts every database in order first, so that its file alone
+    // holds its committed rows: a journal or log it keeps all the same moves
+    // with it.
+    for (const QString &path : databaseFiles()) {
+        if (!DatabaseFile::isCompanionName(path))
+            DatabaseFile::settle(path);
+    }
     QList<ImportJournal::Original> originals;
-    for (const QString &path : databaseFiles())
-        originals.append({ path, QString() });
+    const QList<QPair<QString, BackupCopy::Owner>> owners = databaseOwners();
+    for (const QString &path : databaseFiles()) {
+        BackupCopy::Owner owner;
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        for (const auto &user : owners) {
+            if (user.first == absolute)
+                owner = user.second;
+        }
+        originals.append({ path, QString(), owner });
+    }
     QList<ImportJournal::Staged> staged;
     QList<ImportJournal::User> users;
     for (int i = 0; i < m_entries.size(); ++i) {

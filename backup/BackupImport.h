@@ -4,6 +4,7 @@
 
 #include "ImportJournal.h"
 
+#include <QPair>
 #include <QStringList>
 
 #include <functional>
@@ -16,12 +17,15 @@
 //              nothing of the records is read yet;
 //   stage()    every database to import written to a staging folder in the
 //              data directory, from the archive (checked against its
-//              checksum while it streams through), or, for a user whose
-//              database the export could not read, the user's database of
-//              this installation or else a new one from the template;
+//              checksum while it streams through, then opened and checked
+//              by SQLite), or, for a user whose database the export could
+//              not read, the user's database of this installation or else a
+//              new one from the template;
 //   replace()  the import entered in its journal as replacing, then carried
-//              out by it (ImportJournal): the former files of "databases"
-//              move to "backup", the staged ones move in, the user list is
+//              out by it (ImportJournal): the former databases of
+//              "databases", each first put in order by SQLite so that its
+//              file holds every committed row, move to "backup" with a note
+//              of whose they were, the staged ones move in, the user list is
 //              written. A move that fails is undone; a stop is finished at
 //              the next start (ImportRecovery).
 //
@@ -47,10 +51,12 @@ public:
     // stops the import on the spot, as if its process were killed (for tests).
     void setStepHook(const ImportJournal::StepHook &hook);
 
-    // Reads and tests the archive's header, lists and record layout.
+    // Reads and tests the archive's header, lists, record layout and seal.
     BackupArchive::Status open(const QString &archivePath);
     // The entries of the archive opened, without their bytes.
     QList<BackupArchive::Entry> entries() const { return m_entries; }
+    // The format version of the archive opened.
+    BackupArchive::Version version() const { return m_version; }
 
     // Writes every database to import to the staging folder, checked on the
     // way; false when one could not be written as it is (nothing is left of
@@ -59,6 +65,9 @@ public:
     // After a failed staging: the names of the entries whose record does not
     // match its checksum.
     QStringList damagedNames() const { return m_damagedNames; }
+    // After a failed staging: for each entry whose record matches its
+    // checksum but is no database SQLite can read, the name and why.
+    QList<QPair<QString, QString>> foreignRecords() const { return m_foreignRecords; }
     // After a failed staging: what could not be written and why, as
     // sentences for the user; empty when no write failed.
     QString writeFailure() const { return m_writeFailure; }
@@ -75,6 +84,9 @@ public:
     // The step of replace() that failed and the path it failed on.
     ImportJournal::Step failedStep() const { return m_failedStep; }
     QString failedPath() const { return m_failedPath; }
+    // After replace(): the former files of "databases" and their copies in
+    // "backup", with the users whose databases they were.
+    QList<ImportJournal::Original> removed() const { return m_journal.originals(); }
 
 private:
     // Where one staged database comes from.
@@ -99,6 +111,8 @@ private:
     QString m_staging;
     QStringList m_staged;
     QStringList m_damagedNames;
+    QList<QPair<QString, QString>> m_foreignRecords;
+    BackupArchive::Version m_version = BackupArchive::Version::Sealed;
     QString m_writeFailure;
     bool m_archiveUnreadable = false;
     QStringList m_keptNames;

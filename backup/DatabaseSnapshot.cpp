@@ -1,10 +1,13 @@
 #include "DatabaseSnapshot.h"
 
 #include "BackupArchive.h"
+#include "FileCopy.h"
 #include "Logging.h"
 #include "QuickCheck.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,60 +34,10 @@ QString databaseUri(const QString &path, const QString &mode)
             + QStringLiteral("?mode=") + mode;
 }
 
-} // namespace
-
-DatabaseSnapshot::DatabaseSnapshot(const QString &path)
-    : m_connection(QStringLiteral("backup-snapshot-%1").arg(++snapshotNumber))
+// Runs a statement of the connection; its failure goes to the debug log.
+bool execute(const QString &connection, const QString &statement, QString *firstValue = nullptr)
 {
-    if (!QFileInfo(path).isFile()) {
-        qCDebug(lcHelper) << "no database file" << path;
-        return;
-    }
-    if (!open(path, QStringLiteral("rw")))
-        return;
-    QString journalMode;
-    if (!exec(QStringLiteral("PRAGMA journal_mode"), &journalMode))
-        return;
-    if (journalMode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
-        m_valid = copyLoggedDatabase();
-        return;
-    }
-    // The first read takes the shared lock that the transaction keeps to its
-    // end: no writer can change the file from here on.
-    if (!exec(QStringLiteral("BEGIN")) || !exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return;
-    m_file = path;
-    m_size = QFileInfo(path).size();
-    m_valid = true;
-}
-
-DatabaseSnapshot::~DatabaseSnapshot()
-{
-    close();
-}
-
-bool DatabaseSnapshot::check()
-{
-    return m_valid && QuickCheck::problems(QSqlDatabase::database(m_connection, false)).isEmpty();
-}
-
-bool DatabaseSnapshot::open(const QString &path, const QString &mode)
-{
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    database.setConnectOptions(QString::fromLatin1(ConnectOptions));
-    database.setDatabaseName(databaseUri(path, mode));
-    if (!database.open()) {
-        qCDebug(lcHelper) << "database not opened" << path << database.lastError().text();
-        return false;
-    }
-    // The quick check reads every page: mapped into memory (as much as an
-    // archive can hold) they are not copied one by one, which halves its time.
-    return exec(QStringLiteral("PRAGMA mmap_size=%1").arg(BackupArchive::MaximumSize));
-}
-
-bool DatabaseSnapshot::exec(const QString &statement, QString *firstValue)
-{
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QSqlQuery query(QSqlDatabase::database(connection, false));
     if (!query.exec(statement)) {
         qCDebug(lcHelper) << "execute error" << query.lastError().text() << statement;
         return false;
@@ -94,43 +47,135 @@ bool DatabaseSnapshot::exec(const QString &statement, QString *firstValue)
     return true;
 }
 
-bool DatabaseSnapshot::copyLoggedDatabase()
+// Opens a connection of the name to the database in the mode; the caller
+// removes it.
+bool openConnection(const QString &connection, const QString &path, const QString &mode)
 {
-    // SQLite writes one committed state of the database and its log into an
-    // empty file.
-    m_copy = std::make_unique<QTemporaryFile>(
-            QDir::temp().filePath(QStringLiteral("vestrano-snapshot-XXXXXX.db")));
-    if (!m_copy->open()) {
-        qCDebug(lcHelper) << "no temporary file" << m_copy->errorString();
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    database.setConnectOptions(QString::fromLatin1(ConnectOptions));
+    database.setDatabaseName(databaseUri(path, mode));
+    if (!database.open()) {
+        qCDebug(lcHelper) << "database not opened" << path << database.lastError().text();
         return false;
     }
-    m_copy->close();
-    {
-        QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        query.prepare(QStringLiteral("VACUUM INTO ?"));
-        query.addBindValue(m_copy->fileName());
-        if (!query.exec()) {
-            qCDebug(lcHelper) << "execute error" << query.lastError().text() << query.lastQuery();
-            return false;
-        }
-    }
-    close();
-    if (!open(m_copy->fileName(), QStringLiteral("ro")))
-        return false;
-    m_file = m_copy->fileName();
-    m_size = QFileInfo(m_file).size();
     return true;
 }
 
-void DatabaseSnapshot::close()
+void closeConnection(const QString &connection)
 {
     {
-        QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+        QSqlDatabase database = QSqlDatabase::database(connection, false);
         if (database.isOpen()) {
             // Ends the read transaction, when one is open.
             QSqlQuery(database).exec(QStringLiteral("ROLLBACK"));
             database.close();
         }
     }
-    QSqlDatabase::removeDatabase(m_connection);
+    QSqlDatabase::removeDatabase(connection);
+}
+
+} // namespace
+
+DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
+    : m_connection(QStringLiteral("backup-snapshot-%1").arg(++snapshotNumber))
+{
+    if (!QFileInfo(path).isFile()) {
+        qCDebug(lcHelper) << "no database file" << path;
+        return;
+    }
+    QTemporaryFile copy(QDir(folder).filePath(filePattern()));
+    copy.setAutoRemove(false);
+    if (!copy.open()) {
+        qCDebug(lcHelper) << "no temporary file" << copy.errorString();
+        return;
+    }
+    m_file = copy.fileName();
+    copy.close();
+    m_valid = take(path);
+    closeConnection(m_connection);
+    if (m_valid)
+        m_size = QFileInfo(m_file).size();
+}
+
+DatabaseSnapshot::~DatabaseSnapshot()
+{
+    if (!m_file.isEmpty())
+        QFile::remove(m_file);
+}
+
+QString DatabaseSnapshot::filePattern()
+{
+    return QStringLiteral("vestrano-snapshot-XXXXXX.db");
+}
+
+bool DatabaseSnapshot::check() const
+{
+    if (!m_valid)
+        return false;
+    const QString connection = m_connection + QStringLiteral("-check");
+    bool sound = false;
+    if (openConnection(connection, m_file, QStringLiteral("ro"))) {
+        // The quick check reads every page: mapped into memory (as much as
+        // an archive can hold) they are not copied one by one, which halves
+        // its time.
+        sound = execute(connection, QStringLiteral("PRAGMA mmap_size=%1")
+                                            .arg(BackupArchive::MaximumSize))
+                && QuickCheck::problems(QSqlDatabase::database(connection, false)).isEmpty();
+    }
+    closeConnection(connection);
+    return sound;
+}
+
+bool DatabaseSnapshot::take(const QString &path)
+{
+    if (!openConnection(m_connection, path, QStringLiteral("rw")))
+        return false;
+    QString journalMode;
+    if (!execute(m_connection, QStringLiteral("PRAGMA journal_mode"), &journalMode))
+        return false;
+    if (journalMode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        return copyLogged();
+    return copyHeld(path);
+}
+
+bool DatabaseSnapshot::copyHeld(const QString &path)
+{
+    QElapsedTimer held;
+    held.start();
+    // The first read takes the shared lock that the transaction keeps to its
+    // end: no writer can change the file until the copy is done. A hot
+    // journal is rolled back before.
+    if (!execute(m_connection, QStringLiteral("BEGIN"))
+            || !execute(m_connection, QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return false;
+    QFile source(path);
+    bool copied = source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (copied) {
+        QFile::remove(m_file);
+        const FileCopy::Result result = FileCopy::duplicate(source, m_file);
+        copied = result.written;
+        if (!copied)
+            qCDebug(lcHelper) << "snapshot not copied" << path << result.error;
+    } else {
+        qCDebug(lcHelper) << "database not read" << path << source.errorString();
+    }
+    source.close();
+    execute(m_connection, QStringLiteral("ROLLBACK"));
+    m_heldFor = held.elapsed();
+    return copied;
+}
+
+bool DatabaseSnapshot::copyLogged()
+{
+    // SQLite writes one committed state of the database and its log into an
+    // empty file; readers of a logged database never hold up its writers.
+    QFile::remove(m_file);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(m_file);
+    if (!query.exec()) {
+        qCDebug(lcHelper) << "execute error" << query.lastError().text() << query.lastQuery();
+        return false;
+    }
+    return true;
 }

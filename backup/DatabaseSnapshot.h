@@ -2,51 +2,54 @@
 
 #include <QString>
 
-#include <memory>
-
-class QTemporaryFile;
-
-// One user's database held still while the export reads it, so that the
-// archive gets one committed state even while the main program writes: a
-// read transaction of SQLite keeps every other connection from writing to
-// the file until it ends, and the file's bytes read meanwhile are that
-// state. A database in write-ahead-log mode keeps committed pages outside
-// its file; it is copied whole into a temporary file by SQLite instead.
+// One committed state of a user's database, copied into a temporary file so
+// that the export can hash, check and archive it at leisure while the main
+// program goes on writing. The database is held only while its bytes are
+// copied: a read transaction of SQLite keeps every other connection from
+// changing the file until it ends, so the bytes copied meanwhile are that
+// state, and a writer of the main program waits no longer than the copy.
+// A database in write-ahead-log mode keeps committed pages outside its file
+// and never blocks a writer for a reader; SQLite writes its state into the
+// temporary file itself.
 //
-// A snapshot is made, used and destroyed in one thread (its connection is
-// that thread's). The bytes are read through another handle of the caller;
-// on POSIX systems closing any handle of a file drops the process's locks on
-// it, so the caller keeps its handles open until the snapshot is destroyed.
+// The copy is read through a handle of its own. On POSIX systems closing any
+// handle of a file drops the process's locks on it, so no other connection
+// of this process may hold the database while a snapshot is taken: the
+// export takes them one at a time.
 class DatabaseSnapshot
 {
 public:
-    // Opens the database (never creating one) and holds it; isValid() tells
-    // whether that worked.
-    explicit DatabaseSnapshot(const QString &path);
-    // Ends the read transaction and closes the connection.
+    // Copies the database's committed state (never creating a database) into
+    // a new temporary file in the folder; isValid() tells whether that
+    // worked.
+    DatabaseSnapshot(const QString &path, const QString &folder);
+    // Removes the temporary file.
     ~DatabaseSnapshot();
 
-    // True when the database is held and its size known.
+    // True when the copy is whole and its size known.
     bool isValid() const { return m_valid; }
-    // The file whose bytes are the snapshot: the database itself, or the
-    // temporary copy of one in write-ahead-log mode.
+    // The temporary file that holds the snapshot.
     QString file() const { return m_file; }
     // The snapshot's size in bytes.
     qint64 size() const { return m_size; }
-    // Runs SQLite's quick check (QuickCheck) over the snapshot; true when
-    // it finds the database sound.
-    bool check();
+    // How long the database was held for the copy, in milliseconds.
+    qint64 heldFor() const { return m_heldFor; }
+    // Runs SQLite's quick check (QuickCheck) over the copy on a connection
+    // of its own in the calling thread; true when it finds it sound.
+    bool check() const;
+
+    // The temporary files' name pattern in their folder.
+    static QString filePattern();
 
 private:
     Q_DISABLE_COPY(DatabaseSnapshot)
-    bool open(const QString &path, const QString &mode);
-    bool exec(const QString &statement, QString *firstValue = nullptr);
-    bool copyLoggedDatabase();
-    void close();
+    bool take(const QString &path);
+    bool copyHeld(const QString &path);
+    bool copyLogged();
 
     QString m_connection;
     QString m_file;
     qint64 m_size = 0;
+    qint64 m_heldFor = 0;
     bool m_valid = false;
-    std::unique_ptr<QTemporaryFile> m_copy;
 };

@@ -6,11 +6,12 @@
 #include "Info.h"
 
 #include "Clock.h"
+#include "DatabaseFile.h"
 #include "FileDialog.h"
 #include "ImportJournal.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
-#include "SingleInstanceGuard.h"
+#include "InstanceLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,29 @@ QString replaceFailure(const BackupImport &import, ImportJournal::Outcome outcom
                                    "udało się przywrócić. Poprzednie bazy danych znajdują się w "
                                    "katalogu backup; przywracanie zostanie dokończone przy "
                                    "następnym uruchomieniu programu.");
+}
+
+// Where the former databases went and whose they were, as the import's
+// final message tells it; the note beside each copy says the same.
+QString removedText(const QList<ImportJournal::Original> &removed)
+{
+    QStringList lines;
+    for (const ImportJournal::Original &original : removed) {
+        if (DatabaseFile::isCompanionName(original.path))
+            continue;
+        const QString copy = QDir::toNativeSeparators(original.copy).toHtmlEscaped();
+        if (original.owner.key.isEmpty()) {
+            lines.append(QStringLiteral("%1 (plik %2 nienależący do żadnego użytkownika)")
+                                 .arg(copy, QDir::toNativeSeparators(original.path).toHtmlEscaped()));
+        } else {
+            lines.append(QStringLiteral("%1 – baza danych użytkownika %2")
+                                 .arg(copy, original.owner.name.toHtmlEscaped()));
+        }
+    }
+    if (lines.isEmpty())
+        return QString();
+    return QStringLiteral("<br><br>Poprzednie bazy danych przeniesiono do katalogu backup:<br>")
+            + lines.join(QStringLiteral("<br>"));
 }
 
 void resizeColumns(QTreeWidget *list)
@@ -171,12 +195,15 @@ void MainWindow::importFile()
         return;
     }
     // The main program keeps its user's database open and reads the user
-    // list only at its start: the import holds its single-instance guard
-    // from here to the end, so it cannot start meanwhile.
-    SingleInstanceGuard guard;
-    if (guard.isRunning()) {
-        warning(this, QStringLiteral("Program Vestrano jest uruchomiony. "
-                                     "Zamknij go przed importem danych."));
+    // list only at its start: the import holds the data directory (the
+    // current one) from here to the end, so it cannot start meanwhile.
+    InstanceLock lock(InstanceLock::Holder::Import, QDir::currentPath());
+    if (lock.isRunning()) {
+        warning(this, lock.holder() == InstanceLock::Holder::Import
+                              ? QStringLiteral("Program Kopie zapasowe importuje już dane w innym "
+                                               "oknie. Poczekaj na zakończenie tamtego importu.")
+                              : QStringLiteral("Program Vestrano jest uruchomiony. "
+                                               "Zamknij go przed importem danych."));
         return;
     }
     if (Message::question(this, QString::fromUtf8(ImportQuestion)) != QMessageBox::Yes)
@@ -218,6 +245,11 @@ void MainWindow::importFile()
         }
         for (const QString &name : import.damagedNames())
             warning(this, QString::fromUtf8(ChecksumMismatch).arg(name));
+        for (const auto &record : import.foreignRecords()) {
+            warning(this, QStringLiteral("Archiwum zawiera jako bazę danych użytkownika %1 plik, "
+                                         "którego program nie może otworzyć jako bazy danych: %2")
+                                  .arg(record.first, record.second));
+        }
         if (import.archiveUnreadable())
             warning(this, BackupArchive::message(BackupArchive::Status::Damaged));
         warning(this, QString::fromUtf8(ImportAborted));
@@ -233,6 +265,10 @@ void MainWindow::importFile()
     done.icon = QMessageBox::Information;
     done.title = QStringLiteral("Import danych");
     done.text = QString::fromUtf8(ImportDone);
+    done.text += removedText(import.removed());
+    const QString limitation = BackupArchive::limitation(import.version());
+    if (!limitation.isEmpty())
+        done.text += QStringLiteral("<br><br>") + limitation.toHtmlEscaped();
     // Users whose database the export could not read.
     for (const QString &name : import.keptNames()) {
         done.text += QStringLiteral("<br><br>Archiwum nie zawierało bazy danych użytkownika %1 "
@@ -282,9 +318,8 @@ void MainWindow::loadUsers()
         // As the main program does when it opens a user's database: an
         // installation may carry it beside the program.
         const QString source = ProgramDirectory::filePath(user.path);
-        if (!user.path.isEmpty() && !QFileInfo(user.path).isFile()
-                && QFileInfo(source).isFile() && QFile::copy(source, user.path))
-            QFile::setPermissions(user.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!user.path.isEmpty() && !QFileInfo(user.path).isFile() && QFileInfo(source).isFile())
+            DatabaseFile::copy(source, user.path);
         if (!QFileInfo(user.path).isFile())
             complete = false;
         addRow(m_ui->exportList, user.name, user.path, QString::fromLatin1(checksum(user.path)));

@@ -19,8 +19,9 @@ QString WriteFailure::lackOfRoom(const QString &folder, qint64 needed)
     const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
     if (available < 0 || available >= needed)
         return QString();
+    const QPair<QString, QString> shown = sizes(needed, available);
     return QStringLiteral("Na dysku brakuje miejsca: potrzeba %1, a wolne jest %2.")
-            .arg(size(needed), size(available));
+            .arg(shown.first, shown.second);
 }
 
 QString WriteFailure::systemText(const QFileDevice &file)
@@ -31,4 +32,21 @@ QString WriteFailure::systemText(const QFileDevice &file)
 QString WriteFailure::size(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+QPair<QString, QString> WriteFailure::sizes(qint64 first, qint64 second)
+{
+    const QLocale locale;
+    for (int decimals = 1; decimals <= 3; ++decimals) {
+        const QPair<QString, QString> shown{
+            locale.formattedDataSize(first, decimals, QLocale::DataSizeIecFormat),
+            locale.formattedDataSize(second, decimals, QLocale::DataSizeIecFormat)
+        };
+        if (shown.first != shown.second || first == second)
+            return shown;
+    }
+    const auto inBytes = [&locale](qint64 bytes) {
+        return QStringLiteral("%1 B").arg(locale.toString(bytes));
+    };
+    return { inBytes(first), inBytes(second) };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDevice>
+#include <QPair>
 #include <QString>
 
 // Why a file of the backup program could not be written, in the user's
@@ -20,4 +21,7 @@ public:
     static QString systemText(const QFileDevice &file);
     // A size as the messages give it ("1,5 GiB").
     static QString size(qint64 bytes);
+    // Two different sizes as the messages give them, with as many decimals
+    // as it takes to tell them apart, at last in bytes.
+    static QPair<QString, QString> sizes(qint64 first, qint64 second);
 };

@@ -2,9 +2,10 @@
 
 #include "DataDirectory.h"
 #include "ImportRecovery.h"
-#include "SingleInstanceGuard.h"
+#include "InstanceLock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLocale>
 #include <QTranslator>
@@ -27,10 +28,10 @@ int main(int argc, char *argv[])
 
     {
         // An import that a stop cut short is finished or undone before
-        // anything reads the users. Whoever holds the guard now (the main
-        // program, another import) did or does that itself.
-        SingleInstanceGuard guard;
-        if (!guard.isRunning() && !ImportRecovery::run())
+        // anything reads the users. Whoever holds the data directory now
+        // (the main program, another import) did or does that itself.
+        InstanceLock lock(InstanceLock::Holder::Import, QDir::currentPath());
+        if (!lock.isRunning() && !ImportRecovery::run())
             return 1;
     }
 

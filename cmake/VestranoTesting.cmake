@@ -39,6 +39,10 @@ function(vestrano_test_moc target)
     target_include_directories(${target} PRIVATE ${output})
 endfunction()
 
+# Seconds a test may run; a tree whose tests run slower (the sanitizers')
+# gives them longer.
+set(VESTRANO_TEST_TIMEOUT 300 CACHE STRING "Seconds a test may run before CTest stops it")
+
 function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
         return()
@@ -57,5 +61,5 @@ function(vestrano_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-        TIMEOUT 300)
+        TIMEOUT ${VESTRANO_TEST_TIMEOUT})
 endfunction()

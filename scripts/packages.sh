@@ -1,6 +1,6 @@
 # Debian 12 packages, sourced by the build and test scripts.
 VESTRANO_BUILD_PACKAGES="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools
-  libqt6sql6-sqlite qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2"
+  libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation2"
 VESTRANO_TEST_PACKAGES="poppler-utils sqlite3 unzip hunspell hunspell-pl"
 # Only for the renderer's fuzz target (cmake -DKESTRION_BUILD_FUZZER=ON), never the normal build.
 VESTRANO_FUZZ_PACKAGES="clang libclang-rt-14-dev"
@@ -20,12 +20,13 @@ vestrano_install() {
 }
 
 # Configures and builds a tree (folder, build type, further CMake options)
-# with ccache and all cores. ccache runs in depend mode: a miss costs the
-# compile alone, not a second pass of the preprocessor.
+# with ccache and all cores (VESTRANO_JOBS, when set, says how many jobs).
+# ccache runs in depend mode: a miss costs the compile alone, not a second
+# pass of the preprocessor.
 vestrano_build() {
     local tree=$1 type=$2
     shift 2
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G CCACHE_DEPEND=1
     cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
-    cmake --build "$tree" --parallel "$(nproc)"
+    cmake --build "$tree" --parallel "${VESTRANO_JOBS:-$(nproc)}"
 }

@@ -131,7 +131,9 @@ bool Compatibility::backupDatabase()
         return true;
     // An attempt that stopped before changing the file is protected by the
     // copy its first attempt took.
-    m_backupCopy = BackupCopy::ensure(path, QStringLiteral("compatibility"));
+    const UserSettings user = UserSettings::current();
+    m_backupCopy = BackupCopy::ensure(path, QStringLiteral("compatibility"),
+                                      { user.userKey(), user.name() });
     return !m_backupCopy.isEmpty();
 }
 

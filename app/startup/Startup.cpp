@@ -1,12 +1,13 @@
 #include "Startup.h"
 
-#include "SingleInstanceGuard.h"
 #include "mainwindow/MainWindow.h"
 #include "users/FirstRun.h"
 #include "users/Users.h"
 
 #include "DataDirectory.h"
+#include "DatabaseErrors.h"
 #include "ImportRecovery.h"
+#include "InstanceLock.h"
 #include "InputFilter.h"
 #include "Message.h"
 #include "Settings.h"
@@ -20,6 +21,8 @@
 
 int Startup::run(int &argc, char **argv)
 {
+    // Before any connection: reads that fail are told from empty results.
+    DatabaseErrors::install();
     int code = RestartExitCode;
     while (code == RestartExitCode)
         code = runPass(argc, argv);
@@ -29,29 +32,42 @@ int Startup::run(int &argc, char **argv)
 int Startup::runPass(int &argc, char **argv)
 {
     QApplication application(argc, argv);
+    // The names locate the data directory, which the program holds.
+    QApplication::setApplicationName(QStringLiteral("Vestrano"));
+    QApplication::setOrganizationName(QStringLiteral("Brovik"));
+    QApplication::setApplicationVersion(QStringLiteral("5.16.7"));
 
-    SingleInstanceGuard guard;
-    if (guard.isRunning()) {
-        // Shown before the translation is installed, as the first thing a
-        // second start does.
-        QMessageBox::information(nullptr, QStringLiteral("Vestrano"),
-                                 QStringLiteral("Program jest już uruchomiony."));
+    // Shown before the translation is installed, as the first thing a
+    // second start does.
+    InstanceLock lock(InstanceLock::Holder::MainProgram);
+    if (!lockDataDirectory(lock))
         return 0;
-    }
 
     QTranslator translator;
     if (translator.load(QStringLiteral("qt_pl"), QStringLiteral(":/i18n")))
         QApplication::installTranslator(&translator);
 
-    QApplication::setApplicationName(QStringLiteral("Vestrano"));
-    QApplication::setOrganizationName(QStringLiteral("Brovik"));
-    QApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/vestrano.png")));
     // How the input widgets of every form answer the wheel and the mouse,
     // from the first-run wizard and the user chooser on.
     InputFilter::install();
 
     return runSession();
+}
+
+bool Startup::lockDataDirectory(InstanceLock &lock)
+{
+    if (!lock.isRunning())
+        return true;
+    Message::Request request;
+    request.icon = QMessageBox::Information;
+    request.title = QStringLiteral("Vestrano");
+    request.text = lock.holder() == InstanceLock::Holder::Import
+            ? QStringLiteral("Program Kopie zapasowe importuje dane do tej instalacji. Uruchom "
+                             "program Vestrano ponownie po zakończeniu importu.")
+            : QStringLiteral("Program jest już uruchomiony.");
+    Message::show(nullptr, request);
+    return false;
 }
 
 int Startup::runSession()

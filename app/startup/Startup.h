@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InstanceLock.h"
+
 class Settings;
 
 // The start-up of the main program: one pass builds the application, checks
@@ -18,8 +20,14 @@ public:
     // returns that code.
     static int run(int &argc, char **argv);
 
-    // One pass of the start-up; returns its exit code.
+    // One pass of the start-up; returns its exit code. The pass holds the
+    // data directory's lock (InstanceLock) from its start to its end.
     static int runPass(int &argc, char **argv);
+
+    // Takes the data directory's lock for the pass. False when another
+    // program holds it: the user is told that the program runs already, or
+    // that the backup program imports into the directory.
+    static bool lockDataDirectory(InstanceLock &lock);
 
     // The part of a pass that follows the application's set-up: prepares the
     // data directory (telling the user and returning NoDataDirectoryExitCode

@@ -5,10 +5,13 @@
 #include "compatibility/Compatibility.h"
 
 #include "BackupCopy.h"
+#include "DatabaseFile.h"
 #include "Message.h"
+#include "OpenedDatabase.h"
 #include "ProgramDirectory.h"
 #include "QuickCheck.h"
 #include "Singleton.h"
+#include "TemplateDatabase.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -51,16 +54,25 @@ void tell(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     Message::show(parent, request);
 }
 
-// Where the user finds copies of databases, and the newest of them.
+// The current program user, as the notes beside the copies name users.
+BackupCopy::Owner currentOwner()
+{
+    const QString key = Singleton::instance()->user();
+    return { key, UserSettings(key).name() };
+}
+
+// Where the user finds copies of databases, and the newest copy of this
+// user's data: never one of the template a new user starts from, which holds
+// nothing of the user's.
 QString backupCopiesText()
 {
     QString text = QStringLiteral("Kopie zapasowe baz danych są w katalogu „%1”.")
                            .arg(shownPath(QStringLiteral("backup")));
-    const QString newest = BackupCopy::newest();
+    const QString newest = BackupCopy::newest(currentOwner(), TemplateDatabase::resourcePath());
     if (newest.isEmpty())
-        text += QStringLiteral(" Katalog ten nie zawiera jeszcze żadnej kopii.");
+        text += QStringLiteral(" Nie ma w nim jeszcze kopii danych tego użytkownika.");
     else
-        text += QStringLiteral(" Najnowsza kopia: „%1”.").arg(shownPath(newest));
+        text += QStringLiteral(" Najnowsza kopia danych tego użytkownika: „%1”.").arg(shownPath(newest));
     return text;
 }
 
@@ -121,8 +133,7 @@ bool UserDatabase::open(QWidget *window)
             tell(window, QMessageBox::Critical, QStringLiteral("Brak dostępu do bazy danych."));
             return false;
         }
-        QFile::copy(source, path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        DatabaseFile::copy(source, path);
     }
 
     // Opening a missing file would create an empty database in its place.
@@ -173,6 +184,7 @@ bool UserDatabase::open(QWidget *window)
                                 "przeglądać, ale zmiany nie zostaną zapisane.")
                          .arg(shownPath(path)));
         }
+        OpenedDatabase::prepare(QSqlDatabase::database());
         checkBesideWindow(window, path);
         return true;
     }
@@ -188,6 +200,7 @@ bool UserDatabase::open(QWidget *window)
         closeDefaultConnection();
         return false;
     }
+    OpenedDatabase::prepare(QSqlDatabase::database());
     return true;
 }
 
@@ -232,6 +245,21 @@ bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QS
                            .arg(shownPath(path), lines.join(QLatin1Char('\n')))
             + backupCopiesText()
             + QStringLiteral("\n\nCzy mimo to pracować na tej bazie danych i odczytać z niej to, "
-                             "co się da? „Nie” wraca do wyboru użytkownika.");
-    return Message::show(parent, request) == QMessageBox::Yes;
+                             "co się da? Przed dalszą pracą zostanie zapisana jej kopia. „Nie” "
+                             "wraca do wyboru użytkownika.");
+    if (Message::show(parent, request) != QMessageBox::Yes)
+        return false;
+
+    // Whatever the work writes from here on, the file as it was is kept.
+    const QString copy = BackupCopy::make(path, QStringLiteral("damaged"), currentOwner());
+    if (copy.isEmpty()) {
+        tell(parent, QMessageBox::Critical,
+             QStringLiteral("Nie udało się zapisać kopii uszkodzonej bazy danych „%1” w katalogu "
+                            "„%2”, więc program nie będzie na niej pracował.")
+                     .arg(shownPath(path), shownPath(QStringLiteral("backup"))));
+        return false;
+    }
+    tell(parent, QMessageBox::Information,
+         QStringLiteral("Kopię uszkodzonej bazy danych zapisano w pliku „%1”.").arg(shownPath(copy)));
+    return true;
 }

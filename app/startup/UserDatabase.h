@@ -29,6 +29,8 @@ public:
     static QString recognise(const QSqlDatabase &database);
 
     // Tells the user that the file is damaged and asks whether to go on
-    // with it anyway; true when the user goes on.
+    // with it anyway; true when the user goes on and a copy of the file as
+    // it is has been written to "backup" (the user is told where). Without
+    // the copy the file is not worked on.
     static bool goOnWithDamage(QWidget *parent, const QString &path, const QString &problems);
 };

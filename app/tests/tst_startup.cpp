@@ -7,7 +7,10 @@
 #include "Singleton.h"
 #include "UserSettings.h"
 
+#include "InstanceLock.h"
+
 #include "Installation.h"
+#include "OtherProgram.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -16,6 +19,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -279,6 +284,96 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(TestDatabase::onFile(file, {version}).toString(), QStringLiteral("5.16.2"));
+    }
+
+    // The message of a failed upgrade is answered like any other: the
+    // upgrade's progress window never stands above it.
+    void theUpgradeFailureMessageTakesOk_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("message");
+        // The first step fails at once, as on a full disk.
+        QTest::newRow("the first step fails") << QStringLiteral("DROP TABLE waste_prices")
+                                              << QStringLiteral("z wersji 5.0.3 do wersji 5.0.4");
+        QTest::newRow("a later step fails")
+                << QStringLiteral("INSERT INTO neutralization_methods(id, name) "
+                                  "VALUES (99, 'Własna metoda')")
+                << QStringLiteral("z wersji 5.8.4 do wersji 5.9.2");
+        QTest::newRow("a version the program does not know")
+                << QStringLiteral("UPDATE details SET value='9.9.9' WHERE name='version'")
+                << QStringLiteral("„9.9.9”");
+    }
+
+    void theUpgradeFailureMessageTakesOk()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, message);
+        QVERIFY(installOneUser());
+        TestDatabase::onFile(QStringLiteral("databases/user_1.db"), {statement});
+        ShownWindows shown;
+        bool answered = false;
+        QString told;
+        DialogScript script({pressOk, [&answered, &told](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            told = box->text();
+            // Long after the progress window would have shown itself.
+            QTimer::singleShot(800, box, [box, &answered] {
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+                answered = !box->isVisible();
+                // A box that does not take the key is closed all the same.
+                if (!answered)
+                    QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+            });
+        }, pressCancel});
+        QCOMPARE(Startup::runSession(), 0);
+        QCOMPARE(script.seen(), (QStringList{"Users", "QMessageBox", "Users"}));
+        QVERIFY2(told.contains(message), qPrintable(told));
+        QVERIFY(answered);
+        QCOMPARE(shown.count(), 0);
+    }
+
+    // The program holds its data directory, whatever the temporary folder
+    // of either program: a second one is refused with the reason.
+    void aSecondProgramOnTheDataDirectoryIsRefused()
+    {
+        QVERIFY(Installation::reset(DataDirectory::path()));
+        QTemporaryDir temp;
+        QProcess first;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        first.setProcessEnvironment(environment);
+        // Its first run waits in its wizard.
+        first.start(QStringLiteral(VESTRANO_PROGRAM), QStringList());
+        QVERIFY(first.waitForStarted());
+        const QString lockFile = DataDirectory::path() + QLatin1Char('/') + InstanceLock::fileName();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), 20000);
+
+        MessageAnswers answers;
+        {
+            InstanceLock second(InstanceLock::Holder::MainProgram);
+            QVERIFY(!Startup::lockDataDirectory(second));
+            QCOMPARE(answers.texts(), QStringList{QStringLiteral("Program jest już uruchomiony.")});
+            QCOMPARE(answers.asked().first().title, QStringLiteral("Vestrano"));
+            QCOMPARE(answers.asked().first().icon, QMessageBox::Information);
+        }
+        // Killed, it leaves its lock to the next start.
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(QFile::exists(lockFile));
+        {
+            InstanceLock next(InstanceLock::Holder::MainProgram);
+            QVERIFY(Startup::lockDataDirectory(next));
+        }
+
+        answers.clear();
+        OtherProgram importing(DataDirectory::path(), QStringLiteral("import"));
+        QVERIFY(importing.holds());
+        InstanceLock meanwhile(InstanceLock::Holder::MainProgram);
+        QVERIFY(!Startup::lockDataDirectory(meanwhile));
+        QCOMPARE(answers.texts(), QStringList{QStringLiteral(
+                "Program Kopie zapasowe importuje dane do tej instalacji. Uruchom program "
+                "Vestrano ponownie po zakończeniu importu.")});
     }
 
 private:

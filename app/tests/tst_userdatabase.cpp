@@ -4,6 +4,7 @@
 
 #include "compatibility/Compatibility.h"
 
+#include "BackupCopy.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "ProgramDirectory.h"
@@ -159,28 +160,105 @@ private slots:
         QCOMPARE(TestFiles::tree(m_root.path()), files);
     }
 
-    void theDamageReportNamesTheNewestCopy()
+    // The copy named is the newest of this user's own data: never another
+    // user's, nor the template the user's database was made from.
+    void theDamageReportNamesTheUsersNewestCopy()
     {
         QVERIFY(QFile::copy(currentFile(), DatabaseFile));
         QVERIFY(damage(DatabaseFile));
-        QVERIFY(TestFiles::write(QStringLiteral("backup/compatibility_20240130_1.db"), "older"));
-        QFile newest(QStringLiteral("backup/removed_20240131_1.db"));
-        QVERIFY(newest.open(QIODevice::WriteOnly));
-        QVERIFY(newest.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                   QFileDevice::FileModificationTime));
-        newest.close();
+        const BackupCopy::Owner administrator{ QStringLiteral("user_1"),
+                                               QStringLiteral("Administrator") };
+        const QDateTime now = QDateTime::currentDateTime();
+        const auto copy = [&now](const char *name, const QByteArray &contents,
+                                 const BackupCopy::Owner &owner, int age) {
+            const QString path = QStringLiteral("backup/") + QLatin1String(name);
+            QFile file(path);
+            return TestFiles::write(path, contents) && file.open(QIODevice::ReadWrite)
+                    && file.setFileTime(now.addSecs(age), QFileDevice::FileModificationTime)
+                    && BackupCopy::writeNote(path, DatabaseFile, owner);
+        };
+        QVERIFY(copy("compatibility_20240130_1.db", "older", administrator, -60));
+        QVERIFY(copy("removed_20240131_1.db", "the user's", administrator, -30));
+        // Newer: the first start's copy of the template, another user's copy.
+        QVERIFY(copy("compatibility_20240131_1.db", TestFiles::contents(templateFile()),
+                     administrator, -10));
+        QVERIFY(copy("removed_20240131_2.db", "another user's",
+                     { QStringLiteral("user_2"), QStringLiteral("Magazyn") }, -5));
 
         MessageAnswers answers;
         QVERIFY(!UserDatabase::goOnWithDamage(nullptr, DatabaseFile, QStringLiteral(
                 "Page 23: btree page has bad flags\nPage 24: one\nPage 25: two\nPage 26: three")));
         const QString text = answers.texts().value(0);
-        QVERIFY2(text.contains(QStringLiteral("Najnowsza kopia: „%1”.").arg(QDir::toNativeSeparators(
-                         QFileInfo(newest).absoluteFilePath()))),
+        QVERIFY2(text.contains(QStringLiteral("Najnowsza kopia danych tego użytkownika: „%1”.")
+                                       .arg(QDir::toNativeSeparators(QFileInfo(QStringLiteral(
+                                               "backup/removed_20240131_1.db")).absoluteFilePath()))),
                  qPrintable(text));
         // The first lines of the report; the debug log has them all.
         QVERIFY(text.contains(QStringLiteral("Page 25: two\n…")));
         QVERIFY(!text.contains(QStringLiteral("three")));
         QCOMPARE(answers.asked().first().buttons, QMessageBox::Yes | QMessageBox::No);
+
+        // Without a copy of the user's own data, the folder alone is named.
+        QVERIFY(QFile::remove(QStringLiteral("backup/removed_20240131_1.db")));
+        QVERIFY(QFile::remove(QStringLiteral("backup/compatibility_20240130_1.db")));
+        answers.clear();
+        QVERIFY(!UserDatabase::goOnWithDamage(nullptr, DatabaseFile, QStringLiteral("Page 23")));
+        QVERIFY2(answers.texts().value(0).contains(
+                         QStringLiteral("Nie ma w nim jeszcze kopii danych tego użytkownika.")),
+                 qPrintable(answers.texts().value(0)));
+    }
+
+    // Going on with a damaged file keeps it as it was: its copy is in backup
+    // before anything writes to it, and the user is told where; without the
+    // copy nothing is worked on.
+    void goingOnWithADamagedFileCopiesItFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copyPossible");
+        QTest::newRow("upgrade due") << "damaged" << true;
+        QTest::newRow("found beside the window") << "damaged current" << true;
+        QTest::newRow("no folder for the copy") << "damaged" << false;
+    }
+
+    void goingOnWithADamagedFileCopiesItFirst()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, copyPossible);
+        QVERIFY(makeFile(kind));
+        const QByteArray before = TestFiles::contents(DatabaseFile);
+        if (!copyPossible) {
+            QVERIFY(QDir(QStringLiteral("backup")).removeRecursively());
+            QVERIFY(TestFiles::write(QStringLiteral("backup"), "no folder"));
+        }
+        FixedToday today(QDate(2024, 1, 31));
+        MessageAnswers answers(QMessageBox::Yes);
+        QWidget window;
+        // An upgrade of the damaged file may fail after the copy; the file is
+        // not opened then either.
+        const bool opened = UserDatabase::open(&window);
+        if (!copyPossible)
+            QVERIFY(!opened);
+        if (auto *check = window.findChild<DatabaseCheck *>())
+            QTRY_VERIFY(check->isFinished());
+        QTRY_VERIFY(answers.asked().size() >= 2);
+        QVERIFY(answers.texts().at(0).contains(QStringLiteral("jest uszkodzona")));
+        const QString copy = QStringLiteral("backup/damaged_20240131_1.db");
+        if (!copyPossible) {
+            QCOMPARE(answers.asked().at(1).icon, QMessageBox::Critical);
+            QVERIFY(answers.texts().at(1).startsWith(QStringLiteral(
+                    "Nie udało się zapisać kopii uszkodzonej bazy danych")));
+            QCOMPARE(TestFiles::contents(DatabaseFile), before);
+            return;
+        }
+        QCOMPARE(answers.texts().at(1),
+                 QStringLiteral("Kopię uszkodzonej bazy danych zapisano w pliku „%1”.")
+                         .arg(QDir::toNativeSeparators(QFileInfo(copy).absoluteFilePath())));
+        QCOMPARE(TestFiles::contents(copy), before);
+        QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_1"));
+        // The work goes on on the file itself.
+        if (opened)
+            QVERIFY(QSqlQuery().exec(QStringLiteral("INSERT INTO owners(name) VALUES ('Nowy')")));
+        QCOMPARE(TestFiles::contents(copy), before);
     }
 
     void aDamagedFileFoundBesideTheWindowMaySendTheUserBack_data()
@@ -215,7 +293,8 @@ private slots:
         connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
         guard.start(20000);
         QCOMPARE(QCoreApplication::exec(), exitCode);
-        QCOMPARE(answers.asked().size(), 1);
+        // Going on, the user is told where the copy of the file is.
+        QCOMPARE(answers.asked().size(), exitCode == Startup::RestartExitCode ? 1 : 2);
         QVERIFY(answers.texts().first().contains(QStringLiteral("jest uszkodzona")));
     }
 
@@ -303,7 +382,7 @@ private:
 
     static QStringList backupCopies()
     {
-        return QDir(QStringLiteral("backup")).entryList(QDir::Files, QDir::Name);
+        return QDir(QStringLiteral("backup")).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
     }
 
     // Makes the user's database file of the kind the rows name.

@@ -2,6 +2,7 @@
 #include "ui_Users.h"
 
 #include "BackupCopy.h"
+#include "DatabaseFile.h"
 #include "Message.h"
 #include "Settings.h"
 #include "Singleton.h"
@@ -80,7 +81,8 @@ void Users::removeUser()
     // The database file goes only once its copy in "backup" is known to be
     // complete; without the copy the user stays as it was.
     const bool hasDatabase = !path.isEmpty() && QFile::exists(path);
-    if (hasDatabase && BackupCopy::make(path, QStringLiteral("removed")).isEmpty()) {
+    const BackupCopy::Owner owner{ key, UserSettings(key).name() };
+    if (hasDatabase && BackupCopy::make(path, QStringLiteral("removed"), owner).isEmpty()) {
         Message::warning(this, QStringLiteral("Nie udało się zapisać kopii bazy danych "
                                               "użytkownika w folderze backup. Użytkownik nie "
                                               "został usunięty."));
@@ -90,8 +92,13 @@ void Users::removeUser()
     Settings settings;
     settings.remove(QStringLiteral("users/%1").arg(key));
     m_ui->users->removeItem(index);
-    if (hasDatabase)
+    // The journal or log SQLite may keep beside it goes with it: its rows
+    // are in the copy.
+    if (hasDatabase) {
         QFile::remove(path);
+        for (const QString &companion : DatabaseFile::companions(path))
+            QFile::remove(companion);
+    }
 
     m_ui->users->setCurrentIndex(m_ui->users->count() > 0 ? 0 : -1);
 }

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the archive reader, as the preview (lists only),
+// Feeds arbitrary bytes to the archive reader, as the preview (the lists),
 // the import (lists and the place of every record, whose bytes it then
 // streams from the file) and a whole reading take them. Built only with
 // -DBACKUP_BUILD_FUZZER=ON and clang (libFuzzer).
@@ -18,11 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<BackupArchive::Entry> layout;
     const BackupArchive::Status placed =
             BackupArchive::read(bytes, BackupArchive::Scope::Layout, &layout);
+    BackupArchive::Version version = BackupArchive::Version::First;
     const BackupArchive::Status whole =
-            BackupArchive::read(bytes, BackupArchive::Scope::Records, &entries);
-    // The layout is accepted exactly when the whole reading is, and places
-    // every record where the whole reading found its bytes.
-    if (placed != whole || (whole == BackupArchive::Status::Read && lists != whole))
+            BackupArchive::read(bytes, BackupArchive::Scope::Records, &entries, &version);
+    // The lists and the layout are accepted exactly when the whole reading
+    // is (the seal follows the records), and the layout places every record
+    // where the whole reading found its bytes.
+    if (placed != whole || lists != whole)
         __builtin_trap();
     if (whole != BackupArchive::Status::Read)
         return 0;
@@ -38,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                        != record.contents))
             __builtin_trap();
     }
-    // Whatever reads whole must write back to the very same bytes; only the
-    // bare length field of an empty archive is written in full.
-    if (size > 8 && BackupArchive::toBytes(entries) != bytes)
+    // Whatever reads whole must write back, in its version, to the very same
+    // bytes; only the bare length field of an empty archive is written in
+    // full.
+    if (size > 8 && BackupArchive::toBytes(entries, version) != bytes)
         __builtin_trap();
     return 0;
 }

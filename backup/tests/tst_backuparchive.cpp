@@ -62,6 +62,24 @@ QByteArray lists(const QStringList &keys, const QStringList &names, const QStrin
     return list(keys) + list(names) + list(paths) + list(checksums);
 }
 
+// An archive of the second version built by hand: the length field, the
+// lists and the records, then the seal over the length field, the lists and
+// the records' size and length fields.
+QByteArray sealed(const QByteArray &lists, const QList<QByteArray> &records)
+{
+    QByteArray body = lists;
+    QByteArray starts;
+    for (const QByteArray &record : records) {
+        body += record;
+        starts += record.left(12);
+    }
+    const QByteArray head = i64(body.size() + 40) + lists;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(head);
+    hash.addData(starts);
+    return i64(body.size() + 40) + body + QByteArray("VBACKUP2") + hash.result();
+}
+
 QList<Entry> twoUsers()
 {
     return { BackupFixture::entry(QStringLiteral("user_1"), QStringLiteral("Administrator"),
@@ -77,16 +95,21 @@ class tst_BackupArchive : public QObject
     Q_OBJECT
 
 private slots:
-    void noUsersIs24Bytes()
+    void noUsersIs64Bytes()
     {
         const QByteArray bytes = BackupArchive::toBytes({});
-        QCOMPARE(bytes.size(), 24);
-        QCOMPARE(bytes, archive(lists({}, {}, {}, {})));
-        QCOMPARE(bytes.left(8), i64(16));
+        QCOMPARE(bytes.size(), 64);
+        QCOMPARE(bytes, sealed(lists({}, {}, {}, {}), {}));
+        QCOMPARE(bytes.left(8), i64(56));
+        // The first version had no seal.
+        QCOMPARE(BackupArchive::toBytes({}, BackupArchive::Version::First),
+                 archive(lists({}, {}, {}, {})));
 
         QList<Entry> entries{ Entry() };
-        QCOMPARE(BackupArchive::read(bytes, Scope::Records, &entries), Status::Read);
+        BackupArchive::Version version = BackupArchive::Version::First;
+        QCOMPARE(BackupArchive::read(bytes, Scope::Records, &entries, &version), Status::Read);
         QVERIFY(entries.isEmpty());
+        QCOMPARE(version, BackupArchive::Version::Sealed);
     }
 
     void oneUserAsBuiltByHand_data()
@@ -107,15 +130,54 @@ private slots:
                                                 QStringLiteral("Administrator"),
                                                 QStringLiteral("databases/user_1.db"), database);
         QCOMPARE(user.checksum.size(), 40);
+        const QByteArray userLists = lists({ user.key }, { user.name }, { user.path },
+                                           { user.checksum });
 
         const QByteArray bytes = BackupArchive::toBytes({ user });
-        QCOMPARE(bytes.size(), 208 + databaseSize);
-        QCOMPARE(bytes.left(8), i64(200 + databaseSize));
-        const QByteArray byHand =
-                archive(lists({ user.key }, { user.name }, { user.path }, { user.checksum })
-                        + record(database));
-        QCOMPARE(bytes, byHand);
+        QCOMPARE(bytes.size(), 248 + databaseSize);
+        QCOMPARE(bytes.left(8), i64(240 + databaseSize));
+        QCOMPARE(bytes, sealed(userLists, { record(database) }));
         QCOMPARE(BackupArchive::encodedSize({ user }), qint64(bytes.size()));
+
+        const QByteArray first = BackupArchive::toBytes({ user }, BackupArchive::Version::First);
+        QCOMPARE(first.size(), 208 + databaseSize);
+        QCOMPARE(first, archive(userLists + record(database)));
+        QCOMPARE(BackupArchive::encodedSize({ user }, BackupArchive::Version::First),
+                 qint64(first.size()));
+    }
+
+    // Every bit of the lists, of the records' size and length fields and of
+    // the seal is covered: a change to any is refused, never read as
+    // another archive.
+    void everyChangeOutsideTheDatabasesIsRefused()
+    {
+        const QList<Entry> written = twoUsers();
+        const QByteArray bytes = BackupArchive::toBytes(written);
+        const qint64 header = BackupArchive::headerSize(written);
+        QList<qint64> covered;
+        for (qint64 at = 8; at < header; ++at)
+            covered.append(at);
+        qint64 record = header;
+        for (const Entry &entry : written) {
+            for (qint64 at = record; at < record + 12; ++at)
+                covered.append(at);
+            record += 12 + entry.contents.size();
+        }
+        for (qint64 at = bytes.size() - BackupArchive::SealSize; at < bytes.size(); ++at)
+            covered.append(at);
+        QList<Entry> entries;
+        for (const qint64 at : std::as_const(covered)) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray changed = bytes;
+                changed[at] = char(changed.at(at) ^ (1 << bit));
+                const Status status = BackupArchive::read(changed, Scope::Lists, &entries);
+                QVERIFY2(status == Status::BadSeal || status == Status::Damaged,
+                         qPrintable(QStringLiteral("byte %1, bit %2: %3").arg(at).arg(bit)
+                                            .arg(int(status))));
+                QCOMPARE(BackupArchive::read(changed, Scope::Records, &entries), status);
+            }
+        }
+        QCOMPARE(BackupArchive::read(bytes, Scope::Lists, &entries), Status::Read);
     }
 
     void emptyArchiveOfEightBytes()
@@ -177,11 +239,17 @@ private slots:
             QVERIFY(entries.isEmpty());
 
             // The same cut with a length field that agrees: only the
-            // structure can tell.
+            // structure can tell. Without its whole seal the archive is one
+            // of the first version, which says what that cannot detect.
             if (size >= 9) {
                 const QByteArray patched = archive(cut.mid(8));
-                QCOMPARE(BackupArchive::read(patched, Scope::Records, &entries), Status::Damaged);
-                QVERIFY(entries.isEmpty());
+                BackupArchive::Version version = BackupArchive::Version::Sealed;
+                const bool sealCut = size == bytes.size() - BackupArchive::SealSize;
+                QCOMPARE(BackupArchive::read(patched, Scope::Records, &entries, &version),
+                         sealCut ? Status::Read : Status::Damaged);
+                QCOMPARE(entries.isEmpty(), !sealCut);
+                if (sealCut)
+                    QCOMPARE(version, BackupArchive::Version::First);
             }
         }
         QCOMPARE(BackupArchive::read(bytes + 'x', Scope::Records, &entries), Status::BadSize);
@@ -192,46 +260,61 @@ private slots:
     void craftedArchives_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("listsDamaged");
 
         const QStringList keys{ QStringLiteral("user_1"), QStringLiteral("user_2") };
         const QStringList two{ QStringLiteral("a"), QStringLiteral("b") };
         const QByteArray records = record("first") + record("second");
 
         QTest::newRow("name list shorter than the keys")
-                << archive(lists(keys, { QStringLiteral("a") }, two, two) + records) << true;
+                << archive(lists(keys, { QStringLiteral("a") }, two, two) + records);
         QTest::newRow("checksum list longer than the keys")
-                << archive(lists(keys, two, two, two + two) + records) << true;
+                << archive(lists(keys, two, two, two + two) + records);
         QTest::newRow("key count 0xFFFFFFF0 in a 40-byte file")
-                << archive(u32(0xfffffff0) + QByteArray(28, '\0')) << true;
+                << archive(u32(0xfffffff0) + QByteArray(28, '\0'));
         QTest::newRow("string past the end")
-                << archive(u32(1) + u32(1000) + QByteArray(10, 'x')) << true;
+                << archive(u32(1) + u32(1000) + QByteArray(10, 'x'));
         QTest::newRow("string of an odd length")
                 << archive(lists({ QStringLiteral("abc") }, { QStringLiteral("a") },
                                  { QStringLiteral("a") }, { QStringLiteral("a") }).replace(7, 1, "\x05")
-                           + record("x")) << true;
+                           + record("x"));
         QTest::newRow("lists cut short")
-                << archive(list(keys) + list(two)) << true;
+                << archive(list(keys) + list(two));
         QTest::newRow("missing record")
-                << archive(lists(keys, two, two, two) + record("first")) << false;
+                << archive(lists(keys, two, two, two) + record("first"));
         QTest::newRow("record past the end")
                 << archive(lists(keys, two, two, two) + record("first") + i64(6) + u32(600)
-                           + "second") << false;
+                           + "second");
         QTest::newRow("record size field cut")
-                << archive(lists(keys, two, two, two) + record("first") + i64(6).left(5)) << false;
+                << archive(lists(keys, two, two, two) + record("first") + i64(6).left(5));
         QTest::newRow("trailing bytes")
-                << archive(lists(keys, two, two, two) + records + "tail") << false;
+                << archive(lists(keys, two, two, two) + records + "tail");
+        QTest::newRow("40 trailing bytes that are no seal")
+                << archive(lists(keys, two, two, two) + records + QByteArray(40, 'x'));
     }
 
     void craftedArchives()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, listsDamaged);
         QList<Entry> entries;
         QCOMPARE(BackupArchive::read(bytes, Scope::Records, &entries), Status::Damaged);
         QVERIFY(entries.isEmpty());
-        QCOMPARE(BackupArchive::read(bytes, Scope::Lists, &entries),
-                 listsDamaged ? Status::Damaged : Status::Read);
+        // The preview walks the records too: the seal follows them.
+        QCOMPARE(BackupArchive::read(bytes, Scope::Lists, &entries), Status::Damaged);
+    }
+
+    void aSealOfOtherListsIsRefused()
+    {
+        const QByteArray first = BackupArchive::toBytes(twoUsers());
+        QList<Entry> renamed = twoUsers();
+        renamed[1].name = QStringLiteral("Zakład Północ");
+        const QByteArray second = BackupArchive::toBytes(renamed);
+        const QByteArray mixed = second.chopped(BackupArchive::SealSize)
+                + first.right(BackupArchive::SealSize);
+        QList<Entry> entries;
+        QCOMPARE(BackupArchive::read(mixed, Scope::Lists, &entries), Status::BadSeal);
+        QVERIFY(entries.isEmpty());
+        QCOMPARE(BackupArchive::read(second, Scope::Lists, &entries), Status::Read);
+        QCOMPARE(entries.at(1).name, renamed.at(1).name);
     }
 
     void filesAreTestedBeforeTheyAreRead()

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -155,6 +156,73 @@ private:
     std::thread m_thread;
 };
 
+// The main program as far as the databases see it: in a thread of its own,
+// a connection to each database with the program's own waiting time, saving
+// one row at a time into each in turn, as a user would, and timing each save.
+class MainProgramSaves
+{
+public:
+    explicit MainProgramSaves(const QStringList &paths)
+        : m_thread([this, paths] { save(paths); })
+    {
+    }
+
+    ~MainProgramSaves() { stop(); }
+
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    int count() const { return m_count; }
+    int failures() const { return m_failures; }
+    qint64 longestWait() const { return m_longest; }
+
+private:
+    void save(const QStringList &paths)
+    {
+        QStringList names;
+        for (int i = 0; i < paths.size(); ++i) {
+            const QString name = QStringLiteral("main-program-%1").arg(i);
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(paths.at(i));
+            if (!database.open())
+                ++m_failures;
+            names.append(name);
+        }
+        for (int turn = 0; !m_stop; ++turn) {
+            QSqlDatabase database = QSqlDatabase::database(names.at(turn % names.size()));
+            QElapsedTimer timer;
+            timer.start();
+            bool saved = database.transaction();
+            QSqlQuery query(database);
+            saved = saved && query.exec(QStringLiteral("INSERT INTO t(x) VALUES('zapis')"));
+            saved = saved && database.commit();
+            if (!saved) {
+                qWarning() << "save failed" << database.lastError().text() << query.lastError().text();
+                database.rollback();
+                ++m_failures;
+            } else {
+                ++m_count;
+            }
+            m_longest = qMax<qint64>(m_longest, timer.elapsed());
+            QThread::msleep(20);
+        }
+        for (const QString &name : std::as_const(names)) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+
+    std::atomic<bool> m_stop{ false };
+    std::atomic<int> m_count{ 0 };
+    std::atomic<int> m_failures{ 0 };
+    std::atomic<qint64> m_longest{ 0 };
+    std::thread m_thread;
+};
+
 } // namespace
 
 class tst_BackupExport : public QObject
@@ -223,6 +291,54 @@ private slots:
         QCOMPARE(BackupFixture::rows(copy), QStringList{ QStringLiteral("w logu") });
         // No temporary copy is left behind.
         QCOMPARE(QDir::temp().entryList({ QStringLiteral("vestrano-snapshot-*") }), QStringList());
+    }
+
+    // The main program saves into every database while a slow export runs
+    // (its archive on a slow disk): each save waits at most for the copy of
+    // one database, never for the export, and is written.
+    void aSaveWaitsOnlyForOneCopy()
+    {
+        constexpr int Users = 3;
+        QStringList paths;
+        for (int i = 1; i <= Users; ++i) {
+            const QString path = QStringLiteral("databases/user_%1.db").arg(i);
+            BackupFixture::addUser(QStringLiteral("user_%1").arg(i), QStringLiteral("U%1").arg(i),
+                                   path);
+            QVERIFY(TestFiles::write(path, BackupFixture::database(QString(1000, QLatin1Char('d')),
+                                                                   3000)));
+            paths.append(path);
+        }
+        MainProgramSaves saves(paths);
+        QTRY_VERIFY(saves.count() >= Users);
+
+        const QString archive = m_files.filePath(QStringLiteral("wolna.backup"));
+        BackupExport backup;
+        QElapsedTimer exporting;
+        exporting.start();
+        // An archive on a slow disk: two seconds for the whole.
+        QVERIFY(backup.write(archive, [&exporting](qint64 done, qint64 total) {
+            const qint64 left = (total > 0 ? done * 2000 / total : 0) - exporting.elapsed();
+            if (left > 0)
+                QThread::msleep(left);
+        }));
+        const qint64 took = exporting.elapsed();
+        const int savesDuring = saves.count();
+        saves.stop();
+
+        QVERIFY2(took >= 2000, qPrintable(QString::number(took)));
+        QVERIFY(savesDuring > 2 * Users);
+        QCOMPARE(saves.failures(), 0);
+        QVERIFY2(saves.longestWait() < 1000, qPrintable(QString::number(saves.longestWait())));
+        QVERIFY(backup.longestHold() < 1000);
+        // Every save is in its database.
+        int rows = 0;
+        for (const QString &path : paths)
+            rows += BackupFixture::rows(path).count(QStringLiteral("zapis"));
+        QCOMPARE(rows, saves.count());
+        QList<BackupArchive::Entry> entries;
+        QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
+                 BackupArchive::Status::Read);
+        QCOMPARE(entries.size(), Users);
     }
 
 private:

@@ -2,20 +2,23 @@
 #include "BackupFixture.h"
 #include "MainWindow.h"
 
+#include "WriteFailure.h"
+
+#include "BackupCopy.h"
 #include "FileDialogAnswers.h"
 #include "FileSizeLimit.h"
 #include "FixedToday.h"
+#include "InstanceLock.h"
 #include "MessageAnswers.h"
-#include "ProgramInstance.h"
+#include "OtherProgram.h"
 #include "Settings.h"
-#include "SingleInstanceGuard.h"
 #include "SmallFileSystem.h"
+#include "StoppedDatabase.h"
 #include "TemplateDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QLineEdit>
-#include <QLocalServer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -48,6 +51,12 @@ const char *const BadHeader = "Problem z odczytem archiwum. Błędny nagłówek.
 const char *const BadSize =
         "Problem z odczytem archiwum. Niepoprawny rozmiar pliku. Być może plik został uszkodzony.";
 const char *const Damaged = "Problem z odczytem archiwum. Archiwum jest uszkodzone.";
+const char *const BadSeal = "Problem z odczytem archiwum. Lista użytkowników archiwum nie zgadza się "
+                            "z jego sumą kontrolną. Być może plik został uszkodzony.";
+const char *const FirstVersion =
+        "Archiwum pochodzi z wcześniejszej wersji programu: jego sumy kontrolne obejmują tylko bazy "
+        "danych, więc zmiana nazwy użytkownika lub zamiana nazw albo baz danych między "
+        "użytkownikami nie zostałaby wykryta.";
 const char *const Aborted = "Import danych przerwano; dotychczasowe dane nie zostały zmienione.";
 const char *const Running = "Program Vestrano jest uruchomiony. Zamknij go przed importem danych.";
 
@@ -57,12 +66,38 @@ QString mismatch(const QString &name)
                           "Sumy kontrolne nie zgadzają się.").arg(name);
 }
 
+// The databases of the archives, each holding its text in one row.
+QByteArray northDatabase()
+{
+    static const QByteArray bytes = BackupFixture::database(QStringLiteral("baza północna"));
+    return bytes;
+}
+
+QByteArray branchDatabase()
+{
+    static const QByteArray bytes = BackupFixture::database(QStringLiteral("baza oddziału"));
+    return bytes;
+}
+
 QList<Entry> archivedUsers()
 {
     return { BackupFixture::entry(QStringLiteral("user_2"), QStringLiteral("Zakład <b>Północ</b>"),
-                                  QStringLiteral("databases/user_2.db"), "baza północna"),
+                                  QStringLiteral("databases/user_2.db"), northDatabase()),
              BackupFixture::entry(QStringLiteral("user_5"), QStringLiteral("Oddział"),
-                                  QStringLiteral("../../etc/user_5.db"), "baza oddziału") };
+                                  QStringLiteral("../../etc/user_5.db"), branchDatabase()) };
+}
+
+// The final message of an import that moved the former files of every test's
+// installation to backup under the numbers from the first one on.
+QString done(int first)
+{
+    return QString::fromUtf8(Done)
+            + QStringLiteral("<br><br>Poprzednie bazy danych przeniesiono do katalogu backup:<br>"
+                             "backup/removed_20240305_%1.db (plik databases/notes.txt nienależący "
+                             "do żadnego użytkownika)<br>"
+                             "backup/removed_20240305_%2.db – baza danych użytkownika Administrator<br>"
+                             "backup/removed_20240305_%3.db – baza danych użytkownika Magazyn")
+                      .arg(first).arg(first + 1).arg(first + 2);
 }
 
 constexpr QFileDevice::Permissions OwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -77,9 +112,9 @@ QFileDevice::Permissions permissions(const QString &path)
     return QFile::permissions(path) & all;
 }
 
-QStringList fileNames(const QString &folder)
+QStringList fileNames(const QString &folder, const QString &pattern = QStringLiteral("*"))
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList({ pattern }, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 enum class Failure {
@@ -87,6 +122,12 @@ enum class Failure {
     TruncatedInRecord,
     RecordByteFlipped,
     ChecksumDigitChanged,
+    FirstVersionChecksumDigitChanged,
+    NameChanged,
+    KeyChanged,
+    PathChanged,
+    SizeChanged,
+    NamesSwapped,
     ListShorterThanKeys,
     ByteAppended,
     SwappedAfterPreview,
@@ -110,9 +151,6 @@ private slots:
     {
         QVERIFY(m_data.isValid());
         QVERIFY(m_files.isValid());
-        // A main program that another process runs on this machine must not
-        // stand in the way, nor be mistaken for the one a test starts.
-        qputenv("USER", "backup-test-" + QByteArray::number(QCoreApplication::applicationPid()));
     }
 
     void init()
@@ -141,7 +179,7 @@ private slots:
         MessageAnswers answers;
         import(window, archive, &answers);
 
-        QCOMPARE(answers.texts(), (QStringList{ QString::fromUtf8(Question), QString::fromUtf8(Done) }));
+        QCOMPARE(answers.texts(), (QStringList{ QString::fromUtf8(Question), done(1) }));
         QCOMPARE(answers.asked().at(0).icon, QMessageBox::Question);
         QCOMPARE(answers.asked().at(1).title, QStringLiteral("Import danych"));
         QCOMPARE(answers.asked().at(1).icon, QMessageBox::Information);
@@ -161,20 +199,29 @@ private slots:
 
         QCOMPARE(fileNames(QStringLiteral("databases")),
                  (QStringList{ QStringLiteral("user_1.db"), QStringLiteral("user_2.db") }));
-        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_1.db")), QByteArray("baza północna"));
-        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")), QByteArray("baza oddziału"));
+        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_1.db")), northDatabase());
+        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")), branchDatabase());
         // The archive's paths are never used.
         QVERIFY(!QFile::exists(QStringLiteral("../../etc/user_5.db")));
         // As the main program's own database files: the owner's alone.
         for (const QString &name : fileNames(QStringLiteral("databases")))
             QCOMPARE(permissions(QStringLiteral("databases/") + name), OwnerReadWrite);
 
-        // The three former files, whatever their names.
-        QCOMPARE(fileNames(QStringLiteral("backup")),
+        // The three former files, whatever their names, each with a note of
+        // whose it was.
+        QCOMPARE(fileNames(QStringLiteral("backup"), QStringLiteral("*.db")),
                  (QStringList{ QStringLiteral("removed_20240305_1.db"),
                                QStringLiteral("removed_20240305_2.db"),
                                QStringLiteral("removed_20240305_3.db") }));
         QCOMPARE(copiedContents(), (QSet<QByteArray>{ "notatki", "stara pierwsza", "stara trzecia" }));
+        const QStringList owners{ QString(), QStringLiteral("user_1"), QStringLiteral("user_3") };
+        for (int n = 1; n <= 3; ++n) {
+            const QString copy = QStringLiteral("backup/removed_20240305_%1.db").arg(n);
+            QCOMPARE(BackupCopy::owner(copy).key, owners.at(n - 1));
+            QVERIFY(TestFiles::contents(BackupCopy::notePath(copy)).contains("databases/"));
+        }
+        QCOMPARE(BackupCopy::owner(QStringLiteral("backup/removed_20240305_3.db")).name,
+                 QStringLiteral("Magazyn"));
         // Nothing left of the staging.
         QCOMPARE(QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{ QStringLiteral("backup"), QStringLiteral("databases") }));
@@ -182,17 +229,17 @@ private slots:
         QTreeWidget *users = child<QTreeWidget>(window, "exportList");
         QCOMPARE(users->topLevelItemCount(), 2);
         QCOMPARE(users->topLevelItem(0)->text(0), QStringLiteral("Zakład <b>Północ</b>"));
-        QCOMPARE(users->topLevelItem(1)->text(2), BackupArchive::checksum("baza oddziału"));
+        QCOMPARE(users->topLevelItem(1)->text(2), BackupArchive::checksum(branchDatabase()));
 
         // The same day goes on counting.
         answers.clear();
         import(window, archive, &answers);
-        QCOMPARE(answers.texts().last(), QString::fromUtf8(Done));
-        QCOMPARE(fileNames(QStringLiteral("backup")).size(), 5);
-        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_4.db")),
-                 QByteArray("baza północna"));
-        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_5.db")),
-                 QByteArray("baza oddziału"));
+        QVERIFY(answers.texts().last().startsWith(QString::fromUtf8(Done)));
+        QCOMPARE(fileNames(QStringLiteral("backup"), QStringLiteral("*.db")).size(), 5);
+        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_4.db")), northDatabase());
+        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_5.db")), branchDatabase());
+        QCOMPARE(BackupCopy::owner(QStringLiteral("backup/removed_20240305_4.db")).name,
+                 QStringLiteral("Zakład <b>Północ</b>"));
     }
 
     void emptyArchiveIsRefused_data()
@@ -248,10 +295,20 @@ private slots:
         QTest::newRow("record byte flipped")
                 << Failure::RecordByteFlipped
                 << QStringList{ question, mismatch(named), QString::fromUtf8(Aborted) } << false;
-        QTest::newRow("checksum digit changed")
-                << Failure::ChecksumDigitChanged
+        // The seal of the lists tells any change in them before anything is
+        // read; an archive of the first version has only the checksums of
+        // the databases.
+        const QStringList sealBroken{ question, QString::fromUtf8(BadSeal) };
+        QTest::newRow("checksum digit changed") << Failure::ChecksumDigitChanged << sealBroken << true;
+        QTest::newRow("checksum digit changed, first version")
+                << Failure::FirstVersionChecksumDigitChanged
                 << QStringList{ question, mismatch(QStringLiteral("Oddział")), QString::fromUtf8(Aborted) }
                 << false;
+        QTest::newRow("user name changed") << Failure::NameChanged << sealBroken << true;
+        QTest::newRow("key changed") << Failure::KeyChanged << sealBroken << true;
+        QTest::newRow("path changed") << Failure::PathChanged << sealBroken << true;
+        QTest::newRow("size field changed") << Failure::SizeChanged << sealBroken << true;
+        QTest::newRow("names swapped") << Failure::NamesSwapped << sealBroken << true;
         QTest::newRow("list shorter than the keys")
                 << Failure::ListShorterThanKeys << QStringList{ question, QString::fromUtf8(Damaged) } << true;
         QTest::newRow("byte appended")
@@ -279,8 +336,16 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, archiveRejected);
 
-        const QByteArray good = BackupArchive::toBytes(archivedUsers());
+        const QByteArray good = BackupArchive::toBytes(
+                archivedUsers(), failure == Failure::FirstVersionChecksumDigitChanged
+                                         ? BackupArchive::Version::First
+                                         : BackupArchive::Version::Sealed);
         QByteArray bytes = good;
+        // One bit of the text's first code unit flipped, as a bad sector or
+        // a hand with a hex editor would.
+        const auto flip = [&bytes, &good](const QString &text) {
+            bytes[good.indexOf(BackupFixture::utf16(text)) + 1] ^= 0x01;
+        };
         switch (failure) {
         case Failure::TruncatedInLists:
             bytes.truncate(40);
@@ -292,9 +357,31 @@ private slots:
             // Inside the first record's bytes.
             bytes[good.indexOf("baza p")] = 'B';
             break;
-        case Failure::ChecksumDigitChanged: {
+        case Failure::ChecksumDigitChanged:
+        case Failure::FirstVersionChecksumDigitChanged: {
             const qsizetype at = good.indexOf(BackupFixture::utf16(archivedUsers().at(1).checksum));
             bytes[at + 1] = bytes[at + 1] == '0' ? '1' : '0';
+            break;
+        }
+        case Failure::NameChanged:
+            flip(QStringLiteral("Oddział"));
+            break;
+        case Failure::KeyChanged:
+            flip(QStringLiteral("user_5"));
+            break;
+        case Failure::PathChanged:
+            flip(QStringLiteral("../../etc/user_5.db"));
+            break;
+        case Failure::SizeChanged:
+            // The low byte of the first record's size field.
+            bytes[BackupArchive::headerSize(archivedUsers()) + 7] ^= 0x10;
+            break;
+        case Failure::NamesSwapped: {
+            QList<Entry> swapped = archivedUsers();
+            std::swap(swapped[0].name, swapped[1].name);
+            const QByteArray other = BackupArchive::toBytes(swapped);
+            // The seal of the archive as written, over lists that are not.
+            bytes = other.chopped(BackupArchive::SealSize) + good.right(BackupArchive::SealSize);
             break;
         }
         case Failure::ListShorterThanKeys: {
@@ -318,7 +405,7 @@ private slots:
         MainWindow window;
         FileDialogAnswers files;
         MessageAnswers answers(QMessageBox::Yes);
-        QLocalServer mainProgram;
+        std::unique_ptr<OtherProgram> mainProgram;
         QString path = archive;
         switch (failure) {
         case Failure::SwappedAfterPreview:
@@ -339,7 +426,9 @@ private slots:
             QVERIFY(BackupFixture::makeReadOnly(QStringLiteral("backup")));
             break;
         case Failure::MainProgramRunning:
-            QVERIFY(mainProgram.listen(ProgramInstance::key()));
+            // In a process of its own, with a temporary folder of its own.
+            mainProgram = std::make_unique<OtherProgram>(QDir::currentPath(), QStringLiteral("main"));
+            QVERIFY(mainProgram->holds());
             break;
         default:
             break;
@@ -410,6 +499,7 @@ private slots:
                 key, name, QStringLiteral("databases/%1.db").arg(key), 2048);
         const QString archive = write(QStringLiteral("niepełna.backup"),
                                       BackupArchive::toBytes({ archivedUsers().at(1), unreadable }));
+        FixedToday today(QDate(2024, 3, 5));
         MainWindow window;
         MessageAnswers answers;
         import(window, archive, &answers);
@@ -417,7 +507,7 @@ private slots:
                                   : QStringLiteral("utworzono dla niego nową, pustą bazę danych.");
         QCOMPARE(answers.texts(),
                  (QStringList{ QString::fromUtf8(Question),
-                               QString::fromUtf8(Done)
+                               done(1)
                                        + QStringLiteral("<br><br>Archiwum nie zawierało bazy "
                                                         "danych użytkownika %1 (nie udało się jej "
                                                         "odczytać przy eksporcie); ").arg(name)
@@ -498,9 +588,9 @@ private slots:
     }
 
     // From the check for a running main program to the end, the import
-    // holds the main program's guard: a main program started meanwhile is
-    // told that it runs already.
-    void guardIsHeldWhileImporting()
+    // holds the data directory: a main program started meanwhile is told
+    // that the backup program imports.
+    void directoryIsHeldWhileImporting()
     {
         const QString archive = write(QStringLiteral("kopia.backup"),
                                       BackupArchive::toBytes(archivedUsers()));
@@ -510,16 +600,37 @@ private slots:
         child<QPushButton>(window, "selectFile")->click();
         QStringList refused;
         Message::setResponder([&refused](const Message::Request &request) {
-            SingleInstanceGuard mainProgram;
-            if (mainProgram.isRunning())
+            InstanceLock mainProgram(InstanceLock::Holder::MainProgram, QDir::currentPath());
+            if (mainProgram.isRunning() && mainProgram.holder() == InstanceLock::Holder::Import)
                 refused.append(request.text);
             return QMessageBox::Yes;
         });
         child<QPushButton>(window, "importFile")->click();
         Message::setResponder(Message::Responder());
-        QCOMPARE(refused, (QStringList{ QString::fromUtf8(Question), QString::fromUtf8(Done) }));
-        SingleInstanceGuard afterwards;
+        QCOMPARE(refused.size(), 2);
+        QCOMPARE(refused.first(), QString::fromUtf8(Question));
+        QVERIFY(refused.last().startsWith(QString::fromUtf8(Done)));
+        InstanceLock afterwards(InstanceLock::Holder::MainProgram, QDir::currentPath());
         QVERIFY(!afterwards.isRunning());
+    }
+
+    // Another backup program that imports into the same data directory.
+    void secondImportIsRefused()
+    {
+        const QString archive = write(QStringLiteral("kopia.backup"),
+                                      BackupArchive::toBytes(archivedUsers()));
+        OtherProgram importing(QDir::currentPath(), QStringLiteral("import"));
+        QVERIFY(importing.holds());
+        const auto before = BackupFixture::snapshot();
+        MainWindow window;
+        MessageAnswers answers;
+        child<QLineEdit>(window, "fileName")->setText(archive);
+        child<QPushButton>(window, "importFile")->setEnabled(true);
+        child<QPushButton>(window, "importFile")->click();
+        QCOMPARE(answers.texts(), QStringList{ QStringLiteral(
+                "Program Kopie zapasowe importuje już dane w innym oknie. Poczekaj na "
+                "zakończenie tamtego importu.") });
+        QCOMPARE(BackupFixture::snapshot(), before);
     }
 
     void fullDiskIsNamed_data()
@@ -587,23 +698,33 @@ private slots:
     void earlierArchivesImport_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("one user") << QStringLiteral("one-user.backup");
-        QTest::newRow("two users") << QStringLiteral("two-users.backup");
-        QTest::newRow("unreadable and unnamed") << QStringLiteral("unreadable-and-unnamed.backup");
+        QTest::addColumn<bool>("firstVersion");
+        QTest::newRow("one user") << QStringLiteral("one-user.backup") << true;
+        QTest::newRow("two users") << QStringLiteral("two-users.backup") << true;
+        QTest::newRow("unreadable and unnamed") << QStringLiteral("unreadable-and-unnamed.backup")
+                                                << true;
+        // Sealed by a writer other than this program's.
+        QTest::newRow("sealed two users") << QStringLiteral("sealed-two-users.backup") << false;
     }
 
-    // Archives written by earlier versions of the program import as they did.
+    // Archives written by earlier versions of the program import as they
+    // did; the user is told what their checksums cannot tell.
     void earlierArchivesImport()
     {
         QFETCH(QString, file);
+        QFETCH(bool, firstVersion);
         const QString archive = QStringLiteral(BACKUP_EARLIER_ARCHIVES "/") + file;
         QList<Entry> entries;
-        QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries),
+        BackupArchive::Version version = BackupArchive::Version::First;
+        QCOMPARE(BackupArchive::readFile(archive, BackupArchive::Scope::Records, &entries, &version),
                  BackupArchive::Status::Read);
+        QCOMPARE(version, firstVersion ? BackupArchive::Version::First
+                                       : BackupArchive::Version::Sealed);
         MainWindow window;
         MessageAnswers answers;
         import(window, archive, &answers);
         QVERIFY(answers.texts().last().startsWith(QString::fromUtf8(Done)));
+        QCOMPARE(answers.texts().last().contains(QString::fromUtf8(FirstVersion)), firstVersion);
         QCOMPARE(fileNames(QStringLiteral("databases")).size(), entries.size());
         for (int i = 0; i < entries.size(); ++i) {
             const Entry &entry = entries.at(i);
@@ -616,6 +737,155 @@ private slots:
                              ? TestFiles::contents(TemplateDatabase::resourcePath())
                              : entry.contents);
         }
+    }
+
+    // A record whose checksum matches but which is no database SQLite can
+    // read is refused before anything changes.
+    void aRecordThatIsNoDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("text") << QByteArray("to nie jest baza danych, tylko tekst")
+                              << QStringLiteral("file is not a database");
+        QTest::newRow("the first half of a database")
+                << BackupFixture::database(QString(500, QLatin1Char('x')), 40).left(8192)
+                << QStringLiteral("");
+        QTest::newRow("a database whose page is overwritten") << overwrittenPage()
+                                                             << QStringLiteral("");
+    }
+
+    void aRecordThatIsNoDatabaseIsRefused()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, why);
+        const QString archive = write(QStringLiteral("obca.backup"), BackupArchive::toBytes(
+                { archivedUsers().at(0),
+                  BackupFixture::entry(QStringLiteral("user_5"), QStringLiteral("Oddział"),
+                                       QStringLiteral("databases/user_5.db"), contents) }));
+        const auto before = BackupFixture::snapshot();
+        MainWindow window;
+        MessageAnswers answers;
+        import(window, archive, &answers);
+        QCOMPARE(answers.texts().size(), 3);
+        const QString refusal = answers.texts().at(1);
+        QVERIFY2(refusal.startsWith(QStringLiteral("Archiwum zawiera jako bazę danych użytkownika "
+                                                   "Oddział plik, którego program nie może "
+                                                   "otworzyć jako bazy danych: ")),
+                 qPrintable(refusal));
+        QVERIFY2(refusal.contains(why), qPrintable(refusal));
+        QCOMPARE(answers.texts().at(2), QString::fromUtf8(Aborted));
+        QCOMPARE(BackupFixture::snapshot(), before);
+    }
+
+    // A database of the installation that a stop left with a hot journal or
+    // a log of committed rows is put in order before it moves: its copy in
+    // backup holds every committed row, whether it is replaced or kept for
+    // a user whose database the archive lacks.
+    void formerDatabasesKeepEveryCommittedRow_data()
+    {
+        QTest::addColumn<StoppedDatabase::Leftover>("leftover");
+        QTest::addColumn<bool>("keptForTheUser");
+        QTest::newRow("hot journal, replaced") << StoppedDatabase::Leftover::HotJournal << false;
+        QTest::newRow("log, replaced") << StoppedDatabase::Leftover::Log << false;
+        QTest::newRow("hot journal, kept") << StoppedDatabase::Leftover::HotJournal << true;
+        QTest::newRow("log, kept") << StoppedDatabase::Leftover::Log << true;
+    }
+
+    void formerDatabasesKeepEveryCommittedRow()
+    {
+        QFETCH(StoppedDatabase::Leftover, leftover);
+        QFETCH(bool, keptForTheUser);
+        constexpr int Rows = 500;
+        const QString text = QStringLiteral("wiersz zatwierdzony");
+        // The log holds as many committed rows again; the change the journal
+        // undoes overwrites and removes rows.
+        const bool logged = leftover == StoppedDatabase::Leftover::Log;
+        const QStringList change = logged
+                ? QStringList{ QStringLiteral("INSERT INTO t SELECT x FROM t") }
+                : QStringList{ QStringLiteral("UPDATE t SET x = hex(randomblob(200))"),
+                               QStringLiteral("DELETE FROM t WHERE rowid % 3 = 0") };
+        const int committed = logged ? 2 * Rows : Rows;
+        for (const QString &database : { QStringLiteral("databases/user_1.db"),
+                                         QStringLiteral("databases/user_3.db") }) {
+            QVERIFY(TestFiles::write(database, BackupFixture::database(text, Rows)));
+            QVERIFY(StoppedDatabase::stop(database, leftover, change));
+        }
+        // Alone, the file does not hold what was committed.
+        {
+            QTemporaryDir alone;
+            const QString file = alone.filePath(QStringLiteral("alone.db"));
+            QVERIFY(QFile::copy(QStringLiteral("databases/user_1.db"), file));
+            QVERIFY(StoppedDatabase::integrity(file) != QLatin1String("ok")
+                    || BackupFixture::rows(file) != QStringList(committed, text));
+        }
+
+        QList<Entry> archived = archivedUsers();
+        if (keptForTheUser) {
+            archived[1] = BackupFixture::unreadableEntry(QStringLiteral("user_1"),
+                                                         QStringLiteral("Administrator"),
+                                                         QStringLiteral("databases/user_1.db"), 0);
+        }
+        FixedToday today(QDate(2024, 3, 5));
+        const QString archive = write(QStringLiteral("kopia.backup"), BackupArchive::toBytes(archived));
+        MainWindow window;
+        MessageAnswers answers;
+        import(window, archive, &answers);
+        QVERIFY2(answers.texts().last().startsWith(QString::fromUtf8(Done)),
+                 qPrintable(answers.texts().join(QLatin1Char('\n'))));
+
+        // Nothing of the former databases is left beside the imported ones.
+        QCOMPARE(fileNames(QStringLiteral("databases")),
+                 (QStringList{ QStringLiteral("user_1.db"), QStringLiteral("user_2.db") }));
+        // Every copy in backup opens whole with every committed row.
+        const QStringList copies = fileNames(QStringLiteral("backup"), QStringLiteral("*.db"));
+        QCOMPARE(copies.size(), 3);
+        int databases = 0;
+        for (const QString &copy : copies) {
+            const QString path = QStringLiteral("backup/") + copy;
+            if (TestFiles::contents(path) == "notatki")
+                continue;
+            ++databases;
+            QCOMPARE(StoppedDatabase::integrity(path), QStringLiteral("ok"));
+            QCOMPARE(BackupFixture::rows(path), QStringList(committed, text));
+        }
+        QCOMPARE(databases, 2);
+        if (keptForTheUser) {
+            QCOMPARE(StoppedDatabase::integrity(QStringLiteral("databases/user_2.db")),
+                     QStringLiteral("ok"));
+            QCOMPARE(BackupFixture::rows(QStringLiteral("databases/user_2.db")),
+                     QStringList(committed, text));
+        }
+    }
+
+    // The room asked for and the room there is are told apart.
+    void sizesAreToldApart_data()
+    {
+        QTest::addColumn<qint64>("needed");
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<QString>("shownNeeded");
+        QTest::addColumn<QString>("shownFree");
+        QTest::newRow("far apart") << qint64(3) * 1024 * 1024 << qint64(1024) * 1024
+                                   << QStringLiteral("3,0 MiB") << QStringLiteral("1,0 MiB");
+        QTest::newRow("apart in the second decimal")
+                << qint64(228792525) << qint64(228792525 - 30000)
+                << QStringLiteral("218,19 MiB") << QStringLiteral("218,16 MiB");
+        QTest::newRow("apart in the third decimal")
+                << qint64(228792525) << qint64(228792000)
+                << QStringLiteral("218,194 MiB") << QStringLiteral("218,193 MiB");
+        QTest::newRow("a few bytes apart") << qint64(228792525) << qint64(228792520)
+                                           << QStringLiteral("228 792 525 B")
+                                           << QStringLiteral("228 792 520 B");
+    }
+
+    void sizesAreToldApart()
+    {
+        QFETCH(qint64, needed);
+        QFETCH(qint64, free);
+        QFETCH(QString, shownNeeded);
+        QFETCH(QString, shownFree);
+        QPair<QString, QString> shown = WriteFailure::sizes(needed, free);
+        QCOMPARE(shown.first.replace(QChar(0xa0), QLatin1Char(' ')), shownNeeded);
+        QCOMPARE(shown.second.replace(QChar(0xa0), QLatin1Char(' ')), shownFree);
     }
 
 private:
@@ -635,10 +905,21 @@ private:
         child<QPushButton>(window, "importFile")->click();
     }
 
+    // A database whose table's root page is garbage: SQLite opens it, its
+    // check does not pass.
+    static QByteArray overwrittenPage()
+    {
+        QByteArray bytes = BackupFixture::database(QString(500, QLatin1Char('y')), 40);
+        const int pageSize = 4096;
+        for (int i = 0; i < pageSize; ++i)
+            bytes[pageSize + i] = char((i * 7919 + 13) % 251);
+        return bytes;
+    }
+
     static QSet<QByteArray> copiedContents()
     {
         QSet<QByteArray> contents;
-        for (const QString &name : fileNames(QStringLiteral("backup")))
+        for (const QString &name : fileNames(QStringLiteral("backup"), QStringLiteral("*.db")))
             contents.insert(TestFiles::contents(QStringLiteral("backup/") + name));
         return contents;
     }

@@ -212,7 +212,7 @@ private slots:
         MessageAnswers answers;
         child<QPushButton>(window, "exportFile")->click();
         QCOMPARE(TestFiles::contents(target), BackupArchive::toBytes({}));
-        QCOMPARE(TestFiles::contents(target).size(), 24);
+        QCOMPARE(TestFiles::contents(target).size(), 64);
     }
 
     void cancelledExportWritesNothing()

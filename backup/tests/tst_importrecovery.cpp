@@ -34,11 +34,13 @@ private slots:
         QVERIFY(m_data.isValid());
         QVERIFY(m_files.isValid());
         m_archive = m_files.filePath(QStringLiteral("kopia.backup"));
+        m_branch = BackupFixture::database(QStringLiteral("baza oddziału"));
         QVERIFY(TestFiles::write(m_archive, BackupArchive::toBytes({
                 BackupFixture::entry(QStringLiteral("user_2"), QStringLiteral("Zakład"),
-                                     QStringLiteral("databases/user_2.db"), "baza północna"),
+                                     QStringLiteral("databases/user_2.db"),
+                                     BackupFixture::database(QStringLiteral("baza północna"))),
                 BackupFixture::entry(QStringLiteral("user_5"), QStringLiteral("Oddział"),
-                                     QStringLiteral("databases/user_5.db"), "baza oddziału") })));
+                                     QStringLiteral("databases/user_5.db"), m_branch) })));
 
         // Both ends of every import below, byte for byte.
         FixedToday today(QDate(2024, 3, 5));
@@ -52,8 +54,14 @@ private slots:
         }
         m_imported = BackupFixture::snapshot();
         QVERIFY(m_imported != m_former);
-        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")),
-                 QByteArray("baza oddziału"));
+        QCOMPARE(TestFiles::contents(QStringLiteral("databases/user_2.db")), m_branch);
+        // The log that SQLite could not fold into its file (the file is no
+        // database) went with it, under the matching name.
+        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_3.db")),
+                 QByteArray("stara trzecia"));
+        QCOMPARE(TestFiles::contents(QStringLiteral("backup/removed_20240305_3.db-wal")),
+                 QByteArray("dziennik trzeciej"));
+        QVERIFY(!QFile::exists(QStringLiteral("databases/user_3.db-wal")));
     }
 
     // A stop after any step of an import, then the next start: the former
@@ -79,6 +87,8 @@ private slots:
         row("first database moved to backup", "moved databases/user_1.db", false,
             Installation::Imported);
         row("last database moved to backup", "moved databases/user_3.db", false,
+            Installation::Imported);
+        row("its log moved to backup", "moved databases/user_3.db-wal", false,
             Installation::Imported);
         row("first database moved in", "moved in databases/user_1.db", false,
             Installation::Imported);
@@ -203,6 +213,33 @@ private slots:
         QCOMPARE(ImportJournal::exists(), !recovered);
     }
 
+    // A stop while the journal was being rewritten leaves its temporary
+    // file; the next start removes it, and nothing else of the name.
+    void journalTemporariesGo()
+    {
+        QVERIFY(prepare(false));
+        const QStringList stray{ QStringLiteral("import.journal.Ab12Cd"),
+                                 QStringLiteral("import.journal.zz99ZZ") };
+        QVERIFY(TestFiles::write(QStringLiteral("import.journal.notes"), "zostaje"));
+        const Snapshot kept = BackupFixture::snapshot();
+        for (const QString &name : stray)
+            QVERIFY(TestFiles::write(name, "{\"phase\": \"repl"));
+        QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+        QCOMPARE(BackupFixture::snapshot(), kept);
+
+        // Beside a journal that is finished, the same.
+        for (const QString &name : stray)
+            QVERIFY(TestFiles::write(name, "{\"phase\": \"repl"));
+        {
+            BackupImport import;
+            import.setStepHook([](const QString &done) { return done != QLatin1String("staged"); });
+            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
+            QVERIFY(!import.stage());
+        }
+        QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::RolledBack);
+        QCOMPARE(BackupFixture::snapshot(), kept);
+    }
+
 private:
     // The installation every import starts from: two users, a stray file,
     // settings inside and outside the user list.
@@ -217,12 +254,14 @@ private:
                 && BackupFixture::addUser(QStringLiteral("user_3"), QStringLiteral("Magazyn"),
                                           QStringLiteral("databases/user_3.db"), "stara trzecia")
                 && TestFiles::write(QStringLiteral("databases/notes.txt"), "notatki")
+                && TestFiles::write(QStringLiteral("databases/user_3.db-wal"), "dziennik trzeciej")
                 && (!obstacle || QDir().mkdir(QStringLiteral("databases/user_2.db")));
     }
 
     QTemporaryDir m_data;
     QTemporaryDir m_files;
     QString m_archive;
+    QByteArray m_branch;
     Snapshot m_former;
     Snapshot m_imported;
 };

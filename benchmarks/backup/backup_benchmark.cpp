@@ -1,8 +1,9 @@
 // The export and the import of the backup program against sha1sum of the
-// same database files. The export holds every database still, hashes its
-// bytes and runs SQLite's quick check over them while it copies them into the
-// archive; the import streams every record into a staging folder, checking it
-// on the way, syncs it and moves it in. Both do the hashing in several
+// same database files. The export holds each database only while it copies
+// it into a temporary file, then hashes that copy and runs SQLite's quick
+// check over it while it copies it into the archive; the import streams
+// every record into a staging folder, checking it on the way and with SQLite's
+// quick check, syncs it and moves it in. Both do the hashing in several
 // threads, so they should cost little more than hashing the files once. The
 // import's peak memory is measured apart from the rest of the run (Linux).
 // Everything happens in a temporary folder with its own settings; sizes and
@@ -204,6 +205,8 @@ int main(int argc, char *argv[])
     std::printf("export:  %6lld ms, %7.1f MiB/s (processor %lld ms), %.2f times sha1sum\n",
                 exporting, mibPerSecond(total, exporting), exportingProcessor,
                 hashing > 0 ? double(exporting) / double(hashing) : 0.0);
+    std::printf("export held a database for at most %lld ms (the copy of one database)\n",
+                backup.longestHold());
 
     // The import into a fresh data directory holding one old database.
     const QString target = root.filePath(QStringLiteral("target"));

@@ -8,7 +8,12 @@
 #   benchmarks/backup/import_kill_trial.sh [build tree, default build-release] [work folder]
 #
 # The installation imported into has three users, the first with a database of
-# about 200 MB; the archive (exported through the window beforehand) has two.
+# about 200 MB, the second left with a hot journal (a change cut short by a
+# stop), the third in write-ahead-log mode with committed rows only in its
+# log; the archive (exported through the window beforehand) has two. Databases
+# are compared by their contents (sqlite3's .sha3sum of a copy taken with the
+# files SQLite keeps beside them), so that a database SQLite has put in order
+# counts as the same; every copy in backup is checked to open whole.
 # Renames are slowed down with strace for the moments between the moves of the
 # replacement, which would otherwise pass in microseconds. Needs Xvfb,
 # xdotool, imagemagick, strace, sqlite3 and python3.
@@ -39,20 +44,38 @@ trap 'kill $xserver 2>/dev/null' EXIT
 sleep 1
 kill -0 $xserver 2>/dev/null || { echo "no X server on $DISPLAY"; exit 2; }
 
-# The installation as JSON: users, databases (SHA-1 and mode), the copies in
-# backup, staging folders, journal.
+# The installation as JSON: users, databases (contents and mode), the copies
+# in backup (contents, whether each opens whole, the notes beside them),
+# journals or logs left in databases, staging folders, import journal.
 state() {
     python3 - "$data" "$conf" <<'EOF'
-import hashlib, json, os, sys
+import hashlib, json, os, shutil, subprocess, sys, tempfile
 data, conf = sys.argv[1], sys.argv[2]
-def sha(p):
-    h = hashlib.sha1()
-    with open(p, 'rb') as f:
-        for b in iter(lambda: f.read(1 << 20), b''):
-            h.update(b)
-    return h.hexdigest()[:12]
-files = lambda d: {n: os.path.join(d, n) for n in sorted(os.listdir(d))
-                   if os.path.isfile(os.path.join(d, n))}
+companions = ('-journal', '-wal', '-shm')
+def sqlite3(path, command):
+    return subprocess.run(['sqlite3', path, command], capture_output=True, text=True).stdout.strip()
+# The contents of a database with what SQLite keeps beside it, read from a
+# copy so that nothing here changes the installation; other files by SHA-1.
+def look(path):
+    with open(path, 'rb') as f:
+        if f.read(16) != b'SQLite format 3\x00':
+            f.seek(0)
+            return 'file ' + hashlib.sha1(f.read()).hexdigest()[:12], True
+    folder = tempfile.mkdtemp()
+    try:
+        copy = os.path.join(folder, 'copy.db')
+        shutil.copyfile(path, copy)
+        for suffix in companions[:2]:
+            if os.path.exists(path + suffix):
+                shutil.copyfile(path + suffix, copy + suffix)
+        whole = sqlite3(copy, 'PRAGMA integrity_check') == 'ok'
+        return sqlite3(copy, '.sha3sum')[:12], whole
+    finally:
+        shutil.rmtree(folder)
+def files(folder, suffix=''):
+    return {n: os.path.join(folder, n) for n in sorted(os.listdir(folder))
+            if os.path.isfile(os.path.join(folder, n)) and not n.endswith(companions)
+            and n.endswith(suffix)}
 users, section = {}, None
 for line in open(conf, encoding='utf-8'):
     line = line.rstrip('\n')
@@ -62,11 +85,17 @@ for line in open(conf, encoding='utf-8'):
         key, value = line.split('=', 1)
         users[key.replace('\\', '/')] = value
 databases = files(os.path.join(data, 'databases'))
+copies = {n: look(p) for n, p in files(os.path.join(data, 'backup'), '.db').items()}
 print(json.dumps({
     'users': users,
-    'databases': {n: sha(p) for n, p in databases.items()},
+    'databases': {n: look(p)[0] for n, p in databases.items()},
     'modes': {n: oct(os.stat(p).st_mode & 0o777) for n, p in databases.items()},
-    'backup': sorted(sha(p) for p in files(os.path.join(data, 'backup')).values()),
+    'backup': sorted(c[0] for c in copies.values()),
+    'openable': sorted(n for n, c in copies.items() if c[1]),
+    'unopenable': sorted(n for n, c in copies.items() if not c[1]),
+    'notes': sorted(n for n in os.listdir(os.path.join(data, 'backup')) if n.endswith('.txt')),
+    'left beside': sorted(n for n in os.listdir(os.path.join(data, 'databases'))
+                          if n.endswith(companions[:2])),
     'staging': sorted(n for n in os.listdir(data) if n.startswith('import-')),
     'journal': os.path.exists(os.path.join(data, 'import.journal')),
 }, ensure_ascii=False, sort_keys=True))
@@ -81,6 +110,11 @@ state, former, imported = (json.load(open(p)) for p in sys.argv[1:4])
 same = lambda expected: all(state[k] == expected[k] for k in expected)
 print('FORMER' if same(former) else 'IMPORTED' if same(imported) else 'MIXED')
 EOF
+}
+
+# How many copies in backup open whole, of how many.
+copies() {
+    python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); print("%d of %d open whole, %d notes" % (len(s["openable"]), len(s["openable"]) + len(s["unopenable"]), len(s["notes"])))' "$1"
 }
 
 backupWindow() {
@@ -104,33 +138,67 @@ printf '[users]\nuser_1\\name=Administrator\nuser_1\\database=databases/user_1.d
 backup=$!
 backupWindow >/dev/null; sleep 1
 xdotool mousemove 943 436 click 1; sleep 1.5            # Eksportuj
-xdotool type --delay 5 "$archive"; xdotool key Return; sleep 4
+xdotool type --delay 5 "$archive"; xdotool key Return
+# Its end: the archive in place, then the message.
+for i in $(seq 1 600); do [ -f "$archive" ] && break; sleep 0.2; done
+[ -f "$archive" ] || { echo "the export wrote no archive"; exit 2; }
+sleep 2
 import -window root "$work/export.png"
 xdotool key Return; sleep 0.5
 kill $backup; wait $backup 2>/dev/null
-expected_user_1=$(sha1sum "$data/databases/user_1.db" | cut -c1-12)
-expected_user_2=$(sha1sum "$data/databases/user_2.db" | cut -c1-12)
+expected=$(state)
 
-# The installation each trial starts from: user_1 changed, user_2 renamed,
-# user_3 added.
+# The installation each trial starts from: user_1 changed, user_2 renamed and
+# stopped in the middle of a change (a hot journal), user_3 added in
+# write-ahead-log mode with its last rows only in its log.
 sqlite3 "$data/databases/user_1.db" "UPDATE zapas SET dane = randomblob(1000) WHERE id % 7 = 0;"
 install -m 600 "$template" "$data/databases/user_3.db"
+python3 - "$data/databases/user_2.db" "$data/databases/user_3.db" <<'EOF'
+import os, sqlite3, sys
+second, third = sys.argv[1], sys.argv[2]
+if os.fork() == 0:
+    # A change larger than the page cache spills into the file; the process
+    # stops before it commits.
+    c = sqlite3.connect(second, isolation_level=None)
+    c.execute('PRAGMA cache_size=2')
+    c.execute('BEGIN')
+    c.execute('UPDATE waste_prices SET price = price + 1')
+    os._exit(0)
+os.wait()
+if os.fork() == 0:
+    # Committed rows that the stop left in the log alone.
+    c = sqlite3.connect(third, isolation_level=None)
+    c.execute('PRAGMA journal_mode=WAL')
+    c.execute('PRAGMA wal_autocheckpoint=0')
+    c.execute('CREATE TABLE notatki(id INTEGER PRIMARY KEY, tekst TEXT)')
+    c.executemany('INSERT INTO notatki(tekst) VALUES (?)', [('zatwierdzona %d' % i,) for i in range(5000)])
+    os._exit(0)
+os.wait()
+EOF
+for f in user_2.db-journal user_3.db-wal; do
+    [ -s "$data/databases/$f" ] || { echo "no $f left in the installation"; exit 2; }
+done
 printf '[users]\nuser_1\\name=Administrator\nuser_1\\database=databases/user_1.db\n%s\n%s\n%s\n%s\n' \
     'user_2\name=Magazyn B' 'user_2\database=databases/user_2.db' \
     'user_3\name=Księgowość' 'user_3\database=databases/user_3.db' > "$conf"
 rm -rf "$work/former"; mkdir -p "$work/former"
 cp -a "$data" "$work/former/data"; cp -a "$conf" "$work/former/Vestrano.conf"
-state > "$work/former.json"
-python3 - "$work/former.json" "$expected_user_1" "$expected_user_2" > "$work/imported.json" <<'EOF'
+# Users and database contents; not the journal and log beside them, which
+# SQLite folds in when the import puts the databases in order.
+state | python3 -c 'import json, sys; s = json.load(sys.stdin); print(json.dumps({k: s[k] for k in ("users", "databases", "modes", "backup", "staging", "journal")}, ensure_ascii=False))' \
+    > "$work/former.json"
+python3 - "$work/former.json" "$expected" > "$work/imported.json" <<'EOF'
 import json, sys
-former = json.load(open(sys.argv[1]))
+former, exported = json.load(open(sys.argv[1])), json.loads(sys.argv[2])
 print(json.dumps({
     'users': {'user_1/database': 'databases/user_1.db', 'user_1/name': 'Administrator',
               'user_2/database': 'databases/user_2.db', 'user_2/name': 'Magazyn'},
-    'databases': {'user_1.db': sys.argv[2], 'user_2.db': sys.argv[3]},
+    'databases': exported['databases'],
     'modes': {'user_1.db': '0o600', 'user_2.db': '0o600'},
-    # Nothing is lost: every former database is kept in backup.
+    # Nothing is lost: every former database is kept in backup, whole.
     'backup': sorted(former['databases'].values()),
+    'unopenable': [],
+    'left beside': [],
     'staging': [], 'journal': False,
 }, ensure_ascii=False))
 EOF
@@ -182,7 +250,8 @@ trial() {
             import -window root "$out/done.png"
             xdotool key Return; sleep 0.5; kill "$pid"; wait "$pid" 2>/dev/null
             state > "$out/after.json"
-            echo "complete import, not killed: $(verdict "$out/after.json")"
+            echo "complete import, not killed: $(verdict "$out/after.json"), copies in backup:" \
+                "$(copies "$out/after.json")"
             return
         fi
         [ "$moment" = done-message ] && import -window root "$out/at-kill.png"
@@ -203,8 +272,9 @@ trial() {
     import -window root "$out/restart-after-ok.png"
     kill $again; sleep 0.5; kill -9 $again 2>/dev/null; wait $again 2>/dev/null
     state > "$out/after.json"
-    printf '%-15s killed: %-8s (%s) -> %s started: %s\n' "$moment" "$(verdict "$out/killed.json")" \
-        "$left" "$restart" "$(verdict "$out/after.json")"
+    printf '%-15s killed: %-8s (%s) -> %s started: %s, copies in backup: %s\n' "$moment" \
+        "$(verdict "$out/killed.json")" "$left" "$restart" "$(verdict "$out/after.json")" \
+        "$(copies "$out/after.json")"
 }
 
 trial question Backup

@@ -1,216 +1,285 @@
-// Document benchmark: a register of N and 2N records (default 10,000), each
-// with one management, in a database of the current schema; every document
-// below is prepared over it, then its first page is written to a PDF, each
-// figure beside the plain SQL that fills the document's tables.
+// Document benchmark: every document of every module's document page,
+// made as a user makes it over databases of 20,000, 100,000 and 200,000
+// register records of one year (and as many rows in every other module's
+// tables), each document in a process of its own. For each it reports the
+// time from "Dalej" to the first page in the preview, the time to export the
+// first listed page to PDF, the peak memory of the process, and how many of
+// the rows of the document's check statement reached the PDF; beside them
+// the time with one of the document's statements running, how many ran and
+// the one run most often, and the growth of each from the smallest size to
+// the largest.
 //
-//   bench_documents [records]        (runs offscreen unless told otherwise)
+//   bench_documents [--sizes 20000,100000,200000] [--only REGEX]
+//                   [--data DIR] [--timeout SECONDS] [--generate]
 //
-// A document that reads the register joins the list in documents() with
-// one line.
+// --data keeps the generated databases (records-N.db) and the PDFs in DIR
+// and uses databases found there again; without it everything goes to a
+// temporary folder. --generate only makes the databases. --only picks the documents whose key
+// ("module/group/title") the expression finds. Runs offscreen unless told
+// otherwise. Internal modes: --list prints the keys, --run DATABASE KEY PDF
+// measures one document.
 
-#include "archivedocuments/RecoveryConfirm.h"
-#include "archivedocuments/TakeWasteCard.h"
-#include "archivedocuments/WasteCard.h"
-#include "archiveforms/ComplexTakeWasteCard.h"
-#include "collectivecards/ComplexTakeWasteCard2019.h"
-#include "compatibility/Compatibility.h"
-#include "documents/Documents.h"
-#include "externalreports/PRTR.h"
-#include "recoverylists/SendWaste.h"
-#include "recoverylists/Warehouse1.h"
-#include "register/Limit.h"
-#include "selection/SelectionAll.h"
-#include "selection/SelectionDetail.h"
-#include "selection/SelectionDetailC.h"
-#include "selection/SelectionSource.h"
-#include "storagebalance/Balance.h"
-#include "storagebalance/DisableWaste.h"
-#include "summarytables/TakedWaste.h"
-#include "summarytables/WasteCollect.h"
-#include "transfercard2020/TakeWasteCard2020.h"
-#include "transfercards/TakeWasteCard2015.h"
-#include "transfercards/TakeWasteCard2019.h"
-#include "wastecards/WasteCard2015.h"
-#include "wastecards/WasteCard2020.h"
+#include "BenchDatabase.h"
+#include "DocumentRun.h"
+#include "RowChecks.h"
 
-#include "ListedPages.h"
-#include "Message.h"
+#include "Clock.h"
 #include "Singleton.h"
-#include "TemplateDatabase.h"
-#include "TestDatabase.h"
 #include "TestEnvironment.h"
+#include "TestUser.h"
+#include "UserSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 
-#include <functional>
-#include <memory>
+#include <algorithm>
 
 namespace {
 
 QTextStream out(stdout);
 
-const QDate First(2025, 1, 1);
-const QDate Last(2025, 12, 31);
+const char *const ResultPrefix = "RESULT\t";
 
-// One document of the benchmark: how to make it, the parameter values it is
-// prepared with, and the plain SQL it runs, timed alone.
-struct Entry
+QString pluginFolder()
 {
-    const char *name;
-    std::function<Document *()> make;
-    Document::Values values;
-    std::function<void()> plainSql;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+}
+
+// The state a child works in: one program user with the archive documents
+// shown, "today" after the records' year.
+void prepareChild(const TestEnvironment &environment)
+{
+    prepareUser(environment.root() + QStringLiteral("/data"));
+    UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+    Singleton::instance()->init();
+    Clock::setToday(BenchDatabase::today());
+    // The documents' debug lines are not what is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+}
+
+int listTemplates()
+{
+    for (const DocumentRun::Template &entry : DocumentRun::templates(pluginFolder()))
+        out << entry.key() << Qt::endl;
+    return 0;
+}
+
+int runOne(const QString &database, const QString &key, const QString &pdf)
+{
+    const DocumentRun::Result result =
+            DocumentRun::run(pluginFolder(), database, DocumentRun::Template::fromKey(key), pdf);
+    out << ResultPrefix << result.line() << Qt::endl;
+    return 0;
+}
+
+struct Options
+{
+    QList<int> sizes{20000, 100000, 200000};
+    QRegularExpression only;
+    QString data;
+    int timeout = 1800;
+    bool generateOnly = false;
 };
 
-Document::Values wholeYear()
+bool parse(const QStringList &arguments, Options &options)
 {
-    return {{QStringLiteral("dateFrom"), First}, {QStringLiteral("dateTo"), Last},
-            {QStringLiteral("sum"), true}};
-}
-
-// The whole year laid out by date, which lists every entry.
-Document::Values wholeYearByDate()
-{
-    Document::Values values = wholeYear();
-    values.insert(QStringLiteral("selection"), 1);
-    return values;
-}
-
-QList<Entry> documents()
-{
-    const auto cardTable = [] { WasteRecordCard::fillCardTable(First, Last, false, {}, {}, {}); };
-    return {
-        {"Karta ewidencji odpadów 2015", [] { return new WasteCard2015(false); }, wholeYear(), cardTable},
-        {"Karta ewidencji odpadów 2020", [] { return new WasteCard2020(false); }, wholeYear(), cardTable},
-        {"Karta przekazania odpadów 2015", [] { return new TakeWasteCard2015(false); }, wholeYear(),
-         [] { TakeWasteCard2015(false).fillWorkingTable(First, Last, {}, {}); }},
-        {"Karta przekazania odpadów 2019", [] { return new TakeWasteCard2019(false); }, wholeYear(),
-         [] { TakeWasteCard2019(false).fillWorkingTable(First, Last, {}, {}); }},
-        {"Karta przekazania odpadów 2020", [] { return new TakeWasteCard2020(false); }, wholeYear(),
-         [] { TakeWasteCard2020::fillConsignments(First, Last, {}, {}); }},
-        {"Przyjęte/przekazane zbiorcze", [] { return new SelectionAll; }, wholeYearByDate(),
-         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
-        {"Przyjęte/przekazane szczegółowe", [] { return new SelectionDetail; }, wholeYearByDate(),
-         [] { SelectionSource::fillSelectionTable(SelectionSource::Transfers, First, Last, {}, {}); }},
-        {"Odpady wytworzone szczegółowe", [] { return new SelectionDetailC; }, wholeYearByDate(),
-         [] { SelectionSource::fillSelectionTable(SelectionSource::Production, First, Last, {}, {}); }},
-        {"Wykorzystane limity", [] { return new Limit; }, {}, [] { Limit().check(false); }},
-        {"Dział 4. Zebrane odpady", [] { return new WasteCollect; }, wholeYear(),
-         [] { for (QSqlQuery q(WasteCollect::collectedWasteQuery(First, Last, false)); q.next();) {} }},
-        {"Odebrane odpady komunalne", [] { return new TakedWaste; }, wholeYear(),
-         [] { for (QSqlQuery q(TakedWaste::communalWasteQuery(First, Last)); q.next();) {} }},
-        {"Zbiorcza karta przekazania 2019", [] { return new ComplexTakeWasteCard2019; }, wholeYear(),
-         [] { ComplexTakeWasteCard2019().fillConsignments(First, Last, {}, {}); }},
-        {"Bilans odpadów magazynowych", [] { return new Balance; }, wholeYear(), [] {}},
-        {"Odpady unieszkodliwione", [] { return new DisableWaste; }, wholeYear(), [] {}},
-        {"Odpady przekazane", [] { return new SendWaste; }, wholeYear(), [] {}},
-        {"Odpady magazynowane", [] { return new Warehouse1; }, {}, [] {}},
-        {"Raport PRTR", [] { return new PRTR; }, wholeYear(), [] {}},
-        {"Dokument potwierdzający odzysk", [] { return new RecoveryConfirm(false); }, wholeYear(),
-         [] { RecoveryConfirm(false).fillTable(First, Last); }},
-        {"Karta przekazania odpadu 2014", [] { return new TakeWasteCard(false); }, wholeYear(),
-         [] { TakeWasteCard::fillConsignments(First, Last, {}, {}); }},
-        {"Zbiorcza karta przekazania 2014", [] { return new ComplexTakeWasteCard; }, wholeYear(),
-         [] { ComplexTakeWasteCard::fillConsignments(First, Last, {}, {}); }},
-        {"Karta ewidencji odpadu do 2014", [] { return new WasteCard(false); }, wholeYear(),
-         [] { WasteCard::fillLines(First, Last, {}, {}, {}); }},
-    };
-}
-
-// The register: records of five wastes, produced, accepted, collected and
-// taken in all year, each with one management of one of the five kinds.
-bool generateRegister(int records)
-{
-    const int wastes[] = {632, 1, 2, 3, 4};
-    const int types[] = {2, 5, 5, 8, 11};
-    const int kinds[] = {1, 3, 4, 7, 13};
-    QRandomGenerator random(19);
-    QSqlDatabase::database().transaction();
-    QSqlQuery record;
-    record.prepare(QStringLiteral(
-            "INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
-            "originWeight, installationWhichProducesWastes_id, numberA, numberB, user_id) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1)"));
-    QSqlQuery management;
-    management.prepare(QStringLiteral(
-            "INSERT INTO industrial_waste_managements (industrialWaste_id, industrialWasteManagementType_id, "
-            "date, weight, otherNumberA, otherNumberB, neutralizationMethod_id) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (int id = 1; id <= records; ++id) {
-        const QDate date = First.addDays(random.bounded(First.daysTo(Last) + 1));
-        const double weight = random.bounded(10000) / 1000.0;
-        record.addBindValue(id);
-        record.addBindValue(wastes[random.bounded(5)]);
-        record.addBindValue(types[random.bounded(5)]);
-        record.addBindValue(date.toString(Qt::ISODate));
-        record.addBindValue(weight);
-        record.addBindValue(random.bounded(1, 4));
-        record.addBindValue(id);
-        record.addBindValue(QStringLiteral("2025"));
-        management.addBindValue(id);
-        management.addBindValue(kinds[random.bounded(5)]);
-        management.addBindValue(qMin(date.addDays(random.bounded(20)), Last).toString(Qt::ISODate));
-        management.addBindValue(weight / 2);
-        management.addBindValue(id);
-        management.addBindValue(QStringLiteral("2025"));
-        management.addBindValue(random.bounded(1, 30));
-        if (!record.exec() || !management.exec())
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString argument = arguments.at(i);
+        const QString value = arguments.value(i + 1);
+        if (argument == QLatin1String("--sizes")) {
+            options.sizes.clear();
+            for (const QString &size : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (size.toInt() <= 0)
+                    return false;
+                options.sizes.append(size.toInt());
+            }
+        } else if (argument == QLatin1String("--only")) {
+            options.only = QRegularExpression(value);
+        } else if (argument == QLatin1String("--data")) {
+            options.data = value;
+        } else if (argument == QLatin1String("--timeout")) {
+            options.timeout = value.toInt();
+        } else if (argument == QLatin1String("--generate")) {
+            options.generateOnly = true;
+            continue;
+        } else {
             return false;
+        }
+        ++i;
     }
-    // Limits over all of it, over a waste and its managements, over a period and an owner.
-    QSqlQuery limits;
-    if (!limits.exec(QStringLiteral("INSERT INTO limits (id, name, weight, industrialWasteManagementType_id, "
-                                    "industrialWasteDateFrom, industrialWasteDateTo) VALUES (1, 'Wszystko', 1000, "
-                                    "NULL, NULL, NULL), (2, 'Odzysk', 50, 4, NULL, NULL), (3, 'Kwartał', 10, NULL, "
-                                    "'2025-01-01', '2025-03-31')"))
-        || !limits.exec(QStringLiteral("INSERT INTO limit_wastes (limit_id, waste_id) VALUES (2, 632)"))
-        || !limits.exec(QStringLiteral("INSERT INTO limit_owners (limit_id, owner_id, type) VALUES (3, 1, 0)")))
-        return false;
-    return QSqlDatabase::database().commit();
+    return !options.sizes.isEmpty() && options.only.isValid();
 }
 
-qint64 elapsed(const std::function<void()> &work)
+// Runs the program itself in one of its internal modes; its standard
+// output, or a null text with the reason in `failure`.
+QString child(const QStringList &arguments, int timeoutSeconds, QString *failure)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.elapsed();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!process.waitForFinished(timeoutSeconds * 1000)) {
+        process.kill();
+        process.waitForFinished();
+        *failure = QStringLiteral("timed out after %1 s").arg(timeoutSeconds);
+        return QString();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *failure = QStringLiteral("crashed (exit %1)").arg(process.exitCode());
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Prepares the document, then writes its first page to a PDF through the
-// module's document page.
-void measure(const Entry &entry, const QString &folder)
+QString seconds(double value)
 {
-    const qint64 plainMs = elapsed(entry.plainSql);
+    return value < 0 ? QStringLiteral("–") : QString::number(value, 'f', 2);
+}
 
-    std::unique_ptr<Document> document(entry.make());
-    Document::PageList pages;
-    const qint64 prepareMs = elapsed([&] { pages = document->prepare(entry.values); });
-    qint64 bytes = 0;
-    for (const auto &page : std::as_const(pages))
-        bytes += page.second.size();
+// "12.34 (10.20)": the time on the wall and, in brackets, the processor's.
+QString withProcessor(double wall, double processor)
+{
+    if (wall < 0)
+        return seconds(wall);
+    return seconds(wall) + QStringLiteral(" (") + seconds(processor) + QLatin1Char(')');
+}
 
-    Documents page;
-    const QString pdf = folder + QStringLiteral("/document.pdf");
-    bool written = false;
-    const qint64 pdfMs = elapsed([&] {
-        page.lastPage(entry.make(), entry.values);
-        ListedPages(&page).setCurrentRow(0);
-        written = page.exportTo(pdf, QString());
-    });
+QString rowsText(const DocumentRun::Result &result)
+{
+    if (result.rowsExpected < 0)
+        return QStringLiteral("–");
+    return QStringLiteral("%1 / %2").arg(result.rowsExpected).arg(result.rowsPrinted);
+}
 
-    out << "  " << qSetFieldWidth(32) << Qt::left << QString::fromUtf8(entry.name) << qSetFieldWidth(0)
-        << "prepare " << prepareMs << " ms (" << pages.size() << " pages, " << bytes / 1024
-        << " KiB markup), plain SQL " << plainMs << " ms, shown and first page to PDF " << pdfMs << " ms"
-        << (written ? QString(QStringLiteral(" (%1 KiB)")).arg(QFileInfo(pdf).size() / 1024)
-                    : QStringLiteral(" (not written)"))
-        << Qt::endl;
+QString note(const DocumentRun::Result &result)
+{
+    QStringList notes;
+    if (!result.failure.isEmpty())
+        notes.append(result.failure);
+    if (result.rowsExpected >= 0 && result.rowsPrinted != result.rowsExpected)
+        notes.append(QStringLiteral("ROWS MISSING"));
+    for (const QString &message : result.messages)
+        notes.append(QStringLiteral("„%1”").arg(message.left(80)));
+    return notes.join(QStringLiteral("; "));
+}
+
+int drive(const Options &options)
+{
+    QTemporaryDir temporary;
+    const QString data = options.data.isEmpty() ? temporary.path() : options.data;
+    QDir().mkpath(data);
+
+    QStringList keys;
+    if (!options.generateOnly) {
+        QString failure;
+        const QString listing = child({QStringLiteral("--list")}, 120, &failure);
+        for (const QString &key : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (options.only.pattern().isEmpty() || options.only.match(key).hasMatch())
+                keys.append(key);
+        }
+        if (keys.isEmpty()) {
+            out << "no documents to measure " << failure << Qt::endl;
+            return 1;
+        }
+        // A document whose title changed, or a new one, needs its block in
+        // checks.txt before its rows can be counted.
+        for (const QString &key : std::as_const(keys)) {
+            if (!RowChecks::check(key).known)
+                out << "<!-- no row check in checks.txt: " << key << " -->" << Qt::endl;
+        }
+    }
+
+    // Results by key, then by size.
+    QMap<QString, QMap<int, DocumentRun::Result>> results;
+    if (!options.generateOnly)
+        out << "| document | records | pages made s | first page s (CPU s) | export s (CPU s) | peak MiB "
+               "| rows expected / in PDF | PDF pages | check SQL s | SQL s | statements | run most | note |"
+            << Qt::endl
+            << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
+    for (const int size : options.sizes) {
+        const QString database = QDir(data).filePath(QStringLiteral("records-%1.db").arg(size));
+        if (!QFileInfo::exists(database)) {
+            QElapsedTimer timer;
+            timer.start();
+            QString error;
+            if (!BenchDatabase::create(database, size, &error)) {
+                out << "the database of " << size << " records could not be made: " << error << Qt::endl;
+                return 1;
+            }
+            out << "<!-- " << size << " records generated in " << timer.elapsed() / 1000.0 << " s, "
+                << QFileInfo(database).size() / (1024 * 1024) << " MiB -->" << Qt::endl;
+        }
+        const QString pdfFolder = QDir(data).filePath(QStringLiteral("pdf-%1").arg(size));
+        QDir().mkpath(pdfFolder);
+        for (int index = 0; index < keys.size(); ++index) {
+            const QString &key = keys.at(index);
+            const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')));
+            QString failed;
+            const QString output = child({QStringLiteral("--run"), database, key, pdf}, options.timeout, &failed);
+            DocumentRun::Result result;
+            result.failure = failed;
+            for (const QString &line : output.split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String(ResultPrefix)))
+                    result = DocumentRun::Result::fromLine(line.mid(int(qstrlen(ResultPrefix))));
+            }
+            if (result.failure.isEmpty() && output.isNull())
+                result.failure = failed;
+            results[key].insert(size, result);
+            out << "| " << key << " | " << size << " | " << seconds(result.madeSeconds) << " | "
+                << withProcessor(result.firstPageSeconds, result.firstPageProcessorSeconds) << " | "
+                << withProcessor(result.exportSeconds, result.exportProcessorSeconds) << " | "
+                << (result.peakKiB < 0 ? QStringLiteral("–") : QString::number(result.peakKiB / 1024)) << " | "
+                << rowsText(result) << " | " << result.pdfPages << " | " << seconds(result.checkSeconds) << " | "
+                << seconds(result.sqlSeconds) << " | " << result.statements << " | " << result.mostRun << " | "
+                << note(result) << " |" << Qt::endl;
+        }
+    }
+
+    if (options.sizes.size() < 2 || options.generateOnly)
+        return 0;
+    // How each time grows from the smallest to the largest size.
+    const int smallest = *std::min_element(options.sizes.cbegin(), options.sizes.cend());
+    const int largest = *std::max_element(options.sizes.cbegin(), options.sizes.cend());
+    // The growth of the processor's time is the one to read on a shared
+    // machine; the wall's shows what the user waits.
+    out << Qt::endl
+        << "| document | pages made s " << smallest << " → " << largest << " | first page s | growth "
+        << "| processor growth | SQL s | growth | statements | export s | growth | processor growth "
+        << "| peak MiB at " << largest << " | all rows printed |" << Qt::endl
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
+    const auto growth = [](double small, double large) {
+        // Times under 0.05 s are taken as 0.05 s: their ratio says nothing.
+        return small < 0 || large < 0 ? QStringLiteral("–")
+                                      : QString::number(std::max(large, 0.05) / std::max(small, 0.05), 'f', 1);
+    };
+    const auto range = [](double small, double large) { return seconds(small) + QStringLiteral(" → ") + seconds(large); };
+    for (auto document = results.cbegin(); document != results.cend(); ++document) {
+        const DocumentRun::Result small = document.value().value(smallest);
+        const DocumentRun::Result large = document.value().value(largest);
+        bool allRows = true;
+        for (const DocumentRun::Result &result : document.value())
+            allRows = allRows && result.rowsPrinted == result.rowsExpected && result.failure.isEmpty();
+        out << "| " << document.key() << " | " << range(small.madeSeconds, large.madeSeconds) << " | "
+            << range(small.firstPageSeconds, large.firstPageSeconds) << " | "
+            << growth(small.firstPageSeconds, large.firstPageSeconds) << " | "
+            << growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds) << " | "
+            << range(small.sqlSeconds, large.sqlSeconds) << " | " << growth(small.sqlSeconds, large.sqlSeconds)
+            << " | " << small.statements << " → " << large.statements << " | "
+            << range(small.exportSeconds, large.exportSeconds) << " | "
+            << growth(small.exportSeconds, large.exportSeconds) << " | "
+            << growth(small.exportProcessorSeconds, large.exportProcessorSeconds) << " | "
+            << (large.peakKiB < 0 ? QStringLiteral("–") : QString::number(large.peakKiB / 1024)) << " | "
+            << (allRows ? "yes" : "NO") << " |" << Qt::endl;
+    }
+    return 0;
 }
 
 } // namespace
@@ -222,31 +291,23 @@ int main(int argc, char *argv[])
     TestEnvironment environment;
     QApplication app(argc, argv);
     environment.setUpApplication();
-    // The documents' debug lines are not what is measured.
-    QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
-    // A document's message (such as cards left without a number) must not wait for a click.
-    Message::setResponder([](const Message::Request &) { return QMessageBox::Ok; });
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
 
-    const int records = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
-    if (records <= 0) {
-        out << "usage: bench_documents [records]" << Qt::endl;
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--list")) {
+        prepareChild(environment);
+        return listTemplates();
+    }
+    if (mode == QLatin1String("--run") && arguments.size() == 5) {
+        prepareChild(environment);
+        return runOne(arguments.at(2), arguments.at(3), arguments.at(4));
+    }
+    Options options;
+    if (!parse(arguments, options)) {
+        out << "usage: bench_documents [--sizes 20000,100000,200000] [--only REGEX] [--data DIR] "
+               "[--timeout SECONDS] [--generate]"
+            << Qt::endl;
         return 2;
     }
-
-    for (const int size : {records, 2 * records}) {
-        TestDatabase database(TemplateDatabase::builtFile());
-        Compatibility().upgrade();
-        QElapsedTimer timer;
-        timer.start();
-        if (!database.isOpen() || !generateRegister(size)) {
-            out << "the register could not be generated" << Qt::endl;
-            return 1;
-        }
-        out << size << " records with one management each (generated in " << timer.elapsed()
-            << " ms)" << Qt::endl;
-        for (const Entry &entry : documents())
-            measure(entry, environment.root());
-    }
-    return 0;
+    return drive(options);
 }

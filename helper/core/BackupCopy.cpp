@@ -1,26 +1,35 @@
 #include "BackupCopy.h"
 
 #include "Clock.h"
+#include "DatabaseFile.h"
 #include "FileCopy.h"
 #include "Logging.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
-// The SHA-1 of the file as FileCopy gives it; empty when it cannot be read.
-QByteArray checksum(const QString &path)
+QString ownerNameLine()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!hash.addData(&file))
-        return QByteArray();
-    return hash.result().toHex();
+    return QStringLiteral("Użytkownik: ");
+}
+
+QString ownerKeyLine()
+{
+    return QStringLiteral("Klucz użytkownika: ");
+}
+
+// A file of the folder and its copy differ when their sizes or checksums do.
+bool sameBytes(const QFileInfo &file, const QString &other, QByteArray *otherChecksum)
+{
+    if (file.size() != QFileInfo(other).size())
+        return false;
+    if (otherChecksum->isEmpty())
+        *otherChecksum = FileCopy::checksum(other);
+    return !otherChecksum->isEmpty() && FileCopy::checksum(file.filePath()) == *otherChecksum;
 }
 
 } // namespace
@@ -30,52 +39,112 @@ QString BackupCopy::nextPath(const QString &reason)
     const QString date = Clock::today().toString(QStringLiteral("yyyyMMdd"));
     for (int n = 1;; ++n) {
         const QString path = QStringLiteral("backup/%1_%2_%3.db").arg(reason, date).arg(n);
-        if (!QFile::exists(path))
+        bool taken = QFileInfo::exists(path) || QFileInfo::exists(notePath(path));
+        for (const QString &suffix : DatabaseFile::companionSuffixes())
+            taken = taken || QFileInfo::exists(path + suffix);
+        if (!taken)
             return path;
     }
 }
 
-QString BackupCopy::make(const QString &source, const QString &reason)
+QString BackupCopy::make(const QString &source, const QString &reason, const Owner &owner)
 {
     const QString target = nextPath(reason);
     // The copy is synced to the disk with the owner's permissions only; what
-    // the disk gives back must be the bytes read from the source.
-    const FileCopy::Result copy = FileCopy::copy(source, target);
+    // the disk gives back must be the bytes written.
+    const FileCopy::Result copy = DatabaseFile::copy(source, target);
     if (!copy.written) {
-        qCDebug(lcHelper) << "backup copy failed" << source << target;
+        qCDebug(lcHelper) << "backup copy failed" << source << target << copy.error;
         return QString();
     }
-    if (checksum(target) != copy.checksum) {
+    if (FileCopy::checksum(target) != copy.checksum) {
         qCDebug(lcHelper) << "backup copy incomplete" << target;
         QFile::remove(target);
         return QString();
     }
+    // Without its note the copy still protects the data; the note only
+    // tells whose they are.
+    writeNote(target, source, owner);
     return target;
 }
 
-QString BackupCopy::ensure(const QString &source, const QString &reason)
+QString BackupCopy::ensure(const QString &source, const QString &reason, const Owner &owner)
 {
-    const QFileInfo original(source);
-    const QFileInfoList copies = QDir(QStringLiteral("backup"))
-            .entryInfoList({reason + QStringLiteral("_*.db")}, QDir::Files, QDir::Name);
-    QByteArray expected;
-    for (const QFileInfo &copy : copies) {
-        if (copy.size() != original.size())
-            continue;
-        if (expected.isEmpty())
-            expected = checksum(source);
-        if (!expected.isEmpty() && checksum(copy.filePath()) == expected) {
+    // Compared as the copy would be taken: with every committed row in it.
+    DatabaseFile::settle(source);
+    if (!DatabaseFile::hasPendingChanges(source)) {
+        const QFileInfoList copies = QDir(QStringLiteral("backup"))
+                .entryInfoList({ reason + QStringLiteral("_*.db") }, QDir::Files, QDir::Name);
+        QByteArray expected;
+        for (const QFileInfo &copy : copies) {
+            if (!sameBytes(copy, source, &expected))
+                continue;
             const QString path = QStringLiteral("backup/") + copy.fileName();
             qCDebug(lcHelper) << "backup copy kept" << source << path;
+            if (!QFileInfo::exists(notePath(path)))
+                writeNote(path, source, owner);
             return path;
         }
     }
-    return make(source, reason);
+    return make(source, reason, owner);
 }
 
-QString BackupCopy::newest()
+QString BackupCopy::notePath(const QString &copy)
 {
-    const QFileInfoList copies =
-            QDir(QStringLiteral("backup")).entryInfoList(QDir::Files, QDir::Time);
-    return copies.isEmpty() ? QString() : QStringLiteral("backup/") + copies.first().fileName();
+    const QString extension = QStringLiteral(".db");
+    return (copy.endsWith(extension) ? copy.chopped(extension.size()) : copy)
+            + QStringLiteral(".txt");
+}
+
+bool BackupCopy::writeNote(const QString &copy, const QString &source, const Owner &owner)
+{
+    QString text = QStringLiteral("Kopia pliku „%1” z dnia %2.\n")
+                           .arg(QDir::toNativeSeparators(source),
+                                Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+    if (owner.key.isEmpty()) {
+        text += QStringLiteral("Plik nie należał do żadnego użytkownika programu.\n");
+    } else {
+        text += ownerNameLine() + owner.name + QLatin1Char('\n') + ownerKeyLine() + owner.key
+                + QLatin1Char('\n');
+    }
+    QSaveFile note(notePath(copy));
+    const QByteArray bytes = text.toUtf8();
+    if (!note.open(QIODevice::WriteOnly) || note.write(bytes) != bytes.size() || !note.commit()) {
+        qCDebug(lcHelper) << "backup note not written" << note.fileName() << note.errorString();
+        return false;
+    }
+    return true;
+}
+
+BackupCopy::Owner BackupCopy::owner(const QString &copy)
+{
+    Owner owner;
+    QFile note(notePath(copy));
+    if (!note.open(QIODevice::ReadOnly | QIODevice::Text))
+        return owner;
+    const QStringList lines = QString::fromUtf8(note.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(ownerNameLine()))
+            owner.name = line.mid(ownerNameLine().size());
+        else if (line.startsWith(ownerKeyLine()))
+            owner.key = line.mid(ownerKeyLine().size());
+    }
+    return owner;
+}
+
+QString BackupCopy::newest(const Owner &wanted, const QString &excluded)
+{
+    const QFileInfoList copies = QDir(QStringLiteral("backup"))
+            .entryInfoList({ QStringLiteral("*.db") }, QDir::Files, QDir::Time);
+    QByteArray excludedChecksum;
+    for (const QFileInfo &copy : copies) {
+        const QString path = QStringLiteral("backup/") + copy.fileName();
+        const Owner owner = BackupCopy::owner(path);
+        if (wanted.key.isEmpty() || owner.key != wanted.key || owner.name != wanted.name)
+            continue;
+        if (!excluded.isEmpty() && sameBytes(copy, excluded, &excludedChecksum))
+            continue;
+        return path;
+    }
+    return QString();
 }

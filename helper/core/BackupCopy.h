@@ -4,23 +4,48 @@
 
 #include <QString>
 
-// Copies of a user's database taken before it is upgraded or removed, in the
-// folder "backup": "backup/<reason>_<yyyyMMdd>_<N>.db" with the first free
-// number counting from 1.
+// Copies of a user's database taken before it is upgraded, removed or worked
+// on in spite of damage, in the folder "backup":
+// "backup/<reason>_<yyyyMMdd>_<N>.db" with the first free number counting
+// from 1. Beside each copy a small text file of the same name with the
+// extension ".txt" records whose data it holds.
 class HELPER_EXPORT BackupCopy
 {
 public:
-    // The first free copy path for the reason on today's date.
+    // The program user whose database a copy holds; an empty key for a file
+    // that belonged to no user.
+    struct Owner
+    {
+        QString key;
+        QString name;
+    };
+
+    // The first free copy path for the reason on today's date: neither the
+    // copy, nor a file SQLite keeps beside one, nor a note has its name.
     static QString nextPath(const QString &reason);
-    // Copies the file and checks that the copy is complete. Returns the copy's
-    // path, or an empty text (with no partial copy left behind) on failure.
-    static QString make(const QString &source, const QString &reason);
+    // Copies the database with every committed row (DatabaseFile::copy),
+    // checks that the copy is complete and records its owner beside it.
+    // Returns the copy's path, or an empty text (with no partial copy left
+    // behind) on failure.
+    static QString make(const QString &source, const QString &reason,
+                        const Owner &owner = Owner());
     // A copy of the file for the reason: one already in "backup" with the
     // same size and checksum when there is one (a repeated attempt of the
     // same work on an unchanged file), otherwise a new one as make() takes
     // it. Returns its path, or an empty text when no copy could be made.
-    static QString ensure(const QString &source, const QString &reason);
-    // The most recently written file in "backup", or an empty text when the
-    // folder holds none.
-    static QString newest();
+    static QString ensure(const QString &source, const QString &reason,
+                          const Owner &owner = Owner());
+
+    // The note beside a copy.
+    static QString notePath(const QString &copy);
+    // Writes the note beside a copy of the source: whose data it holds.
+    static bool writeNote(const QString &copy, const QString &source, const Owner &owner);
+    // The owner a copy's note records; an empty one when it has none.
+    static Owner owner(const QString &copy);
+
+    // The most recently written copy of the owner's data in "backup", never
+    // one with the same bytes as the excluded file (the template a new user
+    // starts from, which holds nothing of the user's); an empty text when
+    // there is none.
+    static QString newest(const Owner &owner, const QString &excluded = QString());
 };

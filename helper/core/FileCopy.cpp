@@ -30,19 +30,27 @@ FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFa
     return result;
 }
 
+// Creates the file, which must not exist, with the owner's permissions only;
+// false with the failure told when it cannot be.
+bool createNew(QFile *file, FileCopy::Result *failure)
+{
+    if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return true;
+    failure->error = file->errorString();
+    qCDebug(lcHelper) << "file not created" << file->fileName() << failure->error;
+    return false;
+}
+
 } // namespace
 
 FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString &target,
                                  const Progress &progress)
 {
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        Result result;
-        result.error = file.errorString();
-        qCDebug(lcHelper) << "file not created" << target << result.error;
-        return result;
-    }
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
     QCryptographicHash hash(QCryptographicHash::Sha1);
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     qint64 written = 0;
@@ -89,6 +97,106 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
         return result;
     }
     return write(&file, -1, target);
+}
+
+FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
+{
+    QFile file(target);
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
+    const qint64 length = source.size();
+    qint64 copied = 0;
+#ifdef Q_OS_LINUX
+    // The system copies inside the page cache, without the bytes passing
+    // through this process.
+    loff_t from = 0;
+    while (copied < length) {
+        const ssize_t done = ::copy_file_range(source.handle(), &from, file.handle(), nullptr,
+                                               size_t(qMin<qint64>(length - copied, 1 << 30)), 0);
+        if (done <= 0)
+            break;
+        copied += done;
+    }
+#endif
+    if (copied < length) {
+        // Where the system cannot copy by itself, from wherever it stopped.
+        if (!source.seek(copied) || !file.seek(copied))
+            return abandonedWrite(&file, source.errorString(), true);
+        QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
+        while (copied < length) {
+            const qint64 read = source.read(block.data(), qMin(BlockSize, length - copied));
+            if (read <= 0)
+                return abandonedWrite(&file, source.errorString(), true);
+            if (file.write(block.constData(), read) != read)
+                return abandonedWrite(&file, file.errorString(), false);
+            copied += read;
+        }
+    }
+    if (!file.flush())
+        return abandonedWrite(&file, file.errorString(), false);
+    file.close();
+    Result result;
+    result.written = true;
+    result.bytes = copied;
+    return result;
+}
+
+bool FileCopy::append(QFileDevice &source, qint64 length, QFileDevice &target,
+                      const Progress &progress, bool *readFailed)
+{
+    if (readFailed)
+        *readFailed = false;
+    const qint64 start = target.pos();
+    qint64 copied = 0;
+#ifdef Q_OS_LINUX
+    // Inside the page cache, a few blocks at a time to tell the progress.
+    loff_t from = 0;
+    loff_t to = start;
+    while (copied < length) {
+        const ssize_t done = ::copy_file_range(source.handle(), &from, target.handle(), &to,
+                                               size_t(qMin(length - copied, 8 * BlockSize)), 0);
+        if (done <= 0)
+            break;
+        copied += done;
+        if (progress)
+            progress(done);
+    }
+    if (!target.seek(start + copied))
+        return false;
+#endif
+    if (copied == length)
+        return true;
+    // Where the system cannot copy by itself, from wherever it stopped: the
+    // failure, if any, is told apart here.
+    QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
+    while (copied < length) {
+        const qint64 read = source.seek(copied)
+                ? source.read(block.data(), qMin(BlockSize, length - copied))
+                : -1;
+        if (read <= 0) {
+            if (readFailed)
+                *readFailed = true;
+            return false;
+        }
+        if (target.write(block.constData(), read) != read)
+            return false;
+        copied += read;
+        if (progress)
+            progress(read);
+    }
+    return true;
+}
+
+QByteArray FileCopy::checksum(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
 }
 
 void FileCopy::startSync(QFileDevice &file, qint64 offset, qint64 length)

@@ -45,6 +45,20 @@ public:
                         const Progress &progress = Progress());
     // Copies the file (a resource too) to a new file at the target.
     static Result copy(const QString &source, const QString &target);
+    // Copies the bytes of the open source from its start to its end into a
+    // new file at the target as fast as the system can, neither hashed nor
+    // synced: a temporary copy. The copy is the owner's alone; one that is
+    // not whole is removed again.
+    static Result duplicate(QFileDevice &source, const QString &target);
+    // Appends the given number of bytes of the source, from its start, to
+    // the open target at its position, as fast as the system can, telling
+    // the progress the bytes appended; false when they could not all be
+    // read or written, with `readFailed` (when given) telling which.
+    static bool append(QFileDevice &source, qint64 length, QFileDevice &target,
+                       const Progress &progress = Progress(), bool *readFailed = nullptr);
+    // The SHA-1 of the file (a resource too) as the results give it; empty
+    // when it cannot be read.
+    static QByteArray checksum(const QString &path);
 
     // Asks the system to start writing the range to the disk without
     // waiting, so that the final sync has little left to do.

@@ -1,6 +1,7 @@
 #include "ImportJournal.h"
 
 #include "BackupCopy.h"
+#include "DatabaseFile.h"
 #include "FileCopy.h"
 #include "Logging.h"
 #include "Settings.h"
@@ -79,6 +80,12 @@ bool ImportJournal::exists()
     return pathExists(fileName());
 }
 
+bool ImportJournal::isTemporaryName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^import\\.journal\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
 bool ImportJournal::isStagingName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^import-[A-Za-z0-9]{6}$"));
@@ -107,7 +114,9 @@ bool ImportJournal::load()
     bool valid = true;
     for (const QJsonValue &value : journal.value(QStringLiteral("originals")).toArray()) {
         const Original original{ value[QLatin1String("path")].toString(),
-                                 value[QLatin1String("copy")].toString() };
+                                 value[QLatin1String("copy")].toString(),
+                                 { value[QLatin1String("ownerKey")].toString(),
+                                   value[QLatin1String("ownerName")].toString() } };
         valid = valid && isInside(original.path, databases)
                 && (original.copy.isEmpty() || isInside(original.copy, QStringLiteral("backup")));
         m_originals.append(original);
@@ -135,7 +144,9 @@ bool ImportJournal::save()
     QJsonArray originals;
     for (const Original &original : std::as_const(m_originals)) {
         originals.append(QJsonObject{ { QStringLiteral("path"), original.path },
-                                      { QStringLiteral("copy"), original.copy } });
+                                      { QStringLiteral("copy"), original.copy },
+                                      { QStringLiteral("ownerKey"), original.owner.key },
+                                      { QStringLiteral("ownerName"), original.owner.name } });
     }
     QJsonArray staged;
     for (const Staged &file : std::as_const(m_staged)) {
@@ -198,10 +209,10 @@ ImportJournal::Outcome ImportJournal::finish()
 {
     // Every former file leaves "databases" before any staged one takes a
     // name there.
-    for (Original &original : m_originals) {
-        if (!moveOut(&original))
-            return fail(Step::MoveOut, original.path);
-        if (!step(QStringLiteral("moved ") + original.path))
+    for (int i = 0; i < m_originals.size(); ++i) {
+        if (!moveOut(i))
+            return fail(Step::MoveOut, m_originals.at(i).path);
+        if (!step(QStringLiteral("moved ") + m_originals.at(i).path))
             return Outcome::Stopped;
     }
     FileCopy::syncFolder(QStringLiteral("backup"));
@@ -240,13 +251,16 @@ ImportJournal::Outcome ImportJournal::rollBack()
         if (original->copy.isEmpty())
             continue;
         QFile::remove(original->copy + QStringLiteral(".part"));
-        if (!pathExists(original->copy))
+        if (!pathExists(original->copy)) {
+            QFile::remove(BackupCopy::notePath(original->copy));
             continue;
+        }
         // Both: a copy to another file system that was stopped before the
         // former file was removed.
         if (pathExists(original->path) ? !QFile::remove(original->copy)
                                      : !moveFile(original->copy, original->path))
             return fail(Step::MoveBack, original->path);
+        QFile::remove(BackupCopy::notePath(original->copy));
         if (!step(QStringLiteral("restored ") + original->path))
             return Outcome::Stopped;
     }
@@ -265,14 +279,48 @@ ImportJournal::Outcome ImportJournal::fail(Step step, const QString &path)
     return Outcome::Failed;
 }
 
-bool ImportJournal::moveOut(Original *original)
+int ImportJournal::databaseOf(int index) const
 {
-    // The copy's name is chosen once, and kept before anything moves.
-    if (original->copy.isEmpty()) {
-        original->copy = BackupCopy::nextPath(QStringLiteral("removed"));
-        if (!save())
-            return false;
+    const QString path = m_originals.at(index).path;
+    for (const QString &suffix : DatabaseFile::companionSuffixes()) {
+        if (!path.endsWith(suffix))
+            continue;
+        const QString database = path.chopped(suffix.size());
+        for (int i = 0; i < m_originals.size(); ++i) {
+            if (i != index && m_originals.at(i).path == database)
+                return i;
+        }
     }
+    return -1;
+}
+
+bool ImportJournal::chooseCopy(int index)
+{
+    Original &original = m_originals[index];
+    if (!original.copy.isEmpty())
+        return true;
+    // A journal or log keeps its database's name, so that SQLite finds it
+    // beside the copy.
+    const int database = databaseOf(index);
+    if (database >= 0) {
+        if (!chooseCopy(database))
+            return false;
+        const QString &path = m_originals.at(database).path;
+        original.copy = m_originals.at(database).copy + original.path.mid(path.size());
+    } else {
+        original.copy = BackupCopy::nextPath(QStringLiteral("removed"));
+    }
+    // The name is kept before anything moves.
+    return save();
+}
+
+bool ImportJournal::moveOut(int index)
+{
+    if (!chooseCopy(index))
+        return false;
+    Original *original = &m_originals[index];
+    if (databaseOf(index) < 0)
+        BackupCopy::writeNote(original->copy, original->path, original->owner);
     QFile::remove(original->copy + QStringLiteral(".part"));
     if (pathExists(original->copy)) {
         // Moved already; or copied to another file system, the former file

@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include "BackupCopy.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,9 +20,11 @@
 //                interrupted import is undone by removing that folder.
 //   Replacing    every database is staged and checked: the import goes on to
 //                its end. Each former file of "databases" moves to its copy
-//                "backup/removed_<yyyyMMdd>_<N>.db", each staged database
-//                moves in, the user list is written, the staging folder and
-//                the journal go.
+//                "backup/removed_<yyyyMMdd>_<N>.db" with a note of whose it
+//                was beside it (a journal or log SQLite keeps beside a
+//                database goes with it under the matching name), each staged
+//                database moves in, the user list is written, the staging
+//                folder and the journal go.
 //   RollingBack  a step of the replacement failed: every move is undone.
 //
 // Every step looks at what is already done (a move is done when its source
@@ -32,12 +36,14 @@ class HELPER_EXPORT ImportJournal
 public:
     enum class Phase { Staging, Replacing, RollingBack };
 
-    // A file of "databases" and the name of its copy in "backup" (empty
-    // until chosen).
+    // A file of "databases", the name of its copy in "backup" (empty until
+    // chosen) and the program user whose database it is (none for a file no
+    // user names).
     struct Original
     {
         QString path;
         QString copy;
+        BackupCopy::Owner owner;
     };
     // A staged database and the path it takes in "databases".
     struct Staged
@@ -75,6 +81,9 @@ public:
 
     // The journal's path in the data directory.
     static QString fileName();
+    // True for the name of a temporary file the journal is written through;
+    // one that a stop left behind is removed at the next start.
+    static bool isTemporaryName(const QString &name);
     // True when a journal lies in the data directory.
     static bool exists();
     // True for a name the import gives its staging folder.
@@ -113,7 +122,10 @@ private:
     Outcome finish();
     Outcome rollBack();
     Outcome fail(Step step, const QString &path);
-    bool moveOut(Original *original);
+    bool moveOut(int index);
+    // The copy's name of the original: a companion's follows its database's.
+    bool chooseCopy(int index);
+    int databaseOf(int index) const;
     bool movedIn(const QString &path) const;
     bool writeUsers() const;
     bool step(const QString &name) const;

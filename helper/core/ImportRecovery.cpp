@@ -5,8 +5,22 @@
 #include "Message.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
+
+// Temporary files through which a stopped import was writing its journal:
+// the journal itself is whole, under its own name, or missing.
+void removeJournalTemporaries()
+{
+    const QStringList files = QDir().entryList(QDir::Files | QDir::Hidden);
+    for (const QString &file : files) {
+        if (ImportJournal::isTemporaryName(file)) {
+            qCDebug(lcHelper) << "journal temporary removed" << file;
+            QFile::remove(file);
+        }
+    }
+}
 
 // Staging folders that no journal names: an import stopped before its
 // journal was written, or one whose journal is done with.
@@ -25,6 +39,7 @@ void removeStagingFolders(const QString &kept)
 
 ImportRecovery::Outcome ImportRecovery::recover(QString *failure)
 {
+    removeJournalTemporaries();
     if (!ImportJournal::exists()) {
         removeStagingFolders(QString());
         return Outcome::Nothing;

@@ -9,8 +9,9 @@ class QWidget;
 // What the start of the main program and of the backup program do before
 // anything opens a database: an import that a stop of the process cut short
 // (its journal lies in the data directory) is finished or undone, as its
-// journal says, and the staging folders that imports left are removed. The
-// caller holds the single-instance guard, so no import is running meanwhile.
+// journal says, and the staging folders and the journal's temporary files
+// that imports left are removed. The caller holds the data directory's lock
+// (InstanceLock), so no import is running meanwhile.
 class HELPER_EXPORT ImportRecovery
 {
 public:

@@ -1,6 +1,25 @@
 #include "Message.h"
 
+#include <QApplication>
+#include <QProgressDialog>
+
 namespace {
+
+// A progress window that is shown, or is about to show itself, would stay
+// above the message as the newer modal window and take its clicks and keys:
+// whatever asks or tells the user has stopped the work it shows, so it goes.
+void closeProgressWindows()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
+            progress->reset();
+            progress->hide();
+        }
+    }
+}
 
 Message::Responder &messageResponder()
 {
@@ -39,6 +58,7 @@ void Message::information(QWidget *parent, const QString &text)
 
 QMessageBox::StandardButton Message::show(QWidget *parent, const Request &request)
 {
+    closeProgressWindows();
     if (messageResponder())
         return messageResponder()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);

@@ -35,7 +35,8 @@ public:
     static void warning(QWidget *parent, const QString &text);
     // An information box titled "Uwaga" with OK.
     static void information(QWidget *parent, const QString &text);
-    // Shows any request modally and returns the button chosen.
+    // Shows any request modally and returns the button chosen. A progress
+    // window is closed first, so that it never stands above the message.
     static QMessageBox::StandardButton show(QWidget *parent, const Request &request);
 
     // Answers every request with the responder instead of a window; an empty

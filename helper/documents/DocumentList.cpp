@@ -1,5 +1,6 @@
 #include "DocumentList.h"
 
+#include "DatabaseErrors.h"
 #include "Filter.h"
 #include "FilterProxyModel.h"
 #include "FormCheck.h"
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTextDocument>
@@ -437,7 +439,10 @@ void DocumentList::nextPage()
             return;
         }
         setDocuments(PageEntries());
+        m_readFailureTold = false;
+        const quint64 readFailures = DatabaseErrors::count();
         setDocuments(prepareDocuments(m_form));
+        const bool readFailed = DatabaseErrors::count() != readFailures;
         if (!m_pages.isEmpty()) {
             m_previous->show();
             m_print->show();
@@ -449,6 +454,11 @@ void DocumentList::nextPage()
             showScreen(m_resultScreen);
             showPages();
             m_step = 2;
+            if (readFailed && !m_readFailureTold) {
+                m_readFailureTold = true;
+                readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                               "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
+            }
         } else {
             if (m_form) {
                 m_previous->show();
@@ -460,9 +470,15 @@ void DocumentList::nextPage()
                 m_next->show();
             }
             setCursor(Qt::ArrowCursor);
-            // A generation that the user cancelled has nothing to tell.
-            if (!m_cancelled)
+            // Nothing found is not the same as nothing read; a generation
+            // that the user cancelled has nothing to tell.
+            if (readFailed) {
+                readFailure(tr("Nie udało się odczytać danych z bazy danych „%1”, więc "
+                               "dokumentów nie przygotowano; baza danych może być uszkodzona. "
+                               "Błąd: %2"));
+            } else if (!m_cancelled) {
                 Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
+            }
         }
     } else if (m_step == 2) {
         prepareList();
@@ -475,6 +491,16 @@ void DocumentList::nextPage()
     }
 
     setCursor(Qt::ArrowCursor);
+}
+
+void DocumentList::readFailure(const QString &text)
+{
+    const QString file = QSqlDatabase::database().databaseName();
+    Message::Request request;
+    request.textFormat = Qt::PlainText;
+    request.text = text.arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
+                            DatabaseErrors::lastText());
+    Message::show(this, request);
 }
 
 void DocumentList::firstPage()
@@ -582,8 +608,15 @@ void DocumentList::loadReport(int row)
     // The report keeps the content it holds when it already holds that row's.
     if (row >= 0 && row == m_reportRow)
         return;
+    // A page made when it is shown reads the user's database now.
+    const quint64 readFailures = DatabaseErrors::count();
     m_report->setContent(content(row));
     m_reportRow = row;
+    if (DatabaseErrors::count() != readFailures && !m_readFailureTold) {
+        m_readFailureTold = true;
+        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
+    }
 }
 
 void DocumentList::restorePreview()

@@ -133,6 +133,9 @@ private:
     QWidget *formScreen() const;
     PageEntries generate(Document *document, const Document::Values &values);
     void showPages();
+    // Tells that reading the user's database failed while the documents
+    // were prepared: the text with the file for %1 and SQLite's words for %2.
+    void readFailure(const QString &text);
     void setUpPage(QPrinter *printer) const;
     void loadReport(int row);
     void restorePreview();
@@ -166,6 +169,8 @@ private:
     bool m_cancelled = false;
     // The last export met one of the renderer's bounds.
     bool m_incomplete = false;
+    // The user was told that reading the database failed for these pages.
+    bool m_readFailureTold = false;
     std::unique_ptr<QPrinter> m_previewPrinter;
     Kestrion::Report *m_report = nullptr;
     // The page row whose content the report holds; -1 for none.

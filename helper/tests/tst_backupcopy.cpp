@@ -65,23 +65,59 @@ private slots:
         QVERIFY(TestFiles::write(source, QByteArray(99999, 'x') + 'y'));
         QCOMPARE(BackupCopy::ensure(source, reason), QStringLiteral("backup/compatibility_20191205_2.db"));
         QCOMPARE(BackupCopy::ensure(source, reason), QStringLiteral("backup/compatibility_20191205_2.db"));
-        QCOMPARE(QDir(QStringLiteral("backup")).entryList(QDir::Files).size(), 3);
+        QCOMPARE(QDir(QStringLiteral("backup")).entryList({ QStringLiteral("*.db") }, QDir::Files).size(),
+                 3);
         QCOMPARE(TestFiles::contents(QStringLiteral("backup/compatibility_20191205_2.db")),
                  TestFiles::contents(source));
     }
 
-    void theNewestCopyIsTheLastWritten()
+    // The copy offered is the newest of the user's own data: never another
+    // user's, one whose owner is unknown, or one of the template a new user
+    // starts from.
+    void theNewestCopyIsTheUsersLastWritten()
     {
-        QCOMPARE(BackupCopy::newest(), QString());
+        const BackupCopy::Owner administrator{ QStringLiteral("user_1"),
+                                               QStringLiteral("Administrator") };
+        QCOMPARE(BackupCopy::newest(administrator), QString());
+        const QString pristine = QStringLiteral("template.db");
+        QVERIFY(TestFiles::write(pristine, "szablon"));
         const QDateTime now = QDateTime::currentDateTime();
-        for (const auto &copy : {qMakePair("removed_20191205_1.db", -3600),
-                                 qMakePair("compatibility_20191206_1.db", -60),
-                                 qMakePair("compatibility_20191205_1.db", -7200)}) {
-            QFile file(QStringLiteral("backup/") + QLatin1String(copy.first));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QVERIFY(file.setFileTime(now.addSecs(copy.second), QFileDevice::FileModificationTime));
+        struct Copy
+        {
+            const char *name;
+            int age;
+            BackupCopy::Owner owner;
+            QByteArray contents;
+        };
+        const Copy copies[] = {
+            { "removed_20191205_1.db", -3600, administrator, "dane" },
+            // Newer, but the template of the first run.
+            { "compatibility_20191206_1.db", -60, administrator, "szablon" },
+            // Newer, but another user's, or a user of the same key elsewhere.
+            { "compatibility_20191206_2.db", -50, { QStringLiteral("user_2"), QStringLiteral("Magazyn") },
+              "magazyn" },
+            { "removed_20191206_1.db", -40, { QStringLiteral("user_1"), QStringLiteral("Zakład") },
+              "zakład" },
+            { "compatibility_20191205_1.db", -7200, administrator, "starsze dane" },
+        };
+        for (const Copy &copy : copies) {
+            const QString path = QStringLiteral("backup/") + QLatin1String(copy.name);
+            QVERIFY(TestFiles::write(path, copy.contents));
+            QVERIFY(BackupCopy::writeNote(path, QStringLiteral("databases/user_1.db"), copy.owner));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(copy.age), QFileDevice::FileModificationTime));
         }
-        QCOMPARE(BackupCopy::newest(), QStringLiteral("backup/compatibility_20191206_1.db"));
+        // A copy of an earlier version, without a note.
+        QVERIFY(TestFiles::write(QStringLiteral("backup/removed_20191207_1.db"), "bez notatki"));
+
+        QCOMPARE(BackupCopy::newest(administrator, pristine),
+                 QStringLiteral("backup/removed_20191205_1.db"));
+        QCOMPARE(BackupCopy::newest(administrator),
+                 QStringLiteral("backup/compatibility_20191206_1.db"));
+        QCOMPARE(BackupCopy::owner(QStringLiteral("backup/compatibility_20191206_2.db")).name,
+                 QStringLiteral("Magazyn"));
+        QCOMPARE(BackupCopy::owner(QStringLiteral("backup/removed_20191207_1.db")).key, QString());
     }
 
 private:

@@ -21,7 +21,7 @@ namespace {
 
 QStringList backupCopies()
 {
-    return QDir(QStringLiteral("backup")).entryList(QDir::Files, QDir::Name);
+    return QDir(QStringLiteral("backup")).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ QVariant rate(const QString &code, int year)
 
 QStringList backupCopies()
 {
-    return QDir(QStringLiteral("backup")).entryList(QDir::Files, QDir::Name);
+    return QDir(QStringLiteral("backup")).entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
 }
 
 } // namespace

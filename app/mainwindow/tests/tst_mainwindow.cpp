@@ -99,7 +99,7 @@ private slots:
         QVERIFY(query.exec(QStringLiteral("SELECT value FROM details WHERE name = 'version'")));
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("5.16.2"));
-        QCOMPARE(QDir(QStringLiteral("backup")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(QStringLiteral("backup")).entryList({QStringLiteral("*.db")}, QDir::Files).size(), 1);
     }
 
     void copiesADatabaseFromBesideTheProgram()

@@ -1,6 +1,7 @@
 #include "users/FirstRun.h"
 #include "users/Users.h"
 
+#include "BackupCopy.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "Settings.h"
@@ -8,6 +9,7 @@
 #include "UserSettings.h"
 
 #include "Installation.h"
+#include "StoppedDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
@@ -197,6 +199,42 @@ private slots:
         QVERIFY(!chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(userKeys().isEmpty());
         QVERIFY(QFile::exists(QStringLiteral("backup/removed_20240131_3.db")));
+    }
+
+    // A database that a stop left with a hot journal or a log of committed
+    // rows is copied with every committed row, and nothing of it is left
+    // beside the databases of the other users; the note beside the copy
+    // names the user.
+    void removeUserKeepsEveryCommittedRow_data()
+    {
+        QTest::addColumn<StoppedDatabase::Leftover>("leftover");
+        QTest::newRow("hot journal") << StoppedDatabase::Leftover::HotJournal;
+        QTest::newRow("log") << StoppedDatabase::Leftover::Log;
+    }
+
+    void removeUserKeepsEveryCommittedRow()
+    {
+        QFETCH(StoppedDatabase::Leftover, leftover);
+        const FixedToday today(QDate(2024, 1, 31));
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        const QString database = QStringLiteral("databases/user_1.db");
+        const int owners = StoppedDatabase::rows(database, QStringLiteral("owners"));
+        const bool logged = leftover == StoppedDatabase::Leftover::Log;
+        QVERIFY(StoppedDatabase::stop(database, leftover,
+                                      {logged ? QStringLiteral("INSERT INTO owners(name) VALUES ('w logu')")
+                                              : QStringLiteral("UPDATE waste_prices SET price = price + 1"),
+                                       QStringLiteral("DELETE FROM wastes WHERE id % 2 = 0")}));
+
+        Users chooser;
+        MessageAnswers answers(QMessageBox::Yes);
+        chooser.removeUser();
+        QVERIFY(userKeys().isEmpty());
+        QCOMPARE(QDir(QStringLiteral("databases")).entryList(QDir::Files), QStringList());
+        const QString copy = QStringLiteral("backup/removed_20240131_1.db");
+        QCOMPARE(StoppedDatabase::integrity(copy), QStringLiteral("ok"));
+        QCOMPARE(StoppedDatabase::rows(copy, QStringLiteral("owners")), owners + (logged ? 1 : 0));
+        QCOMPARE(BackupCopy::owner(copy).name, QStringLiteral("Administrator"));
+        QCOMPARE(BackupCopy::owner(copy).key, QStringLiteral("user_1"));
     }
 
     void removeUserAnsweredNoChangesNothing()

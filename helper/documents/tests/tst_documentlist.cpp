@@ -2,8 +2,10 @@
 #include "Filter.h"
 #include "SheetPreview.h"
 
+#include "DatabaseErrors.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PageEntries.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 
@@ -11,6 +13,9 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace {
@@ -26,6 +31,43 @@ Document::PageList pages(const QStringList &captions)
 // A document that overrides nothing.
 class PlainDocument : public Document
 {
+};
+
+// A document that reads every row of table "t" of the user's database and
+// has a page only when it read some, as the modules' documents do; or, made
+// when shown, a page that reads them when it is previewed, as the cards do.
+class ReadingDocument : public Document
+{
+public:
+    explicit ReadingDocument(bool madeWhenShown = false) : m_madeWhenShown(madeWhenShown) {}
+    QString name() const override { return QStringLiteral("Rejestr"); }
+    PageList prepare(const Values &) override
+    {
+        const QString markup = readRows();
+        if (markup.isEmpty())
+            return {};
+        return { { QStringLiteral("Strona"), markup } };
+    }
+    PageEntries entries(const Values &values) override
+    {
+        if (!m_madeWhenShown)
+            return Document::entries(values);
+        PageEntries pages([](const QByteArray &) { return readRows(); });
+        pages.appendKept(QStringLiteral("Strona"), QByteArray("t"));
+        return pages;
+    }
+
+private:
+    static QString readRows()
+    {
+        QSqlQuery query(QStringLiteral("SELECT x FROM t"));
+        int rows = 0;
+        while (query.next())
+            ++rows;
+        return rows == 0 ? QString() : QStringLiteral("<p>%1</p>").arg(rows);
+    }
+
+    bool m_madeWhenShown;
 };
 
 } // namespace
@@ -97,6 +139,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // As the program does at its start.
+        QVERIFY(DatabaseErrors::install());
+    }
+
     void cleanup()
     {
         m_page.reset();
@@ -262,6 +310,76 @@ private slots:
         QCOMPARE(page.m_masks, QList<int>{0});
         QCOMPARE(answers.texts(), QStringList{"Brak dokumentów spełniających kryteria filtrowania."});
         QCOMPARE(page.orientation(page.currentTemplateId()), 0);
+    }
+
+    // A document that finds nothing says so; one whose database cannot be
+    // read says that instead, naming the file.
+    void aReadFailureIsNotNothingFound_data()
+    {
+        QTest::addColumn<bool>("madeWhenShown");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("damagedPage");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("an empty table") << false << false << 0
+                                        << "Brak dokumentów spełniających kryteria filtrowania.";
+        // The table's root: nothing is read.
+        QTest::newRow("a damaged table") << false << true << 2
+                                         << "Nie udało się odczytać danych z bazy danych „%1”";
+        // Its middle: what was read before is not all there is.
+        QTest::newRow("a table damaged in its middle")
+                << false << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
+        // The list is made without reading; the page shown reads, and fails.
+        QTest::newRow("a page made when shown")
+                << true << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
+    }
+
+    void aReadFailureIsNotNothingFound()
+    {
+        QFETCH(bool, madeWhenShown);
+        QFETCH(bool, damaged);
+        QFETCH(int, damagedPage);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("user_1.db"));
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            database.setDatabaseName(path);
+            QVERIFY(database.open());
+            QSqlQuery query;
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE t(x TEXT)")));
+            if (damaged) {
+                QVERIFY(query.exec(QStringLiteral(
+                        "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 3000) "
+                        "INSERT INTO t SELECT hex(randomblob(100)) FROM k")));
+            }
+            database.close();
+        }
+        if (damaged) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((damagedPage - 1) * 4096));
+            QVERIFY(file.write(QByteArray(4096, '\x5a')) == 4096);
+        }
+        QVERIFY(QSqlDatabase::database().open());
+
+        MessageAnswers answers;
+        TestDocumentPage page({{QStringLiteral("Grupa"), {new ReadingDocument(madeWhenShown)}}});
+        page.show();
+        QTreeView *view = page.findChild<QTreeView *>();
+        view->setCurrentIndex(view->model()->index(0, 0, view->model()->index(0, 0)));
+        page.findChild<QPushButton *>(QStringLiteral("next"))->click();
+        QSqlDatabase::database().close();
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request request = answers.asked().first();
+        QVERIFY2(request.text.startsWith(told.arg(QDir::toNativeSeparators(path))),
+                 qPrintable(request.text));
+        if (!damaged)
+            return;
+        QCOMPARE(request.icon, QMessageBox::Warning);
+        QCOMPARE(request.textFormat, Qt::PlainText);
+        QVERIFY2(request.text.contains(QStringLiteral("malformed")), qPrintable(request.text));
     }
 
     void cancelLeadsBackToTheTree()

@@ -26,6 +26,9 @@ TestEnvironment::TestEnvironment()
     pointTo("XDG_CACHE_HOME", base + QStringLiteral("/cache"));
     pointTo("XDG_RUNTIME_DIR", base + QStringLiteral("/runtime"),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Temporary files of the program and of the test itself, so that tests
+    // running side by side never see each other's.
+    pointTo("TMPDIR", base + QStringLiteral("/tmp"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -8,8 +8,8 @@
 class TestEnvironment
 {
 public:
-    // Call before the application object exists: points HOME and the XDG
-    // directories into a fresh temporary folder.
+    // Call before the application object exists: points HOME, the XDG
+    // directories and TMPDIR into a fresh temporary folder.
     TestEnvironment();
 
     // Call once the application object exists: names, locale.

@@ -4,6 +4,8 @@
 #include "Sql.h"
 #include "TableMarkup.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSqlQuery>
 
 #include <iterator>
@@ -40,22 +42,24 @@ struct ProducedWastes
     QStringList dryMasses;
 };
 
-ProducedWastes producedWastes(int installation, int waste, const QDate &from, const QDate &to)
+// The produced wastes of every installation and treated waste of the period,
+// read in one statement: a row's own statement would read the managements of
+// its installation once for every row.
+using ProducedByPair = QHash<QPair<int, int>, ProducedWastes>;
+
+ProducedByPair producedWastes(const QDate &from, const QDate &to)
 {
-    ProducedWastes produced;
+    ProducedByPair produced;
     QSqlQuery query;
-    if (Sql::exec(query, Neutralization::producedWasteQuery(installation, waste, from, to))) {
+    query.setForwardOnly(true);
+    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to))) {
         while (query.next()) {
-            produced.codes.append(query.value(0).toString());
-            produced.kinds.append(query.value(1).toString());
-            produced.masses.append(Document::d(query.value(2).toDouble(), true));
-            produced.dryMasses.append(Document::d(query.value(3).toDouble(), true));
+            ProducedWastes &pair = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
+            pair.codes.append(query.value(2).toString());
+            pair.kinds.append(query.value(3).toString());
+            pair.masses.append(Document::d(query.value(4).toDouble(), true));
+            pair.dryMasses.append(Document::d(query.value(5).toDouble(), true));
         }
-    }
-    // Nothing produced still shows a zero mass.
-    if (produced.masses.isEmpty()) {
-        produced.masses.append(Document::d(0, true));
-        produced.dryMasses.append(Document::d(0, true));
     }
     return produced;
 }
@@ -156,20 +160,22 @@ QString Neutralization::installationQuery(const QDate &from, const QDate &to)
              from.toString(Qt::ISODate), to.toString(Qt::ISODate));
 }
 
-QString Neutralization::producedWasteQuery(int installation, int waste, const QDate &from,
-                                           const QDate &to)
+QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to)
 {
     return l(QStringLiteral(
-                     "SELECT r.code, r.name, SUM(pp.originWeight) AS weight, "
-                     "SUM(pp.dryWeightA) AS dryWeight FROM industrial_waste_managements g "
+                     "SELECT g.neutralizationInstallation, p.waste_id, r.code, r.name, "
+                     "SUM(pp.originWeight) AS weight, SUM(pp.dryWeightA) AS dryWeight "
+                     "FROM industrial_waste_managements g "
                      "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
                      "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id "
                      "INNER JOIN industrial_wastes pp ON pp.industrialWasteManagement_id=g.id "
                      "INNER JOIN wastes r ON pp.waste_id=r.id "
-                     "WHERE m.dump=0 AND m.insterm=0 AND g.neutralizationInstallation=%1 "
-                     "AND p.waste_id = %2 AND ifnull(p.template,0)=0 "
-                     "AND g.date>='%3' AND g.date<='%4' GROUP BY r.id"),
-             installation, waste, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+                     "WHERE m.dump=0 AND m.insterm=0 AND g.neutralizationInstallation IS NOT NULL "
+                     "AND p.waste_id IS NOT NULL AND ifnull(p.template,0)=0 "
+                     "AND g.date>='%1' AND g.date<='%2' "
+                     "GROUP BY g.neutralizationInstallation, p.waste_id, r.id "
+                     "ORDER BY g.neutralizationInstallation, p.waste_id, r.id"),
+             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
 }
 
 Document::PageList Neutralization::prepare(const Values &values)
@@ -179,6 +185,7 @@ Document::PageList Neutralization::prepare(const Values &values)
     dateLastYear(from, to);
 
     QString markup = installationHeading(from, to) + installationTableHead();
+    const ProducedByPair produced = producedWastes(from, to);
     int number = 1;
     QSqlQuery query;
     if (Sql::exec(query, installationQuery(from, to))) {
@@ -186,8 +193,13 @@ Document::PageList Neutralization::prepare(const Values &values)
             auto value = [&query](const char *column) {
                 return query.value(QLatin1String(column));
             };
-            const ProducedWastes produced = producedWastes(value("id").toInt(),
-                                                           value("waste_id").toInt(), from, to);
+            ProducedWastes wastes = produced.value(
+                    qMakePair(value("id").toInt(), value("waste_id").toInt()));
+            // Nothing produced still shows a zero mass.
+            if (wastes.masses.isEmpty()) {
+                wastes.masses.append(d(0, true));
+                wastes.dryMasses.append(d(0, true));
+            }
             const QString lineFeed = QStringLiteral("\n");
             markup += installationRow({
                     number,
@@ -202,10 +214,10 @@ Document::PageList Neutralization::prepare(const Values &values)
                     value("wasteName"),
                     d(value("weight").toDouble(), true),
                     d(value("dryWeight"), true),
-                    produced.codes.join(lineFeed),
-                    produced.kinds.join(lineFeed),
-                    produced.masses.join(lineFeed),
-                    produced.dryMasses.join(lineFeed),
+                    wastes.codes.join(lineFeed),
+                    wastes.kinds.join(lineFeed),
+                    wastes.masses.join(lineFeed),
+                    wastes.dryMasses.join(lineFeed),
             });
             ++number;
         }

@@ -23,8 +23,9 @@ public:
     static QString installationRow(const QVariantList &values);
     // The statement of the installation rows in the period.
     static QString installationQuery(const QDate &from, const QDate &to);
-    // The statement of the wastes that the treatment of the waste in the
-    // installation produced in the period, one row per produced waste.
-    static QString producedWasteQuery(int installation, int waste, const QDate &from,
-                                      const QDate &to);
+    // The statement of the wastes that the treatment of each waste in each
+    // installation produced in the period: one row per installation, treated
+    // waste and produced waste, the produced wastes of a pair in the order
+    // of their ids.
+    static QString producedWastesQuery(const QDate &from, const QDate &to);
 };

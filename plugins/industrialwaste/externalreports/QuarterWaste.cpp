@@ -27,42 +27,52 @@ QString massCell(const char *layout, const QVariant &mass)
     return Document::l(QString::fromUtf8(layout), Document::d(mass, true));
 }
 
+// The records of the report with their commune, which every statement of a
+// commune finds through the table's index, then their managements through
+// theirs ("CROSS JOIN" keeps that order, which a sort by management would
+// otherwise turn round): the cost of a commune follows its own records, not
+// the whole register's.
 const char *const FillRecords =
-        "INSERT INTO `t__quarter_waste`(id) select id from industrial_wastes WHERE ifnull(template,0)=0 and "
+        "INSERT INTO `t__quarter_waste`(id, originCommune) select id, originCommune from industrial_wastes "
+        "WHERE ifnull(template,0)=0 and "
         "originCommune IS NOT NULL and industrialWasteOperationType_id=11 and originDate between date('%1') and "
         "date('%2') %3 %4";
 
 // Section II: every management of the commune's records, with the
-// installation it went to (none when it names none).
+// installation it went to (none when it names none), in the order they
+// were entered.
 const char *const Managements =
         "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, ni.name AS installationName, "
         "ni.street, ni.postalCode, ni.city "
-        "FROM industrial_wastes iw JOIN t__quarter_waste t ON iw.id=t.id "
-        "JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id "
+        "FROM t__quarter_waste t CROSS JOIN industrial_wastes iw ON iw.id=t.id "
+        "CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id "
         "JOIN neutralization_methods nm ON nm.id=iwm.neutralizationMethod_id "
         "JOIN wastes w ON iw.waste_id=w.id "
         "LEFT JOIN neutralization_installations ni ON ni.id=iwm.neutralizationInstallation "
-        "WHERE iw.originCommune=?";
+        "WHERE t.originCommune=? ORDER BY iwm.id";
 // Collected mixed municipal waste (20 03 01).
 const char *const MixedCollected =
-        "SELECT iw.originWeight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t "
-        "WHERE iw.id=t.id AND iw.waste_id=914 AND iw.originCommune=?";
+        "SELECT iw.originWeight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
+        "ON iw.id=t.id WHERE iw.waste_id=914 AND t.originCommune=?";
+// The masses of the managements are summed in the order of the managements,
+// whatever plan the statement gets.
 // Mixed municipal waste landfilled (D1, D5 as disposal).
 const char *const MixedLandfilled =
-        "SELECT iwm.weight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t, "
-        "industrial_waste_managements iwm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
+        "SELECT iwm.weight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
+        "ON iw.id=t.id CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id WHERE "
         "iw.waste_id=914 AND iwm.neutralizationMethod_id IN (15,19) AND "
-        "iwm.industrialWasteManagementType_id=3 AND iw.originCommune=?";
+        "iwm.industrialWasteManagementType_id=3 AND t.originCommune=? ORDER BY iwm.id";
 // Mixed municipal waste treated otherwise than by landfill or storage.
 const char *const MixedOther =
-        "SELECT iwm.weight, iw.agglomeration FROM industrial_wastes iw, t__quarter_waste t, "
-        "industrial_waste_managements iwm WHERE iw.id=t.id AND iw.id=iwm.industrialWaste_id AND "
+        "SELECT iwm.weight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
+        "ON iw.id=t.id CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id WHERE "
         "iw.waste_id=914 AND iwm.neutralizationMethod_id NOT IN (13,15,19,29) AND "
-        "iwm.industrialWasteManagementType_id IN (3,4) AND iw.originCommune=?";
+        "iwm.industrialWasteManagementType_id IN (3,4) AND t.originCommune=? "
+        "ORDER BY iwm.industrialWasteManagementType_id, iwm.id";
 // Selectively collected biodegradable fractions.
 const char *const Fractions =
-        "SELECT iw.originWeight FROM industrial_wastes iw, t__quarter_waste t WHERE iw.id=t.id AND "
-        "iw.waste_id IN (632,634,637,639,880,882,883,884,892,905,911,915) AND iw.originCommune=?";
+        "SELECT iw.originWeight FROM t__quarter_waste t CROSS JOIN industrial_wastes iw ON iw.id=t.id WHERE "
+        "iw.waste_id IN (632,634,637,639,880,882,883,884,892,905,911,915) AND t.originCommune=?";
 
 // Runs a query of one commune; false (logged) when it fails.
 bool runForCommune(QSqlQuery &query, const char *statement, const QString &commune)
@@ -332,7 +342,10 @@ Document::PageList QuarterWaste::prepare(const Values &values)
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
 
-    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__quarter_waste' ('id' INTEGER)"));
+    // The commune as the register holds it, with no affinity to change it.
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__quarter_waste' ('id' INTEGER, 'originCommune')"));
+    execute(QStringLiteral("CREATE INDEX IF NOT EXISTS 't__quarter_waste__originCommune' ON 't__quarter_waste' "
+                           "(originCommune)"));
     execute(QStringLiteral("DELETE FROM 't__quarter_waste'"));
     execute(l(QLatin1String(FillRecords), from.toString(QStringLiteral("yyyy-MM-dd")),
               to.toString(QStringLiteral("yyyy-MM-dd")), regions, places));
@@ -342,8 +355,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
 
     PageList pages;
     QSqlQuery communes;
-    if (!Sql::exec(communes, QStringLiteral("SELECT p.originCommune FROM industrial_wastes p, t__quarter_waste t "
-                                            "WHERE t.id = p.id GROUP BY p.originCommune")))
+    if (!Sql::exec(communes, QStringLiteral("SELECT originCommune FROM t__quarter_waste GROUP BY originCommune")))
         return pages;
     while (communes.next()) {
         const QString commune = communes.value(0).toString();

@@ -102,6 +102,8 @@ void SendWaste::fillTransfers(const QDate &from, const QDate &to, const QList<in
     // integer, so that the header prints 2 and 2,50.
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS t__send_waste "
                            "(waste_id INTEGER, pcb INTEGER, id INTEGER)"));
+    // Each page reads its own transfers: found by its key, not by a scan of all.
+    execute(QStringLiteral("CREATE INDEX IF NOT EXISTS t__send_waste__key ON t__send_waste (waste_id, pcb)"));
     execute(QStringLiteral("DELETE FROM t__send_waste"));
     execute(l(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
                              "select waste_id, pcb, g.id from industrial_wastes p, "

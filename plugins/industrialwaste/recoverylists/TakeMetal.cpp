@@ -1,6 +1,7 @@
 #include "TakeMetal.h"
 
 #include "TwoColumnForm.h"
+#include "transfercards/CardRecords.h"
 
 #include "HouseNumber.h"
 #include "Markup.h"
@@ -75,19 +76,22 @@ Document::PageList TakeMetal::prepare(const Values &values)
                             ownerFilter))) {
         return pages;
     }
+    // The forms of one run name few wastes, owners and holders: each is read once.
+    CardRecords records;
     while (query.next())
-        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)), form(query.record())));
+        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
+                          form(query.record(), records)));
     return pages;
 }
 
-QString TakeMetal::form(const QSqlRecord &acceptance)
+QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
 {
     const auto value = [&acceptance](const char *column) {
         return acceptance.value(QLatin1String(column));
     };
-    const QSqlRecord waste = Document::waste(value("waste_id").toInt());
-    const QSqlRecord owner = Document::owner(value("ownerB_id").toInt());
-    const QSqlRecord holder = user(value("user_id").toInt());
+    const QSqlRecord waste = records.waste(value("waste_id"));
+    const QSqlRecord owner = records.owner(value("ownerB_id"));
+    const QSqlRecord holder = records.user(value("user_id"));
     const auto ownerValue = [&owner](const char *column) {
         return owner.value(QLatin1String(column));
     };

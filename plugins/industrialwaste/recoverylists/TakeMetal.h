@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class CardRecords;
+
 // The archive form of metal waste accepted: one form per acceptance of the
 // period, naming the party that hands the waste over, the waste and its
 // mass, with the signature table of the receiving holder.
@@ -18,6 +20,7 @@ public:
                                              const QVariant &postalCode, const QVariant &city);
 
 private:
-    // The form of one acceptance record.
-    static QString form(const QSqlRecord &acceptance);
+    // The form of one acceptance record, its waste, owner and holder read
+    // through the run's look-ups.
+    static QString form(const QSqlRecord &acceptance, CardRecords &records);
 };

@@ -36,16 +36,36 @@ QString captionRow()
     return row + QStringLiteral("</tr>");
 }
 
-// Name, street, postal code and city, NIP and BDO number of a party, one a line.
-QString partyText(const QSqlRecord &invoice, const QString &side)
+// The columns of one party of the invoice statement, found once for all rows.
+struct PartyColumns
 {
-    auto text = [&](const char *column) {
-        return invoice.value(side + QLatin1String(column)).toString();
-    };
-    return text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n') + text("Code")
-            + QLatin1Char(' ') + text("City") + QStringLiteral("\nNIP: ") + text("Nip")
-            + QStringLiteral("\nBDO: ") + text("Number");
-}
+    PartyColumns(const QSqlRecord &columns, const QString &side)
+    {
+        const auto at = [&](const char *column) { return columns.indexOf(side + QLatin1String(column)); };
+        name = at("Name");
+        street = at("Street");
+        code = at("Code");
+        city = at("City");
+        nip = at("Nip");
+        number = at("Number");
+    }
+
+    // Name, street, postal code and city, NIP and BDO number, one a line.
+    QString text(const QSqlQuery &invoice) const
+    {
+        const auto value = [&invoice](int column) { return invoice.value(column).toString(); };
+        return value(name) + QLatin1Char('\n') + value(street) + QLatin1Char('\n') + value(code)
+                + QLatin1Char(' ') + value(city) + QStringLiteral("\nNIP: ") + value(nip)
+                + QStringLiteral("\nBDO: ") + value(number);
+    }
+
+    int name;
+    int street;
+    int code;
+    int city;
+    int nip;
+    int number;
+};
 
 } // namespace
 
@@ -72,17 +92,30 @@ Document::PageList Record::prepare(const Values &values)
     qint64 totalNet = 0;
     qint64 totalGross = 0;
     const QString format = QStringLiteral("yyyy-MM-dd");
+    // Read once, row by row: the register holds as many invoices as a year
+    // brings.
     QSqlQuery invoices;
-    invoices.exec(QStringLiteral("SELECT * FROM invoices WHERE `date` BETWEEN date('%1') AND "
-                                 "date('%2') ORDER BY id")
-                          .arg(from.toString(format), to.toString(format)));
+    invoices.setForwardOnly(true);
+    Sql::exec(invoices, QStringLiteral("SELECT * FROM invoices WHERE `date` BETWEEN date('%1') AND "
+                                       "date('%2') ORDER BY id")
+                                .arg(from.toString(format), to.toString(format)));
+    const QSqlRecord columns = invoices.record();
+    const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
+    const int idColumn = column("id");
+    const int numberAColumn = column("numberA");
+    const int numberBColumn = column("numberB");
+    const int saleDateColumn = column("saleDate");
+    const int fixedDateColumn = column("fixedDate");
+    const int paidColumn = column("paid");
+    const PartyColumns dealer(columns, QStringLiteral("dealer"));
+    const PartyColumns buyer(columns, QStringLiteral("buyer"));
     // The items of one invoice at a time, with what its amounts need.
     QSqlQuery items;
+    items.setForwardOnly(true);
     items.prepare(QStringLiteral("SELECT name, count, price, tax FROM invoice_products "
                                  "WHERE invoice_id=? ORDER BY id"));
     while (invoices.next()) {
-        const QSqlRecord invoice = invoices.record();
-        const int id = invoice.value(QStringLiteral("id")).toInt();
+        const int id = invoices.value(idColumn).toInt();
 
         // The goods one a paragraph; net and gross as the printed invoice
         // has them, the sums of its rate groups.
@@ -102,19 +135,17 @@ Document::PageList Record::prepare(const Values &values)
 
         markup += QStringLiteral("<tr>")
                 + recordCell("<td><p align=\"center\">%1</p></td>",
-                       invoice.value(QStringLiteral("numberA")).toString() + QLatin1Char('/')
-                               + invoice.value(QStringLiteral("numberB")).toString())
-                + recordCell("<td><p align=\"center\">%1</p></td>",
-                             dateText(invoice.value(QStringLiteral("saleDate"))))
-                + recordCell("<td><p align=\"center\">%1</p></td>",
-                             dateText(invoice.value(QStringLiteral("fixedDate"))))
+                       invoices.value(numberAColumn).toString() + QLatin1Char('/')
+                               + invoices.value(numberBColumn).toString())
+                + recordCell("<td><p align=\"center\">%1</p></td>", dateText(invoices.value(saleDateColumn)))
+                + recordCell("<td><p align=\"center\">%1</p></td>", dateText(invoices.value(fixedDateColumn)))
                 + QStringLiteral("<td>") + goods + QStringLiteral("</td>")
-                + recordCell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("dealer")))
-                + recordCell("<td><p>%1</p></td>", partyText(invoice, QStringLiteral("buyer")))
+                + recordCell("<td><p>%1</p></td>", dealer.text(invoices))
+                + recordCell("<td><p>%1</p></td>", buyer.text(invoices))
                 + recordCell("<td><p align=\"right\">%1</p></td>", net.amountText())
                 + recordCell("<td><p align=\"right\">%1</p></td>", gross.amountText())
                 + recordCell("<td><p align=\"center\">%1</p></td>",
-                       invoice.value(QStringLiteral("paid")).toBool() ? QStringLiteral("tak")
+                       invoices.value(paidColumn).toBool() ? QStringLiteral("tak")
                                                                       : QStringLiteral("nie"))
                 + QStringLiteral("</tr>");
     }

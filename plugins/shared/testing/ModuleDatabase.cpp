@@ -1,9 +1,11 @@
 #include "ModuleDatabase.h"
 
+#include "OpenedDatabase.h"
 #include "TemplateDatabase.h"
 #include "compatibility/Compatibility.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -44,6 +46,8 @@ QString ModuleDatabase::upgradedFile()
     {
         TestDatabase copy(TemplateDatabase::builtFile());
         Compatibility().upgrade();
+        // As a user's database is when the program opens it.
+        OpenedDatabase::prepare(QSqlDatabase::database());
         QFile::copy(copy.path(), path);
     }
     return path;

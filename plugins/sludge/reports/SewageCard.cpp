@@ -9,6 +9,7 @@
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -157,26 +158,43 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), producerId)
             + IdCondition::equals(QStringLiteral("s.sewageTreatmentPlant_id"), plantId)
             + QStringLiteral(" ORDER BY s.`date`, s.id");
+    records.setForwardOnly(true);
     if (Sql::exec(records, statement)) {
+        // The columns are found by name once for all the rows.
+        const QSqlRecord columns = records.record();
+        const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
+        const int date = column("date");
+        const int weightA = column("weightA");
+        const int weightB = column("weightB");
+        const int weightC = column("weightC");
+        const int weightD = column("weightD");
+        const int targetName = column("targetName");
+        const int holderName = column("holderName");
+        const int holderStreet = column("holderStreet");
+        const int holderCode = column("holderCode");
+        const int holderCity = column("holderCity");
+        const int cardNumber = column("cardNumber");
+        const int province = column("province");
+        const int district = column("district");
+        const int commune = column("commune");
+        const int surface = column("surface");
+        const int soilName = column("soilName");
         while (records.next()) {
-            const auto value = [&records](const char *column) {
-                return records.value(QString::fromLatin1(column));
-            };
-            const QDate date = QDate::fromString(value("date").toString(), QStringLiteral("yyyy-MM-dd"));
+            const auto value = [&records](int position) { return records.value(position); };
+            const QDate applied = QDate::fromString(value(date).toString(), QStringLiteral("yyyy-MM-dd"));
             markup += TableMarkup::plainRow({
-                    monthName(date.month()),
-                    value("weightA"),
-                    value("weightB"),
-                    value("weightC"),
-                    value("weightD"),
-                    value("targetName"),
-                    value("holderName"),
-                    joined(QStringLiteral(" "),
-                           { value("holderStreet"), value("holderCode"), value("holderCity") }),
-                    value("cardNumber"),
-                    joined(QStringLiteral("/"), { value("province"), value("district"), value("commune") }),
-                    value("surface"),
-                    value("soilName"),
+                    monthName(applied.month()),
+                    value(weightA),
+                    value(weightB),
+                    value(weightC),
+                    value(weightD),
+                    value(targetName),
+                    value(holderName),
+                    joined(QStringLiteral(" "), { value(holderStreet), value(holderCode), value(holderCity) }),
+                    value(cardNumber),
+                    joined(QStringLiteral("/"), { value(province), value(district), value(commune) }),
+                    value(surface),
+                    value(soilName),
             });
         }
     }

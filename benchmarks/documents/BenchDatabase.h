@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// A user database of the current schema filled for the document benchmark:
+// `records` register records of one year, each with one management, over
+// five wastes, and as many rows in the tables of every other module
+// (packaging, equipment, sewage sludge, invoices, contracts), with the
+// catalogues they refer to. Every value follows from the row number alone,
+// so two databases of one size are equal.
+//
+// Texts that documents print once per row carry a mark that can be counted
+// in a document's text: register card numbers "<id>/KP", management card
+// numbers "<id>/KM", vehicles "WA<id>" and "WB<id>", invoice numbers
+// "<id>/FV", owners "Firma <id>".
+class BenchDatabase
+{
+public:
+    // The year every record falls in, and the day the documents are made.
+    static QDate firstDay();
+    static QDate lastDay();
+    static QDate today();
+
+    // The five wastes of the register, in the order of their ids.
+    static QList<int> wastes();
+
+    // Writes the database file from the built template; false when a
+    // statement failed (the statement and the driver's text are in `error`).
+    static bool create(const QString &path, int records, QString *error);
+
+    // What a user's database gets when it is opened: the program's own
+    // preparation of the default connection.
+    static bool prepareOpened(QString *error);
+
+private:
+    static bool fill(int records, QString *error);
+    static bool run(const QStringList &statements, QString *error);
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DocumentList;
+class QAbstractItemModel;
+class QModelIndex;
+
+// One document of one module's document page, measured as a user makes it,
+// in a process of its own: the template chosen in the tree, "Dalej", the
+// parameter form filled with the whole year, "Dalej" again and the wait for
+// the first generated page in the preview; then the first page of the list
+// exported to a PDF, the peak memory of the process, and the rows of the
+// document's check statement beside the rows found in the PDF's text.
+class DocumentRun
+{
+public:
+    // A template of a document page: the module's name, the group caption,
+    // the document's title and, for titles that repeat in a group, the
+    // ordinal among them (0 for the first).
+    struct Template
+    {
+        QString module;
+        QString group;
+        QString title;
+        int ordinal = 0;
+
+        // "module/group/title", with "#n" for a later one of equal titles.
+        QString key() const;
+        // The key read back; an empty module when it is not one.
+        static Template fromKey(const QString &key);
+    };
+
+    // What one run found; -1 where a figure was not reached.
+    struct Result
+    {
+        int pagesListed = -1;
+        // From "Dalej" to the pages made and listed, before the first is
+        // painted (the page's event loop runs first then).
+        double madeSeconds = -1;
+        // From "Dalej" to the first page painted in the preview, on the
+        // wall and of the process's processor time.
+        double firstPageSeconds = -1;
+        double firstPageProcessorSeconds = -1;
+        // The export of the first listed page to PDF, likewise.
+        double exportSeconds = -1;
+        double exportProcessorSeconds = -1;
+        qint64 peakKiB = -1;
+        int pdfPages = -1;
+        // Rows of the check statement for the first listed page, and the
+        // time it takes alone (the plain SQL baseline).
+        int rowsExpected = -1;
+        double checkSeconds = -1;
+        // Rows found in the text of the exported PDF.
+        int rowsPrinted = -1;
+        // From "Dalej" to the first page: the time with one of the
+        // document's statements running, how many ran, and the one run most
+        // often ("N× text").
+        double sqlSeconds = -1;
+        int statements = -1;
+        QString mostRun;
+        // Message boxes the document raised, in order.
+        QStringList messages;
+        QString failure;
+
+        // One line of tab-separated fields, and that line read back.
+        QString line() const;
+        static Result fromLine(const QString &line);
+    };
+
+    // Every template of every module plug-in in the folder, in tree order.
+    static QList<Template> templates(const QString &pluginFolder);
+
+    // Measures the template on the database file, with the PDF written to
+    // `pdf`. The database file is opened as the program opens it.
+    static Result run(const QString &pluginFolder, const QString &database, const Template &chosen,
+                      const QString &pdf);
+
+private:
+    static DocumentList *documentPage(const QString &pluginFolder, const QString &module);
+    static QModelIndex find(const QAbstractItemModel *model, const Template &chosen);
+    static void fillForm(DocumentList *page);
+    static bool waitForPreview(DocumentList *page, double limitSeconds, Result &result);
+    static qint64 peakMemoryKiB();
+    static QString pdfText(const QString &pdf, int *pages);
+};

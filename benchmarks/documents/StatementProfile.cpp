@@ -1,0 +1,68 @@
+#include "StatementProfile.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+StatementProfile::StatementProfile(const QSqlDatabase &database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+    if (m_handle)
+        sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &StatementProfile::traced, this);
+}
+
+StatementProfile::~StatementProfile()
+{
+    if (m_handle)
+        sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+}
+
+void StatementProfile::restart()
+{
+    m_statements = 0;
+    m_nanoseconds = 0;
+    m_running.clear();
+    m_runs.clear();
+}
+
+QString StatementProfile::mostRun() const
+{
+    QString text;
+    int most = 0;
+    for (auto run = m_runs.cbegin(); run != m_runs.cend(); ++run) {
+        if (run.value() > most) {
+            most = run.value();
+            text = run.key();
+        }
+    }
+    if (most == 0)
+        return QString();
+    return QStringLiteral("%1× %2").arg(most).arg(text.simplified().left(90));
+}
+
+int StatementProfile::traced(unsigned type, void *context, void *statement, void *detail)
+{
+    auto *profile = static_cast<StatementProfile *>(context);
+    if (type == SQLITE_TRACE_STMT) {
+        // A trigger's program reports itself as a comment: it belongs to
+        // the statement that fired it.
+        const char *text = static_cast<const char *>(detail);
+        if ((text && qstrncmp(text, "--", 2) == 0) || profile->m_running.contains(statement))
+            return 0;
+        profile->m_running.insert(statement, profile->m_running.isEmpty());
+        ++profile->m_statements;
+        ++profile->m_runs[QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))];
+    } else if (type == SQLITE_TRACE_PROFILE) {
+        const auto found = profile->m_running.constFind(statement);
+        if (found == profile->m_running.cend())
+            return 0;
+        if (found.value())
+            profile->m_nanoseconds += *static_cast<const qint64 *>(detail);
+        profile->m_running.erase(found);
+    }
+    return 0;
+}

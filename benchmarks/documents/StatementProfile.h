@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QSqlDatabase;
+struct sqlite3;
+
+// The statements a document runs on the connection, seen through SQLite's
+// profile hook while the profile is attached: how many ran, the time with
+// one of them running (a statement started while another runs counts
+// inside the outer one, not twice) and the statement run most often. A
+// count that grows with the records, or a time that grows faster than
+// them, names the statement to look at.
+class StatementProfile
+{
+public:
+    explicit StatementProfile(const QSqlDatabase &database);
+    ~StatementProfile();
+    StatementProfile(const StatementProfile &) = delete;
+    StatementProfile &operator=(const StatementProfile &) = delete;
+
+    // Forgets what ran so far.
+    void restart();
+
+    int statements() const { return m_statements; }
+    double seconds() const { return double(m_nanoseconds) / 1e9; }
+    // "N× text" of the statement run most often (its first 90 characters).
+    QString mostRun() const;
+
+private:
+    static int traced(unsigned type, void *context, void *statement, void *detail);
+
+    sqlite3 *m_handle = nullptr;
+    int m_statements = 0;
+    qint64 m_nanoseconds = 0;
+    // Running statements, and whether each started with no other running.
+    QHash<void *, bool> m_running;
+    QHash<QString, int> m_runs;
+};

@@ -1,0 +1,176 @@
+#include "DatabaseFile.h"
+
+#include "Logging.h"
+#include "QuickCheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> databaseFileConnections{ 0 };
+
+// A connection of its own to the file for the work, in the calling thread;
+// removed again when the work is done.
+template <typename Work>
+void withConnection(const QString &path, const QString &options, Work work)
+{
+    const QString name =
+            QStringLiteral("databasefile-%1").arg(databaseFileConnections.fetch_add(1));
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setConnectOptions(options);
+        database.setDatabaseName(path);
+        work(database);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Runs a statement; its failure goes to the debug log and is returned.
+QString failure(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return QString();
+    const QString error = query.lastError().text();
+    qCDebug(lcHelper).noquote() << QLatin1Char('"') + error + QLatin1Char('"')
+                                << QLatin1Char('"') + statement + QLatin1Char('"');
+    return error.isEmpty() ? QStringLiteral("unknown error") : error;
+}
+
+// True when the file begins as every SQLite database does.
+bool isSQLiteFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+void removeWithCompanions(const QString &path)
+{
+    QFile::remove(path);
+    for (const QString &suffix : DatabaseFile::companionSuffixes())
+        QFile::remove(path + suffix);
+}
+
+} // namespace
+
+QStringList DatabaseFile::companionSuffixes()
+{
+    return { QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") };
+}
+
+bool DatabaseFile::isCompanionName(const QString &path)
+{
+    for (const QString &suffix : companionSuffixes()) {
+        if (path.endsWith(suffix) && path.size() > suffix.size())
+            return true;
+    }
+    return false;
+}
+
+QStringList DatabaseFile::companions(const QString &path)
+{
+    QStringList found;
+    for (const QString &suffix : companionSuffixes()) {
+        if (QFileInfo(path + suffix).isFile())
+            found.append(path + suffix);
+    }
+    return found;
+}
+
+bool DatabaseFile::hasPendingChanges(const QString &path)
+{
+    return QFileInfo(path + QStringLiteral("-journal")).size() > 0
+            || QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+}
+
+bool DatabaseFile::settle(const QString &path)
+{
+    if (!hasPendingChanges(path))
+        return true;
+    // SQLite is let at a file of its own only: it would take a log or journal
+    // beside another kind of file for garbage and drop it.
+    if (!isSQLiteFile(path))
+        return false;
+    withConnection(path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"),
+                   [&path](QSqlDatabase &database) {
+        if (!database.open()) {
+            qCDebug(lcHelper) << "database not settled" << path << database.lastError().text();
+            return;
+        }
+        QSqlQuery query(database);
+        // The first read takes the lock under which SQLite rolls a hot
+        // journal back into the file.
+        if (!failure(query, QStringLiteral("SELECT count(*) FROM sqlite_master")).isEmpty())
+            return;
+        if (!failure(query, QStringLiteral("PRAGMA journal_mode")).isEmpty() || !query.next())
+            return;
+        if (query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+            failure(query, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    });
+    const bool settled = !hasPendingChanges(path);
+    if (!settled)
+        qCDebug(lcHelper) << "database keeps its journal or log" << path;
+    return settled;
+}
+
+FileCopy::Result DatabaseFile::copy(const QString &source, const QString &target)
+{
+    settle(source);
+    FileCopy::Result result = FileCopy::copy(source, target);
+    if (!result.written)
+        return result;
+    // What the source keeps beside it all the same goes beside the copy,
+    // where SQLite puts it into the copy.
+    bool companionCopied = false;
+    for (const QString &suffix : { QStringLiteral("-journal"), QStringLiteral("-wal") }) {
+        if (QFileInfo(source + suffix).size() <= 0)
+            continue;
+        const FileCopy::Result companion = FileCopy::copy(source + suffix, target + suffix);
+        if (!companion.written) {
+            removeWithCompanions(target);
+            return companion;
+        }
+        companionCopied = true;
+    }
+    if (!companionCopied)
+        return result;
+    if (!settle(target)) {
+        removeWithCompanions(target);
+        FileCopy::Result failed;
+        failed.error = QStringLiteral("the copy keeps its journal");
+        return failed;
+    }
+    // The copy's own bytes now.
+    result.checksum = FileCopy::checksum(target);
+    result.bytes = QFileInfo(target).size();
+    result.written = !result.checksum.isEmpty();
+    if (!result.written)
+        removeWithCompanions(target);
+    return result;
+}
+
+QString DatabaseFile::problems(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("no such file");
+    QString problems;
+    withConnection(path, QStringLiteral("QSQLITE_OPEN_READONLY"),
+                   [&problems](QSqlDatabase &database) {
+        if (!database.open()) {
+            problems = database.lastError().text();
+            return;
+        }
+        QSqlQuery query(database);
+        problems = failure(query, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (problems.isEmpty())
+            problems = QuickCheck::problems(database);
+    });
+    return problems;
+}

@@ -1,0 +1,74 @@
+#include "OpenedDatabase.h"
+
+#include "Sql.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
+{
+    // Each serves the look-ups of one table by a key that the schema does
+    // not index, which documents run once per row or group they print, or
+    // is one of the schema's own that the register cannot do without.
+    static const QList<Index> list{
+            // The register's list, sorted by date, and every document that
+            // selects the entries of a period. The schema makes it too; a
+            // database that lost it gets it back.
+            {"i__industrial_wastes__originDate", "industrial_wastes", "[originDate]"},
+            // Dział 7 (the wastes each installation produced) and Dział 10
+            // (the thermal treatments of each plant).
+            {"i__industrial_waste_managements__neutralizationInstallation", "industrial_waste_managements",
+             "[neutralizationInstallation]"},
+            // The application for a preliminary permit: the wastes of each
+            // application.
+            {"i__application_wastes__application_id", "application_wastes", "[application_id]"},
+            // Raport PRTR: the transfer details of each management.
+            {"i__industrial_waste_management_transfers__industrialWasteManagement_id",
+             "industrial_waste_management_transfers", "[industrialWasteManagement_id]"},
+            // The equipment reports: the kinds of each group, the equipment of
+            // each group, its kinds, managements and wastes.
+            {"i__electronic_products__parent_id", "electronic_products", "[parent_id]"},
+            {"i__electronics__electronicProduct_id", "electronics", "[electronicProduct_id]"},
+            {"i__electronics_products__electronic_id", "electronics_products", "[electronic_id]"},
+            {"i__electronics_products__electronicProduct_id", "electronics_products", "[electronicProduct_id]"},
+            {"i__electronic_managements__electronic_id", "electronic_managements", "[electronic_id]"},
+            {"i__electronic_wastes__electronic_id", "electronic_wastes", "[electronic_id]"},
+            {"i__electronic_waste_operations__electronicWaste_id", "electronic_waste_operations",
+             "[electronicWaste_id]"},
+            // The product fee and recycling reports: the records of each
+            // product, their incomes and their recovery.
+            {"i__packaging_wastes__packagingProduct_id", "packaging_wastes", "[packagingProduct_id]"},
+            {"i__packaging_waste_incomes__packagingWaste_id", "packaging_waste_incomes", "[packagingWaste_id]"},
+            {"i__packaging_waste_recaptures__packagingWaste_id", "packaging_waste_recaptures",
+             "[packagingWaste_id]"},
+            // The sludge record card and annual summary: the records of each
+            // producer, sludge type and treatment.
+            {"i__sewages__ownerA_id_sewageType_id_treatment_id", "sewages",
+             "[ownerA_id], [sewageType_id], [treatment_id]"},
+            // The printed contract: its wastes.
+            {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
+    };
+    return list;
+}
+
+QString OpenedDatabase::statement(const Index &index)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS [%1] ON [%2] (%3)")
+            .arg(QLatin1String(index.name), QLatin1String(index.table), QLatin1String(index.columns));
+}
+
+bool OpenedDatabase::prepare(const QSqlDatabase &database)
+{
+    QStringList statements{QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB)};
+    for (const Index &index : indexes())
+        statements.append(statement(index));
+    bool done = true;
+    for (const QString &text : std::as_const(statements)) {
+        QSqlQuery query(database);
+        if (!query.exec(text)) {
+            Sql::logFailure(query);
+            done = false;
+        }
+    }
+    return done;
+}

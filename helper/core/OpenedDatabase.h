@@ -1,0 +1,42 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QList>
+#include <QString>
+
+class QSqlDatabase;
+
+// What the program does to a user's database each time it opens it, beside
+// the schema that the upgrades keep: the connection's page cache, large
+// enough that a document reading a whole year of a large register reads
+// each page of it once, and the indexes that the documents' statements
+// need beyond those of the schema. The indexes are made with "CREATE INDEX
+// IF NOT EXISTS", so they take no upgrade step and leave the schema version
+// that the upgrades record as it is; an index that another part needs
+// joins the list with one line.
+class HELPER_EXPORT OpenedDatabase
+{
+public:
+    // One index: its name (prefix "i__", as the schema names its own), its
+    // table and its column list.
+    struct Index
+    {
+        const char *name;
+        const char *table;
+        const char *columns;
+    };
+
+    // The page cache of the connection, in KiB.
+    static constexpr int CacheKiB = 64 * 1024;
+
+    // Every index of the list.
+    static const QList<Index> &indexes();
+    // The statement that makes the index when it is missing.
+    static QString statement(const Index &index);
+
+    // Sets the connection's page cache and makes every index of the list
+    // that the database lacks. A failure (a read-only file, say) goes to the
+    // debug log and the rest is still done; false when anything failed.
+    static bool prepare(const QSqlDatabase &database);
+};

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer
+# in a tree of its own, build-sanitize/, and runs it. A memory error, a leak
+# (LeakSanitizer is on) or undefined behaviour fails the test it happens in;
+# the report stands in that test's output. Leaks inside Qt, fontconfig and
+# the system libraries are suppressed in scripts/sanitize.supp, each with
+# its reason.
+#
+#   scripts/sanitize.sh                  build, then run every test
+#   scripts/sanitize.sh -R tst_table     build, then run the tests ctest selects
+#
+# VESTRANO_JOBS sets the number of parallel compile and test jobs (default:
+# all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
+
+# Each program is its own process, so a leak is reported at its exit and
+# fails it: a test, and the tools the build itself runs.
+# The stacks of allocations are unwound whole (Qt's libraries keep no frame
+# pointers), so that a leak shows the code that made it and a suppression
+# can name the library function it happens in.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# The test tree's build type (light optimisation keeps the run short) with
+# frame pointers for whole stacks; undefined behaviour stops the program.
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# A sanitized test runs a few times slower: it is given longer.
+vestrano_build build-sanitize Testing -DVESTRANO_BUILD_TESTS=ON -DVESTRANO_BUILD_BENCHMARKS=OFF \
+    -DVESTRANO_TEST_TIMEOUT=1200 \
+    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers"
+
+cd build-sanitize
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VESTRANO_JOBS:-$(nproc)}" "$@"
