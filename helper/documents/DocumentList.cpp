@@ -222,7 +222,6 @@ void DocumentList::prepareEditor()
     if (!m_form)
         return;
     // The form scrolls where the page is smaller than the form.
-    FormScrollArea::fitWrappedLabels(m_form);
     if (!m_formArea)
         m_formArea = new FormScrollArea(m_form, this);
     else

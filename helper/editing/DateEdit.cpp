@@ -119,8 +119,14 @@ QAbstractSpinBox::StepEnabled DateEdit::stepEnabled() const
 
 QSize DateEdit::sizeHint() const
 {
+    // A whole date in digits beside the button: the frame on both sides, the
+    // line edit's margins beside the text and the padding the button covers.
     const int height = lineEdit()->sizeHint().height();
-    return QSize(height + fontMetrics().horizontalAdvance(Format + QLatin1Char(' ')), height);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    constexpr int besideText = 2;
+    const int text = fontMetrics().horizontalAdvance(QDate(2000, 12, 28).toString(Format));
+    const int width = text + 2 * frame + 2 * besideText + m_button->sizeHint().width() + frame + 1;
+    return QSize(qMax(width, height + fontMetrics().horizontalAdvance(Format + QLatin1Char(' '))), height);
 }
 
 void DateEdit::textChanged(const QString &text)

@@ -1,33 +1,10 @@
 #include "FormScrollArea.h"
 
+#include "FormFit.h"
+
 #include <QEvent>
-#include <QFormLayout>
-#include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
-
-namespace {
-
-// The narrowest width at which the wrapped label takes at most two lines.
-int twoLineWidth(const QLabel *label)
-{
-    const int line = label->fontMetrics().lineSpacing();
-    int narrow = label->minimumSizeHint().width();
-    int wide = qMax(narrow, label->sizeHint().width());
-    const int twoLines = label->heightForWidth(QWIDGETSIZE_MAX) + line;
-    if (label->heightForWidth(wide) > twoLines)
-        return wide;
-    while (narrow < wide) {
-        const int middle = (narrow + wide) / 2;
-        if (label->heightForWidth(middle) <= twoLines)
-            wide = middle;
-        else
-            narrow = middle + 1;
-    }
-    return wide;
-}
-
-} // namespace
 
 FormScrollArea::FormScrollArea(QWidget *form, QWidget *parent)
     : QScrollArea(parent)
@@ -43,25 +20,30 @@ void FormScrollArea::setForm(QWidget *form)
 {
     setWidget(form);
     form->setAutoFillBackground(false);
-    holdSizeHint();
+    FormFit::fit(form);
+    holdLeastSize();
 }
 
 bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest
-        && (watched == widget() || m_innerContents.contains(watched)))
-        holdSizeHint();
+        && (watched == widget() || m_innerContents.contains(watched))) {
+        // Fields the form made or showed since are prepared in turn.
+        if (watched == widget())
+            FormFit::fit(widget());
+        holdLeastSize();
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
-void FormScrollArea::holdSizeHint()
+void FormScrollArea::holdLeastSize()
 {
     QWidget *form = widget();
     if (!form || !form->layout())
         return;
-    // A scroll area of the form's own keeps the width its content asks for,
-    // so that the form as a whole scrolls across, and goes on scrolling down
-    // by itself.
+    // A scroll area of the form's own is as wide as its content's least
+    // width, so that it never scrolls across, and goes on scrolling down by
+    // itself.
     const QList<QScrollArea *> inner = form->findChildren<QScrollArea *>();
     for (QScrollArea *area : inner) {
         QWidget *content = area->widget();
@@ -71,15 +53,25 @@ void FormScrollArea::holdSizeHint()
             m_innerContents.append(content);
             content->installEventFilter(this);
         }
-        const int width = content->layout()->totalSizeHint().width()
+        const int width = content->layout()->totalMinimumSize().width()
                 + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth();
         if (area->minimumWidth() != width)
             area->setMinimumWidth(width);
     }
-    // The hint of the layout alone: the minimum set here must not feed back.
-    const QSize hint = form->layout()->totalSizeHint();
-    if (form->minimumSize() != hint)
-        form->setMinimumSize(hint);
+    // The layout's own sizes: the minimum set here must not feed back. The
+    // height of its hint keeps text areas and lists as high as they ask.
+    const QSize least(form->layout()->totalMinimumSize().width(),
+                      form->layout()->totalSizeHint().height());
+    if (form->minimumSize() != least)
+        form->setMinimumSize(least);
+    // The layout around the area keeps the hints it read before: it reads
+    // them anew when they changed.
+    const QSize hints[] = { sizeHint(), minimumSizeHint() };
+    if (hints[0] != m_hints[0] || hints[1] != m_hints[1]) {
+        m_hints[0] = hints[0];
+        m_hints[1] = hints[1];
+        updateGeometry();
+    }
 }
 
 QSize FormScrollArea::sizeHint() const
@@ -87,9 +79,10 @@ QSize FormScrollArea::sizeHint() const
     const QWidget *form = widget();
     if (!form)
         return QScrollArea::sizeHint();
-    QSize hint = form->sizeHint().expandedTo(form->minimumSizeHint());
+    const QSize hint = form->sizeHint().expandedTo(form->minimumSizeHint());
     const int frame = 2 * frameWidth();
-    return hint + QSize(frame, frame);
+    const int bar = verticalScrollBar()->sizeHint().width();
+    return hint + QSize(frame + bar, frame);
 }
 
 QSize FormScrollArea::minimumSizeHint() const
@@ -102,30 +95,4 @@ QSize FormScrollArea::minimumSizeHint() const
     const int width = form->minimumSizeHint().width() + bar + frame;
     const int lines = 4 * fontMetrics().height() + frame;
     return QSize(qMin(width, maximumWidth()), lines);
-}
-
-void FormScrollArea::fitWrappedLabels(QWidget *form)
-{
-    const QList<QFormLayout *> layouts = form->findChildren<QFormLayout *>();
-    for (QFormLayout *layout : layouts) {
-        int widest = 0;
-        QList<QLabel *> wrapped;
-        for (int row = 0; row < layout->rowCount(); ++row) {
-            const QLayoutItem *item = layout->itemAt(row, QFormLayout::LabelRole);
-            auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
-            if (!label)
-                continue;
-            if (label->wordWrap())
-                wrapped.append(label);
-            else
-                widest = qMax(widest, label->sizeHint().width());
-        }
-        if (widest == 0)
-            continue;
-        for (QLabel *label : std::as_const(wrapped)) {
-            const int width = qMax(widest, twoLineWidth(label));
-            if (label->maximumWidth() > width)
-                label->setMaximumWidth(width);
-        }
-    }
 }

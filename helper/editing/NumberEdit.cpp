@@ -250,6 +250,18 @@ void NumberEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
 }
 
+QSize NumberEdit::minimumSizeHint() const
+{
+    // The line edit's least size holds its widest character and the unit's
+    // padding; the margin beside the text comes on both sides.
+    constexpr int besideText = 2;
+    const QSize least = QLineEdit::minimumSizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    const int width = least.width() - metrics.maxWidth()
+            + metrics.horizontalAdvance(QStringLiteral("12345,678")) + 2 * besideText;
+    return QSize(qMax(width, least.width()), least.height());
+}
+
 void NumberEdit::resizeEvent(QResizeEvent *event)
 {
     placeSuffix();

@@ -83,6 +83,10 @@ public:
     // The digits of a plain number after its decimal comma or point.
     static int decimalsOf(const QString &text);
 
+    // Room for a number of nine characters ("12345,678") beside the unit: a
+    // layout never makes the field too narrow to show such a value.
+    QSize minimumSizeHint() const override;
+
 public slots:
     // Follows every change of the text.
     void tChanged(const QString &text);

@@ -5,8 +5,10 @@
 #include "Filter.h"
 #include "FlowLayout.h"
 #include "FormCheck.h"
+#include "FormFit.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
+#include "ListFormSplitter.h"
 #include "Logging.h"
 #include "Message.h"
 #include "Singleton.h"
@@ -121,7 +123,8 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
         setupSimpleUi();
 
     setupUi();
-    FormScrollArea::fitWrappedLabels(m_centralWidget);
+    // The form was built after its area took it: its fields are prepared now.
+    FormFit::fit(m_centralWidget);
 
     if (m_dialog) {
         const QString title = m_centralWidget->windowTitle();
@@ -537,8 +540,8 @@ void TableEditor::setupComplexUi()
     m_saveButton = saveButton;
     formLayout->addLayout(row);
 
-    mainLayout->addWidget(left, 1);
-    mainLayout->addWidget(m_formPanel, 1);
+    // The form gets its width before the list; the user may move the handle.
+    mainLayout->addWidget(new ListFormSplitter(left, m_formPanel, this));
 
     connect(this, &TableEditor::restore, this, &TableEditor::restoreSlot, Qt::QueuedConnection);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -1,6 +1,7 @@
 #include "DataMapper.h"
 #include "Editors.h"
 #include "Filter.h"
+#include "FormFit.h"
 #include "FormScrollArea.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -711,8 +713,20 @@ private slots:
         QVERIFY(plain.formPanel()->isHidden());
     }
 
-    void narrowAreaScrollsAcrossRatherThanSqueeze()
+    void narrowAreaGivesWayDownToReadableFields_data()
     {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("across");
+        // Narrower than its fields can be read at: the form scrolls across.
+        QTest::newRow("too narrow") << 140 << true;
+        // Narrower than the fields ask for, wide enough to read them: the
+        // fields give way, the long label wraps, nothing scrolls across.
+        QTest::newRow("narrower than asked") << 300 << false;
+    }
+    void narrowAreaGivesWayDownToReadableFields()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, across);
         // A form of fields and one of its own scroll areas, in a window
         // narrower than the fields ask for.
         auto *form = new QWidget;
@@ -722,6 +736,8 @@ private slots:
         later->hide();
         layout->addRow(QStringLiteral("Nazwa:"), name);
         layout->addRow(QStringLiteral("Numer rejestrowy BDO:"), later);
+        auto *longLabel = new QLabel(QStringLiteral("Masa odpadów przekazanych do odzysku poza instalacjami:"));
+        layout->addRow(longLabel, new QLineEdit);
         auto *inner = new QScrollArea;
         inner->setWidgetResizable(true);
         auto *content = new QWidget;
@@ -732,21 +748,29 @@ private slots:
         layout->addRow(inner);
 
         QWidget window;
-        window.resize(140, 300);
+        window.resize(width, 300);
         auto *area = new FormScrollArea(form, &window);
         area->setGeometry(window.rect());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         settle();
-        QVERIFY(name->width() >= name->sizeHint().width());
-        QVERIFY(innerField->width() >= innerField->sizeHint().width());
-        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(name->width() >= FormFit::leastWidth(name));
+        QVERIFY(innerField->width() >= FormFit::leastWidth(innerField));
+        QVERIFY(longLabel->wordWrap());
+        QVERIFY(longLabel->height() >= longLabel->heightForWidth(longLabel->width()));
+        QCOMPARE(area->horizontalScrollBar()->maximum() > 0, across);
+        if (!across)
+            QVERIFY(name->width() < name->sizeHint().width() || longLabel->width() < longLabel->sizeHint().width());
+        // The inner area is as wide as its content needs: only the form
+        // around it scrolls.
         QCOMPARE(inner->horizontalScrollBar()->maximum(), 0);
 
-        // A field shown later widens the form in turn.
+        // A field shown later is prepared and fits in turn.
         later->show();
         settle();
-        QVERIFY(later->width() >= later->sizeHint().width());
+        QVERIFY(later->width() >= FormFit::leastWidth(later));
+        if (across)
+            return;
         const QStringList problems = WidgetFit::problems(&window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -1,5 +1,8 @@
 #include "WidgetFit.h"
 
+#include "DateEdit.h"
+#include "FormFit.h"
+#include "NumberEdit.h"
 #include "SheetPreview.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -118,12 +123,13 @@ QSize need(const QWidget *widget)
         return QSize(0, widget->fontMetrics().lineSpacing() + 2 * area->frameWidth() + 8);
     }
     if (input(widget)) {
-        // As wide as it asks to be (or as its maximum lets it be), as high as
-        // its minimum: a minimum size set on the widget stands before a hint,
-        // and a field the form placed by hand keeps the width it was given.
+        // As wide as it takes to be read (or as its maximum lets it be), as
+        // high as its minimum: a minimum size set on the widget stands before
+        // that, and a field the form placed by hand keeps the width it was
+        // given.
         const QSize least = widget->minimumSizeHint();
-        const int asked = laidOut(widget) ? widget->sizeHint().width() : least.width();
-        const int width = qMin(asked, widget->maximumWidth());
+        const int readable = laidOut(widget) ? FormFit::leastWidth(widget) : least.width();
+        const int width = qMin(readable, widget->maximumWidth());
         return QSize(widget->minimumWidth() > 0 ? widget->minimumWidth() : qMax(width, least.width()),
                      widget->minimumHeight() > 0 ? widget->minimumHeight() : least.height());
     }
@@ -132,37 +138,43 @@ QSize need(const QWidget *widget)
     return QSize();
 }
 
-// Whether the scroll area can scroll far enough to show all of its widget.
-bool scrollsOverWhole(const QScrollArea *area)
+// Whether the scroll area can scroll down far enough to show all of its widget.
+bool scrollsDownOverWhole(const QScrollArea *area)
 {
-    const QWidget *content = area->widget();
-    const QSize viewport = area->viewport()->size();
-    const bool across = content->width() <= viewport.width()
-            || content->width() - viewport.width() <= area->horizontalScrollBar()->maximum();
-    const bool down = content->height() <= viewport.height()
-            || content->height() - viewport.height() <= area->verticalScrollBar()->maximum();
-    return across && down;
+    const int content = area->widget()->height();
+    const int viewport = area->viewport()->height();
+    return content <= viewport || content - viewport <= area->verticalScrollBar()->maximum();
 }
 
-// Why the rectangle (in the widget's coordinates) cannot be brought into
-// the window's view, or an empty text when it can.
+// Why the rectangle (in the widget's coordinates) does not show in the
+// window's view without scrolling across, or an empty text when it does.
+// Scrolling down is fine.
 QString reach(const QWidget *widget, QRect rect, const QWidget *window)
 {
     for (const QWidget *child = widget; child != window; child = child->parentWidget()) {
         const QWidget *parent = child->parentWidget();
         if (!parent)
             return QStringLiteral("outside the window");
-        rect.translate(child->pos());
         const auto *area = parent->parentWidget()
                 ? qobject_cast<const QScrollArea *>(parent->parentWidget())
                 : nullptr;
         if (area && area->viewport() == parent && area->widget() == child) {
-            if (!scrollsOverWhole(area))
-                return QStringLiteral("in a scroll area that cannot scroll to it");
-            // Scrolled into view, it shows as much as the view can hold.
-            rect = QRect(QPoint(0, 0), rect.size().boundedTo(parent->size()));
+            // The rectangle is in the content's coordinates: with the area
+            // scrolled to its left edge, it must lie within the view's width.
+            if (rect.left() < 0 || rect.x() + rect.width() > parent->width()) {
+                return QStringLiteral("beyond the visible width of %1 (%2 to %3 of %4)")
+                        .arg(describe(area))
+                        .arg(rect.left())
+                        .arg(rect.x() + rect.width())
+                        .arg(parent->width());
+            }
+            if (!scrollsDownOverWhole(area))
+                return QStringLiteral("in a scroll area that cannot scroll down to it");
+            // Scrolled down into view, it shows as much as the view can hold.
+            rect = QRect(rect.x(), 0, rect.width(), qMin(rect.height(), parent->height()));
             continue;
         }
+        rect.translate(child->pos());
         if (!parent->rect().contains(rect)) {
             return QStringLiteral("cut off by %1 (%2 at %3,%4 in %5)")
                     .arg(describe(parent), sizeText(rect.size()))
@@ -172,6 +184,24 @@ QString reach(const QWidget *widget, QRect rect, const QWidget *window)
         }
     }
     return QString();
+}
+
+// The width a line edit has for its text: inside its frame, its padding and
+// text margins and the margin the line edit keeps beside the text.
+int textRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+            : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    constexpr int beside = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * beside;
 }
 
 void checkTabBar(const QTabBar *bar, const QWidget *window, QStringList &found)
@@ -211,7 +241,26 @@ void settle()
 
 namespace WidgetFit {
 
-QStringList problems(QWidget *window)
+bool showsValue(const QWidget *field)
+{
+    // The unit of a number field sits in the padding beside the text.
+    const QLineEdit *edit = nullptr;
+    QString typical;
+    if (const auto *number = qobject_cast<const NumberEdit *>(field)) {
+        edit = number;
+        typical = QStringLiteral("12345,678");
+    } else if (const auto *date = qobject_cast<const DateEdit *>(field)) {
+        edit = date->findChild<QLineEdit *>();
+        typical = QStringLiteral("2026-12-31");
+    }
+    if (!edit)
+        return true;
+    const int room = textRoom(edit);
+    const QFontMetrics metrics = edit->fontMetrics();
+    return metrics.horizontalAdvance(typical) <= room && metrics.horizontalAdvance(edit->text()) <= room;
+}
+
+QStringList problems(QWidget *window, Across across)
 {
     QStringList found;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
@@ -221,12 +270,22 @@ QStringList problems(QWidget *window)
             continue;
         if (const auto *bar = qobject_cast<const QTabBar *>(widget))
             checkTabBar(bar, window, found);
+        if (const auto *area = qobject_cast<const QScrollArea *>(widget);
+            area && across == Across::NoScrollBar && area->horizontalScrollBar()->maximum() > 0) {
+            found.append(QStringLiteral("%1: scrolls across by %2")
+                                 .arg(describe(area))
+                                 .arg(area->horizontalScrollBar()->maximum()));
+        }
         const QSize needed = need(widget);
         if (!needed.isValid())
             continue;
         if (widget->width() < needed.width() || widget->height() < needed.height()) {
             found.append(QStringLiteral("%1: %2, needs %3")
                                  .arg(describe(widget), sizeText(widget->size()), sizeText(needed)));
+            continue;
+        }
+        if (!showsValue(widget)) {
+            found.append(QStringLiteral("%1: %2 does not show its value").arg(describe(widget), sizeText(widget->size())));
             continue;
         }
         const QString why = reach(widget, widget->rect(), window);
@@ -236,9 +295,9 @@ QStringList problems(QWidget *window)
     return found;
 }
 
-QStringList problemsOnEveryTab(QWidget *window)
+QStringList problemsOnEveryTab(QWidget *window, Across across)
 {
-    QStringList found = problems(window);
+    QStringList found = problems(window, across);
     QSet<QString> seen(found.cbegin(), found.cend());
     const QList<QTabWidget *> tabWidgets = window->findChildren<QTabWidget *>();
     for (QTabWidget *tabs : tabWidgets) {
@@ -251,7 +310,7 @@ QStringList problemsOnEveryTab(QWidget *window)
                 continue;
             tabs->setCurrentIndex(tab);
             settle();
-            const QStringList more = problems(window);
+            const QStringList more = problems(window, across);
             for (const QString &line : more) {
                 if (seen.contains(line))
                     continue;

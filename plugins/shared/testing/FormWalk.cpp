@@ -540,6 +540,17 @@ void FormWalk::walkDetails(TableEditor *editor, const QString &place)
     }
 }
 
+QList<QModelIndex> FormWalk::documentEntries(const QAbstractItemModel *model)
+{
+    QList<QModelIndex> entries;
+    for (int group = 0; group < model->rowCount(); ++group) {
+        const QModelIndex heading = model->index(group, 0);
+        for (int row = 0; row < model->rowCount(heading); ++row)
+            entries.append(model->index(row, 0, heading));
+    }
+    return entries;
+}
+
 void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
 {
     settle();
@@ -550,73 +561,68 @@ void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
         problem(place, QStringLiteral("strona dokumentów bez drzewa lub przycisków"));
         return;
     }
-    QAbstractItemModel *model = tree->model();
-    for (int group = 0; group < model->rowCount(); ++group) {
-        const QModelIndex heading = model->index(group, 0);
-        for (int row = 0; row < model->rowCount(heading); ++row) {
-            const QModelIndex index = model->index(row, 0, heading);
-            tree->setCurrentIndex(index);
-            settle();
-            Document *document = page->currentDocument();
-            if (!document)
+    for (const QModelIndex &index : documentEntries(tree->model())) {
+        tree->setCurrentIndex(index);
+        settle();
+        Document *document = page->currentDocument();
+        if (!document)
+            continue;
+        {
+            // Only a template with a form stops at "Dalej" for it.
+            const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+            if (!probe)
                 continue;
-            {
-                // Only a template with a form stops at "Dalej" for it.
-                const QScopedPointer<QWidget> probe(page->editor(document->editor()));
-                if (!probe)
-                    continue;
-            }
-            const QString where = place + QStringLiteral(" > ") + index.data().toString();
+        }
+        const QString where = place + QStringLiteral(" > ") + index.data().toString();
+        next->click();
+        settle();
+        if (!previous->isVisible() || !next->isVisible()) {
+            problem(where, QStringLiteral("nie pokazano formularza parametrów"));
+            continue;
+        }
+        QList<DateEdit *> dates;
+        for (DateEdit *date : page->findChildren<DateEdit *>()) {
+            if (date->isVisible() && date->isEnabled())
+                dates.append(date);
+        }
+        for (DateEdit *date : std::as_const(dates)) {
+            const QString name = FormCheck::fieldName(date);
+            m_walked.append(where + QStringLiteral(": ") + name);
+            const QString original = textOf(date);
+            typeInto(date, QStringLiteral("2026-02-30"));
+            const int count = m_answers.asked().size();
             next->click();
             settle();
-            if (!previous->isVisible() || !next->isVisible()) {
-                problem(where, QStringLiteral("nie pokazano formularza parametrów"));
-                continue;
+            refused(date, name, QStringLiteral("2026-02-30"), count, where);
+            if (!previous->isVisible() || !next->isVisible() || !date->isVisible()) {
+                problem(where, QStringLiteral("po odmowie nie widać formularza"));
+                break;
             }
-            QList<DateEdit *> dates;
-            for (DateEdit *date : page->findChildren<DateEdit *>()) {
-                if (date->isVisible() && date->isEnabled())
-                    dates.append(date);
-            }
-            for (DateEdit *date : std::as_const(dates)) {
-                const QString name = FormCheck::fieldName(date);
-                m_walked.append(where + QStringLiteral(": ") + name);
-                const QString original = textOf(date);
-                typeInto(date, QStringLiteral("2026-02-30"));
-                const int count = m_answers.asked().size();
-                next->click();
-                settle();
-                refused(date, name, QStringLiteral("2026-02-30"), count, where);
-                if (!previous->isVisible() || !next->isVisible() || !date->isVisible()) {
-                    problem(where, QStringLiteral("po odmowie nie widać formularza"));
-                    break;
-                }
-                typeInto(date, original);
-            }
-            DateEdit *from = nullptr;
-            DateEdit *to = nullptr;
-            for (DateEdit *date : std::as_const(dates)) {
-                if (date->objectName() == QLatin1String("dateFrom"))
-                    from = date;
-                else if (date->objectName() == QLatin1String("dateTo"))
-                    to = date;
-            }
-            if (from && to && from->isVisible() && to->isVisible()) {
-                const QString fromText = textOf(from);
-                const QString toText = textOf(to);
-                typeInto(from, QStringLiteral("2026-03-01"));
-                typeInto(to, QStringLiteral("2026-02-01"));
-                const int count = m_answers.asked().size();
-                next->click();
-                settle();
-                refused(to, FormCheck::fieldName(to), QStringLiteral("Od po Do"), count, where);
-                typeInto(from, fromText);
-                typeInto(to, toText);
-            }
-            if (previous->isVisible()) {
-                previous->click();
-                settle();
-            }
+            typeInto(date, original);
+        }
+        DateEdit *from = nullptr;
+        DateEdit *to = nullptr;
+        for (DateEdit *date : std::as_const(dates)) {
+            if (date->objectName() == QLatin1String("dateFrom"))
+                from = date;
+            else if (date->objectName() == QLatin1String("dateTo"))
+                to = date;
+        }
+        if (from && to && from->isVisible() && to->isVisible()) {
+            const QString fromText = textOf(from);
+            const QString toText = textOf(to);
+            typeInto(from, QStringLiteral("2026-03-01"));
+            typeInto(to, QStringLiteral("2026-02-01"));
+            const int count = m_answers.asked().size();
+            next->click();
+            settle();
+            refused(to, FormCheck::fieldName(to), QStringLiteral("Od po Do"), count, where);
+            typeInto(from, fromText);
+            typeInto(to, toText);
+        }
+        if (previous->isVisible()) {
+            previous->click();
+            settle();
         }
     }
 }

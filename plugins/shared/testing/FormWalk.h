@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QModelIndex>
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -24,6 +26,8 @@ class TableEditor;
 //   "2026-02-30" at "Dalej", and an "Od" after its "Do".
 // A row "Dodaj" added last on a stand-alone editor is left unsaved: leaving
 // the page must drop it (checkLeft()).
+class QAbstractItemModel;
+
 class FormWalk
 {
 public:
@@ -46,6 +50,8 @@ public:
 
     // The rows of a table.
     static int rowCount(const QString &table);
+    // The entries of a document page's tree: the documents under each heading.
+    static QList<QModelIndex> documentEntries(const QAbstractItemModel *model);
 
 private:
     void walkEditor(TableEditor *editor, const QString &place);

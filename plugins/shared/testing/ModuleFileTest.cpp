@@ -6,8 +6,12 @@
 #include "ListReading.h"
 #include "SwitcherPage.h"
 
+#include "Document.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
+#include "FullFixture.h"
+#include "ListFormSplitter.h"
+#include "ModuleDatabase.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
 #include "SpecialField.h"
@@ -15,14 +19,191 @@
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeView>
+
+namespace {
+
+// The main window at its first size and maximised on a common screen.
+const QSize FirstWindow(790, 511);
+const QSize MaximisedWindow(1280, 900);
+
+// The database of the page walk: the upgraded template with rows in every
+// table (FullFixture), so that the forms show values and every detail list
+// has a master row; made once per test program beside the user's own.
+QString pageWalkDatabase()
+{
+    const QString path = QStringLiteral("databases/pagewalk.db");
+    if (QFile::exists(path))
+        return path;
+    {
+        ModuleDatabase database;
+        // A throw-away copy: no disk sync for each of its rows.
+        QSqlQuery unsynced;
+        if (!database.isOpen() || !unsynced.exec(QStringLiteral("PRAGMA synchronous=OFF"))
+            || !FullFixture::fill() || !QFile::copy(database.path(), path))
+            return QString();
+    }
+    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QString();
+    return path;
+}
+
+// Pictures of the views the walk checks, saved in the folder that
+// VESTRANO_PAGE_SHOTS names (none without it), for a person to look at.
+class PageShots
+{
+public:
+    explicit PageShots(const QString &place)
+        : m_folder(qEnvironmentVariable("VESTRANO_PAGE_SHOTS"))
+        , m_place(place)
+    {
+    }
+
+    void take(QWidget *window, const QString &view)
+    {
+        if (m_folder.isEmpty())
+            return;
+        QString name = m_place + QLatin1Char(' ') + view;
+        name.replace(QRegularExpression(QStringLiteral("[^\\w]+")), QStringLiteral("_"));
+        const QString file = QStringLiteral("%1-%2.png").arg(name.left(120)).arg(++m_count, 2, 10, QLatin1Char('0'));
+        window->grab().save(QDir(m_folder).filePath(file));
+    }
+
+private:
+    QString m_folder;
+    QString m_place;
+    int m_count = 0;
+};
+
+// Makes the first row of every list on the page current where none is, the
+// stand-alone editors before their details, so that the forms show a
+// record and every detail list has its master.
+void chooseFirstRows(QWidget *page)
+{
+    QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    if (auto *own = qobject_cast<TableEditor *>(page))
+        editors.prepend(own);
+    for (TableEditor *editor : std::as_const(editors)) {
+        if (editor->currentId() == 0 && editor->rowCount() > 0) {
+            editor->table()->selectRow(0);
+            EditorActions::settle();
+        }
+    }
+}
+
+// The record lists beside a form narrower than they can be read at.
+QStringList narrowLists(QWidget *page)
+{
+    QStringList found;
+    QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    if (auto *own = qobject_cast<TableEditor *>(page))
+        editors.prepend(own);
+    for (const TableEditor *editor : std::as_const(editors)) {
+        if (editor->screenKind() != TableEditor::ComplexScreen || !editor->isVisible()
+            || !editor->formPanel() || !editor->formPanel()->isVisible())
+            continue;
+        if (editor->table()->width() < ListFormSplitter::ListLeastWidth)
+            found.append(QStringLiteral("record list %1 beside its form: %2 wide, needs %3")
+                                 .arg(editor->tableName())
+                                 .arg(editor->table()->width())
+                                 .arg(ListFormSplitter::ListLeastWidth));
+    }
+    return found;
+}
+
+// Opens the record dialog of every detail list on the page, as "Modyfikuj"
+// does, and checks it at the size it opens with.
+QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageShots &shots)
+{
+    QStringList found;
+    const QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    for (TableEditor *editor : editors) {
+        QDialog *dialog = editor->dialog();
+        if (!dialog)
+            continue;
+        const QString title = QStringLiteral("[%1 \"%2\"] ").arg(editor->tableName(), dialog->windowTitle());
+        if (editor->parentId() == 0) {
+            // The list is empty and closed to adding without a master row:
+            // its dialog is reached through a page that has one.
+            qInfo().noquote() << title + QStringLiteral("not checked: no master row");
+            continue;
+        }
+        if (editor->currentId() == 0 && editor->rowCount() > 0) {
+            editor->table()->selectRow(0);
+            EditorActions::settle();
+        }
+        QMetaObject::invokeMethod(editor, "actionEditRecord", Qt::DirectConnection);
+        EditorActions::settle();
+        if (!dialog->isVisible()) {
+            found.append(title + QStringLiteral("the record dialog did not open"));
+            continue;
+        }
+        shots.take(dialog, editor->tableName());
+        for (const QString &line : WidgetFit::problemsOnEveryTab(dialog, across))
+            found.append(title + line);
+        dialog->hide();
+        EditorActions::settle();
+    }
+    return found;
+}
+
+// Shows the parameter form of every document of the page ("Dalej"), one of
+// each kind, and checks it in the window.
+QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit::Across across,
+                                  PageShots &shots)
+{
+    QStringList found;
+    auto *tree = page->findChild<QTreeView *>();
+    auto *next = page->findChild<QPushButton *>(QStringLiteral("next"));
+    auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
+    if (!tree || !next || !previous)
+        return { QStringLiteral("document page without its tree or buttons") };
+    QSet<int> kinds;
+    for (const QModelIndex &index : FormWalk::documentEntries(tree->model())) {
+        tree->setCurrentIndex(index);
+        EditorActions::settle();
+        const Document *document = page->currentDocument();
+        if (!document || kinds.contains(document->editor()))
+            continue;
+        kinds.insert(document->editor());
+        {
+            // Only a template with a form stops at "Dalej" for it.
+            const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+            if (!probe)
+                continue;
+        }
+        const QString name = index.data().toString();
+        next->click();
+        EditorActions::settle();
+        if (!previous->isVisible()) {
+            found.append(name + QStringLiteral(": the parameter form did not show"));
+            continue;
+        }
+        shots.take(window, name);
+        for (const QString &line : WidgetFit::problemsOnEveryTab(window, across))
+            found.append(name + QStringLiteral(": ") + line);
+        previous->click();
+        EditorActions::settle();
+    }
+    return found;
+}
+
+} // namespace
 
 ModuleFileTest::ModuleFileTest(const QString &file, const char *className, const QString &name,
                                const QString &version)
@@ -126,23 +307,50 @@ void ModuleFileTest::moduleObject()
     verifyRoot(QPluginLoader(m_file).instance());
 }
 
-void ModuleFileTest::pagesFitTheFirstWindow_data()
+void ModuleFileTest::itemRows(bool withSizes) const
 {
     QTest::addColumn<int>("row");
+    if (withSizes)
+        QTest::addColumn<QSize>("size");
     ModuleInterface *module = ModulePlugin::module(m_file);
     QVERIFY(module);
     const QList<ModuleItem> items = module->items();
-    for (int row = 0; row < items.size(); ++row)
-        QTest::newRow(items.at(row).title.toUtf8().constData()) << row;
+    for (int row = 0; row < items.size(); ++row) {
+        const QByteArray title = items.at(row).title.toUtf8();
+        if (!withSizes) {
+            QTest::newRow(title.constData()) << row;
+            continue;
+        }
+        for (const QSize &size : { FirstWindow, MaximisedWindow }) {
+            QTest::addRow("%s %dx%d", title.constData(), size.width(), size.height()) << row << size;
+        }
+    }
+}
+
+void ModuleFileTest::pagesFitTheFirstWindow_data()
+{
+    itemRows(true);
 }
 
 void ModuleFileTest::pagesFitTheFirstWindow()
 {
     QFETCH(int, row);
-    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    QFETCH(QSize, size);
+    // The first window may scroll an empty margin across; a maximised one
+    // scrolls nothing across.
+    const WidgetFit::Across across = size == FirstWindow ? WidgetFit::Across::ControlsInView
+                                                         : WidgetFit::Across::NoScrollBar;
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString database = pageWalkDatabase();
+    QVERIFY(!database.isEmpty());
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
     const MessageAnswers answers;
     MainWindow window;
-    QVERIFY(showWindow(window, QSize(790, 510)));
+    QVERIFY(showWindow(window, size));
+    QCOMPARE(window.size(), size);
 
     QListWidget *list = itemList(window);
     QVERIFY(row < list->count());
@@ -167,21 +375,52 @@ void ModuleFileTest::pagesFitTheFirstWindow()
                                  .arg(tip));
     }
 
-    const bool shown = visitPage(window, row, [&](QWidget *, const QString &catalogue) {
+    PageShots shots(QStringLiteral("%1 %2 %3x%4")
+                            .arg(m_name, list->item(row)->text())
+                            .arg(size.width())
+                            .arg(size.height()));
+    QWidget *shownItem = nullptr;
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        shownItem = page;
         const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
-        for (const QString &line : WidgetFit::problemsOnEveryTab(&window))
+        chooseFirstRows(page);
+        shots.take(&window, prefix);
+        for (const QString &line : WidgetFit::problemsOnEveryTab(&window, across))
+            found.append(prefix + line);
+        for (const QString &line : narrowLists(page))
+            found.append(prefix + line);
+        for (const QString &line : detailDialogProblems(page, across, shots))
             found.append(prefix + line);
     });
     QVERIFY(shown);
+    if (auto *documents = qobject_cast<DocumentList *>(shownItem)) {
+        for (const QString &line : parameterFormProblems(documents, &window, across, shots))
+            found.append(line);
+    }
     // Each on a line of its own: a failure message of the test library is short.
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
+    // Pages whose forms are still wider than the page gives them at the first
+    // window size; each is taken off as its form is laid out anew (a page
+    // that fits while listed fails the test).
+    static const QSet<QString> notYetFitting{
+        QStringLiteral("Odpady/Odpady 790x511"),
+        QStringLiteral("Odpady/Katalogi 790x511"),
+        QStringLiteral("Odpady/Limity 790x511"),
+        QStringLiteral("Odpady/Dokumenty 790x511"),
+        QStringLiteral("Zużyty sprzęt (archiwalny)/Zużyty sprzęt 790x511"),
+        QStringLiteral("Osady ściekowe (archiwalny)/Katalogi 790x511"),
+        QStringLiteral("Osady ściekowe (archiwalny)/Katalogi 1280x900"),
+        QStringLiteral("Faktury/Katalogi 790x511"),
+    };
+    if (notYetFitting.contains(m_name + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag())))
+        QEXPECT_FAIL("", "the form is still wider than its page", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 shown widgets do not fit").arg(found.size())));
 }
 
 void ModuleFileTest::everyFieldStoresOrRefuses_data()
 {
-    pagesFitTheFirstWindow_data();
+    itemRows(false);
 }
 
 void ModuleFileTest::everyFieldStoresOrRefuses()

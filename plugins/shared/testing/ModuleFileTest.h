@@ -57,10 +57,16 @@ private slots:
     void initTestCase();
     void cleanup();
     void moduleObject();
-    // Every page of the module, each catalogue of a page of catalogues and
-    // each tab, in the main window at its first size: nothing it shows is
-    // cut off where no scrolling reaches it, and the item list shows its
-    // titles whole.
+    // Every page of the module, each catalogue of a page of catalogues, each
+    // tab, the record dialog of every detail list and the parameter form of
+    // every document, over a database with a row in every table, in the main
+    // window at its first size (790 x 511) and maximised (1280 x 900): every
+    // control shows whole within the visible width of its page, so that
+    // nothing is reached by scrolling across, and at 1280 x 900 nothing
+    // scrolls across at all (WidgetFit); number fields show their values;
+    // the record list beside a form keeps a readable width; the item list
+    // shows its titles whole. With VESTRANO_PAGE_SHOTS naming a folder, a
+    // picture of each view checked is saved there, for a person to look at.
     void pagesFitTheFirstWindow_data();
     void pagesFitTheFirstWindow();
     // Every list of every page and of every catalogue of a page of
@@ -78,6 +84,10 @@ private slots:
     void everyFieldStoresOrRefuses();
 
 private:
+    // The rows of the test data: one for each item of the module, or one for
+    // each item at each window size.
+    void itemRows(bool withSizes) const;
+
     QString m_file;
     QByteArray m_className;
     QString m_name;

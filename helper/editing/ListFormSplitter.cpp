@@ -1,0 +1,58 @@
+#include "ListFormSplitter.h"
+
+#include <QEvent>
+
+ListFormSplitter::ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent)
+    : QSplitter(Qt::Horizontal, parent)
+    , m_list(list)
+    , m_form(form)
+{
+    setChildrenCollapsible(false);
+    addWidget(list);
+    addWidget(form);
+    // The list comes first among the page's children, as it does on screen:
+    // whatever looks for a control of the page meets the list's before the
+    // form's.
+    list->lower();
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
+    connect(this, &QSplitter::splitterMoved, this, [this] { m_userListWidth = sizes().value(0); });
+}
+
+void ListFormSplitter::fit()
+{
+    if (m_fitting || !m_form->isVisibleTo(this) || !m_list->isVisibleTo(this))
+        return;
+    const int total = width() - handleWidth();
+    const int listLeast = qMax(m_list->minimumSizeHint().width(), m_list->minimumWidth());
+    const int formLeast = qMax(m_form->minimumSizeHint().width(), m_form->minimumWidth());
+    const int formMost = qMax(formLeast, m_form->maximumWidth());
+    const int formWanted = qBound(formLeast, m_form->sizeHint().width(), formMost);
+
+    int form = m_userListWidth > 0 ? total - m_userListWidth
+                                   : qMin(formWanted, total - ListLeastWidth);
+    form = qBound(formLeast, form, formMost);
+    form = qMax(0, qMin(form, total - listLeast));
+    const QList<int> wanted{ total - form, form };
+    if (sizes() == wanted)
+        return;
+    m_fitting = true;
+    setSizes(wanted);
+    m_fitting = false;
+}
+
+bool ListFormSplitter::event(QEvent *event)
+{
+    const bool done = QSplitter::event(event);
+    // A form that changed what it asks for (a field shown, a form built
+    // after the page) gets its width anew.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+        fit();
+    return done;
+}
+
+void ListFormSplitter::resizeEvent(QResizeEvent *event)
+{
+    QSplitter::resizeEvent(event);
+    fit();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QSplitter>
+
+// The page of a stand-alone record editor: the record list on the left, the
+// form panel on the right, with a handle between them. The form gets the
+// width it asks for (up to its maximum) before the list; the list keeps a
+// readable least width, and the extra width of a larger page goes to the
+// form first and then to the list. The user may drag the list narrower or
+// wider; the width the user chose is kept as the page changes its size.
+class HELPER_EXPORT ListFormSplitter : public QSplitter
+{
+    Q_OBJECT
+
+public:
+    // The list's width unless the user narrows it.
+    static constexpr int ListLeastWidth = 180;
+
+    // Splits the parent between the list and the form panel (both taken over).
+    ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent = nullptr);
+
+    // The width the user dragged the list to, or 0 while the user set none.
+    int userListWidth() const { return m_userListWidth; }
+
+    // Shares the width between list and form as described above.
+    void fit();
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_list;
+    QWidget *m_form;
+    int m_userListWidth = 0;
+    bool m_fitting = false;
+};
