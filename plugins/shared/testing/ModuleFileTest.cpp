@@ -408,7 +408,6 @@ void ModuleFileTest::pagesFitTheFirstWindow()
         QStringLiteral("Odpady/Katalogi 790x511"),
         QStringLiteral("Odpady/Limity 790x511"),
         QStringLiteral("Odpady/Dokumenty 790x511"),
-        QStringLiteral("Zużyty sprzęt (archiwalny)/Zużyty sprzęt 790x511"),
     };
     if (notYetFitting.contains(m_name + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag())))
         QEXPECT_FAIL("", "the form is still wider than its page", Continue);
