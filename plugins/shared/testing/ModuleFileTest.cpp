@@ -406,8 +406,6 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     static const QSet<QString> notYetFitting{
         QStringLiteral("Odpady/Odpady 790x511"),
         QStringLiteral("Odpady/Katalogi 790x511"),
-        QStringLiteral("Odpady/Limity 790x511"),
-        QStringLiteral("Odpady/Dokumenty 790x511"),
         QStringLiteral("Zużyty sprzęt (archiwalny)/Zużyty sprzęt 790x511"),
         QStringLiteral("Osady ściekowe (archiwalny)/Katalogi 790x511"),
         QStringLiteral("Osady ściekowe (archiwalny)/Katalogi 1280x900"),
