@@ -406,10 +406,6 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     static const QSet<QString> notYetFitting{
         QStringLiteral("Odpady/Odpady 790x511"),
         QStringLiteral("Odpady/Katalogi 790x511"),
-        QStringLiteral("Zużyty sprzęt (archiwalny)/Zużyty sprzęt 790x511"),
-        QStringLiteral("Osady ściekowe (archiwalny)/Katalogi 790x511"),
-        QStringLiteral("Osady ściekowe (archiwalny)/Katalogi 1280x900"),
-        QStringLiteral("Faktury/Katalogi 790x511"),
     };
     if (notYetFitting.contains(m_name + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag())))
         QEXPECT_FAIL("", "the form is still wider than its page", Continue);
