@@ -261,6 +261,7 @@ void DocumentList::prepareFinish()
     auto *splitter = new QSplitter(Qt::Horizontal, m_resultScreen);
     splitter->setObjectName(QStringLiteral("resultSplitter"));
     splitter->setChildrenCollapsible(false);
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A view over the compact entries: a hundred thousand of them cost their
     // captions, not a widget item each.
     m_pageModel = new PageListModel(this);
@@ -270,10 +271,10 @@ void DocumentList::prepareFinish()
     m_pageList->setUniformItemSizes(true);
     m_pageList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pageList->setModel(m_pageModel);
-    // At least as wide as the icon and the beginning of a caption of the
-    // usual length need; the list starts at that width.
-    const int listLeast = m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Dokument 000000"))
-            + m_pageList->iconSize().width() + 32;
+    // At least as wide as the icon and a caption of the usual length (the
+    // page's number and its waste code) need; the list starts at that width.
+    const int listLeast = m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Dokument 00: 000000"))
+            + m_pageList->iconSize().width() + 40;
     m_pageList->setMinimumWidth(listLeast);
 
     m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
