@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kestrion_global.h"
+
 #include <QHash>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace Kestrion {
 // thousands of cells, and a text laid out anew in the same font at the same
 // line width is laid out the same. Kept per thread, the texts laid out last;
 // forgotten as a whole when full, so that it stays small.
-class TextMeasures
+class KESTRION_EXPORT TextMeasures
 {
 public:
     // A text as its layout takes it: the text shown, its font and alignment, the line width.
@@ -55,6 +57,6 @@ private:
     QHash<Key, Measures> m_measures;
 };
 
-size_t qHash(TextMeasures::Key const &key, size_t seed = 0);
+KESTRION_EXPORT size_t qHash(TextMeasures::Key const &key, size_t seed = 0);
 
 } // namespace Kestrion
