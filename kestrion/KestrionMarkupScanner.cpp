@@ -19,9 +19,10 @@ bool isNamePart(char c)
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-// Characters the scanner takes as they stand in text and attribute values:
-// no reference, no line end the stream reader would normalise, no control
-// character and none of the two characters that are no XML characters.
+// Characters the scanner takes in text and attribute values: no reference
+// but "&amp;" (the reader writes every "&" of the markup so), no line end the
+// stream reader would normalise, no control character and none of the two
+// characters that are no XML characters.
 bool isPlain(const char *data, qint64 begin, qint64 end, bool lineFeeds)
 {
     for (qint64 i = begin; i < end; ++i) {
@@ -29,7 +30,10 @@ bool isPlain(const char *data, qint64 begin, qint64 end, bool lineFeeds)
         if (c < 0x20) {
             if (!(lineFeeds && (c == '\n' || c == '\t')))
                 return false;
-        } else if (c == '&' || c == '<') {
+        } else if (c == '&') {
+            if (i + 4 >= end || qstrncmp(data + i + 1, "amp;", 4) != 0)
+                return false;
+        } else if (c == '<') {
             return false;
         } else if (c == 0xef && i + 2 < end && uchar(data[i + 1]) == 0xbf && uchar(data[i + 2]) >= 0xbe) {
             return false;
@@ -38,6 +42,15 @@ bool isPlain(const char *data, qint64 begin, qint64 end, bool lineFeeds)
         }
     }
     return true;
+}
+
+// The characters of plain text or of an attribute value.
+QString decoded(const char *data, qint64 begin, qint64 end)
+{
+    QString text = QString::fromUtf8(data + begin, end - begin);
+    if (text.contains(QLatin1Char('&')))
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
 }
 
 } // namespace
@@ -128,7 +141,7 @@ bool MarkupScanner::startTag(QString &elementName, QXmlStreamAttributes &attribu
             return false;
         if (attributes.hasAttribute(attributeName))
             return false;
-        attributes.append(attributeName, QString::fromUtf8(m_data + valueBegin, valueEnd - valueBegin));
+        attributes.append(attributeName, decoded(m_data, valueBegin, valueEnd));
         take(valueEnd + 1 - m_at);
     }
 }
@@ -163,7 +176,7 @@ bool MarkupScanner::text(QString &text)
         ++end;
     if (end >= m_size || !isPlain(m_data, m_at, end, true))
         return false;
-    text = QString::fromUtf8(m_data + m_at, end - m_at);
+    text = decoded(m_data, m_at, end);
     take(end - m_at);
     return true;
 }

@@ -8,7 +8,8 @@ namespace Kestrion {
 
 // Reads the plainest markup directly from its UTF-8 text, many times faster
 // than the stream reader: start tags of ASCII names with attributes in
-// quotes, end tags, white space between them and text without references.
+// quotes, end tags, white space between them and text without references
+// but "&amp;".
 // The rows of a long table are written so. Each call takes one such piece
 // or, where the text holds anything else (or anything not well-formed),
 // returns false; the caller then reads that markup with the stream reader.

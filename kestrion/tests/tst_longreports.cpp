@@ -262,9 +262,10 @@ void TestLongReports::keptRowsPrintAsRowsHeldWhole_data()
     QTest::newRow("plain rows, then a comment")
         << report(cardTable(150).replace(QStringLiteral("</table>"), QStringLiteral("<!-- koniec --></table>")))
         << QSize(792, 1121);
-    QTest::newRow("plain rows, then an ampersand")
-        << report(cardTable(150).replace(QStringLiteral("<p>Jan Kowalski</p></td></tr></table>"),
-                                         QStringLiteral("<p>Jan &amp; Kowalski & syn</p></td></tr></table>")))
+    QTest::newRow("plain rows with ampersands and entities")
+        << report(cardTable(150)
+                      .replace(QStringLiteral("<p>Jan Kowalski</p>"), QStringLiteral("<p>Jan &amp; Kowalski & syn</p>"))
+                      .replace(QStringLiteral("<p align='right'>1"), QStringLiteral("<p align='right&amp;'>&lt;1&gt;")))
         << QSize(792, 1121);
     QTest::newRow("plain rows, then an element in a text")
         << report(cardTable(150).replace(QStringLiteral("<p>X</p></td></tr></table>"),
