@@ -889,8 +889,10 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         planner.startNext();
     };
     // The rows of a long table are mostly the plainest markup, read directly.
+    const qint64 tableBegin = begin;
     if (kept && !m_mirror && !readRowsQuickly(table, styles, border, padding, rows, planner, begin, end, endSegment)) {
-        end = begin;
+        begin = tableBegin;
+        end = tableBegin;
         budget = m_budget;
     }
     while (next() && !m_xml->isEndElement()) {

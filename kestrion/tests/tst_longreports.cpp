@@ -259,8 +259,10 @@ void TestLongReports::keptRowsPrintAsRowsHeldWhole_data()
                   + QStringLiteral("<table><tr><td><p>a\nb\u00a0c</p><text> </text><h1>d</h1></td><td/></tr>"
                                    "</table><p>po</p>"))
         << QSize(792, 1121);
-    QTest::newRow("plain rows, then a comment")
-        << report(cardTable(150).replace(QStringLiteral("</table>"), QStringLiteral("<!-- koniec --></table>")))
+    QTest::newRow("plain rows without header rows, then a comment")
+        << report(cardTable(150)
+                      .remove(QStringLiteral(" header='1'"))
+                      .replace(QStringLiteral("</table>"), QStringLiteral("<!-- koniec --></table>")))
         << QSize(792, 1121);
     QTest::newRow("plain rows with ampersands and entities")
         << report(cardTable(150)
