@@ -337,7 +337,19 @@ bool MarkupReader::next()
 {
     if (m_failed || m_xml->atEnd())
         return false;
-    const QXmlStreamReader::TokenType token = m_xml->readNext();
+    QXmlStreamReader::TokenType token = m_xml->readNext();
+    // A reader going on after a table read directly takes the markup a piece at a time.
+    while (m_fed >= 0 && m_xml->error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+        const QByteArray &text = m_source->text();
+        if (m_fed >= text.size()) {
+            m_fed = -1;
+            break;
+        }
+        const qint64 piece = qMin<qint64>(text.size() - m_fed, 1 << 20);
+        m_xml->addData(QByteArray::fromRawData(text.constData() + m_fed, piece));
+        m_fed += piece;
+        token = m_xml->readNext();
+    }
     if (m_xml->hasError()) {
         m_failed = true;
         return false;
@@ -447,10 +459,10 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     first->addData(QString());
     first->addData(prepared);
     first->setNamespaceProcessing(false);
-    m_xml = first.get();
-    m_readers.clear();
-    m_readers.push_back(std::move(first));
+    m_reader = std::move(first);
+    m_xml = m_reader.get();
     m_unitShift = 0;
+    m_fed = -1;
     m_depth = 0;
     m_failed = false;
 
@@ -486,7 +498,7 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     while (next()) {
     }
     m_xml = nullptr;
-    m_readers.clear();
+    m_reader.reset();
     return frames;
 }
 
@@ -972,14 +984,15 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
     rest->setNamespaceProcessing(false);
     rest->addData(QString());
     rest->addData(QByteArrayLiteral("<report><content><table>"));
-    rest->addData(text.mid(scan.position()));
     for (int open = 0; open < 3 && !rest->atEnd();) {
         if (rest->readNext() == QXmlStreamReader::StartElement)
             ++open;
     }
     m_unitShift = units + scan.units() - rest->characterOffset();
-    m_xml = rest.get();
-    m_readers.push_back(std::move(rest));
+    // The rest of the markup is handed over as it is read (see next()).
+    m_fed = scan.position();
+    m_reader = std::move(rest);
+    m_xml = m_reader.get();
     return true;
 }
 
