@@ -337,19 +337,7 @@ bool MarkupReader::next()
 {
     if (m_failed || m_xml->atEnd())
         return false;
-    QXmlStreamReader::TokenType token = m_xml->readNext();
-    // A reader going on after a table read directly takes the markup a piece at a time.
-    while (m_fed >= 0 && m_xml->error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-        const QByteArray &text = m_source->text();
-        if (m_fed >= text.size()) {
-            m_fed = -1;
-            break;
-        }
-        const qint64 piece = qMin<qint64>(text.size() - m_fed, 1 << 20);
-        m_xml->addData(QByteArray::fromRawData(text.constData() + m_fed, piece));
-        m_fed += piece;
-        token = m_xml->readNext();
-    }
+    const QXmlStreamReader::TokenType token = m_xml->readNext();
     if (m_xml->hasError()) {
         m_failed = true;
         return false;
@@ -462,7 +450,6 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     m_reader = std::move(first);
     m_xml = m_reader.get();
     m_unitShift = 0;
-    m_fed = -1;
     m_depth = 0;
     m_failed = false;
 
@@ -989,8 +976,7 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
             ++open;
     }
     m_unitShift = units + scan.units() - rest->characterOffset();
-    // The rest of the markup is handed over as it is read (see next()).
-    m_fed = scan.position();
+    rest->addData(text.mid(scan.position()));
     m_reader = std::move(rest);
     m_xml = m_reader.get();
     return true;

@@ -150,11 +150,9 @@ private:
 
     QXmlStreamReader *m_xml = nullptr;
     // The stream reader of the reading: after a table whose rows were read directly, a new one
-    // going on from its end, given the markup a piece at a time from byte m_fed on (-1: all of
-    // it given); what it counts less than the markup.
+    // going on from its end; what it counts less than the markup.
     std::unique_ptr<QXmlStreamReader> m_reader;
     qint64 m_unitShift = 0;
-    qint64 m_fed = -1;
     int m_depth = 0;
     bool m_failed = false;
 
