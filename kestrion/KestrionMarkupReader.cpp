@@ -6,6 +6,7 @@
 #include "KestrionHTML.h"
 #include "KestrionImage.h"
 #include "KestrionLogging.h"
+#include "KestrionMarkupScanner.h"
 #include "KestrionMarkupSource.h"
 #include "KestrionSegmentPlanner.h"
 #include "KestrionTable.h"
@@ -18,6 +19,8 @@
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Kestrion {
@@ -370,7 +373,7 @@ qint64 MarkupReader::nodeEnd() const
 {
     // The reader has taken the "<" after a text already.
     const bool text = m_xml->isCharacters() && !m_xml->isCDATA();
-    return m_source->byteOffset(m_xml->characterOffset() - (text ? 1 : 0));
+    return m_source->byteOffset(m_xml->characterOffset() + m_unitShift - (text ? 1 : 0));
 }
 
 void MarkupReader::skipElement()
@@ -440,32 +443,34 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
 {
     // UTF-8 whatever the markup declares, as for text handed over as a
     // string: the empty text tells the reader so.
-    QXmlStreamReader xml;
-    xml.addData(QString());
-    xml.addData(prepared);
-    xml.setNamespaceProcessing(false);
-    m_xml = &xml;
+    auto first = std::make_unique<QXmlStreamReader>();
+    first->addData(QString());
+    first->addData(prepared);
+    first->setNamespaceProcessing(false);
+    m_reader = std::move(first);
+    m_xml = m_reader.get();
+    m_unitShift = 0;
     m_depth = 0;
     m_failed = false;
 
     QList<FrameMarkup> frames;
     StyleTable styles;
-    while (next() && !xml.isStartElement()) {
-        if (xml.tokenType() == QXmlStreamReader::DTD)
+    while (next() && !m_xml->isStartElement()) {
+        if (m_xml->tokenType() == QXmlStreamReader::DTD)
             m_keepTables = false;
     }
-    if (xml.isStartElement() && xml.qualifiedName() == QLatin1String("report")) {
-        while (next() && !xml.isEndElement()) {
-            if (!xml.isStartElement())
+    if (m_xml->isStartElement() && m_xml->qualifiedName() == QLatin1String("report")) {
+        while (next() && !m_xml->isEndElement()) {
+            if (!m_xml->isStartElement())
                 continue;
-            const QStringView name = xml.qualifiedName();
+            const QString name = m_xml->qualifiedName().toString();
             if (name == QLatin1String("style")) {
                 readStyles(styles);
             } else if (name == QLatin1String("content") || name == QLatin1String("header")
                        || name == QLatin1String("footer") || name == QLatin1String("watermark")) {
                 FrameMarkup frame;
-                frame.name = name.toString();
-                frame.attributes = xml.attributes();
+                frame.name = name;
+                frame.attributes = m_xml->attributes();
                 // Only the content mirrors its text and keeps its tables as markup.
                 m_inContent = frame.name == QLatin1String("content");
                 frame.blocks = readBlocks(styles, &frame.hasChildNodes);
@@ -480,6 +485,7 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     while (next()) {
     }
     m_xml = nullptr;
+    m_reader.reset();
     return frames;
 }
 
@@ -504,8 +510,24 @@ void MarkupReader::startPart(QXmlStreamReader &xml, QByteArray const &nodes, int
 TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styles, double border, int padding,
                                   int depth)
 {
-    // The cell stands two levels below its table.
     MarkupReader reader;
+    // A cell of the plainest markup is read directly.
+    MarkupScanner scan(cell, 0);
+    QString name;
+    QXmlStreamAttributes attributes;
+    bool empty = false;
+    scan.skipSpace();
+    if (scan.startTag(name, attributes, empty) && name == QLatin1String("td")) {
+        int span = 0;
+        BlockCell *quick = reader.makeCell(attributes, border, padding, span);
+        QList<BlockInterface *> blocks;
+        const bool plain = empty || reader.readTextsQuickly(scan, blocks, styles);
+        quick->setBlocks(blocks);
+        if (plain && scan.position() == cell.size())
+            return quick;
+        delete quick;
+    }
+    // The cell stands two levels below its table.
     QXmlStreamReader xml;
     reader.startPart(xml, cell, depth + 1, BlockBudget());
     QList<TableCell *> cells;
@@ -865,6 +887,13 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         budget = m_budget;
         planner.startNext();
     };
+    // The rows of a long table are mostly the plainest markup, read directly.
+    const qint64 tableBegin = begin;
+    if (kept && !m_mirror && !readRowsQuickly(table, styles, border, padding, rows, planner, begin, end, endSegment)) {
+        begin = tableBegin;
+        end = tableBegin;
+        budget = m_budget;
+    }
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
             continue;
@@ -892,6 +921,123 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     return true;
 }
 
+bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, double border, int padding,
+                                   QList<TableRow> &rows, SegmentPlanner &planner, qint64 begin, qint64 &end,
+                                   std::function<void()> const &endSegment)
+{
+    // The rows of the table of the content, its element's start tag just
+    // read (not an empty element), below the report and the content.
+    const QByteArray &text = m_source->text();
+    if (m_depth != 3 || m_depth + 3 > maxNesting || begin < 2 || text.at(begin - 2) == '/')
+        return false;
+    const qint64 units = m_xml->characterOffset() + m_unitShift;
+    const BlockBudget budget = m_budget;
+    const bool complete = m_complete;
+
+    MarkupScanner scan(text, begin);
+    bool plain = true;
+    for (;;) {
+        scan.skipSpace();
+        if (scan.atEndTag(QLatin1String("table")))
+            break;
+        const qint64 held = m_budget.held;
+        TableRow row;
+        int span = 0;
+        plain = readRowQuickly(scan, row, span, border, padding, styles);
+        rows.append(row);
+        if (!plain)
+            break;
+        end = scan.position();
+        if (planner.addRow(span, row.header, int(m_budget.held - held)))
+            endSegment();
+    }
+    if (!plain) {
+        // Anything else is read by the stream reader, from the table's start on.
+        for (const TableRow &row : qAsConst(rows))
+            qDeleteAll(row.cells);
+        rows.clear();
+        table->setMarkup(new TableMarkup(m_source, styles, border, padding, m_depth));
+        planner = SegmentPlanner();
+        m_budget = budget;
+        m_complete = complete;
+        return false;
+    }
+    if (planner.rows() > 0)
+        endSegment();
+
+    // The stream reader goes on from the table's end tag, its elements open
+    // as they were, counting characters from where it stands.
+    auto rest = std::make_unique<QXmlStreamReader>();
+    rest->setNamespaceProcessing(false);
+    rest->addData(QString());
+    rest->addData(QByteArrayLiteral("<report><content><table>"));
+    for (int open = 0; open < 3 && !rest->atEnd();) {
+        if (rest->readNext() == QXmlStreamReader::StartElement)
+            ++open;
+    }
+    m_unitShift = units + scan.units() - rest->characterOffset();
+    rest->addData(text.mid(scan.position()));
+    m_reader = std::move(rest);
+    m_xml = m_reader.get();
+    return true;
+}
+
+bool MarkupReader::readRowQuickly(MarkupScanner &scan, TableRow &row, int &span, double border, int padding,
+                                  StyleTable const &styles)
+{
+    QString name;
+    QXmlStreamAttributes attributes;
+    bool empty = false;
+    if (!scan.startTag(name, attributes, empty) || empty || name != QLatin1String("tr"))
+        return false;
+    row.header = toInt(valueOf(attributes, QStringLiteral("header"), QStringLiteral("0"))) != 0;
+    row.cellsBegin = scan.position();
+    for (;;) {
+        scan.skipSpace();
+        if (scan.endTag(QLatin1String("tr")))
+            return true;
+        if (!scan.startTag(name, attributes, empty) || name != QLatin1String("td"))
+            return false;
+        ++m_cellDepth;
+        BlockCell *cell = makeCell(attributes, border, padding, span);
+        row.cells.append(cell);
+        QList<BlockInterface *> blocks;
+        const bool plain = empty || readTextsQuickly(scan, blocks, styles);
+        cell->setBlocks(blocks);
+        --m_cellDepth;
+        if (!plain)
+            return false;
+        row.cellEnds.append(scan.position());
+    }
+}
+
+bool MarkupReader::readTextsQuickly(MarkupScanner &scan, QList<BlockInterface *> &blocks, StyleTable const &styles)
+{
+    static const std::array<QLatin1String, 5> textNames{QLatin1String("text"), QLatin1String("p"),
+                                                        QLatin1String("h1"), QLatin1String("h2"),
+                                                        QLatin1String("h3")};
+    QString name;
+    QXmlStreamAttributes attributes;
+    for (;;) {
+        scan.skipSpace();
+        if (scan.endTag(QLatin1String("td")))
+            return true;
+        bool empty = false;
+        if (!scan.startTag(name, attributes, empty))
+            return false;
+        const auto textName = std::find(textNames.cbegin(), textNames.cend(), name);
+        if (textName == textNames.cend())
+            return false;
+        QString text;
+        if (!empty && (!scan.text(text) || !scan.endTag(*textName)))
+            return false;
+        // Text of white space alone is no node: the element's text is empty.
+        if (text.isEmpty() || text.trimmed().isEmpty())
+            text = QStringLiteral("");
+        readText(name, attributes, styles, text, blocks);
+    }
+}
+
 void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
                                bool marked)
 {
@@ -916,60 +1062,18 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
             continue;
         const bool element = m_xml->isStartElement();
         const QXmlStreamAttributes cellAttributes = element ? m_xml->attributes() : QXmlStreamAttributes();
-        CellLook *look = m_lastCell.get();
-        if (!look || look->tableBorder != border || look->tablePadding != padding
-            || !(look->attributes == cellAttributes)) {
-            if (!look) {
-                m_lastCell = std::make_unique<CellLook>();
-                look = m_lastCell.get();
-            }
-            const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
-                return valueOf(cellAttributes, name, fallback);
-            };
-            look->attributes = cellAttributes;
-            look->tableBorder = border;
-            look->tablePadding = padding;
-            look->rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
-            look->columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
-            QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
-            QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
-            look->requestedWidth = optionalLength(width.remove(QLatin1Char('%')), 100);
-            look->requestedHeight = optionalLength(height.remove(QLatin1Char('%')));
-            int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-            double cellBorder =
-                boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
-            // A cell at the default value follows its table.
-            if (cellBorder != border && cellBorder == 1)
-                cellBorder = border;
-            if (cellPadding != padding && cellPadding == 5)
-                cellPadding = padding;
-            look->padding = cellPadding;
-            look->border = cellBorder;
-            look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-            look->alignment = cellAlignment(attribute(QStringLiteral("align"), QStringLiteral("left middle")));
-        }
-        const int rowSpan = look->rowSpan;
-        const int columnSpan = look->columnSpan;
-        span = qMax(span, rowSpan);
-
         ++m_cellDepth;
         if (m_mirror) {
-            m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(columnSpan).arg(rowSpan);
+            const CellLook &look = cellLook(cellAttributes, border, padding);
+            span = qMax(span, look.rowSpan);
+            m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(look.columnSpan).arg(look.rowSpan);
             if (element)
                 readBlocks(styles);
             m_html += QLatin1String("</td>");
             --m_cellDepth;
             continue;
         }
-        auto *cell = new BlockCell;
-        cell->setRowSpan(rowSpan);
-        cell->setBorder(look->border);
-        cell->setColumnSpan(columnSpan);
-        cell->setRequestedWidth(look->requestedWidth);
-        cell->setRequestedHeight(look->requestedHeight);
-        cell->setPadding(look->padding);
-        cell->setBackgroundColor(look->background);
-        cell->setAlignment(look->alignment);
+        BlockCell *cell = makeCell(cellAttributes, border, padding, span);
         if (element)
             cell->setBlocks(readBlocks(styles));
         cells.append(cell);
@@ -977,6 +1081,59 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
             ends->append(nodeEnd());
         --m_cellDepth;
     }
+}
+
+MarkupReader::CellLook const &MarkupReader::cellLook(QXmlStreamAttributes const &cellAttributes, double border,
+                                                     int padding)
+{
+    CellLook *look = m_lastCell.get();
+    if (!look || look->tableBorder != border || look->tablePadding != padding
+        || !(look->attributes == cellAttributes)) {
+        if (!look) {
+            m_lastCell = std::make_unique<CellLook>();
+            look = m_lastCell.get();
+        }
+        const auto attribute = [&cellAttributes](QString const &name, QString const &fallback) {
+            return valueOf(cellAttributes, name, fallback);
+        };
+        look->attributes = cellAttributes;
+        look->tableBorder = border;
+        look->tablePadding = padding;
+        look->rowSpan = qBound(1, toInt(attribute(QStringLiteral("rowspan"), QStringLiteral("1"))), maxSpan);
+        look->columnSpan = qBound(1, toInt(attribute(QStringLiteral("colspan"), QStringLiteral("1"))), maxSpan);
+        QString width = attribute(QStringLiteral("width"), QStringLiteral("-1"));
+        QString height = attribute(QStringLiteral("height"), QStringLiteral("-1"));
+        look->requestedWidth = optionalLength(width.remove(QLatin1Char('%')), 100);
+        look->requestedHeight = optionalLength(height.remove(QLatin1Char('%')));
+        int cellPadding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
+        double cellBorder = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
+        // A cell at the default value follows its table.
+        if (cellBorder != border && cellBorder == 1)
+            cellBorder = border;
+        if (cellPadding != padding && cellPadding == 5)
+            cellPadding = padding;
+        look->padding = cellPadding;
+        look->border = cellBorder;
+        look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+        look->alignment = cellAlignment(attribute(QStringLiteral("align"), QStringLiteral("left middle")));
+    }
+    return *look;
+}
+
+BlockCell *MarkupReader::makeCell(QXmlStreamAttributes const &cellAttributes, double border, int padding, int &span)
+{
+    const CellLook &look = cellLook(cellAttributes, border, padding);
+    span = qMax(span, look.rowSpan);
+    auto *cell = new BlockCell;
+    cell->setRowSpan(look.rowSpan);
+    cell->setBorder(look.border);
+    cell->setColumnSpan(look.columnSpan);
+    cell->setRequestedWidth(look.requestedWidth);
+    cell->setRequestedHeight(look.requestedHeight);
+    cell->setPadding(look.padding);
+    cell->setBackgroundColor(look.background);
+    cell->setAlignment(look.alignment);
+    return cell;
 }
 
 } // namespace Kestrion

@@ -10,14 +10,18 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 
+#include <functional>
 #include <memory>
 
 class QXmlStreamReader;
 
 namespace Kestrion {
 
+class BlockCell;
 class BlockInterface;
+class MarkupScanner;
 class MarkupSource;
+class SegmentPlanner;
 class Styled;
 class Table;
 class TableCell;
@@ -131,12 +135,24 @@ private:
                      bool marked = false);
     void readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
                  QVector<qint64> *ends = nullptr);
+    bool readRowsQuickly(Table *table, StyleTable const &styles, double border, int padding, QList<TableRow> &rows,
+                         SegmentPlanner &planner, qint64 begin, qint64 &end, std::function<void()> const &endSegment);
+    bool readRowQuickly(MarkupScanner &scan, TableRow &row, int &span, double border, int padding,
+                        StyleTable const &styles);
+    bool readTextsQuickly(MarkupScanner &scan, QList<BlockInterface *> &blocks, StyleTable const &styles);
+    struct CellLook;
+    CellLook const &cellLook(QXmlStreamAttributes const &cellAttributes, double border, int padding);
+    BlockCell *makeCell(QXmlStreamAttributes const &cellAttributes, double border, int padding, int &span);
     QString readRichText(StyleTable const &styles);
     void readTree(QDomDocument &document, QDomNode &parent);
     bool roomForBlocks(int count);
     void giveBack(int count);
 
     QXmlStreamReader *m_xml = nullptr;
+    // The stream reader of the reading: after a table whose rows were read directly, a new one
+    // going on from its end; what it counts less than the markup.
+    std::unique_ptr<QXmlStreamReader> m_reader;
+    qint64 m_unitShift = 0;
     int m_depth = 0;
     bool m_failed = false;
 
@@ -157,7 +173,6 @@ private:
     // What the attributes of the last text and cell read make of them: the
     // elements of a long table mostly repeat the same attributes.
     struct TextLook;
-    struct CellLook;
     std::unique_ptr<TextLook> m_lastText;
     std::unique_ptr<CellLook> m_lastCell;
     int m_stylesVersion = 0;

@@ -2,6 +2,7 @@
 
 #include "KestrionFonts.h"
 #include "KestrionHyphenation.h"
+#include "KestrionTextMeasures.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -239,11 +240,41 @@ void Text::release()
     m_released = true;
 }
 
+TextMeasures::Key Text::measuresKey() const
+{
+    return TextMeasures::Key{m_text, m_fontFamily, m_fontSize, qMax(0, m_lineWidth), int(m_alignment), m_bold, m_italic};
+}
+
+bool Text::takeMeasures() const
+{
+    // A page number changes from page to page: such a text is laid out each time.
+    if (m_text.contains(pageToken))
+        return false;
+    const TextMeasures::Measures *noted = TextMeasures::local().find(measuresKey());
+    if (!noted || (m_naturalWidth < 0 && noted->naturalWidth < 0))
+        return false;
+    // As if laid out and let go of: painting lays the text out again.
+    m_stale = false;
+    m_released = true;
+    m_boundingHeight = noted->height;
+    m_notedKeepsFrom = noted->keepsHeightFrom;
+    if (m_naturalWidth < 0)
+        m_naturalWidth = noted->naturalWidth + m_spacingRight;
+    return true;
+}
+
 void Text::layout() const
 {
+    // A text laid out from scratch in a font and at a width in which the
+    // same text was laid out before takes what that layout gave.
+    const bool fromScratch = !m_layout;
+    m_fresh = false;
+    if (fromScratch && takeMeasures())
+        return;
     if (!m_layout)
         makeLayout();
     m_stale = false;
+    m_notedKeepsFrom = INT_MAX;
 
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -291,6 +322,25 @@ void Text::layout() const
     if (m_layout->lineCount() > 1 && lineWidth > 0)
         divideWords(font, lineWidth);
     m_boundingHeight = int(m_layout->boundingRect().height());
+    if (fromScratch && !m_text.contains(pageToken)) {
+        TextMeasures::local().insert(measuresKey(),
+                                     TextMeasures::Measures{m_boundingHeight, layoutKeepsHeightFrom(), lineAdvance()});
+        m_fresh = true;
+    }
+}
+
+int Text::lineAdvance() const
+{
+    // A text shown as written on one line that holds it whole measures its
+    // advance there, from the glyphs already shaped; the same width as
+    // measuring the text on its own. Spaces at the end of a line do not
+    // count there. -1 for any other text.
+    const QTextLine line = m_layout->lineCount() == 1 ? m_layout->lineAt(0) : QTextLine();
+    if (line.isValid() && m_layout->cacheEnabled() && line.textStart() == 0 && line.textLength() == m_text.size()
+        && line.horizontalAdvance() <= line.width() && !m_text.isEmpty() && !m_text.back().isSpace()
+        && m_layout->text() == m_text)
+        return int(std::ceil(line.horizontalAdvance()));
+    return -1;
 }
 
 void Text::divideWords(QFont font, qreal const &lineWidth) const
@@ -353,19 +403,15 @@ int Text::naturalWidth() const
         layout();
     if (m_naturalWidth < 0) {
         const QTextLayout *layout = laidOut();
-        // Rounded up, so that a text given its natural width does not wrap.
-        // A text shown as written on one line that holds it whole measures
-        // its advance there, from the glyphs already shaped; the same width
-        // as measuring the text on its own. Spaces at the end of a line do
-        // not count there: such a text is measured on its own.
-        const QTextLine line = layout->lineCount() == 1 ? layout->lineAt(0) : QTextLine();
-        if (line.isValid() && layout->cacheEnabled() && line.textStart() == 0
-            && line.textLength() == m_text.size() && line.horizontalAdvance() <= line.width()
-            && !m_text.isEmpty() && !m_text.back().isSpace() && layout->text() == m_text)
-            m_naturalWidth = int(std::ceil(line.horizontalAdvance())) + m_spacingRight;
-        else
-            m_naturalWidth = int(std::ceil(QFontMetricsF(layout->font()).horizontalAdvance(m_text)))
-                             + m_spacingRight;
+        // Rounded up, so that a text given its natural width does not wrap;
+        // any text but one on a line that holds it whole is measured on its own.
+        int natural = lineAdvance();
+        if (natural < 0) {
+            natural = int(std::ceil(QFontMetricsF(layout->font()).horizontalAdvance(m_text)));
+            if (m_fresh)
+                TextMeasures::local().setNaturalWidth(measuresKey(), natural);
+        }
+        m_naturalWidth = natural + m_spacingRight;
     }
     return m_naturalWidth;
 }
@@ -404,12 +450,19 @@ QSize Text::size() const
 
 int Text::keepsHeightFrom() const
 {
+    if (m_rotated || m_stale)
+        return INT_MAX;
+    // Measured from an earlier layout of the same text, it keeps what that one did.
+    return m_layout ? layoutKeepsHeightFrom() : m_notedKeepsFrom;
+}
+
+int Text::layoutKeepsHeightFrom() const
+{
     // Laid out on one unbounded line, a text keeps its line, and so its
     // height, at any width that holds the whole line (the narrower line is
     // only set to the new width, see layout()). A turned or justified text
     // and a text of several lines are laid out again.
-    if (m_rotated || m_stale || !m_layout || !m_layout->cacheEnabled() || m_layout->lineCount() != 1
-        || m_layout->text() != m_text)
+    if (m_rotated || !m_layout->cacheEnabled() || m_layout->lineCount() != 1 || m_layout->text() != m_text)
         return INT_MAX;
     const QTextLine line = m_layout->lineAt(0);
     if (m_text.isEmpty())

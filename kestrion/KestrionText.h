@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KestrionBlockInterface.h"
+#include "KestrionTextMeasures.h"
 
 #include <QColor>
 #include <QString>
@@ -101,6 +102,10 @@ private:
     void makeLayout() const;
     QTextLayout *laidOut() const;
     void layout() const;
+    TextMeasures::Key measuresKey() const;
+    bool takeMeasures() const;
+    int lineAdvance() const;
+    int layoutKeepsHeightFrom() const;
     void layoutLines(qreal const &lineWidth) const;
     void divideWords(QFont font, qreal const &lineWidth) const;
     int lineBottom(int line, int height) const;
@@ -140,6 +145,10 @@ private:
     mutable int m_naturalWidth = -1;
     // The height of the lines of the last layout.
     mutable int m_boundingHeight = 0;
+    // Taken from an earlier layout of the same text, without a layout of its own: keepsHeightFrom().
+    mutable int m_notedKeepsFrom = INT_MAX;
+    // The layout was made from scratch for the text as it stands, and noted.
+    mutable bool m_fresh = false;
     // A piece of a text taller than a whole page, or of a text in a table
     // row divided over pages: where it starts in the block, how high it is
     // and which lines it shows.

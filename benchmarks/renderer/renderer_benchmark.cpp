@@ -14,11 +14,17 @@
 //                                   landscape, as a preview shows it: reading, layout() and
 //                                   paintSheet() of sheets in the middle, at the end and at the start
 //   renderer_benchmark --kestrion N FILE   one run of the renderer alone (for callgrind)
+//   renderer_benchmark --record-markup N FILE   writes the markup of the record table of N rows
+//   renderer_benchmark --snapshot DIR      for every *.xml report in DIR, on A4 portrait and landscape:
+//                                          the number of sheets and a checksum of the pixels of each
+//                                          sheet, to compare the renderer's output before and after a change
 
 #include "KestrionFonts.h"
 #include "KestrionReport.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -323,6 +329,42 @@ int runSheets(int rows)
     return 0;
 }
 
+// Sheets painted to images, in order, their pixels summed up in checksums.
+int snapshot(QString const &folder)
+{
+    QTextStream out(stdout);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QSize page : {QSize(792, 1121), QSize(1121, 792)}) {
+            Kestrion::Report report;
+            report.setContent(text);
+            const int sheets = report.layout(page);
+            out << name << ' ' << page.width() << ' ' << sheets << ' ' << int(report.isComplete());
+            QImage image(page, QImage::Format_RGB32);
+            // The first sheets, some from the rest and the last one.
+            const int step = qMax(1, sheets / 20);
+            for (int sheet = 0; sheet < sheets; sheet += sheet < 40 ? 1 : step) {
+                if (sheet >= 40 && sheet + step >= sheets)
+                    sheet = sheets - 1;
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                report.paintSheet(&painter, sheet);
+                painter.end();
+                const QByteArray sum = QCryptographicHash::hash(
+                    QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Md5);
+                out << ' ' << sum.toHex().left(12);
+            }
+            out << '\n';
+            out.flush();
+        }
+    }
+    return 0;
+}
+
 struct Result
 {
     qint64 total = 0;
@@ -448,6 +490,15 @@ int main(int argc, char *argv[])
         return runPainter(arguments.at(2).toInt(), arguments.at(3));
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--sheets-run"))
         return runSheets(arguments.at(2).toInt());
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--snapshot"))
+        return snapshot(arguments.at(2));
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--record-markup")) {
+        QFile file(arguments.at(3));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(recordMarkup(arguments.at(2).toInt(), 12).toUtf8());
+        return 0;
+    }
 
     QTextStream out(stdout);
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--memory"))

@@ -201,6 +201,8 @@ private slots:
     void initTestCase();
     void keptRowsPrintAsRowsHeldWhole_data();
     void keptRowsPrintAsRowsHeldWhole();
+    void rowsNotWellFormedLeaveNothing_data();
+    void rowsNotWellFormedLeaveNothing();
     void moreBlocksThanOnceAllowedPrintWhole();
     void boundsTellTheCallerWhatWasLeftOut_data();
     void boundsTellTheCallerWhatWasLeftOut();
@@ -243,6 +245,34 @@ void TestLongReports::keptRowsPrintAsRowsHeldWhole_data()
                                                          QStringLiteral("<tr header='1'><td><p align='center'>2024-05")),
                     mixedTable(80, m_picture))
         << QSize(500, 400);
+    // Rows of the plainest markup are read directly: every form they take,
+    // and markup that turns out otherwise after many segments of them.
+    const QString plain = cardTable(150)
+                              .replace(QStringLiteral("<tr>"), QStringLiteral("\n  <tr >\n    "))
+                              .replace(QStringLiteral("</td><td>"), QStringLiteral("</td>\t<td >"))
+                              .replace(QStringLiteral("<p></p>"), QStringLiteral("<p/>"))
+                              .replace(QStringLiteral("<p>X</p>"), QStringLiteral("<p>  </p>"))
+                              .replace(QStringLiteral("<td><p align='center'>2024-01"),
+                                       QStringLiteral("<td/><td><p align=\"center\" >2024-01"));
+    QTest::newRow("plain rows in every form, tables one after another")
+        << report(plain + QStringLiteral("<p>między</p>") + cardTable(70)
+                  + QStringLiteral("<table><tr><td><p>a\nb\u00a0c</p><text> </text><h1>d</h1></td><td/></tr>"
+                                   "</table><p>po</p>"))
+        << QSize(792, 1121);
+    QTest::newRow("plain rows without header rows, then a comment")
+        << report(cardTable(150)
+                      .remove(QStringLiteral(" header='1'"))
+                      .replace(QStringLiteral("</table>"), QStringLiteral("<!-- koniec --></table>")))
+        << QSize(792, 1121);
+    QTest::newRow("plain rows with ampersands and entities")
+        << report(cardTable(150)
+                      .replace(QStringLiteral("<p>Jan Kowalski</p>"), QStringLiteral("<p>Jan &amp; Kowalski & syn</p>"))
+                      .replace(QStringLiteral("<p align='right'>1"), QStringLiteral("<p align='right&amp;'>&lt;1&gt;")))
+        << QSize(792, 1121);
+    QTest::newRow("plain rows, then an element in a text")
+        << report(cardTable(150).replace(QStringLiteral("<p>X</p></td></tr></table>"),
+                                         QStringLiteral("<p>X<b>Y</b></p></td></tr></table>")))
+        << QSize(792, 1121);
     QTest::newRow("line ends, byte order mark") << QString(QChar(0xfeff)) + report(mixedTable(90, m_picture)).replace(
                                                        QLatin1Char('\n'), QLatin1String("\r\n"))
                                                 << QSize(792, 1121);
@@ -279,6 +309,34 @@ void TestLongReports::keptRowsPrintAsRowsHeldWhole()
     }
     QCOMPARE(kept.isComplete(), whole.isComplete());
     QVERIFY(kept.isComplete());
+}
+
+void TestLongReports::rowsNotWellFormedLeaveNothing_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("crossed end tags") << QStringLiteral("<tr><td><p>a</td></p></tr>");
+    QTest::newRow("attribute twice") << QStringLiteral("<tr><td width='10' width='20'><p>a</p></td></tr>");
+    QTest::newRow("attributes not apart") << QStringLiteral("<tr><td><p bold='1'align='center'>a</p></td></tr>");
+    QTest::newRow("value without quotes") << QStringLiteral("<tr><td width=10><p>a</p></td></tr>");
+    QTest::newRow("less-than in a value") << QStringLiteral("<tr><td><p align='<'>a</p></td></tr>");
+    QTest::newRow("end of a section in text") << QStringLiteral("<tr><td><p>a]]>b</p></td></tr>");
+    QTest::newRow("control character") << QStringLiteral("<tr><td><p>a\u0001b</p></td></tr>");
+    QTest::newRow("row left open") << QStringLiteral("<tr><td><p>a</p></td>");
+    QTest::newRow("name of digits") << QStringLiteral("<tr><td><1>a</1></td></tr>");
+}
+
+void TestLongReports::rowsNotWellFormedLeaveNothing()
+{
+    // After many rows that are read directly.
+    QFETCH(QString, rows);
+    const QString markup = report(cardTable(150).replace(QStringLiteral("</table>"), rows + QStringLiteral("</table>")));
+    for (const QString &each : {markup, documentType + markup}) {
+        Report read;
+        read.setContent(each);
+        QVERIFY(read.frames().isEmpty());
+        QVERIFY(!read.isComplete());
+        QCOMPARE(read.layout(QSize(792, 1121)), 0);
+    }
 }
 
 void TestLongReports::moreBlocksThanOnceAllowedPrintWhole()

@@ -4,6 +4,7 @@
 #include "KestrionHTML.h"
 #include "KestrionTest.h"
 #include "KestrionText.h"
+#include "KestrionTextMeasures.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -56,6 +57,8 @@ class TestTextBlocks : public QObject
 private slots:
     void fontsAreMapped();
     void textWidthRules();
+    void textLaidOutBeforeMeasuresAsLaidOutAnew_data();
+    void textLaidOutBeforeMeasuresAsLaidOutAnew();
     void naturalWidthIsThatOfTheStoredText();
     void textHeightAndEmptyLines();
     void rotatedTextIsTurned();
@@ -108,6 +111,49 @@ void TestTextBlocks::textWidthRules()
     setUp(justified, QStringLiteral("Ala ma kota"), Qt::AlignJustify);
     justified.setSize(QSize(1000, 1000));
     QCOMPARE(justified.size().width(), natural);
+}
+
+void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("width");
+    QTest::newRow("one line") << QStringLiteral("2024-05-17") << int(Qt::AlignHCenter) << 200;
+    QTest::newRow("wrapped") << QStringLiteral("D5 unieszkodliwianie w instalacji") << int(Qt::AlignLeft) << 60;
+    QTest::newRow("divided word") << QStringLiteral("Przedsiębiorstwo Wielobranżowe") << int(Qt::AlignLeft) << 40;
+    QTest::newRow("code made smaller") << QStringLiteral("15 01 010101010101") << int(Qt::AlignRight) << 30;
+    QTest::newRow("space at the end") << QStringLiteral("Masa [Mg] ") << int(Qt::AlignLeft) << 300;
+    QTest::newRow("justified") << QStringLiteral("Ala ma kota a kot ma Alę") << int(Qt::AlignJustify) << 70;
+    QTest::newRow("empty") << QString() << int(Qt::AlignLeft) << 50;
+}
+
+void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew()
+{
+    // A table's cell measured unbounded, for its natural size, then placed in its column.
+    QFETCH(QString, content);
+    QFETCH(int, alignment);
+    QFETCH(int, width);
+    const auto measure = [&](Text &text) {
+        setUp(text, content, Qt::Alignment(alignment));
+        text.setSpacingRight(3);
+        text.setSize(QSize(99999, 0));
+        const QSize natural = text.size();
+        const int keeps = text.keepsHeightFrom();
+        text.setSize(QSize(width, 0));
+        return QStringList{QString::number(natural.width()), QString::number(natural.height()),
+                           QString::number(keeps), QString::number(text.size().width()),
+                           QString::number(text.size().height())};
+    };
+    TextMeasures::local().clear();
+    Text first;
+    const QStringList fresh = measure(first);
+    QVERIFY(TextMeasures::local().size() > 0);
+    Text again;
+    QCOMPARE(measure(again), fresh);
+    // Laid out to be painted, it has the same lines and size.
+    QCOMPARE(again.lines(), first.lines());
+    QCOMPARE(again.size(), first.size());
+    QCOMPARE(painted(again, width + 10, 200), painted(first, width + 10, 200));
 }
 
 void TestTextBlocks::naturalWidthIsThatOfTheStoredText()
