@@ -35,14 +35,29 @@ QString emptyPlainRows(int rows, int cells)
     return markup;
 }
 
+const QString ProductSumsTable = QStringLiteral("t__production_price_amount_sums");
+
+// Makes the table of the register's sums per product and operation in the
+// period anew, in one reading of the period's records: the figures of the
+// tables are taken from it, not from the records of each product again.
+void sumByProduct(const QDate &from, const QDate &to)
+{
+    Document::execute(QStringLiteral("DROP TABLE IF EXISTS ") + ProductSumsTable);
+    Document::execute(Document::l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id, "
+                                                 "packagingWasteOperation_id AS operation, SUM(weightA) AS weightA, "
+                                                 "SUM(weightB) AS weightB, SUM(recoveryDuty) AS recoveryDuty, "
+                                                 "SUM(recyclingDuty) AS recyclingDuty FROM packaging_wastes WHERE "
+                                                 "date BETWEEN date('%2') and date('%3') GROUP BY "
+                                                 "packagingProduct_id, packagingWasteOperation_id"),
+                                  ProductSumsTable, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+}
+
 // The sum of one column over the table's records of a product in the
-// period; %1 and %2 are the first and the last day.
+// period of the last sumByProduct.
 QString productSum(const QString &table, const QString &column, const QString &operations)
 {
-    return QStringLiteral("ifnull((SELECT SUM(pw.%1) FROM packaging_wastes pw WHERE pw.date BETWEEN date('%2') "
-                          "and date('%3') AND %4.product_id=pw.packagingProduct_id AND "
-                          "pw.packagingWasteOperation_id %5),0)")
-            .arg(column, QStringLiteral("%1"), QStringLiteral("%2"), table, operations);
+    return QStringLiteral("ifnull((SELECT SUM(s.%1) FROM %2 s WHERE %3.product_id=s.product_id AND s.operation %4),0)")
+            .arg(column, ProductSumsTable, table, operations);
 }
 
 // The statement that puts one row per product of the kind (packaging or
@@ -206,18 +221,16 @@ QString ProductionPriceAmount::packagingRows()
 
 void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
 {
+    sumByProduct(from, to);
     renewTable(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
                                              "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
         execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
-    const QString first = from.toString(Qt::ISODate);
-    const QString last = to.toString(Qt::ISODate);
-    const auto sum = [&](const char *column, const char *operations) {
-        execute(l(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
-                          + QLatin1Char('=')
-                          + productSum(RecoveryTable, QStringLiteral("weightA"),
-                                       QStringLiteral("IN (%1)").arg(QLatin1String(operations))),
-                  first, last));
+    const auto sum = [](const char *column, const char *operations) {
+        execute(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
+                + QLatin1Char('=')
+                + productSum(RecoveryTable, QStringLiteral("weightA"),
+                             QStringLiteral("IN (%1)").arg(QLatin1String(operations))));
     };
     const auto derive = [](const char *assignment) {
         execute(QStringLiteral("UPDATE %1 SET %2").arg(RecoveryTable, QLatin1String(assignment)));
@@ -252,6 +265,7 @@ QString ProductionPriceAmount::recoveryRows()
 
 void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate &to, const int &year)
 {
+    sumByProduct(from, to);
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT, pkwiu TEXT");
     for (const QString &figure : Figures.mid(1))
         columns += QStringLiteral(", %1 REAL").arg(figure);
@@ -259,8 +273,8 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
     execute(l(productRows(ProductLevelTable, false, true), first, last));
-    const auto update = [&](const QString &assignments) {
-        execute(l(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments, first, last));
+    const auto update = [](const QString &assignments) {
+        execute(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments);
     };
     const auto sum = [](const char *column, const char *operations) {
         return productSum(ProductLevelTable, QLatin1String(column), QLatin1String(operations));
@@ -438,6 +452,7 @@ QString ProductionPriceAmount::blankForm()
 void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &from, const QDate &to,
                                              const int &packaging, const int &year)
 {
+    sumByProduct(from, to);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT");
@@ -452,8 +467,8 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     const QString market = QStringLiteral("=1");
     const QString recovery = QStringLiteral("IN (2,3,4,5,6)");
     const QString recycling = QStringLiteral("IN (2,3)");
-    const auto update = [&](const QString &assignments) {
-        execute(l(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments, first, last));
+    const auto update = [&table](const QString &assignments) {
+        execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments);
     };
     update(QStringLiteral("C2=%1, C3=%2, C4=%3, C5=%4")
                    .arg(productSum(table, QStringLiteral("weightA"), market),
