@@ -37,27 +37,31 @@ QString emptyPlainRows(int rows, int cells)
 
 const QString ProductSumsTable = QStringLiteral("t__production_price_amount_sums");
 
-// Makes the table of the register's sums per product and operation in the
-// period anew, in one reading of the period's records: the figures of the
-// tables are taken from it, not from the records of each product again.
-void sumByProduct(const QDate &from, const QDate &to)
-{
-    Document::execute(QStringLiteral("DROP TABLE IF EXISTS ") + ProductSumsTable);
-    Document::execute(Document::l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id, "
-                                                 "packagingWasteOperation_id AS operation, SUM(weightA) AS weightA, "
-                                                 "SUM(weightB) AS weightB, SUM(recoveryDuty) AS recoveryDuty, "
-                                                 "SUM(recyclingDuty) AS recyclingDuty FROM packaging_wastes WHERE "
-                                                 "date BETWEEN date('%2') and date('%3') GROUP BY "
-                                                 "packagingProduct_id, packagingWasteOperation_id"),
-                                  ProductSumsTable, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
-}
+// The sums the figures take from the register: a column and the operations
+// of the records it adds. Each is a column "S<n>" of the sums table, n its place here.
+const QList<QPair<QString, QString>> SummedFigures{
+        {QStringLiteral("weightA"), QStringLiteral("=1")},
+        {QStringLiteral("weightB"), QStringLiteral("=1")},
+        {QStringLiteral("recoveryDuty"), QStringLiteral("=1")},
+        {QStringLiteral("recyclingDuty"), QStringLiteral("=1")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (2,3,4,5,6)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (2,3)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (2)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (3)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (4)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (5)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (6)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (4,5,6)")},
+};
 
-// The sum of one column over the table's records of a product in the
-// period of the last sumByProduct.
+// The sum of one column over the records of the table's product with the
+// operations, read from the sums table; 0 without such records.
 QString productSum(const QString &table, const QString &column, const QString &operations)
 {
-    return QStringLiteral("ifnull((SELECT SUM(s.%1) FROM %2 s WHERE %3.product_id=s.product_id AND s.operation %4),0)")
-            .arg(column, ProductSumsTable, table, operations);
+    const qsizetype figure = SummedFigures.indexOf(qMakePair(column, operations));
+    Q_ASSERT(figure >= 0);
+    return QStringLiteral("ifnull((SELECT s.S%1 FROM %2 s WHERE %3.product_id=s.product_id),0)")
+            .arg(QString::number(figure), ProductSumsTable, table);
 }
 
 // The statement that puts one row per product of the kind (packaging or
@@ -176,6 +180,7 @@ QString ProductionPriceAmount::report(const int &year) const
     if (!levels)
         markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
     markup += packagingTableHead();
+    sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
     markup += packagingRows();
     markup += QStringLiteral("</table><break/>");
@@ -221,7 +226,6 @@ QString ProductionPriceAmount::packagingRows()
 
 void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
 {
-    sumByProduct(from, to);
     renewTable(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
                                              "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
@@ -265,7 +269,6 @@ QString ProductionPriceAmount::recoveryRows()
 
 void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate &to, const int &year)
 {
-    sumByProduct(from, to);
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT, pkwiu TEXT");
     for (const QString &figure : Figures.mid(1))
         columns += QStringLiteral(", %1 REAL").arg(figure);
@@ -449,10 +452,27 @@ QString ProductionPriceAmount::blankForm()
     return markup + QStringLiteral("</table>") + feeReportSignatures();
 }
 
+void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
+{
+    // One reading of the period's records in the order of their products,
+    // so that each sum adds its records in the order a look-up of the
+    // product's records would.
+    QString sums;
+    for (qsizetype figure = 0; figure < SummedFigures.size(); ++figure) {
+        sums += QStringLiteral(", SUM(CASE WHEN packagingWasteOperation_id %1 THEN %2 END) AS S%3")
+                        .arg(SummedFigures.at(figure).second, SummedFigures.at(figure).first,
+                             QString::number(figure));
+    }
+    execute(QStringLiteral("DROP TABLE IF EXISTS ") + ProductSumsTable);
+    execute(l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
+                             "packaging_wastes WHERE date BETWEEN date('%3') and date('%4') GROUP BY "
+                             "packagingProduct_id"),
+              ProductSumsTable, sums, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+}
+
 void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &from, const QDate &to,
                                              const int &packaging, const int &year)
 {
-    sumByProduct(from, to);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT");
