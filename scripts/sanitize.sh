@@ -18,12 +18,15 @@ vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
 
 # Each program is its own process, so a leak is reported at its exit and
 # fails it: a test, and the tools the build itself runs.
-# The stacks of allocations are unwound whole (Qt's libraries keep no frame
-# pointers), so that a leak shows the code that made it and a suppression
-# can name the library function it happens in.
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1:fast_unwind_on_malloc=0"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Allocations are unwound through frame pointers: Qt's libraries keep none,
+# so a leak's stack may stop at the first library frame, but it names the
+# function that allocated and the suite runs about four times faster than
+# with whole stacks. For the whole stack of a leak, run its test again with
+#   ASAN_OPTIONS=fast_unwind_on_malloc=0 scripts/sanitize.sh -R tst_name
+# (options set by the caller come last and win).
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 # The test tree's build type (light optimisation keeps the run short) with
 # frame pointers for whole stacks; undefined behaviour stops the program.
@@ -34,5 +37,8 @@ vestrano_build build-sanitize Testing -DVESTRANO_BUILD_TESTS=ON -DVESTRANO_BUILD
     -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
     -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers"
 
+# QtTest stops a test function after five minutes of its own; the test's
+# whole time is bounded by the timeout above instead.
+export QTEST_FUNCTION_TIMEOUT=1200000
 cd build-sanitize
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${VESTRANO_JOBS:-$(nproc)}" "$@"

@@ -461,7 +461,8 @@ private slots:
         QWidget form;
         auto *field = new NumberEdit;
         field->setObjectName(QStringLiteral("weight"));
-        auto *other = new QLabel(QStringLiteral("Inne:"));
+        // A label of another field; without a layout it stays beside the field.
+        auto *other = new QLabel(QStringLiteral("Inne:"), &form);
         if (layout == QLatin1String("form")) {
             auto *rows = new QFormLayout(&form);
             rows->addRow(other, new QLineEdit);
