@@ -109,24 +109,30 @@ Document::PageList Record::prepare(const Values &values)
     const int paidColumn = column("paid");
     const PartyColumns dealer(columns, QStringLiteral("dealer"));
     const PartyColumns buyer(columns, QStringLiteral("buyer"));
-    // The items of one invoice at a time, with what its amounts need.
+    // The items of all these invoices in one reading, in the invoices' order
+    // and each invoice's in the order of entry: it advances beside the
+    // invoices, one invoice's items at a time.
     QSqlQuery items;
     items.setForwardOnly(true);
-    items.prepare(QStringLiteral("SELECT name, count, price, tax FROM invoice_products "
-                                 "WHERE invoice_id=? ORDER BY id"));
+    Sql::exec(items, QStringLiteral("SELECT ip.invoice_id, ip.name, ip.count, ip.price, ip.tax FROM invoices i "
+                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE i.`date` BETWEEN "
+                                    "date('%1') AND date('%2') ORDER BY i.id, ip.id")
+                             .arg(from.toString(format), to.toString(format)));
+    bool moreItems = items.next();
     while (invoices.next()) {
-        const int id = invoices.value(idColumn).toInt();
+        const qint64 id = invoices.value(idColumn).toLongLong();
 
         // The goods one a paragraph; net and gross as the printed invoice
         // has them, the sums of its rate groups.
         QString goods;
         InvoiceAmounts amounts;
-        items.bindValue(0, id);
-        Sql::exec(items);
-        for (int number = 1; items.next(); ++number) {
+        while (moreItems && items.value(0).toLongLong() < id)
+            moreItems = items.next();
+        for (int number = 1; moreItems && items.value(0).toLongLong() == id; ++number) {
             goods += QStringLiteral("<p>%1) ").arg(number)
-                    + Markup::escape(items.value(0).toString()) + QStringLiteral("</p>");
-            amounts.add(items.value(1), items.value(2), items.value(3));
+                    + Markup::escape(items.value(1).toString()) + QStringLiteral("</p>");
+            amounts.add(items.value(2), items.value(3), items.value(4));
+            moreItems = items.next();
         }
         const Decimal net = Decimal::fromGrosze(amounts.net());
         const Decimal gross = Decimal::fromGrosze(amounts.gross());
@@ -157,5 +163,7 @@ Document::PageList Record::prepare(const Values &values)
                 + recordCell(sumCell, Decimal::fromGrosze(totalGross).amountText())
                 + QStringLiteral("<td></td></tr>");
     }
-    return { { QStringLiteral("Dokument"), markup + QStringLiteral("</table>") } };
+    // Closed in place: a register of a year is too long to be copied once more.
+    markup += QStringLiteral("</table>");
+    return { { QStringLiteral("Dokument"), markup } };
 }

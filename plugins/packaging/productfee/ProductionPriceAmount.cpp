@@ -35,14 +35,33 @@ QString emptyPlainRows(int rows, int cells)
     return markup;
 }
 
-// The sum of one column over the table's records of a product in the
-// period; %1 and %2 are the first and the last day.
+const QString ProductSumsTable = QStringLiteral("t__production_price_amount_sums");
+
+// The sums the figures take from the register: a column and the operations
+// of the records it adds. Each is a column "S<n>" of the sums table, n its place here.
+const QList<QPair<QString, QString>> SummedFigures{
+        {QStringLiteral("weightA"), QStringLiteral("=1")},
+        {QStringLiteral("weightB"), QStringLiteral("=1")},
+        {QStringLiteral("recoveryDuty"), QStringLiteral("=1")},
+        {QStringLiteral("recyclingDuty"), QStringLiteral("=1")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (2,3,4,5,6)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (2,3)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (2)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (3)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (4)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (5)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (6)")},
+        {QStringLiteral("weightA"), QStringLiteral("IN (4,5,6)")},
+};
+
+// The sum of one column over the records of the table's product with the
+// operations, read from the sums table; 0 without such records.
 QString productSum(const QString &table, const QString &column, const QString &operations)
 {
-    return QStringLiteral("ifnull((SELECT SUM(pw.%1) FROM packaging_wastes pw WHERE pw.date BETWEEN date('%2') "
-                          "and date('%3') AND %4.product_id=pw.packagingProduct_id AND "
-                          "pw.packagingWasteOperation_id %5),0)")
-            .arg(column, QStringLiteral("%1"), QStringLiteral("%2"), table, operations);
+    const qsizetype figure = SummedFigures.indexOf(qMakePair(column, operations));
+    Q_ASSERT(figure >= 0);
+    return QStringLiteral("ifnull((SELECT s.S%1 FROM %2 s WHERE %3.product_id=s.product_id),0)")
+            .arg(QString::number(figure), ProductSumsTable, table);
 }
 
 // The statement that puts one row per product of the kind (packaging or
@@ -161,6 +180,7 @@ QString ProductionPriceAmount::report(const int &year) const
     if (!levels)
         markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
     markup += packagingTableHead();
+    sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
     markup += packagingRows();
     markup += QStringLiteral("</table><break/>");
@@ -210,14 +230,11 @@ void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to
                                              "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
         execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
-    const QString first = from.toString(Qt::ISODate);
-    const QString last = to.toString(Qt::ISODate);
-    const auto sum = [&](const char *column, const char *operations) {
-        execute(l(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
-                          + QLatin1Char('=')
-                          + productSum(RecoveryTable, QStringLiteral("weightA"),
-                                       QStringLiteral("IN (%1)").arg(QLatin1String(operations))),
-                  first, last));
+    const auto sum = [](const char *column, const char *operations) {
+        execute(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
+                + QLatin1Char('=')
+                + productSum(RecoveryTable, QStringLiteral("weightA"),
+                             QStringLiteral("IN (%1)").arg(QLatin1String(operations))));
     };
     const auto derive = [](const char *assignment) {
         execute(QStringLiteral("UPDATE %1 SET %2").arg(RecoveryTable, QLatin1String(assignment)));
@@ -259,8 +276,8 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
     execute(l(productRows(ProductLevelTable, false, true), first, last));
-    const auto update = [&](const QString &assignments) {
-        execute(l(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments, first, last));
+    const auto update = [](const QString &assignments) {
+        execute(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments);
     };
     const auto sum = [](const char *column, const char *operations) {
         return productSum(ProductLevelTable, QLatin1String(column), QLatin1String(operations));
@@ -435,6 +452,24 @@ QString ProductionPriceAmount::blankForm()
     return markup + QStringLiteral("</table>") + feeReportSignatures();
 }
 
+void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
+{
+    // One reading of the period's records in the order of their products,
+    // so that each sum adds its records in the order a look-up of the
+    // product's records would.
+    QString sums;
+    for (qsizetype figure = 0; figure < SummedFigures.size(); ++figure) {
+        sums += QStringLiteral(", SUM(CASE WHEN packagingWasteOperation_id %1 THEN %2 END) AS S%3")
+                        .arg(SummedFigures.at(figure).second, SummedFigures.at(figure).first,
+                             QString::number(figure));
+    }
+    execute(QStringLiteral("DROP TABLE IF EXISTS ") + ProductSumsTable);
+    execute(l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
+                             "packaging_wastes WHERE date BETWEEN date('%3') and date('%4') GROUP BY "
+                             "packagingProduct_id"),
+              ProductSumsTable, sums, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+}
+
 void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &from, const QDate &to,
                                              const int &packaging, const int &year)
 {
@@ -452,8 +487,8 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     const QString market = QStringLiteral("=1");
     const QString recovery = QStringLiteral("IN (2,3,4,5,6)");
     const QString recycling = QStringLiteral("IN (2,3)");
-    const auto update = [&](const QString &assignments) {
-        execute(l(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments, first, last));
+    const auto update = [&table](const QString &assignments) {
+        execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments);
     };
     update(QStringLiteral("C2=%1, C3=%2, C4=%3, C5=%4")
                    .arg(productSum(table, QStringLiteral("weightA"), market),

@@ -49,6 +49,10 @@ public:
     // blank form, which reads no database.
     PageList prepare(const Values &values) override;
 
+    // Makes the table of the register's sums per product for the period anew
+    // in one reading of its records; the tables below take their figures
+    // from it, so it is made before them.
+    static void sumRecords(const QDate &from, const QDate &to);
     // Fills the table of figures per product for the period and the levels
     // of the year: packaging products with the switch non-zero, other
     // products with 0. Makes the table anew at every run, so nothing of an

@@ -86,9 +86,12 @@ QString RecyclingAmount::report(QDate from, QDate to)
             + materialRows(from, to) + QStringLiteral("</table><break/>");
     markup += productRecoveryTableHead() + productRows(from, to) + QStringLiteral("</table><break/>");
     markup += QStringLiteral("<h2>Dział 2. Wpływy z opłaty produktowej</h2>");
-    markup += incomeTable(QStringLiteral("2.1 Opakowania"), Packaging, from, to);
-    markup += incomeTable(QStringLiteral("2.2 Produkty"), Products, from, to);
-    return markup + recyclingSignatures();
+    // The income tables go straight into the markup, which is never copied
+    // whole: they hold a row per income record.
+    appendIncomeTable(markup, QStringLiteral("2.1 Opakowania"), Packaging, from, to);
+    appendIncomeTable(markup, QStringLiteral("2.2 Produkty"), Products, from, to);
+    markup += recyclingSignatures();
+    return markup;
 }
 
 QString RecyclingAmount::blankForm()
@@ -190,12 +193,13 @@ QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
     return markup;
 }
 
-QString RecyclingAmount::incomeTable(const QString &caption, const QString &products, const QDate &from,
-                                     const QDate &to)
+void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption, const QString &products,
+                                        const QDate &from, const QDate &to)
 {
-    QString markup = incomeTableHead(caption);
-    // One row per income record, in the order of the products.
+    markup += incomeTableHead(caption);
+    // One row per income record, in the order of the products, read once.
     QSqlQuery query;
+    query.setForwardOnly(true);
     std::array<double, 5> sums{};
     if (Sql::exec(query, l(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
                                           "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
@@ -205,17 +209,18 @@ QString RecyclingAmount::incomeTable(const QString &caption, const QString &prod
                                    + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
                            day(from), day(to)))) {
         for (int number = 1; query.next(); ++number) {
-            QVariantList values{number, query.value(QStringLiteral("name")).toString()};
+            // C1 to C5 are the first five columns, the name the sixth.
+            QVariantList values{number, query.value(5).toString()};
             // Paid in total, for recovery, for recycling; the overdue fee, then its interest.
             for (const int column : {1, 2, 3, 5, 4}) {
-                const QVariant value = query.value(QStringLiteral("C%1").arg(column));
+                const QVariant value = query.value(column - 1);
                 values.append(value.isNull() ? QVariant() : QVariant(value.toDouble()));
                 sums[column - 1] += value.toDouble();
             }
             markup += TableMarkup::plainRow(values);
         }
     }
-    return markup + incomeTotalRow({sums[0], sums[1], sums[2], sums[4], sums[3]});
+    markup += incomeTotalRow({sums[0], sums[1], sums[2], sums[4], sums[3]});
 }
 
 QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVariant &end)

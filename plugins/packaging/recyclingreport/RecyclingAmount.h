@@ -67,9 +67,10 @@ private:
     static QString packagingRows(const QDate &from, const QDate &to);
     static QString materialRows(const QDate &from, const QDate &to);
     static QString productRows(const QDate &from, const QDate &to);
-    // An income table of the products that the condition on "pp" selects.
-    static QString incomeTable(const QString &caption, const QString &products, const QDate &from,
-                               const QDate &to);
+    // Appends the income table of the products that the condition on "pp"
+    // selects: one row per income record, as many as a year brings.
+    static void appendIncomeTable(QString &markup, const QString &caption, const QString &products,
+                                  const QDate &from, const QDate &to);
 
     bool m_blank;
 };

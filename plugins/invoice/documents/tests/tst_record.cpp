@@ -5,6 +5,9 @@
 
 #include "TestMain.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
+
 namespace {
 
 const QDate Today(2024, 6, 20);
@@ -133,6 +136,34 @@ private slots:
         QCOMPARE(listed, numbers);
         // Without "sum" no sum row.
         QVERIFY(!markup.contains(QLatin1String("SUMA:")));
+    }
+
+    // Items entered out of their invoices' order, an invoice without items
+    // between two with items, items of an invoice outside the period and of
+    // none: each row shows its own invoice's goods and amounts.
+    void itemsFollowTheirInvoices()
+    {
+        QSqlQuery query;
+        QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO invoices (id, numberA, numberB, date) VALUES (5, 11, 'M', '2024-05-02'), "
+                "(6, 12, 'M', '2024-05-01'), (7, 13, 'M', '2024-05-03'), (8, 14, 'M', '2024-05-04')")));
+        QVERIFY(query.exec(QStringLiteral(
+                "INSERT INTO invoice_products (invoice_id, name, count, price, tax) VALUES "
+                "(7, 'C1', 1, 7, '0'), (5, 'A1', 1, 1, '0'), (3, 'Kwiecień 2', 1, 100, '0'), "
+                "(7, 'C2', 1, 8, '0'), (NULL, 'Bez faktury', 1, 100, '0'), (5, 'A2', 1, 2, '0')")));
+        const QString markup = page(QDate(2024, 5, 1), QDate(2024, 5, 31));
+        QStringList rows;
+        const QString open = QStringLiteral("<tr><td><p align=\"center\">");
+        for (int at = markup.indexOf(open); at >= 0; at = markup.indexOf(open, at + 1)) {
+            const QString row = markup.mid(at, markup.indexOf(QLatin1String("</tr>"), at) - at);
+            const auto cell = [&row](int column) {
+                const QStringList cells = row.split(QStringLiteral("</td><td>"));
+                return cells.value(column).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            };
+            rows.append(cell(0) + QLatin1Char(' ') + cell(3) + QLatin1Char(' ') + cell(6));
+        }
+        QCOMPARE(rows, (QStringList{ "11/M 1) A12) A2 3,00", "12/M  0,00", "13/M 1) C12) C2 15,00",
+                                     "14/M  0,00" }));
     }
 
     void emptyPeriodWithSum()

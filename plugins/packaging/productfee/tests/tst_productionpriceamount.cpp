@@ -32,6 +32,7 @@ const QString Products = QStringLiteral("t__production_price_amount_aa");
 
 void fill(const QString &table, int year)
 {
+    ProductionPriceAmount::sumRecords(QDate(year, 1, 1), QDate(year, 12, 31));
     ProductionPriceAmount::fillProductTable(table, QDate(year, 1, 1), QDate(year, 12, 31),
                                             table == Packaging ? 1 : 0, year);
 }
