@@ -2,6 +2,7 @@
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
+#include "wastecards/CardLines.h"
 #include "wastecards/IdRows.h"
 
 #include "Markup.h"
@@ -49,10 +50,6 @@ const char *const Cards =
         "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
-// The lines of one card, exactly those of its own PCB content: the date and
-// the register record or management of each.
-const char *const LineKeys =
-        "SELECT w.`date`, w.iw_id, w.iwm_id FROM t__waste_card w WHERE w.pcb IS ? AND w.waste_id=? ";
 // What the lines print of their register records and of their managements,
 // each read with one statement for the whole card: the id, then the values.
 const char *const RecordLines =
@@ -63,13 +60,6 @@ const char *const ManagementLines =
         "g.extraB, g.extraC, t.name AS neutralizationMethod_name FROM industrial_waste_managements g "
         "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
         "WHERE g.id IN (SELECT value FROM json_each(?))";
-// By date, a record's own line before its managements; or by calendar
-// month, each record beside its managements of that month.
-const char *const ByDate = "ORDER BY w.`date` ASC, w.`iw_id` DESC, w.`iwm_id` DESC";
-const char *const ByMonth =
-        "ORDER BY strftime('%Y %m', w.`date`) ASC, w.`index_b` ASC, w.`index_a` ASC, w.`date` ASC, "
-        "w.`iw_id` DESC, w.`iwm_id` DESC";
-
 // The opening of each cell of a row, column 1 first.
 const char *const RowCellOpenings[] = {
     "<td><p align=\"center\">", "<td><p align=\"right\">", "<td><p align=\"right\">",
@@ -212,31 +202,20 @@ PageEntries WasteCard::entries(const Values &values)
         const QSqlRecord group = pack.takeRecord(*shape);
         return card(run, group, Document::waste(group.value(QStringLiteral("waste_id")).toInt()), pack);
     });
-    QSqlQuery keys;
-    keys.setForwardOnly(true);
-    keys.prepare(QLatin1String(LineKeys) + QLatin1String(run.byMonth ? ByMonth : ByDate));
+    // One statement reads the lines of every card.
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth);
     for (const QSqlRecord &group : std::as_const(groups)) {
         if (!pages.carryOn())
             break;
-        ValuePack lines;
-        int count = 0;
-        keys.bindValue(0, group.value(QStringLiteral("pcb")));
-        keys.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
-        if (Sql::exec(keys)) {
-            while (keys.next()) {
-                for (const int column : {Date, RecordId, ManagementId})
-                    lines.add(keys.value(column));
-                ++count;
-            }
-        }
-        keys.finish();
+        const CardLines::Card own = lines.value(CardLines::key(
+                group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
         ValuePack kept;
         kept.add(group);
-        kept.add(count);
+        kept.add(own.count);
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                            waste.value(QStringLiteral("code")).toString()),
-                         kept.data() + lines.data());
+                         kept.data() + own.keys);
     }
     return pages;
 }
@@ -256,8 +235,6 @@ void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &was
     const QString scan = Consignments::tableScan(from, to);
     execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
     execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions, scan));
-    // Each card reads its own lines by its key, not the whole table.
-    execute(QStringLiteral("CREATE INDEX t__waste_card_key ON t__waste_card(waste_id, pcb)"));
 }
 
 // --- The blank card ---

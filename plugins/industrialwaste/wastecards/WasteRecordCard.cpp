@@ -1,5 +1,6 @@
 #include "WasteRecordCard.h"
 
+#include "CardLines.h"
 #include "IdRows.h"
 #include "MassTexts.h"
 #include "transfercards/Consignments.h"
@@ -53,17 +54,6 @@ const char *const FillManagementsWithoutStorage =
         "p.industrialWasteOperationType_id NOT IN (9,10) "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
         "ORDER BY g.date, g.id";
-
-// A card's rows: by date, a record's own row before its managements; or,
-// grouped by month, a record's row beside its managements of that month.
-// A card takes exactly the rows of its own PCB content, null only null.
-const char *const RowsByDate =
-        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
-        "ORDER BY `date` ASC, `iw_id` DESC, `iwm_id` DESC";
-const char *const RowsByRecord =
-        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
-        "ORDER BY strftime('%Y %m', `date`) ASC, `index_b` ASC, `index_a` ASC, `date` ASC, "
-        "`iw_id` DESC, `iwm_id` DESC";
 
 // What the lines of a card print of their register records and of their
 // managements, each read with one statement for the whole card: the id
@@ -338,40 +328,22 @@ PageEntries WasteRecordCard::entries(const Values &values)
         return markup;
     });
 
-    // One statement for the whole run; each card binds its key.
-    QSqlQuery rows;
-    rows.setForwardOnly(true);
-    rows.prepare(QLatin1String(run.byRecord ? RowsByRecord : RowsByDate));
+    // One statement reads the lines of every card.
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord);
     for (const QSqlRecord &card : cardList()) {
         if (!pages.carryOn())
             break;
         if (shape->isEmpty())
             *shape = card;
-        ValuePack keys;
-        int count = 0;
-        rows.bindValue(0, card.value(QStringLiteral("pcb")));
-        rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
-        if (Sql::exec(rows)) {
-            const QSqlRecord columns = rows.record();
-            const int dateColumn = columns.indexOf(QStringLiteral("date"));
-            const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
-            const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
-            while (rows.next()) {
-                keys.add(rows.value(dateColumn));
-                keys.add(rows.value(recordColumn));
-                keys.add(rows.value(managementColumn));
-                ++count;
-            }
-        }
-        rows.finish();
+        const CardLines::Card own = lines.value(
+                CardLines::key(card.value(QStringLiteral("waste_id")).toInt(), card.value(QStringLiteral("pcb"))));
         ValuePack kept;
         kept.add(card);
-        kept.add(count);
-        const QByteArray keyBytes = keys.data();
+        kept.add(own.count);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(QStringLiteral("Dokument ") + QString::number(pages.size() + 1) + QStringLiteral(": ")
                                  + waste.value(QStringLiteral("code")).toString(),
-                         kept.data() + keyBytes);
+                         kept.data() + own.keys);
     }
     return pages;
 }
@@ -395,8 +367,6 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage
                                                                : FillManagements),
                                   first, last, wastes, places, regions, scan));
-    // Each card reads its own rows by its key, not the whole table.
-    Document::execute(QStringLiteral("CREATE INDEX t__waste_card_key ON t__waste_card(waste_id, pcb)"));
 }
 
 // --- The blank form ---
