@@ -676,8 +676,15 @@ QString WasteRecordCard::wasteCardRow(const Cells &cells)
     row += QLatin1String("<tr>");
     for (int column = 0; column < ColumnCount; ++column) {
         row += openings.at(column);
-        if (column < cells.size())
-            row += cellText(cells.at(column));
+        if (column < cells.size()) {
+            // Most cells are texts already: escaped as they are, not copied
+            // through a variant first.
+            const QVariant &cell = cells.at(column);
+            if (cell.typeId() == QMetaType::QString)
+                row += Markup::escape(cell.toString());
+            else
+                row += cellText(cell);
+        }
         row += QLatin1String("</p></td>");
     }
     row += QLatin1String("</tr>");

@@ -7,6 +7,7 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
+#include "StoredDate.h"
 #include "TableMarkup.h"
 #include "ValuePack.h"
 
@@ -201,7 +202,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
         const int soilName = column("soilName");
         while (records.next()) {
             const auto value = [&records](int position) { return records.value(position); };
-            const QDate applied = QDate::fromString(value(date).toString(), QStringLiteral("yyyy-MM-dd"));
+            const QDate applied = StoredDate::read(value(date).toString());
             markup += TableMarkup::plainRow({
                     monthName(applied.month()),
                     value(weightA),
