@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSet>
 #include <QStandardItemModel>
@@ -255,6 +256,12 @@ void DocumentList::prepareFinish()
     m_resultScreen = new QWidget(this);
     auto *layout = new QHBoxLayout(m_resultScreen);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The page list beside the preview, the handle between them for the
+    // user to move; the preview takes what a larger window adds.
+    auto *splitter = new QSplitter(Qt::Horizontal, m_resultScreen);
+    splitter->setObjectName(QStringLiteral("resultSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // A view over the compact entries: a hundred thousand of them cost their
     // captions, not a widget item each.
     m_pageModel = new PageListModel(this);
@@ -264,9 +271,11 @@ void DocumentList::prepareFinish()
     m_pageList->setUniformItemSizes(true);
     m_pageList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pageList->setModel(m_pageModel);
-    // As wide as a caption of the usual length needs.
-    m_pageList->setMaximumWidth(m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Dokument 000000: 000000"))
-                                + 32 + 48);
+    // At least as wide as the icon and a caption of the usual length (the
+    // page's number and its waste code) need; the list starts at that width.
+    const int listLeast = m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Dokument 00: 000000"))
+            + m_pageList->iconSize().width() + 40;
+    m_pageList->setMinimumWidth(listLeast);
 
     m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     setUpPage(m_previewPrinter.get());
@@ -274,8 +283,13 @@ void DocumentList::prepareFinish()
     m_preview->setReport(m_report);
     m_preview->setZoomFactor(1.0);
 
-    layout->addWidget(m_pageList, 0);
-    layout->addWidget(m_preview, 2);
+    splitter->addWidget(m_pageList);
+    splitter->addWidget(m_preview);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    // Shared by weight: the list gets its least width, the preview the rest.
+    splitter->setSizes({ listLeast, QWIDGETSIZE_MAX / 2 });
+    layout->addWidget(splitter);
 
     connect(m_pageList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { documentChanged(current.isValid() ? current.row() : -1); });

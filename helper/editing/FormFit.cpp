@@ -1,12 +1,16 @@
 #include "FormFit.h"
 
 #include "DateEdit.h"
+#include "GroupBoxTitle.h"
 #include "NumberEdit.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -78,13 +82,33 @@ QList<QLabel *> columnLabels(const QFormLayout *layout)
     return labels;
 }
 
+// The labels of a grid layout that stand left of an input on their row,
+// column by column: the grid's label columns.
+QList<QList<QLabel *>> gridLabelColumns(const QGridLayout *layout)
+{
+    QHash<int, QList<QLabel *>> columns;
+    for (int row = 0; row < layout->rowCount(); ++row) {
+        for (int column = 0; column + 1 < layout->columnCount(); ++column) {
+            QLayoutItem *item = layout->itemAtPosition(row, column);
+            auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+            QLayoutItem *next = layout->itemAtPosition(row, column + 1);
+            if (!label || !next || next == item)
+                continue;
+            // The input beside it, or a row of inputs.
+            const QWidget *beside = next->widget();
+            if ((beside && !qobject_cast<const QLabel *>(beside)) || next->layout())
+                columns[column].append(label);
+        }
+    }
+    return columns.values();
+}
+
 // Long labels wrap; a wrapped label is no wider than two lines need, nor
 // narrower than the widest label left on one line. A form layout sizes the
 // label column by its labels' size hints, and a wrapped label hints at a
 // width of its own guessing.
-void wrapLabelColumn(QFormLayout *layout)
+void wrapLabelColumn(const QList<QLabel *> &labels)
 {
-    const QList<QLabel *> labels = columnLabels(layout);
     int widest = 0;
     QList<QLabel *> wrapped;
     for (QLabel *label : labels) {
@@ -151,14 +175,27 @@ void FormFit::fit(QWidget *form)
     if (QFormLayout *own = qobject_cast<QFormLayout *>(form->layout()))
         layouts.append(own);
     for (QFormLayout *layout : std::as_const(layouts)) {
-        wrapLabelColumn(layout);
-        for (const QLabel *label : columnLabels(layout))
+        const QList<QLabel *> labels = columnLabels(layout);
+        wrapLabelColumn(labels);
+        for (const QLabel *label : labels)
             column.insert(label);
+    }
+    QList<QGridLayout *> grids = form->findChildren<QGridLayout *>();
+    if (QGridLayout *own = qobject_cast<QGridLayout *>(form->layout()))
+        grids.append(own);
+    for (const QGridLayout *grid : std::as_const(grids)) {
+        for (const QList<QLabel *> &labels : gridLabelColumns(grid)) {
+            wrapLabelColumn(labels);
+            for (const QLabel *label : labels)
+                column.insert(label);
+        }
     }
     const QList<QWidget *> widgets = form->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (isInput(widget) && !partOfAnother(widget, form))
             fitInput(widget);
+        if (auto *box = qobject_cast<QGroupBox *>(widget))
+            GroupBoxTitle::wrapLong(box);
         // A note of a sentence or more wraps at the width the form has.
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && !label->wordWrap() && !column.contains(label) && label->pixmap().isNull()

@@ -14,10 +14,13 @@ class QWidget;
 // - number and date fields take the width their content needs instead of
 //   stretching across the form;
 // - a combo box asks for that least width, not for its longest entry;
-// - the long labels of a form layout's label column wrap onto further lines
+// - the long labels of a form layout's label column (and of a grid layout's
+//   columns of labels beside inputs) wrap onto further lines
 //   (no wider than two lines need, nor narrower than the column's plain
 //   labels), so that the column gives way to the fields; a note of a
-//   sentence or more elsewhere on the form wraps too.
+//   sentence or more elsewhere on the form wraps too;
+// - a long group box title wraps onto further lines (GroupBoxTitle), also
+//   the title of a tickable box.
 class HELPER_EXPORT FormFit
 {
 public:

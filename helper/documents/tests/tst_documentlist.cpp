@@ -11,11 +11,13 @@
 
 #include "KestrionReport.h"
 
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace {
@@ -482,6 +484,44 @@ private slots:
         choose(QStringLiteral("Lista"));
         button("next")->click();
         QCOMPARE(preview->orientation(), QPageLayout::Portrait);
+    }
+
+    // The preview takes the larger share beside a readable page list, and
+    // what a larger window adds; the width the user gives the list stays.
+    void resultScreenGivesThePreviewTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("first window's page") << 620;
+        QTest::newRow("maximised window's page") << 1110;
+    }
+    void resultScreenGivesThePreviewTheWidth()
+    {
+        QFETCH(int, width);
+        makePage();
+        m_page->resize(width, 480);
+        choose(QStringLiteral("Stan magazynu"));
+        button("next")->click();
+        QVERIFY(onResult());
+        QCoreApplication::processEvents();
+        auto *list = m_page->findChild<QListView *>(QStringLiteral("pages"));
+        auto *preview = m_page->findChild<SheetPreview *>();
+        auto *splitter = m_page->findChild<QSplitter *>(QStringLiteral("resultSplitter"));
+        QVERIFY(list && preview && splitter);
+        // The caption of a page of the usual length shows whole.
+        const int caption = list->fontMetrics().horizontalAdvance(QStringLiteral("Dokument 12: 010101"));
+        QVERIFY2(list->viewport()->width() >= list->iconSize().width() + caption,
+                 qPrintable(QStringLiteral("%1").arg(list->viewport()->width())));
+        QVERIFY2(preview->width() > 2 * list->width() || (width < 800 && preview->width() > list->width()),
+                 qPrintable(QStringLiteral("%1 beside %2").arg(preview->width()).arg(list->width())));
+
+        // The user widens the list; a larger window keeps that width and
+        // gives the preview the rest.
+        const int chosen = list->width() + 60;
+        splitter->setSizes({ chosen, splitter->width() - chosen - splitter->handleWidth() });
+        m_page->resize(width + 200, 480);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->width(), chosen);
+        QVERIFY(preview->width() > list->width());
     }
 
     void theDirectRoute()

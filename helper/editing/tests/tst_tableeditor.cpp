@@ -775,6 +775,41 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A grid of labels beside their inputs gives way as a form layout does:
+    // its long labels wrap in every column of labels, plain ones do not.
+    void gridLabelsWrapBesideTheirInputs()
+    {
+        auto *form = new QWidget;
+        auto *grid = new QGridLayout(form);
+        auto *longLabel = new QLabel(QStringLiteral("Pojemność zapełniona łącznie z warstwami izolacyjnymi:"));
+        auto *longRight = new QLabel(QStringLiteral("Typ procesu przetwarzania odpadów:"));
+        auto *plain = new QLabel(QStringLiteral("Ulica:"));
+        auto *heading = new QLabel(QStringLiteral("Postępowanie z odciekami i wodami opadowymi na składowisku"));
+        grid->addWidget(longLabel, 0, 0);
+        grid->addWidget(new QLineEdit, 0, 1);
+        grid->addWidget(longRight, 0, 2);
+        grid->addWidget(new QLineEdit, 0, 3);
+        grid->addWidget(plain, 1, 0);
+        grid->addWidget(new QLineEdit, 1, 1, 1, 3);
+        // A label alone on its row is no label of a column.
+        grid->addWidget(heading, 2, 0, 1, 4);
+
+        QWidget window;
+        window.resize(520, 300);
+        auto *area = new FormScrollArea(form, &window);
+        area->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QVERIFY(longLabel->wordWrap());
+        QVERIFY(longRight->wordWrap());
+        QVERIFY(!plain->wordWrap());
+        QVERIFY(longLabel->width() < longLabel->fontMetrics().horizontalAdvance(longLabel->text()));
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        const QStringList problems = WidgetFit::problems(&window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void detailDialogShowsItsWholeTitle()
     {
         class Places : public TableEditor

@@ -403,10 +403,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     // Pages whose forms are still wider than the page gives them at the first
     // window size; each is taken off as its form is laid out anew (a page
     // that fits while listed fails the test).
-    static const QSet<QString> notYetFitting{
-        QStringLiteral("Odpady/Odpady 790x511"),
-        QStringLiteral("Odpady/Katalogi 790x511"),
-    };
+    static const QSet<QString> notYetFitting{};
     if (notYetFitting.contains(m_name + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag())))
         QEXPECT_FAIL("", "the form is still wider than its page", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 shown widgets do not fit").arg(found.size())));

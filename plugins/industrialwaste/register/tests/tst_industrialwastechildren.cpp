@@ -5,6 +5,7 @@
 #include "register/IndustrialWastes.h"
 
 #include "DateEdit.h"
+#include "GroupBoxTitle.h"
 #include "NumberEdit.h"
 #include "Singleton.h"
 #include "TableModel.h"
@@ -134,7 +135,7 @@ private slots:
         QVERIFY(editor->centralWidget()->findChild<NumberEdit *>(mass)->suffix().contains("Mg"));
         if (kind != "wastes") {
             auto *managements = editor->centralWidget()->findChild<QGroupBox *>("managements");
-            QCOMPARE(managements->title(), QStringLiteral("Zagospodarowanie odpadów powstałych w wyniku przetwarzania"));
+            QCOMPARE(GroupBoxTitle::text(managements), QStringLiteral("Zagospodarowanie odpadów powstałych w wyniku przetwarzania"));
             QVERIFY(managements->findChild<IndustrialWasteManagements *>());
         }
     }
