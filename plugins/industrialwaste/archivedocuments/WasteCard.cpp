@@ -2,6 +2,8 @@
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
+#include "wastecards/CardLines.h"
+#include "wastecards/IdRows.h"
 
 #include "Markup.h"
 #include "PageEntries.h"
@@ -48,24 +50,22 @@ const char *const Cards =
         "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
-// The lines of one card, exactly those of its own PCB content: the date and
-// the register record or management of each.
-const char *const LineKeys =
-        "SELECT w.`date`, w.iw_id, w.iwm_id FROM t__waste_card w WHERE w.pcb IS ? AND w.waste_id=? ";
-// What a line prints of its register record or of its management.
-const char *const RecordLine =
-        "SELECT industrialWasteOperationType_id, originWeight, numberA, numberB, extraA, extraB, extraC "
-        "FROM industrial_wastes WHERE id=?";
-const char *const ManagementLine =
-        "SELECT g.industrialWasteManagementType_id, g.weight, g.otherNumberA, g.otherNumberB, g.extraA, "
+// What the lines print of their register records and of their managements,
+// each read with one statement for the whole card: the id, then the values.
+const char *const RecordLines =
+        "SELECT id, industrialWasteOperationType_id, originWeight, numberA, numberB, extraA, extraB, extraC "
+        "FROM industrial_wastes WHERE id IN (SELECT value FROM json_each(?))";
+const char *const ManagementLines =
+        "SELECT g.id, g.industrialWasteManagementType_id, g.weight, g.otherNumberA, g.otherNumberB, g.extraA, "
         "g.extraB, g.extraC, t.name AS neutralizationMethod_name FROM industrial_waste_managements g "
-        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?";
-// By date, a record's own line before its managements; or by calendar
-// month, each record beside its managements of that month.
-const char *const ByDate = "ORDER BY w.`date` ASC, w.`iw_id` DESC, w.`iwm_id` DESC";
-const char *const ByMonth =
-        "ORDER BY strftime('%Y %m', w.`date`) ASC, w.`index_b` ASC, w.`index_a` ASC, w.`date` ASC, "
-        "w.`iw_id` DESC, w.`iwm_id` DESC";
+        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
+        "WHERE g.id IN (SELECT value FROM json_each(?))";
+// The opening of each cell of a row, column 1 first.
+const char *const RowCellOpenings[] = {
+    "<td><p align=\"center\">", "<td><p align=\"right\">", "<td><p align=\"right\">",
+    "<td><p align=\"right\">", "<td><p align=\"center\">", "<td><p align=\"right\">",
+    "<td><p align=\"center\">", "<td><p align=\"center\">", "<td><p align=\"right\">",
+    "<td><p align=\"center\">", "<td><p align=\"center\">"};
 
 // The values of a line: its key, then what its record or its management prints.
 enum LineColumn {
@@ -202,31 +202,20 @@ PageEntries WasteCard::entries(const Values &values)
         const QSqlRecord group = pack.takeRecord(*shape);
         return card(run, group, Document::waste(group.value(QStringLiteral("waste_id")).toInt()), pack);
     });
-    QSqlQuery keys;
-    keys.setForwardOnly(true);
-    keys.prepare(QLatin1String(LineKeys) + QLatin1String(run.byMonth ? ByMonth : ByDate));
+    // One statement reads the lines of every card.
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth);
     for (const QSqlRecord &group : std::as_const(groups)) {
         if (!pages.carryOn())
             break;
-        ValuePack lines;
-        int count = 0;
-        keys.bindValue(0, group.value(QStringLiteral("pcb")));
-        keys.bindValue(1, group.value(QStringLiteral("waste_id")).toInt());
-        if (Sql::exec(keys)) {
-            while (keys.next()) {
-                for (const int column : {Date, RecordId, ManagementId})
-                    lines.add(keys.value(column));
-                ++count;
-            }
-        }
-        keys.finish();
+        const CardLines::Card own = lines.value(CardLines::key(
+                group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
         ValuePack kept;
         kept.add(group);
-        kept.add(count);
+        kept.add(own.count);
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                            waste.value(QStringLiteral("code")).toString()),
-                         kept.data() + lines.data());
+                         kept.data() + own.keys);
     }
     return pages;
 }
@@ -316,34 +305,42 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, QString &markup) c
                              run.holder.value(QStringLiteral("personSecondName")).toString());
     double sums[std::size(SummedColumns)] = {};
 
-    QSqlQuery record;
-    record.setForwardOnly(true);
-    record.prepare(QLatin1String(RecordLine));
-    QSqlQuery management;
-    management.setForwardOnly(true);
-    management.prepare(QLatin1String(ManagementLine));
-    // Fills the line's columns from first to last with the row of the
-    // look-up, when it finds one.
-    const auto read = [](QSqlQuery &lookUp, const QVariant &id, QVariantList &line, int first, int last) {
-        lookUp.bindValue(0, id);
-        if (Sql::exec(lookUp) && lookUp.next()) {
-            for (int column = first; column <= last; ++column)
-                line[column] = lookUp.value(column - first);
-        }
-        lookUp.finish();
+    // The keys of the lines in order, then what the lines print, read once
+    // for the whole card.
+    QVariantList keys;
+    QList<qint64> recordIds;
+    QList<qint64> managementIds;
+    while (!lines.atEnd()) {
+        const QVariant date = lines.take();
+        const QVariant record = lines.take();
+        const QVariant management = lines.take();
+        if (record.toInt() != 0)
+            recordIds.append(record.toLongLong());
+        else if (management.toInt() != 0)
+            managementIds.append(management.toLongLong());
+        keys << date << record << management;
+    }
+    const IdRows records(QLatin1String(RecordLines), recordIds);
+    const IdRows managements(QLatin1String(ManagementLines), managementIds);
+    // Fills the line's columns from first on with the row found, when there is one.
+    const auto fill = [](const QVariantList *found, QVariantList &line, int first) {
+        if (!found)
+            return;
+        for (qsizetype column = 0; column < found->size(); ++column)
+            line[first + column] = found->at(column);
     };
 
-    while (!lines.atEnd()) {
+    for (qsizetype key = 0; key + 2 < keys.size(); key += 3) {
         QVariantList line(MethodName + 1);
         for (const int column : {Date, RecordId, ManagementId})
-            line[column] = lines.take();
+            line[column] = keys.at(key + column);
         Cells cells;
         cells[0] = monthName(line.value(Date).toDate().month());
         if (line.value(RecordId).toInt() != 0) {
-            read(record, line.value(RecordId), line, OperationType, FromPerson);
+            fill(records.find(line.value(RecordId).toLongLong()), line, OperationType);
             recordCells(line, cells);
         } else if (line.value(ManagementId).toInt() != 0) {
-            read(management, line.value(ManagementId), line, ManagementType, MethodName);
+            fill(managements.find(line.value(ManagementId).toLongLong()), line, ManagementType);
             managementCells(line, cells);
         }
         cells[10] = person;
@@ -481,14 +478,17 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
                                        const QVariant &transferredMass,
                                        const QVariant &transferCard, const QVariant &person) const
 {
-    return l(QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"right\">%2</p></td>"
-                            "<td><p align=\"right\">%3</p></td><td><p align=\"right\">%4</p></td>"
-                            "<td><p align=\"center\">%5</p></td><td><p align=\"right\">%6</p></td>"
-                            "<td><p align=\"center\">%7</p></td><td><p align=\"center\">%8</p></td>"
-                            "<td><p align=\"right\">%9</p></td><td><p align=\"center\">%10</p></td>"
-                            "<td><p align=\"center\">%11</p></td></tr>"),
-             Markup::escape(month), Markup::escape(produced), Markup::escape(communal),
-             Markup::escape(accepted), Markup::escape(acceptanceCard), Markup::escape(ownMass),
-             Markup::escape(recovery), Markup::escape(disposal), Markup::escape(transferredMass),
-             Markup::escape(transferCard), Markup::escape(person));
+    // Written piece by piece: a "%2" in a remark stays as it is.
+    const QVariant *const values[] = {&month, &produced, &communal, &accepted, &acceptanceCard, &ownMass,
+                                      &recovery, &disposal, &transferredMass, &transferCard, &person};
+    QString markup;
+    markup.reserve(LineLength);
+    markup += QLatin1String("<tr>");
+    for (std::size_t column = 0; column < std::size(values); ++column) {
+        markup += QLatin1String(RowCellOpenings[column]);
+        markup += v(Markup::escape(*values[column]));
+        markup += QLatin1String("</p></td>");
+    }
+    markup += QLatin1String("</tr>");
+    return markup;
 }

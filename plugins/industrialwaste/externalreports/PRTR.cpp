@@ -55,17 +55,20 @@ const char *const Releases =
         "p.amountB FROM prtrs p, prtr_wastes w WHERE p.prtrMethod_id=%1 AND p.prtrWaste_id=w.id AND "
         "p.dateFrom between date('%2') AND date('%3') AND p.dateTo between date('%2') AND date('%3')";
 
-// The transfers of one kind; the managements of record templates are not
-// transfers of their own.
+// The transfers of one kind by the date of their management; the
+// managements of record templates are not transfers of their own. The
+// statement reads the transfers and finds each one's management ("CROSS
+// JOIN" keeps that order): its cost follows the transfers, not every
+// management of the period.
 const char *const Transfers =
         "SELECT iwm.weight, t.fieldA, t.fieldB, t.fieldC, t.code, t.description, o.name AS oName, "
         "o.street as oStreet, o.postalCode AS oCode, o.city as oCity, n.name AS nName, n.street AS nStreet, "
         "n.localeNumberA as nLocaleNumberA, n.localeNumberB as nLocaleNumberB, n.postalCode AS nCode, "
-        "n.city AS nCity from industrial_waste_managements iwm "
+        "n.city AS nCity from industrial_waste_management_transfers t "
+        "CROSS JOIN industrial_waste_managements iwm ON iwm.id=t.industrialWasteManagement_id "
         "JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 "
-        "LEFT JOIN industrial_waste_management_transfers t ON iwm.id=t.industrialWasteManagement_id "
         "LEFT JOIN owners o ON t.owner=o.id LEFT JOIN neutralization_installations n ON t.neutralization=n.id "
-        "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3')";
+        "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3') ORDER BY iwm.date, iwm.id, t.id";
 
 } // namespace
 
@@ -212,22 +215,41 @@ void PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
 void PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to) const
 {
     QSqlQuery transfers;
+    transfers.setForwardOnly(true);
     if (!Sql::exec(transfers, l(QLatin1String(Transfers), kind, isoDate(from), isoDate(to))))
         return;
+    // The columns are found by name once for all the rows.
+    const QSqlRecord columns = transfers.record();
+    const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
+    const int fieldB = column("fieldB");
+    const int weight = column("weight");
+    const int fieldC = column("fieldC");
+    const int code = column("code");
+    const int description = column("description");
+    const int oName = column("oName");
+    const int oStreet = column("oStreet");
+    const int oCode = column("oCode");
+    const int oCity = column("oCity");
+    const int nName = column("nName");
+    const int nStreet = column("nStreet");
+    const int nLocaleNumberA = column("nLocaleNumberA");
+    const int nLocaleNumberB = column("nLocaleNumberB");
+    const int nCode = column("nCode");
+    const int nCity = column("nCity");
     while (transfers.next()) {
-        const auto value = [&transfers](const char *column) { return transfers.value(QLatin1String(column)); };
-        QVariantList cells{value("fieldB").toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
-                           d(value("weight"), true),
-                           value("fieldC").toInt() != 0 ? QStringLiteral("C") : QStringLiteral("M"), value("code"),
-                           value("description")};
+        const auto value = [&transfers](int position) { return transfers.value(position); };
+        QVariantList cells{value(fieldB).toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
+                           d(value(weight), true),
+                           value(fieldC).toInt() != 0 ? QStringLiteral("C") : QStringLiteral("M"), value(code),
+                           value(description)};
         if (kind == 1) {
             // All values at once, so that a "%2" in a name stays as it is.
-            cells << value("oName").toString()
-                  << QStringLiteral("%1, %2 %3").arg(v(value("oStreet")), v(value("oCode")), v(value("oCity")))
+            cells << value(oName).toString()
+                  << QStringLiteral("%1, %2 %3").arg(v(value(oStreet)), v(value(oCode)), v(value(oCity)))
                   << QStringLiteral("%1, %2 %3, %4 %5")
-                             .arg(v(value("nName")), v(value("nStreet")),
-                                  HouseNumber::join(v(value("nLocaleNumberA")), v(value("nLocaleNumberB"))),
-                                  v(value("nCode")), v(value("nCity")));
+                             .arg(v(value(nName)), v(value(nStreet)),
+                                  HouseNumber::join(v(value(nLocaleNumberA)), v(value(nLocaleNumberB))),
+                                  v(value(nCode)), v(value(nCity)));
         }
         markup += TableMarkup::plainRow(cells);
     }

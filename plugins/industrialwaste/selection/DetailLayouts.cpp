@@ -7,6 +7,8 @@
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
+#include <utility>
+
 namespace {
 
 QString layoutCell(const char *layout, const QVariant &value)
@@ -24,11 +26,23 @@ QString escaped(const QVariant &value)
     return Markup::escape(Document::v(value));
 }
 
-// The three cells of an entry row.
+// The three cells of an entry row, written piece by piece: a list has one
+// per register entry.
 QString entryRow(const QString &first, const QString &second, const QVariant &weight)
 {
-    const char *const entry = "<td><p align='center'>%1</p></td>";
-    return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::d(weight, true)));
+    const QLatin1String open("<td><p align='center'>");
+    const QLatin1String close("</p></td>");
+    const QString mass = Document::d(weight, true);
+    QString row;
+    row.reserve(3 * (open.size() + close.size()) + 9 + first.size() + second.size() + mass.size());
+    row += QLatin1String("<tr>");
+    for (const QString *cell : {&first, &second, &mass}) {
+        row += open;
+        row += *cell;
+        row += close;
+    }
+    row += QLatin1String("</tr>");
+    return row;
 }
 
 QString day(const SelectionRow &row)
@@ -111,8 +125,9 @@ void DetailLayouts::dateLayout(QString &markup) const
     QString lastDay;
     int owner = -1;
     for (const SelectionRow &row : rows) {
-        if (day(row) != lastDay) {
-            lastDay = day(row);
+        QString rowDay = day(row);
+        if (rowDay != lastDay) {
+            lastDay = std::move(rowDay);
             markup += tableRow(layoutCell("<td colspan='3' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">%1"
                                     "</p></td>",
                                     lastDay));

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "Markup.h"
 #include "Sql.h"
+#include "StoredDate.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,7 +44,7 @@ QList<SelectionRow> SelectionRow::read(const QString &statement, const QString &
         row.wasteId = value(waste).toInt();
         row.ownerId = value(owner).toInt();
         row.storedDate = value(date);
-        row.date = QDate::fromString(row.storedDate.toString(), QStringLiteral("yyyy-MM-dd"));
+        row.date = StoredDate::read(row.storedDate.toString());
         row.storedWeight = value(weight);
         row.weight = row.storedWeight.toDouble();
         row.operationType = value(type).toInt();

@@ -1,6 +1,7 @@
 #include "SelectionSource.h"
 
 #include "SelectionParameters.h"
+#include "transfercards/Consignments.h"
 
 const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail", 2, 1};
 const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c", 5, 66};
@@ -14,13 +15,15 @@ const char *const CreateTable =
         "'id' INTEGER)";
 
 // %1 table, %2 operation type, %3 and %4 the period, %5 waste filter, %6
-// owner filter.
+// owner filter, %7 the table scan and %8 its order. A period of most of the
+// register is read through in stored order and its rows go in by date, as
+// the date index gives them.
 const char *const RegisterRows =
         "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
         "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id)select user_id, ownerB_id, "
         "waste_id, originDate, industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-        "ownerA_id, place_id, id from industrial_wastes x WHERE ifnull(template,0)=0 and "
-        "industrialWasteOperationType_id in (%2) and originDate between date('%3') AND date('%4') %5 %6";
+        "ownerA_id, place_id, id from industrial_wastes x %7WHERE ifnull(template,0)=0 and "
+        "industrialWasteOperationType_id in (%2) and originDate between date('%3') AND date('%4') %5 %6%8";
 
 // The same with the management type as %2.
 const char *const ManagementRows =
@@ -42,8 +45,10 @@ void SelectionSource::fillSelectionTable(const Source &source, const QDate &from
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     Document::execute(Document::l(QLatin1String(CreateTable), table));
     Document::execute(Document::l(QStringLiteral("DELETE FROM '%1'"), table));
+    const QString scan = Consignments::tableScan(from, to);
+    const QString order = scan.isEmpty() ? QString() : QStringLiteral(" ORDER BY originDate, id");
     Document::execute(Document::l(QLatin1String(RegisterRows), table, source.operationType, first, last,
-                                  wasteFilter, ownerFilter));
+                                  wasteFilter, ownerFilter, scan, order));
     Document::execute(Document::l(QLatin1String(ManagementRows), table, source.managementType, first, last,
                                   wasteFilter, ownerFilter));
 }

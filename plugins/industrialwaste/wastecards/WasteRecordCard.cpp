@@ -1,5 +1,7 @@
 #include "WasteRecordCard.h"
 
+#include "CardLines.h"
+#include "IdRows.h"
 #include "MassTexts.h"
 #include "transfercards/Consignments.h"
 
@@ -12,7 +14,6 @@
 #include "Variants.h"
 #include "frame/SourceText.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QStringList>
@@ -54,16 +55,33 @@ const char *const FillManagementsWithoutStorage =
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
         "ORDER BY g.date, g.id";
 
-// A card's rows: by date, a record's own row before its managements; or,
-// grouped by month, a record's row beside its managements of that month.
-// A card takes exactly the rows of its own PCB content, null only null.
-const char *const RowsByDate =
-        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
-        "ORDER BY `date` ASC, `iw_id` DESC, `iwm_id` DESC";
-const char *const RowsByRecord =
-        "SELECT * FROM t__waste_card WHERE pcb IS ? AND waste_id=? "
-        "ORDER BY strftime('%Y %m', `date`) ASC, `index_b` ASC, `index_a` ASC, `date` ASC, "
-        "`iw_id` DESC, `iwm_id` DESC";
+// What the lines of a card print of their register records and of their
+// managements, each read with one statement for the whole card: the id
+// first, then the columns below.
+const char *const RecordValues =
+        "SELECT id, industrialWasteOperationType_id, originWeight, originDumping, "
+        "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
+        "FROM industrial_wastes WHERE id IN (SELECT value FROM json_each(?))";
+enum RecordValue {
+    OperationType, OriginWeight, OriginDumping, ProducingInstallation, NumberA, NumberB,
+    AcceptedFrom, Imported, FromPerson
+};
+const char *const ManagementValues =
+        "SELECT g.id, g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
+        "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, t.name "
+        "FROM industrial_waste_managements g "
+        "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
+        "WHERE g.id IN (SELECT value FROM json_each(?))";
+enum ManagementValue {
+    OtherNumberA, OtherNumberB, ManagementType, Weight, TransferredTo, Exported, ToPerson,
+    Recycled, PreparedForReuse, OtherRecovery, MethodName
+};
+
+// A value of a row found by its id; null for every column of a row not found.
+QVariant valueOf(const QVariantList *row, int column)
+{
+    return row ? row->at(column) : QVariant();
+}
 
 // The alignment of the paragraph of each column of a data row.
 const char *const RowAlignments[ColumnCount] = {
@@ -202,39 +220,6 @@ struct WasteRecordCard::Run
     bool ticksOfWaste = false;
 };
 
-// A prepared look-up of one row by its id, whose columns are found by name
-// once for the whole run.
-struct WasteRecordCard::RowLookup
-{
-    explicit RowLookup(const QString &statement)
-    {
-        query.setForwardOnly(true);
-        query.prepare(statement);
-    }
-
-    // Fetches the row of the id; without one every column reads null.
-    void fetch(const int &id)
-    {
-        query.bindValue(0, id);
-        found = Sql::exec(query) && query.next();
-        if (found && columns.isEmpty()) {
-            const QSqlRecord record = query.record();
-            for (int i = 0; i < record.count(); ++i)
-                columns.insert(record.fieldName(i), i);
-        }
-    }
-
-    QVariant value(const char *column) const
-    {
-        const int index = found ? columns.value(QLatin1String(column), -1) : -1;
-        return index < 0 ? QVariant() : query.value(index);
-    }
-
-    QSqlQuery query;
-    QHash<QString, int> columns;
-    bool found = false;
-};
-
 WasteRecordCard::WasteRecordCard(const bool &blank)
     : m_blank(blank)
 {
@@ -338,45 +323,27 @@ PageEntries WasteRecordCard::entries(const Values &values)
         QString markup = cardOpening(run, card, waste, holder);
         const int rows = pack.take().toInt();
         markup.reserve(markup.size() + (rows + 1) * RowLength + closing.size());
-        appendRows(run, holder, pack, markup);
+        appendRows(run, holder, pack, rows, markup);
         markup += closing;
         return markup;
     });
 
-    // One statement for the whole run; each card binds its key.
-    QSqlQuery rows;
-    rows.setForwardOnly(true);
-    rows.prepare(QLatin1String(run.byRecord ? RowsByRecord : RowsByDate));
+    // One statement reads the lines of every card.
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord);
     for (const QSqlRecord &card : cardList()) {
         if (!pages.carryOn())
             break;
         if (shape->isEmpty())
             *shape = card;
-        ValuePack keys;
-        int count = 0;
-        rows.bindValue(0, card.value(QStringLiteral("pcb")));
-        rows.bindValue(1, card.value(QStringLiteral("waste_id")).toInt());
-        if (Sql::exec(rows)) {
-            const QSqlRecord columns = rows.record();
-            const int dateColumn = columns.indexOf(QStringLiteral("date"));
-            const int recordColumn = columns.indexOf(QStringLiteral("iw_id"));
-            const int managementColumn = columns.indexOf(QStringLiteral("iwm_id"));
-            while (rows.next()) {
-                keys.add(rows.value(dateColumn));
-                keys.add(rows.value(recordColumn));
-                keys.add(rows.value(managementColumn));
-                ++count;
-            }
-        }
-        rows.finish();
+        const CardLines::Card own = lines.value(
+                CardLines::key(card.value(QStringLiteral("waste_id")).toInt(), card.value(QStringLiteral("pcb"))));
         ValuePack kept;
         kept.add(card);
-        kept.add(count);
-        const QByteArray keyBytes = keys.data();
+        kept.add(own.count);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(QStringLiteral("Dokument ") + QString::number(pages.size() + 1) + QStringLiteral(": ")
                                  + waste.value(QStringLiteral("code")).toString(),
-                         kept.data() + keyBytes);
+                         kept.data() + own.keys);
     }
     return pages;
 }
@@ -449,34 +416,44 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
 }
 
 void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
-                                 QString &markup) const
+                                 const int &count, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
     double totals[TotalCount] = {};
 
-    // The look-ups name the columns they read: the driver describes every
-    // column of a statement each time it runs, which with "*" cost more than
-    // the rest of the card.
-    RowLookup records(QStringLiteral(
-            "SELECT industrialWasteOperationType_id, originWeight, originDumping, "
-            "installationWhichProducesWastes_id, numberA, numberB, extraA, extraB, extraC "
-            "FROM industrial_wastes WHERE id=?"));
-    RowLookup managements(QStringLiteral(
-            "SELECT g.otherNumberA, g.otherNumberB, g.industrialWasteManagementType_id, g.weight, "
-            "g.extraA, g.extraB, g.extraC, g.extraD, g.extraE, g.extraF, "
-            "t.name as neutralizationMethod_name FROM industrial_waste_managements g "
-            "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id WHERE g.id=?"));
+    // The card's lines in order, and the ids of their records and managements.
+    struct Line
+    {
+        QDate date;
+        qint64 record = 0;
+        qint64 management = 0;
+    };
+    QList<Line> lines;
+    lines.reserve(count);
+    QList<qint64> recordIds;
+    QList<qint64> managementIds;
     while (!rows.atEnd()) {
-        const QDate date = rows.take().toDate();
-        const int record = rows.take().toInt();
-        const int management = rows.take().toInt();
+        Line line;
+        line.date = rows.take().toDate();
+        line.record = rows.take().toLongLong();
+        line.management = rows.take().toLongLong();
+        if (line.record != 0)
+            recordIds.append(line.record);
+        else if (line.management != 0)
+            managementIds.append(line.management);
+        lines.append(line);
+    }
+    const IdRows records(QLatin1String(RecordValues), recordIds);
+    const IdRows managements(QLatin1String(ManagementValues), managementIds);
+
+    for (const Line &line : std::as_const(lines)) {
         Cells cells(ColumnCount);
-        if (record != 0)
-            recordCells(records, record, cells);
-        else if (management != 0)
-            managementCells(managements, management, cells);
+        if (line.record != 0)
+            recordCells(records.find(line.record), cells);
+        else if (line.management != 0)
+            managementCells(managements.find(line.management), cells);
         cells[12] = person;
         // The sums add what the rows print, so that they match the cells.
         for (int i = 0; i < TotalCount; ++i) {
@@ -484,7 +461,7 @@ void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
             if (!printed.isEmpty())
                 totals[i] += polish.toDouble(printed);
         }
-        cells[0] = firstColumn(date);
+        cells[0] = firstColumn(line.date);
         markup += wasteCardRow(cells);
     }
 
@@ -499,38 +476,32 @@ void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
 
 // A register record: its mass in the column of its operation type and, for
 // waste accepted, the transfer card number and the acceptance notes.
-void WasteRecordCard::recordCells(RowLookup &records, const int &id, Cells &cells) const
+void WasteRecordCard::recordCells(const QVariantList *record, Cells &cells) const
 {
-    records.fetch(id);
-    const auto value = [&records](const char *column) { return records.value(column); };
+    const auto value = [record](RecordValue column) { return valueOf(record, column); };
 
-    const QString place = value("extraA").toString();
-    const bool abroad = value("extraB").toBool();
-    const bool person = value("extraC").toBool();
-    qCDebug(lcHelper).nospace() << '"' << place << "\" " << abroad << ' ' << person << ' ';
-
-    const int type = value("industrialWasteOperationType_id").toInt();
+    const int type = value(OperationType).toInt();
     int column = 5;  // waste accepted
     if (type == 5) {
         // Produced: taken out of a landfill, inside an installation, or outside.
-        if (value("originDumping").toInt() != 0)
+        if (value(OriginDumping).toInt() != 0)
             column = 4;
-        else if (value("installationWhichProducesWastes_id").toInt() > 1)
+        else if (value(ProducingInstallation).toInt() > 1)
             column = 1;
         else
             column = 2;
     } else if (type == 11) {
         column = 3;  // municipal waste collected
     }
-    cells[column] = mass(value("originWeight"));
+    cells[column] = mass(value(OriginWeight));
 
     if (type != 2)
         return;
-    QString number = cardNumberText(value("numberA").toString(), value("numberB").toString());
-    appendLine(number, place);
-    if (abroad)
+    QString number = cardNumberText(value(NumberA).toString(), value(NumberB).toString());
+    appendLine(number, value(AcceptedFrom).toString());
+    if (value(Imported).toBool())
         appendLine(number, text("Przywóz do RP"));
-    if (person)
+    if (value(FromPerson).toBool())
         appendLine(number, text("Przyjęcie od os. fiz."));
     if (!number.isEmpty())
         cells[6] = number;
@@ -538,31 +509,30 @@ void WasteRecordCard::recordCells(RowLookup &records, const int &id, Cells &cell
 
 // A management: its mass as transferred or as managed in the holder's own
 // scope, its process, and the transfer card number with its notes.
-void WasteRecordCard::managementCells(RowLookup &managements, const int &id, Cells &cells) const
+void WasteRecordCard::managementCells(const QVariantList *management, Cells &cells) const
 {
-    managements.fetch(id);
-    const auto value = [&managements](const char *column) { return managements.value(column); };
+    const auto value = [management](ManagementValue column) { return valueOf(management, column); };
 
-    QString number = cardNumberText(value("otherNumberA").toString(), value("otherNumberB").toString());
-    const QString weight = mass(value("weight"));
-    switch (value("industrialWasteManagementType_id").toInt()) {
+    QString number = cardNumberText(value(OtherNumberA).toString(), value(OtherNumberB).toString());
+    const QString weight = mass(value(Weight));
+    switch (value(ManagementType).toInt()) {
     case 1:  // transfer to another holder
         cells[10] = weight;
-        appendLine(number, value("extraA").toString());
-        if (value("extraB").toBool())
+        appendLine(number, value(TransferredTo).toString());
+        if (value(Exported).toBool())
             appendLine(number, text("Wywóz poza RP"));
-        if (value("extraC").toBool())
+        if (value(ToPerson).toBool())
             appendLine(number, text("Przekazane os. fiz."));
         break;
     case 4: {  // recovery or recycling
         cells[7] = weight;
-        cells[8] = value("neutralizationMethod_name").toString();
+        cells[8] = value(MethodName).toString();
         QString kind;
-        if (value("extraD").toBool())
+        if (value(Recycled).toBool())
             appendLine(kind, QStringLiteral("Rec"));
-        if (value("extraE").toBool())
+        if (value(PreparedForReuse).toBool())
             appendLine(kind, QStringLiteral("Wtn"));
-        if (value("extraF").toBool())
+        if (value(OtherRecovery).toBool())
             appendLine(kind, QStringLiteral("Ppu"));
         cells[9] = kind;
         break;
@@ -570,7 +540,7 @@ void WasteRecordCard::managementCells(RowLookup &managements, const int &id, Cel
     case 3:  // disposal
     case 7:  // storage
         cells[7] = weight;
-        cells[8] = value("neutralizationMethod_name").toString();
+        cells[8] = value(MethodName).toString();
         break;
     default:  // processing by the holder itself, or no kind
         cells[7] = weight;
@@ -706,8 +676,15 @@ QString WasteRecordCard::wasteCardRow(const Cells &cells)
     row += QLatin1String("<tr>");
     for (int column = 0; column < ColumnCount; ++column) {
         row += openings.at(column);
-        if (column < cells.size())
-            row += cellText(cells.at(column));
+        if (column < cells.size()) {
+            // Most cells are texts already: escaped as they are, not copied
+            // through a variant first.
+            const QVariant &cell = cells.at(column);
+            if (cell.typeId() == QMetaType::QString)
+                row += Markup::escape(cell.toString());
+            else
+                row += cellText(cell);
+        }
         row += QLatin1String("</p></td>");
     }
     row += QLatin1String("</tr>");

@@ -87,14 +87,14 @@ protected:
 
 private:
     struct Run;
-    struct RowLookup;
 
     QString templatePage() const;
     QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
                         const QSqlRecord &holder) const;
-    void appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, QString &markup) const;
-    void recordCells(RowLookup &records, const int &id, Cells &cells) const;
-    void managementCells(RowLookup &managements, const int &id, Cells &cells) const;
+    void appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
+                    QString &markup) const;
+    void recordCells(const QVariantList *record, Cells &cells) const;
+    void managementCells(const QVariantList *management, Cells &cells) const;
 
     const bool m_blank;
 };

@@ -5,8 +5,11 @@
 
 #include "Logging.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
+#include "StoredDate.h"
 #include "TableMarkup.h"
+#include "ValuePack.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -99,23 +102,41 @@ Document::PageList SewageCard::prepare(const Values &values)
         return { { QStringLiteral("Szablon"), markup } };
     }
 
+    return entries(values).toList();
+}
+
+PageEntries SewageCard::entries(const Values &values)
+{
+    if (m_blank)
+        return prepare(values);
+
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
     qCDebug(lcHelper) << "daty" << from << to;
 
-    PageList pages;
+    // An entry keeps its group's producer, type, treatment and plant; its
+    // card is made from them when it is shown.
+    PageEntries pages([this, from, to](const QByteArray &kept) {
+        ValuePack group(kept);
+        const QVariant producer = group.take();
+        const QVariant type = group.take();
+        const QVariant treatment = group.take();
+        const QVariant plant = group.take();
+        return card(producer, type, treatment, plant, from, to);
+    });
     QSqlQuery groups;
+    groups.setForwardOnly(true);
     const QString statement = QStringLiteral(
             "SELECT ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id FROM sewages "
             "WHERE `date` BETWEEN date('%1') AND date('%2') AND sewageType_id IS NOT NULL "
             "GROUP BY ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id");
     if (!Sql::exec(groups, statement.arg(day(from), day(to))))
         return pages;
-    while (groups.next()) {
-        pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
-                       card(groups.value(0), groups.value(1), groups.value(2), groups.value(3), from,
-                            to) });
+    while (groups.next() && pages.carryOn()) {
+        ValuePack group;
+        group.add(groups, 4);
+        pages.appendKept(QStringLiteral("Dokument %1").arg(pages.size() + 1), group.data());
     }
     return pages;
 }
@@ -181,7 +202,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
         const int soilName = column("soilName");
         while (records.next()) {
             const auto value = [&records](int position) { return records.value(position); };
-            const QDate applied = QDate::fromString(value(date).toString(), QStringLiteral("yyyy-MM-dd"));
+            const QDate applied = StoredDate::read(value(date).toString());
             markup += TableMarkup::plainRow({
                     monthName(applied.month()),
                     value(weightA),

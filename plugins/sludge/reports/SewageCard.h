@@ -15,7 +15,11 @@ public:
     QString name() const override;
     // The period form; none for the blank template.
     int editor() const override;
+    // One page per card of the period, "Dokument N", or the one page
+    // "Szablon" of the blank template.
     PageList prepare(const Values &values) override;
+    // The same pages, each card made from its group when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // The complete header table: the title, the box "Nr karty" (never
     // filled), the calendar year and the producer's name.

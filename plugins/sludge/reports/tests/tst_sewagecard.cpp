@@ -2,6 +2,7 @@
 #include "testing/SludgeTest.h"
 
 #include "FixedToday.h"
+#include "PageEntries.h"
 
 #include "TestMain.h"
 
@@ -139,6 +140,27 @@ private slots:
         QCOMPARE(pages.size(), 3);
         QStringList listed;
         for (const Document::Page &page : pages)
+            listed.append(months(page.second).join(','));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{ "Kwiecień", "Maj", "Marzec" }));
+    }
+
+    // Each card's entry keeps its group, not its markup, and is made as
+    // prepare makes it, the group of a null key too.
+    void cardsAreKeptAndMadeWhenShown()
+    {
+        QVERIFY(addRecord(1, "2024-03-05"));
+        QVERIFY(addRecord(2, "2024-04-05", { { "treatment_id", QVariant() } }));
+        QVERIFY(addRecord(3, "2024-05-05", { { "ownerA_id", QVariant() } }));
+        const Document::PageList made = SewageCard(false).prepare(Year2024);
+        SewageCard card(false);
+        const PageEntries entries = card.entries(Year2024);
+        QCOMPARE(entries.size(), 3);
+        for (int row = 0; row < entries.size(); ++row)
+            QVERIFY(entries.isKept(row));
+        QCOMPARE(entries.toList(), made);
+        QStringList listed;
+        for (const Document::Page &page : made)
             listed.append(months(page.second).join(','));
         listed.sort();
         QCOMPARE(listed, (QStringList{ "Kwiecień", "Maj", "Marzec" }));
