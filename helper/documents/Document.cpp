@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -146,6 +147,13 @@ const char *const Months[] = {
     "Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec", "Sierpień",
     "Wrzesień", "Październik", "Listopad", "Grudzień"};
 
+// The value of an ASCII digit, or -1.
+int markerDigit(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return unit >= u'0' && unit <= u'9' ? int(unit - u'0') : -1;
+}
+
 } // namespace
 
 Document::Document() = default;
@@ -230,15 +238,26 @@ QString Document::l(const QString &text,
                     const QVariant &a13, const QVariant &a14, const QVariant &a15,
                     const QVariant &a16)
 {
-    if (!text.contains(QLatin1String("%1")))
-        return text;
+    // The highest marker from %1 to %16 the text holds, found in one pass;
+    // a text without %1 is returned as it stands.
+    bool hasFirst = false;
     int count = 1;
-    for (int marker = 16; marker >= 2; --marker) {
-        if (text.contains(QLatin1Char('%') + QString::number(marker))) {
-            count = marker;
-            break;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('%'))
+            continue;
+        const int first = markerDigit(text.at(i + 1));
+        if (first < 1)
+            continue;
+        hasFirst = hasFirst || first == 1;
+        count = std::max(count, first);
+        if (first == 1 && i + 2 < text.size()) {
+            const int second = markerDigit(text.at(i + 2));
+            if (second >= 0 && second <= 6)
+                count = std::max(count, 10 + second);
         }
     }
+    if (!hasFirst)
+        return text;
     const QVariant *const values[] = {&a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8,
                                       &a9, &a10, &a11, &a12, &a13, &a14, &a15, &a16};
     // One value at a time, so that each fills the lowest marker still left,

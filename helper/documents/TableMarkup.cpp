@@ -17,6 +17,7 @@ QString TableMarkup::plainRow(const QVariantList &values)
 {
     QString row = QStringLiteral("<tr>");
     for (const QVariant &value : values)
-        row += Document::l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(value));
-    return row + QStringLiteral("</tr>");
+        row += QLatin1String("<td><p>") + Document::v(Markup::escape(value))
+                + QLatin1String("</p></td>");
+    return row + QLatin1String("</tr>");
 }

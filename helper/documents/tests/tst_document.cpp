@@ -173,6 +173,13 @@ private slots:
                 << "%1/%2" << QVariantList{"x%2", "y"} << "xy/y";
         QTest::newRow("percent sign that is no marker")
                 << "<td width=\"20%\">%1</td>" << QVariantList{7} << "<td width=\"20%\">7</td>";
+        QTest::newRow("a two-digit marker counts its values")
+                << "%1%2%3%4%5%6%7%8%9-%10"
+                << QVariantList{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}
+                << "abcdefghi-j";
+        // "%20" holds "%2", so two values are filled: the second fills "%20".
+        QTest::newRow("a marker beyond sixteen holding a lower one")
+                << "%1 %20" << QVariantList{"a", "b", "c"} << "a b";
         QTest::newRow("values beyond the highest marker are ignored")
                 << "%1%2" << QVariantList{"a", "b", "c"} << "ab";
 
