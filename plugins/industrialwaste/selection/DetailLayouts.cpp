@@ -26,23 +26,11 @@ QString escaped(const QVariant &value)
     return Markup::escape(Document::v(value));
 }
 
-// The three cells of an entry row, written piece by piece: a list has one
-// per register entry.
+// The three cells of an entry row.
 QString entryRow(const QString &first, const QString &second, const QVariant &weight)
 {
-    const QLatin1String open("<td><p align='center'>");
-    const QLatin1String close("</p></td>");
-    const QString mass = Document::d(weight, true);
-    QString row;
-    row.reserve(3 * (open.size() + close.size()) + 9 + first.size() + second.size() + mass.size());
-    row += QLatin1String("<tr>");
-    for (const QString *cell : {&first, &second, &mass}) {
-        row += open;
-        row += *cell;
-        row += close;
-    }
-    row += QLatin1String("</tr>");
-    return row;
+    const char *const entry = "<td><p align='center'>%1</p></td>";
+    return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::d(weight, true)));
 }
 
 QString day(const SelectionRow &row)
