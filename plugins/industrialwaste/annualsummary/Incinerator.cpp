@@ -1,12 +1,15 @@
 #include "Incinerator.h"
 
-#include "Logging.h"
+#include "wastecards/IdRows.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 #include "Variants.h"
 
+#include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -269,33 +272,41 @@ Document::PageList Incinerator::prepare(const Values &values)
         QSqlQuery treatment;
         const QString treatments = l(
                 QStringLiteral(
-                        "SELECT iwm.id, w.code, w.name, w.id as waste_id, iwm.weight, iwm.dryWeight "
+                        "SELECT iwm.id, w.code, w.name, w.oldName, iwm.weight, iwm.dryWeight "
                         "FROM industrial_waste_managements iwm, industrial_wastes iw, wastes w "
                         "WHERE iwm.industrialWaste_id=iw.id AND iw.waste_id=w.id AND iwm.neutralizationInstallation=%1 "
                         "AND iwm.neutralizationMethod_id in (24,25) AND iwm.date BETWEEN date('%2') AND date('%3')"),
                 id, fromText, toText);
+        QList<qint64> treatmentIds;
         if (Sql::exec(treatment, treatments)) {
             while (treatment.next()) {
-                treated.append({treatment.value(1),
-                                oldWasteNameHelper(to.year(), waste(treatment.value(3).toInt())),
+                treatmentIds.append(treatment.value(0).toLongLong());
+                treated.append({treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
                                 d(treatment.value(4), true), d(treatment.value(5), true)});
-                QSqlQuery arisen;
-                const QString statement = l(
-                        QStringLiteral(
-                                "SELECT w.code, w.name, w.id as waste_id, iw.originWeight, iw.dryWeightA "
-                                "FROM industrial_wastes iw, wastes w WHERE iw.waste_id=w.id "
-                                "AND iw.industrialWasteManagement_id=%1 AND iw.originDate BETWEEN date('%2') AND date('%3')"),
-                        treatment.value(0).toInt(), fromText, toText);
-                qCDebug(lcHelper).noquote() << QLatin1Char('"') + statement + QLatin1Char('"');
-                if (!Sql::exec(arisen, statement))
-                    continue;
-                while (arisen.next()) {
-                    arising.append({arisen.value(0),
-                                    oldWasteNameHelper(to.year(), waste(arisen.value(2).toInt())),
-                                    d(arisen.value(3), true), d(arisen.value(4), true)});
-                }
             }
         }
+        // The wastes that arose from the treatments, read at once and then
+        // listed treatment by treatment, each treatment's in register order.
+        QHash<qint64, QList<WasteCells>> arisenFrom;
+        QSqlQuery arisen;
+        arisen.setForwardOnly(true);
+        arisen.prepare(QStringLiteral(
+                "SELECT iw.industrialWasteManagement_id, w.code, w.name, w.oldName, iw.originWeight, "
+                "iw.dryWeightA FROM industrial_wastes iw, wastes w WHERE iw.waste_id=w.id "
+                "AND iw.industrialWasteManagement_id IN (SELECT value FROM json_each(?)) "
+                "AND iw.originDate BETWEEN date(?) AND date(?) ORDER BY iw.id"));
+        arisen.addBindValue(IdRows::jsonArray(treatmentIds));
+        arisen.addBindValue(fromText);
+        arisen.addBindValue(toText);
+        if (!treatmentIds.isEmpty() && Sql::exec(arisen)) {
+            while (arisen.next()) {
+                arisenFrom[arisen.value(0).toLongLong()].append(
+                        {arisen.value(1), oldWasteNameHelper(to.year(), arisen.record()),
+                         d(arisen.value(4), true), d(arisen.value(5), true)});
+            }
+        }
+        for (const qint64 treatmentId : treatmentIds)
+            arising += arisenFrom.value(treatmentId);
         // The two sides stand beside each other by position; the shorter is
         // padded with empty cells.
         const WasteCells none{QVariant(), QVariant(), QVariant(), QVariant()};

@@ -1,12 +1,15 @@
 #include "Application.h"
 
 #include "catalogues/NeutralizationInstallationField.h"
+#include "wastecards/CatalogueRecords.h"
+#include "wastecards/IdRows.h"
 
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -110,13 +113,45 @@ Document::PageList Application::prepare(const Values &values)
                                    from.toString(QStringLiteral("yyyy-MM-dd")),
                                    to.toString(QStringLiteral("yyyy-MM-dd")))))
         return pages;
+    // The applications first, then what they name and their wastes, each
+    // read at once for all of them.
+    QList<QSqlRecord> listed;
+    QList<qint64> ids;
+    QList<qint64> operatorIds;
+    QList<qint64> installationIds;
     while (applications.next()) {
-        const QSqlRecord application = applications.record();
+        listed.append(applications.record());
+        ids.append(listed.last().value(QStringLiteral("id")).toInt());
+        operatorIds.append(listed.last().value(QStringLiteral("owner_id")).toInt());
+        installationIds.append(listed.last().value(QStringLiteral("neutralizationInstallation_id")).toInt());
+    }
+    const CatalogueRecords operators(QStringLiteral("owners"), operatorIds);
+    const CatalogueRecords installations(QStringLiteral("neutralization_installations"), installationIds);
+    QHash<qint64, QString> wasteRows;
+    QSqlQuery wastes;
+    wastes.setForwardOnly(true);
+    wastes.prepare(QStringLiteral("SELECT a.application_id, a.arriveAmount, a.recoveryAmount, w.code, w.name "
+                                  "FROM application_wastes a LEFT JOIN wastes w ON w.id=a.waste_id "
+                                  "WHERE a.application_id IN (SELECT value FROM json_each(?)) ORDER BY a.id"));
+    wastes.addBindValue(IdRows::jsonArray(ids));
+    if (!ids.isEmpty() && Sql::exec(wastes)) {
+        QHash<qint64, int> numbers;
+        while (wastes.next()) {
+            const qint64 application = wastes.value(0).toLongLong();
+            const QString wasteText = v(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
+                    + v(wastes.value(QStringLiteral("name")));
+            wasteRows[application] += recoveryWasteRow(++numbers[application], wasteText,
+                                                       d(wastes.value(QStringLiteral("arriveAmount")), true),
+                                                       d(wastes.value(QStringLiteral("recoveryAmount")), true));
+        }
+    }
+    for (int row = 0; row < listed.size(); ++row) {
+        const QSqlRecord &application = listed.at(row);
         const auto field = [&application](const char *column) {
             return application.value(QLatin1String(column));
         };
-        const QSqlRecord operatorRecord = owner(field("owner_id").toInt());
-        const QSqlRecord installation = neutralizationInstallation(field("neutralizationInstallation_id").toInt());
+        const QSqlRecord operatorRecord = operators.record(operatorIds.at(row));
+        const QSqlRecord installation = installations.record(installationIds.at(row));
         const auto operatorText = [&operatorRecord](const char *column) {
             return shown(operatorRecord.value(QLatin1String(column)));
         };
@@ -135,19 +170,7 @@ Document::PageList Application::prepare(const Values &values)
                                                           NeutralizationInstallationField::addressLine(installation))))
                 + recoveryWasteTableHead();
 
-        QSqlQuery wastes;
-        if (Sql::exec(wastes, l(QStringLiteral("SELECT a.arriveAmount, a.recoveryAmount, w.code, w.name "
-                                               "FROM application_wastes a LEFT JOIN wastes w ON w.id=a.waste_id "
-                                               "WHERE a.application_id=%1 ORDER BY a.id"),
-                                field("id").toInt()))) {
-            int number = 0;
-            while (wastes.next()) {
-                const QString wasteText = v(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
-                        + v(wastes.value(QStringLiteral("name")));
-                page += recoveryWasteRow(++number, wasteText, d(wastes.value(QStringLiteral("arriveAmount")), true),
-                                         d(wastes.value(QStringLiteral("recoveryAmount")), true));
-            }
-        }
+        page += wasteRows.value(ids.at(row));
         page += TableMarkup::tableClose();
 
         for (const Point &point : DescribedPoints)

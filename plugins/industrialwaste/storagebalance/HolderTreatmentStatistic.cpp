@@ -2,6 +2,7 @@
 
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
+#include "wastecards/CatalogueRecords.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -133,11 +134,19 @@ QString HolderTreatmentStatistic::methodRows(const QVariant &wasteId, const QVar
     QString rows;
     if (!Sql::exec(query))
         return rows;
-    for (int number = 1; query.next(); ++number) {
-        const QSqlRecord method = neutralizationMethod(query.value(0).toInt());
-        rows += MethodMarkup::wasteWeightRow(number, method.value(QStringLiteral("name")),
+    QList<qint64> methodIds;
+    QVariantList weights;
+    while (query.next()) {
+        methodIds.append(query.value(0).toInt());
+        weights.append(query.value(1));
+    }
+    // The names of every row's method, read at once.
+    const CatalogueRecords methods(QStringLiteral("neutralization_methods"), methodIds);
+    for (int row = 0; row < methodIds.size(); ++row) {
+        const QSqlRecord method = methods.record(methodIds.at(row));
+        rows += MethodMarkup::wasteWeightRow(row + 1, method.value(QStringLiteral("name")),
                                              method.value(QStringLiteral("description")),
-                                             d(query.value(1), true));
+                                             d(weights.at(row), true));
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "RecoveryTablePieces.h"
 
 #include "annualsummary/SummaryMarkup.h"
+#include "wastecards/CatalogueRecords.h"
 
 #include "Document.h"
 #include "Markup.h"
@@ -68,16 +69,30 @@ RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QStrin
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return rows;
+    struct Row
+    {
+        qint64 waste;
+        QVariant mass;
+        QVariant dryMass;
+    };
+    QList<Row> read;
+    QList<qint64> wasteIds;
     while (query.next()) {
-        const QSqlRecord waste = Document::waste(query.value(0).toInt());
-        const QVariant mass = massAsNumber ? QVariant(query.value(1).toDouble()) : query.value(1);
-        const QVariant dryMass = query.value(2);
-        rows.massTotal += mass.toDouble();
-        rows.dryMassTotal += dryMass.toDouble();
+        wasteIds.append(query.value(0).toLongLong());
+        read.append({wasteIds.last(),
+                     massAsNumber ? QVariant(query.value(1).toDouble()) : query.value(1),
+                     query.value(2)});
+    }
+    // The codes and kinds of every row's waste, read at once.
+    const CatalogueRecords wastes(QStringLiteral("wastes"), wasteIds);
+    for (const Row &row : read) {
+        const QSqlRecord waste = wastes.record(row.waste);
+        rows.massTotal += row.mass.toDouble();
+        rows.dryMassTotal += row.dryMass.toDouble();
         rows.markup += SummaryMarkup::wasteMassRow(
                 ++rows.count, waste.value(QStringLiteral("code")),
-                Document::oldWasteNameHelper(year, waste), Document::d(mass, true),
-                Document::d(dryMass, true));
+                Document::oldWasteNameHelper(year, waste), Document::d(row.mass, true),
+                Document::d(row.dryMass, true));
     }
     return rows;
 }
@@ -86,16 +101,20 @@ QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QStr
                                                                       int year)
 {
     QList<MethodSum> sums;
+    QList<qint64> wasteIds;
     QSqlQuery query;
     if (!Sql::exec(query, statement))
         return sums;
     while (query.next()) {
-        const QSqlRecord waste = Document::waste(query.value(QStringLiteral("waste_id")).toInt());
-        sums.append({query.value(QStringLiteral("wasteCode")),
-                     Document::oldWasteNameHelper(year, waste), query.value(QStringLiteral("weightA")),
+        wasteIds.append(query.value(QStringLiteral("waste_id")).toLongLong());
+        sums.append({query.value(QStringLiteral("wasteCode")), QString(), query.value(QStringLiteral("weightA")),
                      query.value(QStringLiteral("weightB")), query.value(QStringLiteral("name")),
                      query.value(QStringLiteral("number"))});
     }
+    // The kinds of every row's waste, read at once.
+    const CatalogueRecords wastes(QStringLiteral("wastes"), wasteIds);
+    for (int row = 0; row < sums.size(); ++row)
+        sums[row].kind = Document::oldWasteNameHelper(year, wastes.record(wasteIds.at(row)));
     return sums;
 }
 

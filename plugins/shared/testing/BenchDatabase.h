@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// A user database of the current schema filled for the document benchmark:
+// A user database of the current schema filled for the documents: their
+// benchmark, and the test of how many statements they run. It holds
 // `records` register records of one year, each with one management, over
 // five wastes, and as many rows in the tables of every other module
 // (packaging, equipment, sewage sludge, invoices, contracts), with the
