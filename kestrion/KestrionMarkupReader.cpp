@@ -41,6 +41,9 @@ constexpr int maxFontSize = 1000;     // points
 constexpr int maxLineLength = 50000;  // characters of one text block; Qt wraps a longer word slowly
 constexpr int maxWordPiece = 5000;    // characters of a block holding part of a longer word
 
+// Bytes of markup handed to the stream reader at a time.
+constexpr qint64 FeedSize = 64 * 1024;
+
 Qt::Alignment alignmentOf(QString const &words);
 
 int length(QString const &value)
@@ -333,11 +336,35 @@ void MarkupReader::giveBack(int count)
     m_budget.held -= count;
 }
 
+void MarkupReader::feedFrom(QByteArray const &text, qint64 from)
+{
+    m_feed = text;
+    m_fed = from;
+    feed();
+}
+
+bool MarkupReader::feed()
+{
+    if (m_fed >= m_feed.size())
+        return false;
+    // The stream reader decodes what it is given at once: given a long
+    // report whole, it would hold it a second time, and again after every
+    // table read directly.
+    const qint64 piece = qMin<qint64>(FeedSize, m_feed.size() - m_fed);
+    m_xml->addData(m_feed.mid(m_fed, piece));
+    m_fed += piece;
+    return true;
+}
+
 bool MarkupReader::next()
 {
     if (m_failed || m_xml->atEnd())
         return false;
-    const QXmlStreamReader::TokenType token = m_xml->readNext();
+    QXmlStreamReader::TokenType token = m_xml->readNext();
+    // Out of markup in the middle of it: the reader goes on with the next piece.
+    while (token == QXmlStreamReader::Invalid && m_xml->error() == QXmlStreamReader::PrematureEndOfDocumentError
+           && feed())
+        token = m_xml->readNext();
     if (m_xml->hasError()) {
         m_failed = true;
         return false;
@@ -445,10 +472,10 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     // string: the empty text tells the reader so.
     auto first = std::make_unique<QXmlStreamReader>();
     first->addData(QString());
-    first->addData(prepared);
     first->setNamespaceProcessing(false);
     m_reader = std::move(first);
     m_xml = m_reader.get();
+    feedFrom(prepared, 0);
     m_unitShift = 0;
     m_depth = 0;
     m_failed = false;
@@ -486,6 +513,7 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     }
     m_xml = nullptr;
     m_reader.reset();
+    m_feed.clear();
     return frames;
 }
 
@@ -976,9 +1004,9 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
             ++open;
     }
     m_unitShift = units + scan.units() - rest->characterOffset();
-    rest->addData(text.mid(scan.position()));
     m_reader = std::move(rest);
     m_xml = m_reader.get();
+    feedFrom(text, scan.position());
     return true;
 }
 

@@ -121,6 +121,8 @@ public:
 private:
     QList<FrameMarkup> readReport(QByteArray const &prepared);
     void startPart(QXmlStreamReader &xml, QByteArray const &nodes, int depth, BlockBudget const &budget);
+    void feedFrom(QByteArray const &text, qint64 from);
+    bool feed();
     bool next();
     bool atNode() const;
     qint64 nodeEnd() const;
@@ -153,6 +155,10 @@ private:
     // going on from its end; what it counts less than the markup.
     std::unique_ptr<QXmlStreamReader> m_reader;
     qint64 m_unitShift = 0;
+    // The markup that reader has yet to be given, from m_fed on: it is handed over a piece at a
+    // time, as the reader asks for more, instead of being decoded whole at the start.
+    QByteArray m_feed;
+    qint64 m_fed = 0;
     int m_depth = 0;
     bool m_failed = false;
 

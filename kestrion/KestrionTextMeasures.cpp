@@ -3,7 +3,8 @@
 namespace Kestrion {
 
 namespace {
-// Some thousand distinct texts in a few fonts and widths, each a few hundred bytes.
+// Recent texts of one generation: some thousand distinct texts in a few
+// fonts and widths, each a few hundred bytes.
 constexpr int maxMeasures = 16384;
 }
 
@@ -24,24 +25,49 @@ TextMeasures &TextMeasures::local()
     return measures;
 }
 
-TextMeasures::Measures const *TextMeasures::find(Key const &key) const
+TextMeasures::Measures const *TextMeasures::find(Key const &key)
 {
-    const auto it = m_measures.constFind(key);
-    return it == m_measures.cend() ? nullptr : &*it;
+    const auto recent = m_recent.constFind(key);
+    if (recent != m_recent.cend())
+        return &*recent;
+    const auto older = m_older.constFind(key);
+    if (older == m_older.cend())
+        return nullptr;
+    // Still in use: recent again.
+    const Key kept = key;
+    const Measures measures = *older;
+    return note(kept, measures);
 }
 
 void TextMeasures::insert(Key const &key, Measures const &measures)
 {
-    if (m_measures.size() >= maxMeasures)
-        m_measures.clear();
-    m_measures.insert(key, measures);
+    note(key, measures);
 }
 
 void TextMeasures::setNaturalWidth(Key const &key, int naturalWidth)
 {
-    const auto it = m_measures.find(key);
-    if (it != m_measures.end())
-        it->naturalWidth = naturalWidth;
+    auto it = m_recent.find(key);
+    if (it == m_recent.end()) {
+        it = m_older.find(key);
+        if (it == m_older.end())
+            return;
+    }
+    it->naturalWidth = naturalWidth;
+}
+
+void TextMeasures::clear()
+{
+    m_recent.clear();
+    m_older.clear();
+}
+
+TextMeasures::Measures *TextMeasures::note(Key const &key, Measures const &measures)
+{
+    if (m_recent.size() >= maxMeasures) {
+        m_older = std::move(m_recent);
+        m_recent = QHash<Key, Measures>();
+    }
+    return &*m_recent.insert(key, measures);
 }
 
 } // namespace Kestrion

@@ -12,8 +12,11 @@ namespace Kestrion {
 // What laying a text out from scratch gave, for texts that have been laid
 // out before: a long table repeats its dates, codes, units and names in
 // thousands of cells, and a text laid out anew in the same font at the same
-// line width is laid out the same. Kept per thread, the texts laid out last;
-// forgotten as a whole when full, so that it stays small.
+// line width is laid out the same. Kept per thread in two generations, so
+// that it stays small: when the recent texts are many, they become the older
+// ones and the older ones are forgotten; an older text asked for again is
+// recent again. The few texts a table repeats stay while its many values
+// that appear once pass through.
 class KESTRION_EXPORT TextMeasures
 {
 public:
@@ -42,19 +45,22 @@ public:
     /// Returns the measures of the thread.
     static TextMeasures &local();
 
-    /// Returns the measures noted for the key, or null.
-    Measures const *find(Key const &key) const;
+    /// Returns the measures noted for the key, or null; valid until the next change.
+    Measures const *find(Key const &key);
     /// Notes the measures of a text laid out from scratch.
     void insert(Key const &key, Measures const &measures);
     /// Notes the natural width learnt later of a text noted before.
     void setNaturalWidth(Key const &key, int naturalWidth);
     /// Forgets everything noted.
-    void clear() { m_measures.clear(); }
+    void clear();
     /// Returns the number of texts noted.
-    int size() const { return int(m_measures.size()); }
+    int size() const { return int(m_recent.size() + m_older.size()); }
 
 private:
-    QHash<Key, Measures> m_measures;
+    Measures *note(Key const &key, Measures const &measures);
+
+    QHash<Key, Measures> m_recent;
+    QHash<Key, Measures> m_older;
 };
 
 KESTRION_EXPORT size_t qHash(TextMeasures::Key const &key, size_t seed = 0);

@@ -573,3 +573,29 @@ bool Document::execute(const QString &statement)
     qCDebug(lcHelper).noquote() << quoted(statement);
     return false;
 }
+
+bool Document::renewTable(const QString &name, const QString &create)
+{
+    // Tables renamed aside, to be dropped when possible (a connection opened
+    // since has none of them: dropping one that is not there does nothing).
+    static QStringList waiting;
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        QSqlQuery drop;
+        if (drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + *it))
+            it = waiting.erase(it);
+        else
+            ++it;
+    }
+
+    QSqlQuery drop;
+    if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + name)) {
+        qCDebug(lcHelper).noquote() << "working table" << name << "renamed aside:" << quoted(drop.lastError().text());
+        // A name no table of this connection has.
+        static int renamed = 0;
+        const QString other = name + QStringLiteral("__aside_") + QString::number(++renamed);
+        if (!execute(QStringLiteral("ALTER TABLE temp.") + name + QStringLiteral(" RENAME TO ") + other))
+            return false;
+        waiting.append(other);
+    }
+    return execute(create);
+}

@@ -142,6 +142,12 @@ public:
     // Runs a statement that returns no rows; false (and "execute error" in
     // the debug log) when it fails. An empty statement runs nothing.
     static bool execute(const QString &statement);
+    // Makes a working table anew under its name with the given CREATE
+    // statement, whatever another document or an earlier run left there.
+    // SQLite drops no table while a statement still reads on the connection
+    // (a list that reads its rows as it is scrolled): the old table is then
+    // renamed aside, and dropped at a later renewal when nothing reads.
+    static bool renewTable(const QString &name, const QString &create);
 
 private:
     Q_DISABLE_COPY(Document)

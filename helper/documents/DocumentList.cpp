@@ -361,22 +361,29 @@ QString DocumentList::content(const int &row) const
 {
     if (row < 0 || row >= m_pages.size())
         return QString();
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
-                          "<report>"
-                          "<style>"
-                          "<h1 spacing-bottom=\"7\" font-size=\"11\" bold=\"1\"/>"
-                          "<h2 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
-                          "<h3 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
-                          "<p font-size=\"8\"/>"
-                          "<text font-size=\"8\"/>"
-                          "</style>"
-                          "<content>")
-           + m_pages.markup(row)
-           + QStringLiteral("</content>"
-                            "<footer>"
-                            "<text align=\"right\">Strona $currentPage</text>"
-                            "</footer>"
-                            "</report>");
+    static const QLatin1String opening("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
+                                       "<report>"
+                                       "<style>"
+                                       "<h1 spacing-bottom=\"7\" font-size=\"11\" bold=\"1\"/>"
+                                       "<h2 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
+                                       "<h3 spacing-bottom=\"4\" spacing-top=\"4\" font-size=\"8\" bold=\"1\"/>"
+                                       "<p font-size=\"8\"/>"
+                                       "<text font-size=\"8\"/>"
+                                       "</style>"
+                                       "<content>");
+    static const QLatin1String closing("</content>"
+                                       "<footer>"
+                                       "<text align=\"right\">Strona $currentPage</text>"
+                                       "</footer>"
+                                       "</report>");
+    // A page of a long register is some hundred megabytes: copied once.
+    const QString page = m_pages.markup(row);
+    QString report;
+    report.reserve(opening.size() + page.size() + closing.size());
+    report += opening;
+    report += page;
+    report += closing;
+    return report;
 }
 
 bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilter)

@@ -203,6 +203,8 @@ private slots:
     void keptRowsPrintAsRowsHeldWhole();
     void rowsNotWellFormedLeaveNothing_data();
     void rowsNotWellFormedLeaveNothing();
+    void readsAlikeWhereverItsPiecesEnd_data();
+    void readsAlikeWhereverItsPiecesEnd();
     void moreBlocksThanOnceAllowedPrintWhole();
     void boundsTellTheCallerWhatWasLeftOut_data();
     void boundsTellTheCallerWhatWasLeftOut();
@@ -336,6 +338,42 @@ void TestLongReports::rowsNotWellFormedLeaveNothing()
         QVERIFY(read.frames().isEmpty());
         QVERIFY(!read.isComplete());
         QCOMPARE(read.layout(QSize(792, 1121)), 0);
+    }
+}
+
+void TestLongReports::readsAlikeWhereverItsPiecesEnd_data()
+{
+    QTest::addColumn<QString>("markup");
+    // Some hundred kilobytes: the reader is handed the markup a piece at a
+    // time, and every kind of token comes to stand across a piece's end.
+    QTest::newRow("rows of every kind") << report(mixedTable(400, m_picture));
+    QTest::newRow("rows of every kind, tables held whole") << documentType + report(mixedTable(400, m_picture));
+    QString tables;
+    for (int table = 0; table < 300; ++table)
+        tables += QStringLiteral("<p>Tabela %1 zażółć</p>").arg(table) + cardTable(2);
+    QTest::newRow("many short tables, then a long one") << report(tables + cardTable(800));
+}
+
+void TestLongReports::readsAlikeWhereverItsPiecesEnd()
+{
+    QFETCH(QString, markup);
+    const QSize page(792, 1121);
+    Report first;
+    first.setContent(markup);
+    QVERIFY(first.isComplete());
+    const QString html = first.toHtml();
+    const int sheets = first.layout(page);
+    QVERIFY(sheets > 10);
+    QVERIFY(html.contains(QStringLiteral("zażółć gęślą jaźń 😀")) || html.contains(QStringLiteral("Tabela 299 zażółć")));
+    for (const int shift : {1, 2, 3, 7, 31, 97, 211, 499, 1009, 4099}) {
+        // White space before the first element moves every later byte.
+        QString moved = markup;
+        moved.replace(QStringLiteral("<report>"), QStringLiteral("<report>") + QString(shift, QLatin1Char(' ')));
+        Report read;
+        read.setContent(moved);
+        QVERIFY2(read.isComplete(), qPrintable(QString::number(shift)));
+        QVERIFY2(read.toHtml() == html, qPrintable(QString::number(shift)));
+        QCOMPARE(read.layout(page), sheets);
     }
 }
 

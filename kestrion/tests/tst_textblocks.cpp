@@ -59,6 +59,7 @@ private slots:
     void textWidthRules();
     void textLaidOutBeforeMeasuresAsLaidOutAnew_data();
     void textLaidOutBeforeMeasuresAsLaidOutAnew();
+    void repeatedTextsOutlastTextsSeenOnce();
     void naturalWidthIsThatOfTheStoredText();
     void textHeightAndEmptyLines();
     void rotatedTextIsTurned();
@@ -154,6 +155,32 @@ void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew()
     QCOMPARE(again.lines(), first.lines());
     QCOMPARE(again.size(), first.size());
     QCOMPARE(painted(again, width + 10, 200), painted(first, width + 10, 200));
+}
+
+void TestTextBlocks::repeatedTextsOutlastTextsSeenOnce()
+{
+    // A long table: a few names in every row, between amounts that appear once.
+    TextMeasures &measures = TextMeasures::local();
+    measures.clear();
+    const auto key = [](const QString &text) { return TextMeasures::Key{text, QStringLiteral("DejaVu Sans"), 8, 120}; };
+    const QStringList names{QStringLiteral("Opakowania z papieru i tektury"), QStringLiteral("Opakowania szklane")};
+    for (int name = 0; name < names.size(); ++name)
+        measures.insert(key(names.at(name)), TextMeasures::Measures{10 + name, 100, 90});
+    int largest = 0;
+    for (int row = 0; row < 100000; ++row) {
+        measures.insert(key(QString::number(row * 0.37, 'f', 2)), TextMeasures::Measures{10, 40, 30});
+        const TextMeasures::Measures *name = measures.find(key(names.at(row % names.size())));
+        QVERIFY2(name, qPrintable(QString::number(row)));
+        QCOMPARE(name->height, 10 + row % names.size());
+        largest = qMax(largest, measures.size());
+    }
+    // Small whatever the table's length; what was seen once long ago is gone.
+    QVERIFY(largest <= 40000);
+    QVERIFY(!measures.find(key(QStringLiteral("0.37"))));
+    measures.setNaturalWidth(key(names.at(0)), 95);
+    QCOMPARE(measures.find(key(names.at(0)))->naturalWidth, 95);
+    measures.clear();
+    QCOMPARE(measures.size(), 0);
 }
 
 void TestTextBlocks::naturalWidthIsThatOfTheStoredText()

@@ -12,6 +12,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -35,6 +36,9 @@ struct Made
     int statements = -1;
     int entries = -1;
     QString mostRun;
+    // The markup of its first and last page.
+    QString first;
+    QString last;
 };
 
 } // namespace
@@ -107,6 +111,41 @@ private slots:
                                     .arg(large.mostRun)));
     }
 
+    // A list that reads its rows as it is scrolled keeps its statement open
+    // on the connection, and SQLite then drops no table: a document made
+    // again meanwhile makes its working tables anew all the same, and its
+    // pages are those it made before, not those and the last run's rows.
+    void sameDocumentWhileAListStillReads_data()
+    {
+        m_documents->addEntryRows();
+    }
+
+    void sameDocumentWhileAListStillReads()
+    {
+        QFETCH(int, index);
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        QSqlQuery reading;
+        reading.setForwardOnly(true);
+        QVERIFY(reading.exec(QStringLiteral("SELECT id FROM industrial_wastes")) && reading.next());
+        QSqlQuery probe;
+        QVERIFY(probe.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS t__probe (a)")));
+        QVERIFY2(!probe.exec(QStringLiteral("DROP TABLE t__probe")), "the open list no longer keeps tables");
+
+        const Made before = m_large.at(index);
+        const Document::Values values =
+                AllDocuments::values(entry, BenchDatabase::firstDay(), BenchDatabase::lastDay(), true);
+        for (int run = 0; run < 2; ++run) {
+            const PageEntries entries = entry.document->entries(values);
+            QCOMPARE(entries.size(), before.entries);
+            if (entries.isEmpty())
+                continue;
+            QVERIFY(entries.markup(0) == before.first);
+            QVERIFY(entries.markup(entries.size() - 1) == before.last);
+        }
+    }
+
 private:
     // Opens the database file as the default connection, as the program
     // opens a user's database.
@@ -136,7 +175,8 @@ private:
             const PageEntries entries = entry.document->entries(values);
             if (!entries.isEmpty())
                 entries.markup(0);
-            made.append({ profile.statements(), entries.size(), profile.mostRun() });
+            made.append({ profile.statements(), entries.size(), profile.mostRun(), entries.markup(0),
+                          entries.markup(entries.size() - 1) });
         }
         return made;
     }

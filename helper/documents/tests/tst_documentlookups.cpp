@@ -3,6 +3,8 @@
 #include "TestDatabase.h"
 #include "TestMain.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 using LookUp = QSqlRecord (*)(const int &);
@@ -186,6 +188,49 @@ private slots:
                 QStringLiteral("^execute error \".*no such table: t__missing.*\"$")));
         QTest::ignoreMessage(QtDebugMsg, "\"INSERT INTO t__missing VALUES (1)\"");
         QVERIFY(!Document::execute(QStringLiteral("INSERT INTO t__missing VALUES (1)")));
+    }
+
+    // A list reading its rows as it is scrolled keeps a statement open, and
+    // SQLite then drops no table: a working table is made anew all the same,
+    // and what was put aside goes once nothing reads.
+    void aWorkingTableIsRenewedWhileAListStillReads()
+    {
+        const auto columns = [](const QString &table) {
+            QStringList names;
+            QSqlQuery query;
+            query.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1', 'temp')").arg(table));
+            while (query.next())
+                names.append(query.value(0).toString());
+            return names.join(QLatin1Char(','));
+        };
+        const auto tables = [] {
+            QStringList names;
+            QSqlQuery query;
+            query.exec(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type='table' ORDER BY name"));
+            while (query.next())
+                names.append(query.value(0).toString());
+            return names;
+        };
+        QVERIFY(Document::execute(QStringLiteral("CREATE TEMP TABLE t__work (a INTEGER)")));
+        QVERIFY(Document::execute(QStringLiteral("INSERT INTO t__work VALUES (1)")));
+        {
+            QSqlQuery reading;
+            reading.setForwardOnly(true);
+            QVERIFY(reading.exec(QStringLiteral("SELECT id FROM owners")) && reading.next());
+            QSqlQuery drop;
+            QVERIFY(!drop.exec(QStringLiteral("DROP TABLE IF EXISTS t__work")));
+
+            for (const QString &made : {QStringLiteral("b,c"), QStringLiteral("d")}) {
+                QVERIFY(Document::renewTable(QStringLiteral("t__work"),
+                                             QStringLiteral("CREATE TEMP TABLE t__work (%1)").arg(made)));
+                QCOMPARE(columns(QStringLiteral("t__work")), made);
+                QCOMPARE(Document::simpleValue(QStringLiteral("t__work"), QStringLiteral("COUNT(*)")).toInt(), 0);
+            }
+            QCOMPARE(tables().size(), 3);
+        }
+        QVERIFY(Document::renewTable(QStringLiteral("t__work"), QStringLiteral("CREATE TEMP TABLE t__work (e)")));
+        QCOMPARE(tables(), QStringList{QStringLiteral("t__work")});
+        QCOMPARE(columns(QStringLiteral("t__work")), QStringLiteral("e"));
     }
 
 private:

@@ -227,8 +227,7 @@ void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &was
     // card makes its own at every run.
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    execute(QStringLiteral("DROP TABLE IF EXISTS t__waste_card"));
-    execute(QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
+    renewTable(QStringLiteral("t__waste_card"), QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
                            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
                            "'date' DATE)"));
     // By date, as the date index gives them, also when read through in stored order.

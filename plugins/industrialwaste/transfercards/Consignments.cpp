@@ -67,8 +67,7 @@ void Consignments::fillWorkingTable(const QString &create, const QString &receip
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     // Made anew with the caller's columns, whatever another document left
     // under the same name.
-    Document::execute(QStringLiteral("DROP TABLE IF EXISTS t__complex_take_waste_card"));
-    Document::execute(create);
+    Document::renewTable(QStringLiteral("t__complex_take_waste_card"), create);
     const QString scan = tableScan(from, to);
     Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter, scan));
     Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter, scan));

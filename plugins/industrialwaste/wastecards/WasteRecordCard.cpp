@@ -356,8 +356,7 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
 {
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    Document::execute(QStringLiteral("DROP TABLE IF EXISTS t__waste_card"));
-    Document::execute(QStringLiteral(
+    Document::renewTable(QStringLiteral("t__waste_card"), QStringLiteral(
             "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
             "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
     // The rows go in by date, as the date index gives them, also when a

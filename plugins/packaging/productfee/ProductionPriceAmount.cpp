@@ -96,16 +96,15 @@ void setShortfallFee(const QString &table, const char *column, const QString &le
 
 // Makes the working table anew with the columns, whatever a run before left
 // under its name.
-void renewTable(const QString &table, const QString &columns)
+void renewWithColumns(const QString &table, const QString &columns)
 {
-    Document::execute(QStringLiteral("DROP TABLE IF EXISTS ") + table);
-    Document::execute(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, columns));
+    Document::renewTable(table, QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, columns));
 }
 
 // Makes a fee table anew with its columns between the product and its figures.
 void renewFeeTable(const QString &table, const QString &columns)
 {
-    renewTable(table, QStringLiteral("product_id INTEGER, %1, C2 REAL, C3 REAL, C4 REAL, price REAL").arg(columns));
+    renewWithColumns(table, QStringLiteral("product_id INTEGER, %1, C2 REAL, C3 REAL, C4 REAL, price REAL").arg(columns));
 }
 
 // The recycling shortfall (kg) of a level table's row "e".
@@ -226,7 +225,7 @@ QString ProductionPriceAmount::packagingRows()
 
 void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
 {
-    renewTable(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
+    renewWithColumns(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
                                              "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
         execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
@@ -272,7 +271,7 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT, pkwiu TEXT");
     for (const QString &figure : Figures.mid(1))
         columns += QStringLiteral(", %1 REAL").arg(figure);
-    renewTable(ProductLevelTable, columns);
+    renewWithColumns(ProductLevelTable, columns);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
     execute(l(productRows(ProductLevelTable, false, true), first, last));
@@ -463,8 +462,7 @@ void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
                         .arg(SummedFigures.at(figure).second, SummedFigures.at(figure).first,
                              QString::number(figure));
     }
-    execute(QStringLiteral("DROP TABLE IF EXISTS ") + ProductSumsTable);
-    execute(l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
+    renewTable(ProductSumsTable, l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
                              "packaging_wastes WHERE date BETWEEN date('%3') and date('%4') GROUP BY "
                              "packagingProduct_id"),
               ProductSumsTable, sums, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
@@ -478,7 +476,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     QString columns = QStringLiteral("product_id INTEGER, product_name TEXT");
     for (const QString &figure : Figures)
         columns += QStringLiteral(", %1 REAL").arg(figure);
-    renewTable(table, columns);
+    renewWithColumns(table, columns);
 
     // One row per product of the kind with any record in the period.
     execute(l(productRows(table, packaging != 0, false), first, last));
