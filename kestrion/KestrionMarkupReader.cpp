@@ -547,10 +547,8 @@ TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styl
     scan.skipSpace();
     if (scan.startTag(name, attributes, empty) && name == QLatin1String("td")) {
         int span = 0;
-        BlockCell *quick = reader.makeCell(attributes, border, padding, span);
-        QList<BlockInterface *> blocks;
-        const bool plain = empty || reader.readTextsQuickly(scan, blocks, styles);
-        quick->setBlocks(blocks);
+        bool plain = false;
+        BlockCell *quick = reader.readCellQuickly(scan, attributes, empty, border, padding, styles, span, plain);
         if (plain && scan.position() == cell.size())
             return quick;
         delete quick;
@@ -1026,17 +1024,22 @@ bool MarkupReader::readRowQuickly(MarkupScanner &scan, TableRow &row, int &span,
             return true;
         if (!scan.startTag(name, attributes, empty) || name != QLatin1String("td"))
             return false;
-        ++m_cellDepth;
-        BlockCell *cell = makeCell(attributes, border, padding, span);
-        row.cells.append(cell);
-        QList<BlockInterface *> blocks;
-        const bool plain = empty || readTextsQuickly(scan, blocks, styles);
-        cell->setBlocks(blocks);
-        --m_cellDepth;
+        bool plain = false;
+        row.cells.append(readCellQuickly(scan, attributes, empty, border, padding, styles, span, plain));
         if (!plain)
             return false;
         row.cellEnds.append(scan.position());
     }
+}
+
+BlockCell *MarkupReader::readCellQuickly(MarkupScanner &scan, QXmlStreamAttributes const &attributes, bool empty,
+                                         double border, int padding, StyleTable const &styles, int &span, bool &plain)
+{
+    BlockCell *cell = makeCell(attributes, border, padding, span);
+    QList<BlockInterface *> blocks;
+    plain = empty || readTextsQuickly(scan, blocks, styles);
+    cell->setBlocks(blocks);
+    return cell;
 }
 
 bool MarkupReader::readTextsQuickly(MarkupScanner &scan, QList<BlockInterface *> &blocks, StyleTable const &styles)

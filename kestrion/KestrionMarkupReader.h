@@ -141,6 +141,10 @@ private:
                          SegmentPlanner &planner, qint64 begin, qint64 &end, std::function<void()> const &endSegment);
     bool readRowQuickly(MarkupScanner &scan, TableRow &row, int &span, double border, int padding,
                         StyleTable const &styles);
+    // A cell, its start tag just taken, read directly with its texts; plain
+    // is false (and the cell incomplete) where it holds anything else.
+    BlockCell *readCellQuickly(MarkupScanner &scan, QXmlStreamAttributes const &attributes, bool empty, double border,
+                               int padding, StyleTable const &styles, int &span, bool &plain);
     bool readTextsQuickly(MarkupScanner &scan, QList<BlockInterface *> &blocks, StyleTable const &styles);
     struct CellLook;
     CellLook const &cellLook(QXmlStreamAttributes const &cellAttributes, double border, int padding);

@@ -266,8 +266,9 @@ QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecor
     markup += holderBlocks(run.holder);
     markup += archiveWasteCardTableHead();
     // A card of tens of thousands of lines is written once, into room made for it.
-    markup.reserve(markup.size() + (lines.take().toInt() + 1) * LineLength + run.closing.size());
-    appendLines(run, lines, markup);
+    const int count = lines.take().toInt();
+    markup.reserve(markup.size() + (count + 1) * LineLength + run.closing.size());
+    appendLines(run, lines, count, markup);
     markup += QStringLiteral("</table>");
     markup += run.closing;
     return markup;
@@ -296,7 +297,7 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
 
 // The rows of the card's lines in the order the user chose, and the SUMA row
 // when asked for.
-void WasteCard::appendLines(const Run &run, ValuePack &lines, QString &markup) const
+void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = l(QStringLiteral("%1 %2"),
@@ -306,21 +307,9 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, QString &markup) c
 
     // The keys of the lines in order, then what the lines print, read once
     // for the whole card.
-    QVariantList keys;
-    QList<qint64> recordIds;
-    QList<qint64> managementIds;
-    while (!lines.atEnd()) {
-        const QVariant date = lines.take();
-        const QVariant record = lines.take();
-        const QVariant management = lines.take();
-        if (record.toInt() != 0)
-            recordIds.append(record.toLongLong());
-        else if (management.toInt() != 0)
-            managementIds.append(management.toLongLong());
-        keys << date << record << management;
-    }
-    const IdRows records(QLatin1String(RecordLines), recordIds);
-    const IdRows managements(QLatin1String(ManagementLines), managementIds);
+    const CardLines::Lines keys = CardLines::unpack(lines, count);
+    const IdRows records(QLatin1String(RecordLines), keys.records);
+    const IdRows managements(QLatin1String(ManagementLines), keys.managements);
     // Fills the line's columns from first on with the row found, when there is one.
     const auto fill = [](const QVariantList *found, QVariantList &line, int first) {
         if (!found)
@@ -329,10 +318,11 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, QString &markup) c
             line[first + column] = found->at(column);
     };
 
-    for (qsizetype key = 0; key + 2 < keys.size(); key += 3) {
+    for (const CardLines::Line &key : keys.lines) {
         QVariantList line(MethodName + 1);
-        for (const int column : {Date, RecordId, ManagementId})
-            line[column] = keys.at(key + column);
+        line[Date] = key.date;
+        line[RecordId] = key.record;
+        line[ManagementId] = key.management;
         Cells cells;
         cells[0] = monthName(line.value(Date).toDate().month());
         if (line.value(RecordId).toInt() != 0) {

@@ -70,7 +70,7 @@ private:
     QString blankPage() const;
     QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste, ValuePack &lines) const;
     QString holderBlocks(const QSqlRecord &holder) const;
-    void appendLines(const Run &run, ValuePack &lines, QString &markup) const;
+    void appendLines(const Run &run, ValuePack &lines, int count, QString &markup) const;
     void recordCells(const QVariantList &line, Cells &cells) const;
     void managementCells(const QVariantList &line, Cells &cells) const;
     QString row(const Cells &cells) const;

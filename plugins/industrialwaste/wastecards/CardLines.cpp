@@ -69,3 +69,21 @@ QString CardLines::key(const QVariant &waste, const QVariant &pcb)
         content = QStringLiteral("text ") + pcb.toString();
     return QString::number(waste.toLongLong()) + QLatin1Char('|') + content;
 }
+
+CardLines::Lines CardLines::unpack(ValuePack &keys, int count)
+{
+    Lines unpacked;
+    unpacked.lines.reserve(count);
+    while (!keys.atEnd()) {
+        Line line;
+        line.date = keys.take().toDate();
+        line.record = keys.take().toLongLong();
+        line.management = keys.take().toLongLong();
+        if (line.record != 0)
+            unpacked.records.append(line.record);
+        else if (line.management != 0)
+            unpacked.managements.append(line.management);
+        unpacked.lines.append(line);
+    }
+    return unpacked;
+}

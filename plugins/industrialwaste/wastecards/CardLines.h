@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+class ValuePack;
 
 // The lines of every record card in the working table t__waste_card (one
 // card per waste and PCB content), read with one statement for all the
@@ -20,6 +24,23 @@ public:
         QByteArray keys;
     };
 
+    // One line of a card: its date and the register record or the
+    // management it prints (0 for none).
+    struct Line
+    {
+        QDate date;
+        qint64 record = 0;
+        qint64 management = 0;
+    };
+    // A card's lines in order, and the ids of the records and of the
+    // managements they print, to be read at once.
+    struct Lines
+    {
+        QList<Line> lines;
+        QList<qint64> records;
+        QList<qint64> managements;
+    };
+
     // Every card's lines, found by key(waste, pcb). By date, a record's own
     // line comes before its managements; by month, each record's line stands
     // beside its managements of that month.
@@ -27,4 +48,6 @@ public:
     // The key of the card of a waste and a PCB content; a null content is a
     // key of its own. A card of no waste finds the lines of waste 0.
     static QString key(const QVariant &waste, const QVariant &pcb);
+    // Takes the keys of a card's count lines (as Card::keys packs them) from the pack.
+    static Lines unpack(ValuePack &keys, int count);
 };

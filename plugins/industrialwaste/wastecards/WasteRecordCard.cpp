@@ -422,32 +422,12 @@ void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
     double totals[TotalCount] = {};
 
-    // The card's lines in order, and the ids of their records and managements.
-    struct Line
-    {
-        QDate date;
-        qint64 record = 0;
-        qint64 management = 0;
-    };
-    QList<Line> lines;
-    lines.reserve(count);
-    QList<qint64> recordIds;
-    QList<qint64> managementIds;
-    while (!rows.atEnd()) {
-        Line line;
-        line.date = rows.take().toDate();
-        line.record = rows.take().toLongLong();
-        line.management = rows.take().toLongLong();
-        if (line.record != 0)
-            recordIds.append(line.record);
-        else if (line.management != 0)
-            managementIds.append(line.management);
-        lines.append(line);
-    }
-    const IdRows records(QLatin1String(RecordValues), recordIds);
-    const IdRows managements(QLatin1String(ManagementValues), managementIds);
+    // The card's lines in order; what they print read once for the whole card.
+    const CardLines::Lines lines = CardLines::unpack(rows, count);
+    const IdRows records(QLatin1String(RecordValues), lines.records);
+    const IdRows managements(QLatin1String(ManagementValues), lines.managements);
 
-    for (const Line &line : std::as_const(lines)) {
+    for (const CardLines::Line &line : lines.lines) {
         Cells cells(ColumnCount);
         if (line.record != 0)
             recordCells(records.find(line.record), cells);
