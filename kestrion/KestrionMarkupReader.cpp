@@ -753,12 +753,19 @@ void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
 void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
                             QString const &text, QList<BlockInterface *> &blocks)
 {
-    TextLook *look = m_lastText.get();
-    if (!look || look->name != name || look->styles != &styles || look->stylesVersion != m_stylesVersion
-        || !(look->attributes == attributes)) {
-        if (!look) {
-            m_lastText = std::make_unique<TextLook>();
-            look = m_lastText.get();
+    const auto sameLook = [&](const std::unique_ptr<TextLook> &kept) {
+        return kept->name == name && kept->styles == &styles && kept->stylesVersion == m_stylesVersion
+                && kept->attributes == attributes;
+    };
+    const auto found = std::find_if(m_textLooks.cbegin(), m_textLooks.cend(), sameLook);
+    TextLook *look = found != m_textLooks.cend() ? found->get() : nullptr;
+    if (!look) {
+        if (int(m_textLooks.size()) < KeptTextLooks) {
+            m_textLooks.push_back(std::make_unique<TextLook>());
+            look = m_textLooks.back().get();
+        } else {
+            look = m_textLooks.at(m_nextTextLook).get();
+            m_nextTextLook = (m_nextTextLook + 1) % KeptTextLooks;
         }
         const Styled attribute(name, attributes, styles);
         look->name = name;
@@ -809,54 +816,68 @@ void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &att
     const bool aligned = look->aligned;
     const Qt::Alignment alignment = look->alignment;
 
-    const QStringList lines = text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
     // A line longer than Qt wraps quickly continues in further text blocks,
     // each ending after a space where the line has one near its end; a word
-    // without end goes on in blocks of a size Qt still wraps quickly.
+    // without end goes on in blocks of a size Qt still wraps quickly. The
+    // plainest text, one short line, is one block made without lists: a
+    // long table holds millions of them.
+    const bool oneLine = text.size() <= maxLineLength && !text.contains(QLatin1Char('\n'));
     QStringList pieces;
-    for (const QString &line : lines) {
-        qsizetype from = 0;
-        while (line.size() - from > maxLineLength) {
-            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), from + maxLineLength - 1);
-            if (cut < from + maxLineLength / 2) {
-                cut = from + maxWordPiece - 1;
-                if (line.at(cut).isHighSurrogate())
-                    --cut;
+    if (!oneLine) {
+        for (qsizetype start = 0; start <= text.size();) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            if (end < 0)
+                end = text.size();
+            const QString line = text.mid(start, end - start);
+            start = end + 1;
+            qsizetype from = 0;
+            while (line.size() - from > maxLineLength) {
+                qsizetype cut = line.lastIndexOf(QLatin1Char(' '), from + maxLineLength - 1);
+                if (cut < from + maxLineLength / 2) {
+                    cut = from + maxWordPiece - 1;
+                    if (line.at(cut).isHighSurrogate())
+                        --cut;
+                }
+                pieces.append(line.mid(from, cut + 1 - from));
+                from = cut + 1;
             }
-            pieces.append(line.mid(from, cut + 1 - from));
-            from = cut + 1;
+            pieces.append(from == 0 ? line : line.mid(from));
         }
-        pieces.append(from == 0 ? line : line.mid(from));
     }
-    if (!roomForBlocks(int(pieces.size())))
+    if (!roomForBlocks(oneLine ? 1 : int(pieces.size())))
         return;
-    for (const QString &line : qAsConst(pieces)) {
-        if (m_mirror)
-            break;
-        auto *text = new Text;
-        text->setText(line);
-        text->setSpacingBottom(spacingBottom);
-        text->setSpacingTop(spacingTop);
-        text->setSpacingLeft(spacingLeft);
-        text->setSpacingRight(spacingRight);
-        text->setFontSize(fontSize);
-        text->setBackgroundColor(background);
-        text->setBorderColor(border);
-        text->setFontColor(font);
-        text->setBorderWidth(borderWidth);
-        text->setFontFamily(family);
-        text->setBold(bold);
-        text->setRotated(rotated);
-        text->setItalic(italic);
+    const auto addText = [&](const QString &line) {
+        auto *block = new Text;
+        block->setText(line);
+        block->setSpacingBottom(spacingBottom);
+        block->setSpacingTop(spacingTop);
+        block->setSpacingLeft(spacingLeft);
+        block->setSpacingRight(spacingRight);
+        block->setFontSize(fontSize);
+        block->setBackgroundColor(background);
+        block->setBorderColor(border);
+        block->setFontColor(font);
+        block->setBorderWidth(borderWidth);
+        block->setFontFamily(family);
+        block->setBold(bold);
+        block->setRotated(rotated);
+        block->setItalic(italic);
         if (aligned)
-            text->setAlignment(alignment);
-        blocks.append(text);
+            block->setAlignment(alignment);
+        blocks.append(block);
+    };
+    if (!m_mirror) {
+        if (oneLine)
+            addText(text);
+        for (const QString &line : qAsConst(pieces))
+            addText(line);
     }
 
     if (!m_mirror || !m_inContent)
         return;
     // The mirror shows what the page shows, as HTML text.
     QString joined;
+    const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (!joined.isEmpty())
             joined += QLatin1String("<br/>");

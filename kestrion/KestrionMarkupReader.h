@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QXmlStreamReader;
 
@@ -180,10 +181,14 @@ private:
     BlockBudget m_budget;
     bool m_complete = true;
 
-    // What the attributes of the last text and cell read make of them: the
-    // elements of a long table mostly repeat the same attributes.
+    // What the attributes of the last few texts and the last cell read make
+    // of them: the elements of a long table mostly repeat the same
+    // attributes, its texts a few looks in turn (a centred number, a plain
+    // name, an amount on the right).
     struct TextLook;
-    std::unique_ptr<TextLook> m_lastText;
+    static constexpr int KeptTextLooks = 8;
+    std::vector<std::unique_ptr<TextLook>> m_textLooks;
+    int m_nextTextLook = 0;
     std::unique_ptr<CellLook> m_lastCell;
     int m_stylesVersion = 0;
 };

@@ -22,6 +22,38 @@ const QString pageToken = QStringLiteral("$currentPage");
 // its line is made a little smaller still.
 constexpr qreal codeShrinkMargin = 0.97;
 constexpr QChar shownSoftHyphen(0x00AD);
+
+// The font of a text. The font of the last text laid out on the thread is
+// used again while the next asks for the same: a font made anew looks its
+// engine up in the font database, a copy shares the one found.
+QFont textFont(QString const &family, int size, bool bold, bool italic)
+{
+    struct Last
+    {
+        QFont base;
+        QString family;
+        int size = 0;
+        bool bold = false;
+        bool italic = false;
+        QFont font;
+    };
+    static thread_local std::unique_ptr<Last> last;
+    const QFont base;
+    if (last && last->base.isCopyOf(base) && last->family == family && last->size == size && last->bold == bold
+        && last->italic == italic)
+        return last->font;
+    QFont font;
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    font.setFamily(family);
+    if (size > 0)
+        font.setPointSize(size);
+    // Letters drawn one by one, never joined into ligatures: the text of a
+    // PDF stays searchable and copies as it was written ("fi", not "ﬁ").
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    last = std::make_unique<Last>(Last{base, family, size, bold, italic, font});
+    return font;
+}
 constexpr QChar shownZeroWidthSpace(0x200B);
 }
 
@@ -279,15 +311,7 @@ void Text::layout() const
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    QFont font;
-    font.setWeight(m_bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(m_italic);
-    font.setFamily(m_fontFamily);
-    if (m_fontSize > 0)
-        font.setPointSize(m_fontSize);
-    // Letters drawn one by one, never joined into ligatures: the text of a
-    // PDF stays searchable and copies as it was written ("fi", not "ﬁ").
-    font.setStyleStrategy(QFont::PreferNoShaping);
+    const QFont font = textFont(m_fontFamily, m_fontSize, m_bold, m_italic);
     const qreal lineWidth = qMax(0, m_lineWidth);
     // The text as written: a layout for a narrower line may have divided it.
     const QString shown = shownText();

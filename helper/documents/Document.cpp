@@ -154,6 +154,25 @@ int markerDigit(QChar character)
     return unit >= u'0' && unit <= u'9' ? int(unit - u'0') : -1;
 }
 
+// A day as "dd-MM-yyyy", written digit by digit: the same text as
+// QDate::toString with that format, which parses its format on every call
+// and is read for every date of a register.
+QString dayText(const QDate &day)
+{
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    day.getDate(&year, &month, &dayOfMonth);
+    if (!day.isValid() || year < 1000 || year > 9999)
+        return day.toString(QStringLiteral("dd-MM-yyyy"));
+    const auto digit = [](int value) { return QLatin1Char(char('0' + value)); };
+    const QChar text[] = {digit(dayOfMonth / 10), digit(dayOfMonth % 10), QLatin1Char('-'),
+                          digit(month / 10),      digit(month % 10),      QLatin1Char('-'),
+                          digit(year / 1000),     digit(year / 100 % 10), digit(year / 10 % 10),
+                          digit(year % 10)};
+    return QString(text, 10);
+}
+
 } // namespace
 
 Document::Document() = default;
@@ -198,7 +217,7 @@ QString Document::v(const QVariant &value)
     case QMetaType::Double:
         return QString::number(value.toDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("dd-MM-yyyy"));
+        return dayText(value.toDate());
     case QMetaType::QDateTime:
         // Without the milliseconds that a date-time's own text carries today.
         return value.toDateTime().toString(Qt::ISODate);

@@ -165,10 +165,15 @@ QString Decimal::amountText() const
 {
     const qint64 all = grosze();
     const qint64 size = all < 0 ? -all : all;
-    return QStringLiteral("%1%2,%3")
-            .arg(all < 0 ? QStringLiteral("-") : QString())
-            .arg(size / 100)
-            .arg(size % 100, 2, 10, QLatin1Char('0'));
+    QString text;
+    text.reserve(24);
+    if (all < 0)
+        text += QLatin1Char('-');
+    text += QString::number(size / 100);
+    text += QLatin1Char(',');
+    text += QLatin1Char(char('0' + size % 100 / 10));
+    text += QLatin1Char(char('0' + size % 10));
+    return text;
 }
 
 QString Decimal::toString() const

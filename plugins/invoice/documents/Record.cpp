@@ -16,6 +16,20 @@ QString recordCell(const char *templ, const QVariant &value)
     return Document::l(QString::fromUtf8(templ), Markup::escape(value));
 }
 
+// Appends a cell of one paragraph with the text, escaped: what recordCell
+// makes of a text, written straight into a register that holds a year.
+void appendCell(QString &markup, QLatin1String paragraph, const QString &text)
+{
+    markup += QLatin1String("<td>");
+    markup += paragraph;
+    markup += Markup::escape(text);
+    markup += QLatin1String("</p></td>");
+}
+
+const QLatin1String centred("<p align=\"center\">");
+const QLatin1String leftAligned("<p>");
+const QLatin1String rightAligned("<p align=\"right\">");
+
 QString captionRow()
 {
     QString row = QStringLiteral("<tr>");
@@ -50,13 +64,23 @@ struct PartyColumns
         number = at("Number");
     }
 
-    // Name, street, postal code and city, NIP and BDO number, one a line.
-    QString text(const QSqlQuery &invoice) const
+    // Name, street, postal code and city, NIP and BDO number, one a line,
+    // written over what the text held.
+    void write(const QSqlQuery &invoice, QString &text) const
     {
         const auto value = [&invoice](int column) { return invoice.value(column).toString(); };
-        return value(name) + QLatin1Char('\n') + value(street) + QLatin1Char('\n') + value(code)
-                + QLatin1Char(' ') + value(city) + QStringLiteral("\nNIP: ") + value(nip)
-                + QStringLiteral("\nBDO: ") + value(number);
+        text.resize(0);
+        text += value(name);
+        text += QLatin1Char('\n');
+        text += value(street);
+        text += QLatin1Char('\n');
+        text += value(code);
+        text += QLatin1Char(' ');
+        text += value(city);
+        text += QLatin1String("\nNIP: ");
+        text += value(nip);
+        text += QLatin1String("\nBDO: ");
+        text += value(number);
     }
 
     int name;
@@ -96,8 +120,10 @@ Document::PageList Record::prepare(const Values &values)
     // brings.
     QSqlQuery invoices;
     invoices.setForwardOnly(true);
-    Sql::exec(invoices, QStringLiteral("SELECT * FROM invoices WHERE `date` BETWEEN date('%1') AND "
-                                       "date('%2') ORDER BY id")
+    Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, saleDate, fixedDate, paid, dealerName, "
+                                       "dealerStreet, dealerCode, dealerCity, dealerNip, dealerNumber, buyerName, "
+                                       "buyerStreet, buyerCode, buyerCity, buyerNip, buyerNumber FROM invoices "
+                                       "WHERE `date` BETWEEN date('%1') AND date('%2') ORDER BY id")
                                 .arg(from.toString(format), to.toString(format)));
     const QSqlRecord columns = invoices.record();
     const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
@@ -119,41 +145,52 @@ Document::PageList Record::prepare(const Values &values)
                                     "date('%1') AND date('%2') ORDER BY i.id, ip.id")
                              .arg(from.toString(format), to.toString(format)));
     bool moreItems = items.next();
+    // Written into the register as they are read, through buffers used again
+    // for every invoice.
+    QString goods;
+    QString number;
+    QString party;
     while (invoices.next()) {
         const qint64 id = invoices.value(idColumn).toLongLong();
 
         // The goods one a paragraph; net and gross as the printed invoice
         // has them, the sums of its rate groups.
-        QString goods;
+        goods.resize(0);
         InvoiceAmounts amounts;
         while (moreItems && items.value(0).toLongLong() < id)
             moreItems = items.next();
-        for (int number = 1; moreItems && items.value(0).toLongLong() == id; ++number) {
-            goods += QStringLiteral("<p>%1) ").arg(number)
-                    + Markup::escape(items.value(1).toString()) + QStringLiteral("</p>");
+        for (int item = 1; moreItems && items.value(0).toLongLong() == id; ++item) {
+            goods += QLatin1String("<p>");
+            goods += QString::number(item);
+            goods += QLatin1String(") ");
+            goods += Markup::escape(items.value(1).toString());
+            goods += QLatin1String("</p>");
             amounts.add(items.value(2), items.value(3), items.value(4));
             moreItems = items.next();
         }
-        const Decimal net = Decimal::fromGrosze(amounts.net());
-        const Decimal gross = Decimal::fromGrosze(amounts.gross());
         totalNet += amounts.net();
         totalGross += amounts.gross();
 
-        markup += QStringLiteral("<tr>")
-                + recordCell("<td><p align=\"center\">%1</p></td>",
-                       invoices.value(numberAColumn).toString() + QLatin1Char('/')
-                               + invoices.value(numberBColumn).toString())
-                + recordCell("<td><p align=\"center\">%1</p></td>", dateText(invoices.value(saleDateColumn)))
-                + recordCell("<td><p align=\"center\">%1</p></td>", dateText(invoices.value(fixedDateColumn)))
-                + QStringLiteral("<td>") + goods + QStringLiteral("</td>")
-                + recordCell("<td><p>%1</p></td>", dealer.text(invoices))
-                + recordCell("<td><p>%1</p></td>", buyer.text(invoices))
-                + recordCell("<td><p align=\"right\">%1</p></td>", net.amountText())
-                + recordCell("<td><p align=\"right\">%1</p></td>", gross.amountText())
-                + recordCell("<td><p align=\"center\">%1</p></td>",
-                       invoices.value(paidColumn).toBool() ? QStringLiteral("tak")
-                                                                      : QStringLiteral("nie"))
-                + QStringLiteral("</tr>");
+        number.resize(0);
+        number += invoices.value(numberAColumn).toString();
+        number += QLatin1Char('/');
+        number += invoices.value(numberBColumn).toString();
+        markup += QLatin1String("<tr>");
+        appendCell(markup, centred, number);
+        appendCell(markup, centred, dateText(invoices.value(saleDateColumn)));
+        appendCell(markup, centred, dateText(invoices.value(fixedDateColumn)));
+        markup += QLatin1String("<td>");
+        markup += goods;
+        markup += QLatin1String("</td>");
+        dealer.write(invoices, party);
+        appendCell(markup, leftAligned, party);
+        buyer.write(invoices, party);
+        appendCell(markup, leftAligned, party);
+        appendCell(markup, rightAligned, Decimal::fromGrosze(amounts.net()).amountText());
+        appendCell(markup, rightAligned, Decimal::fromGrosze(amounts.gross()).amountText());
+        appendCell(markup, centred,
+                   invoices.value(paidColumn).toBool() ? QStringLiteral("tak") : QStringLiteral("nie"));
+        markup += QLatin1String("</tr>");
     }
 
     if (values.value(QStringLiteral("sum")).toBool()) {

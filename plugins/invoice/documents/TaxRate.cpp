@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 
 // A number of per cent as the user writes it: digits with a decimal comma
@@ -28,11 +30,30 @@ Decimal TaxRate::percent(const QVariant &tax)
 {
     if (tax.typeId() != QMetaType::QString)
         return Decimal::fromVariant(tax);
-    const QRegularExpressionMatch match = percentText().match(tax.toString().trimmed());
-    if (match.hasMatch())
-        return Decimal::fromVariant(match.captured(1).replace(QLatin1Char(','), QLatin1Char('.')));
-    // What an older invoice stored in another way of writing a number.
-    return Decimal::fromVariant(tax);
+    // The register reads the rate of every item of a year, and users write
+    // a handful of rates: the rates of the last few texts are kept.
+    struct Known
+    {
+        QString text;
+        Decimal rate;
+    };
+    static thread_local std::array<Known, 16> known;
+    static thread_local int knownCount = 0;
+    static thread_local int nextKnown = 0;
+    const QString text = tax.toString();
+    for (int i = 0; i < knownCount; ++i) {
+        if (known[i].text == text && known[i].text.isNull() == text.isNull())
+            return known[i].rate;
+    }
+    const QRegularExpressionMatch match = percentText().match(text.trimmed());
+    // What an older invoice stored in another way of writing a number is read as it is.
+    const Decimal rate = match.hasMatch()
+            ? Decimal::fromVariant(match.captured(1).replace(QLatin1Char(','), QLatin1Char('.')))
+            : Decimal::fromVariant(tax);
+    known[nextKnown] = Known{text, rate};
+    nextKnown = (nextKnown + 1) % int(known.size());
+    knownCount = qMax(knownCount, nextKnown == 0 ? int(known.size()) : nextKnown);
+    return rate;
 }
 
 QString TaxRate::printed(const QVariant &tax)
