@@ -60,6 +60,7 @@ private slots:
     void textLaidOutBeforeMeasuresAsLaidOutAnew_data();
     void textLaidOutBeforeMeasuresAsLaidOutAnew();
     void repeatedTextsOutlastTextsSeenOnce();
+    void eachTextInItsOwnFont();
     void naturalWidthIsThatOfTheStoredText();
     void textHeightAndEmptyLines();
     void rotatedTextIsTurned();
@@ -155,6 +156,46 @@ void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew()
     QCOMPARE(again.lines(), first.lines());
     QCOMPARE(again.size(), first.size());
     QCOMPARE(painted(again, width + 10, 200), painted(first, width + 10, 200));
+}
+
+void TestTextBlocks::eachTextInItsOwnFont()
+{
+    // Texts of one font after another, each laid out from scratch: what a
+    // font gives does not depend on the font of the text before it. Next to
+    // each other, the looks differ in one thing.
+    struct Look
+    {
+        QString family;
+        int size;
+        bool bold;
+        bool italic;
+    };
+    const QString verdana = QStringLiteral("Verdana");
+    const QList<Look> looks{{verdana, 10, false, false}, {verdana, 10, true, false},
+                            {verdana, 10, true, true},   {verdana, 10, false, true},
+                            {verdana, 14, false, true},  {QStringLiteral("Arial"), 14, false, true}};
+    const auto shown = [](const Look &look) {
+        TextMeasures::local().clear();
+        Text text;
+        setUp(text, QStringLiteral("Odpady opakowaniowe 15 01 01"));
+        text.setFontFamily(look.family);
+        text.setFontSize(look.size);
+        text.setBold(look.bold);
+        text.setItalic(look.italic);
+        text.setSize(QSize(99999, 0));
+        const QSize size = text.size();
+        return qMakePair(size, painted(text, 400, 60));
+    };
+    QList<QPair<QSize, QImage>> inOrder;
+    for (const Look &look : looks)
+        inOrder.append(shown(look));
+    for (int i = 1; i < looks.size(); ++i)
+        QVERIFY2(inOrder.at(i).second != inOrder.at(i - 1).second, qPrintable(QString::number(i)));
+    for (int i = int(looks.size()) - 1; i >= 0; --i) {
+        const auto again = shown(looks.at(i));
+        QCOMPARE(again.first, inOrder.at(i).first);
+        QVERIFY2(again.second == inOrder.at(i).second, qPrintable(QString::number(i)));
+    }
 }
 
 void TestTextBlocks::repeatedTextsOutlastTextsSeenOnce()

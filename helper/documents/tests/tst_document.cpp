@@ -79,6 +79,13 @@ private slots:
         QTest::newRow("negative double") << QVariant(-0.5) << "-0,50";
         QTest::newRow("double without thousands separator") << QVariant(12345678.5) << "12345678,50";
         QTest::newRow("date") << QVariant(QDate(2024, 3, 5)) << "05-03-2024";
+        QTest::newRow("last day of a year") << QVariant(QDate(1999, 12, 31)) << "31-12-1999";
+        // Years of other lengths as Qt writes them.
+        QTest::newRow("year 1000") << QVariant(QDate(1000, 1, 1)) << "01-01-1000";
+        QTest::newRow("year of three digits") << QVariant(QDate(999, 10, 1))
+                                              << QDate(999, 10, 1).toString(QStringLiteral("dd-MM-yyyy"));
+        QTest::newRow("year of five digits") << QVariant(QDate(12024, 3, 5))
+                                             << QDate(12024, 3, 5).toString(QStringLiteral("dd-MM-yyyy"));
         // SQLite's integers arrive as 64-bit values and print as digits.
         QTest::newRow("64-bit integer") << QVariant(qlonglong(12)) << "12";
         QTest::newRow("boolean") << QVariant(true) << "true";

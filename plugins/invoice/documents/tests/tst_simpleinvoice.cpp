@@ -1,6 +1,7 @@
 #include "documents/Decimal.h"
 #include "documents/Record.h"
 #include "documents/SimpleInvoice.h"
+#include "documents/TaxRate.h"
 #include "testing/InvoiceTesting.h"
 
 #include "UserSettings.h"
@@ -104,6 +105,23 @@ private slots:
         QFETCH(QVariant, tax);
         QFETCH(QString, text);
         QCOMPARE(SimpleInvoice::rateText(tax), text);
+    }
+
+    // The rates of the texts read last are kept; a rate read among many
+    // others, and asked for again after they pushed it out, is its own.
+    void ratesAmongManyTexts()
+    {
+        for (int round = 0; round < 3; ++round) {
+            for (int rate = 0; rate <= 40; ++rate) {
+                const QString typed = rate % 3 == 0 ? QStringLiteral("%1 %").arg(rate) : QString::number(rate);
+                QCOMPARE(TaxRate::percent(typed).toDouble(), double(rate));
+                QCOMPARE(TaxRate::percent(QStringLiteral("8,5")).toDouble(), 8.5);
+                QCOMPARE(TaxRate::percent(QStringLiteral("zw")).toDouble(), 0.0);
+            }
+        }
+        QCOMPARE(TaxRate::percent(QString()).toDouble(), 0.0);
+        QCOMPARE(TaxRate::percent(QStringLiteral("")).toDouble(), 0.0);
+        QCOMPARE(TaxRate::percent(QStringLiteral("23")).toDouble(), 23.0);
     }
 
     void splitZlotyGrosze_data()
