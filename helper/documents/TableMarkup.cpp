@@ -15,9 +15,16 @@ QString TableMarkup::tableClose()
 
 QString TableMarkup::plainRow(const QVariantList &values)
 {
-    QString row = QStringLiteral("<tr>");
-    for (const QVariant &value : values)
-        row += QLatin1String("<td><p>") + Document::v(Markup::escape(value))
-                + QLatin1String("</p></td>");
-    return row + QLatin1String("</tr>");
+    // Written piece by piece into one string: a register's table has a row
+    // per record.
+    QString row;
+    row.reserve(9 + 32 * values.size());
+    row += QLatin1String("<tr>");
+    for (const QVariant &value : values) {
+        row += QLatin1String("<td><p>");
+        row += value.typeId() == QMetaType::QString ? Markup::escape(value.toString()) : Document::v(value);
+        row += QLatin1String("</p></td>");
+    }
+    row += QLatin1String("</tr>");
+    return row;
 }
