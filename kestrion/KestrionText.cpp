@@ -13,6 +13,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <memory>
 
 namespace Kestrion {
 
@@ -22,6 +23,7 @@ const QString pageToken = QStringLiteral("$currentPage");
 // its line is made a little smaller still.
 constexpr qreal codeShrinkMargin = 0.97;
 constexpr QChar shownSoftHyphen(0x00AD);
+constexpr QChar shownZeroWidthSpace(0x200B);
 
 // The font of a text. The font of the last text laid out on the thread is
 // used again while the next asks for the same: a font made anew looks its
@@ -54,7 +56,6 @@ QFont textFont(QString const &family, int size, bool bold, bool italic)
     last = std::make_unique<Last>(Last{base, family, size, bold, italic, font});
     return font;
 }
-constexpr QChar shownZeroWidthSpace(0x200B);
 }
 
 Text::Text()
