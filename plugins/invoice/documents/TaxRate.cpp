@@ -50,9 +50,10 @@ Decimal TaxRate::percent(const QVariant &tax)
     const Decimal rate = match.hasMatch()
             ? Decimal::fromVariant(match.captured(1).replace(QLatin1Char(','), QLatin1Char('.')))
             : Decimal::fromVariant(tax);
+    // The oldest text makes room once all places are taken.
     known[nextKnown] = Known{text, rate};
     nextKnown = (nextKnown + 1) % int(known.size());
-    knownCount = qMax(knownCount, nextKnown == 0 ? int(known.size()) : nextKnown);
+    knownCount = qMin(knownCount + 1, int(known.size()));
     return rate;
 }
 
