@@ -14,6 +14,8 @@
 
 #include "TestMain.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QHash>
 #include <QRegularExpression>
@@ -36,6 +38,38 @@ struct OdtText
     int checkBoxes = 0;
 };
 
+// Whether some font on this machine draws the character. One that none has
+// prints as the font's empty box, which the PDF's text may or may not carry
+// (the transfer card's boxes, U+A671, where no font has them): both texts are
+// compared without such characters.
+bool drawable(char32_t character)
+{
+    static QHash<char32_t, bool> known;
+    const auto found = known.constFind(character);
+    if (found != known.cend())
+        return *found;
+    bool drawn = false;
+    const QStringList families = QFontDatabase::families();
+    for (const QString &family : families) {
+        if (QFontMetrics(QFont(family)).inFontUcs4(character)) {
+            drawn = true;
+            break;
+        }
+    }
+    known.insert(character, drawn);
+    return drawn;
+}
+
+QString drawnPart(const QString &word)
+{
+    QString drawn;
+    for (const char32_t character : word.toUcs4()) {
+        if (character < 0x250 || drawable(character))
+            drawn += QString::fromUcs4(&character, 1);
+    }
+    return drawn;
+}
+
 OdtText odtText(const QString &contentXml)
 {
     OdtText read;
@@ -46,7 +80,7 @@ OdtText odtText(const QString &contentXml)
         static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
         for (QString word : text.split(space, Qt::SkipEmptyParts)) {
             read.checkBoxes += int(word.count(UncheckedBox) + word.count(CheckedBox));
-            word.remove(UncheckedBox).remove(CheckedBox);
+            word = drawnPart(word.remove(UncheckedBox).remove(CheckedBox));
             if (!word.isEmpty())
                 paragraph.append(word);
         }
@@ -83,7 +117,11 @@ QStringList pdfWords(const QString &file, const QSet<QString> &odtWords)
     for (int i = 0; i < sheets.size(); ++i) {
         QString sheet = sheets.at(i);
         sheet.replace(QStringLiteral("Strona %1").arg(i + 1), QStringLiteral(" "));
-        words += sheet.split(space, Qt::SkipEmptyParts);
+        for (const QString &word : sheet.split(space, Qt::SkipEmptyParts)) {
+            const QString drawn = drawnPart(word);
+            if (!drawn.isEmpty())
+                words.append(drawn);
+        }
     }
     QStringList joined;
     for (int i = 0; i < words.size(); ++i) {
