@@ -7,6 +7,7 @@
 
 #include <hyphen.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -88,7 +89,7 @@ bool isCode(QStringView token)
 qreal appendCode(QString &out, QStringView code, QFontMetricsF const &metrics, qreal width)
 {
     const qreal whole = metrics.horizontalAdvance(code.toString());
-    if (whole <= width) {
+    if (whole <= width || std::none_of(code.cbegin(), code.cend(), isDivider)) {
         out += code;
         return whole;
     }

@@ -568,11 +568,13 @@ TableCell *MarkupReader::readCell(QByteArray const &cell, StyleTable const &styl
 QList<TableRow> MarkupReader::readRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
                                        int depth, BlockBudget const &budget)
 {
-    // The rows stand one level below their table.
     MarkupReader reader;
+    QList<TableRow> read;
+    if (reader.readPlainRows(rows, styles, border, padding, budget, read))
+        return read;
+    // The rows stand one level below their table.
     QXmlStreamReader xml;
     reader.startPart(xml, rows, depth, budget);
-    QList<TableRow> read;
     while (reader.next() && !xml.isEndElement()) {
         if (!reader.atNode())
             continue;
@@ -1027,6 +1029,33 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
     m_xml = m_reader.get();
     feedFrom(text, scan.position());
     return true;
+}
+
+bool MarkupReader::readPlainRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
+                                 BlockBudget const &budget, QList<TableRow> &read)
+{
+    // Rows of the plainest markup, as a long table's mostly are, read directly;
+    // nothing is read when any is not.
+    m_budget = budget;
+    MarkupScanner scan(rows, 0);
+    for (;;) {
+        scan.skipSpace();
+        if (scan.position() >= rows.size())
+            return true;
+        TableRow row;
+        int span = 0;
+        const bool plain = readRowQuickly(scan, row, span, border, padding, styles);
+        // Read again, a row is not read by the cell: where its cells stand is not kept.
+        row.cellsBegin = -1;
+        row.cellEnds.clear();
+        read.append(row);
+        if (!plain) {
+            for (const TableRow &each : qAsConst(read))
+                qDeleteAll(each.cells);
+            read.clear();
+            return false;
+        }
+    }
 }
 
 bool MarkupReader::readRowQuickly(MarkupScanner &scan, TableRow &row, int &span, double border, int padding,

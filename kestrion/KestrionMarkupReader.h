@@ -142,6 +142,8 @@ private:
                          SegmentPlanner &planner, qint64 begin, qint64 &end, std::function<void()> const &endSegment);
     bool readRowQuickly(MarkupScanner &scan, TableRow &row, int &span, double border, int padding,
                         StyleTable const &styles);
+    bool readPlainRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
+                       BlockBudget const &budget, QList<TableRow> &read);
     // A cell, its start tag just taken, read directly with its texts; plain
     // is false (and the cell incomplete) where it holds anything else.
     BlockCell *readCellQuickly(MarkupScanner &scan, QXmlStreamAttributes const &attributes, bool empty, double border,

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Kestrion {
 
@@ -55,6 +56,84 @@ QFont textFont(QString const &family, int size, bool bold, bool italic)
     font.setStyleStrategy(QFont::PreferNoShaping);
     last = std::make_unique<Last>(Last{base, family, size, bold, italic, font});
     return font;
+}
+
+// The font a text shrinks to where a part of it is wider than its line. The
+// numbers of one column shrink alike: the last one is kept per thread, so
+// that its font engine is looked up once, not for every cell.
+QFont shrunkFont(QFont const &font, qreal pointSize)
+{
+    struct Last
+    {
+        QFont font;
+        qreal pointSize = 0;
+        QFont shrunk;
+    };
+    static thread_local std::unique_ptr<Last> last;
+    if (last && last->pointSize == pointSize && last->font == font)
+        return last->shrunk;
+    QFont shrunk(font);
+    shrunk.setPointSizeF(pointSize);
+    last = std::make_unique<Last>(Last{font, pointSize, shrunk});
+    return shrunk;
+}
+
+// The signs that stand between the figures of numbers, dates and codes.
+bool isFigureSign(QChar character)
+{
+    return character == QLatin1Char(' ') || character == QLatin1Char(',') || character == QLatin1Char('.')
+           || character == QLatin1Char('-') || character == QLatin1Char('/') || character == QLatin1Char(':');
+}
+
+// A text of figures and the signs between them, with a figure.
+bool isFigureText(QString const &text)
+{
+    bool figure = false;
+    for (const QChar character : text) {
+        if (character >= QLatin1Char('0') && character <= QLatin1Char('9'))
+            figure = true;
+        else if (!isFigureSign(character))
+            return false;
+    }
+    return figure;
+}
+
+// Whether every figure of the font takes the same advance and none is
+// kerned against another or against a sign: then a text of figures and signs
+// lays out as the same text with every figure a nought. Learnt once per font
+// and thread.
+bool evenFigures(QString const &family, int size, bool bold, bool italic)
+{
+    struct Font
+    {
+        QString family;
+        int size;
+        bool bold;
+        bool italic;
+        bool even;
+    };
+    static thread_local std::vector<Font> known;
+    for (const Font &each : known) {
+        if (each.size == size && each.bold == bold && each.italic == italic && each.family == family)
+            return each.even;
+    }
+    const QFontMetricsF metrics(textFont(family, size, bold, italic));
+    const QString characters = QStringLiteral("0123456789 ,.-/:");
+    constexpr int figures = 10;
+    std::array<qreal, 16> advances{};
+    for (int i = 0; i < characters.size(); ++i)
+        advances[size_t(i)] = metrics.horizontalAdvance(QString(characters.at(i)));
+    bool even = true;
+    for (int i = 0; i < characters.size() && even; ++i) {
+        even = i >= figures || advances[size_t(i)] == advances[0];
+        for (int j = 0; j < characters.size() && even; ++j) {
+            if (i < figures || j < figures)
+                even = metrics.horizontalAdvance(QString(characters.at(i)) + characters.at(j))
+                       == advances[size_t(i)] + advances[size_t(j)];
+        }
+    }
+    known.push_back(Font{family, size, bold, italic, even});
+    return even;
 }
 }
 
@@ -275,7 +354,16 @@ void Text::release()
 
 TextMeasures::Key Text::measuresKey() const
 {
-    return TextMeasures::Key{m_text, m_fontFamily, m_fontSize, qMax(0, m_lineWidth), int(m_alignment), m_bold, m_italic};
+    // Numbers, dates and codes are seldom the same twice, but in a font of
+    // even figures those of one shape measure alike: they share one key.
+    QString text = m_text;
+    if (isFigureText(m_text) && evenFigures(m_fontFamily, m_fontSize, m_bold, m_italic)) {
+        for (QChar &character : text) {
+            if (character.isDigit())
+                character = QLatin1Char('0');
+        }
+    }
+    return TextMeasures::Key{text, m_fontFamily, m_fontSize, qMax(0, m_lineWidth), int(m_alignment), m_bold, m_italic};
 }
 
 bool Text::takeMeasures() const
@@ -378,9 +466,12 @@ void Text::divideWords(QFont font, qreal const &lineWidth) const
     // the line makes the text smaller until it fits, rather than divided
     // inside it.
     if (prepared.widestPart > lineWidth) {
-        font.setPointSizeF(font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin);
-        metrics = QFontMetricsF(font);
-        prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+        font = shrunkFont(font, font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin);
+        // A text with nothing to divide in the larger font has nothing in the smaller one.
+        if (prepared.text != shown) {
+            metrics = QFontMetricsF(font);
+            prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+        }
     }
     if (prepared.text == shown && font == m_layout->font())
         return;

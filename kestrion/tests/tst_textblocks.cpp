@@ -61,6 +61,8 @@ private slots:
     void textLaidOutBeforeMeasuresAsLaidOutAnew();
     void repeatedTextsOutlastTextsSeenOnce();
     void eachTextInItsOwnFont();
+    void figuresOfOneShapeMeasureAlike_data();
+    void figuresOfOneShapeMeasureAlike();
     void naturalWidthIsThatOfTheStoredText();
     void textHeightAndEmptyLines();
     void rotatedTextIsTurned();
@@ -156,6 +158,61 @@ void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew()
     QCOMPARE(again.lines(), first.lines());
     QCOMPARE(again.size(), first.size());
     QCOMPARE(painted(again, width + 10, 200), painted(first, width + 10, 200));
+}
+
+void TestTextBlocks::figuresOfOneShapeMeasureAlike_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("sameShape");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("width");
+    const QString verdana = QStringLiteral("Verdana");
+    QTest::newRow("number made smaller") << QStringLiteral("10000") << QStringLiteral("98765") << verdana << 30;
+    QTest::newRow("six figures") << QStringLiteral("123456") << QStringLiteral("199999") << verdana << 20;
+    QTest::newRow("date divided") << QStringLiteral("2024-05-17") << QStringLiteral("1999-12-31") << verdana << 40;
+    QTest::newRow("amount") << QStringLiteral("123 456,78") << QStringLiteral("987 654,32") << verdana << 35;
+    QTest::newRow("code of groups") << QStringLiteral("10/2000/11") << QStringLiteral("98/7654/32") << verdana << 25;
+    QTest::newRow("time on one line") << QStringLiteral("10:45") << QStringLiteral("23:59") << verdana << 200;
+    QTest::newRow("another font") << QStringLiteral("2024-05-17") << QStringLiteral("1987-06-05")
+                                  << QStringLiteral("Arial") << 30;
+}
+
+void TestTextBlocks::figuresOfOneShapeMeasureAlike()
+{
+    // Numbers, dates and amounts of one shape are measured once: what the
+    // first gave holds for the next, which lays out and paints as if measured
+    // on its own.
+    QFETCH(QString, content);
+    QFETCH(QString, sameShape);
+    QFETCH(QString, family);
+    QFETCH(int, width);
+    const auto measure = [&](Text &text, const QString &shown) {
+        setUp(text, shown, Qt::AlignRight);
+        text.setFontFamily(family);
+        text.setSize(QSize(99999, 0));
+        const QSize natural = text.size();
+        const int keeps = text.keepsHeightFrom();
+        text.setSize(QSize(width, 0));
+        return QStringList{QString::number(natural.width()), QString::number(natural.height()),
+                           QString::number(keeps), QString::number(text.size().width()),
+                           QString::number(text.size().height())};
+    };
+    TextMeasures::local().clear();
+    Text alone;
+    const QStringList own = measure(alone, content);
+
+    TextMeasures::local().clear();
+    Text first;
+    measure(first, sameShape);
+    Text next;
+    QCOMPARE(measure(next, content), own);
+    QCOMPARE(next.lines(), alone.lines());
+    // Nothing new to note: both widths were learnt from the other text.
+    const int noted = TextMeasures::local().size();
+    Text again;
+    measure(again, sameShape);
+    QCOMPARE(TextMeasures::local().size(), noted);
+    QCOMPARE(painted(next, width + 10, 200), painted(alone, width + 10, 200));
 }
 
 void TestTextBlocks::eachTextInItsOwnFont()

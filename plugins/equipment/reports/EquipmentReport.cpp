@@ -190,10 +190,12 @@ QString EquipmentReport::groupKinds(const QVariant &groupId)
 {
     if (groupId.isNull())
         return QString();
+    // The group's kinds that some equipment has: one look for a link per kind,
+    // not a walk over every link of the register.
     return kindLines(l(QStringLiteral(
-            "SELECT DISTINCT r.`index`, r.name FROM electronic_products r,electronics w,"
-            "electronics_products wr WHERE w.id=wr.electronic_id AND r.id=wr.electronicProduct_id "
-            "AND r.parent_id=%1"), groupId.toInt()));
+            "SELECT DISTINCT r.`index`, r.name FROM electronic_products r WHERE r.parent_id=%1 "
+            "AND EXISTS (SELECT 1 FROM electronics_products wr, electronics w "
+            "WHERE wr.electronicProduct_id=r.id AND w.id=wr.electronic_id)"), groupId.toInt()));
 }
 
 QString EquipmentReport::kindLines(const QString &statement)
