@@ -50,46 +50,17 @@ QString captionRow()
     return row + QStringLiteral("</tr>");
 }
 
-// The columns of one party of the invoice statement, found once for all rows.
-struct PartyColumns
+// One party of the invoice as the register prints it: name, street, postal
+// code and city, NIP and BDO number, one a line, joined by the statement
+// (the columns hold text: a year's invoices are read without turning twelve
+// columns a row into values of their own).
+QString partyColumn(const char *side)
 {
-    PartyColumns(const QSqlRecord &columns, const QString &side)
-    {
-        const auto at = [&](const char *column) { return columns.indexOf(side + QLatin1String(column)); };
-        name = at("Name");
-        street = at("Street");
-        code = at("Code");
-        city = at("City");
-        nip = at("Nip");
-        number = at("Number");
-    }
-
-    // Name, street, postal code and city, NIP and BDO number, one a line,
-    // written over what the text held.
-    void write(const QSqlQuery &invoice, QString &text) const
-    {
-        const auto value = [&invoice](int column) { return invoice.value(column).toString(); };
-        text.resize(0);
-        text += value(name);
-        text += QLatin1Char('\n');
-        text += value(street);
-        text += QLatin1Char('\n');
-        text += value(code);
-        text += QLatin1Char(' ');
-        text += value(city);
-        text += QLatin1String("\nNIP: ");
-        text += value(nip);
-        text += QLatin1String("\nBDO: ");
-        text += value(number);
-    }
-
-    int name;
-    int street;
-    int code;
-    int city;
-    int nip;
-    int number;
-};
+    return QStringLiteral("ifnull(%1Name,'')||char(10)||ifnull(%1Street,'')||char(10)||ifnull(%1Code,'')||' '||"
+                          "ifnull(%1City,'')||char(10)||'NIP: '||ifnull(%1Nip,'')||char(10)||'BDO: '||"
+                          "ifnull(%1Number,'') AS %1")
+            .arg(QLatin1String(side));
+}
 
 } // namespace
 
@@ -120,11 +91,10 @@ Document::PageList Record::prepare(const Values &values)
     // brings.
     QSqlQuery invoices;
     invoices.setForwardOnly(true);
-    Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, saleDate, fixedDate, paid, dealerName, "
-                                       "dealerStreet, dealerCode, dealerCity, dealerNip, dealerNumber, buyerName, "
-                                       "buyerStreet, buyerCode, buyerCity, buyerNip, buyerNumber FROM invoices "
-                                       "WHERE `date` BETWEEN date('%1') AND date('%2') ORDER BY id")
-                                .arg(from.toString(format), to.toString(format)));
+    Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, saleDate, fixedDate, paid, %1, %2 FROM invoices "
+                                       "WHERE `date` BETWEEN date('%3') AND date('%4') ORDER BY id")
+                                .arg(partyColumn("dealer"), partyColumn("buyer"), from.toString(format),
+                                     to.toString(format)));
     const QSqlRecord columns = invoices.record();
     const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
     const int idColumn = column("id");
@@ -133,8 +103,8 @@ Document::PageList Record::prepare(const Values &values)
     const int saleDateColumn = column("saleDate");
     const int fixedDateColumn = column("fixedDate");
     const int paidColumn = column("paid");
-    const PartyColumns dealer(columns, QStringLiteral("dealer"));
-    const PartyColumns buyer(columns, QStringLiteral("buyer"));
+    const int dealerColumn = column("dealer");
+    const int buyerColumn = column("buyer");
     // The items of all these invoices in one reading, in the invoices' order
     // and each invoice's in the order of entry: it advances beside the
     // invoices, one invoice's items at a time.
@@ -149,7 +119,6 @@ Document::PageList Record::prepare(const Values &values)
     // for every invoice.
     QString goods;
     QString number;
-    QString party;
     while (invoices.next()) {
         const qint64 id = invoices.value(idColumn).toLongLong();
 
@@ -182,10 +151,8 @@ Document::PageList Record::prepare(const Values &values)
         markup += QLatin1String("<td>");
         markup += goods;
         markup += QLatin1String("</td>");
-        dealer.write(invoices, party);
-        appendCell(markup, leftAligned, party);
-        buyer.write(invoices, party);
-        appendCell(markup, leftAligned, party);
+        appendCell(markup, leftAligned, invoices.value(dealerColumn).toString());
+        appendCell(markup, leftAligned, invoices.value(buyerColumn).toString());
         appendCell(markup, rightAligned, Decimal::fromGrosze(amounts.net()).amountText());
         appendCell(markup, rightAligned, Decimal::fromGrosze(amounts.gross()).amountText());
         appendCell(markup, centred,
