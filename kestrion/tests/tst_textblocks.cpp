@@ -48,6 +48,18 @@ void setUp(Text &text, const QString &content, Qt::Alignment alignment = Qt::Ali
     text.setAlignment(alignment);
 }
 
+// A table's cell as the table measures it: unbounded, for its natural size,
+// then placed in its column. What each step gave.
+QStringList measuredInColumn(Text &text, int width)
+{
+    text.setSize(QSize(99999, 0));
+    const QSize natural = text.size();
+    const int keeps = text.keepsHeightFrom();
+    text.setSize(QSize(width, 0));
+    return QStringList{QString::number(natural.width()), QString::number(natural.height()), QString::number(keeps),
+                       QString::number(text.size().width()), QString::number(text.size().height())};
+}
+
 } // namespace
 
 class TestTextBlocks : public QObject
@@ -133,20 +145,13 @@ void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew_data()
 
 void TestTextBlocks::textLaidOutBeforeMeasuresAsLaidOutAnew()
 {
-    // A table's cell measured unbounded, for its natural size, then placed in its column.
     QFETCH(QString, content);
     QFETCH(int, alignment);
     QFETCH(int, width);
     const auto measure = [&](Text &text) {
         setUp(text, content, Qt::Alignment(alignment));
         text.setSpacingRight(3);
-        text.setSize(QSize(99999, 0));
-        const QSize natural = text.size();
-        const int keeps = text.keepsHeightFrom();
-        text.setSize(QSize(width, 0));
-        return QStringList{QString::number(natural.width()), QString::number(natural.height()),
-                           QString::number(keeps), QString::number(text.size().width()),
-                           QString::number(text.size().height())};
+        return measuredInColumn(text, width);
     };
     TextMeasures::local().clear();
     Text first;
@@ -189,13 +194,7 @@ void TestTextBlocks::figuresOfOneShapeMeasureAlike()
     const auto measure = [&](Text &text, const QString &shown) {
         setUp(text, shown, Qt::AlignRight);
         text.setFontFamily(family);
-        text.setSize(QSize(99999, 0));
-        const QSize natural = text.size();
-        const int keeps = text.keepsHeightFrom();
-        text.setSize(QSize(width, 0));
-        return QStringList{QString::number(natural.width()), QString::number(natural.height()),
-                           QString::number(keeps), QString::number(text.size().width()),
-                           QString::number(text.size().height())};
+        return measuredInColumn(text, width);
     };
     TextMeasures::local().clear();
     Text alone;
