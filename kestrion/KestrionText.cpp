@@ -101,9 +101,11 @@ bool isFigureText(QString const &text)
 // Whether every figure of the font takes the same advance and none is
 // kerned against another or against a sign: then a text of figures and signs
 // lays out as the same text with every figure a nought. Learnt once per font
-// and thread.
+// and thread, for the first fonts a thread meets; a report of more fonts than
+// that measures the figures of the others text by text.
 bool evenFigures(QString const &family, int size, bool bold, bool italic)
 {
+    constexpr size_t learntFonts = 64;
     struct Font
     {
         QString family;
@@ -117,6 +119,8 @@ bool evenFigures(QString const &family, int size, bool bold, bool italic)
         if (each.size == size && each.bold == bold && each.italic == italic && each.family == family)
             return each.even;
     }
+    if (known.size() >= learntFonts)
+        return false;
     const QFontMetricsF metrics(textFont(family, size, bold, italic));
     const QString characters = QStringLiteral("0123456789 ,.-/:");
     constexpr int figures = 10;
