@@ -370,12 +370,9 @@ TextMeasures::Key Text::measuresKey() const
     return TextMeasures::Key{text, m_fontFamily, m_fontSize, qMax(0, m_lineWidth), int(m_alignment), m_bold, m_italic};
 }
 
-bool Text::takeMeasures() const
+bool Text::takeMeasures(TextMeasures::Key const &key) const
 {
-    // A page number changes from page to page: such a text is laid out each time.
-    if (m_text.contains(pageToken))
-        return false;
-    const TextMeasures::Measures *noted = TextMeasures::local().find(measuresKey());
+    const TextMeasures::Measures *noted = TextMeasures::local().find(key);
     if (!noted || (m_naturalWidth < 0 && noted->naturalWidth < 0))
         return false;
     // As if laid out and let go of: painting lays the text out again.
@@ -392,9 +389,12 @@ void Text::layout() const
 {
     // A text laid out from scratch in a font and at a width in which the
     // same text was laid out before takes what that layout gave.
+    // A page number changes from page to page: such a text is laid out each time.
     const bool fromScratch = !m_layout;
+    const bool remembered = fromScratch && !m_text.contains(pageToken);
+    const TextMeasures::Key key = remembered ? measuresKey() : TextMeasures::Key();
     m_fresh = false;
-    if (fromScratch && takeMeasures())
+    if (remembered && takeMeasures(key))
         return;
     if (!m_layout)
         makeLayout();
@@ -439,9 +439,8 @@ void Text::layout() const
     if (m_layout->lineCount() > 1 && lineWidth > 0)
         divideWords(font, lineWidth);
     m_boundingHeight = int(m_layout->boundingRect().height());
-    if (fromScratch && !m_text.contains(pageToken)) {
-        TextMeasures::local().insert(measuresKey(),
-                                     TextMeasures::Measures{m_boundingHeight, layoutKeepsHeightFrom(), lineAdvance()});
+    if (remembered) {
+        TextMeasures::local().insert(key, TextMeasures::Measures{m_boundingHeight, layoutKeepsHeightFrom(), lineAdvance()});
         m_fresh = true;
     }
 }

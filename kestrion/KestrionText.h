@@ -103,7 +103,7 @@ private:
     QTextLayout *laidOut() const;
     void layout() const;
     TextMeasures::Key measuresKey() const;
-    bool takeMeasures() const;
+    bool takeMeasures(TextMeasures::Key const &key) const;
     int lineAdvance() const;
     int layoutKeepsHeightFrom() const;
     void layoutLines(qreal const &lineWidth) const;
