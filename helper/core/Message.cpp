@@ -27,6 +27,12 @@ Message::Responder &messageResponder()
     return instance;
 }
 
+Message::Responder &threadResponder()
+{
+    thread_local Message::Responder instance;
+    return instance;
+}
+
 } // namespace
 
 QMessageBox::StandardButton Message::question(QWidget *parent, const QString &text,
@@ -58,6 +64,8 @@ void Message::information(QWidget *parent, const QString &text)
 
 QMessageBox::StandardButton Message::show(QWidget *parent, const Request &request)
 {
+    if (threadResponder())
+        return threadResponder()(request);
     closeProgressWindows();
     if (messageResponder())
         return messageResponder()(request);
@@ -66,6 +74,11 @@ QMessageBox::StandardButton Message::show(QWidget *parent, const Request &reques
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Message::setThreadResponder(const Responder &responder)
+{
+    threadResponder() = responder;
 }
 
 void Message::setResponder(const Responder &newResponder)

@@ -55,6 +55,10 @@ public:
     static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
                                    bool everyCheck, int record = 1);
 
+    // Sets a parameter form as values() does: its period fields to the
+    // period and, with the flag, every check box ticked.
+    static void fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck);
+
     // The text a page of markup prints, without its tags, its entities read
     // back as the report reads them.
     static QString printedText(const QString &markup);
