@@ -18,6 +18,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -46,15 +48,55 @@ void setUpPrinter(QPrinter &printer, int orientation)
                                       QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
 }
 
-// The printed text of a PDF as one line: words divided at the end of a line
-// joined again, every run of white space one blank.
+// The printed text of a PDF as one line, twice: once with the words divided
+// at the end of a line joined again, once with the lines only joined (a
+// dash that ends a line kept), every run of white space one blank.
 QString pdfLine(const QString &file)
 {
-    QString text = ToolOutput::pdfText(file, false);
-    text.replace(QRegularExpression(QStringLiteral("(\\w)-\\s*\\n\\s*(\\w)"),
-                                    QRegularExpression::UseUnicodePropertiesOption),
-                 QStringLiteral("\\1\\2"));
-    return text.simplified();
+    const QString text = ToolOutput::run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") });
+    QString joined = text;
+    joined.replace(QRegularExpression(QStringLiteral("(\\w)-\\s*\\n\\s*(\\w)"),
+                                      QRegularExpression::UseUnicodePropertiesOption),
+                   QStringLiteral("\\1\\2"));
+    QString dashed = text;
+    dashed.replace(QRegularExpression(QStringLiteral("-\\s*\\n\\s*")), QStringLiteral("-"));
+    return joined.simplified() + QLatin1Char(' ') + dashed.simplified();
+}
+
+// Makes the full fixture as varied as users' data: every real number long
+// (a mass of 15 digits), a REGON of 14 digits, places named with their
+// voivodeship, district and commune, long names of companies.
+bool varyFixture()
+{
+    QSqlDatabase database = QSqlDatabase::database();
+    for (const QString &table : database.tables()) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        const QSqlRecord columns = database.record(table);
+        for (int i = 0; i < columns.count(); ++i) {
+            const QSqlField field = columns.field(i);
+            const QString name = field.name();
+            QVariant value;
+            if (field.metaType().id() == QMetaType::Double)
+                value = 123456789012.345;
+            else if (name.contains(QLatin1String("regon"), Qt::CaseInsensitive))
+                value = QStringLiteral("12345678901234");
+            else if (name == QLatin1String("place") || name.endsWith(QLatin1String("City")) || name == QLatin1String("city"))
+                value = QStringLiteral("łódzkie/kutnowski/Kutno");
+            else if (name == QLatin1String("name") && table == QLatin1String("owners"))
+                value = QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o.");
+            if (!value.isValid())
+                continue;
+            QSqlQuery update;
+            update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=? WHERE \"%2\" IS NOT NULL").arg(table, name));
+            update.addBindValue(value);
+            if (!update.exec()) {
+                qWarning().noquote() << table << name << update.lastError().text();
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -75,6 +117,7 @@ private slots:
         QVERIFY(FullFixture::fill());
         Singleton::instance()->setUser(QStringLiteral("user_1"));
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        QVERIFY(varyFixture());
         m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
     }
 
@@ -109,10 +152,16 @@ private slots:
             setUpPrinter(printer, entry.document->orientation());
             const QList<PaintedTypeSizes::Sheet> sheets =
                     PaintedTypeSizes::of(report, ReportOutput::sheetArea(&printer, true).size());
+            int painted = 0;
             for (int sheet = 0; sheet < sheets.size(); ++sheet) {
+                painted += int(sheets.at(sheet).items.size());
                 const PaintedTypeSizes::Item smallest = sheets.at(sheet).smallest();
                 if (smallest.text.isNull())
                     continue;
+                if (sheet == 0)
+                    qInfo().noquote() << QStringLiteral("smallest type on the first sheet: %1 pt (\"%2\")")
+                                                 .arg(smallest.points, 0, 'f', 2)
+                                                 .arg(smallest.text);
                 QVERIFY2(smallest.points >= SmallestType - 0.01,
                          qPrintable(QStringLiteral("page %1 sheet %2: \"%3\" at %4 pt")
                                             .arg(row + 1)
@@ -120,6 +169,7 @@ private slots:
                                             .arg(smallest.text)
                                             .arg(smallest.points, 0, 'f', 2)));
             }
+            QVERIFY2(painted > 0, "no text painted");
         }
     }
 
