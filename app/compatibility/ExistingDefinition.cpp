@@ -192,13 +192,8 @@ ExistingDefinition::Result ExistingDefinition::findColumn(const QString &table, 
 
 ExistingDefinition::Result ExistingDefinition::findTable(const QString &table, const QString &statement)
 {
-    QSqlQuery &query = prepared(QStringLiteral(
-            "SELECT sql FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"));
-    query.addBindValue(table);
-    const bool there = query.exec() && query.next();
-    const QString existingSql = there ? query.value(0).toString() : QString();
-    query.finish();
-    if (!there)
+    QString existingSql;
+    if (!schemaText(QStringLiteral("table"), table, &existingSql))
         return Result();
 
     QList<Column> wanted;
@@ -229,14 +224,8 @@ ExistingDefinition::Result ExistingDefinition::findTable(const QString &table, c
 ExistingDefinition::Result ExistingDefinition::findObject(const QString &kind, const QString &name,
                                                           const QString &statement)
 {
-    QSqlQuery &query = prepared(QStringLiteral(
-            "SELECT sql FROM sqlite_master WHERE type=? AND name=? COLLATE NOCASE"));
-    query.addBindValue(kind);
-    query.addBindValue(name);
-    const bool there = query.exec() && query.next();
-    const QString existingSql = there ? query.value(0).toString() : QString();
-    query.finish();
-    if (!there)
+    QString existingSql;
+    if (!schemaText(kind, name, &existingSql))
         return Result();
 
     const QString what = kind == QLatin1String("index")
@@ -361,6 +350,19 @@ ExistingDefinition::Result ExistingDefinition::findRow(const QString &table, con
                           .arg(table, key.join(QStringLiteral(", ")), shown(keyValues), shown(existing),
                                shown(written));
     return result;
+}
+
+bool ExistingDefinition::schemaText(const QString &type, const QString &name, QString *sql)
+{
+    QSqlQuery &query = prepared(QStringLiteral(
+            "SELECT sql FROM sqlite_master WHERE type=? AND name=? COLLATE NOCASE"));
+    query.addBindValue(type);
+    query.addBindValue(name);
+    const bool there = query.exec() && query.next();
+    if (there)
+        *sql = query.value(0).toString();
+    query.finish();
+    return there;
 }
 
 const QList<ExistingDefinition::Column> &ExistingDefinition::columns(const QString &table)

@@ -72,6 +72,9 @@ private:
     Result findRow(const QString &table, const QString &columnList, const QString &valuesText,
                    const QVariantList &boundValues);
 
+    // The text sqlite_master holds for the object of that type and name;
+    // false when there is none.
+    bool schemaText(const QString &type, const QString &name, QString *sql);
     // The columns of a table of the default connection (cached) or of the
     // scratch database.
     const QList<Column> &columns(const QString &table);

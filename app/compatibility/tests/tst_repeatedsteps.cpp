@@ -326,13 +326,18 @@ private:
         QCOMPARE(answers.texts(), QStringList());
     }
 
+    // Upgrades without a word to the user and leaves no transaction open.
     static void upgradeToCurrent()
     {
         MessageAnswers answers;
-        Compatibility compatibility;
-        QVERIFY(compatibility.upgrade());
-        QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
+        {
+            Compatibility compatibility;
+            QVERIFY(compatibility.upgrade());
+        }
         QCOMPARE(answers.texts(), QStringList());
+        QVERIFY(QSqlDatabase::database().transaction());
+        QVERIFY(QSqlDatabase::database().rollback());
+        QCOMPARE(Compatibility().version(), Compatibility::CurrentVersion);
     }
 
     QTemporaryDir m_data;
