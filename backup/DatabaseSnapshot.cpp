@@ -4,6 +4,7 @@
 #include "FileCopy.h"
 #include "Logging.h"
 #include "QuickCheck.h"
+#include "WriteFailure.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -87,6 +88,7 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
     copy.setAutoRemove(false);
     if (!copy.open()) {
         qCDebug(lcHelper) << "no temporary file" << copy.errorString();
+        failedWriting(copy.errorString());
         return;
     }
     m_file = copy.fileName();
@@ -95,6 +97,10 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
     closeConnection(m_connection);
     if (m_valid)
         m_size = QFileInfo(m_file).size();
+    // A copy that stopped for want of room is the folder's failure, whatever
+    // the system called it.
+    else if (!m_writeFailed && !WriteFailure::lackOfRoom(folder, QFileInfo(path).size()).isEmpty())
+        failedWriting(QString());
 }
 
 DatabaseSnapshot::~DatabaseSnapshot()
@@ -154,8 +160,11 @@ bool DatabaseSnapshot::copyHeld(const QString &path)
         QFile::remove(m_file);
         const FileCopy::Result result = FileCopy::duplicate(source, m_file);
         copied = result.written;
-        if (!copied)
+        if (!copied) {
             qCDebug(lcHelper) << "snapshot not copied" << path << result.error;
+            if (!result.readFailed)
+                failedWriting(result.error);
+        }
     } else {
         qCDebug(lcHelper) << "database not read" << path << source.errorString();
     }
@@ -175,7 +184,16 @@ bool DatabaseSnapshot::copyLogged()
     query.addBindValue(m_file);
     if (!query.exec()) {
         qCDebug(lcHelper) << "execute error" << query.lastError().text() << query.lastQuery();
+        // SQLITE_FULL: the copy, not the database, ran out of room.
+        if (query.lastError().nativeErrorCode() == QLatin1String("13"))
+            failedWriting(query.lastError().databaseText());
         return false;
     }
     return true;
+}
+
+void DatabaseSnapshot::failedWriting(const QString &error)
+{
+    m_writeFailed = true;
+    m_writeError = error;
 }

@@ -28,6 +28,12 @@ public:
 
     // True when the copy is whole and its size known.
     bool isValid() const { return m_valid; }
+    // True when the copy failed because the temporary file could not be
+    // written (the folder is full or refuses files), not because of the
+    // database; writeError() then gives the system's text (empty when it
+    // gave none).
+    bool writeFailed() const { return m_writeFailed; }
+    QString writeError() const { return m_writeError; }
     // The temporary file that holds the snapshot.
     QString file() const { return m_file; }
     // The snapshot's size in bytes.
@@ -46,10 +52,13 @@ private:
     bool take(const QString &path);
     bool copyHeld(const QString &path);
     bool copyLogged();
+    void failedWriting(const QString &error);
 
     QString m_connection;
     QString m_file;
     qint64 m_size = 0;
     qint64 m_heldFor = 0;
     bool m_valid = false;
+    bool m_writeFailed = false;
+    QString m_writeError;
 };

@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -208,6 +210,30 @@ void FileCopy::startSync(QFileDevice &file, qint64 offset, qint64 length)
     Q_UNUSED(offset)
     Q_UNUSED(length)
 #endif
+}
+
+bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    // Unbuffered, a write that fails returns its failure at once; a buffered
+    // one would fail only at the commit, which a full disk lets through as a
+    // file of fewer bytes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+            || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCDebug(lcHelper) << "file not written" << path << file.errorString();
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    syncFolder(QFileInfo(path).absolutePath());
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes) {
+        qCDebug(lcHelper) << "file written differs" << path << written.errorString();
+        if (error)
+            *error = written.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool FileCopy::sync(QFileDevice &file)
