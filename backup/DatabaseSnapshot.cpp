@@ -23,6 +23,15 @@ namespace {
 
 std::atomic<int> snapshotNumber{ 0 };
 
+// The bytes copied under one read transaction: a writer waits at most for
+// their copy, whatever the database's size.
+constexpr qint64 StepBytes = 8 * FileCopy::BlockSize;
+// Copies in steps started over because a writer committed between two.
+constexpr int SteppedAttempts = 3;
+// SQLite's file change counter in the database header.
+constexpr qint64 ChangeCounterOffset = 24;
+constexpr int ChangeCounterLength = 4;
+
 // A writer of the main program keeps its lock for one statement or one
 // transaction; waiting longer than this for it means something is wrong.
 const char *const ConnectOptions = "QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000";
@@ -141,7 +150,78 @@ bool DatabaseSnapshot::take(const QString &path)
         return false;
     if (journalMode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
         return copyLogged();
+    for (int attempt = 0; attempt < SteppedAttempts; ++attempt) {
+        const Stepped stepped = copyInSteps(path);
+        if (stepped != Stepped::Changed)
+            return stepped == Stepped::Copied;
+    }
+    // Written to between the steps every time: held for the whole copy.
+    qCDebug(lcHelper) << "database changed during every stepped copy" << path;
     return copyHeld(path);
+}
+
+DatabaseSnapshot::Stepped DatabaseSnapshot::copyInSteps(const QString &path)
+{
+    // Open across the steps: closing a handle of the file while SQLite holds
+    // a lock on it would drop that lock.
+    QFile source(path);
+    QFile::remove(m_file);
+    QFile target(m_file);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qCDebug(lcHelper) << "database not read" << path << source.errorString();
+        return Stepped::Failed;
+    }
+    if (!target.open(QIODevice::NewOnly | QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qCDebug(lcHelper) << "snapshot not created" << m_file << target.errorString();
+        failedWriting(target.errorString());
+        return Stepped::Failed;
+    }
+    QByteArray counter;
+    qint64 size = -1;
+    qint64 copied = 0;
+    do {
+        QElapsedTimer held;
+        held.start();
+        // Each step under a read transaction: no writer changes the file
+        // meanwhile, and one that committed since the first step has
+        // changed SQLite's change counter in the file's header (a hot
+        // journal is rolled back by the first read, counter and all).
+        if (!execute(m_connection, QStringLiteral("BEGIN"))
+                || !execute(m_connection, QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            execute(m_connection, QStringLiteral("ROLLBACK"));
+            return Stepped::Failed;
+        }
+        QByteArray now(ChangeCounterLength, '\0');
+        const bool counted = source.seek(ChangeCounterOffset)
+                && source.read(now.data(), ChangeCounterLength) >= 0;
+        const qint64 length = source.size();
+        if (size < 0) {
+            counter = now;
+            size = length;
+        }
+        const bool changed = !counted || now != counter || length != size;
+        bool readFailed = false;
+        const qint64 piece = qMin(StepBytes, size - copied);
+        const bool written = changed
+                || FileCopy::appendRange(source, copied, piece, target, FileCopy::Progress(),
+                                         &readFailed);
+        execute(m_connection, QStringLiteral("ROLLBACK"));
+        m_heldFor = qMax(m_heldFor, held.elapsed());
+        if (changed)
+            return Stepped::Changed;
+        if (!written) {
+            qCDebug(lcHelper) << "snapshot not copied" << path << target.errorString();
+            if (!readFailed)
+                failedWriting(WriteFailure::systemText(target));
+            return Stepped::Failed;
+        }
+        copied += piece;
+    } while (copied < size);
+    if (!target.flush()) {
+        failedWriting(WriteFailure::systemText(target));
+        return Stepped::Failed;
+    }
+    return Stepped::Copied;
 }
 
 bool DatabaseSnapshot::copyHeld(const QString &path)
@@ -170,7 +250,7 @@ bool DatabaseSnapshot::copyHeld(const QString &path)
     }
     source.close();
     execute(m_connection, QStringLiteral("ROLLBACK"));
-    m_heldFor = held.elapsed();
+    m_heldFor = qMax(m_heldFor, held.elapsed());
     return copied;
 }
 

@@ -147,13 +147,19 @@ FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
 bool FileCopy::append(QFileDevice &source, qint64 length, QFileDevice &target,
                       const Progress &progress, bool *readFailed)
 {
+    return appendRange(source, 0, length, target, progress, readFailed);
+}
+
+bool FileCopy::appendRange(QFileDevice &source, qint64 offset, qint64 length, QFileDevice &target,
+                           const Progress &progress, bool *readFailed)
+{
     if (readFailed)
         *readFailed = false;
     const qint64 start = target.pos();
     qint64 copied = 0;
 #ifdef Q_OS_LINUX
     // Inside the page cache, a few blocks at a time to tell the progress.
-    loff_t from = 0;
+    loff_t from = offset;
     loff_t to = start;
     while (copied < length) {
         const ssize_t done = ::copy_file_range(source.handle(), &from, target.handle(), &to,
@@ -173,7 +179,7 @@ bool FileCopy::append(QFileDevice &source, qint64 length, QFileDevice &target,
     // failure, if any, is told apart here.
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     while (copied < length) {
-        const qint64 read = source.seek(copied)
+        const qint64 read = source.seek(offset + copied)
                 ? source.read(block.data(), qMin(BlockSize, length - copied))
                 : -1;
         if (read <= 0) {

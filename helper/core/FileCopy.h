@@ -56,6 +56,10 @@ public:
     // read or written, with `readFailed` (when given) telling which.
     static bool append(QFileDevice &source, qint64 length, QFileDevice &target,
                        const Progress &progress = Progress(), bool *readFailed = nullptr);
+    // The same for the bytes of the source from the offset on.
+    static bool appendRange(QFileDevice &source, qint64 offset, qint64 length,
+                            QFileDevice &target, const Progress &progress = Progress(),
+                            bool *readFailed = nullptr);
     // Replaces the file at the path with the bytes whole or not at all: they
     // are written to a passing file beside it without a buffer (so that
     // every failed write is seen), synced, renamed over the path, the folder
