@@ -186,6 +186,14 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
         m_failureReason = WriteFailure::reason(folder, error, size);
         return Outcome::Failed;
     }
+    // An archive of users alone is no export: an earlier one stays.
+    if (!entries.isEmpty() && m_unreadableNames.size() == entries.size()) {
+        file.reset();
+        m_failureReason = QStringLiteral("Nie udało się odczytać bazy danych żadnego "
+                                         "użytkownika (%1).")
+                                  .arg(m_unreadableNames.join(QStringLiteral(", ")));
+        return Outcome::Failed;
+    }
     if (!verify(&archive, entries)) {
         file.reset();
         m_failureReason = QStringLiteral("Zapisany plik nie zgadza się z tym, co do niego "

@@ -307,6 +307,27 @@ private slots:
         QCOMPARE(QDir(temporary).entryList(QDir::Files), QStringList());
     }
 
+    // When no database can be read there is no export: an earlier archive
+    // of the name stays, and the user hears why.
+    void noDatabaseReadWritesNoArchive()
+    {
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"), "to nie baza"));
+        const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
+        QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(answers.texts(),
+                 QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
+                                             "Nie udało się odczytać bazy danych żadnego "
+                                             "użytkownika (Administrator).").arg(target) });
+        QCOMPARE(TestFiles::contents(target), QByteArray("wcześniejsze archiwum"));
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{ QStringLiteral("dobra.backup") });
+    }
+
     void exportFailureSaysWhy_data()
     {
         QTest::addColumn<bool>("tooLarge");
