@@ -5,6 +5,7 @@
 
 #include "KestrionText.h"
 
+#include "ForbiddenCharacters.h"
 #include "TestMain.h"
 
 namespace {
@@ -76,14 +77,7 @@ private slots:
     // one space; the escaped markup is read whole.
     void forbiddenCharactersBecomeSpaces()
     {
-        QString forbidden;
-        for (char16_t code = 0; code < 0x20; ++code) {
-            if (code != u'\t' && code != u'\n')
-                forbidden += QChar(code);
-        }
-        forbidden += QChar(0xFFFE);
-        forbidden += QChar(0xFFFF);
-        forbidden += QChar(0xD800);
+        const QString forbidden = forbiddenCharacters() + QChar(0xD800);
         const QString escaped = Markup::escape(QStringLiteral("<") + forbidden + QStringLiteral(">"));
         QCOMPARE(escaped, QStringLiteral("&lt;") + QString(forbidden.size(), QLatin1Char(' ')) + QStringLiteral("&gt;"));
         // A whole surrogate pair stays.

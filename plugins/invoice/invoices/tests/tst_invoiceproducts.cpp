@@ -218,7 +218,6 @@ private slots:
         settle();
         QVERIFY(selectId(&editor, 1));
         editor.editButton()->click();
-        settle();
         auto *name = field<QLineEdit>(editor, "name");
         name->setFocus();
         name->selectAll();
