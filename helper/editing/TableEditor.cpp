@@ -1,5 +1,7 @@
 #include "TableEditor.h"
 
+#include "EditorWrite.h"
+
 #include "Base.h"
 #include "DataMapper.h"
 #include "Filter.h"
@@ -783,6 +785,7 @@ void TableEditor::actionSaveRecord()
 {
     if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
+    EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
     const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
@@ -793,6 +796,7 @@ void TableEditor::actionSaveRecord()
         if (error.isEmpty())
             error = Sql::lastError();
         dataChanged();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -843,6 +847,7 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
+    EditorWrite write(this);
     // A row New added before and left unsaved goes first.
     if (showsUnsavedNewRecord())
         dropUnsavedNewRecord();
@@ -852,6 +857,7 @@ void TableEditor::actionNewRecord()
         const QString error = m_model->lastError().text();
         qCDebug(lcHelper).noquote() << error;
         m_model->revertAll();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -910,8 +916,10 @@ void TableEditor::actionRemoveRecord()
         return;
     Singleton::instance()->setUnsavedChanges(false);
 
+    EditorWrite write(this);
     // The model's cached values are dropped, never written back.
     if (!deleteRecord(id)) {
+        write.end();
         reportUnwritten(Sql::lastError());
         return;
     }

@@ -99,7 +99,13 @@ OdtText odtText(const QString &contentXml)
         else if (xml.isEndElement() && name == QLatin1String("text:p"))
             flush();
         else if (xml.isCharacters())
-            text += xml.text().toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            // The break opportunities the document carries are invisible to its reader.
+            text += xml.text()
+                            .toString()
+                            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                            .remove(QChar(0x00AD))
+                            .remove(QChar(0x200B))
+                            .remove(QChar(0x2060));
     }
     flush();
     return read;
