@@ -1,11 +1,14 @@
 #include "TableEditor.h"
 
+#include "EditorWrite.h"
+
 #include "Base.h"
 #include "DataMapper.h"
 #include "Filter.h"
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormFit.h"
+#include "PlainLabels.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
@@ -123,6 +126,8 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
         setupSimpleUi();
 
     setupUi();
+    // What records and settings put into the form's labels later is text.
+    PlainLabels::apply(m_centralWidget);
     // The form was built after its area took it: its fields are prepared now.
     FormFit::fit(m_centralWidget);
 
@@ -780,6 +785,7 @@ void TableEditor::actionSaveRecord()
 {
     if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
+    EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
     const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
@@ -790,6 +796,7 @@ void TableEditor::actionSaveRecord()
         if (error.isEmpty())
             error = Sql::lastError();
         dataChanged();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -840,6 +847,7 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
+    EditorWrite write(this);
     // A row New added before and left unsaved goes first.
     if (showsUnsavedNewRecord())
         dropUnsavedNewRecord();
@@ -849,6 +857,7 @@ void TableEditor::actionNewRecord()
         const QString error = m_model->lastError().text();
         qCDebug(lcHelper).noquote() << error;
         m_model->revertAll();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -907,8 +916,10 @@ void TableEditor::actionRemoveRecord()
         return;
     Singleton::instance()->setUnsavedChanges(false);
 
+    EditorWrite write(this);
     // The model's cached values are dropped, never written back.
     if (!deleteRecord(id)) {
+        write.end();
         reportUnwritten(Sql::lastError());
         return;
     }

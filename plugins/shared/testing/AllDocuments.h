@@ -59,6 +59,10 @@ public:
     // period and, with the flag, every check box ticked.
     static void fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck);
 
+    // The pages the entry's document makes of the full fixture's year
+    // (FullFixture::Year), every check box of its form ticked.
+    static Document::PageList fixtureYearPages(const Entry &entry);
+
     // The text a page of markup prints, without its tags, its entities read
     // back as the report reads them.
     static QString printedText(const QString &markup);
