@@ -4,6 +4,7 @@
 #include "users/FirstRun.h"
 #include "users/Users.h"
 
+#include "ControlCharacterFilter.h"
 #include "DataDirectory.h"
 #include "DatabaseErrors.h"
 #include "ImportRecovery.h"
@@ -51,6 +52,8 @@ int Startup::runPass(int &argc, char **argv)
     // How the input widgets of every form answer the wheel and the mouse,
     // from the first-run wizard and the user chooser on.
     InputFilter::install();
+    // No text field of any form keeps a control character typed or pasted.
+    ControlCharacterFilter::install();
 
     return runSession();
 }

@@ -1,5 +1,7 @@
 #include "TableEditor.h"
 
+#include "EditorWrite.h"
+
 #include "Base.h"
 #include "DataMapper.h"
 #include "DialogOpening.h"
@@ -772,6 +774,7 @@ void TableEditor::actionSaveRecord()
 {
     if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
+    EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
     const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
@@ -782,6 +785,7 @@ void TableEditor::actionSaveRecord()
         if (error.isEmpty())
             error = Sql::lastError();
         dataChanged();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -832,6 +836,7 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
+    EditorWrite write(this);
     // A row New added before and left unsaved goes first.
     if (showsUnsavedNewRecord())
         dropUnsavedNewRecord();
@@ -841,6 +846,7 @@ void TableEditor::actionNewRecord()
         const QString error = m_model->lastError().text();
         qCDebug(lcHelper).noquote() << error;
         m_model->revertAll();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -899,8 +905,10 @@ void TableEditor::actionRemoveRecord()
         return;
     Singleton::instance()->setUnsavedChanges(false);
 
+    EditorWrite write(this);
     // The model's cached values are dropped, never written back.
     if (!deleteRecord(id)) {
+        write.end();
         reportUnwritten(Sql::lastError());
         return;
     }

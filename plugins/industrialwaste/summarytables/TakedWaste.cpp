@@ -35,7 +35,7 @@ int TakedWaste::editor() const
 
 QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Zbiorcze zestawienie danych o rodzajach i ilościach "
+    return QStringLiteral("<h1 align=\"center\">Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
                           "odebranych odpadów komunalnych</h1>")
             + SummaryMarkup::periodLine(from, to);
 }
