@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("Dział 7") << QString() << QStringList{
             "z wyłączeniem składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych oraz "
             "spalarni i współspalarni odpadów" };
-        QTest::newRow("Dział 3") << QStringLiteral("Rodzaje i ilości odebranych odpadów komunalnych")
+        QTest::newRow("Dział 3") << QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych")
                                  << QStringList{ "Dział 3. Zbiorcze zestawienie danych o rodzajach i "
                                                  "ilościach odebranych odpadów komunalnych" };
         QTest::newRow("Dział 5 Tabela C") << QString() << QStringList{
