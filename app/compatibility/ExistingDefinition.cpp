@@ -282,9 +282,11 @@ ExistingDefinition::Result ExistingDefinition::findRow(const QString &table, con
     QVariantList written;
     for (qsizetype i = 0; i < names.size(); ++i) {
         QString type;
-        for (const Column &column : tableColumns) {
-            if (column.name.compare(names.at(i), Qt::CaseInsensitive) == 0)
-                type = column.type;
+        if (values.at(i).typeId() == QMetaType::QString) {
+            for (const Column &column : tableColumns) {
+                if (column.name.compare(names.at(i), Qt::CaseInsensitive) == 0)
+                    type = column.type;
+            }
         }
         written << stored(values.at(i), type);
     }
@@ -318,9 +320,9 @@ ExistingDefinition::Result ExistingDefinition::findRow(const QString &table, con
     for (const Column &column : tableColumns) {
         if (column.key == 0)
             continue;
-        const qsizetype at = names.indexOf(QRegularExpression(
-                QLatin1Char('^') + QRegularExpression::escape(column.name) + QLatin1Char('$'),
-                QRegularExpression::CaseInsensitiveOption));
+        qsizetype at = names.size() - 1;
+        while (at >= 0 && names.at(at).compare(column.name, Qt::CaseInsensitive) != 0)
+            --at;
         if (at < 0)
             return Result();
         key << column.name;

@@ -91,11 +91,17 @@ void ControlCharacterFilter::watch(QWidget *field)
         });
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(field)) {
         field->setProperty(Watched, true);
-        QObject::connect(plain, &QPlainTextEdit::textChanged, plain,
-                         [plain] { cleanDocument(plain->document()); });
+        // What the program shows in a read-only field is not typed: it is left alone.
+        QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [plain] {
+            if (!plain->isReadOnly())
+                cleanDocument(plain->document());
+        });
     } else if (auto *rich = qobject_cast<QTextEdit *>(field)) {
         field->setProperty(Watched, true);
-        QObject::connect(rich, &QTextEdit::textChanged, rich, [rich] { cleanDocument(rich->document()); });
+        QObject::connect(rich, &QTextEdit::textChanged, rich, [rich] {
+            if (!rich->isReadOnly())
+                cleanDocument(rich->document());
+        });
     }
 }
 

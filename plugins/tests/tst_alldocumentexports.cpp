@@ -234,8 +234,7 @@ private slots:
         const AllDocuments::Entry entry = m_documents->entries().at(index);
         const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
         // Every check box ticked: the boxes and what they switch on are printed.
-        const Document::PageList pages = entry.document->prepare(AllDocuments::values(
-                entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
 

@@ -4,6 +4,7 @@
 #include "ModuleDatabase.h"
 
 #include "FixedToday.h"
+#include "ForbiddenCharacters.h"
 #include "MessageAnswers.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
@@ -15,6 +16,8 @@
 
 #include "TestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -29,17 +32,6 @@ namespace {
 
 // The smallest type a printed form may use, in points.
 constexpr double SmallestType = 6.0;
-
-// Every character a stored text may hold that XML 1.0 does not allow.
-QString forbiddenCharacters()
-{
-    QString text;
-    for (char16_t code = 0; code < 0x20; ++code) {
-        if (code != u'\t' && code != u'\n')
-            text += QChar(code);
-    }
-    return text + QChar(0xFFFE) + QChar(0xFFFF);
-}
 
 // A printer of the documents' page, as the document page prints them.
 void setUpPrinter(QPrinter &printer, int orientation)
@@ -139,13 +131,20 @@ private slots:
         QFETCH(int, index);
         const AllDocuments::Entry entry = m_documents->entries().at(index);
         const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = entry.document->prepare(AllDocuments::values(
-                entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
         DocumentList list(nullptr);
         list.setDocuments(pages);
+        // The markup of the pages, for the renderer benchmark's snapshot of
+        // every sheet (renderer_benchmark --snapshot DIR), where asked for.
+        const QString markupFolder = qEnvironmentVariable("VESTRANO_MARKUP_FOLDER");
         for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
+            if (!markupFolder.isEmpty()) {
+                QFile file(QDir(markupFolder).filePath(QStringLiteral("%1-%2.xml").arg(index, 3, 10, QLatin1Char('0')).arg(row)));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(list.content(row).toUtf8());
+            }
             Kestrion::Report report;
             report.setContent(list.content(row));
             QPrinter printer(QPrinter::ScreenResolution);
@@ -191,7 +190,7 @@ private slots:
         QTest::newRow("Dział 7") << QString() << QStringList{
             "z wyłączeniem składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych oraz "
             "spalarni i współspalarni odpadów" };
-        QTest::newRow("Dział 3") << QStringLiteral("Rodzaje i ilości odebranych odpadów komunalnych")
+        QTest::newRow("Dział 3") << QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych")
                                  << QStringList{ "Dział 3. Zbiorcze zestawienie danych o rodzajach i "
                                                  "ilościach odebranych odpadów komunalnych" };
         QTest::newRow("Dział 5 Tabela C") << QString() << QStringList{
@@ -219,8 +218,7 @@ private slots:
             if (!title.isEmpty() && entry.title != title)
                 continue;
             const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-            const Document::PageList pages = entry.document->prepare(AllDocuments::values(
-                    entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
+            const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
             // Only a document that has the words at all is printed.
             QString markup;
             for (const auto &page : pages)
@@ -288,8 +286,7 @@ private slots:
         QFETCH(int, index);
         const AllDocuments::Entry entry = m_documents->entries().at(index);
         const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = entry.document->prepare(AllDocuments::values(
-                entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
         DocumentList list(nullptr);

@@ -1,5 +1,7 @@
 #include "ControlCharacterFilter.h"
 
+#include "ForbiddenCharacters.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -7,22 +9,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-namespace {
-
-// Every character no text field keeps.
-QString everyRefused()
-{
-    QString text;
-    for (char16_t code = 0; code < 0x20; ++code) {
-        if (code != u'\t' && code != u'\n')
-            text += QChar(code);
-    }
-    text += QChar(0xFFFE);
-    text += QChar(0xFFFF);
-    return text;
-}
-
-} // namespace
 
 class tst_ControlCharacterFilter : public QObject
 {
@@ -40,7 +26,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
         QTest::newRow("vertical tab") << QStringLiteral("Kowal\x0Bski") << QStringLiteral("Kowalski");
-        QTest::newRow("every refused") << QStringLiteral("a") + everyRefused() + QStringLiteral("b")
+        QTest::newRow("every refused") << QStringLiteral("a") + forbiddenCharacters() + QStringLiteral("b")
                                        << QStringLiteral("ab");
         QTest::newRow("tab and line feed stay") << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc");
         QTest::newRow("Polish letters stay") << QStringLiteral("Łódź & <Kutno>") << QStringLiteral("Łódź & <Kutno>");
@@ -62,7 +48,7 @@ private slots:
         auto *rich = new QTextEdit(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString pasted = QStringLiteral("ul. Długa") + everyRefused() + QStringLiteral(" 5");
+        const QString pasted = QStringLiteral("ul. Długa") + forbiddenCharacters() + QStringLiteral(" 5");
 
         QApplication::clipboard()->setText(pasted);
         if (QApplication::clipboard()->text() != pasted)

@@ -20,7 +20,7 @@ QString cell(const char *pattern, const QVariant &value)
 
 QString TakedWaste::name() const
 {
-    return QStringLiteral("Rodzaje i ilości odebranych odpadów komunalnych");
+    return QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych");
 }
 
 int TakedWaste::orientation() const

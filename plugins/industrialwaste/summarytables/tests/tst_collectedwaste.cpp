@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(WasteCollect().name(), text("Dział  4. Rodzaje i ilości zebranych odpadów"));
         QCOMPARE(WasteCollect().editor(), 0x3001A0);
         QCOMPARE(WasteCollect().orientation(), 0);
-        QCOMPARE(TakedWaste().name(), text("Rodzaje i ilości odebranych odpadów komunalnych"));
+        QCOMPARE(TakedWaste().name(), text("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"));
         QCOMPARE(TakedWaste().editor(), 0x2001A0);
         QCOMPARE(TakedWaste().orientation(), 1);
         const QString head = TakedWaste::communalWasteTableHead();

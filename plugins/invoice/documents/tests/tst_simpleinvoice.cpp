@@ -46,6 +46,18 @@ QStringList amounts(const QString &markup)
     return texts;
 }
 
+// The invoice register of March 2026 with its sums.
+QString marchRegister()
+{
+    Record record;
+    return record
+            .prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
+                       { QStringLiteral("dateTo"), QDate(2026, 3, 31) },
+                       { QStringLiteral("sum"), true } })
+            .value(0)
+            .second;
+}
+
 // The markup between the first occurrence of a text and the end of its row.
 QString rowOf(const QString &markup, const QString &text)
 {
@@ -450,12 +462,7 @@ private slots:
         QVERIFY(!markup.mid(words, markup.indexOf(QLatin1String("</p>"), words) - words)
                          .contains(QRegularExpression(QStringLiteral("[0-9]"))));
 
-        Record record;
-        const QString registerPage = record.prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
-                                                      { QStringLiteral("dateTo"), QDate(2026, 3, 31) },
-                                                      { QStringLiteral("sum"), true } })
-                                             .value(0)
-                                             .second;
+        const QString registerPage = marchRegister();
         QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
                  (QStringList{ text(net), text(gross) }));
         QVERIFY(registerPage.contains(QStringLiteral("<p>SUMA:</p></td><td align=\"right\"><p "
@@ -504,12 +511,7 @@ private slots:
                          qPrintable(amount));
             }
         }
-        Record record;
-        const QString registerPage = record.prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
-                                                      { QStringLiteral("dateTo"), QDate(2026, 3, 31) },
-                                                      { QStringLiteral("sum"), true } })
-                                             .value(0)
-                                             .second;
+        const QString registerPage = marchRegister();
         QCOMPARE(registerPage.count(QStringLiteral("kwota poza zakresem")), 4);
     }
 
