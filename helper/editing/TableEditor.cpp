@@ -8,6 +8,7 @@
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormFit.h"
+#include "PlainLabels.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
@@ -125,6 +126,8 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
         setupSimpleUi();
 
     setupUi();
+    // What records and settings put into the form's labels later is text.
+    PlainLabels::apply(m_centralWidget);
     // The form was built after its area took it: its fields are prepared now.
     FormFit::fit(m_centralWidget);
 
