@@ -15,7 +15,11 @@ void closeProgressWindows()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
-            progress->reset();
+            // A cancelled one stays cancelled: the work may not have seen it yet.
+            if (progress->wasCanceled())
+                progress->cancel();
+            else
+                progress->reset();
             progress->hide();
         }
     }
