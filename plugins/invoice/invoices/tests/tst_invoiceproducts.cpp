@@ -1,3 +1,4 @@
+#include "documents/InvoiceAmounts.h"
 #include "invoices/InvoiceProducts.h"
 #include "testing/InvoiceTesting.h"
 
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie zapisano zmian.\nPole „Cena”: ") + refusal),
                  qPrintable(answers.texts().first()));
-        QVERIFY2(answers.texts().first().contains(QStringLiteral("999 999 999 999,99 zł")),
+        QVERIFY2(answers.texts().first().contains(InvoiceAmounts::largestText()),
                  qPrintable(answers.texts().first()));
         QCOMPARE(stored, 0);
         QVERIFY(editor.dialog()->isVisible());
