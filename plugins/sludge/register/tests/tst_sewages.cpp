@@ -5,6 +5,8 @@
 #include "EditorList.h"
 #include "Filter.h"
 
+#include "FormWalk.h"
+#include "MessageAnswers.h"
 #include "ModuleTestCase.h"
 #include "TestMain.h"
 
@@ -118,6 +120,35 @@ private slots:
         settle();
         QCOMPARE(TestDatabase::scalar("SELECT sewageType_id FROM sewages WHERE id=1").toInt(), 1);
         QCOMPARE(EditorList::shownRow(editor, 0).first(), QStringLiteral("Osad A"));
+    }
+
+    // A dry mass is part of its mass.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("dry sludge made above the mass")
+                << "weightA=1;weightB=2"
+                << QStringList{ "Sucha masa wytworzonych osadów", "Masa wytworzonych osadów" };
+        QTest::newRow("dry sludge used above the mass")
+                << "weightC=1;weightD=1,5"
+                << QStringList{ "Sucha masa zastosowanych osadów", "Masa zastosowanych osadów" };
+        QTest::newRow("dry masses within the masses") << "weightA=2;weightB=1;weightC=1;weightD=1"
+                                                      << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        Sewages editor;
+        settle();
+        MessageAnswers answers;
+        FormWalk walk(answers);
+        const QStringList told = walk.saveNew(&editor, FormWalk::typedFields(typed));
+        const QString mismatch = FormWalk::refusalMismatch(told, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
     }
 };
 
