@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "DataMapper.h"
+#include "DialogOpening.h"
 #include "Filter.h"
 #include "FlowLayout.h"
 #include "FormCheck.h"
@@ -14,6 +15,7 @@
 #include "Logging.h"
 #include "Message.h"
 #include "PlainLabels.h"
+#include "RecordKeys.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
@@ -21,7 +23,6 @@
 #include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -29,15 +30,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,23 +49,6 @@ const char *const UnsavedOnChoiceQuestion =
 
 // Room beside a window title for the title bar's icon and buttons.
 constexpr int TitleBarRoom = 120;
-
-// True when the widget takes typed text, so that record shortcuts must not
-// take its keys.
-bool takesTypedText(const QWidget *widget)
-{
-    if (!widget)
-        return false;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *box = qobject_cast<const QComboBox *>(widget))
-        return box->isEditable();
-    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
-}
 
 } // namespace
 
@@ -481,19 +462,6 @@ void TableEditor::setupBaseUi()
     m_filter->setMaximumWidth(240);
 }
 
-void TableEditor::addShortcut(const QKeySequence &key, QAbstractButton *button)
-{
-    auto *shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, [button] {
-        // Keys typed into a text field are the field's.
-        if (takesTypedText(QApplication::focusWidget()))
-            return;
-        if (button->isEnabled() && button->isVisible())
-            button->click();
-    });
-}
-
 void TableEditor::setupComplexUi()
 {
     setupBaseUi();
@@ -571,10 +539,33 @@ void TableEditor::setupComplexUi()
     if (!editOnly()) {
         connect(m_removeButton, &QAbstractButton::clicked, this, &TableEditor::actionRemoveRecord);
         connect(m_newButton, &QAbstractButton::clicked, this, &TableEditor::actionNewRecord);
-        addShortcut(QKeySequence(Qt::Key_Insert), m_newButton);
-        addShortcut(QKeySequence(Qt::Key_Delete), m_removeButton);
-        addShortcut(QKeySequence(Qt::Key_Return), m_saveButton);
     }
+    addRecordKeys();
+}
+
+void TableEditor::addRecordKeys()
+{
+    // A key does what its button does, while the button is there to press.
+    const auto press = [](QAbstractButton *button) {
+        return [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        };
+    };
+    RecordKeys::Actions actions;
+    if (!editOnly()) {
+        actions.add = press(m_newButton);
+        actions.remove = press(m_removeButton);
+    }
+    actions.save = press(m_saveButton);
+    actions.undo = [this] {
+        if (m_dataMapper->unsavedData() && !m_listMode)
+            dropEdits();
+    };
+    actions.choose = [this] { actionAccept(); };
+    actions.choosing = [this] { return m_listMode; };
+    actions.edited = m_saveButton;
+    new RecordKeys(this, actions);
 }
 
 void TableEditor::setupSimpleUi()
@@ -583,6 +574,7 @@ void TableEditor::setupSimpleUi()
     m_dialog->setModal(true);
     m_dialog->resize(400, 300);
     m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    DialogOpening::install(m_dialog);
 
     setupBaseUi();
 

@@ -238,7 +238,8 @@ private:
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
     void setSaveState(bool unsaved);
-    void addShortcut(const QKeySequence &key, QAbstractButton *button);
+    // Insert, Delete, Enter and Esc over the stand-alone screen (RecordKeys).
+    void addRecordKeys();
 
     QString m_tableName;
     bool m_sortingEnabled = true;

@@ -43,11 +43,19 @@ Decimal::Decimal(__int128 mantissa, int scale)
         --m_scale;
     }
     // Past the kept places the number is rounded half away from zero.
+    // A number whose digits all stand past 38 places further than are kept is none.
+    if (m_scale - MaximumScale > 38) {
+        m_mantissa = 0;
+        m_scale = 0;
+    }
     if (m_scale > MaximumScale) {
         const __int128 divisor = power10(m_scale - MaximumScale);
         const __int128 half = divisor / 2;
-        m_mantissa = m_mantissa < 0 ? -((-m_mantissa + half) / divisor)
-                                    : (m_mantissa + half) / divisor;
+        // Rounded by size: a quotient is never larger than what it divides.
+        const __int128 size = m_mantissa < 0 ? -(m_mantissa / divisor) : m_mantissa / divisor;
+        const __int128 rest = m_mantissa < 0 ? -(m_mantissa % divisor) : m_mantissa % divisor;
+        const __int128 rounded = size + (rest >= half ? 1 : 0);
+        m_mantissa = m_mantissa < 0 ? -rounded : rounded;
         m_scale = MaximumScale;
     }
 }
@@ -199,7 +207,10 @@ __int128 Decimal::wholeGrosze() const
     }
     const __int128 divisor = power10(m_scale - 2);
     const __int128 half = divisor / 2;
-    return m_mantissa < 0 ? -((-m_mantissa + half) / divisor) : (m_mantissa + half) / divisor;
+    const __int128 size = m_mantissa < 0 ? -(m_mantissa / divisor) : m_mantissa / divisor;
+    const __int128 rest = m_mantissa < 0 ? -(m_mantissa % divisor) : m_mantissa % divisor;
+    const __int128 rounded = size + (rest >= half ? 1 : 0);
+    return m_mantissa < 0 ? -rounded : rounded;
 }
 
 bool Decimal::fitsGrosze(qint64 bound) const

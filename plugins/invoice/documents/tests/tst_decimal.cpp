@@ -51,6 +51,10 @@ private slots:
                                            << QVariant(1) << "inf" << "" << false;
         // Tiny numbers are none.
         QTest::newRow("tiny") << QVariant(1e-300) << QVariant(5) << "0" << "0,00" << true;
+        QTest::newRow("long tiny text") << QVariant(QStringLiteral("0.123456789012345678901234567890e-40"))
+                                        << QVariant(5) << "0" << "0,00" << true;
+        QTest::newRow("rounded past the kept places") << QVariant(QStringLiteral("0.000000000000000000000000555"))
+                                                      << QVariant(1) << "0.000000000000000000000001" << "0,00" << true;
     }
 
     void products()
