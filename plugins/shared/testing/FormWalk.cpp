@@ -434,6 +434,16 @@ QString FormWalk::refusalMismatch(const QStringList &told, const QStringList &na
     return QString();
 }
 
+QString FormWalk::ruleMismatch(TableEditor *editor, const QString &typed, const QStringList &names)
+{
+    MessageAnswers answers;
+    FormWalk walk(answers);
+    const QString mismatch = refusalMismatch(walk.saveNew(editor, typedFields(typed)), names);
+    if (!mismatch.isEmpty())
+        return mismatch;
+    return walk.problems().join(QLatin1Char('\n'));
+}
+
 void FormWalk::fillRequired(TableEditor *editor, const QString &place)
 {
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {

@@ -54,6 +54,10 @@ public:
     // names, one refusal naming each field quoted („...”); without, none.
     // Empty when they are.
     static QString refusalMismatch(const QStringList &told, const QStringList &names);
+    // Saves a new record of the editor with "field=text;..." typed (saveNew,
+    // its messages answered) and returns why it did not go as the names ask
+    // (refusalMismatch) or the walk found a problem; empty when it went so.
+    static QString ruleMismatch(TableEditor *editor, const QString &typed, const QStringList &names);
 
     // Once the page (or the catalogue) is left: notes every table that kept
     // a row "Dodaj" added and no save filled.

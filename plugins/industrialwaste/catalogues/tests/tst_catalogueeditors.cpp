@@ -594,12 +594,8 @@ private slots:
         DumpingGrounds editor;
         editor.show();
         settle();
-        MessageAnswers answers;
-        FormWalk walk(answers);
-        const QStringList told = walk.saveNew(&editor, FormWalk::typedFields(typed));
-        const QString mismatch = FormWalk::refusalMismatch(told, refused);
+        const QString mismatch = FormWalk::ruleMismatch(&editor, typed, refused);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
     }
 
 private:

@@ -888,12 +888,8 @@ private slots:
             target = editor.findChild<IndustrialWasteManagements *>();
             QVERIFY(target);
         }
-        MessageAnswers answers;
-        FormWalk walk(answers);
-        const QStringList told = walk.saveNew(target, FormWalk::typedFields(typed));
-        const QString mismatch = FormWalk::refusalMismatch(told, refused);
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
     }
 
 private:

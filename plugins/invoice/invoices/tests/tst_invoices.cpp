@@ -271,12 +271,8 @@ private slots:
             QVERIFY(selectId(&editor, 1));
             target = editor.products();
         }
-        MessageAnswers answers;
-        FormWalk walk(answers);
-        const QStringList told = walk.saveNew(target, FormWalk::typedFields(typed));
-        const QString mismatch = FormWalk::refusalMismatch(told, refused);
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
     }
 };
 

@@ -8,7 +8,6 @@
 #include "TableView.h"
 
 #include "FormWalk.h"
-#include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -144,12 +143,8 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, refused);
-        MessageAnswers answers;
-        FormWalk walk(answers);
-        const QStringList told = walk.saveNew(m_editor.data(), FormWalk::typedFields(typed));
-        const QString mismatch = FormWalk::refusalMismatch(told, refused);
+        const QString mismatch = FormWalk::ruleMismatch(m_editor.data(), typed, refused);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
     }
 
 private:

@@ -6,7 +6,6 @@
 #include "Filter.h"
 
 #include "FormWalk.h"
-#include "MessageAnswers.h"
 #include "ModuleTestCase.h"
 #include "TestMain.h"
 
@@ -143,12 +142,8 @@ private slots:
         QFETCH(QStringList, refused);
         Sewages editor;
         settle();
-        MessageAnswers answers;
-        FormWalk walk(answers);
-        const QStringList told = walk.saveNew(&editor, FormWalk::typedFields(typed));
-        const QString mismatch = FormWalk::refusalMismatch(told, refused);
+        const QString mismatch = FormWalk::ruleMismatch(&editor, typed, refused);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-        QVERIFY2(walk.problems().isEmpty(), qPrintable(walk.problems().join(QLatin1Char('\n'))));
     }
 };
 
