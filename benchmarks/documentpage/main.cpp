@@ -182,8 +182,10 @@ qint64 peakKiB()
 // the refusal of a page beyond the renderer's bounds), the export time (-1:
 // not written), the peak memory in MiB, the entries listed, the sheets of
 // the first one, the longest gap of the event loop and when the progress
-// showed (-1: it did not).
-int measure(const QString &file, const Card &card, const QString &folder)
+// showed (-1: it did not). With cancelling, "Anuluj" is pressed as soon as
+// the progress shows, and only the time from the press to the page back is
+// printed (-1: no progress showed).
+int measure(const QString &file, const Card &card, const QString &folder, bool cancelling)
 {
     TestDatabase database(file);
     if (!database.isOpen())
@@ -196,8 +198,12 @@ int measure(const QString &file, const Card &card, const QString &folder)
     QElapsedTimer timer;
     timer.start();
     EventLoopWatch watch(&page);
-    watch.start();
+    watch.start(cancelling);
     page.lastPage(card.make(), wholeYear());
+    if (cancelling) {
+        out << (watch.cancelPressed() < 0 ? -1 : milliseconds(watch.elapsed() - watch.cancelPressed())) << Qt::endl;
+        return 0;
+    }
     auto *preview = page.findChild<SheetPreview *>();
     QSignalSpy painted(preview, &SheetPreview::sheetPainted);
     preview->viewport()->repaint();
@@ -212,24 +218,6 @@ int measure(const QString &file, const Card &card, const QString &folder)
     out << firstMs << (shown ? "" : " refused") << '\t' << (written ? exportMs : -1) << '\t' << peakKiB() / 1024 << '\t'
         << ListedPages(&page).count() << '\t' << preview->sheetCount() << '\t' << qRound(watch.longestGap() * 1000)
         << '\t' << milliseconds(watch.progressShown()) << Qt::endl;
-    return 0;
-}
-
-// "Anuluj" pressed as soon as the progress shows: prints the time from the
-// press to the page back (-1: no progress showed).
-int cancel(const QString &file, const Card &card)
-{
-    TestDatabase database(file);
-    if (!database.isOpen())
-        return 1;
-    Documents page;
-    page.resize(1400, 1000);
-    page.show();
-    QCoreApplication::processEvents();
-    EventLoopWatch watch(&page);
-    watch.start(true);
-    page.lastPage(card.make(), wholeYear());
-    out << (watch.cancelPressed() < 0 ? -1 : qRound((watch.elapsed() - watch.cancelPressed()) * 1000)) << Qt::endl;
     return 0;
 }
 
@@ -269,9 +257,8 @@ int main(int argc, char *argv[])
             return 2;
         if (arguments.value(0) == QLatin1String("--show"))
             return show(registerFile(arguments.value(1).toInt()), *card);
-        if (arguments.value(0) == QLatin1String("--cancel"))
-            return cancel(arguments.value(1), *card);
-        return measure(arguments.value(1), *card, environment.root());
+        return measure(arguments.value(1), *card, environment.root(),
+                       arguments.value(0) == QLatin1String("--cancel"));
     }
 
     QString match;
