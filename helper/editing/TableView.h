@@ -7,7 +7,8 @@
 
 // The list of a record editor. It measures each column's natural width once,
 // on the first resize with a model, and from then on keeps every column
-// between 70 pixels and half the view's width.
+// between 70 pixels and half the view's width. Ctrl+End reaches the last
+// row of the list however few of its rows the model has read.
 class HELPER_EXPORT TableView : public QTableView
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Ctrl+End goes to the list's true last row, reading the rows not read
+    // yet; Ctrl+Home to its first. Every other move is the table view's.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QList<int> m_widths;
