@@ -1,6 +1,7 @@
 #include "BackupExport.h"
 
 #include "DatabaseSnapshot.h"
+#include "ReplacingFile.h"
 #include "WriteFailure.h"
 
 #include "FileCopy.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ constexpr std::chrono::milliseconds ProgressInterval(50);
 // everything but `path` and `skipped` under the shared mutex.
 struct BackupExport::Job
 {
-    enum class State { Waiting, Taken, Failed };
+    enum class State { Waiting, Taken, Failed, WriteFailed };
 
     QString path;
     // Not given to the snapshots: its file is missing or failed before.
@@ -46,6 +46,8 @@ struct BackupExport::Job
     std::unique_ptr<DatabaseSnapshot> snapshot;
     QString file;
     qint64 length = 0;
+    // Why the snapshot could not be written (WriteFailed).
+    QString writeError;
 
     // Set by the worker.
     bool inspected = false;
@@ -140,13 +142,15 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
 
     const QString folder = QFileInfo(fileName).absolutePath();
     m_writeFailed = false;
-    auto file = std::make_unique<QSaveFile>(fileName);
-    QSaveFile &archive = *file;
-    if (!archive.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !archive.seek(headerSize)) {
-        qCDebug(lcHelper) << "archive not created" << fileName << archive.errorString();
-        m_failureReason = QStringLiteral("Nie można utworzyć pliku: %1.").arg(archive.errorString());
+    auto file = std::make_unique<ReplacingFile>(fileName);
+    if (!file->open() || !file->device().seek(headerSize)) {
+        qCDebug(lcHelper) << "archive not created" << fileName << file->errorString();
+        const QString error = file->errorString();
+        file.reset();
+        m_failureReason = WriteFailure::reason(folder, error, estimate);
         return Outcome::Failed;
     }
+    QFileDevice &archive = file->device();
 
     QByteArray recordStarts;
     Outcome outcome = Outcome::Written;
@@ -165,7 +169,6 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     // Every worker is done; the snapshots' files go.
     m_jobs.clear();
     if (outcome != Outcome::Written) {
-        archive.cancelWriting();
         // The room is weighed once the unfinished file is gone.
         file.reset();
         if (m_writeFailed)
@@ -176,10 +179,29 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     const QByteArray header = BackupArchive::header(entries, size);
     const QByteArray seal = BackupArchive::seal(header, recordStarts);
     if (header.size() != headerSize || archive.write(seal) != seal.size() || !archive.seek(0)
-            || archive.write(header) != header.size() || !archive.commit()) {
+            || archive.write(header) != header.size()) {
         qCDebug(lcHelper) << "archive not written" << fileName << archive.errorString();
         const QString error = WriteFailure::systemText(archive);
-        archive.cancelWriting();
+        file.reset();
+        m_failureReason = WriteFailure::reason(folder, error, size);
+        return Outcome::Failed;
+    }
+    // An archive of users alone is no export: an earlier one stays.
+    if (!entries.isEmpty() && m_unreadableNames.size() == entries.size()) {
+        file.reset();
+        m_failureReason = QStringLiteral("Nie udało się odczytać bazy danych żadnego "
+                                         "użytkownika (%1).")
+                                  .arg(m_unreadableNames.join(QStringLiteral(", ")));
+        return Outcome::Failed;
+    }
+    if (!verify(&archive, entries)) {
+        file.reset();
+        m_failureReason = QStringLiteral("Zapisany plik nie zgadza się z tym, co do niego "
+                                         "zapisano.");
+        return Outcome::Failed;
+    }
+    if (!file->commit()) {
+        const QString error = file->errorString();
         file.reset();
         m_failureReason = WriteFailure::reason(folder, error, size);
         return Outcome::Failed;
@@ -187,7 +209,30 @@ BackupExport::Outcome BackupExport::writeOnce(const QString &fileName, const Pro
     return Outcome::Written;
 }
 
-BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
+bool BackupExport::verify(QFileDevice *archive, const QList<BackupArchive::Entry> &entries)
+{
+    QList<BackupArchive::Entry> read;
+    if (!archive->seek(0)
+            || BackupArchive::read(archive, BackupArchive::Scope::Layout, &read)
+                       != BackupArchive::Status::Read
+            || read.size() != entries.size()) {
+        qCDebug(lcHelper) << "archive written does not read back" << archive->fileName();
+        return false;
+    }
+    for (int i = 0; i < read.size(); ++i) {
+        const BackupArchive::Entry &written = entries.at(i);
+        const BackupArchive::Entry &back = read.at(i);
+        const bool unreadable = written.checksum == BackupArchive::unreadableChecksum();
+        if (back.key != written.key || back.checksum != written.checksum
+                || (unreadable ? back.length != -1 : back.length != written.size)) {
+            qCDebug(lcHelper) << "archive written differs from its lists" << i;
+            return false;
+        }
+    }
+    return true;
+}
+
+BackupExport::Outcome BackupExport::copyRecords(QFileDevice *archive,
                                                 QList<BackupArchive::Entry> *entries,
                                                 QByteArray *recordStarts,
                                                 const Progress &progress)
@@ -210,6 +255,17 @@ BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
             if (job->state == Job::State::Failed) {
                 m_failedPaths.insert(entry.path);
                 return Outcome::ReadFailed;
+            }
+            // The database is sound, but its snapshot had no room: no archive
+            // is written without it.
+            if (job->state == Job::State::WriteFailed) {
+                const QString folder = QDir::tempPath();
+                m_failureReason = QStringLiteral("Nie udało się zapisać kopii bazy danych "
+                                                 "użytkownika %1 w katalogu tymczasowym %2. %3")
+                                          .arg(entry.name, QDir::toNativeSeparators(folder),
+                                               WriteFailure::reason(folder, job->writeError,
+                                                                    entry.size));
+                return Outcome::Failed;
             }
             length = job->length;
         }
@@ -253,7 +309,7 @@ BackupExport::Outcome BackupExport::copyRecords(QSaveFile *archive,
     return Outcome::Written;
 }
 
-BackupExport::Outcome BackupExport::copyDatabase(QSaveFile *archive, Job *job,
+BackupExport::Outcome BackupExport::copyDatabase(QFileDevice *archive, Job *job,
                                                  const Progress &progress)
 {
     QString path;
@@ -291,7 +347,7 @@ BackupExport::Outcome BackupExport::copyDatabase(QSaveFile *archive, Job *job,
     return Outcome::ReadFailed;
 }
 
-BackupExport::Outcome BackupExport::archiveWriteFailed(const QSaveFile &archive)
+BackupExport::Outcome BackupExport::archiveWriteFailed(const QFileDevice &archive)
 {
     qCDebug(lcHelper) << "archive not written" << archive.fileName() << archive.errorString();
     m_writeError = WriteFailure::systemText(archive);
@@ -321,7 +377,10 @@ void BackupExport::takeSnapshots()
         {
             const std::lock_guard<std::mutex> lock(shared->mutex);
             m_longestHold = qMax(m_longestHold, snapshot->heldFor());
-            job->state = taken ? Job::State::Taken : Job::State::Failed;
+            job->state = taken ? Job::State::Taken
+                               : snapshot->writeFailed() ? Job::State::WriteFailed
+                                                         : Job::State::Failed;
+            job->writeError = snapshot->writeError();
             job->file = snapshot->file();
             job->length = snapshot->size();
             if (taken) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+class QFileDevice;
 
 // Writes every program user's database into one archive file, each as one
 // consistent state even while the main program writes to it. One thread
@@ -20,9 +20,12 @@ class QSaveFile;
 // quick check over it, while this thread copies it into the archive. A
 // database that cannot be read or fails the check is left out and named;
 // the attempt then starts over without it, since the archive's lists,
-// written last at the front, must know which records are empty. The file is
-// written under a temporary name and replaces an archive of the same name
-// only when it is complete, sealed and synced.
+// written last at the front, must know which records are empty. A database
+// whose snapshot cannot be written (the temporary folder is full) fails the
+// export: an archive never lacks a database it could have held. The file is
+// written beside its destination under a passing name and replaces an
+// archive of the same name only when it is complete, sealed, synced and
+// read back whole (ReplacingFile).
 class BackupExport
 {
 public:
@@ -58,12 +61,15 @@ private:
     Outcome writeOnce(const QString &fileName, const Progress &progress);
     // Copies the records into the archive in order, each once its snapshot
     // is taken.
-    Outcome copyRecords(QSaveFile *archive, QList<BackupArchive::Entry> *entries,
+    Outcome copyRecords(QFileDevice *archive, QList<BackupArchive::Entry> *entries,
                         QByteArray *recordStarts, const Progress &progress);
     // Copies one snapshot's bytes behind its record start.
-    Outcome copyDatabase(QSaveFile *archive, Job *job, const Progress &progress);
+    Outcome copyDatabase(QFileDevice *archive, Job *job, const Progress &progress);
+    // Reads the written archive back: its lists, layout and seal must be
+    // those written.
+    static bool verify(QFileDevice *archive, const QList<BackupArchive::Entry> &entries);
     // Remembers the system's text of a failed write into the archive.
-    Outcome archiveWriteFailed(const QSaveFile &archive);
+    Outcome archiveWriteFailed(const QFileDevice &archive);
     // Runs in its own thread: takes the snapshots one after the other, a few
     // ahead of the copying at most, and hands each to a worker.
     void takeSnapshots();

@@ -7,6 +7,7 @@
 #include "Logging.h"
 #include "Settings.h"
 #include "TemplateDatabase.h"
+#include "UserDatabaseSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,16 @@ bool BackupImport::stage()
         return false;
     }
     m_staging = QFileInfo(staging.path()).fileName();
+    // Marked before anything else, so that a later start removes it and no
+    // folder of the user's.
+    if (!ImportJournal::markStaging(m_staging)) {
+        QDir(m_staging).removeRecursively();
+        m_writeFailure = QStringLiteral("Nie udało się zapisać pliku w katalogu %1. %2")
+                                 .arg(QDir::toNativeSeparators(staging.path()),
+                                      WriteFailure::reason(QDir::currentPath(), QString(), 4096));
+        m_staging.clear();
+        return false;
+    }
     m_journal.setPhase(ImportJournal::Phase::Staging);
     m_journal.setStaging(m_staging);
     if (!m_journal.save()) {
@@ -197,8 +208,13 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
                 *result = FileCopy::write(&archive, source.length, target, counted);
                 // A record that is what the export wrote is still to be a
                 // database SQLite can read.
-                if (result->written && QString::fromLatin1(result->checksum) == entry.checksum)
+                // A database of this program: a sound SQLite file of another
+                // program, or SQLite's empty database, is none.
+                if (result->written && QString::fromLatin1(result->checksum) == entry.checksum) {
                     *problem = DatabaseFile::problems(target);
+                    if (problem->isEmpty())
+                        *problem = UserDatabaseSchema::fileProblems(target);
+                }
             });
         }
         while (!workers.waitForDone(StagingProgressInterval)) {
@@ -301,7 +317,7 @@ void BackupImport::giveUp()
         m_journal.setStepHook(ImportJournal::StepHook());
         m_journal.run();
         m_journalWritten = false;
-    } else if (ImportJournal::isStagingName(m_staging)) {
+    } else if (ImportJournal::isStagingFolder(m_staging)) {
         QDir(m_staging).removeRecursively();
     }
     m_staging.clear();

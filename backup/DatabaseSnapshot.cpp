@@ -4,6 +4,7 @@
 #include "FileCopy.h"
 #include "Logging.h"
 #include "QuickCheck.h"
+#include "WriteFailure.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,15 @@
 namespace {
 
 std::atomic<int> snapshotNumber{ 0 };
+
+// The bytes copied under one read transaction: a writer waits at most for
+// their copy, whatever the database's size.
+constexpr qint64 StepBytes = 8 * FileCopy::BlockSize;
+// Copies in steps started over because a writer committed between two.
+constexpr int SteppedAttempts = 3;
+// SQLite's file change counter in the database header.
+constexpr qint64 ChangeCounterOffset = 24;
+constexpr int ChangeCounterLength = 4;
 
 // A writer of the main program keeps its lock for one statement or one
 // transaction; waiting longer than this for it means something is wrong.
@@ -87,6 +97,7 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
     copy.setAutoRemove(false);
     if (!copy.open()) {
         qCDebug(lcHelper) << "no temporary file" << copy.errorString();
+        failedWriting(copy.errorString());
         return;
     }
     m_file = copy.fileName();
@@ -95,6 +106,10 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
     closeConnection(m_connection);
     if (m_valid)
         m_size = QFileInfo(m_file).size();
+    // A copy that stopped for want of room is the folder's failure, whatever
+    // the system called it.
+    else if (!m_writeFailed && !WriteFailure::lackOfRoom(folder, QFileInfo(path).size()).isEmpty())
+        failedWriting(QString());
 }
 
 DatabaseSnapshot::~DatabaseSnapshot()
@@ -135,7 +150,78 @@ bool DatabaseSnapshot::take(const QString &path)
         return false;
     if (journalMode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
         return copyLogged();
+    for (int attempt = 0; attempt < SteppedAttempts; ++attempt) {
+        const Stepped stepped = copyInSteps(path);
+        if (stepped != Stepped::Changed)
+            return stepped == Stepped::Copied;
+    }
+    // Written to between the steps every time: held for the whole copy.
+    qCDebug(lcHelper) << "database changed during every stepped copy" << path;
     return copyHeld(path);
+}
+
+DatabaseSnapshot::Stepped DatabaseSnapshot::copyInSteps(const QString &path)
+{
+    // Open across the steps: closing a handle of the file while SQLite holds
+    // a lock on it would drop that lock.
+    QFile source(path);
+    QFile::remove(m_file);
+    QFile target(m_file);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qCDebug(lcHelper) << "database not read" << path << source.errorString();
+        return Stepped::Failed;
+    }
+    if (!target.open(QIODevice::NewOnly | QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qCDebug(lcHelper) << "snapshot not created" << m_file << target.errorString();
+        failedWriting(target.errorString());
+        return Stepped::Failed;
+    }
+    QByteArray counter;
+    qint64 size = -1;
+    qint64 copied = 0;
+    do {
+        QElapsedTimer held;
+        held.start();
+        // Each step under a read transaction: no writer changes the file
+        // meanwhile, and one that committed since the first step has
+        // changed SQLite's change counter in the file's header (a hot
+        // journal is rolled back by the first read, counter and all).
+        if (!execute(m_connection, QStringLiteral("BEGIN"))
+                || !execute(m_connection, QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            execute(m_connection, QStringLiteral("ROLLBACK"));
+            return Stepped::Failed;
+        }
+        QByteArray now(ChangeCounterLength, '\0');
+        const bool counted = source.seek(ChangeCounterOffset)
+                && source.read(now.data(), ChangeCounterLength) >= 0;
+        const qint64 length = source.size();
+        if (size < 0) {
+            counter = now;
+            size = length;
+        }
+        const bool changed = !counted || now != counter || length != size;
+        bool readFailed = false;
+        const qint64 piece = qMin(StepBytes, size - copied);
+        const bool written = changed
+                || FileCopy::appendRange(source, copied, piece, target, FileCopy::Progress(),
+                                         &readFailed);
+        execute(m_connection, QStringLiteral("ROLLBACK"));
+        m_heldFor = qMax(m_heldFor, held.elapsed());
+        if (changed)
+            return Stepped::Changed;
+        if (!written) {
+            qCDebug(lcHelper) << "snapshot not copied" << path << target.errorString();
+            if (!readFailed)
+                failedWriting(WriteFailure::systemText(target));
+            return Stepped::Failed;
+        }
+        copied += piece;
+    } while (copied < size);
+    if (!target.flush()) {
+        failedWriting(WriteFailure::systemText(target));
+        return Stepped::Failed;
+    }
+    return Stepped::Copied;
 }
 
 bool DatabaseSnapshot::copyHeld(const QString &path)
@@ -154,14 +240,17 @@ bool DatabaseSnapshot::copyHeld(const QString &path)
         QFile::remove(m_file);
         const FileCopy::Result result = FileCopy::duplicate(source, m_file);
         copied = result.written;
-        if (!copied)
+        if (!copied) {
             qCDebug(lcHelper) << "snapshot not copied" << path << result.error;
+            if (!result.readFailed)
+                failedWriting(result.error);
+        }
     } else {
         qCDebug(lcHelper) << "database not read" << path << source.errorString();
     }
     source.close();
     execute(m_connection, QStringLiteral("ROLLBACK"));
-    m_heldFor = held.elapsed();
+    m_heldFor = qMax(m_heldFor, held.elapsed());
     return copied;
 }
 
@@ -175,7 +264,16 @@ bool DatabaseSnapshot::copyLogged()
     query.addBindValue(m_file);
     if (!query.exec()) {
         qCDebug(lcHelper) << "execute error" << query.lastError().text() << query.lastQuery();
+        // SQLITE_FULL: the copy, not the database, ran out of room.
+        if (query.lastError().nativeErrorCode() == QLatin1String("13"))
+            failedWriting(query.lastError().databaseText());
         return false;
     }
     return true;
+}
+
+void DatabaseSnapshot::failedWriting(const QString &error)
+{
+    m_writeFailed = true;
+    m_writeError = error;
 }

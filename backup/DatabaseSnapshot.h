@@ -4,10 +4,13 @@
 
 // One committed state of a user's database, copied into a temporary file so
 // that the export can hash, check and archive it at leisure while the main
-// program goes on writing. The database is held only while its bytes are
-// copied: a read transaction of SQLite keeps every other connection from
-// changing the file until it ends, so the bytes copied meanwhile are that
-// state, and a writer of the main program waits no longer than the copy.
+// program goes on writing. The file is copied in pieces of a few megabytes,
+// each under a read transaction of SQLite, which keeps every other
+// connection from changing the file until it ends: a writer of the main
+// program waits at most for the copy of one piece, whatever the database's
+// size. Every commit changes the change counter in the file's header, so a
+// copy whose counter changed between two pieces starts over; one that a
+// writer keeps changing is at last copied whole under one transaction.
 // A database in write-ahead-log mode keeps committed pages outside its file
 // and never blocks a writer for a reader; SQLite writes its state into the
 // temporary file itself.
@@ -28,11 +31,18 @@ public:
 
     // True when the copy is whole and its size known.
     bool isValid() const { return m_valid; }
+    // True when the copy failed because the temporary file could not be
+    // written (the folder is full or refuses files), not because of the
+    // database; writeError() then gives the system's text (empty when it
+    // gave none).
+    bool writeFailed() const { return m_writeFailed; }
+    QString writeError() const { return m_writeError; }
     // The temporary file that holds the snapshot.
     QString file() const { return m_file; }
     // The snapshot's size in bytes.
     qint64 size() const { return m_size; }
-    // How long the database was held for the copy, in milliseconds.
+    // The longest time the database was held at once for the copy, in
+    // milliseconds.
     qint64 heldFor() const { return m_heldFor; }
     // Runs SQLite's quick check (QuickCheck) over the copy on a connection
     // of its own in the calling thread; true when it finds it sound.
@@ -43,13 +53,21 @@ public:
 
 private:
     Q_DISABLE_COPY(DatabaseSnapshot)
+    enum class Stepped { Copied, Changed, Failed };
+
     bool take(const QString &path);
+    // Copies the file a few megabytes at a time, each piece under a read
+    // transaction of its own; Changed when a writer committed in between.
+    Stepped copyInSteps(const QString &path);
     bool copyHeld(const QString &path);
     bool copyLogged();
+    void failedWriting(const QString &error);
 
     QString m_connection;
     QString m_file;
     qint64 m_size = 0;
     qint64 m_heldFor = 0;
     bool m_valid = false;
+    bool m_writeFailed = false;
+    QString m_writeError;
 };

@@ -160,6 +160,17 @@ void MainWindow::exportFile()
             QString::fromUtf8(ArchiveFilter), QString::fromLatin1(ArchiveSuffix));
     if (fileName.isEmpty())
         return;
+    // An import would replace the databases while they are read.
+    InstanceLock lock(InstanceLock::Holder::Export, QDir::currentPath());
+    if (lock.isRunning()) {
+        warning(this, lock.holder() == InstanceLock::Holder::Import
+                              ? QStringLiteral("Program Kopie zapasowe importuje dane do tej "
+                                               "instalacji. Eksport danych będzie możliwy po "
+                                               "zakończeniu importu.")
+                              : QStringLiteral("Program Kopie zapasowe eksportuje już dane w innym "
+                                               "oknie. Poczekaj na zakończenie tamtego eksportu."));
+        return;
+    }
 
     BackupExport backup;
     bool written = false;
@@ -199,11 +210,23 @@ void MainWindow::importFile()
     // current one) from here to the end, so it cannot start meanwhile.
     InstanceLock lock(InstanceLock::Holder::Import, QDir::currentPath());
     if (lock.isRunning()) {
-        warning(this, lock.holder() == InstanceLock::Holder::Import
-                              ? QStringLiteral("Program Kopie zapasowe importuje już dane w innym "
-                                               "oknie. Poczekaj na zakończenie tamtego importu.")
-                              : QStringLiteral("Program Vestrano jest uruchomiony. "
-                                               "Zamknij go przed importem danych."));
+        QString text;
+        switch (lock.holder()) {
+        case InstanceLock::Holder::Import:
+            text = QStringLiteral("Program Kopie zapasowe importuje już dane w innym oknie. "
+                                  "Poczekaj na zakończenie tamtego importu.");
+            break;
+        case InstanceLock::Holder::Export:
+            text = QStringLiteral("Program Kopie zapasowe eksportuje dane z tej instalacji. "
+                                  "Poczekaj na zakończenie eksportu.");
+            break;
+        case InstanceLock::Holder::MainProgram:
+        case InstanceLock::Holder::None:
+            text = QStringLiteral("Program Vestrano jest uruchomiony. "
+                                  "Zamknij go przed importem danych.");
+            break;
+        }
+        warning(this, text);
         return;
     }
     if (Message::question(this, QString::fromUtf8(ImportQuestion)) != QMessageBox::Yes)

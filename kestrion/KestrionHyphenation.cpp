@@ -17,6 +17,7 @@ namespace {
 
 constexpr QChar softHyphen(0x00AD);
 constexpr QChar zeroWidthSpace(0x200B);
+constexpr QChar wordJoiner(0x2060);
 // Parts of a word shorter than this stay with it: no "a-" or "-y".
 constexpr int shortestPart = 2;
 // Longer runs of letters are no word of the language; Qt divides them anywhere.
@@ -67,6 +68,12 @@ QByteArray latin2(QStringView word)
         encoded.append(bytes[index]);
     }
     return encoded;
+}
+
+// The characters after which a word of letters made of two divides.
+bool isCompoundDivider(QChar character)
+{
+    return character == QLatin1Char('-') || character == QLatin1Char('/');
 }
 
 bool isDivider(QChar character)
@@ -132,11 +139,12 @@ qreal appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, q
     }
     const qsizetype begin = out.size();
     out += word.left(first);
-    // A compound with its own dashes divides after them first; each part on its own.
+    // A compound with its own dashes or slashes ("odzysku/unieszkodliwiania",
+    // "łódzkie/kutnowski/Kutno") divides after them first; each part on its own.
     const QStringView core = word.mid(first, last - first);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= core.size(); ++i) {
-        if (i < core.size() && core.at(i) != QLatin1Char('-'))
+        if (i < core.size() && !isCompoundDivider(core.at(i)))
             continue;
         const QStringView part = core.mid(start, i - start);
         const QList<int> at = Hyphenation::points(part);
@@ -147,18 +155,55 @@ qreal appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, q
             from = point;
         }
         out += part.mid(from);
-        if (i < core.size())
-            out += QLatin1Char('-');
+        if (i < core.size()) {
+            out += core.at(i);
+            if (i + 1 < core.size())
+                out += zeroWidthSpace;
+        }
         start = i + 1;
     }
     out += word.mid(last);
-    // The parts between the division points, each as its line shows it.
+    // The parts between the division points, each as its line shows it: a
+    // part divided at a soft hyphen with the hyphen, one after a dash or a
+    // slash with that.
     qreal widest = 0;
-    const QStringList parts = QStringView(out).mid(begin).toString().split(softHyphen);
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        widest = qMax(widest, metrics.horizontalAdvance(i + 1 < parts.size() ? parts.at(i) + QLatin1Char('-')
-                                                                              : parts.at(i)));
+    const QString divided = QStringView(out).mid(begin).toString();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= divided.size(); ++i) {
+        if (i < divided.size() && divided.at(i) != softHyphen && divided.at(i) != zeroWidthSpace)
+            continue;
+        QString part = divided.mid(from, i - from);
+        if (i < divided.size() && divided.at(i) == softHyphen)
+            part += QLatin1Char('-');
+        widest = qMax(widest, metrics.horizontalAdvance(part));
+        from = i + 1;
+    }
     return widest;
+}
+
+// True for a token that a line must not divide where it fits on one: a unit
+// or an answer in brackets with a slash ("[zł/Mg]", "[tak/nie]"), a code with
+// a leading dot (".10").
+bool keptWhole(QStringView token)
+{
+    if (token.size() < 2)
+        return false;
+    const QChar first = token.front();
+    if (first == QLatin1Char('[') || first == QLatin1Char('('))
+        return token.contains(QLatin1Char('/'));
+    return first == QLatin1Char('.') && token.at(1).isDigit();
+}
+
+// Appends a token that fits on its line and must stay whole there, with
+// word joiners after its slashes and its leading dot, where a line could
+// otherwise break.
+void appendJoined(QString &out, QStringView token)
+{
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        out += token.at(i);
+        if (i + 1 < token.size() && (token.at(i) == QLatin1Char('/') || (i == 0 && token.at(i) == QLatin1Char('.'))))
+            out += wordJoiner;
+    }
 }
 
 } // namespace
@@ -206,7 +251,10 @@ Hyphenation::Breakable Hyphenation::breakable(QString const &text, QFontMetricsF
         if (i < text.size() && !text.at(i).isSpace())
             continue;
         const QStringView token = QStringView(text).mid(start, i - start);
-        if (isCode(token))
+        if (keptWhole(token) && metrics.horizontalAdvance(token.toString()) <= width) {
+            appendJoined(result.text, token);
+            result.widestPart = qMax(result.widestPart, metrics.horizontalAdvance(token.toString()));
+        } else if (isCode(token))
             result.widestPart = qMax(result.widestPart, appendCode(result.text, token, metrics, width));
         else
             result.widestPart = qMax(result.widestPart, appendWord(result.text, token, metrics, width));

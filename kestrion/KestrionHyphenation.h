@@ -11,9 +11,11 @@ class QFontMetricsF;
 namespace Kestrion {
 
 // Where a line of Polish text may be divided when a word alone is wider than
-// its column: words at their hyphenation points, with a hyphen, and codes
-// and numbers (waste codes, PKWiU, amounts) only after their dots, slashes
-// and dashes, never inside a group of digits.
+// its column: words after their own dashes and slashes, then at their
+// hyphenation points, with a hyphen, and codes and numbers (waste codes,
+// PKWiU, amounts) only after their dots, slashes and dashes, never inside a
+// group of digits. A unit in brackets and a code with a leading dot that fit
+// on a line are never divided.
 class KESTRION_EXPORT Hyphenation
 {
 public:
@@ -30,9 +32,10 @@ public:
     /// Returns the positions after which the word may be divided with a hyphen, ascending,
     /// never before its second letter or after its last but one; none for anything but letters.
     static QList<int> points(QStringView word);
-    /// Returns the text with soft hyphens at the division points of every word wider than
-    /// width, and zero-width spaces after the dots, slashes and dashes of every code or number
-    /// wider than width; the widest part that stays undivided (a word's part between its
+    /// Returns the text with zero-width spaces after the dashes and slashes and soft hyphens at
+    /// the division points of every word wider than width, zero-width spaces after the dots,
+    /// slashes and dashes of every code or number wider than width, and word joiners inside a
+    /// unit in brackets or a code with a leading dot that width holds; the widest part that stays undivided (a word's part between its
     /// division points with its hyphen, a code's group) is reported, so that a caller can make
     /// the text smaller where even that does not fit.
     static Breakable breakable(QString const &text, QFontMetricsF const &metrics, qreal const &width);

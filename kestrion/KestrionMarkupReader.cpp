@@ -233,6 +233,7 @@ void MarkupReader::clear()
     m_tableDepth = 0;
     m_budget = BlockBudget();
     m_complete = true;
+    m_unreadable = false;
 }
 
 int MarkupReader::toInt(QString const &value)
@@ -366,7 +367,10 @@ bool MarkupReader::next()
            && feed())
         token = m_xml->readNext();
     if (m_xml->hasError()) {
+        qCDebug(lcKestrion).noquote() << "markup not well-formed:" << m_xml->errorString() << "at line"
+                                      << m_xml->lineNumber() << "column" << m_xml->columnNumber();
         m_failed = true;
+        m_malformed = true;
         return false;
     }
     if (token == QXmlStreamReader::StartElement && ++m_depth > maxNesting) {
@@ -447,9 +451,11 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
         for (const FrameMarkup &frame : qAsConst(frames))
             qDeleteAll(frame.blocks);
         frames.clear();
+        const bool malformed = m_malformed;
         clear();
         // Nothing read of markup that was there is content lost too.
         m_complete = markup.trimmed().isEmpty();
+        m_unreadable = malformed && !m_complete;
     }
     return frames;
 }
@@ -479,6 +485,7 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
     m_unitShift = 0;
     m_depth = 0;
     m_failed = false;
+    m_malformed = false;
 
     QList<FrameMarkup> frames;
     StyleTable styles;

@@ -97,6 +97,9 @@ public:
     /// Returns false when the last read met one of the reader's bounds and left content out, or
     /// when non-empty markup could not be read at all.
     bool isComplete() const { return m_complete; }
+    /// Returns true when the markup of the last read was not well-formed, so that nothing of it
+    /// could be read (as opposed to a bound met).
+    bool isUnreadable() const { return m_unreadable; }
     /// Returns the number of table cells open while reading; 0 outside tables.
     int cellDepth() const { return m_cellDepth; }
     /// Forgets the kept markup and the reading state.
@@ -168,6 +171,7 @@ private:
     qint64 m_fed = 0;
     int m_depth = 0;
     bool m_failed = false;
+    bool m_malformed = false;
 
     // Writing the mirror instead of making blocks.
     bool m_mirror = false;
@@ -182,6 +186,7 @@ private:
     int m_tableDepth = 0;
     BlockBudget m_budget;
     bool m_complete = true;
+    bool m_unreadable = false;
 
     // What the attributes of the last few texts and the last cell read make
     // of them: the elements of a long table mostly repeat the same

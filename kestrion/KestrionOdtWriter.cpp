@@ -21,6 +21,8 @@
 #include <QTextDocument>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace Kestrion {
 
 namespace {
@@ -52,13 +54,43 @@ QString alignmentName(Qt::Alignment alignment)
     return QStringLiteral("start");
 }
 
-// Characters XML 1.0 cannot hold, and the break opportunities of the layout, are left out.
+// Characters XML 1.0 cannot hold are left out.
 bool writable(QChar character)
 {
     const char16_t code = character.unicode();
     if (code < 0x20)
         return code == '\t' || code == '\n';
-    return code != 0x00AD && code != 0x200B && code != 0xFFFE && code != 0xFFFF;
+    return code != 0xFFFE && code != 0xFFFF;
+}
+
+constexpr QChar writtenZeroWidthSpace(0x200B);
+constexpr QChar writtenWordJoiner(0x2060);
+
+// The text of a paragraph with word joiners after every character inside a
+// code or number (a token with a digit) that a reader could break after
+// where the printed page does not (no zero-width space follows it): the
+// groups the page keeps whole stay whole in the document too.
+QString codesKeptWhole(QString const &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        const QStringView token = QStringView(text).mid(start, i - start);
+        const bool code = std::any_of(token.cbegin(), token.cend(), [](QChar c) { return c.isDigit(); });
+        for (qsizetype j = 0; j < token.size(); ++j) {
+            out += token.at(j);
+            if (code && j + 1 < token.size() && !token.at(j).isLetterOrNumber() && token.at(j) != writtenZeroWidthSpace
+                && token.at(j) != writtenWordJoiner && token.at(j + 1) != writtenZeroWidthSpace && token.at(j + 1) != writtenWordJoiner)
+                out += writtenWordJoiner;
+        }
+        if (i < text.size())
+            out += text.at(i);
+        start = i + 1;
+    }
+    return out;
 }
 
 // The automatic styles of one XML part of the package, made as the blocks ask for them.
@@ -109,11 +141,12 @@ private:
         return QString::number(deviceUnits * 2.54 / m_resolution, 'f', 3) + QLatin1String("cm");
     }
     void writeBlock(BlockInterface *block, int width, Qt::Alignment cellAlignment);
-    void writeParagraph(QString const &text, Text const *format, Qt::Alignment cellAlignment);
+    void writeParagraph(QString const &text, Text const *format, Qt::Alignment cellAlignment,
+                        qreal pointSize = 0);
     void writeCharacters(QString const &text);
     void writeTable(Table *table, int width);
     void writeCell(BlockCell *cell);
-    QString paragraphStyle(Text const *format, Qt::Alignment cellAlignment);
+    QString paragraphStyle(Text const *format, Qt::Alignment cellAlignment, qreal pointSize);
     QString takeBreak()
     {
         const bool pending = m_breakPending;
@@ -129,7 +162,7 @@ private:
     bool m_breakPending = false;
 };
 
-QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignment)
+QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignment, qreal pointSize)
 {
     const QString breakBefore = takeBreak();
     Qt::Alignment alignment = format ? format->alignment() : Qt::AlignLeft;
@@ -144,12 +177,17 @@ QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignm
                                      breakBefore.isEmpty() ? QString() : QStringLiteral(" fo:break-before=\"page\""));
     QString text;
     if (format) {
+        // The size the printed page lays the text out in (a code made smaller to fit its column).
+        const qreal size = pointSize > 0 ? pointSize : (format->fontSize() > 0 ? format->fontSize() : 10);
         text = QStringLiteral("<style:text-properties fo:font-size=\"%1pt\" style:font-name=\"%2\""
-                              " fo:font-family=\"'%2'\" fo:font-weight=\"%3\" fo:font-style=\"%4\"/>")
-                       .arg(QString::number(format->fontSize() > 0 ? format->fontSize() : 10),
+                              " fo:font-family=\"'%2'\" fo:font-weight=\"%3\" fo:font-style=\"%4\""
+                              " fo:language=\"pl\" fo:country=\"PL\"%5/>")
+                       .arg(QString::number(size, 'g', 4),
                             format->fontFamily().toHtmlEscaped(),
                             format->isBold() ? QStringLiteral("bold") : QStringLiteral("normal"),
-                            format->isItalic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+                            format->isItalic() ? QStringLiteral("italic") : QStringLiteral("normal"),
+                            format->isRotated() ? QStringLiteral(" style:text-rotation-angle=\"90\"")
+                                                : QString());
     }
     return m_styles.name(QStringLiteral("paragraph"), paragraph + text, paragraph + text);
 }
@@ -195,10 +233,11 @@ void BlockWriter::writeCharacters(QString const &text)
     flush();
 }
 
-void BlockWriter::writeParagraph(QString const &text, Text const *format, Qt::Alignment cellAlignment)
+void BlockWriter::writeParagraph(QString const &text, Text const *format, Qt::Alignment cellAlignment,
+                                 qreal pointSize)
 {
     m_xml.writeStartElement(QStringLiteral("text:p"));
-    m_xml.writeAttribute(QStringLiteral("text:style-name"), paragraphStyle(format, cellAlignment));
+    m_xml.writeAttribute(QStringLiteral("text:style-name"), paragraphStyle(format, cellAlignment, pointSize));
     writeCharacters(text);
     m_xml.writeEndElement();
 }
@@ -212,7 +251,11 @@ void BlockWriter::writeBlocks(QList<BlockInterface *> const &blocks, int width, 
 void BlockWriter::writeBlock(BlockInterface *block, int width, Qt::Alignment cellAlignment)
 {
     if (auto *text = dynamic_cast<Text *>(block)) {
-        writeParagraph(text->text(), text, cellAlignment);
+        // Divided where the printed page divides it in a column of that width, in the size
+        // the page prints it in; a turned text runs along its cell's height, undivided.
+        qreal pointSize = 0;
+        const QString divided = text->isRotated() ? text->text() : text->dividedFor(width, &pointSize);
+        writeParagraph(codesKeptWhole(divided), text, cellAlignment, pointSize);
     } else if (auto *check = dynamic_cast<Check *>(block)) {
         writeParagraph(QString(check->isChecked() ? checkedBox : uncheckedBox), nullptr, cellAlignment);
     } else if (auto *table = dynamic_cast<Table *>(block)) {
@@ -327,6 +370,13 @@ void BlockWriter::writeCell(BlockCell *cell)
     const QColor fill = cell->backgroundColor();
     if (cell->border() > 0 && fill.alpha() > 0)
         properties += QStringLiteral(" fo:background-color=\"%1\"").arg(fill.name());
+    // A cell of a turned text is turned with it.
+    const QList<BlockInterface *> blocks = cell->blocks();
+    if (std::any_of(blocks.cbegin(), blocks.cend(), [](BlockInterface *block) {
+            const auto *text = dynamic_cast<Text *>(block);
+            return text && text->isRotated();
+        }))
+        properties += QStringLiteral(" style:rotation-angle=\"90\"");
     const Qt::Alignment alignment = cell->alignment();
     if (alignment & Qt::AlignBottom)
         properties += QStringLiteral(" style:vertical-align=\"bottom\"");
@@ -369,7 +419,8 @@ QString defaultStyles()
 {
     return QStringLiteral("<office:styles><style:default-style style:family=\"paragraph\">"
                           "<style:paragraph-properties fo:margin-top=\"0cm\" fo:margin-bottom=\"0cm\"/>"
-                          "<style:text-properties fo:font-size=\"10pt\"/></style:default-style></office:styles>");
+                          "<style:text-properties fo:font-size=\"10pt\" fo:language=\"pl\" fo:country=\"PL\"/>"
+                          "</style:default-style></office:styles>");
 }
 
 // styles.xml: the page layout and the header and footer of every page.

@@ -237,4 +237,9 @@ bool Report::isComplete() const
     return m_reader->isComplete() && m_layoutComplete;
 }
 
+bool Report::isUnreadable() const
+{
+    return m_reader->isUnreadable();
+}
+
 } // namespace Kestrion

@@ -45,6 +45,9 @@ public:
     /// Returns false when the markup of the last setContent, or its last layout, met one of the
     /// renderer's bounds, so that the pages leave content out; true otherwise.
     bool isComplete() const;
+    /// Returns true when the markup of the last setContent was not well-formed and could not be
+    /// read at all (isComplete is false then too).
+    bool isUnreadable() const;
     /// Returns the content's text and tables as one HTML page, read from the markup now.
     QString toHtml() const;
     /// Destroys every frame and forgets the markup.

@@ -25,6 +25,10 @@ const QString pageToken = QStringLiteral("$currentPage");
 constexpr qreal codeShrinkMargin = 0.97;
 constexpr QChar shownSoftHyphen(0x00AD);
 constexpr QChar shownZeroWidthSpace(0x200B);
+constexpr QChar shownWordJoiner(0x2060);
+// The smallest type a text is made to fit its line in, in points; a part too
+// wide even so wraps inside the line instead.
+constexpr qreal smallestPointSize = 6;
 
 // The font of a text. The font of the last text laid out on the thread is
 // used again while the next asks for the same: a font made anew looks its
@@ -459,23 +463,50 @@ int Text::lineAdvance() const
     return -1;
 }
 
-void Text::divideWords(QFont font, qreal const &lineWidth) const
+namespace {
+
+// A text prepared for a line of that width in the font: the break
+// opportunities it needs, in the font it is laid out in. A part that no break
+// may divide (a code's group of digits, a word too short to divide or its
+// part between two division points) wider than the line makes the text
+// smaller until it fits, rather than divided inside it; never below 6 pt:
+// what does not fit then wraps inside the line wherever it reaches the
+// line's end.
+Hyphenation::Breakable prepareLine(QString const &shown, QFont &font, qreal lineWidth)
 {
-    const QString shown = m_layout->text();
     QFontMetricsF metrics(font);
     Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
-    // A part that no break may divide (a code's group of digits, a word too
-    // short to divide or its part between two division points) wider than
-    // the line makes the text smaller until it fits, rather than divided
-    // inside it.
     if (prepared.widestPart > lineWidth) {
-        font = shrunkFont(font, font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin);
+        const qreal fitting = font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin;
+        const qreal smallest = qMin(font.pointSizeF(), smallestPointSize);
+        font = shrunkFont(font, qMax(fitting, smallest));
         // A text with nothing to divide in the larger font has nothing in the smaller one.
         if (prepared.text != shown) {
             metrics = QFontMetricsF(font);
             prepared = Hyphenation::breakable(shown, metrics, lineWidth);
         }
     }
+    return prepared;
+}
+
+} // namespace
+
+QString Text::dividedFor(qreal const &lineWidth, qreal *pointSize) const
+{
+    QFont font = textFont(m_fontFamily, m_fontSize, m_bold, m_italic);
+    const QString shown = m_text;
+    const QString divided = lineWidth > 0 && QFontMetricsF(font).horizontalAdvance(shown) > lineWidth
+            ? prepareLine(shown, font, lineWidth).text
+            : shown;
+    if (pointSize)
+        *pointSize = font.pointSizeF();
+    return divided;
+}
+
+void Text::divideWords(QFont font, qreal const &lineWidth) const
+{
+    const QString shown = m_layout->text();
+    const Hyphenation::Breakable prepared = prepareLine(shown, font, lineWidth);
     if (prepared.text == shown && font == m_layout->font())
         return;
     m_layout->setFont(font);
@@ -547,6 +578,7 @@ QStringList Text::lines() const
             text.back() = QLatin1Char('-');
         text.remove(shownSoftHyphen);
         text.remove(shownZeroWidthSpace);
+        text.remove(shownWordJoiner);
         shown.append(text);
     }
     return shown;

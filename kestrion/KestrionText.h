@@ -82,8 +82,15 @@ public:
     /// a word divided at the end of a line with its hyphen.
     QStringList lines() const;
     /// Returns the font size the lines are laid out in: smaller than fontSize() where a code
-    /// wider than its line was made smaller to stay undivided.
+    /// wider than its line was made smaller to stay undivided, but never below 6 points (or the
+    /// text's own size where that is smaller).
     qreal laidOutFontSize() const;
+    /// Returns the text as written with the break opportunities a line of that width divides
+    /// it at (soft hyphens at the division points of a word wider than the line, zero-width
+    /// spaces after the dividers of a code, word joiners in a unit in brackets), and gives the
+    /// size in points its lines are laid out in there; the text as written for a line that
+    /// holds it.
+    QString dividedFor(qreal const &lineWidth, qreal *pointSize = nullptr) const;
 
     void setCurrentPage(int const &page) override;
     QList<QSize> split(int const &spaceLeft) override;

@@ -95,20 +95,46 @@ bool Compatibility::exec(const QString &sql)
 {
     if (m_failed)
         return false;
+    if (foundAlready(sql, {}))
+        return !m_failed;
     QSqlQuery query;
-    if (query.exec(sql))
-        return true;
-    fail(query.lastError().text(), query.lastQuery());
-    return false;
+    const bool ok = query.exec(sql);
+    if (!ok)
+        fail(query.lastError().text(), query.lastQuery());
+    m_existing.ran(sql);
+    return ok;
 }
 
 bool Compatibility::exec(QSqlQuery &query)
 {
     if (m_failed)
         return false;
+    if (foundAlready(query.lastQuery(), query.boundValues()))
+        return !m_failed;
     if (query.exec())
         return true;
     fail(query.lastError().text(), query.lastQuery());
+    return false;
+}
+
+bool Compatibility::foundAlready(const QString &statement, const QVariantList &boundValues)
+{
+    const ExistingDefinition::Result found = m_existing.find(statement, boundValues);
+    switch (found.found) {
+    case ExistingDefinition::Found::Absent:
+        return false;
+    case ExistingDefinition::Found::Same:
+        // A row is counted, for a step may write thousands.
+        if (found.row)
+            ++m_rowsFound;
+        else
+            qCDebug(lcHelper).noquote() << "already there:" << found.text
+                                        << QLatin1Char('"') + statement + QLatin1Char('"');
+        return true;
+    case ExistingDefinition::Found::Different:
+        fail(found.text, statement);
+        return true;
+    }
     return false;
 }
 
@@ -140,6 +166,8 @@ bool Compatibility::backupDatabase()
 bool Compatibility::upgrade()
 {
     QString current = version();
+    m_startVersion = current;
+    m_stepsDone = 0;
     if (current == CurrentVersion)
         return true;
     if (!backupDatabase()) {
@@ -186,6 +214,7 @@ bool Compatibility::upgrade()
         }
         if (!runStep(*match))
             return false;
+        ++m_stepsDone;
         current = match->to;
     }
     return true;
@@ -196,12 +225,19 @@ bool Compatibility::runStep(const Step &step)
     m_failed = false;
     m_failedError.clear();
     m_failedStatement.clear();
+    m_rowsFound = 0;
+    m_existing.forget();
 
     QSqlDatabase database = QSqlDatabase::database();
     if (database.transaction())
         step.run(*this);
     else
         fail(database.lastError().text(), QStringLiteral("BEGIN TRANSACTION"));
+    m_existing.forget();
+    if (m_rowsFound > 0) {
+        qCDebug(lcHelper).noquote() << "already there:" << m_rowsFound << "rows of the step to"
+                                    << QLatin1Char('"') + step.to + QLatin1Char('"');
+    }
 
     // The version moves only with a step that did all its work.
     bool finished = !m_failed && version() == step.to;
@@ -230,14 +266,25 @@ void Compatibility::reportFailedStep(const Step &step) const
     Message::Request request;
     request.textFormat = Qt::PlainText;
     request.text = QStringLiteral("Aktualizacja bazy danych z wersji %1 do wersji %2 nie powiodła "
-                                  "się:\n%3\n\nBaza danych pozostała w wersji %1 i nie zostanie "
-                                  "otwarta.")
+                                  "się:\n%3\n\n")
                            .arg(step.from, step.to, m_failedError);
+    if (m_stepsDone == 0) {
+        request.text += QStringLiteral("Baza danych nie została zmieniona: pozostała w wersji %1 "
+                                       "i nie zostanie otwarta.")
+                                .arg(step.from);
+    } else {
+        request.text += QStringLiteral("Zmiany tego kroku zostały wycofane: baza danych pozostała "
+                                       "w wersji %1, do której doprowadziły ją wcześniejsze kroki "
+                                       "aktualizacji, i nie zostanie otwarta.")
+                                .arg(step.from);
+    }
     if (!m_backupCopy.isEmpty()) {
         const QString copy = QFileInfo(m_backupCopy).absoluteFilePath();
-        request.text += QStringLiteral("\nKopia bazy danych sprzed aktualizacji: „%1”.")
-                                .arg(QDir::toNativeSeparators(copy));
+        request.text += QStringLiteral("\nKopia bazy danych sprzed aktualizacji (w wersji %1): „%2”.")
+                                .arg(m_startVersion, QDir::toNativeSeparators(copy));
     }
+    request.text += QStringLiteral("\n\nProgram można uruchomić jako inny użytkownik: po zamknięciu "
+                                   "tego okna wybierz go z listy użytkowników.");
     Message::show(nullptr, request);
 }
 
@@ -577,7 +624,9 @@ void Compatibility::upgradeTo_5_6_0()
     }
 
     addColumns(*this, "wastes", {{"oldName", "TEXT"}});
-    exec(QStringLiteral("UPDATE `wastes` SET `oldName`=`name`;"));
+    // Only the names the catalogue had before this step: a database that
+    // took the step before keeps the names it noted then.
+    exec(QStringLiteral("UPDATE `wastes` SET `oldName`=`name` WHERE `oldName` IS NULL;"));
     for (const auto &renamed : UpgradeRows::renamedWastes()) {
         exec(QStringLiteral("UPDATE `wastes` SET `name`=%1 WHERE `code`=%2;")
                      .arg(Sql::quote(renamed.second), Sql::quote(renamed.first)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExistingDefinition.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,7 +15,10 @@ class QSqlQuery;
 // steps of the chain one by one, after taking a copy of the database file.
 // Each step runs in one transaction that is committed only when all its
 // statements succeeded and it stored its version; the first failing
-// statement ends the step, undoes it and stops the upgrade there.
+// statement ends the step, undoes it and stops the upgrade there. A statement
+// that adds what the database holds already, as the statement defines it (a
+// step done before whose version was not stored), counts as done; one that
+// meets a different definition of the same name fails the step.
 class Compatibility : public QObject
 {
     Q_OBJECT
@@ -42,7 +47,11 @@ public:
     void setVersion(const QString &version);
     // Runs one statement of the running step. A failure goes to the debug
     // log and fails the step; once the step has failed, nothing more runs.
-    // True when the statement ran and succeeded.
+    // What the statement adds is looked for first (ExistingDefinition): when
+    // it is there as the statement defines it, the statement is not run and
+    // counts as done; when something of that name is defined otherwise, the
+    // step fails naming both. True when the statement ran and succeeded or
+    // counts as done.
     bool exec(const QString &sql);
     // Runs a prepared statement with its bound values, as exec() does.
     bool exec(QSqlQuery &query);
@@ -75,6 +84,10 @@ private:
     bool runStep(const Step &step);
     // Tells the user that the step from `from` to `to` failed.
     void reportFailedStep(const Step &step) const;
+    // True when the statement is not to be run: what it adds is there, as
+    // it would add it (the statement counts as done) or defined otherwise
+    // (the step has failed).
+    bool foundAlready(const QString &statement, const QVariantList &boundValues);
 
     // The upgrade steps, each named after the version it writes; each stores
     // its version last, within the transaction the driver runs it in.
@@ -110,6 +123,12 @@ private:
 
     QList<Step> m_steps;
     QString m_backupCopy;
+    ExistingDefinition m_existing;
+    // The version the upgrade began at and the steps it has finished.
+    QString m_startVersion;
+    int m_stepsDone = 0;
+    // Rows of the running step found written before.
+    int m_rowsFound = 0;
     // The first failure of the running step: the driver's text and the
     // statement.
     bool m_failed = false;

@@ -4,16 +4,21 @@
 #include "users/FirstRun.h"
 #include "users/Users.h"
 
+#include "ControlCharacterFilter.h"
 #include "DataDirectory.h"
 #include "DatabaseErrors.h"
+#include "FileDialog.h"
 #include "ImportRecovery.h"
 #include "InstanceLock.h"
 #include "InputFilter.h"
 #include "Message.h"
+#include "ProgramDirectory.h"
 #include "Settings.h"
+#include "UserSettings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -51,6 +56,8 @@ int Startup::runPass(int &argc, char **argv)
     // How the input widgets of every form answer the wheel and the mouse,
     // from the first-run wizard and the user chooser on.
     InputFilter::install();
+    // No text field of any form keeps a control character typed or pasted.
+    ControlCharacterFilter::install();
 
     return runSession();
 }
@@ -119,16 +126,67 @@ bool Startup::chooseUser(Settings &settings)
     settings.endGroup();
 
     if (firstRun) {
+        // A cancelled wizard has written nothing, and what others wrote to
+        // the store meanwhile (another program, the backup program) stays.
         FirstRun wizard;
-        if (wizard.exec() == QDialog::Rejected) {
-            // A cancelled first run leaves nothing behind; the store is
-            // written lazily, so the wipe goes to disk now.
-            settings.remove(QString());
-            settings.sync();
+        if (wizard.exec() == QDialog::Rejected)
             return false;
-        }
+    } else {
+        lookForMissingDatabases(nullptr);
     }
 
     Users chooser;
     return chooser.exec() == QDialog::Accepted;
+}
+
+QStringList Startup::usersWithoutDatabase()
+{
+    QStringList keys;
+    Settings settings;
+    settings.beginGroup(QStringLiteral("users"));
+    const QStringList users = settings.childGroups();
+    settings.endGroup();
+    for (const QString &key : users) {
+        const QString path = UserSettings(key).database();
+        // A database carried beside the program is copied on opening.
+        if (path.isEmpty()
+            || (!QFileInfo(path).isFile() && !QFileInfo(ProgramDirectory::filePath(path)).isFile()))
+            keys.append(key);
+    }
+    return keys;
+}
+
+void Startup::lookForMissingDatabases(QWidget *parent)
+{
+    const QStringList keys = usersWithoutDatabase();
+    if (keys.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString &key : keys) {
+        const UserSettings user(key);
+        lines.append(QStringLiteral("„%1” (%2)").arg(user.name(),
+                                                    user.database().isEmpty()
+                                                            ? QStringLiteral("brak ścieżki")
+                                                            : QDir::toNativeSeparators(user.database())));
+    }
+    Message::Request request;
+    request.icon = QMessageBox::Warning;
+    request.textFormat = Qt::PlainText;
+    request.text = QStringLiteral("Nie znaleziono baz danych użytkowników:\n%1\n\n"
+                                  "Folder danych mógł zostać przeniesiony albo dysk odłączony. "
+                                  "Użytkownicy i ich ustawienia pozostają bez zmian. "
+                                  "Czy chcesz wskazać pliki baz danych?")
+                           .arg(lines.join(QLatin1Char('\n')));
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::Yes;
+    if (Message::show(parent, request) != QMessageBox::Yes)
+        return;
+    for (const QString &key : keys) {
+        const UserSettings user(key);
+        const QString path = FileDialog::openFileName(
+                parent, QStringLiteral("Baza danych użytkownika „%1”").arg(user.name()), QString(),
+                QStringLiteral("Baza danych (*.db);;Wszystkie pliki (*.*)"));
+        if (!path.isEmpty())
+            user.setDatabase(QFileInfo(path).absoluteFilePath());
+    }
 }

@@ -2,7 +2,10 @@
 
 #include "InstanceLock.h"
 
+#include <QStringList>
+
 class Settings;
+class QWidget;
 
 // The start-up of the main program: one pass builds the application, checks
 // for a running instance, prepares the data directory, lets the user be
@@ -37,8 +40,17 @@ public:
     // when the choice of user is cancelled.
     static int runSession();
 
-    // Runs the first-run wizard when no program user exists, then the user
-    // chooser. False when either is cancelled; a cancelled wizard leaves an
-    // empty settings store on disk.
+    // Runs the first-run wizard when no program user exists, otherwise
+    // offers to look for the databases of users whose files are missing;
+    // then the user chooser. False when either is cancelled; a cancelled
+    // wizard leaves the settings store as it was.
     static bool chooseUser(Settings &settings);
+
+    // The keys of the users whose database file is neither where their
+    // settings name it nor beside the program.
+    static QStringList usersWithoutDatabase();
+    // Tells the user which users' databases are missing (the data folder
+    // moved, a drive disconnected) and, when asked to, lets each file be
+    // pointed at; nothing is written for a file not chosen.
+    static void lookForMissingDatabases(QWidget *parent);
 };

@@ -12,6 +12,7 @@
 #include "QuickCheck.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
+#include "UserDatabaseSchema.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -25,17 +26,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <iterator>
 
 namespace {
-
-// Tables that every user database of the program has held since its oldest
-// version and that the modules cannot work without.
-const char *const MainTables[] = {"users", "owners", "wastes", "industrial_wastes",
-                                  "industrial_waste_managements"};
-
-// The version a database from before table `details` is taken to have.
-const char *const VersionBeforeDetails = "5.0.0";
 
 // At most this many lines of a damage report are shown; the debug log has all.
 constexpr int ShownProblems = 3;
@@ -82,21 +74,6 @@ void closeDefaultConnection()
         return;
     QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-}
-
-// The stored schema version; "5.0.0" for a database without `details`.
-QString storedVersion(const QSqlDatabase &database)
-{
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
-                                   "WHERE type='table' AND name='details'"))
-            || !query.next())
-        return QString();
-    if (query.value(0).toInt() == 0)
-        return QLatin1String(VersionBeforeDetails);
-    if (!query.exec(QStringLiteral("SELECT value FROM details WHERE name='version'")) || !query.next())
-        return QString();
-    return query.value(0).toString();
 }
 
 // True when changes can be written: the file and the folder that takes its
@@ -160,7 +137,7 @@ bool UserDatabase::open(QWidget *window)
         const QSqlDatabase database = QSqlDatabase::database();
         foreign = recognise(database);
         upgradeDue = foreign.isEmpty()
-                && storedVersion(database) != Compatibility::CurrentVersion;
+                && UserDatabaseSchema::storedVersion(database) != Compatibility::CurrentVersion;
         if (upgradeDue)
             problems = QuickCheck::problems(database);
     }
@@ -206,27 +183,7 @@ bool UserDatabase::open(QWidget *window)
 
 QString UserDatabase::recognise(const QSqlDatabase &database)
 {
-    if (QFileInfo(database.databaseName()).size() == 0)
-        return QStringLiteral("plik jest pusty");
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
-        return QStringLiteral("to nie jest baza danych (%1)").arg(query.lastError().text());
-    QStringList tables;
-    while (query.next())
-        tables.append(query.value(0).toString());
-
-    QStringList missing;
-    for (const char *table : MainTables) {
-        if (!tables.contains(QLatin1String(table)))
-            missing.append(QLatin1String(table));
-    }
-    if (missing.size() == int(std::size(MainTables)))
-        return QStringLiteral("plik nie zawiera tabel programu");
-    if (!missing.isEmpty())
-        return QStringLiteral("brak tabel programu: %1").arg(missing.join(QStringLiteral(", ")));
-    if (storedVersion(database).isEmpty())
-        return QStringLiteral("brak zapisu wersji bazy danych");
-    return QString();
+    return UserDatabaseSchema::problems(database);
 }
 
 bool UserDatabase::goOnWithDamage(QWidget *parent, const QString &path, const QString &problems)

@@ -2,6 +2,7 @@
 #include "startup/Startup.h"
 
 #include "DataDirectory.h"
+#include "FileDialog.h"
 #include "MessageAnswers.h"
 #include "Settings.h"
 #include "Singleton.h"
@@ -137,24 +138,89 @@ private slots:
         QVERIFY(Installation::reset(m_data.path()));
     }
 
-    void cancelledFirstRunLeavesAnEmptyStoreOnDisk()
+    // The wizard shows on an empty store; while it waits, another program
+    // sharing the store (its data folder elsewhere) writes its user "Jan"
+    // and settings. Cancelling leaves the store byte for byte as it was.
+    void cancelledFirstRunLeavesTheStoreAsItWas()
     {
-        {
-            Settings settings;
-            settings.setValue(QStringLiteral("window/maximized"), true);
-            settings.sync();
-        }
-        QVERIFY(QFile(settingsFile()).size() > 0);
-
-        DialogScript script({ cancelWizard });
+        QByteArray before;
+        DialogScript script({ [&before](QWidget *dialog) {
+            {
+                Settings other;
+                other.setValue(QStringLiteral("window/maximized"), true);
+                other.setValue(QStringLiteral("users/user_1/name"), QStringLiteral("Jan"));
+                other.setValue(QStringLiteral("users/user_1/database"),
+                               QStringLiteral("/elsewhere/databases/user_1.db"));
+                other.setValue(QStringLiteral("users/user_2/name"), QStringLiteral("Anna"));
+                other.setValue(QStringLiteral("users/user_2/database"),
+                               QStringLiteral("/elsewhere/databases/user_2.db"));
+                other.sync();
+            }
+            QFile file(settingsFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+            cancelWizard(dialog);
+        } });
         Settings settings;
         QVERIFY(!Startup::chooseUser(settings));
         QCOMPARE(script.seen(), QStringList{ QStringLiteral("FirstRun") });
+        settings.sync();
+        Settings().sync();
 
         // What is on disk, not what this process still caches.
+        QVERIFY(!before.isEmpty());
         QFile file(settingsFile());
-        QVERIFY(!file.exists() || (file.open(QIODevice::ReadOnly) && file.readAll().trimmed().isEmpty()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
         QVERIFY(QDir(QStringLiteral("databases")).isEmpty());
+    }
+
+    // The data folder went missing (a drive disconnected): the users stay
+    // listed, the user is told whose databases are missing and may point
+    // at them; no first run, nothing written for a file not chosen.
+    void usersWhoseDatabasesAreMissingAreOfferedASearch_data()
+    {
+        QTest::addColumn<bool>("look");
+        QTest::newRow("looked for") << true;
+        QTest::newRow("not looked for") << false;
+    }
+
+    void usersWhoseDatabasesAreMissingAreOfferedASearch()
+    {
+        QFETCH(bool, look);
+        QVERIFY(installOneUser());
+        QVERIFY(Singleton::instance()->addUser(QStringLiteral("Jan")) == QStringLiteral("user_2"));
+        // Jan's file is elsewhere now.
+        QTemporaryDir moved;
+        const QString found = moved.filePath(QStringLiteral("jan.db"));
+        QVERIFY(QFile::rename(QStringLiteral("databases/user_2.db"), found));
+        QCOMPARE(Startup::usersWithoutDatabase(), QStringList{ QStringLiteral("user_2") });
+
+        MessageAnswers answers(look ? QMessageBox::Yes : QMessageBox::No);
+        QStringList asked;
+        FileDialog::setResponder([&asked, &found](const FileDialog::Request &request) {
+            asked.append(request.caption);
+            return found;
+        });
+        DialogScript script({ pressCancel });
+        Settings settings;
+        QVERIFY(!Startup::chooseUser(settings));
+        FileDialog::setResponder({});
+
+        QCOMPARE(script.seen(), QStringList{ QStringLiteral("Users") });
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("„Jan” (databases/user_2.db)")),
+                 qPrintable(answers.texts().first()));
+        QVERIFY(!answers.texts().first().contains(QStringLiteral("Administrator")));
+        QCOMPARE(asked, look ? QStringList{ QStringLiteral("Baza danych użytkownika „Jan”") }
+                             : QStringList());
+        QCOMPARE(UserSettings(QStringLiteral("user_2")).name(), QStringLiteral("Jan"));
+        QCOMPARE(UserSettings(QStringLiteral("user_2")).database(),
+                 look ? found : QStringLiteral("databases/user_2.db"));
+        QCOMPARE(UserSettings(QStringLiteral("user_1")).database(),
+                 QStringLiteral("databases/user_1.db"));
+        QCOMPARE(Startup::usersWithoutDatabase().isEmpty(), look);
     }
 
     void firstRunThenChooser()

@@ -337,8 +337,16 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY2(answers.texts().first().startsWith(QStringLiteral(
                          "Aktualizacja bazy danych z wersji 5.8.4 do wersji 5.9.2 nie powiodła się:\n"
-                         "UNIQUE constraint failed: neutralization_methods.id")),
+                         "Wiersz tabeli „neutralization_methods” o kluczu id = 99 jest już w bazie "
+                         "danych z wartościami (99, 'Własna metoda',")),
                  qPrintable(answers.texts().first()));
+        // Steps before it stay; the user learns where the copy is and that
+        // another user's database can be opened.
+        QVERIFY(answers.texts().first().contains(QStringLiteral("pozostała w wersji 5.8.4, do której "
+                                                                "doprowadziły ją wcześniejsze kroki")));
+        QVERIFY(answers.texts().first().contains(QStringLiteral("Kopia bazy danych sprzed aktualizacji "
+                                                                "(w wersji 5.0.3)")));
+        QVERIFY(answers.texts().first().contains(QStringLiteral("jako inny użytkownik")));
         QCOMPARE(version(), QStringLiteral("5.8.4"));
         QCOMPARE(TestDatabase::onFile(DatabaseFile, {QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
                                                       "name IN ('favorite_name', "
@@ -350,6 +358,9 @@ private slots:
         QVERIFY(!attempt());
         QVERIFY(!attempt());
         QCOMPARE(answers.asked().size(), 3);
+        // A start that stops at its first step has changed nothing.
+        QVERIFY(answers.texts().last().contains(QStringLiteral("Baza danych nie została zmieniona: "
+                                                               "pozostała w wersji 5.8.4")));
         QCOMPARE(backupCopies(), QStringList({QStringLiteral("compatibility_20240131_1.db"),
                                               QStringLiteral("compatibility_20240131_2.db")}));
         QCOMPARE(version(), QStringLiteral("5.8.4"));

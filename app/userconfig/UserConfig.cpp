@@ -7,6 +7,7 @@
 
 #include "DataMapper.h"
 #include "Delegate.h"
+#include "FileDialog.h"
 #include "FormCheck.h"
 #include "Logging.h"
 #include "Message.h"
@@ -17,7 +18,6 @@
 #include "UrlOpener.h"
 #include "UserSettings.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QPrinterInfo>
 #include <QSqlDatabase>
@@ -132,6 +132,10 @@ UserConfig::UserConfig(QWidget *parent)
 
     connect(this, &QDialog::accepted, this, &UserConfig::save);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A user without a name or a database would be a blank entry of the
+    // chooser with its database orphaned.
+    FormCheck::setRequired(m_ui->username);
+    FormCheck::setRequired(m_ui->fileName);
     // A number or date field that cannot be saved keeps the dialog open.
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, [this] {
         if (FormCheck::fieldsAcceptable(this, this))
@@ -218,7 +222,7 @@ void UserConfig::loadUserData()
 
 void UserConfig::changeDatabase()
 {
-    const QString path = QFileDialog::getOpenFileName(
+    const QString path = FileDialog::openFileName(
             this, QStringLiteral("Wybierz bazę danych"), QString(),
             QStringLiteral("Baza danych (*.db);;Wszystkie pliki (*.*)"));
     if (path.isEmpty())

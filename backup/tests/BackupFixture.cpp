@@ -116,7 +116,7 @@ bool BackupFixture::makeReadOnly(const QString &folder)
     return file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0;
 }
 
-QByteArray BackupFixture::database(const QString &text, int rows)
+QByteArray BackupFixture::database(const QString &text, int rows, bool foreign)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("fixture.db"));
@@ -127,6 +127,17 @@ QByteArray BackupFixture::database(const QString &text, int rows)
         if (database.open()) {
             QSqlQuery query(database);
             query.exec(QStringLiteral("CREATE TABLE t(x TEXT)"));
+            // What makes it a user database of the program.
+            if (!foreign) {
+                for (const char *table : { "users", "owners", "wastes", "industrial_wastes",
+                                           "industrial_waste_managements" })
+                    query.exec(QStringLiteral("CREATE TABLE %1(id INTEGER PRIMARY KEY)")
+                                       .arg(QLatin1String(table)));
+                query.exec(QStringLiteral("CREATE TABLE details(id INTEGER PRIMARY KEY, "
+                                          "name TEXT, value TEXT)"));
+                query.exec(QStringLiteral("INSERT INTO details(name, value) "
+                                          "VALUES('version', '5.16.2')"));
+            }
             database.transaction();
             query.prepare(QStringLiteral("INSERT INTO t(x) VALUES(?)"));
             for (int i = 0; i < rows; ++i) {

@@ -39,9 +39,10 @@ public:
     // True when permissions do not keep this process from files.
     static bool permissionsIgnored();
 
-    // The bytes of a small SQLite database whose table "t" holds the text in
-    // the given number of rows.
-    static QByteArray database(const QString &text, int rows = 1);
+    // The bytes of a small user database of the program whose table "t"
+    // holds the text in the given number of rows; a foreign one holds table
+    // "t" alone, a sound SQLite file of another program.
+    static QByteArray database(const QString &text, int rows = 1, bool foreign = false);
     // The texts of table "t" of the SQLite database file, in row order;
     // empty when it cannot be read.
     static QStringList rows(const QString &path);

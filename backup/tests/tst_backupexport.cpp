@@ -241,17 +241,28 @@ private slots:
         QVERIFY(BackupFixture::reset(m_data.path()));
     }
 
+    void snapshotWhileWritten_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("copied in one piece") << 3000;
+        // Copied in pieces, each under a transaction of its own: a commit
+        // between two starts the copy over.
+        QTest::newRow("copied in three pieces") << 20000;
+    }
+
     // Each archived database is one state a transaction committed, however
     // fast another connection writes meanwhile.
     void snapshotWhileWritten()
     {
+        QFETCH(int, rows);
         QVERIFY(openUserDatabase(QStringLiteral("setup"),
                                  { QStringLiteral("CREATE TABLE wpisy(dane BLOB)"),
                                    QStringLiteral("CREATE TABLE stan(n INTEGER)"),
                                    QStringLiteral("WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL "
-                                                  "SELECT i + 1 FROM k WHERE i < 3000) "
-                                                  "INSERT INTO wpisy SELECT randomblob(1000) FROM k"),
-                                   QStringLiteral("INSERT INTO stan VALUES(3000)") }));
+                                                  "SELECT i + 1 FROM k WHERE i < %1) "
+                                                  "INSERT INTO wpisy SELECT randomblob(1000) FROM k")
+                                           .arg(rows),
+                                   QStringLiteral("INSERT INTO stan VALUES(%1)").arg(rows) }));
         closeDatabase(QStringLiteral("setup"));
 
         Writer writer(UserDatabase);
@@ -267,8 +278,8 @@ private slots:
             const Archived archived = inspect(copy);
             QCOMPARE(archived.check, QStringLiteral("ok"));
             QCOMPARE(archived.rows, archived.committed);
-            QCOMPARE(archived.rows % Batch, 0);
-            QVERIFY(archived.rows >= 3000);
+            QCOMPARE((archived.rows - rows) % Batch, 0);
+            QVERIFY(archived.rows >= rows);
         }
         QVERIFY(!writer.failed());
         QVERIFY(writer.commits() > commitsBefore);

@@ -551,8 +551,10 @@ private slots:
     {
         QVERIFY(BackupFixture::reset(m_data.path()));
         const QString absolute = m_files.filePath(QStringLiteral("zewnętrzna.db"));
+        // A user database of no rows.
+        const QByteArray empty = BackupFixture::database(QString(), 0);
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Pusta"),
-                                       QStringLiteral("databases/user_1.db"), QByteArray("")));
+                                       QStringLiteral("databases/user_1.db"), empty));
         const QByteArray unnamed = BackupFixture::database(QStringLiteral("bez nazwy"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QString(),
                                        QStringLiteral("databases/user_2.db"), unnamed));
@@ -575,7 +577,7 @@ private slots:
         import(window, archive, &answers);
         QCOMPARE(answers.texts().last(), QString::fromUtf8(Done));
         const QStringList names{ QStringLiteral("Pusta"), QString(), QStringLiteral("Zewnętrzna") };
-        const QList<QByteArray> contents{ QByteArray(""), unnamed, external };
+        const QList<QByteArray> contents{ empty, unnamed, external };
         for (int i = 0; i < 3; ++i) {
             const QString key = QStringLiteral("users/user_%1/").arg(i + 1);
             QCOMPARE(BackupFixture::value(key + QStringLiteral("name")).toString(), names.at(i));
@@ -631,6 +633,48 @@ private slots:
                 "Program Kopie zapasowe importuje już dane w innym oknie. Poczekaj na "
                 "zakończenie tamtego importu.") });
         QCOMPARE(BackupFixture::snapshot(), before);
+    }
+
+    // An export and an import of one installation exclude each other,
+    // whichever began first, with a message; nothing is written.
+    void exportAndImportExcludeEachOther_data()
+    {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("export while an import runs")
+                << QStringLiteral("import")
+                << QStringLiteral("Program Kopie zapasowe importuje dane do tej instalacji. "
+                                  "Eksport danych będzie możliwy po zakończeniu importu.");
+        QTest::newRow("import while an export runs")
+                << QStringLiteral("export")
+                << QStringLiteral("Program Kopie zapasowe eksportuje dane z tej instalacji. "
+                                  "Poczekaj na zakończenie eksportu.");
+    }
+
+    void exportAndImportExcludeEachOther()
+    {
+        QFETCH(QString, running);
+        QFETCH(QString, message);
+        const QString archive = write(QStringLiteral("kopia.backup"),
+                                      BackupArchive::toBytes(archivedUsers()));
+        OtherProgram other(QDir::currentPath(), running);
+        QVERIFY(other.holds());
+        const auto before = BackupFixture::snapshot();
+        const QStringList files = fileNames(m_files.path());
+        MainWindow window;
+        MessageAnswers answers;
+        if (running == QLatin1String("import")) {
+            FileDialogAnswers names;
+            names.enqueue(m_files.filePath(QStringLiteral("eksport.backup")));
+            child<QPushButton>(window, "exportFile")->click();
+        } else {
+            child<QLineEdit>(window, "fileName")->setText(archive);
+            child<QPushButton>(window, "importFile")->setEnabled(true);
+            child<QPushButton>(window, "importFile")->click();
+        }
+        QCOMPARE(answers.texts(), QStringList{ message });
+        QCOMPARE(BackupFixture::snapshot(), before);
+        QCOMPARE(fileNames(m_files.path()), files);
     }
 
     void fullDiskIsNamed_data()
@@ -739,8 +783,8 @@ private slots:
         }
     }
 
-    // A record whose checksum matches but which is no database SQLite can
-    // read is refused before anything changes.
+    // A record whose checksum matches but which is no user database of the
+    // program is refused before anything changes.
     void aRecordThatIsNoDatabaseIsRefused_data()
     {
         QTest::addColumn<QByteArray>("contents");
@@ -752,6 +796,12 @@ private slots:
                 << QStringLiteral("");
         QTest::newRow("a database whose page is overwritten") << overwrittenPage()
                                                              << QStringLiteral("");
+        // Sealed anew by a hand: SQLite reads both, but neither is a user
+        // database of the program.
+        QTest::newRow("no bytes") << QByteArray("") << QStringLiteral("plik jest pusty");
+        QTest::newRow("another program's database")
+                << BackupFixture::database(QStringLiteral("obca"), 3, true)
+                << QStringLiteral("plik nie zawiera tabel programu");
     }
 
     void aRecordThatIsNoDatabaseIsRefused()

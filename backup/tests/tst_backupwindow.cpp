@@ -241,14 +241,91 @@ private slots:
         files.enqueue(target);
         MessageAnswers answers;
         child<QPushButton>(window, "exportFile")->click();
-        QCOMPARE(answers.texts(),
-                 QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
-                                             "Błąd zapisu; system nie podał jego przyczyny.")
-                                      .arg(target) });
+        QCOMPARE(answers.texts().size(), 1);
+        // The system's own reason ("File name too long").
+        QVERIFY2(answers.texts().at(0).startsWith(
+                         QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
+                                        "Błąd zapisu: ").arg(target)),
+                 qPrintable(answers.texts().at(0).right(80)));
         QCOMPARE(answers.asked().at(0).textFormat, Qt::PlainText);
         QCOMPARE(TestFiles::contents(target), QByteArray("wcześniejsze archiwum"));
         QCOMPARE(QDir(m_files.path()).entryList(QDir::Files).size(), 1);
         QVERIFY(QFile::remove(target));
+    }
+
+    // The snapshots go to the temporary folder: when it is full, the export
+    // fails naming it and the lack of room, and a good archive it was to
+    // replace stays byte for byte. No archive without the databases is
+    // written, nor reported as an export.
+    void fullTemporaryFolderKeepsTheEarlierArchive()
+    {
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"),
+                                       BackupFixture::database(QString(100, QLatin1Char('a')),
+                                                               2000)));
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład"),
+                                       QStringLiteral("databases/user_2.db"),
+                                       BackupFixture::database(QString(100, QLatin1Char('b')),
+                                                               2000)));
+        const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
+        {
+            MainWindow window;
+            FileDialogAnswers files;
+            files.enqueue(target);
+            MessageAnswers answers;
+            child<QPushButton>(window, "exportFile")->click();
+            QCOMPARE(answers.texts(), QStringList{ QString::fromUtf8(ExportDone) });
+        }
+        const QByteArray good = TestFiles::contents(target);
+        QVERIFY(good.size() > 400 * 1024);
+
+        const QString temporary = m_files.filePath(QStringLiteral("tmp"));
+        SmallFileSystem small(temporary, 64 * 1024);
+        if (!small.isMounted())
+            QSKIP("No file system can be mounted here (Linux and the superuser only).");
+        const QByteArray formerTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        qputenv("TMPDIR", formerTemporary);
+
+        QCOMPARE(answers.texts().size(), 1);
+        const QRegularExpression expected(
+                QStringLiteral("^Nie udało się zapisać kopii zapasowej w pliku %1\\. Nie udało "
+                               "się zapisać kopii bazy danych użytkownika Administrator w "
+                               "katalogu tymczasowym %2\\. Na dysku brakuje miejsca: potrzeba "
+                               "[0-9,]+ KiB, a wolne jest [0-9,]+ KiB\\.$")
+                        .arg(QRegularExpression::escape(target),
+                             QRegularExpression::escape(temporary)));
+        QVERIFY2(expected.match(answers.texts().at(0)).hasMatch(), qPrintable(answers.texts().at(0)));
+        QCOMPARE(answers.asked().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(TestFiles::contents(target), good);
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{ QStringLiteral("dobra.backup") });
+        QCOMPARE(QDir(temporary).entryList(QDir::Files), QStringList());
+    }
+
+    // When no database can be read there is no export: an earlier archive
+    // of the name stays, and the user hears why.
+    void noDatabaseReadWritesNoArchive()
+    {
+        QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
+                                       QStringLiteral("databases/user_1.db"), "to nie baza"));
+        const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
+        QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
+        MainWindow window;
+        FileDialogAnswers files;
+        files.enqueue(target);
+        MessageAnswers answers;
+        child<QPushButton>(window, "exportFile")->click();
+        QCOMPARE(answers.texts(),
+                 QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
+                                             "Nie udało się odczytać bazy danych żadnego "
+                                             "użytkownika (Administrator).").arg(target) });
+        QCOMPARE(TestFiles::contents(target), QByteArray("wcześniejsze archiwum"));
+        QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList{ QStringLiteral("dobra.backup") });
     }
 
     void exportFailureSaysWhy_data()

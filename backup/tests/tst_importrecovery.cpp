@@ -1,14 +1,18 @@
 #include "BackupFixture.h"
 #include "BackupImport.h"
 
+#include "BackupCopy.h"
 #include "FixedToday.h"
 #include "ImportJournal.h"
 #include "ImportRecovery.h"
 #include "MessageAnswers.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -189,6 +193,7 @@ private slots:
                 import.replace();
         } else {
             QVERIFY(QDir().mkdir(QStringLiteral("import-Xy12Zq")));
+            QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Xy12Zq")));
             QVERIFY(TestFiles::write(QStringLiteral("import-Xy12Zq/user_1.db"), "połowa"));
         }
         if (!journal.isEmpty())
@@ -238,6 +243,146 @@ private slots:
         }
         QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::RolledBack);
         QCOMPARE(BackupFixture::snapshot(), kept);
+    }
+
+    // Folders of the user's in the data directory (where the export's save
+    // dialog opens) that only look like staging folders stay with their
+    // contents at every start; the import's own marked folder goes.
+    void usersFoldersOfLikeNamesStay()
+    {
+        QVERIFY(prepare(false));
+        for (const QString &folder : { QStringLiteral("import-faktur"),
+                                       QStringLiteral("import-2024ab") }) {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(TestFiles::write(folder + QStringLiteral("/faktura.pdf"), "faktura"));
+        }
+        const Snapshot kept = BackupFixture::snapshot();
+        QVERIFY(QDir().mkdir(QStringLiteral("import-Qw12Er")));
+        QVERIFY(ImportJournal::markStaging(QStringLiteral("import-Qw12Er")));
+        QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+        QCOMPARE(BackupFixture::snapshot(), kept);
+
+        // And beside an import that a stop cut short and the start undid.
+        {
+            BackupImport import;
+            import.setStepHook([](const QString &done) { return done != QLatin1String("staged"); });
+            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
+            QVERIFY(!import.stage());
+        }
+        QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::RolledBack);
+        QCOMPARE(BackupFixture::snapshot(), kept);
+    }
+
+    // A journal that a stop or a full disk left empty or cut short (as a
+    // write without a sync could): when nothing moved after it was written,
+    // the start undoes the import; when files moved, it says exactly what to
+    // do and changes nothing.
+    void tornJournalIsRecognised_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("moved");
+        const auto rows = [](const char *name, const char *step, bool moved) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(QLatin1String(name))))
+                    << QString::fromUtf8(step) << 0 << moved;
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut").arg(QLatin1String(name))))
+                    << QString::fromUtf8(step) << 30 << moved;
+        };
+        rows("journal begun", "begun", false);
+        rows("every database staged", "staged", false);
+        rows("first database moved to backup", "moved databases/user_1.db", true);
+        rows("first database moved in", "moved in databases/user_1.db", true);
+        rows("user list written", "users written", true);
+    }
+
+    void tornJournalIsRecognised()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, kept);
+        QFETCH(bool, moved);
+        FixedToday today(QDate(2024, 3, 5));
+        QVERIFY(prepare(false));
+        const Snapshot former = BackupFixture::snapshot();
+        {
+            BackupImport import;
+            import.setStepHook([&step](const QString &done) { return done != step; });
+            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
+            if (import.stage())
+                QCOMPARE(import.replace(), ImportJournal::Outcome::Stopped);
+        }
+        // Torn where it was written: its time stays.
+        const QFileInfo written(ImportJournal::fileName());
+        const QDateTime time = written.lastModified();
+        {
+            QFile journal(ImportJournal::fileName());
+            QVERIFY(journal.open(QIODevice::ReadWrite));
+            QVERIFY(journal.resize(kept));
+            QVERIFY(journal.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(ImportJournal::isTorn());
+        const Snapshot torn = BackupFixture::snapshot();
+
+        MessageAnswers answers;
+        QCOMPARE(ImportRecovery::run(), !moved);
+        if (!moved) {
+            QCOMPARE(BackupFixture::snapshot(), former);
+            QCOMPARE(stagingFolders(), QStringList());
+            QCOMPARE(answers.texts(),
+                     QStringList{ QStringLiteral("Poprzedni import danych został przerwany. "
+                                                 "Wycofano go: lista użytkowników i bazy "
+                                                 "danych są takie jak przed importem.") });
+            return;
+        }
+        QCOMPARE(BackupFixture::snapshot(), torn);
+        QCOMPARE(answers.texts().size(), 1);
+        const QString told = answers.texts().first();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(
+                         QDir::current().absoluteFilePath(ImportJournal::fileName())))
+                         && told.contains(QDir::toNativeSeparators(
+                                 QDir::current().absoluteFilePath(QStringLiteral("backup"))))
+                         && told.endsWith(QStringLiteral("Usuń plik dziennika, uruchom program "
+                                                         "Kopie zapasowe i zaimportuj to samo "
+                                                         "archiwum jeszcze raz.")),
+                 qPrintable(told));
+        QCOMPARE(answers.asked().first().icon, QMessageBox::Warning);
+    }
+
+    // On a disk with no room left the journal and the notes are written
+    // whole or not at all: the former journal stays as it was, no note of
+    // no bytes is left, and no passing file either.
+    void fullDiskLeavesNoTornFile()
+    {
+        const QString mounted = m_files.filePath(QStringLiteral("pełny"));
+        SmallFileSystem small(mounted, 64 * 1024);
+        if (!small.isMounted())
+            QSKIP("No file system can be mounted here (Linux and the superuser only).");
+        QVERIFY(BackupFixture::reset(mounted));
+        ImportJournal journal;
+        journal.setStaging(QStringLiteral("import-Ab12Cd"));
+        QVERIFY(journal.save());
+        const QByteArray former = TestFiles::contents(ImportJournal::fileName());
+        QVERIFY(!former.isEmpty());
+        // Fills the disk to its last byte.
+        {
+            QFile filler(QStringLiteral("wypełnienie"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        journal.setPhase(ImportJournal::Phase::Replacing);
+        journal.setUsers(QList<ImportJournal::User>(200, { QStringLiteral("Użytkownik"),
+                                                           QStringLiteral("databases/user_1.db") }));
+        QVERIFY(!journal.save());
+        QCOMPARE(TestFiles::contents(ImportJournal::fileName()), former);
+        QVERIFY(!BackupCopy::writeNote(QStringLiteral("backup/removed_20240305_1.db"),
+                                       QStringLiteral("databases/user_1.db"),
+                                       { QStringLiteral("user_1"), QStringLiteral("Administrator") }));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("backup/removed_20240305_1.txt")));
+        QCOMPARE(QDir().entryList({ QStringLiteral("import.journal.*") }, QDir::Files | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(QDir(QStringLiteral("backup")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(QDir::setCurrent(m_data.path()));
     }
 
 private:

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -107,13 +106,7 @@ bool BackupCopy::writeNote(const QString &copy, const QString &source, const Own
         text += ownerNameLine() + owner.name + QLatin1Char('\n') + ownerKeyLine() + owner.key
                 + QLatin1Char('\n');
     }
-    QSaveFile note(notePath(copy));
-    const QByteArray bytes = text.toUtf8();
-    if (!note.open(QIODevice::WriteOnly) || note.write(bytes) != bytes.size() || !note.commit()) {
-        qCDebug(lcHelper) << "backup note not written" << note.fileName() << note.errorString();
-        return false;
-    }
-    return true;
+    return FileCopy::replaceWhole(notePath(copy), text.toUtf8());
 }
 
 BackupCopy::Owner BackupCopy::owner(const QString &copy)

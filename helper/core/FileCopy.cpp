@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -145,13 +147,19 @@ FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
 bool FileCopy::append(QFileDevice &source, qint64 length, QFileDevice &target,
                       const Progress &progress, bool *readFailed)
 {
+    return appendRange(source, 0, length, target, progress, readFailed);
+}
+
+bool FileCopy::appendRange(QFileDevice &source, qint64 offset, qint64 length, QFileDevice &target,
+                           const Progress &progress, bool *readFailed)
+{
     if (readFailed)
         *readFailed = false;
     const qint64 start = target.pos();
     qint64 copied = 0;
 #ifdef Q_OS_LINUX
     // Inside the page cache, a few blocks at a time to tell the progress.
-    loff_t from = 0;
+    loff_t from = offset;
     loff_t to = start;
     while (copied < length) {
         const ssize_t done = ::copy_file_range(source.handle(), &from, target.handle(), &to,
@@ -171,7 +179,7 @@ bool FileCopy::append(QFileDevice &source, qint64 length, QFileDevice &target,
     // failure, if any, is told apart here.
     QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
     while (copied < length) {
-        const qint64 read = source.seek(copied)
+        const qint64 read = source.seek(offset + copied)
                 ? source.read(block.data(), qMin(BlockSize, length - copied))
                 : -1;
         if (read <= 0) {
@@ -208,6 +216,30 @@ void FileCopy::startSync(QFileDevice &file, qint64 offset, qint64 length)
     Q_UNUSED(offset)
     Q_UNUSED(length)
 #endif
+}
+
+bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    // Unbuffered, a write that fails returns its failure at once; a buffered
+    // one would fail only at the commit, which a full disk lets through as a
+    // file of fewer bytes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+            || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCDebug(lcHelper) << "file not written" << path << file.errorString();
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    syncFolder(QFileInfo(path).absolutePath());
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes) {
+        qCDebug(lcHelper) << "file written differs" << path << written.errorString();
+        if (error)
+            *error = written.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool FileCopy::sync(QFileDevice &file)

@@ -56,6 +56,18 @@ public:
     // read or written, with `readFailed` (when given) telling which.
     static bool append(QFileDevice &source, qint64 length, QFileDevice &target,
                        const Progress &progress = Progress(), bool *readFailed = nullptr);
+    // The same for the bytes of the source from the offset on.
+    static bool appendRange(QFileDevice &source, qint64 offset, qint64 length,
+                            QFileDevice &target, const Progress &progress = Progress(),
+                            bool *readFailed = nullptr);
+    // Replaces the file at the path with the bytes whole or not at all: they
+    // are written to a passing file beside it without a buffer (so that
+    // every failed write is seen), synced, renamed over the path, the folder
+    // synced, and the file read back. False (with the system's text in
+    // `error`, when given) when any of it fails; the former file is then as
+    // it was, unless the bytes read back differ.
+    static bool replaceWhole(const QString &path, const QByteArray &bytes,
+                             QString *error = nullptr);
     // The SHA-1 of the file (a resource too) as the results give it; empty
     // when it cannot be read.
     static QByteArray checksum(const QString &path);

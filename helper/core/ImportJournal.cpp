@@ -6,6 +6,7 @@
 #include "Logging.h"
 #include "Settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -37,10 +37,13 @@ bool pathExists(const QString &path)
     return QFileInfo::exists(path);
 }
 
-// Removes the staging folder, and nothing when the name is not one.
+// The file by which the import knows its staging folder.
+const char *const StagingMark = ".vestrano-import";
+
+// Removes the staging folder, and nothing when it is not the import's.
 void removeStaging(const QString &staging)
 {
-    if (ImportJournal::isStagingName(staging))
+    if (ImportJournal::isStagingFolder(staging))
         QDir(staging).removeRecursively();
 }
 
@@ -90,6 +93,46 @@ bool ImportJournal::isStagingName(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^import-[A-Za-z0-9]{6}$"));
     return pattern.match(name).hasMatch();
+}
+
+bool ImportJournal::markStaging(const QString &folder)
+{
+    return FileCopy::replaceWhole(QDir(folder).filePath(QLatin1String(StagingMark)),
+                                  QByteArrayLiteral("Katalog tymczasowy importu danych.\n"));
+}
+
+bool ImportJournal::isStagingFolder(const QString &folder)
+{
+    return isStagingName(QFileInfo(folder).fileName())
+            && QFileInfo(QDir(folder).filePath(QLatin1String(StagingMark))).isFile();
+}
+
+bool ImportJournal::isTorn()
+{
+    QFile file(fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error;
+    QJsonDocument::fromJson(file.readAll(), &error);
+    return error.error != QJsonParseError::NoError;
+}
+
+bool ImportJournal::nothingMovedSince()
+{
+    const QDateTime written = QFileInfo(fileName()).lastModified();
+    if (!written.isValid())
+        return false;
+    // A move changes the moved file's status time; a note is written anew.
+    for (const QString &folder : { QStringLiteral("databases"), QStringLiteral("backup") }) {
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
+        for (const QFileInfo &file : files) {
+            if (file.metadataChangeTime() >= written || file.lastModified() >= written) {
+                qCDebug(lcHelper) << "changed after the journal" << file.filePath();
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool ImportJournal::load()
@@ -166,14 +209,8 @@ bool ImportJournal::save()
         { QStringLiteral("staged"), staged },
         { QStringLiteral("users"), users },
     };
-    QSaveFile file(fileName());
-    const QByteArray bytes = QJsonDocument(journal).toJson();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCDebug(lcHelper) << "import journal not written" << file.errorString();
-        return false;
-    }
-    FileCopy::syncFolder(QStringLiteral("."));
-    return true;
+    // Whole or not at all: a journal is either its former text or this one.
+    return FileCopy::replaceWhole(fileName(), QJsonDocument(journal).toJson());
 }
 
 ImportJournal::Outcome ImportJournal::run()
@@ -319,8 +356,10 @@ bool ImportJournal::moveOut(int index)
     if (!chooseCopy(index))
         return false;
     Original *original = &m_originals[index];
-    if (databaseOf(index) < 0)
-        BackupCopy::writeNote(original->copy, original->path, original->owner);
+    // No copy goes to "backup" without its note of whose it is.
+    if (databaseOf(index) < 0
+            && !BackupCopy::writeNote(original->copy, original->path, original->owner))
+        return false;
     QFile::remove(original->copy + QStringLiteral(".part"));
     if (pathExists(original->copy)) {
         // Moved already; or copied to another file system, the former file

@@ -16,7 +16,8 @@
 // to do:
 //
 //   Staging      the archive's databases are being written to the staging
-//                folder "import-XXXXXX"; nothing else has changed, so an
+//                folder "import-XXXXXX", which carries the import's mark
+//                (markStaging) from its creation; nothing else has changed, so an
 //                interrupted import is undone by removing that folder.
 //   Replacing    every database is staged and checked: the import goes on to
 //                its end. Each former file of "databases" moves to its copy
@@ -88,11 +89,26 @@ public:
     static bool exists();
     // True for a name the import gives its staging folder.
     static bool isStagingName(const QString &name);
+    // Marks a new staging folder as the import's own with a file in it;
+    // false when the mark cannot be written.
+    static bool markStaging(const QString &folder);
+    // True for a folder the import made: a staging name and the import's
+    // mark inside. A folder of the user's that only looks like one is not.
+    static bool isStagingFolder(const QString &folder);
+    // True when the journal file is empty or cut short: no whole text of a
+    // journal, as a write that a full disk or a stop cut short leaves.
+    static bool isTorn();
+    // True when the journal file, which could not be read, was the last
+    // thing an import wrote: no file of "databases" or "backup" changed
+    // after it, so no file was moved and the import changed nothing.
+    static bool nothingMovedSince();
 
-    // Reads the journal file; false when it is missing or not a journal of
-    // this program (a path outside the folders it names is refused).
+    // Reads the journal file; false when it is missing, empty, cut short or
+    // not a journal of this program (a path outside the folders it names is
+    // refused).
     bool load();
-    // Writes the journal file in one piece and syncs it to the disk.
+    // Writes the journal file whole or not at all (FileCopy::replaceWhole):
+    // after a failure or a stop it holds its former text.
     bool save();
 
     Phase phase() const { return m_phase; }

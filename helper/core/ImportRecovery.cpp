@@ -1,5 +1,6 @@
 #include "ImportRecovery.h"
 
+#include "FileCopy.h"
 #include "ImportJournal.h"
 #include "Logging.h"
 #include "Message.h"
@@ -23,12 +24,13 @@ void removeJournalTemporaries()
 }
 
 // Staging folders that no journal names: an import stopped before its
-// journal was written, or one whose journal is done with.
+// journal was written, or one whose journal is done with. Only folders the
+// import made and marked go; one of the user's of a like name stays.
 void removeStagingFolders(const QString &kept)
 {
     const QStringList folders = QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString &folder : folders) {
-        if (folder != kept && ImportJournal::isStagingName(folder)) {
+        if (folder != kept && ImportJournal::isStagingFolder(folder)) {
             qCDebug(lcHelper) << "staging folder removed" << folder;
             QDir(folder).removeRecursively();
         }
@@ -46,9 +48,21 @@ ImportRecovery::Outcome ImportRecovery::recover(QString *failure)
     }
     ImportJournal journal;
     if (!journal.load()) {
+        const bool torn = ImportJournal::isTorn();
+        // A journal that is empty or cut short, written last of all: the
+        // import stopped before it moved anything.
+        if (torn && ImportJournal::nothingMovedSince()
+                && QFile::remove(ImportJournal::fileName())) {
+            qCDebug(lcHelper) << "unreadable import journal removed; nothing had moved";
+            FileCopy::syncFolder(QStringLiteral("."));
+            removeStagingFolders(QString());
+            return Outcome::RolledBack;
+        }
         if (failure)
             *failure = QDir::current().absoluteFilePath(ImportJournal::fileName());
-        return Outcome::Failed;
+        // A whole journal that is not one of this program's, or leads out of
+        // its folders, is not obeyed.
+        return torn ? Outcome::Unreadable : Outcome::Failed;
     }
     const ImportJournal::Outcome outcome = journal.run();
     if (outcome != ImportJournal::Outcome::Failed)
@@ -91,6 +105,18 @@ bool ImportRecovery::run(QWidget *parent)
                 "Poprzedni import danych został przerwany. Wycofano go: lista użytkowników "
                 "i bazy danych są takie jak przed importem.");
         break;
+    case Outcome::Unreadable:
+        request.text = QStringLiteral(
+                "Poprzedni import danych został przerwany, a jego dziennik „%1” jest pusty lub "
+                "niepełny, choć import zdążył już przenieść pliki. Nie wiadomo, których baz "
+                "danych dotyczy lista użytkowników, więc żadna baza danych nie zostanie otwarta. "
+                "Poprzednie bazy danych przeniesione przez import są w katalogu „%2” (pliki "
+                "removed_… z notatkami, czyje to dane). Usuń plik dziennika, uruchom program "
+                "Kopie zapasowe i zaimportuj to samo archiwum jeszcze raz.")
+                               .arg(QDir::toNativeSeparators(failure),
+                                    QDir::toNativeSeparators(
+                                            QDir::current().absoluteFilePath(QStringLiteral("backup"))));
+        break;
     case Outcome::Failed:
         request.text = QStringLiteral(
                 "Poprzedni import danych został przerwany i nie udało się go ani dokończyć, "
@@ -99,5 +125,5 @@ bool ImportRecovery::run(QWidget *parent)
         break;
     }
     Message::show(parent, request);
-    return outcome != Outcome::Failed;
+    return outcome != Outcome::Failed && outcome != Outcome::Unreadable;
 }

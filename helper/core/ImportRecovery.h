@@ -9,8 +9,10 @@ class QWidget;
 // What the start of the main program and of the backup program do before
 // anything opens a database: an import that a stop of the process cut short
 // (its journal lies in the data directory) is finished or undone, as its
-// journal says, and the staging folders and the journal's temporary files
-// that imports left are removed. The caller holds the data directory's lock
+// journal says, and the staging folders (those the import marked as its own)
+// and the journal's temporary files that imports left are removed. A journal
+// that is empty or cut short is read as "nothing began" when no file moved
+// after it was written. The caller holds the data directory's lock
 // (InstanceLock), so no import is running meanwhile.
 class HELPER_EXPORT ImportRecovery
 {
@@ -24,6 +26,9 @@ public:
         RolledBack,
         // Neither could be done; the journal stays for the next start.
         Failed,
+        // The journal is empty or cut short and files were moved after it
+        // was written: what to do is told, nothing is guessed.
+        Unreadable,
     };
 
     // Finishes or undoes an interrupted import; failure, when given, is told

@@ -17,6 +17,14 @@ std::unique_ptr<QLockFile> lockFile(const QString &path)
     return lock;
 }
 
+// True when another holds the lock file: it cannot be taken, and not for a
+// want of writing. A lock taken to find that out is given up at once.
+bool heldByAnother(const QString &path)
+{
+    auto lock = lockFile(path);
+    return !lock->tryLock(0) && lock->error() == QLockFile::LockFailedError;
+}
+
 } // namespace
 
 InstanceLock::InstanceLock(Holder role, const QString &directory)
@@ -40,6 +48,11 @@ QString InstanceLock::importFileName()
     return QStringLiteral("import.lock");
 }
 
+QString InstanceLock::exportFileName()
+{
+    return QStringLiteral("export.lock");
+}
+
 bool InstanceLock::isRunning()
 {
     m_holder = Holder::None;
@@ -48,6 +61,24 @@ bool InstanceLock::isRunning()
     const QDir directory(m_directory);
     if (!QDir().mkpath(directory.absolutePath())) {
         qCDebug(lcHelper) << "no lock in" << m_directory;
+        return false;
+    }
+    if (m_role == Holder::Export) {
+        auto exporting = lockFile(directory.absoluteFilePath(exportFileName()));
+        if (!exporting->tryLock(0)) {
+            if (exporting->error() != QLockFile::LockFailedError) {
+                qCDebug(lcHelper) << "export lock not written" << exporting->error() << m_directory;
+                return false;
+            }
+            m_holder = Holder::Export;
+            return true;
+        }
+        if (heldByAnother(directory.absoluteFilePath(importFileName()))) {
+            m_holder = Holder::Import;
+            return true;
+        }
+        m_exportLock = std::move(exporting);
+        // Held, as isHeld() tells it.
         return false;
     }
     auto lock = lockFile(directory.absoluteFilePath(fileName()));
@@ -68,17 +99,24 @@ bool InstanceLock::isRunning()
         m_importLock = lockFile(directory.absoluteFilePath(importFileName()));
         if (!m_importLock->tryLock(0))
             qCDebug(lcHelper) << "import lock not written" << m_importLock->error();
+        // An export under way reads the databases the import would replace.
+        if (heldByAnother(directory.absoluteFilePath(exportFileName()))) {
+            release();
+            m_holder = Holder::Export;
+            return true;
+        }
     }
     return false;
 }
 
 bool InstanceLock::isHeld() const
 {
-    return m_lock != nullptr;
+    return m_lock != nullptr || m_exportLock != nullptr;
 }
 
 void InstanceLock::release()
 {
+    m_exportLock.reset();
     m_importLock.reset();
     m_lock.reset();
 }

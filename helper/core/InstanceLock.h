@@ -16,11 +16,16 @@ class QLockFile;
 // process; a lock whose process has died is taken over. An importing backup
 // program holds a second one ("import.lock"), which tells the main program
 // why it is refused.
+//
+// An export runs beside the main program, so it takes neither: it holds
+// "export.lock" alone. An export and an import of one data directory exclude
+// each other: each takes its own lock first and then tests the other's, so
+// of two that start together at least one sees the other and gives way.
 class HELPER_EXPORT InstanceLock
 {
 public:
     // Who holds the lock.
-    enum class Holder { None, MainProgram, Import };
+    enum class Holder { None, MainProgram, Import, Export };
 
     // A lock of the data directory at the path, taken as the role (the main
     // program or an import); nothing is taken before isRunning().
@@ -45,6 +50,8 @@ public:
     static QString fileName();
     // The import's lock file's name in the data directory.
     static QString importFileName();
+    // The export's lock file's name in the data directory.
+    static QString exportFileName();
 
 private:
     Q_DISABLE_COPY(InstanceLock)
@@ -53,4 +60,5 @@ private:
     Holder m_holder = Holder::None;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLockFile> m_importLock;
+    std::unique_ptr<QLockFile> m_exportLock;
 };

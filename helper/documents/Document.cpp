@@ -279,11 +279,56 @@ QString Document::l(const QString &text,
         return text;
     const QVariant *const values[] = {&a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8,
                                       &a9, &a10, &a11, &a12, &a13, &a14, &a15, &a16};
-    // One value at a time, so that each fills the lowest marker still left,
-    // also one that an earlier value's text brought in.
-    QString result = text;
-    for (int i = 0; i < count; ++i)
-        result = result.arg(v(*values[i]));
+
+    // The markers as QString::arg reads them: "%", an optional "L", one or
+    // two digits.
+    struct Marker
+    {
+        qsizetype at;
+        qsizetype length;
+        int number;
+    };
+    QList<Marker> markers;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('%'))
+            continue;
+        qsizetype j = i + 1;
+        if (text.at(j) == QLatin1Char('L'))
+            ++j;
+        if (j >= text.size() || markerDigit(text.at(j)) < 0)
+            continue;
+        int number = markerDigit(text.at(j++));
+        if (j < text.size() && markerDigit(text.at(j)) >= 0)
+            number = number * 10 + markerDigit(text.at(j++));
+        markers.append({i, j - i, number});
+        i = j - 1;
+    }
+    // The k-th value fills every marker of the k-th lowest number, as many
+    // values as the markers count; each is inserted once, and what a value
+    // holds is never read as a marker.
+    QList<int> numbers;
+    for (const Marker &marker : std::as_const(markers))
+        numbers.append(marker.number);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QString filled[16];
+    const int used = std::min<int>(count, numbers.size());
+    for (int k = 0; k < used; ++k)
+        filled[k] = v(*values[k]);
+
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    for (const Marker &marker : std::as_const(markers)) {
+        const int rank = int(std::lower_bound(numbers.begin(), numbers.end(), marker.number)
+                             - numbers.begin());
+        if (rank >= used)
+            continue;
+        result += QStringView(text).mid(from, marker.at - from);
+        result += filled[rank];
+        from = marker.at + marker.length;
+    }
+    result += QStringView(text).mid(from);
     return result;
 }
 

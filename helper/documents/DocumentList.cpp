@@ -540,7 +540,9 @@ void DocumentList::documentChanged(const int &row)
     setCursor(Qt::ArrowCursor);
     if (!m_report->isComplete()) {
         // Nothing that looks like the whole page: the sheets stay away.
-        m_preview->clearPreview(tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
+        m_preview->clearPreview(m_report->isUnreadable()
+                                        ? tr("Dokumentu nie udało się odczytać.")
+                                        : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
         warnIncomplete();
     }
 }
@@ -658,6 +660,15 @@ void DocumentList::warnIncomplete()
     const Document *document = currentDocument();
     Message::Request request;
     request.icon = QMessageBox::Warning;
+    request.textFormat = Qt::PlainText;
+    if (m_report->isUnreadable()) {
+        request.text = tr("Dokumentu \"%1\" nie udało się odczytać: jego treść zawiera znaki, "
+                          "których program nie potrafi przetworzyć. Nie zostanie on pokazany, "
+                          "wydrukowany ani wyeksportowany.")
+                               .arg(document ? document->name() : QString());
+        Message::show(this, request);
+        return;
+    }
     request.text = tr("Dokument \"%1\" jest zbyt obszerny, aby program mógł go pokazać i wydrukować "
                       "w całości. Nie zostanie on pokazany, wydrukowany ani wyeksportowany, aby nie "
                       "powstał wydruk z brakującą treścią. Zawęź kryteria (na przykład okres) i "

@@ -15,18 +15,39 @@ bool beginsEntity(QStringView rest)
     }
     return false;
 }
+
 } // namespace
+
+bool Markup::allowed(const QString &text, qsizetype position)
+{
+    const QChar character = text.at(position);
+    const char16_t code = character.unicode();
+    if (code < 0x20)
+        return code == u'\t' || code == u'\n';
+    if (code == 0xFFFE || code == 0xFFFF)
+        return false;
+    if (character.isHighSurrogate())
+        return position + 1 < text.size() && text.at(position + 1).isLowSurrogate();
+    if (character.isLowSurrogate())
+        return position > 0 && text.at(position - 1).isHighSurrogate();
+    return true;
+}
 
 QString Markup::escape(const QString &text)
 {
-    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>'))
-        && !text.contains(QLatin1Char('&')))
+    qsizetype first = 0;
+    while (first < text.size() && allowed(text, first) && text.at(first) != QLatin1Char('<')
+           && text.at(first) != QLatin1Char('>') && text.at(first) != QLatin1Char('&'))
+        ++first;
+    if (first == text.size())
         return text;
     QString escaped;
     escaped.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar character = text.at(i);
-        if (character == QLatin1Char('<'))
+        if (!allowed(text, i))
+            escaped += QLatin1Char(' ');
+        else if (character == QLatin1Char('<'))
             escaped += QLatin1String("&lt;");
         else if (character == QLatin1Char('>'))
             escaped += QLatin1String("&gt;");

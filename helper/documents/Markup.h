@@ -16,7 +16,14 @@ public:
     // "&gt;", "&amp;", "&quot;") as "&amp;": the report prints the text
     // exactly as it was typed. Any other "&" stays bare, as the report takes
     // it literally. Escape a text once: escaped again, its entities print.
+    // A character XML 1.0 does not allow (a control character other than tab
+    // and line feed, U+FFFE, U+FFFF, half of a surrogate pair) becomes a
+    // space, so that whatever a user stored never stops the report from
+    // reading its markup.
     static QString escape(const QString &text);
+    // True when the character at the position may stand in markup: not one
+    // of those escape makes a space.
+    static bool allowed(const QString &text, qsizetype position);
     // A string value escaped as above; any other value (null, number, date)
     // unchanged, so that Document::v still formats it.
     static QVariant escape(const QVariant &value);

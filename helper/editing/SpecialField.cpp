@@ -4,6 +4,7 @@
 #include "TableEditor.h"
 
 #include <QDialog>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,4 +92,9 @@ void SpecialField::rejected()
     if (m_dialog)
         m_dialog->hide();
     emit valueChanged(0);
+}
+
+void SpecialField::setPlainToolTip(const QString &text)
+{
+    setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
 }

@@ -42,6 +42,10 @@ public slots:
     virtual void setValue(const int &value);
 
 protected:
+    // Shows the text, lines kept, as the tool tip: a stored name in it is
+    // never read as markup.
+    void setPlainToolTip(const QString &text);
+
     // Returns a new picker widget, created with the given parent, for the dialog.
     virtual QWidget *createPicker(QWidget *parent) = 0;
 

@@ -1,11 +1,14 @@
 #include "TableEditor.h"
 
+#include "EditorWrite.h"
+
 #include "Base.h"
 #include "DataMapper.h"
 #include "Filter.h"
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormFit.h"
+#include "PlainLabels.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
@@ -125,6 +128,8 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
         setupSimpleUi();
 
     setupUi();
+    // What records and settings put into the form's labels later is text.
+    PlainLabels::apply(m_centralWidget);
     // The form was built after its area took it: its fields are prepared now.
     FormFit::fit(m_centralWidget);
 
@@ -800,6 +805,7 @@ void TableEditor::actionSaveRecord()
 {
     if (!FormCheck::fieldsAcceptable(this) || !validation())
         return;
+    EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
     const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
@@ -810,6 +816,7 @@ void TableEditor::actionSaveRecord()
         if (error.isEmpty())
             error = Sql::lastError();
         dataChanged();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -862,6 +869,7 @@ void TableEditor::actionNewRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
+    EditorWrite write(this);
     // A row New added before and left unsaved goes first.
     if (showsUnsavedNewRecord())
         dropUnsavedNewRecord();
@@ -871,6 +879,7 @@ void TableEditor::actionNewRecord()
         const QString error = m_model->lastError().text();
         qCDebug(lcHelper).noquote() << error;
         m_model->revertAll();
+        write.end();
         reportUnwritten(error);
         return;
     }
@@ -942,6 +951,7 @@ void TableEditor::actionRemoveRecord()
         return;
 
     // A row that other records use stays: they would name nothing.
+    EditorWrite write(this);
     QString uses;
     const bool deleted = Sql::transaction([this, id, &uses] {
         if (!removeDependents(id))
@@ -953,6 +963,7 @@ void TableEditor::actionRemoveRecord()
         return uses.isEmpty();
     });
     if (!uses.isEmpty()) {
+        write.end();
         Message::warning(this, tr("Tego wpisu nie można usunąć: jest używany w %1. Najpierw zmień "
                                   "lub usuń wpisy, które go używają.")
                                        .arg(uses));
@@ -960,6 +971,7 @@ void TableEditor::actionRemoveRecord()
     }
     // The model's cached values are dropped, never written back.
     if (!deleted) {
+        write.end();
         reportUnwritten(Sql::lastError());
         return;
     }

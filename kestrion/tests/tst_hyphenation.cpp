@@ -1,10 +1,15 @@
 #include "TestMain.h"
+#include "ToolOutput.h"
 
 #include "KestrionHyphenation.h"
+#include "KestrionReport.h"
 #include "KestrionText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -13,6 +18,7 @@ using namespace Kestrion;
 namespace {
 constexpr QChar softHyphen(0x00AD);
 constexpr QChar zeroWidthSpace(0x200B);
+constexpr QChar wordJoiner(0x2060);
 
 const QString cellFont = QStringLiteral("DejaVu Sans");
 
@@ -30,6 +36,21 @@ QStringList laidOut(Kestrion::Text &text, const QString &content, qreal width)
 qreal advance(const QString &text)
 {
     return QFontMetricsF(QFont(cellFont, 8)).horizontalAdvance(text);
+}
+
+// The lines of a text joined again: a hyphen that ends a line where the
+// text has none (a word divided at a hyphenation point) left out.
+QString rejoined(const QStringList &lines, const QString &content)
+{
+    QString joined;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (i + 1 < lines.size() && line.endsWith(QLatin1Char('-'))
+            && content.mid(joined.size() + line.size() - 1, 1) != QStringLiteral("-"))
+            line.chop(1);
+        joined += line;
+    }
+    return joined;
 }
 
 // The word with "-" at its division points.
@@ -57,6 +78,10 @@ private slots:
     void wordsInNarrowCells();
     void codesInNarrowCells_data();
     void codesInNarrowCells();
+    void keptWholeWhereTheyFit_data();
+    void keptWholeWhereTheyFit();
+    void neverBelowSixPoints_data();
+    void neverBelowSixPoints();
 };
 
 void HyphenationTest::points_data()
@@ -108,8 +133,16 @@ void HyphenationTest::onlyWhatIsTooWideGetsBreaks()
     // Punctuation around a word stays outside it; a compound divides after its dash too.
     const Hyphenation::Breakable compound =
             Hyphenation::breakable(QStringLiteral("„biało-czerwony”"), metrics, 5);
-    QCOMPARE(compound.text, QStringLiteral("„bia") + softHyphen + QStringLiteral("ło-czer") + softHyphen
-                                    + QStringLiteral("wo") + softHyphen + QStringLiteral("ny”"));
+    QCOMPARE(compound.text, QStringLiteral("„bia") + softHyphen + QStringLiteral("ło-") + zeroWidthSpace
+                                    + QStringLiteral("czer") + softHyphen + QStringLiteral("wo") + softHyphen
+                                    + QStringLiteral("ny”"));
+    // So does one of a slash, as a place's voivodeship, district and commune.
+    const Hyphenation::Breakable place =
+            Hyphenation::breakable(QStringLiteral("łódzkie/kutnowski/Kutno"), metrics,
+                                   metrics.horizontalAdvance(QStringLiteral("kutnowski/")));
+    QCOMPARE(QString(place.text).remove(softHyphen).replace(zeroWidthSpace, QLatin1Char('|')),
+             QStringLiteral("łódzkie/|kutnowski/|Kutno"));
+    QVERIFY(place.widestPart <= metrics.horizontalAdvance(QStringLiteral("kutnowski/")));
 }
 
 void HyphenationTest::codesDivideAtTheirDotsOnly_data()
@@ -162,7 +195,7 @@ void HyphenationTest::wordsInNarrowCells_data()
     QTest::newRow("product fee") << QStringLiteral("podlegających obowiązkowi") << QStringLiteral("podlegają")
                                  << QStringList{"podlega-", "jących ", "obowiąz-", "kowi"};
     // Words that fit their line are never divided, however narrow the column.
-    QTest::newRow("word without a division point") << QStringLiteral("Lp.") << QStringLiteral("L")
+    QTest::newRow("word without a division point") << QStringLiteral("Lp.") << QStringLiteral("Lp")
                                                    << QStringList{"Lp."};
     QTest::newRow("fitting words") << QStringLiteral("Jednostka miary") << QStringLiteral("Jednostka")
                                    << QStringList{"Jednostka ", "miary"};
@@ -197,7 +230,7 @@ void HyphenationTest::codesInNarrowCells_data()
     // A number has no place to divide: it is made smaller to fit its line whole.
     QTest::newRow("amount") << QStringLiteral("1234567,89") << advance(QStringLiteral("1234567")) + 1
                             << QStringList{"1234567,89"} << true;
-    QTest::newRow("PKWiU group wider than the line") << QStringLiteral("38.11.21") << advance(QStringLiteral("3")) + 1
+    QTest::newRow("PKWiU group wider than the line") << QStringLiteral("38.11.21") << advance(QStringLiteral("11")) + 1
                                                      << QStringList{"38.", "11.", "21"} << true;
 }
 
@@ -210,6 +243,89 @@ void HyphenationTest::codesInNarrowCells()
     Kestrion::Text text;
     QCOMPARE(laidOut(text, code, width), expected);
     QCOMPARE(text.laidOutFontSize() < 8.0, smaller);
+}
+
+void HyphenationTest::keptWholeWhereTheyFit_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<QStringList>("expected");
+    // Units and answers in brackets, and codes with a leading dot, wrap to a
+    // line of their own rather than divide where that line holds them.
+    QTest::newRow("unit") << QStringLiteral("Opłata [zł/Mg]") << QStringLiteral("Opłata [zł/")
+                          << QStringList{"Opłata ", "[zł/Mg]"};
+    QTest::newRow("answer") << QStringLiteral("Odzysk energii [tak/nie]") << QStringLiteral("energii [tak/")
+                            << QStringList{"Odzysk ", "energii ", "[tak/nie]"};
+    QTest::newRow("leading dot") << QStringLiteral("z wyłączeniem .10, .40") << QStringLiteral("wyłączeniem .")
+                                 << QStringList{"z ", "wyłączeniem ", ".10, .40"};
+}
+
+void HyphenationTest::keptWholeWhereTheyFit()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, widest);
+    QFETCH(QStringList, expected);
+    Kestrion::Text text;
+    QCOMPARE(laidOut(text, content, advance(widest) + 1), expected);
+    QCOMPARE(text.laidOutFontSize(), 8.0);
+    // The joiners are the layout's alone.
+    QCOMPARE(text.text(), content);
+    QVERIFY(Hyphenation::breakable(content, QFontMetricsF(QFont(cellFont, 8)), 1000).text.contains(wordJoiner));
+}
+
+void HyphenationTest::neverBelowSixPoints_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<qreal>("width");
+    // What the forms print in narrow columns: places with slashes, long
+    // numbers and amounts, long headings.
+    QTest::newRow("place with slashes") << QStringLiteral("łódzkie/kutnowski/Kutno") << 30.0;
+    QTest::newRow("heading with a slash") << QStringLiteral("Nazwa i adres instalacji do odzysku/unieszkodliwiania")
+                                          << 40.0;
+    QTest::newRow("REGON of 14 digits") << QStringLiteral("12345678901234") << 30.0;
+    QTest::newRow("mass of 15 digits") << QStringLiteral("123456789012,345") << 25.0;
+    QTest::newRow("amount of 17 digits") << QStringLiteral("-12345678901234,56") << 30.0;
+    QTest::newRow("register number") << QStringLiteral("12345678901/2345/2026") << 25.0;
+    QTest::newRow("word without division") << QStringLiteral("Wrrrrrrrrrrrrrrrrrrrrrrr") << 20.0;
+}
+
+// Made smaller only down to 6 points; what is still too wide wraps inside
+// its line, every character shown once.
+void HyphenationTest::neverBelowSixPoints()
+{
+    QFETCH(QString, content);
+    QFETCH(qreal, width);
+    Kestrion::Text text;
+    const QStringList lines = laidOut(text, content, width);
+    QVERIFY2(text.laidOutFontSize() >= 6.0, qPrintable(QString::number(text.laidOutFontSize())));
+    QCOMPARE(rejoined(lines, content), content);
+
+    // The same in a report printed to a PDF, read back with pdftotext.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("narrow.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    // The column as wide as the line with the cell's padding and frame, in
+    // whole per cent of the page.
+    const qreal page = printer.pageRect(QPrinter::DevicePixel).width() - 2;
+    const int percent = int(std::ceil((width + 12) * 100 / page));
+    Kestrion::Report report;
+    report.setContent(QStringLiteral("<report><content><table><tr><td width=\"%1%\"><p font-size=\"8\" "
+                                     "font-family=\"%2\">%3</p></td><td><p></p></td></tr></table>"
+                                     "</content></report>")
+                              .arg(percent)
+                              .arg(cellFont, content));
+    report.print(&printer, true);
+    // Raw: a line that ends with a hyphen or a minus keeps it.
+    QStringList printed = ToolOutput::run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") })
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : printed)
+        line = line.trimmed();
+    printed.removeAll(QString());
+    QCOMPARE(rejoined(printed, content).remove(QLatin1Char(' ')), QString(content).remove(QLatin1Char(' ')));
 }
 
 VESTRANO_TEST_MAIN(HyphenationTest)

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "KestrionHyphenation.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
 #include "ToolOutput.h"
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 using namespace Kestrion;
 
@@ -70,6 +73,7 @@ private slots:
     void aPackageOfTheFormat();
     void blocksAsTheyPrint();
     void longTableWhole();
+    void breaksAsThePageBreaks();
 
 private:
     QString written(const QString &markup, QPageLayout::Orientation orientation = QPageLayout::Portrait);
@@ -172,6 +176,59 @@ void TestOdtWriter::longTableWhole()
     QCOMPARE(found.size(), rows + 1);
     for (int i = 1; i <= rows; ++i)
         QCOMPARE(found.at(i), QStringLiteral("1:wiersz %1").arg(i));
+}
+
+
+
+
+// The document divides a text where the printed page does: a word too wide
+// for its column at its Polish division points (soft hyphens), a code only
+// where the page may divide it (word joiners elsewhere), in the size the
+// page prints it in; it is Polish; a turned text's cell is turned.
+void TestOdtWriter::breaksAsThePageBreaks()
+{
+    const QString file = written(envelope(QStringLiteral(
+            "<table><tr><td width=\"6%\"><text>Jednostka</text></td>"
+            "<td width=\"6%\"><text>123456789012,345</text></td>"
+            "<td width=\"6%\"><text>12345678901/2345/2026</text></td>"
+            "<td width=\"10%\"><text rotate=\"1\">Dane prowadzącego działalność w zakresie recyklingu</text></td>"
+            "<td width=\"72%\"><text>Zbiorcze zestawienie danych o spalarniach [Mg/rok]</text></td></tr></table>")));
+    QVERIFY(!file.isEmpty());
+    const QString content = part(file, QStringLiteral("content.xml"));
+    const QString styles = part(file, QStringLiteral("styles.xml"));
+    QVERIFY(styles.contains(QLatin1String("fo:language=\"pl\" fo:country=\"PL\"")));
+    QVERIFY(content.contains(QLatin1String("fo:language=\"pl\" fo:country=\"PL\"")));
+
+    const QStringList texts = paragraphs(content);
+    QCOMPARE(texts.size(), 5);
+    const QChar softHyphen(0x00AD);
+    const QChar wordJoiner(0x2060);
+    // A word wider than its column: a soft hyphen at each of its division points.
+    QString word = QStringLiteral("Jednostka");
+    const QList<int> points = Hyphenation::points(word);
+    QVERIFY(!points.isEmpty());
+    for (auto at = points.crbegin(); at != points.crend(); ++at)
+        word.insert(*at, softHyphen);
+    QCOMPARE(texts.at(0), QStringLiteral("1:") + word);
+    // A number with no place to divide stays whole: a joiner after its comma.
+    QCOMPARE(texts.at(1), QStringLiteral("1:123456789012,") + wordJoiner + QStringLiteral("345"));
+    QVERIFY(!texts.at(1).contains(softHyphen));
+    // A register number divides after its slashes, as the page does, or nowhere.
+    QCOMPARE(QString(texts.at(2)).remove(QChar(0x200B)).remove(wordJoiner), QStringLiteral("1:12345678901/2345/2026"));
+    // The turned text whole, its cell turned.
+    QCOMPARE(texts.at(3), QStringLiteral("1:Dane prowadzącego działalność w zakresie recyklingu"));
+    QVERIFY(content.contains(QLatin1String("style:rotation-angle=\"90\"")));
+    QVERIFY(content.contains(QLatin1String("style:text-rotation-angle=\"90\"")));
+    // A text that fits its column is written as it is, its unit in brackets whole.
+    QCOMPARE(texts.at(4), QStringLiteral("1:Zbiorcze zestawienie danych o spalarniach [Mg/rok]"));
+    // The number is written in the size the page prints it in: smaller than 8 pt, never below 6.
+    static const QRegularExpression size(QStringLiteral("fo:font-size=\"([0-9.]+)pt\""));
+    QList<double> sizes;
+    for (auto match = size.globalMatch(content); match.hasNext();)
+        sizes.append(match.next().captured(1).toDouble());
+    QVERIFY(!sizes.isEmpty());
+    QVERIFY(*std::min_element(sizes.cbegin(), sizes.cend()) >= 6.0);
+    QVERIFY(*std::min_element(sizes.cbegin(), sizes.cend()) < 8.0);
 }
 
 VESTRANO_TEST_MAIN(TestOdtWriter)

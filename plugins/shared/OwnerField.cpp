@@ -13,7 +13,7 @@ void OwnerField::showRecord(const QSqlRecord &owner)
         return owner.value(QLatin1String(column)).toString();
     };
     setText(text("name"));
-    setToolTip(tr("Nazwa: %1\nAdres: %2, %3 %4")
+    setPlainToolTip(tr("Nazwa: %1\nAdres: %2, %3 %4")
                        .arg(text("name"), text("street"), text("postalCode"), text("city")));
 }
 

@@ -15,7 +15,7 @@ void PackagingProductField::showRecord(const QSqlRecord &product)
     if (pkwiu.isEmpty())
         pkwiu = tr("bez znaczenia");
     setText(QStringLiteral("[%1] %2").arg(index, name));
-    setToolTip(tr("Indeks: %1\nNazwa: %2\nPKWiU: %3").arg(index, name, pkwiu));
+    setPlainToolTip(tr("Indeks: %1\nNazwa: %2\nPKWiU: %3").arg(index, name, pkwiu));
 }
 
 QWidget *PackagingProductField::createPicker(QWidget *parent)

@@ -99,7 +99,13 @@ OdtText odtText(const QString &contentXml)
         else if (xml.isEndElement() && name == QLatin1String("text:p"))
             flush();
         else if (xml.isCharacters())
-            text += xml.text().toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            // The break opportunities the document carries are invisible to its reader.
+            text += xml.text()
+                            .toString()
+                            .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                            .remove(QChar(0x00AD))
+                            .remove(QChar(0x200B))
+                            .remove(QChar(0x2060));
     }
     flush();
     return read;
@@ -228,8 +234,7 @@ private slots:
         const AllDocuments::Entry entry = m_documents->entries().at(index);
         const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
         // Every check box ticked: the boxes and what they switch on are printed.
-        const Document::PageList pages = entry.document->prepare(AllDocuments::values(
-                entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
 

@@ -229,7 +229,7 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("a statement") << "statement" << "no such table: nowhere";
         QTest::newRow("a prepared statement with bound values")
-                << "prepared" << "UNIQUE constraint failed: step_marks.id";
+                << "prepared" << "datatype mismatch";
         QTest::newRow("a statement the step ran on its own") << "own" << "brak miejsca";
     }
 
@@ -357,10 +357,10 @@ private:
                             c.exec(QStringLiteral("CREATE TABLE nowhere (id INTEGER)"));
                         c.exec(QStringLiteral("INSERT INTO nowhere VALUES (1)"));
                     } else if (kind == QLatin1String("prepared")) {
-                        // The first step's mark has id 1.
+                        // An id that is no number.
                         QSqlQuery insert;
                         insert.prepare(QStringLiteral("INSERT INTO step_marks (id) VALUES (?)"));
-                        insert.addBindValue(m_faultGone ? 100 : 1);
+                        insert.addBindValue(m_faultGone ? QVariant(100) : QVariant(QStringLiteral("x")));
                         c.exec(insert);
                     } else if (!m_faultGone) {
                         c.fail(QStringLiteral("brak miejsca"), QStringLiteral("wczytanie stawek"));

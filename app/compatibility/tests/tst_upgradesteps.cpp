@@ -402,7 +402,9 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2013")), 919);
     }
 
-    void aCodeKeyedStepAddsItsRowsAgain()
+    // A rate the year has already, with the same price, is a row written
+    // before: only the others are added.
+    void aCodeKeyedStepAddsTheRatesNotThere()
     {
         QVERIFY(run(QStringLiteral("DELETE FROM waste_prices")));
         // The catalogue lacks the codes of "5.6.0": one debug line each.
@@ -415,15 +417,17 @@ private slots:
 
         QVERIFY(run(QStringLiteral("INSERT INTO wastes(parent_id, code, `index`, name) "
                                    "VALUES(1014, '160307', 0, 'Rtęć metaliczna')")));
-        // The step adds a column besides: the second run needs it gone, or
-        // its first failing statement would undo it all.
-        QVERIFY(run(QStringLiteral("ALTER TABLE users DROP COLUMN iscommunal")));
+        // One rate changed since: the text's rate is added beside it.
+        QVERIFY(run(QStringLiteral("UPDATE waste_prices SET price=price+1 WHERE year=2016 AND "
+                                   "waste_id=(SELECT id FROM wastes WHERE code='010101')")));
         QTest::ignoreMessage(QtDebugMsg, "\"\" \"SELECT id FROM wastes WHERE code='010310'\"");
         QTest::ignoreMessage(QtDebugMsg, "\"\" \"SELECT id FROM wastes WHERE code='190308'\"");
         runStep(QStringLiteral("5.7.2"));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2016")), 919 + 920);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices WHERE year=2016")), 919 + 2);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices wp JOIN wastes w ON "
                                       "w.id=wp.waste_id WHERE w.code='010101' AND year=2016")), 2);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM waste_prices wp JOIN wastes w ON "
+                                      "w.id=wp.waste_id WHERE w.code='160307' AND year=2016")), 1);
     }
 
     void theRatesAsTheTextsWriteThem()
@@ -488,27 +492,33 @@ private slots:
         QCOMPARE(compatibility.version(), Compatibility::CurrentVersion);
     }
 
-    void aDatabaseHoldingWhatAStepAddsStopsAtThatStep()
+    void aDatabaseHoldingWhatAStepAddsGoesOnUntilADifferentDefinition()
     {
-        // A column and a table that the steps add are there already: the
-        // first step that meets one is undone and the upgrade stops there.
+        // A column and a table that the steps add are there already, as the
+        // steps define them: those statements count as done. The table holds
+        // a row of its own under the key of a row the step writes: that step
+        // is undone and the upgrade stops there.
         QVERIFY(run(QStringLiteral("ALTER TABLE `users` ADD COLUMN `baseNumber1` TEXT NULL")));
         QVERIFY(run(QStringLiteral("CREATE TABLE [wastes_eu] ([id] INTEGER NOT NULL PRIMARY KEY "
                                    "AUTOINCREMENT, [code] TEXT NULL, [name] TEXT NULL)")));
         QVERIFY(run(QStringLiteral("INSERT INTO wastes_eu VALUES (1, 'A1', 'własny')")));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("duplicate column name: "
-                                                                           "baseNumber1")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("already there: kolumna "
+                                                                           "„baseNumber1”")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("already there: tabela "
+                                                                           "„wastes_eu”")));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("'własny'")));
         MessageAnswers answers;
         Compatibility compatibility;
         QVERIFY(!compatibility.upgrade());
-        QCOMPARE(compatibility.version(), QStringLiteral("5.6.2"));
-        // The step adds `ownerNumber` to `owners` after the failing column.
-        QVERIFY(!column(QStringLiteral("SELECT name FROM pragma_table_info('owners')"))
-                         .contains(QStringLiteral("ownerNumber")));
+        QCOMPARE(compatibility.version(), QStringLiteral("5.9.2"));
+        QVERIFY(column(QStringLiteral("SELECT name FROM pragma_table_info('owners')"))
+                        .contains(QStringLiteral("ownerNumber")));
         QCOMPARE(answers.asked().size(), 1);
-        QVERIFY(answers.texts().first().startsWith(QStringLiteral(
-                "Aktualizacja bazy danych z wersji 5.6.2 do wersji 5.7.2 nie powiodła się:\n"
-                "duplicate column name: baseNumber1")));
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral(
+                "Aktualizacja bazy danych z wersji 5.9.2 do wersji 5.10.3 nie powiodła się:\n"
+                "Wiersz tabeli „wastes_eu” o kluczu id = 1 jest już w bazie danych z wartościami "
+                "(1, 'A1', 'własny'), a aktualizacja wpisuje (1, 'A1', 'Odpady metali i metalonośne').")),
+                 qPrintable(answers.texts().first()));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM wastes_eu")), 1);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM wastes_eu WHERE id=1")).toString(),
                  QStringLiteral("własny"));

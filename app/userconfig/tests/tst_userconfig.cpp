@@ -584,6 +584,36 @@ private slots:
         QCOMPARE(weight->text(), QStringLiteral("1e5"));
     }
 
+    // A user whose name or database the store lost (another program wiped
+    // it) shows both empty; OK then keeps the dialog open and writes none.
+    void anEmptyNameOrDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("name") << "username" << "Nazwa użytkownika";
+        QTest::newRow("database") << "fileName" << "Plik";
+    }
+
+    void anEmptyNameOrDatabaseIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        const QStringList before = storedKeys();
+        MessageAnswers answers;
+        UserConfig dialog(m_window.get());
+        child<QLineEdit>(&dialog, qPrintable(field))->clear();
+        child<QSpinBox>(&dialog, "precision")->setValue(5);
+        child<QDialogButtonBox>(&dialog, "buttons")->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("„%1”").arg(caption)),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(storedKeys(), before);
+        QCOMPARE(stored(UserSettings::Name).toString(), QStringLiteral("Administrator"));
+        QCOMPARE(stored(UserSettings::Database).toString(), QStringLiteral("databases/user_1.db"));
+    }
+
     void cancelWritesNothing()
     {
         QVERIFY(addVersions(3));

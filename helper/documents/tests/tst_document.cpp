@@ -175,9 +175,13 @@ private slots:
         QTest::newRow("no %1: unchanged") << "%2 %3" << QVariantList{"a", "b", "c"} << "%2 %3";
         QTest::newRow("value not passed is null") << "%1-%2-%3" << QVariantList{"a", "b"} << "a-b-";
         QTest::newRow("markers out of order") << "%3 %2 %1" << QVariantList{"a", "b", "c"} << "c b a";
-        // The first value brings a "%2" of its own, which the second fills too.
+        // Every value is inserted once: what it holds is never a marker.
         QTest::newRow("marker inside a value")
-                << "%1/%2" << QVariantList{"x%2", "y"} << "xy/y";
+                << "%1/%2" << QVariantList{"x%2", "y"} << "x%2/y";
+        QTest::newRow("markers inside every value")
+                << "<p>%1</p><p>%2</p><p>%3</p>"
+                << QVariantList{"Firma %1 %2 <b>x</b> &", "%L1%3", "%%9"}
+                << "<p>Firma %1 %2 <b>x</b> &</p><p>%L1%3</p><p>%%9</p>";
         QTest::newRow("percent sign that is no marker")
                 << "<td width=\"20%\">%1</td>" << QVariantList{7} << "<td width=\"20%\">7</td>";
         QTest::newRow("a two-digit marker counts its values")
@@ -215,7 +219,6 @@ private slots:
     {
         // "%3" sets three values; the second fills "%3" and the third finds
         // no marker left.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QString::arg")));
         QCOMPARE(Document::l(QStringLiteral("%1 %3"), QStringLiteral("a"), QStringLiteral("b"),
                              QStringLiteral("c")),
                  QStringLiteral("a b"));

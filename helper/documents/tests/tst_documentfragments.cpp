@@ -1,8 +1,11 @@
 #include "Document.h"
 #include "Markup.h"
 
+#include "KestrionReport.h"
+
 #include "KestrionText.h"
 
+#include "ForbiddenCharacters.h"
 #include "TestMain.h"
 
 namespace {
@@ -57,6 +60,7 @@ private slots:
         QTest::newRow("typed entities") << "&lt;i&gt; &amp; &quot;" << "&amp;lt;i&amp;gt; &amp;amp; &amp;quot;";
         QTest::newRow("ampersand before other text") << "R&D &nbsp; a<b" << "R&D &nbsp; a&lt;b";
         QTest::newRow("null") << QString() << QString();
+        QTest::newRow("tab and line feed stay") << "a\tb\nc" << "a\tb\nc";
     }
 
     void markupEscaping()
@@ -67,6 +71,22 @@ private slots:
         QCOMPARE(Markup::escape(QVariant(text)).toString(), escaped);
         // The report's text lines read back exactly what was typed.
         QCOMPARE(Kestrion::Text::unescaped(escaped), text);
+    }
+
+    // Every character XML 1.0 forbids, and half a surrogate pair, becomes
+    // one space; the escaped markup is read whole.
+    void forbiddenCharactersBecomeSpaces()
+    {
+        const QString forbidden = forbiddenCharacters() + QChar(0xD800);
+        const QString escaped = Markup::escape(QStringLiteral("<") + forbidden + QStringLiteral(">"));
+        QCOMPARE(escaped, QStringLiteral("&lt;") + QString(forbidden.size(), QLatin1Char(' ')) + QStringLiteral("&gt;"));
+        // A whole surrogate pair stays.
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QCOMPARE(Markup::escape(emoji + QChar(0x0B)), emoji + QLatin1Char(' '));
+        Kestrion::Report report;
+        report.setContent(QStringLiteral("<report><content><p>%1</p></content></report>").arg(escaped));
+        QVERIFY(report.isComplete());
+        QVERIFY(!report.isUnreadable());
     }
 
     void escapingLeavesOtherValuesToBeFormatted()

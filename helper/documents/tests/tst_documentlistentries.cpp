@@ -4,6 +4,7 @@
 #include "SheetPreview.h"
 
 #include "ListedPages.h"
+#include "Markup.h"
 #include "MessageAnswers.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
@@ -266,6 +267,26 @@ private slots:
         QVERIFY(ToolOutput::pdfText(path(QStringLiteral("zwykła.pdf"))).contains(QStringLiteral("Zwykła strona")));
         QCOMPARE(answers.asked().size(), 5);
         PrinterFactory::setFactory(PrinterFactory::Factory());
+    }
+
+    // Markup the reader cannot read (a character XML forbids, put in by a
+    // document that did not escape it) is said to be unreadable, not too large.
+    void unreadableMarkupIsToldAsSuch()
+    {
+        MessageAnswers answers;
+        auto *document = new TestDocument(QStringLiteral("Karta przekazania odpadów"), 0,
+                                          {{QStringLiteral("Dokument 1"), QStringLiteral("<p>Kowal\x0Bski</p>")}}, 1);
+        std::unique_ptr<TestDocumentPage> page = show(document);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
+        QVERIFY2(answers.texts().first().startsWith(
+                         QStringLiteral("Dokumentu \"Karta przekazania odpadów\" nie udało się odczytać")),
+                 qPrintable(answers.texts().first()));
+        QVERIFY(!answers.texts().first().contains(QStringLiteral("obszerny")));
+        QVERIFY(page->report()->isUnreadable());
+        QCOMPARE(page->findChild<SheetPreview *>()->sheetCount(), 0);
+        // Escaped, the same text prints.
+        QCOMPARE(Markup::escape(QStringLiteral("Kowal\x0Bski")), QStringLiteral("Kowal ski"));
     }
 
     // The user cancels as soon as the progress lets events through.

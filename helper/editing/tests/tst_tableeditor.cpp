@@ -27,7 +27,12 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QThread>
 #include <QToolButton>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -1205,6 +1210,75 @@ private slots:
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(answers.asked().size(), 1);
+    }
+
+    // A user goes on typing while a write waits for the database another
+    // program holds (an export copying it): three records typed one after
+    // the other while it is held for 3 s are three rows, each with its own
+    // text. The input typed meanwhile waits in the event queue behind the
+    // write, as the window system's does; it reaches the form only once the
+    // form shows the row it was typed for.
+    void recordsTypedWhileTheDatabaseIsHeld()
+    {
+        MessageAnswers answers(QMessageBox::Yes);
+        OwnersEditor editor;
+        editor.show();
+        settle();
+        const int before = count(QStringLiteral("owners"));
+        QVERIFY(TestDatabase::run({"PRAGMA busy_timeout=20000"}));
+
+        std::atomic<bool> holding{ false };
+        std::atomic<bool> held{ false };
+        const QString path = m_db->path();
+        std::thread holder([&path, &holding, &held] {
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                               QStringLiteral("holder"));
+                other.setDatabaseName(path);
+                if (other.open()) {
+                    QSqlQuery lock(other);
+                    held = lock.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                    holding = true;
+                    QThread::msleep(3000);
+                    lock.exec(QStringLiteral("ROLLBACK"));
+                    other.close();
+                }
+                holding = true;
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        });
+        while (!holding)
+            QThread::msleep(1);
+        QVERIFY(held);
+
+        // Every step is queued at once: the user's hands are faster than the
+        // writes.
+        const QStringList names{ QStringLiteral("pierwszy"), QStringLiteral("drugi"),
+                                 QStringLiteral("3") };
+        QObject typist;
+        int steps = 0;
+        const auto queue = [&typist, &steps](const std::function<void()> &step) {
+            QMetaObject::invokeMethod(&typist, [step, &steps] { step(); ++steps; },
+                                      Qt::QueuedConnection);
+        };
+        for (const QString &name : names) {
+            queue([&editor] { editor.newButton()->click(); });
+            queue([&editor] {
+                editor.name->setFocus();
+                editor.name->selectAll();
+            });
+            queue([&editor, name] { QTest::keyClicks(editor.name, name); });
+            queue([&editor] { editor.saveButton()->click(); });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(steps, 4 * int(names.size()), 30000);
+        holder.join();
+        settle();
+
+        QCOMPARE(count(QStringLiteral("owners")), before + 3);
+        for (const QString &name : names)
+            QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='%1'").arg(name)), 1);
+        QVERIFY(!editor.dataMapper()->unsavedData());
+        QVERIFY(answers.asked().isEmpty());
     }
 
     void formPanelWidthFollowsTheUsersSetting_data()

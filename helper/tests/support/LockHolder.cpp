@@ -1,9 +1,9 @@
 // The other program of the tests that run two programs on one data
 // directory: holds the directory's lock (InstanceLock) as the main program
-// or an importing backup program does, in a process of its own, until its
+// or an importing or exporting backup program does, in a process of its own, until its
 // standard input closes or it is killed.
 //
-//   lockholder <data directory> main|import
+//   lockholder <data directory> main|import|export
 //
 // Prints "held" once it holds the lock, "refused" (exit code 2) when another
 // holds it.
@@ -19,9 +19,10 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     if (argc != 3)
         return 1;
-    const InstanceLock::Holder role = QByteArray(argv[2]) == "import"
-            ? InstanceLock::Holder::Import
-            : InstanceLock::Holder::MainProgram;
+    const QByteArray name(argv[2]);
+    const InstanceLock::Holder role = name == "import" ? InstanceLock::Holder::Import
+            : name == "export"                         ? InstanceLock::Holder::Export
+                                                       : InstanceLock::Holder::MainProgram;
     InstanceLock lock(role, QString::fromLocal8Bit(argv[1]));
     if (lock.isRunning()) {
         std::puts("refused");

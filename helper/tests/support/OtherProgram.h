@@ -11,7 +11,8 @@
 class OtherProgram
 {
 public:
-    // Starts the holder on the data directory as "main" or "import".
+    // Starts the holder on the data directory as "main", "import" or
+    // "export".
     OtherProgram(const QString &dataDirectory, const QString &role);
     // Lets the holder end as a program ends.
     ~OtherProgram();

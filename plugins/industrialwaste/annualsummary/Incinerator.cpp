@@ -77,8 +77,8 @@ int Incinerator::editor() const
 QString Incinerator::title() const
 {
     return QStringLiteral(
-            "<h1 align=\"center\">Zbiorcze zestawienie danych o spalarniach i współspalarniach "
-            "odpadów</h1>");
+            "<h1 align=\"center\">Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+            "współspalarniach odpadów</h1>");
 }
 
 QString Incinerator::installationTypeTable(const QString &heading, int sp, int wspC, int wspZ,
@@ -234,12 +234,12 @@ Document::PageList Incinerator::prepare(const Values &values)
         QString markup = title();
         const QString heading = flag(installation, "thermal") == 1
                 ? QStringLiteral(
-                        "Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów termicznie "
-                        "przekształcających odpady określone w art. 49 a ust. 1 z dnia 27 kwietnia 2001 "
-                        "o odpadach")
+                        "Tabela B. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                        "termicznie przekształcających odpady określone w art. 49a ust. 1 ustawy z dnia "
+                        "27 kwietnia 2001 r. o odpadach")
                 : QStringLiteral(
-                        "Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów podlegających "
-                        "przepisom, dotyczącym termicznego przekształcania odpadów");
+                        "Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                        "podlegających przepisom dotyczącym termicznego przekształcania odpadów");
         markup += installationTypeTable(heading, flag(installation, "incinerator"), 0, 0,
                                         flag(installation, "subincinerator"),
                                         value("subincinerating"));

@@ -89,7 +89,8 @@ QString Neutralization::installationHeading(const QDate &from, const QDate &to)
             : l(QStringLiteral("za okres: od %1 do %2"), from, to);
     return l(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
                             "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
-                            "składowisk odpadów oraz spalarni i współspalarni odpadów %1</h1>"),
+                            "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
+                            "oraz spalarni i współspalarni odpadów %1</h1>"),
              period);
 }
 

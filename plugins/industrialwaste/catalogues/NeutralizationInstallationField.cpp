@@ -33,7 +33,7 @@ void NeutralizationInstallationField::showRecord(const QSqlRecord &record)
     const QString name = record.value(QStringLiteral("name")).toString();
     setText(name);
     // Both at once, so that a "%2" in the name stays as it is.
-    setToolTip(tr("Nazwa: %1\nAdres: %2").arg(name, addressLine(record)));
+    setPlainToolTip(tr("Nazwa: %1\nAdres: %2").arg(name, addressLine(record)));
 }
 
 QWidget *NeutralizationInstallationField::createPicker(QWidget *parent)

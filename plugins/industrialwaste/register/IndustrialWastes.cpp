@@ -16,6 +16,7 @@
 #include "Filter.h"
 #include "FormCheck.h"
 #include "FormRows.h"
+#include "PlainLabels.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
@@ -147,7 +148,7 @@ void IndustrialWastes::showUserName()
 {
     const QString name = UserSettings::current().name() + QLatin1Char(' ');
     for (QLabel *label : { m_ui->label99, m_ui->label999, m_ui->label9999 }) {
-        label->setText(name);
+        PlainLabels::show(label, name);
         label->show();
     }
 }

@@ -20,7 +20,7 @@ QString cell(const char *pattern, const QVariant &value)
 
 QString TakedWaste::name() const
 {
-    return QStringLiteral("Rodzaje i ilości odebranych odpadów komunalnych");
+    return QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych");
 }
 
 int TakedWaste::orientation() const
@@ -35,7 +35,7 @@ int TakedWaste::editor() const
 
 QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
 {
-    return QStringLiteral("<h1 align=\"center\">Zbiorcze zestawienie danych o rodzajach i ilościach "
+    return QStringLiteral("<h1 align=\"center\">Dział 3. Zbiorcze zestawienie danych o rodzajach i ilościach "
                           "odebranych odpadów komunalnych</h1>")
             + SummaryMarkup::periodLine(from, to);
 }

@@ -25,7 +25,7 @@ const struct
          "poza instalacjami i urządzeniami",
          4, 13, true, Seventh::Number},
         {"Tabela C. Zbiorcze zestawienie danych o rodzajach i ilościach odpadów przekazanych w celu "
-         "ich wykorzystania osobom fizycznym lub jednostkom organizacyjnym, nie będącym "
+         "ich wykorzystania osobom fizycznym lub jednostkom organizacyjnym, niebędącym "
          "przedsiębiorcami, na ich własne potrzeby",
          9, 1, false, Seventh::Empty},
 };

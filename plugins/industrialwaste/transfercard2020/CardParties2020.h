@@ -28,4 +28,7 @@ struct CardParties2020
     CardParty receiver;
     QString wasteGenerationPlace;
     QString wasteGenerationPlaceInfo;
+    // True when the sender produces the waste by services or on linear
+    // works (the place of such works is given): its box is ticked.
+    bool servicesOrLinear = false;
 };

@@ -88,6 +88,13 @@ QString halfCaption(const char *caption)
             + QStringLiteral("</p></td>");
 }
 
+// A check box above its label, in the cell they stand in.
+QString checkedLabel(bool checked, const char *label)
+{
+    return QStringLiteral("<check checked=\"") + QLatin1Char(checked ? '1' : '0')
+            + QStringLiteral("\"/><p font-size=\"9\">") + text(label) + QStringLiteral("</p>");
+}
+
 // A value of half a party column without width.
 QString halfValue(const QString &value)
 {
@@ -272,6 +279,7 @@ CardParties2020 TakeWasteCard2020::handedOverParties(const QSqlRecord &user, con
     CardParties2020 parties;
     parties.sender = companyTexts(user, TransferCardPieces::placeAddressOrCommunal(user));
     parties.wasteGenerationPlace = small(user, "linniowy");
+    parties.servicesOrLinear = !user.value(QStringLiteral("linniowy")).toString().trimmed().isEmpty();
     parties.wasteGenerationPlaceInfo = small(user, "bdoPlaceAditional");
     parties.transporter = ownerTexts(transporter);
     parties.receiver = ownerTexts(receiver);
@@ -333,10 +341,12 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
             + QStringLiteral("<td colspan='4' align='left top' rowspan='6'><p font-size=\"9\">")
             + parties.receiver.address + QStringLiteral("</p></td>")
             + QStringLiteral("</tr><tr>")
-            + text("<td background-color='#e5e5e5' colspan='4' align='left top'><p font-size=\"9\"> ꙱ "
-                   "Wytwarzanie odpadów - w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 pkt 32) "
-                   "lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 pkt 3a ustawy - "
-                   "Prawo budowlane)</p></td>")
+            + QStringLiteral("<td background-color='#e5e5e5' colspan='4' align='left top'>")
+            + checkedLabel(parties.servicesOrLinear,
+                           "Wytwarzanie odpadów – w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 "
+                           "pkt 32) lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 "
+                           "pkt 3a ustawy – Prawo budowlane)")
+            + QStringLiteral("</td>")
             + QStringLiteral("</tr><tr>") + partyCaption("Miejsce wytwarzania odpadów")
             + QStringLiteral("</tr><tr>") + partyValue(parties.wasteGenerationPlace)
             + QStringLiteral("</tr><tr>") + partyCaption("Dodatkowe informacje o miejscu wytwarzania odpadów")
@@ -354,9 +364,9 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
             + QStringLiteral("</tr><tr>") + halfCaption("Adres miejsca prowadzenia działalności")
             + halfValue(parties.sender.placeAddress) + halfCaption("Adres miejsca prowadzenia działalności")
             + halfValue(parties.receiver.placeAddress)
-            + QStringLiteral("</tr><tr>") + halfCaption("Nr rejestrowy")
-            + halfValue(parties.sender.registerNumber) + halfCaption("Nr rejestrowy")
-            + halfValue(parties.transporter.registerNumber) + halfCaption("Nr rejestrowy")
+            + QStringLiteral("</tr><tr>") + halfCaption("Numer rejestrowy")
+            + halfValue(parties.sender.registerNumber) + halfCaption("Numer rejestrowy")
+            + halfValue(parties.transporter.registerNumber) + halfCaption("Numer rejestrowy")
             + halfValue(parties.receiver.registerNumber)
             + QStringLiteral("</tr><tr>") + sizedPair("16", "NIP", parties.sender.nip)
             + sizedPair("17", "NIP", parties.transporter.nip) + sizedPair("17", "NIP", parties.receiver.nip)
@@ -379,12 +389,11 @@ QString TakeWasteCard2020::wasteCodeTable2020(const QString &wasteCode, const QS
     return QStringLiteral("<table><tr>") + greyCell("32", "Kod i rodzaj odpadów")
             + QStringLiteral("<td width='68%'><p font-size=\"9\">") + wasteCode + QLatin1Char(' ')
             + wasteKind + QStringLiteral("</p></td></tr></table>")
-            + text("<table><tr>"
-                   "<td  width='32%'><p font-size=\"9\"> ꙱ Kod ex</p></td>")
-            + greyCell("11", "Rodzaj odpadu ex") + emptyCell("57")
-            + text("</tr><tr>"
-                   "<td  width='32%'><p font-size=\"9\"> ꙱ Zmiana statusu odpadów niebezpiecznych na "
-                   "odpady inne niż niebezpieczne</p></td>")
+            + QStringLiteral("<table><tr><td width='32%'>") + checkedLabel(false, "Kod ex")
+            + QStringLiteral("</td>") + greyCell("11", "Rodzaj odpadu ex") + emptyCell("57")
+            + QStringLiteral("</tr><tr><td width='32%'>")
+            + checkedLabel(false, "Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne")
+            + QStringLiteral("</td>")
             + greyCell("11", "Rodzaj odpadu") + emptyCell("57") + QStringLiteral("</tr></table>");
 }
 

@@ -20,7 +20,7 @@ int WasteCard2020::mask() const
 
 QString WasteCard2020::dateCaption() const
 {
-    return QStringLiteral("data(dd-mm-rrrr)");
+    return QStringLiteral("data (dd-mm-rrrr)");
 }
 
 QString WasteCard2020::mass(const QVariant &value) const

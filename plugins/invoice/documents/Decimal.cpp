@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 __int128 power10(int exponent)
@@ -14,6 +17,19 @@ __int128 power10(int exponent)
 
 // The most decimal places kept; more than any stored amount or rate has.
 constexpr int MaximumScale = 24;
+// The largest exponent a number may be written with (1e20 and no more).
+constexpr int MaximumExponent = 20;
+
+// a times 10^exponent into result; false when it does not fit.
+bool shifted(__int128 a, int exponent, __int128 &result)
+{
+    result = a;
+    for (int i = 0; i < exponent; ++i) {
+        if (__builtin_mul_overflow(result, __int128(10), &result))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -27,13 +43,28 @@ Decimal::Decimal(__int128 mantissa, int scale)
         --m_scale;
     }
     // Past the kept places the number is rounded half away from zero.
+    // A number whose digits all stand past 38 places further than are kept is none.
+    if (m_scale - MaximumScale > 38) {
+        m_mantissa = 0;
+        m_scale = 0;
+    }
     if (m_scale > MaximumScale) {
         const __int128 divisor = power10(m_scale - MaximumScale);
         const __int128 half = divisor / 2;
-        m_mantissa = m_mantissa < 0 ? -((-m_mantissa + half) / divisor)
-                                    : (m_mantissa + half) / divisor;
+        // Rounded by size: a quotient is never larger than what it divides.
+        const __int128 size = m_mantissa < 0 ? -(m_mantissa / divisor) : m_mantissa / divisor;
+        const __int128 rest = m_mantissa < 0 ? -(m_mantissa % divisor) : m_mantissa % divisor;
+        const __int128 rounded = size + (rest >= half ? 1 : 0);
+        m_mantissa = m_mantissa < 0 ? -rounded : rounded;
         m_scale = MaximumScale;
     }
+}
+
+Decimal Decimal::tooLarge()
+{
+    Decimal result;
+    result.m_outOfRange = true;
+    return result;
 }
 
 bool Decimal::parse(const QString &text, Decimal &result)
@@ -63,7 +94,9 @@ bool Decimal::parse(const QString &text, Decimal &result)
                 if (mantissa != 0)
                     ++digits;
             } else if (!fraction) {
-                return false;
+                // More whole digits than are held exactly.
+                result = tooLarge();
+                return true;
             }
         } else {
             break;
@@ -75,12 +108,24 @@ bool Decimal::parse(const QString &text, Decimal &result)
             return false;
         bool ok = false;
         exponent = trimmed.mid(position + 1).toInt(&ok);
-        if (!ok || exponent > 20 || exponent < -40)
+        if (!ok)
             return false;
+        if (mantissa != 0 && exponent > MaximumExponent) {
+            result = tooLarge();
+            return true;
+        }
+        // A number this small is no grosz and no rate: zero.
+        if (exponent < -40) {
+            result = Decimal();
+            return true;
+        }
     }
     scale -= exponent;
     if (scale < 0) {
-        mantissa *= power10(-scale);
+        if (!shifted(mantissa, -scale, mantissa)) {
+            result = tooLarge();
+            return true;
+        }
         scale = 0;
     }
     result = Decimal(negative ? -mantissa : mantissa, scale);
@@ -89,6 +134,8 @@ bool Decimal::parse(const QString &text, Decimal &result)
 
 Decimal Decimal::fromDouble(double value)
 {
+    if (!std::isfinite(value))
+        return tooLarge();
     Decimal result;
     if (!parse(QString::number(value, 'g', QLocale::FloatingPointShortest), result))
         return Decimal();
@@ -118,14 +165,11 @@ Decimal Decimal::fromVariant(const QVariant &value)
 
 void Decimal::align(Decimal &a, Decimal &b)
 {
-    while (a.m_scale < b.m_scale) {
-        a.m_mantissa *= 10;
-        ++a.m_scale;
-    }
-    while (b.m_scale < a.m_scale) {
-        b.m_mantissa *= 10;
-        ++b.m_scale;
-    }
+    Decimal &smaller = a.m_scale < b.m_scale ? a : b;
+    const int scale = qMax(a.m_scale, b.m_scale);
+    if (!shifted(smaller.m_mantissa, scale - smaller.m_scale, smaller.m_mantissa))
+        smaller.m_outOfRange = true;
+    smaller.m_scale = scale;
 }
 
 Decimal Decimal::operator+(const Decimal &other) const
@@ -133,27 +177,60 @@ Decimal Decimal::operator+(const Decimal &other) const
     Decimal a = *this;
     Decimal b = other;
     align(a, b);
-    return Decimal(a.m_mantissa + b.m_mantissa, a.m_scale);
+    __int128 sum = 0;
+    if (a.m_outOfRange || b.m_outOfRange || __builtin_add_overflow(a.m_mantissa, b.m_mantissa, &sum))
+        return tooLarge();
+    return Decimal(sum, a.m_scale);
 }
 
 Decimal Decimal::operator*(const Decimal &other) const
 {
-    return Decimal(m_mantissa * other.m_mantissa, m_scale + other.m_scale);
+    __int128 product = 0;
+    if (m_outOfRange || other.m_outOfRange
+        || __builtin_mul_overflow(m_mantissa, other.m_mantissa, &product))
+        return tooLarge();
+    return Decimal(product, m_scale + other.m_scale);
 }
 
 Decimal Decimal::percent() const
 {
+    if (m_outOfRange)
+        return tooLarge();
     return Decimal(m_mantissa, m_scale + 2);
+}
+
+__int128 Decimal::wholeGrosze() const
+{
+    if (m_scale <= 2) {
+        __int128 result = 0;
+        return shifted(m_mantissa, 2 - m_scale, result) ? result : 0;
+    }
+    const __int128 divisor = power10(m_scale - 2);
+    const __int128 half = divisor / 2;
+    const __int128 size = m_mantissa < 0 ? -(m_mantissa / divisor) : m_mantissa / divisor;
+    const __int128 rest = m_mantissa < 0 ? -(m_mantissa % divisor) : m_mantissa % divisor;
+    const __int128 rounded = size + (rest >= half ? 1 : 0);
+    return m_mantissa < 0 ? -rounded : rounded;
+}
+
+bool Decimal::fitsGrosze(qint64 bound) const
+{
+    if (m_outOfRange)
+        return false;
+    if (m_scale <= 2) {
+        __int128 result = 0;
+        if (!shifted(m_mantissa, 2 - m_scale, result))
+            return false;
+    }
+    const __int128 all = wholeGrosze();
+    return all <= bound && all >= -__int128(bound);
 }
 
 qint64 Decimal::grosze() const
 {
-    if (m_scale <= 2)
-        return qint64(m_mantissa * power10(2 - m_scale));
-    const __int128 divisor = power10(m_scale - 2);
-    const __int128 half = divisor / 2;
-    return qint64(m_mantissa < 0 ? -((-m_mantissa + half) / divisor)
-                                 : (m_mantissa + half) / divisor);
+    if (!fitsGrosze(std::numeric_limits<qint64>::max()))
+        return 0;
+    return qint64(wholeGrosze());
 }
 
 double Decimal::toDouble() const
@@ -178,6 +255,8 @@ QString Decimal::amountText() const
 
 QString Decimal::toString() const
 {
+    if (m_outOfRange)
+        return QStringLiteral("inf");
     const bool negative = m_mantissa < 0;
     __int128 rest = negative ? -m_mantissa : m_mantissa;
     QString digits;

@@ -84,8 +84,11 @@ Document::PageList Record::prepare(const Values &values)
                        from, to)
             + QStringLiteral("<table>") + captionRow();
 
-    qint64 totalNet = 0;
-    qint64 totalGross = 0;
+    // Exact sums; an invoice whose amounts are not exact leaves them unknown.
+    Decimal totalNet;
+    Decimal totalGross;
+    bool totalsExact = true;
+    const QString beyond = QStringLiteral("kwota poza zakresem");
     const QString format = QStringLiteral("yyyy-MM-dd");
     // Read once, row by row: the register holds as many invoices as a year
     // brings.
@@ -137,8 +140,10 @@ Document::PageList Record::prepare(const Values &values)
             amounts.add(items.value(2), items.value(3), items.value(4));
             moreItems = items.next();
         }
-        totalNet += amounts.net();
-        totalGross += amounts.gross();
+        const bool exact = amounts.exact();
+        totalsExact = totalsExact && exact;
+        totalNet = totalNet + Decimal::fromGrosze(amounts.net());
+        totalGross = totalGross + Decimal::fromGrosze(amounts.gross());
 
         number.resize(0);
         number += invoices.value(numberAColumn).toString();
@@ -153,8 +158,8 @@ Document::PageList Record::prepare(const Values &values)
         markup += QLatin1String("</td>");
         appendCell(markup, leftAligned, invoices.value(dealerColumn).toString());
         appendCell(markup, leftAligned, invoices.value(buyerColumn).toString());
-        appendCell(markup, rightAligned, Decimal::fromGrosze(amounts.net()).amountText());
-        appendCell(markup, rightAligned, Decimal::fromGrosze(amounts.gross()).amountText());
+        appendCell(markup, rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
+        appendCell(markup, rightAligned, exact ? Decimal::fromGrosze(amounts.gross()).amountText() : beyond);
         appendCell(markup, centred,
                    invoices.value(paidColumn).toBool() ? QStringLiteral("tak") : QStringLiteral("nie"));
         markup += QLatin1String("</tr>");
@@ -163,8 +168,8 @@ Document::PageList Record::prepare(const Values &values)
     if (values.value(QStringLiteral("sum")).toBool()) {
         const char *const sumCell = "<td align=\"right\"><p align=\"right\">%1</p></td>";
         markup += QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>")
-                + recordCell(sumCell, Decimal::fromGrosze(totalNet).amountText())
-                + recordCell(sumCell, Decimal::fromGrosze(totalGross).amountText())
+                + recordCell(sumCell, totalsExact ? totalNet.amountText() : beyond)
+                + recordCell(sumCell, totalsExact ? totalGross.amountText() : beyond)
                 + QStringLiteral("<td></td></tr>");
     }
     // Closed in place: a register of a year is too long to be copied once more.

@@ -116,8 +116,8 @@ QString itemTableHead()
     const QString shaded = QStringLiteral("<td background-color=\"#e5e5e5\" ");
     QString head = QStringLiteral("<tr>")
             + shaded + QStringLiteral("width=\"5%\" rowspan=\"2\"><p align=\"center\">Lp</p></td>")
-            + shaded + QStringLiteral("width=\"23%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
-            + shaded + QStringLiteral("width=\"7%\" rowspan=\"2\"><p>PKWiU</p></td>")
+            + shaded + QStringLiteral("width=\"20%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
+            + shaded + QStringLiteral("width=\"10%\" rowspan=\"2\"><p>PKWiU</p></td>")
             + shaded + QStringLiteral("width=\"6%\" rowspan=\"2\"><p>Jednostka</p></td>")
             + shaded + QStringLiteral("width=\"7%\" rowspan=\"2\"><p>Ilość</p></td>")
             + shaded + QStringLiteral("colspan=\"2\"><p>Cena jednostkowa bez podatku</p></td>")
@@ -135,6 +135,14 @@ QString itemTableHead()
 }
 
 } // namespace
+
+QString SimpleInvoice::tooLargeWarning()
+{
+    return QStringLiteral("Uwaga: kwoty tej faktury nie zostały wydrukowane, ponieważ wartość "
+                          "pozycji lub suma faktury przekracza %1, której program nie wylicza "
+                          "dokładnie. Popraw ilość lub cenę pozycji.")
+            .arg(InvoiceAmounts::largestText());
+}
 
 QString SimpleInvoice::name() const
 {
@@ -174,26 +182,27 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
                                const QVariant &tax)
 {
     const Decimal quantity = Decimal::fromVariant(count);
-    const Decimal unitPrice = Decimal::fromVariant(price);
-    const Decimal rate = TaxRate::percent(tax);
-    const qint64 net = (quantity * unitPrice).grosze();
-    const qint64 taxAmount = (rate.percent() * Decimal::fromGrosze(net)).grosze();
+    const InvoiceAmounts::Item amounts = InvoiceAmounts::item(count, price, tax);
 
-    QString priceZloty, priceGrosze, netZloty, netGrosze, taxZloty, taxGrosze, grossZloty,
-            grossGrosze;
-    splitZlotyGrosze(unitPrice, priceZloty, priceGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(net), netZloty, netGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(taxAmount), taxZloty, taxGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(net + taxAmount), grossZloty, grossGrosze);
+    // An item past the amounts the invoice computes exactly shows none.
+    QStringList texts(8);
+    if (amounts.exact) {
+        splitZlotyGrosze(Decimal::fromVariant(price), texts[0], texts[1]);
+        splitZlotyGrosze(amounts.net, texts[2], texts[3]);
+        splitZlotyGrosze(amounts.tax, texts[4], texts[5]);
+        splitZlotyGrosze(amounts.gross, texts[6], texts[7]);
+    }
 
     QString row = QStringLiteral("<tr>");
     row += cell("<td><p align=\"center\">%1</p></td>", number);
     row += cell("<td><p>%1</p></td>", name);
     row += cell("<td><p>%1</p></td>", pkwiu);
     row += cell("<td><p align=\"center\">%1</p></td>", unit);
-    row += cell("<td><p align=\"right\">%1</p></td>", d(quantity.toDouble(), true));
-    row += amountCells({ priceZloty, priceGrosze, netZloty, netGrosze, rateText(tax), taxZloty,
-                         taxGrosze, grossZloty, grossGrosze });
+    // The quantity as stored, however large.
+    row += cell("<td><p align=\"right\">%1</p></td>",
+                d(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true));
+    row += amountCells({ texts[0], texts[1], texts[2], texts[3], rateText(tax), texts[4],
+                         texts[5], texts[6], texts[7] });
     return row + QStringLiteral("</tr>");
 }
 
@@ -245,17 +254,24 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
                           items.value(4), items.value(5));
         amounts.add(items.value(3), items.value(4), items.value(5));
     }
-    const QList<InvoiceAmounts::Group> groups = amounts.groups();
+    // An invoice past the amounts it computes exactly prints no totals, but
+    // says why in place of the amount in words.
+    const bool exact = amounts.exact();
+    const QList<InvoiceAmounts::Group> groups = exact ? amounts.groups() : QList<InvoiceAmounts::Group>();
 
     QString netZloty, netGrosze, taxZloty, taxGrosze, sumZloty, sumGrosze;
-    splitZlotyGrosze(Decimal::fromGrosze(amounts.net()), netZloty, netGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(amounts.tax()), taxZloty, taxGrosze);
-    splitZlotyGrosze(Decimal::fromGrosze(amounts.gross()), sumZloty, sumGrosze);
+    if (exact) {
+        splitZlotyGrosze(Decimal::fromGrosze(amounts.net()), netZloty, netGrosze);
+        splitZlotyGrosze(Decimal::fromGrosze(amounts.tax()), taxZloty, taxGrosze);
+        splitZlotyGrosze(Decimal::fromGrosze(amounts.gross()), sumZloty, sumGrosze);
+    }
+    const QString words = exact
+            ? QStringLiteral("Słownie: ") + money(double(amounts.gross()) / 100.0)
+            : tooLargeWarning();
 
     // "RAZEM" with the amount in words.
     markup += QStringLiteral("<tr>")
-            + cell("<td rowspan=\"2\" colspan=\"3\"><p>Słownie: %1</p></td>",
-                   money(double(amounts.gross()) / 100.0))
+            + cell("<td rowspan=\"2\" colspan=\"3\"><p>%1</p></td>", words)
             + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">RAZEM</p></td>")
             + amountCells({ netZloty, netGrosze })
             + QStringLiteral("<td><p></p></td>")

@@ -9,7 +9,8 @@
 // Amounts are exact decimals. Each item row shows the item's own net and tax,
 // rounded to whole grosze (a half grosz away from zero); the lines per rate,
 // the totals, the amount to pay and the words are those of the rate groups
-// (InvoiceAmounts), so the page shows one amount to pay.
+// (InvoiceAmounts), so the page shows one amount to pay. An invoice whose
+// amounts are not exact prints none of them and says so.
 class SimpleInvoice : public Document
 {
 public:
@@ -41,6 +42,10 @@ public:
     static void taxGroupAmounts(const InvoiceAmounts::Group &group, QString &netZloty,
                                 QString &netGrosze, QString &rate, QString &taxZloty,
                                 QString &taxGrosze, QString &grossZloty, QString &grossGrosze);
+
+    // What an invoice with an amount past InvoiceAmounts::Largest prints
+    // in place of its totals and the amount in words.
+    static QString tooLargeWarning();
 
     // The printed rate of a stored tax text (TaxRate::printed): as stored
     // for a rate of 0 or a text that is no rate, else its decimalText.

@@ -3,13 +3,17 @@
 
 #include "PickerDialog.h"
 
+#include "documents/InvoiceAmounts.h"
 #include "documents/TaxRate.h"
 
 #include "CatalogueRecord.h"
 #include "FieldRule.h"
+#include "NumberEdit.h"
+#include "Sql.h"
 #include "Wastes.h"
 
 #include <QScopedPointer>
+#include <QSqlQuery>
 
 InvoiceProducts::InvoiceProducts(QWidget *parent)
     : TableEditor(parent)
@@ -39,7 +43,43 @@ void InvoiceProducts::setupUi()
     // The rate is a free text; only what TaxRate reads as a rate, or a text
     // that means no tax, can be saved.
     FieldRule::attach(m_ui->tax, TaxRate::problem);
+    // The price is refused while the item's value, or the invoice's with
+    // it, is past the amounts an invoice computes exactly; the quantity and
+    // the rate take part, so their edits check the price again.
+    FieldRule::attach(m_ui->price, [this](const QString &) { return amountProblem(); });
+    const auto checkPrice = [this] { FieldRule::mark(m_ui->price, amountProblem()); };
+    connect(m_ui->count, &QLineEdit::textChanged, this, checkPrice);
+    connect(m_ui->tax, &QLineEdit::textChanged, this, checkPrice);
     connect(m_ui->selectProduct, &QToolButton::clicked, this, &InvoiceProducts::selectProduct);
+}
+
+QString InvoiceProducts::amountProblem() const
+{
+    if (!m_ui->price->problem().isEmpty())
+        return m_ui->price->problem();
+    const QVariant count = m_ui->count->empty() ? QVariant() : QVariant(m_ui->count->value());
+    const QVariant price = m_ui->price->empty() ? QVariant() : QVariant(m_ui->price->value());
+    const QVariant tax = m_ui->tax->text();
+    if (!InvoiceAmounts::item(count, price, tax).exact)
+        return tr("wartość pozycji (ilość razy cena, z podatkiem) przekracza %1, "
+                  "a program nie wyliczy jej dokładnie.")
+                .arg(InvoiceAmounts::largestText());
+    // The invoice with this item in place of its stored self.
+    InvoiceAmounts amounts;
+    amounts.add(count, price, tax);
+    QSqlQuery items;
+    items.prepare(QStringLiteral("SELECT count, price, tax FROM invoice_products "
+                                 "WHERE invoice_id=? AND id<>?"));
+    items.addBindValue(parentId());
+    items.addBindValue(currentId());
+    if (Sql::exec(items)) {
+        while (items.next())
+            amounts.add(items.value(0), items.value(1), items.value(2));
+    }
+    if (!amounts.exact())
+        return tr("suma faktury z tą pozycją przekracza %1, a program nie wyliczy jej dokładnie.")
+                .arg(InvoiceAmounts::largestText());
+    return QString();
 }
 
 void InvoiceProducts::selectProduct()

@@ -32,5 +32,10 @@ protected slots:
     void selectProduct();
 
 private:
+    // Why the item's amounts cannot be saved (past the amounts an invoice
+    // computes exactly, alone or with the invoice's other items); empty
+    // when they can.
+    QString amountProblem() const;
+
     Ui::InvoiceProducts *m_ui = nullptr;
 };

@@ -107,7 +107,9 @@ bool Invoices::validation()
     const QString question = tr("Termin płatności (%1) jest wcześniejszy niż data wystawienia "
                                 "faktury (%2). Zapisać fakturę z takim terminem (przedpłata)?")
                                      .arg(due.toString(format), issued.toString(format));
-    if (Message::question(this, question) == QMessageBox::Yes)
+    // Unless the user says it is a prepayment, the date is a slip.
+    if (Message::question(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
         return true;
     FormCheck::showField(m_ui->fixedDate);
     return false;

@@ -642,8 +642,8 @@ QString ProductionPriceAmount::productRecoveryTableHead()
 {
     return QStringLiteral(
             "<h2>Tabela 3 - Produkty</h2><table>"
-            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"13%\" rowspan=\"3\"><p>Rodzaj produktu, "
-            "z którego powstał odpad</p></td><td rowspan=\"3\"><p>Symbol PKWiU</p></td><td colspan=\"3\"><p>Masa "
+            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"10%\" rowspan=\"3\"><p>Rodzaj produktu, "
+            "z którego powstał odpad</p></td><td width=\"9%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td colspan=\"3\"><p>Masa "
             "wprowadzonych na rynek produktów</p></td><td colspan=\"4\"><p>Masa odpadów poddanych w kg:</p></td>"
             "<td colspan=\"2\"><p>Wymagany poziom:</p></td><td colspan=\"2\"><p>Osiągnięty poziom:</p></td><td "
             "colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom:</p></td></tr>"

@@ -284,8 +284,8 @@ QString RecyclingAmount::productRecoveryTableHead()
 {
     return QStringLiteral(
             "<h2>Tabela 3 - Produkty</h2><table>"
-            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"19%\" rowspan=\"3\"><p>Rodzaj produktu, z "
-            "którego powstał odpad</p></td><td rowspan=\"3\"><p>Symbol PKWiU</p></td><td width=\"6%\" rowspan=\"3\"><p>"
+            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"16%\" rowspan=\"3\"><p>Rodzaj produktu, z "
+            "którego powstał odpad</p></td><td width=\"9%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td width=\"6%\" rowspan=\"3\"><p>"
             "Jednostka miary</p></td><td colspan=\"3\"><p>Masa wprowadzonych na rynek produktów</p></td><td "
             "colspan=\"4\"><p>Masa odpadów poddanych w kg:</p></td><td colspan=\"2\"><p>Wymagany poziom:</p></td><td "
             "colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom:</p></td></tr>"

@@ -2,6 +2,7 @@
 
 #include "DateEdit.h"
 #include "DocumentList.h"
+#include "FullFixture.h"
 #include "EditorActions.h"
 #include "KestrionText.h"
 #include "ModuleInterface.h"
@@ -90,6 +91,12 @@ void AllDocuments::addRecordDocument(const QString &module, QWidget *page)
         Document *document = documents->currentDocument();
         m_entries.append({ module, QString(), document->name(), document, documents, true });
     }
+}
+
+Document::PageList AllDocuments::fixtureYearPages(const Entry &entry)
+{
+    return entry.document->prepare(
+            values(entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
 }
 
 Document::Values AllDocuments::values(const Entry &entry, const QDate &from, const QDate &to,

@@ -55,6 +55,10 @@ public:
     static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
                                    bool everyCheck, int record = 1);
 
+    // The pages the entry's document makes of the full fixture's year
+    // (FullFixture::Year), every check box of its form ticked.
+    static Document::PageList fixtureYearPages(const Entry &entry);
+
     // The text a page of markup prints, without its tags, its entities read
     // back as the report reads them.
     static QString printedText(const QString &markup);

@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(m_database->isReady());
         QVERIFY(TemplateCopy::run(
                 {"INSERT INTO owners (id, name, street, postalCode, city) "
-                 "VALUES (1, 'Firma %2 Sp.', 'Polna 1', '00-001', 'Wieś'), (2, 'Druga', '', '', '')",
+                 "VALUES (1, 'Firma %2 <b>x</b> &', 'Polna 1', '00-001', 'Wieś'), (2, 'Druga', '', '', '')",
                  "UPDATE wastes SET name='Odpady z rud' WHERE code='010101'",
                  "UPDATE wastes SET name='Szlam <b>&amp; muł' WHERE code='010102'",
                  "UPDATE packaging_products SET pkwiu=NULL WHERE id=3750"}));
@@ -75,8 +76,12 @@ private slots:
         QTest::addColumn<QString>("toolTip");
 
         // A placeholder inside a value stays as it is.
-        QTest::newRow("owner") << "OwnerField" << 1 << "Firma %2 Sp."
-                               << "Nazwa: Firma %2 Sp.\nAdres: Polna 1, 00-001 Wieś";
+        // A plain tool tip shows stored markup as typed.
+        const auto plain = [](const QString &text) {
+            return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+        };
+        QTest::newRow("owner") << "OwnerField" << 1 << "Firma %2 <b>x</b> &"
+                               << plain("Nazwa: Firma %2 <b>x</b> &\nAdres: Polna 1, 00-001 Wieś");
         QTest::newRow("waste") << "WasteField" << 1 << QStringLiteral("[010101] ") + WasteName
                                << QStringLiteral("<b>Kod:</b> 010101<br/><b>Nazwa:</b> ") + WasteName;
         // The rich tool tip shows the name as it is stored.
@@ -85,11 +90,11 @@ private slots:
                                               "Szlam &lt;b&gt;&amp;amp; muł";
         QTest::newRow("packaging product") << "PackagingProductField" << 3760
                                            << QStringLiteral("[3760] ") + BatteryName
-                                           << QStringLiteral("Indeks: 3760\nNazwa: ") + BatteryName
-                                                      + "\nPKWiU: 31.40.23";
+                                           << plain(QStringLiteral("Indeks: 3760\nNazwa: ") + BatteryName
+                                                      + "\nPKWiU: 31.40.23");
         QTest::newRow("ended packaging product")
                 << "PackagingProductField" << 1110 << "[1110] Akumulatory ołowiowe (kwasowe)"
-                << "Indeks: 1110\nNazwa: Akumulatory ołowiowe (kwasowe)\nPKWiU: 31.40.21";
+                << plain("Indeks: 1110\nNazwa: Akumulatory ołowiowe (kwasowe)\nPKWiU: 31.40.21");
     }
 
     void showsTheRecord()
@@ -146,7 +151,7 @@ private slots:
     {
         PackagingProductField field;
         field.setValue(3750);
-        QVERIFY(field.toolTip().endsWith(QLatin1String("\nPKWiU: bez znaczenia")));
+        QVERIFY(field.toolTip().contains(QLatin1String("PKWiU: bez znaczenia")));
     }
 
     void pickingAWasteAndCancelling()
@@ -218,7 +223,7 @@ private slots:
         settle();
         press(field, QDialogButtonBox::Ok);
         QCOMPARE(field.value(), 1);
-        QCOMPARE(field.text(), QStringLiteral("Firma %2 Sp."));
+        QCOMPARE(field.text(), QStringLiteral("Firma %2 <b>x</b> &"));
     }
 
 private:

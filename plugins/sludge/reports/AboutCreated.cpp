@@ -420,7 +420,7 @@ QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &no
     return boxesRow(QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do "
                                    "badań"),
                     box("50", "wyizolowano", flagTick(isolated))
-                            + box("50", "niewyizolowano", flagTick(notIsolated)));
+                            + box("50", "nie wyizolowano", flagTick(notIsolated)));
 }
 
 QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)

@@ -46,7 +46,7 @@ const QList<CompositionRow> &compositionRows()
     return rows;
 }
 
-const char *const SalmonellaTitle = "Bakterie z rodzaju Salmonella w 100g osadów przeznaczonych do badań";
+const char *const SalmonellaTitle = "Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do badań";
 const char *const FormTitle = "Postać komunalnych osadów ściekowych:";
 
 // A box ticked by a truth value: 1 or 0.
@@ -238,7 +238,7 @@ QString SewageCard::composition(const QVariant &treatmentName, const QSqlRecord 
     }
     markup += TableMarkup::tableClose();
     markup += activities(QString::fromUtf8(SalmonellaTitle),
-                         { QStringLiteral("wyizolowano"), QStringLiteral("niewyizolowano") },
+                         { QStringLiteral("wyizolowano"), QStringLiteral("nie wyizolowano") },
                          { tick(value(QStringLiteral("isolationA"))),
                            tick(value(QStringLiteral("isolationB"))) },
                          false);

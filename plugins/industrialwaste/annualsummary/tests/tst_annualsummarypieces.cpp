@@ -119,7 +119,8 @@ private slots:
         QCOMPARE(section.orientation(), 0);
         QCOMPARE(
                 section.title(),
-                text("<h1 align=\"center\">Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów</h1>"));
+                text("<h1 align=\"center\">Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+                     "współspalarniach odpadów</h1>"));
     }
 
     void installationTypeTable()

@@ -120,12 +120,13 @@ private slots:
         const QString second = pages.at(1).second;
 
         QVERIFY(first.startsWith(
-                text("<h1 align=\"center\">Zbiorcze zestawienie danych o spalarniach i "
-                     "współspalarniach odpadów</h1><h2>Zbiorcze zestawienie danych o spalarniach i "
-                     "współspalarniach odpadów termicznie przekształcających")));
+                text("<h1 align=\"center\">Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+                     "współspalarniach odpadów</h1><h2>Tabela B. Zbiorcze zestawienie danych o "
+                     "spalarniach i współspalarniach odpadów termicznie przekształcających odpady "
+                     "określone w art. 49a ust. 1 ustawy z dnia 27 kwietnia 2001 r. o odpadach</h2>")));
         QVERIFY(second.contains(text(
-                "<h2>Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
-                "podlegających przepisom, dotyczącym termicznego przekształcania odpadów</h2>")));
+                "<h2>Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
+                "podlegających przepisom dotyczącym termicznego przekształcania odpadów</h2>")));
         QVERIFY(first.contains(text("SP</p><check checked=\"1\"/>")));
         QVERIFY(second.contains(text("SP</p><check checked=\"0\"/>")));
         for (const QString &page : {first, second}) {

@@ -36,7 +36,8 @@ void usePrecision(int precision)
 
 const char *const Heading = "<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
                             "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
-                            "składowisk odpadów oraz spalarni i współspalarni odpadów ";
+                            "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
+                            "oraz spalarni i współspalarni odpadów ";
 
 // The installation cells of the two installations of the fixture.
 const char *const FirstInstallation

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QSqlQuery>
 #include <QSqlTableModel>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -254,7 +255,8 @@ private slots:
         field.setValue(1);
         // The "%2" of the name stays as it is.
         QCOMPARE(field.toolTip(),
-                 QStringLiteral("Nazwa: Spalarnia %2 Zachód\nAdres: ") + address);
+                 Qt::convertFromPlainText(QStringLiteral("Nazwa: Spalarnia %2 Zachód\nAdres: ") + address,
+                                          Qt::WhiteSpaceNormal));
     }
 
     void equipmentPickerIsConnectedByTheField()

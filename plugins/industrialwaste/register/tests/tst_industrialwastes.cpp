@@ -875,6 +875,20 @@ private slots:
         QCOMPARE(types->currentText(), QStringLiteral("Przyjęcie odpadów"));
     }
 
+    // The user's name is stored text: markup in it is shown as typed.
+    void userNameShownAsTyped()
+    {
+        UserSettings::current().setName(QStringLiteral("<b>x</b> & %1"));
+        IndustrialWastes editor;
+        settle();
+        for (const char *name : { "label99", "label999", "label9999" }) {
+            const QLabel *label = child<QLabel>(editor, name);
+            QCOMPARE(label->text(), QStringLiteral("<b>x</b> & %1 "));
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        UserSettings::current().setName(QString());
+    }
+
     void card()
     {
         UserSettings::current().setName(QStringLiteral("Jan Kowalski"));

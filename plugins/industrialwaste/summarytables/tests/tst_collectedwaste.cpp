@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(summaryRows(collected).first().section(QLatin1Char('|'), 2, 2), kind);
         QVERIFY(!collected.contains(QStringLiteral("SUMA")));
         const QString communal = TakedWaste().prepare(values).first().second;
-        QVERIFY(communal.startsWith(text("<h1 align=\"center\">Zbiorcze zestawienie danych o rodzajach i "
+        QVERIFY(communal.startsWith(text("<h1 align=\"center\">Dział 3. Zbiorcze zestawienie danych o rodzajach i "
                                          "ilościach odebranych odpadów komunalnych</h1>")
                                     + head + text("<table><tr header=\"1\">")));
         QCOMPARE(summaryRows(communal).first().section(QLatin1Char('|'), 2, 2), kind);
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(WasteCollect().name(), text("Dział  4. Rodzaje i ilości zebranych odpadów"));
         QCOMPARE(WasteCollect().editor(), 0x3001A0);
         QCOMPARE(WasteCollect().orientation(), 0);
-        QCOMPARE(TakedWaste().name(), text("Rodzaje i ilości odebranych odpadów komunalnych"));
+        QCOMPARE(TakedWaste().name(), text("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"));
         QCOMPARE(TakedWaste().editor(), 0x2001A0);
         QCOMPARE(TakedWaste().orientation(), 1);
         const QString head = TakedWaste::communalWasteTableHead();

@@ -122,10 +122,10 @@ private slots:
         row("receiver.placeAddress", "Adres miejsca prowadzenia działalności</p></td><td colspan='2'><p "
                                     "font-size=\"9\">M08</p></td></tr>");
         row("sender.registerNumber", "<tr><td colspan='2' background-color='#e5e5e5'><p font-size=\"9\" "
-                                    "bold='0'>Nr rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M15</p>");
-        row("transporter.registerNumber", "Nr rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M16</p>"
+                                    "bold='0'>Numer rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M15</p>");
+        row("transporter.registerNumber", "Numer rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M16</p>"
                                          "</td><td colspan='2' background-color");
-        row("receiver.registerNumber", "Nr rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M17</p></td></tr>");
+        row("receiver.registerNumber", "Numer rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M17</p></td></tr>");
         row("sender.nip", "<tr><td colspan='2' width='16%' background-color='#e5e5e5'><p font-size=\"9\">NIP</p>"
                          "</td><td colspan='2' width='16%'><p font-size=\"9\">M09</p></td>");
         row("transporter.nip", "<td colspan='2' width='17%' background-color='#e5e5e5'><p font-size=\"9\">NIP"
@@ -170,10 +170,12 @@ private slots:
                 "font-size=\"9\">Numer certyfikatu oraz numery pojemników</p></td><td width='68%'><p "
                 "font-size=\"9\"></p></td></tr></table>")));
         QVERIFY(header.contains(text("Status karty</p></td><td width='22%'><p font-size=\"9\"></p></td>")));
-        // The caption of row 6 with U+A671 between two blanks.
-        QVERIFY(header.contains(QStringLiteral("</tr><tr><td background-color='#e5e5e5' colspan='4' "
-                                               "align='left top'><p font-size=\"9\"> ")
-                                + QChar(0xA671) + QStringLiteral(" Wytwarzanie odpadów - w wyniku")));
+        // Row 6: a check box before the official caption, its dashes en dashes.
+        QVERIFY(header.contains(text("</tr><tr><td background-color='#e5e5e5' colspan='4' "
+                                     "align='left top'><check checked=\"0\"/><p font-size=\"9\">"
+                                     "Wytwarzanie odpadów – w wyniku")));
+        QVERIFY(header.contains(text("art. 3 pkt 3a ustawy – Prawo budowlane)</p></td>")));
+        QVERIFY(!header.contains(QChar(0xA671)));
 
         // Seventeen rows, each filling the twelve columns of the grid
         // together with the cells that reach down from rows above.
@@ -202,11 +204,12 @@ private slots:
         const QString table = TakeWasteCard2020::wasteCodeTable2020(QString(), QString());
         QVERIFY(table.startsWith(text("<table><tr><td background-color='#e5e5e5' width='32%'><p "
                                       "font-size=\"9\">Kod i rodzaj odpadów</p></td><td width='68%'><p "
-                                      "font-size=\"9\"> </p></td></tr></table><table><tr><td  width='32%'>")));
+                                      "font-size=\"9\"> </p></td></tr></table><table><tr><td width='32%'>")));
         QCOMPARE(table.count(QStringLiteral("<td width='57%'><p font-size=\"9\"></p></td>")), 2);
-        QCOMPARE(table.count(QStringLiteral("<td  width='32%'><p font-size=\"9\"> ") + QChar(0xA671)
-                             + QLatin1Char(' ')),
-                 2);
+        // "Kod ex" and the change of status: real check boxes, never filled.
+        QCOMPARE(table.count(text("<td width='32%'><check checked=\"0\"/><p font-size=\"9\">")), 2);
+        QVERIFY(table.contains(text("<check checked=\"0\"/><p font-size=\"9\">Kod ex</p>")));
+        QVERIFY(!table.contains(QChar(0xA671)));
         QVERIFY(TakeWasteCard2020::wasteCodeTable2020(QStringLiteral("150101"), text("Opakowania"))
                         .contains(text("<td width='68%'><p font-size=\"9\">150101 Opakowania</p></td>")));
         QVERIFY(wellFormed(table));
@@ -364,8 +367,13 @@ private slots:
                               p.receiver.placeAddress, p.receiver.registerNumber, p.receiver.nip, p.receiver.nipEu}),
                  QStringList({empty, emptyAddress, empty, empty, "\n ", empty, empty, empty}));
         QCOMPARE(p.sender.name, small("Firma &lt;Eko&gt; & syn"));
+        // A company that gives the place of its services or linear works ticks their box.
+        QVERIFY(p.servicesOrLinear);
+        QVERIFY(TakeWasteCard2020::cardHeaderAndParties(p, QVariant(), QVariant())
+                        .contains(text("<check checked=\"1\"/><p font-size=\"9\">Wytwarzanie odpadów – ")));
 
         p = TakeWasteCard2020::takenOverParties(QSqlRecord(), owner("Przewoźnik"), company());
+        QVERIFY(!p.servicesOrLinear);
         QCOMPARE(QStringList({p.sender.name, p.sender.address, p.sender.placeNumber, p.sender.placeName,
                               p.sender.placeAddress, p.sender.registerNumber, p.sender.nip, p.sender.nipEu}),
                  QStringList({empty, emptyAddress, empty, empty, "\n ", empty, empty, empty}));

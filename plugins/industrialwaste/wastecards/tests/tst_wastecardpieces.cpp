@@ -174,7 +174,7 @@ private slots:
     {
         QCOMPARE(card(2015, false)->wasteCardTableHead(), tableHead("Miesiąc"));
         QCOMPARE(card(2019, false)->wasteCardTableHead(), tableHead("Miesiąc"));
-        QCOMPARE(card(2020, false)->wasteCardTableHead(), tableHead("data(dd-mm-rrrr)"));
+        QCOMPARE(card(2020, false)->wasteCardTableHead(), tableHead("data (dd-mm-rrrr)"));
     }
 
     void rowOfEmptyTexts()
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
         QString expected = emptyHeader(layout == 2015) + emptyAddress("Adres posiadacza odpadów")
                 + emptyAddress("Miejsce prowadzenia działalności") + emptyActivities()
-                + tableHead(layout == 2020 ? "data(dd-mm-rrrr)" : "Miesiąc");
+                + tableHead(layout == 2020 ? "data (dd-mm-rrrr)" : "Miesiąc");
         for (int row = 0; row < 10; ++row)
             expected += text(EmptyRow);
         expected += QStringLiteral("</table>");

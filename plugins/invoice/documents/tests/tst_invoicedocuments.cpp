@@ -69,8 +69,8 @@ protected:
             "INSERT INTO invoices (id, numberA, numberB, city, date, saleDate, fixedDate, buyerName, "
             "comment) VALUES (1, 3, '2024', 'Kraków', '2024-03-15', '2024-03-14', '2024-03-29', "
             "'A<B & C', 'Zapłata <do> końca miesiąca')",
-            "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
-            "VALUES (1, 'Papier', 2, 10, '23')",
+            "INSERT INTO invoice_products (invoice_id, name, pkwiu, count, price, tax) "
+            "VALUES (1, 'Papier', '38.11.21', 2, 10, '23')",
         };
     }
 
@@ -225,7 +225,7 @@ private slots:
         // Every date in one form, dd-MM-yyyy.
         QVERIFY2(inOrder(laidOut, { "FAKTURA VAT NR 3/2024", "Kraków, dn. 15-03-2024",
                                  "Data sprzed. 14-03-2024", "Termin płatności 29-03-2024", "A<B & C",
-                                 "1 Papier 2,000 10 00 20 00 23 4 60 24 60", "Słownie:",
+                                 "1 Papier 38.11.21 2,000 10 00 20 00 23 4 60 24 60", "Słownie:",
                                  "RAZEM 20 00 4 60 24 60", "W TYM 20 00 23 4 60 24 60",
                                  "DO ZAPŁATY 4 60 24 60", "Uwagi:" }),
                  qPrintable(laidOut));

@@ -8,6 +8,7 @@
 
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +44,18 @@ QStringList amounts(const QString &markup)
         texts.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
     }
     return texts;
+}
+
+// The invoice register of March 2026 with its sums.
+QString marchRegister()
+{
+    Record record;
+    return record
+            .prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
+                       { QStringLiteral("dateTo"), QDate(2026, 3, 31) },
+                       { QStringLiteral("sum"), true } })
+            .value(0)
+            .second;
 }
 
 // The markup between the first occurrence of a text and the end of its row.
@@ -383,6 +396,16 @@ private slots:
         QTest::newRow("negative items") << "(1, -3, 50, '23'), (1, 1, 10.005, '23'), "
                                            "(1, -1, 100, '8'), (1, 1, 50, 'zw')"
                                         << QStringList{ "-190,00", "-40,20", "-230,20" };
+        // The largest invoice the program computes: gross 999 999 999 999,99.
+        QTest::newRow("largest accepted") << "(1, 1, 813008130081.29, '23')"
+                                          << QStringList{ "813008130081,29", "186991869918,70",
+                                                          "999999999999,99" };
+        // Long quantity and price: 152 415 787 501,905... and 8 % of it.
+        QTest::newRow("long quantity and price") << "(1, 123456.789, 1234567.89, '8')"
+                                                 << QStringList{ "152415787501,91", "12193263000,15",
+                                                                 "164609050502,06" };
+        QTest::newRow("largest correction") << "(1, -1, 999999999999.99, 'zw')"
+                                            << QStringList{ "-999999999999,99", "0,00", "-999999999999,99" };
     }
 
     void oneAmountToPay()
@@ -434,19 +457,62 @@ private slots:
         QCOMPARE(payable, razem.mid(2));
         QVERIFY(markup.contains(QStringLiteral("<p>Słownie: %1</p>")
                                         .arg(SimpleInvoice().money(double(gross) / 100.0))));
+        // In words, never in digits.
+        const int words = markup.indexOf(QStringLiteral("Słownie: "));
+        QVERIFY(!markup.mid(words, markup.indexOf(QLatin1String("</p>"), words) - words)
+                         .contains(QRegularExpression(QStringLiteral("[0-9]"))));
 
-        Record record;
-        const QString registerPage = record.prepare({ { QStringLiteral("dateFrom"), QDate(2026, 3, 1) },
-                                                      { QStringLiteral("dateTo"), QDate(2026, 3, 31) },
-                                                      { QStringLiteral("sum"), true } })
-                                             .value(0)
-                                             .second;
+        const QString registerPage = marchRegister();
         QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
                  (QStringList{ text(net), text(gross) }));
         QVERIFY(registerPage.contains(QStringLiteral("<p>SUMA:</p></td><td align=\"right\"><p "
                                                      "align=\"right\">%1</p></td><td align=\"right\">"
                                                      "<p align=\"right\">%2</p></td>")
                                               .arg(text(net), text(gross))));
+    }
+
+    void amountsPastTheBound_data()
+    {
+        QTest::addColumn<QString>("items");
+        // 123 456 789 012,345 Mg at 1 234 567 890 123,45 zł: past 64 bits of grosze.
+        QTest::newRow("past 64 bits") << "(1, 123456789012.345, 1234567890123.45, '23')";
+        QTest::newRow("past the bound") << "(1, 99999999, 999999999, '23')";
+        // A net within the bound whose gross is one grosz past it.
+        QTest::newRow("gross one grosz past") << "(1, 1, 813008130081.30, '23')";
+        // Two items within the bound whose sum is not.
+        QTest::newRow("sum past the bound") << "(1, 1, 600000000000, 'zw'), (1, 1, 600000000000, 'zw')";
+        QTest::newRow("correction past the bound") << "(1, -1, 1000000000000, 'zw')";
+        QTest::newRow("stored as a huge real") << "(1, 1e300, 1, '23')";
+    }
+
+    // An invoice stored with amounts past what the program computes exactly
+    // prints none of them, but a warning; the register says so too.
+    void amountsPastTheBound()
+    {
+        QFETCH(QString, items);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB, date) VALUES (1, 3, '2026', '2026-03-15')",
+                "INSERT INTO invoice_products (invoice_id, count, price, tax) VALUES " + items }));
+        const QString markup = page(1);
+        QVERIFY(markup.contains(SimpleInvoice::tooLargeWarning()));
+        QVERIFY(!markup.contains(QStringLiteral("Słownie")));
+        // No total, no line per rate, no amount to pay.
+        const int totals = markup.indexOf(QStringLiteral("RAZEM"));
+        QVERIFY(totals > 0);
+        for (const QString &amount : amounts(markup.mid(totals)))
+            QVERIFY2(amount.isEmpty(), qPrintable(amount));
+        // An item past the bound shows its quantity alone.
+        if (!items.contains(QLatin1String("), ("))) {
+            QStringList cells = amounts(markup.mid(0, totals));
+            QVERIFY(!cells.isEmpty());
+            cells.removeFirst();
+            for (const QString &amount : cells) {
+                QVERIFY2(amount.isEmpty() || amount == QLatin1String("23") || amount == QLatin1String("zw"),
+                         qPrintable(amount));
+            }
+        }
+        const QString registerPage = marchRegister();
+        QCOMPARE(registerPage.count(QStringLiteral("kwota poza zakresem")), 4);
     }
 
     // The rate as the user typed it: a number of per cent, however written,

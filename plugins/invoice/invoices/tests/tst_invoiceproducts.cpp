@@ -1,6 +1,7 @@
 #include "invoices/InvoiceProducts.h"
 #include "testing/InvoiceTesting.h"
 
+#include "ControlCharacterFilter.h"
 #include "DataMapper.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -9,6 +10,8 @@
 
 #include "TestMain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -147,6 +150,82 @@ private slots:
         QCOMPARE(stored, QStringLiteral("23"));
         QCOMPARE(tax->text(), typed);
         QVERIFY(editor.dialog()->isVisible());
+    }
+
+    // An item whose value, or whose invoice's totals with it, is past the
+    // amounts an invoice computes exactly (999 999 999 999,99 zł) is refused,
+    // naming the field "Cena"; the largest that is not passes.
+    void amountsAreCheckedAtSave_data()
+    {
+        QTest::addColumn<int>("invoice");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("refusal");
+        // Alone on invoice 2: 813 008 130 080,00 net, 186 991 869 918,40 tax,
+        // 999 999 999 998,40 gross.
+        QTest::newRow("largest item") << 2 << "1000" << "813008130,08" << QString();
+        QTest::newRow("gross past the bound") << 2 << "1000" << "813008130,09" << "wartość pozycji";
+        QTest::newRow("nines") << 2 << "99999999" << "999999999" << "wartość pozycji";
+        QTest::newRow("negative past the bound") << 2 << "-1001" << "999999999" << "wartość pozycji";
+        // With invoice 1's other item (25,83 zł gross) past the bound.
+        QTest::newRow("invoice past the bound") << 1 << "1000" << "813008130,08" << "suma faktury";
+        QTest::newRow("small correction") << 1 << "-3" << "50" << QString();
+    }
+    void amountsAreCheckedAtSave()
+    {
+        QFETCH(int, invoice);
+        QFETCH(QString, count);
+        QFETCH(QString, price);
+        QFETCH(QString, refusal);
+        MessageAnswers answers;
+        InvoiceProducts editor;
+        editor.updateParentId(invoice);
+        settle();
+        editor.newButton()->click();
+        settle();
+        field<QLineEdit>(editor, "name")->setText(QStringLiteral("Odbiór odpadów"));
+        field<QLineEdit>(editor, "tax")->setText(QStringLiteral("23"));
+        QTest::keyClicks(field<NumberEdit>(editor, "count"), count);
+        QTest::keyClicks(field<NumberEdit>(editor, "price"), price);
+        EditorActions::accept(editor);
+        const int stored = ModuleDatabase::column(
+                QStringLiteral("SELECT count(*) FROM invoice_products WHERE name='Odbiór odpadów'")).value(0).toInt();
+        if (refusal.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QCOMPARE(stored, 1);
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie zapisano zmian.\nPole „Cena”: ") + refusal),
+                 qPrintable(answers.texts().first()));
+        QVERIFY2(answers.texts().first().contains(QStringLiteral("999 999 999 999,99 zł")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(stored, 0);
+        QVERIFY(editor.dialog()->isVisible());
+    }
+
+    // A control character pasted into a text field of the form, as the main
+    // program's filter takes it, never reaches the database.
+    void pastedControlCharactersAreNotStored()
+    {
+        ControlCharacterFilter::install();
+        QApplication::clipboard()->setText(QStringLiteral("Odbiór\x0B odpadów\x01\x1F"));
+        if (QApplication::clipboard()->text() != QStringLiteral("Odbiór\x0B odpadów\x01\x1F"))
+            QSKIP("no clipboard on this platform");
+        MessageAnswers answers;
+        InvoiceProducts editor;
+        editor.updateParentId(1);
+        settle();
+        QVERIFY(selectId(&editor, 1));
+        editor.editButton()->click();
+        auto *name = field<QLineEdit>(editor, "name");
+        name->setFocus();
+        name->selectAll();
+        name->paste();
+        EditorActions::accept(editor);
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT name FROM invoice_products WHERE id=1")).value(0),
+                 QVariant(QStringLiteral("Odbiór odpadów")));
     }
 
     // "Anuluj" after "Dodaj" leaves no item behind, on the list or on the

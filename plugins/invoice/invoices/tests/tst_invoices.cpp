@@ -233,6 +233,7 @@ private slots:
         QCOMPARE(answers.texts(),
                  QStringList{ "Termin płatności (2026-03-01) jest wcześniejszy niż data wystawienia "
                               "faktury (2026-03-15). Zapisać fakturę z takim terminem (przedpłata)?" });
+        QCOMPARE(answers.asked().first().defaultButton, QMessageBox::No);
         QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT fixedDate FROM invoices WHERE id=1"))
                          .value(0)
                          .toString(),

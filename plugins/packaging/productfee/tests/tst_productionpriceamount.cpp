@@ -528,8 +528,8 @@ private slots:
         const QString tableThree = ProductionPriceAmount::productRecoveryTableHead();
         QVERIFY(tableThree.startsWith(QStringLiteral(
                 "<h2>Tabela 3 - Produkty</h2><table><tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td "
-                "width=\"13%\" rowspan=\"3\"><p>Rodzaj produktu, z którego powstał odpad</p></td><td rowspan=\"3\">"
-                "<p>Symbol PKWiU</p></td>")));
+                "width=\"10%\" rowspan=\"3\"><p>Rodzaj produktu, z którego powstał odpad</p></td><td width=\"9%\" "
+                "rowspan=\"3\"><p>Symbol PKWiU</p></td>")));
         QVERIFY(tableThree.endsWith(QStringLiteral(
                 "<tr><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku "
                 "sprawozdawczym</p></td><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w "

@@ -144,13 +144,13 @@ private slots:
                                                   "przeznaczonych do badań");
         QTest::newRow("salmonella isolated")
                 << AboutCreated::salmonellaRow(true, false)
-                << boxes(salmonella, box("50", "wyizolowano", 1) + box("50", "niewyizolowano", 0));
+                << boxes(salmonella, box("50", "wyizolowano", 1) + box("50", "nie wyizolowano", 0));
         QTest::newRow("salmonella from the database")
                 << AboutCreated::salmonellaRow(qlonglong(0), qlonglong(1))
-                << boxes(salmonella, box("50", "wyizolowano", 0) + box("50", "niewyizolowano", 1));
+                << boxes(salmonella, box("50", "wyizolowano", 0) + box("50", "nie wyizolowano", 1));
         QTest::newRow("salmonella null")
                 << AboutCreated::salmonellaRow(null, null)
-                << boxes(salmonella, box("50", "wyizolowano", 0) + box("50", "niewyizolowano", 0));
+                << boxes(salmonella, box("50", "wyizolowano", 0) + box("50", "nie wyizolowano", 0));
         const QString form = QStringLiteral("Postać komunalnych osadów ściekowych");
         QTest::newRow("form liquid and earthy")
                 << AboutCreated::sludgeFormRow(1, 1, 0)

@@ -253,7 +253,7 @@ private slots:
                                                   .arg(columns.at(i), flags.at(i)) }));
         QVERIFY(addRecord(1, "2024-03-05"));
         const QString card = SewageCard(false).prepare(Year2024).first().second;
-        QCOMPARE(boxesAfter(card, QStringLiteral("Salmonella w 100g")), salmonella);
+        QCOMPARE(boxesAfter(card, QStringLiteral("Salmonella w 100 g")), salmonella);
         QCOMPARE(boxesAfter(card, QStringLiteral("Postać komunalnych")), form);
     }
 

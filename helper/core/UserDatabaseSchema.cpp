@@ -1,0 +1,83 @@
+#include "UserDatabaseSchema.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <atomic>
+#include <iterator>
+
+namespace {
+
+// Tables that every user database of the program has held since its oldest
+// version and that the modules cannot work without.
+const char *const MainTables[] = {"users", "owners", "wastes", "industrial_wastes",
+                                  "industrial_waste_managements"};
+
+// The version a database from before table `details` is taken to have.
+const char *const VersionBeforeDetails = "5.0.0";
+
+std::atomic<int> schemaConnections{ 0 };
+
+} // namespace
+
+QString UserDatabaseSchema::problems(const QSqlDatabase &database)
+{
+    if (QFileInfo(database.databaseName()).size() == 0)
+        return QStringLiteral("plik jest pusty");
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        return QStringLiteral("to nie jest baza danych (%1)").arg(query.lastError().text());
+    QStringList tables;
+    while (query.next())
+        tables.append(query.value(0).toString());
+
+    QStringList missing;
+    for (const char *table : MainTables) {
+        if (!tables.contains(QLatin1String(table)))
+            missing.append(QLatin1String(table));
+    }
+    if (missing.size() == int(std::size(MainTables)))
+        return QStringLiteral("plik nie zawiera tabel programu");
+    if (!missing.isEmpty())
+        return QStringLiteral("brak tabel programu: %1").arg(missing.join(QStringLiteral(", ")));
+    if (storedVersion(database).isEmpty())
+        return QStringLiteral("brak zapisu wersji bazy danych");
+    return QString();
+}
+
+QString UserDatabaseSchema::fileProblems(const QString &path)
+{
+    if (QFileInfo(path).size() == 0)
+        return QStringLiteral("plik jest pusty");
+    const QString name = QStringLiteral("userdatabaseschema-%1").arg(schemaConnections.fetch_add(1));
+    QString found;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        database.setDatabaseName(path);
+        found = database.open() ? problems(database)
+                                : QStringLiteral("to nie jest baza danych (%1)")
+                                          .arg(database.lastError().text());
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return found;
+}
+
+QString UserDatabaseSchema::storedVersion(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master "
+                                   "WHERE type='table' AND name='details'"))
+            || !query.next())
+        return QString();
+    if (query.value(0).toInt() == 0)
+        return QLatin1String(VersionBeforeDetails);
+    if (!query.exec(QStringLiteral("SELECT value FROM details WHERE name='version'")) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}

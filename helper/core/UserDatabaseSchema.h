@@ -1,0 +1,24 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+
+class QSqlDatabase;
+
+// What makes a file a user database of this program: it holds the program's
+// main tables and, in table `details`, a version (a file from before
+// `details` has none and counts as version 5.0.0). The main program refuses
+// to open any other file, the import to take it from an archive.
+class HELPER_EXPORT UserDatabaseSchema
+{
+public:
+    // Why the open connection is not a user database of this program, in
+    // words for the user; an empty text when it is one. Only reads.
+    static QString problems(const QSqlDatabase &database);
+    // The same for a file, opened read-only on a connection of its own.
+    static QString fileProblems(const QString &path);
+    // The stored schema version; "5.0.0" for a database without `details`,
+    // an empty text when it cannot be read.
+    static QString storedVersion(const QSqlDatabase &database);
+};

@@ -1,0 +1,316 @@
+#include "AllDocuments.h"
+#include "DocumentList.h"
+#include "FullFixture.h"
+#include "ModuleDatabase.h"
+
+#include "FixedToday.h"
+#include "ForbiddenCharacters.h"
+#include "MessageAnswers.h"
+#include "PaintedTypeSizes.h"
+#include "ReportOutput.h"
+#include "Singleton.h"
+#include "ToolOutput.h"
+#include "UserSettings.h"
+
+#include "KestrionReport.h"
+
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// The smallest type a printed form may use, in points.
+constexpr double SmallestType = 6.0;
+
+// A printer of the documents' page, as the document page prints them.
+void setUpPrinter(QPrinter &printer, int orientation)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(orientation),
+                                      QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+}
+
+// The printed text of a PDF as one line, twice: once with the words divided
+// at the end of a line joined again, once with the lines only joined (a
+// dash that ends a line kept), every run of white space one blank.
+QString pdfLine(const QString &file)
+{
+    const QString text = ToolOutput::run(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), file, QStringLiteral("-") });
+    QString joined = text;
+    joined.replace(QRegularExpression(QStringLiteral("(\\w)-\\s*\\n\\s*(\\w)"),
+                                      QRegularExpression::UseUnicodePropertiesOption),
+                   QStringLiteral("\\1\\2"));
+    QString dashed = text;
+    dashed.replace(QRegularExpression(QStringLiteral("-\\s*\\n\\s*")), QStringLiteral("-"));
+    return joined.simplified() + QLatin1Char(' ') + dashed.simplified();
+}
+
+// Makes the full fixture as varied as users' data: every real number long
+// (a mass of 15 digits), a REGON of 14 digits, places named with their
+// voivodeship, district and commune, long names of companies.
+bool varyFixture()
+{
+    QSqlDatabase database = QSqlDatabase::database();
+    for (const QString &table : database.tables()) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        const QSqlRecord columns = database.record(table);
+        for (int i = 0; i < columns.count(); ++i) {
+            const QSqlField field = columns.field(i);
+            const QString name = field.name();
+            QVariant value;
+            if (field.metaType().id() == QMetaType::Double)
+                value = 123456789012.345;
+            else if (name.contains(QLatin1String("regon"), Qt::CaseInsensitive))
+                value = QStringLiteral("12345678901234");
+            else if (name == QLatin1String("place") || name.endsWith(QLatin1String("City")) || name == QLatin1String("city"))
+                value = QStringLiteral("łódzkie/kutnowski/Kutno");
+            else if (name == QLatin1String("name") && table == QLatin1String("owners"))
+                value = QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o.");
+            if (!value.isValid())
+                continue;
+            QSqlQuery update;
+            update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=? WHERE \"%2\" IS NOT NULL").arg(table, name));
+            update.addBindValue(value);
+            if (!update.exec()) {
+                qWarning().noquote() << table << name << update.lastError().text();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Every document of every module on the full fixture, printed as the
+// document page prints it: no type on any sheet smaller than 6 pt, the
+// official headings of the statutory forms, and every page printed whatever
+// characters a user stored.
+class tst_AllDocumentPrints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(FullFixture::fill());
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        QVERIFY(varyFixture());
+        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+    }
+
+    void cleanupTestCase()
+    {
+        m_documents.reset();
+        m_database.reset();
+    }
+
+    void typeNeverBelowSixPoints_data()
+    {
+        m_documents->addEntryRows();
+    }
+
+    // The smallest type on each sheet, wherever a text is too wide for its
+    // cell: it breaks, divides or wraps instead of shrinking further.
+    void typeNeverBelowSixPoints()
+    {
+        QFETCH(int, index);
+        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        DocumentList list(nullptr);
+        list.setDocuments(pages);
+        // The markup of the pages, for the renderer benchmark's snapshot of
+        // every sheet (renderer_benchmark --snapshot DIR), where asked for.
+        const QString markupFolder = qEnvironmentVariable("VESTRANO_MARKUP_FOLDER");
+        for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
+            if (!markupFolder.isEmpty()) {
+                QFile file(QDir(markupFolder).filePath(QStringLiteral("%1-%2.xml").arg(index, 3, 10, QLatin1Char('0')).arg(row)));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(list.content(row).toUtf8());
+            }
+            Kestrion::Report report;
+            report.setContent(list.content(row));
+            QPrinter printer(QPrinter::ScreenResolution);
+            setUpPrinter(printer, entry.document->orientation());
+            const QList<PaintedTypeSizes::Sheet> sheets =
+                    PaintedTypeSizes::of(report, ReportOutput::sheetArea(&printer, true).size());
+            int painted = 0;
+            for (int sheet = 0; sheet < sheets.size(); ++sheet) {
+                painted += int(sheets.at(sheet).items.size());
+                const PaintedTypeSizes::Item smallest = sheets.at(sheet).smallest();
+                if (smallest.text.isNull())
+                    continue;
+                if (sheet == 0)
+                    qInfo().noquote() << QStringLiteral("smallest type on the first sheet: %1 pt (\"%2\")")
+                                                 .arg(smallest.points, 0, 'f', 2)
+                                                 .arg(smallest.text);
+                QVERIFY2(smallest.points >= SmallestType - 0.01,
+                         qPrintable(QStringLiteral("page %1 sheet %2: \"%3\" at %4 pt")
+                                            .arg(row + 1)
+                                            .arg(sheet + 1)
+                                            .arg(smallest.text)
+                                            .arg(smallest.points, 0, 'f', 2)));
+            }
+            QVERIFY2(painted > 0, "no text painted");
+        }
+    }
+
+    void officialHeadings_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("Dział 10") << QStringLiteral("Dział 10. Spalarnie i współspalarnie odpadów")
+                                  << QStringList{
+                                             "Dział 10. Zbiorcze zestawienie danych o spalarniach i "
+                                             "współspalarniach odpadów",
+                                             "Tabela A. Zbiorcze zestawienie danych o spalarniach i "
+                                             "współspalarniach odpadów podlegających przepisom dotyczącym "
+                                             "termicznego przekształcania odpadów",
+                                             "Tabela B. Zbiorcze zestawienie danych o spalarniach i "
+                                             "współspalarniach odpadów termicznie przekształcających odpady "
+                                             "określone w art. 49a ust. 1 ustawy z dnia 27 kwietnia 2001 r. "
+                                             "o odpadach" };
+        QTest::newRow("Dział 7") << QString() << QStringList{
+            "z wyłączeniem składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych oraz "
+            "spalarni i współspalarni odpadów" };
+        QTest::newRow("Dział 3") << QStringLiteral("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych")
+                                 << QStringList{ "Dział 3. Zbiorcze zestawienie danych o rodzajach i "
+                                                 "ilościach odebranych odpadów komunalnych" };
+        QTest::newRow("Dział 5 Tabela C") << QString() << QStringList{
+            "osobom fizycznym lub jednostkom organizacyjnym, niebędącym przedsiębiorcami" };
+        QTest::newRow("2020 transfer card") << QStringLiteral("Karta przekazania odpadów") << QStringList{
+            "Numer rejestrowy", "Wytwarzanie odpadów – w wyniku świadczenia usług",
+            "art. 3 pkt 3a ustawy – Prawo budowlane" };
+        QTest::newRow("2020 record card") << QString() << QStringList{ "data (dd-mm-rrrr)" };
+        QTest::newRow("sludge card") << QString() << QStringList{
+            "Salmonella w 100 g osadów", "nie wyizolowano" };
+    }
+
+    // The wording of the statutory forms, as their documents print it. A row
+    // without a title looks for the heading among all documents.
+    void officialHeadings()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, headings);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is needed");
+        QStringList missing = headings;
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int index = 0; index < entries.size() && !missing.isEmpty(); ++index) {
+            const AllDocuments::Entry &entry = entries.at(index);
+            if (!title.isEmpty() && entry.title != title)
+                continue;
+            const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+            const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+            // Only a document that has the words at all is printed.
+            QString markup;
+            for (const auto &page : pages)
+                markup += AllDocuments::printedText(page.second).simplified();
+            bool any = false;
+            for (const QString &heading : missing)
+                any = any || markup.contains(heading.left(16));
+            if (!any)
+                continue;
+            DocumentList list(nullptr);
+            list.setDocuments(pages);
+            QString printed;
+            for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
+                Kestrion::Report report;
+                report.setContent(list.content(row));
+                QPrinter printer(QPrinter::ScreenResolution);
+                setUpPrinter(printer, entry.document->orientation());
+                const QString pdf = m_dir.filePath(QStringLiteral("heading-%1-%2.pdf").arg(index).arg(row));
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                report.print(&printer, true);
+                printed += pdfLine(pdf) + QLatin1Char(' ');
+            }
+            for (auto heading = missing.begin(); heading != missing.end();) {
+                if (printed.contains(*heading))
+                    heading = missing.erase(heading);
+                else
+                    ++heading;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QStringLiteral(" | "))));
+    }
+
+    // Every character XML forbids, stored in every owner's name, street and
+    // city and in every note of a record: every page of every document
+    // still prints. Runs last: it changes the fixture.
+    void controlCharactersStillPrint_data()
+    {
+        const QString stored = forbiddenCharacters();
+        QSqlDatabase database = QSqlDatabase::database();
+        for (const QString &table : database.tables()) {
+            const QSqlRecord columns = database.record(table);
+            QStringList changed;
+            for (const char *column : { "name", "street", "city", "comment", "comments", "note", "notes",
+                                        "description" }) {
+                if (columns.indexOf(QLatin1String(column)) >= 0
+                    && (table == QLatin1String("owners") || QLatin1String(column) != QLatin1String("name")))
+                    changed.append(QLatin1String(column));
+            }
+            if (table != QLatin1String("owners") && !changed.contains(QLatin1String("comment")))
+                continue;
+            for (const QString &column : changed) {
+                QSqlQuery update;
+                update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=coalesce(\"%2\", '') || ?")
+                                       .arg(table, column));
+                update.addBindValue(stored);
+                QVERIFY2(update.exec(), qPrintable(table + QLatin1Char('.') + column));
+            }
+        }
+        m_documents->addEntryRows();
+    }
+
+    void controlCharactersStillPrint()
+    {
+        QFETCH(int, index);
+        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        DocumentList list(nullptr);
+        list.setDocuments(pages);
+        for (int row = 0; row < pages.size(); ++row) {
+            const QString label = QStringLiteral("page %1 \"%2\"").arg(row + 1).arg(pages.at(row).first);
+            Kestrion::Report report;
+            report.setContent(list.content(row));
+            QVERIFY2(!report.isUnreadable(), qPrintable(label));
+            QPrinter printer(QPrinter::ScreenResolution);
+            setUpPrinter(printer, entry.document->orientation());
+            QVERIFY2(ReportOutput::layOut(report, &printer, true) > 0, qPrintable(label));
+        }
+    }
+
+private:
+    // Enough pages of each document for every kind of page it makes, within the suite's time.
+    static constexpr int PagesPerDocument = 3;
+
+    MessageAnswers m_answers;
+    QTemporaryDir m_dir;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<AllDocuments> m_documents;
+};
+
+VESTRANO_TEST_MAIN(tst_AllDocumentPrints)
+#include "tst_alldocumentprints.moc"
