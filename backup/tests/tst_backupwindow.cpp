@@ -237,10 +237,8 @@ private slots:
                                                 + QStringLiteral(".backup"));
         QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
         MainWindow window;
-        FileDialogAnswers files;
-        files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        exportTo(window, target);
         QCOMPARE(answers.texts().size(), 1);
         // The system's own reason ("File name too long").
         QVERIFY2(answers.texts().at(0).startsWith(
@@ -270,10 +268,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
         {
             MainWindow window;
-            FileDialogAnswers files;
-            files.enqueue(target);
             MessageAnswers answers;
-            child<QPushButton>(window, "exportFile")->click();
+            exportTo(window, target);
             QCOMPARE(answers.texts(), QStringList{ QString::fromUtf8(ExportDone) });
         }
         const QByteArray good = TestFiles::contents(target);
@@ -286,10 +282,8 @@ private slots:
         const QByteArray formerTemporary = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(temporary));
         MainWindow window;
-        FileDialogAnswers files;
-        files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        exportTo(window, target);
         qputenv("TMPDIR", formerTemporary);
 
         QCOMPARE(answers.texts().size(), 1);
@@ -316,10 +310,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
         QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
         MainWindow window;
-        FileDialogAnswers files;
-        files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        exportTo(window, target);
         QCOMPARE(answers.texts(),
                  QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
                                              "Nie udało się odczytać bazy danych żadnego "
@@ -511,6 +503,15 @@ private slots:
     }
 
 private:
+    // Exports through the window's button into the file the save dialog is
+    // told.
+    static void exportTo(MainWindow &window, const QString &target)
+    {
+        FileDialogAnswers files;
+        files.enqueue(target);
+        child<QPushButton>(window, "exportFile")->click();
+    }
+
     QTemporaryDir m_data;
     QTemporaryDir m_program;
     QTemporaryDir m_files;

@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "DataMapper.h"
+#include "DialogOpening.h"
 #include "Filter.h"
 #include "FlowLayout.h"
 #include "FormCheck.h"
@@ -16,13 +17,13 @@
 #include "RecordUses.h"
 #include "Logging.h"
 #include "Message.h"
+#include "RecordKeys.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "UserSettings.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -30,15 +31,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,23 +50,6 @@ const char *const UnsavedOnChoiceQuestion =
 
 // Room beside a window title for the title bar's icon and buttons.
 constexpr int TitleBarRoom = 120;
-
-// True when the widget takes typed text, so that record shortcuts must not
-// take its keys.
-bool takesTypedText(const QWidget *widget)
-{
-    if (!widget)
-        return false;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *box = qobject_cast<const QComboBox *>(widget))
-        return box->isEditable();
-    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
-}
 
 } // namespace
 
@@ -471,19 +452,6 @@ void TableEditor::setupBaseUi()
     m_filter->setMaximumWidth(240);
 }
 
-void TableEditor::addShortcut(const QKeySequence &key, QAbstractButton *button)
-{
-    auto *shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, [button] {
-        // Keys typed into a text field are the field's.
-        if (takesTypedText(QApplication::focusWidget()))
-            return;
-        if (button->isEnabled() && button->isVisible())
-            button->click();
-    });
-}
-
 void TableEditor::setupComplexUi()
 {
     setupBaseUi();
@@ -561,10 +529,33 @@ void TableEditor::setupComplexUi()
     if (!editOnly()) {
         connect(m_removeButton, &QAbstractButton::clicked, this, &TableEditor::actionRemoveRecord);
         connect(m_newButton, &QAbstractButton::clicked, this, &TableEditor::actionNewRecord);
-        addShortcut(QKeySequence(Qt::Key_Insert), m_newButton);
-        addShortcut(QKeySequence(Qt::Key_Delete), m_removeButton);
-        addShortcut(QKeySequence(Qt::Key_Return), m_saveButton);
     }
+    addRecordKeys();
+}
+
+void TableEditor::addRecordKeys()
+{
+    // A key does what its button does, while the button is there to press.
+    const auto press = [](QAbstractButton *button) {
+        return [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        };
+    };
+    RecordKeys::Actions actions;
+    if (!editOnly()) {
+        actions.add = press(m_newButton);
+        actions.remove = press(m_removeButton);
+    }
+    actions.save = press(m_saveButton);
+    actions.undo = [this] {
+        if (m_dataMapper->unsavedData() && !m_listMode)
+            dropEdits();
+    };
+    actions.choose = [this] { actionAccept(); };
+    actions.choosing = [this] { return m_listMode; };
+    actions.edited = m_saveButton;
+    new RecordKeys(this, actions);
 }
 
 void TableEditor::setupSimpleUi()
@@ -572,6 +563,7 @@ void TableEditor::setupSimpleUi()
     auto *dialog = new RecordDialog(this);
     m_dialog = dialog;
     m_dialog->resize(400, 300);
+    DialogOpening::install(m_dialog);
 
     setupBaseUi();
 

@@ -255,7 +255,8 @@ private:
     // Shows the form dialog, noting the program's unsaved state before it.
     void showDialog();
     void setSaveState(bool unsaved);
-    void addShortcut(const QKeySequence &key, QAbstractButton *button);
+    // Insert, Delete, Enter and Esc over the stand-alone screen (RecordKeys).
+    void addRecordKeys();
 
     QString m_tableName;
     bool m_sortingEnabled = true;

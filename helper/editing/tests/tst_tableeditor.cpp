@@ -1175,7 +1175,7 @@ private slots:
         QVERIFY(!editor.name->isEnabled());
     }
 
-    void shortcutsLeaveTypingAlone()
+    void keysFromFieldsAndList()
     {
         MessageAnswers answers(QMessageBox::Yes);
         OwnersEditor editor;
@@ -1184,31 +1184,49 @@ private slots:
         settle();
         clickRow(editor, 2);
 
+        // Delete in a text field deletes a character, not the record; Enter
+        // saves from the field.
         editor.nip->setFocus();
-        QTest::keyClick(editor.nip, Qt::Key_Insert);
         QTest::keyClick(editor.nip, Qt::Key_Delete);
         QTest::keyClicks(editor.nip, QStringLiteral("7"));
         QTest::keyClick(editor.nip, Qt::Key_Return);
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
-                 QStringLiteral("111"));
+                 QStringLiteral("1117"));
+        QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(answers.asked().isEmpty());
 
-        editor.table()->setFocus();
-        QTest::keyClick(editor.table(), Qt::Key_Return);
+        // Esc undoes the form's edits; Esc with none does nothing.
+        QTest::keyClicks(editor.nip, QStringLiteral("8"));
+        QVERIFY(editor.saveButton()->isEnabled());
+        QTest::keyClick(editor.nip, Qt::Key_Escape);
+        settle();
+        QCOMPARE(editor.nip->text(), QStringLiteral("1117"));
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1117"));
-        // Return with nothing to save does nothing.
-        QVERIFY(!editor.saveButton()->isEnabled());
+
+        // Return with nothing to save does nothing; Insert adds from the list
+        // and from a field; Delete removes from the list after asking.
+        editor.table()->setFocus();
         QTest::keyClick(editor.table(), Qt::Key_Return);
         QTest::keyClick(editor.table(), Qt::Key_Insert);
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 4);
+        editor.name->setFocus();
+        QTest::keyClicks(editor.name, QStringLiteral("Nowy"));
+        QTest::keyClick(editor.name, Qt::Key_Return);
+        settle();
+        editor.nip->setFocus();
+        QTest::keyClick(editor.nip, Qt::Key_Insert);
+        settle();
+        QCOMPARE(count(QStringLiteral("owners")), 5);
         editor.table()->setFocus();
         QTest::keyClick(editor.table(), Qt::Key_Delete);
         settle();
-        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
         QCOMPARE(answers.asked().size(), 1);
     }
 

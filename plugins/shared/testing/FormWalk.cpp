@@ -366,6 +366,16 @@ bool FormWalk::addRow(TableEditor *editor, const QString &place)
     if (editor->screenKind() == TableEditor::SimpleScreen && editor->parentId() == 0)
         return false;
     editor->newButton()->click();
+    // The form shows the new row before any other event is handled: what the
+    // user typed meanwhile (the insert may wait for a held database) waits
+    // behind the click and must reach the new row, not the one shown before.
+    QSqlQuery newest;
+    if (newest.exec(QStringLiteral("SELECT max(id) FROM `%1`").arg(table)) && newest.next()
+        && editor->currentId() != newest.value(0).toInt())
+        problem(place, QStringLiteral("po \"Dodaj\" formularz pokazuje wiersz %1 zamiast nowego %2, "
+                                      "dopóki pętla zdarzeń nie ruszy")
+                               .arg(editor->currentId())
+                               .arg(newest.value(0).toInt()));
     settle();
     if (rowCount(table) != rows + 1) {
         problem(place, QStringLiteral("\"Dodaj\" nie dodało wiersza do tabeli %1").arg(table));

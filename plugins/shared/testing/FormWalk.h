@@ -18,7 +18,9 @@ class TableEditor;
 // module page, as a person would, and notes every field that takes what
 // cannot be true or loses what was typed:
 // - a record editor (and each detail editor in its form, each with its
-//   record dialog): "Dodaj" followed by "Anuluj" leaves the table as it was;
+//   record dialog): "Dodaj" shows the new row in the form at once, before
+//   any input typed meanwhile is handled; "Dodaj" followed by "Anuluj"
+//   leaves the table as it was;
 //   every number field refuses "1e5", "12,3,4" and "abc" at save with one
 //   "Uwaga" naming it, keeping the text and the stored value, and stores
 //   "1234,5678" exactly or refuses it the same way; every date field refuses

@@ -15,11 +15,13 @@
 #include "ModuleDatabase.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
+#include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,8 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -170,6 +174,84 @@ QStringList narrowLists(QWidget *page)
     return found;
 }
 
+// The fields a form shows now.
+QSet<QWidget *> shownFields(QWidget *form)
+{
+    QSet<QWidget *> shown;
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->isVisibleTo(form))
+            shown.insert(widget);
+    }
+    return shown;
+}
+
+// A form that shows other fields for each value of a choice among a few
+// (the register's kind of operation) is checked with each set of fields it
+// can show: every value of every such choice box is chosen in turn, and the
+// box is put back.
+QStringList variantProblems(QWidget *window, QWidget *page, WidgetFit::Across across, PageShots &shots)
+{
+    // More values than this make a catalogue, not a kind of form.
+    constexpr int MostKinds = 40;
+    QStringList found;
+    QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    if (auto *own = qobject_cast<TableEditor *>(page))
+        editors.prepend(own);
+    for (TableEditor *editor : std::as_const(editors)) {
+        QWidget *form = editor->centralWidget();
+        if (editor->screenKind() != TableEditor::ComplexScreen || !form->isVisibleTo(window))
+            continue;
+        const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+        for (QComboBox *box : boxes) {
+            if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || box->isHidden())
+                continue;
+            // The tab that holds the box is current.
+            for (QWidget *up = box; up && up != form; up = up->parentWidget()) {
+                auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+                auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+                if (tabs && tabs->indexOf(up) >= 0)
+                    tabs->setCurrentWidget(up);
+            }
+            EditorActions::settle();
+            if (!box->isVisibleTo(form))
+                continue;
+            QList<QSet<QWidget *>> seen{ shownFields(form) };
+            const int original = box->currentIndex();
+            for (int index = 0; index < box->count(); ++index) {
+                if (index == original)
+                    continue;
+                box->setCurrentIndex(index);
+                EditorActions::settle();
+                const QSet<QWidget *> shown = shownFields(form);
+                if (seen.contains(shown))
+                    continue;
+                seen.append(shown);
+                const QString title = QStringLiteral("[%1 \"%2\"] ").arg(box->objectName(), box->itemText(index));
+                shots.take(window, box->itemText(index));
+
+                for (const QString &line : WidgetFit::problemsOnEveryTab(window, across))
+                    found.append(title + line);
+            }
+            box->setCurrentIndex(original);
+            EditorActions::settle();
+            // Esc undoes the edits the walk made (a dialog shown and hidden
+            // before may have left no window active).
+            box->activateWindow();
+            EditorActions::settle();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Escape);
+            EditorActions::settle();
+            if (Singleton::instance()->unsavedChanges()) {
+                found.append(QStringLiteral("%1 %2: Esc left the form's edits unsaved")
+                                     .arg(editor->tableName(), box->objectName()));
+                Singleton::instance()->setUnsavedChanges(false);
+            }
+        }
+    }
+    return found;
+}
+
 // Opens the record dialog of every detail list on the page, as "Modyfikuj"
 // does, and checks it at the size it opens with.
 QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageShots &shots)
@@ -198,6 +280,8 @@ QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageSh
             continue;
         }
         shots.take(dialog, editor->tableName());
+        for (const QString &line : WidgetFit::dialogSizeProblems(dialog))
+            found.append(title + line);
         for (const QString &line : WidgetFit::problemsOnEveryTab(dialog, across))
             found.append(title + line);
         dialog->hide();
@@ -384,6 +468,10 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     // scrolls nothing across.
     const WidgetFit::Across across = size == FirstWindow ? WidgetFit::Across::ControlsInView
                                                          : WidgetFit::Across::NoScrollBar;
+    // Every column of every list in view maximised; at the first size, the
+    // columns that tell the rows apart.
+    const WidgetFit::Columns columns = size == FirstWindow ? WidgetFit::Columns::Identifying
+                                                           : WidgetFit::Columns::Every;
     const UserSettings user(QStringLiteral("user_1"));
     user.setModule(m_name);
     const QString database = pageWalkDatabase();
@@ -432,6 +520,10 @@ void ModuleFileTest::pagesFitTheFirstWindow()
         for (const QString &line : WidgetFit::problemsOnEveryTab(&window, across))
             found.append(prefix + line);
         for (const QString &line : narrowLists(page))
+            found.append(prefix + line);
+        for (const QString &line : WidgetFit::columnProblems(&window, columns))
+            found.append(prefix + line);
+        for (const QString &line : variantProblems(&window, page, across, shots))
             found.append(prefix + line);
         for (const QString &line : detailDialogProblems(page, across, shots))
             found.append(prefix + line);

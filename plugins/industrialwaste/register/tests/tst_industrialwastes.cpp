@@ -84,8 +84,9 @@ QString caption(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget))
         return label->text();
+    // A long button text goes on over two lines.
     if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        return button->text();
+        return button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (auto *group = qobject_cast<QGroupBox *>(widget))
         return group->title();
     return widget->objectName();
