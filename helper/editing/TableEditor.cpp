@@ -716,11 +716,14 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
 {
     if (current.row() == previous.row())
         return;
-    // A change that came after the form was given its row (a list read
-    // anew) leaves it as it is.
+    // A change to the row the form already shows (queued before a list was
+    // read anew) neither asks nor drops anything: the row is shown as it is.
     const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
-    if (chosen != 0 && chosen == currentId())
+    if (chosen != 0 && chosen == currentId()) {
+        if (!m_dataMapper->unsavedData())
+            showCurrentRow(current);
         return;
+    }
     if (m_dataMapper->unsavedData()) {
         if (!askToDiscard()) {
             emit restore(previous);
