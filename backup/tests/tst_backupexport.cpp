@@ -55,7 +55,9 @@ bool openUserDatabase(const QString &connection, const QStringList &statements)
     if (!database.open())
         return false;
     QSqlQuery query(database);
-    return std::all_of(statements.cbegin(), statements.cend(),
+    // What makes it a user database of the program, which the export checks.
+    const QStringList all = BackupFixture::userDatabaseStatements() + statements;
+    return std::all_of(all.cbegin(), all.cend(),
                        [&query](const QString &statement) { return run(query, statement); });
 }
 

@@ -18,6 +18,7 @@
 #include "BackupImport.h"
 #include "DataDirectory.h"
 #include "Settings.h"
+#include "UserDatabaseSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,11 +82,8 @@ bool generateDatabase(QSqlDatabase &database, qint64 size)
                               "masa REAL, opis TEXT, dane BLOB)"));
     query.exec(QStringLiteral("CREATE INDEX ewidencja_kod ON ewidencja(kod)"));
     // What the import asks of a user database of the program.
-    for (const char *table : { "users", "owners", "wastes", "industrial_wastes",
-                               "industrial_waste_managements" })
-        query.exec(QStringLiteral("CREATE TABLE %1(id INTEGER PRIMARY KEY)").arg(QLatin1String(table)));
-    query.exec(QStringLiteral("CREATE TABLE details(id INTEGER PRIMARY KEY, name TEXT, value TEXT)"));
-    query.exec(QStringLiteral("INSERT INTO details(name, value) VALUES('version', '5.16.2')"));
+    for (const QString &statement : UserDatabaseSchema::leastStatements(QStringLiteral("5.16.2")))
+        query.exec(statement);
     database.transaction();
     query.prepare(QStringLiteral("INSERT INTO ewidencja(kod, masa, opis, dane) VALUES(?, ?, ?, ?)"));
     QRandomGenerator random(20240305);
