@@ -1039,8 +1039,10 @@ void TableEditor::actionDiscardChanges()
     // What was typed goes only with the user's consent.
     if (m_dataMapper->unsavedData() && !askToDiscard())
         return;
+    // Closed as a dialog closes on its own Cancel, so that it opens on its
+    // first field again.
     if (m_dialog)
-        m_dialog->hide();
+        m_dialog->done(QDialog::Rejected);
     if (showsUnsavedNewRecord()) {
         // Cancel after New: the row New added goes with the dialog.
         dropUnsavedNewRecord();
