@@ -14,12 +14,13 @@ class QFileDevice;
 // Writes every program user's database into one archive file, each as one
 // consistent state even while the main program writes to it. One thread
 // takes the databases' snapshots in the users' order (DatabaseSnapshot), each
-// held only while its bytes are copied into a temporary file, so that a save
-// of the main program waits no longer than that copy; a few snapshots ahead
-// of the archive at most. Worker threads hash each snapshot and run SQLite's
-// quick check over it, while this thread copies it into the archive. A
-// database that cannot be read or fails the check is left out and named;
-// the attempt then starts over without it, since the archive's lists,
+// held only while one piece of its bytes is copied into a temporary file, so
+// that a save of the main program waits no longer than that copy; a few
+// snapshots ahead of the archive at most. Worker threads hash each snapshot
+// and run SQLite's quick check over it, while this thread copies it into the
+// archive. A database that cannot be read, fails the check or is no user
+// database of the program is left out and named; the attempt then starts
+// over without it, since the archive's lists,
 // written last at the front, must know which records are empty. A database
 // whose snapshot cannot be written (the temporary folder is full) fails the
 // export: an archive never lacks a database it could have held. The file is

@@ -4,6 +4,7 @@
 #include "FileCopy.h"
 #include "Logging.h"
 #include "QuickCheck.h"
+#include "UserDatabaseSchema.h"
 #include "WriteFailure.h"
 
 #include <QDir>
@@ -138,6 +139,15 @@ bool DatabaseSnapshot::check() const
                 && QuickCheck::problems(QSqlDatabase::database(connection, false)).isEmpty();
     }
     closeConnection(connection);
+    // The import takes only a user database of the program; the main
+    // program opens nothing else either.
+    if (sound) {
+        const QString foreign = UserDatabaseSchema::fileProblems(m_file);
+        if (!foreign.isEmpty()) {
+            qCDebug(lcHelper) << "no user database" << foreign;
+            return false;
+        }
+    }
     return sound;
 }
 

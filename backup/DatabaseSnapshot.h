@@ -45,7 +45,8 @@ public:
     // milliseconds.
     qint64 heldFor() const { return m_heldFor; }
     // Runs SQLite's quick check (QuickCheck) over the copy on a connection
-    // of its own in the calling thread; true when it finds it sound.
+    // of its own in the calling thread; true when it finds it sound and a
+    // user database of the program (UserDatabaseSchema).
     bool check() const;
 
     // The temporary files' name pattern in their folder.

@@ -1,5 +1,7 @@
 #include "BackupFixture.h"
 
+#include "UserDatabaseSchema.h"
+
 #include "DataDirectory.h"
 #include "Settings.h"
 
@@ -116,6 +118,11 @@ bool BackupFixture::makeReadOnly(const QString &folder)
     return file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0;
 }
 
+QStringList BackupFixture::userDatabaseStatements()
+{
+    return UserDatabaseSchema::leastStatements(QStringLiteral("5.16.2"));
+}
+
 QByteArray BackupFixture::database(const QString &text, int rows, bool foreign)
 {
     QTemporaryDir folder;
@@ -129,14 +136,8 @@ QByteArray BackupFixture::database(const QString &text, int rows, bool foreign)
             query.exec(QStringLiteral("CREATE TABLE t(x TEXT)"));
             // What makes it a user database of the program.
             if (!foreign) {
-                for (const char *table : { "users", "owners", "wastes", "industrial_wastes",
-                                           "industrial_waste_managements" })
-                    query.exec(QStringLiteral("CREATE TABLE %1(id INTEGER PRIMARY KEY)")
-                                       .arg(QLatin1String(table)));
-                query.exec(QStringLiteral("CREATE TABLE details(id INTEGER PRIMARY KEY, "
-                                          "name TEXT, value TEXT)"));
-                query.exec(QStringLiteral("INSERT INTO details(name, value) "
-                                          "VALUES('version', '5.16.2')"));
+                for (const QString &statement : userDatabaseStatements())
+                    query.exec(statement);
             }
             database.transaction();
             query.prepare(QStringLiteral("INSERT INTO t(x) VALUES(?)"));

@@ -39,6 +39,9 @@ public:
     // True when permissions do not keep this process from files.
     static bool permissionsIgnored();
 
+    // The statements that make an empty SQLite database a user database of
+    // the program, as far as the import and the export ask.
+    static QStringList userDatabaseStatements();
     // The bytes of a small user database of the program whose table "t"
     // holds the text in the given number of rows; a foreign one holds table
     // "t" alone, a sound SQLite file of another program.

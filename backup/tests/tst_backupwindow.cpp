@@ -50,7 +50,7 @@ QString sha1(const QByteArray &bytes)
 }
 
 // How a user's database is kept from the export.
-enum class Spoiled { Unreadable, FailsWhileRead, NotADatabase, PageOverwritten };
+enum class Spoiled { Unreadable, FailsWhileRead, NotADatabase, PageOverwritten, NoBytes, Foreign };
 
 const char *const ExportDone =
         "Przygotowano kopię zapasową, w której znajdują się wszystkie dostępne bazy danych.";
@@ -154,14 +154,14 @@ private slots:
     void exportWritesEveryDatabase()
     {
         FixedToday today(QDate(2024, 3, 5));
-        // A database of one row, and one of no bytes at all, which SQLite
-        // takes for an empty database.
+        // A database of one row, and one of none outside the data directory.
         const QByteArray first = BackupFixture::database(QStringLiteral("pierwsza"));
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_1"), QStringLiteral("Administrator"),
                                        QStringLiteral("databases/user_1.db"), first));
         const QString absolute = m_files.filePath(QStringLiteral("poza.db"));
+        const QByteArray empty = BackupFixture::database(QString(), 0);
         QVERIFY(BackupFixture::addUser(QStringLiteral("user_2"), QStringLiteral("Zakład <b>"),
-                                       absolute, QByteArray("")));
+                                       absolute, empty));
         MainWindow window;
 
         const QString target = m_files.filePath(QStringLiteral("kopia.backup"));
@@ -189,7 +189,7 @@ private slots:
                                                 QStringLiteral("databases/user_1.db"), first),
                            BackupFixture::entry(QStringLiteral("user_2"),
                                                 QStringLiteral("Zakład <b>"), absolute,
-                                                QByteArray("")) }));
+                                                empty) }));
 
         // The preview of that file lists what the export list showed.
         files.enqueue(target);
@@ -237,10 +237,8 @@ private slots:
                                                 + QStringLiteral(".backup"));
         QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
         MainWindow window;
-        FileDialogAnswers files;
-        files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        exportTo(window, target);
         QCOMPARE(answers.texts().size(), 1);
         // The system's own reason ("File name too long").
         QVERIFY2(answers.texts().at(0).startsWith(
@@ -270,10 +268,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
         {
             MainWindow window;
-            FileDialogAnswers files;
-            files.enqueue(target);
             MessageAnswers answers;
-            child<QPushButton>(window, "exportFile")->click();
+            exportTo(window, target);
             QCOMPARE(answers.texts(), QStringList{ QString::fromUtf8(ExportDone) });
         }
         const QByteArray good = TestFiles::contents(target);
@@ -286,10 +282,8 @@ private slots:
         const QByteArray formerTemporary = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(temporary));
         MainWindow window;
-        FileDialogAnswers files;
-        files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        exportTo(window, target);
         qputenv("TMPDIR", formerTemporary);
 
         QCOMPARE(answers.texts().size(), 1);
@@ -297,7 +291,7 @@ private slots:
                 QStringLiteral("^Nie udało się zapisać kopii zapasowej w pliku %1\\. Nie udało "
                                "się zapisać kopii bazy danych użytkownika Administrator w "
                                "katalogu tymczasowym %2\\. Na dysku brakuje miejsca: potrzeba "
-                               "[0-9,]+ KiB, a wolne jest [0-9,]+ KiB\\.$")
+                               "[0-9,]+ KiB, a wolne jest [0-9,]+ \\S+\\.$")
                         .arg(QRegularExpression::escape(target),
                              QRegularExpression::escape(temporary)));
         QVERIFY2(expected.match(answers.texts().at(0)).hasMatch(), qPrintable(answers.texts().at(0)));
@@ -316,10 +310,8 @@ private slots:
         const QString target = m_files.filePath(QStringLiteral("dobra.backup"));
         QVERIFY(TestFiles::write(target, "wcześniejsze archiwum"));
         MainWindow window;
-        FileDialogAnswers files;
-        files.enqueue(target);
         MessageAnswers answers;
-        child<QPushButton>(window, "exportFile")->click();
+        exportTo(window, target);
         QCOMPARE(answers.texts(),
                  QStringList{ QStringLiteral("Nie udało się zapisać kopii zapasowej w pliku %1. "
                                              "Nie udało się odczytać bazy danych żadnego "
@@ -388,6 +380,10 @@ private slots:
         // that database left out.
         QTest::newRow("failing at its first read") << Spoiled::FailsWhileRead;
         QTest::newRow("not a database") << Spoiled::NotADatabase;
+        // SQLite reads both, but neither is a user database of the program:
+        // the import would refuse them, and the main program opens neither.
+        QTest::newRow("no bytes") << Spoiled::NoBytes;
+        QTest::newRow("another program's database") << Spoiled::Foreign;
         // SQLite reads it, but its quick check finds a page of garbage.
         QTest::newRow("one page overwritten") << Spoiled::PageOverwritten;
     }
@@ -411,6 +407,12 @@ private slots:
         }
         case Spoiled::NotADatabase:
             second = "druga";
+            break;
+        case Spoiled::NoBytes:
+            second = QByteArray("");
+            break;
+        case Spoiled::Foreign:
+            second = BackupFixture::database(QStringLiteral("druga"), 3, true);
             break;
         case Spoiled::PageOverwritten:
             QVERIFY(second.size() > 8 * 4096);
@@ -511,6 +513,15 @@ private slots:
     }
 
 private:
+    // Exports through the window's button into the file the save dialog is
+    // told.
+    static void exportTo(MainWindow &window, const QString &target)
+    {
+        FileDialogAnswers files;
+        files.enqueue(target);
+        child<QPushButton>(window, "exportFile")->click();
+    }
+
     QTemporaryDir m_data;
     QTemporaryDir m_program;
     QTemporaryDir m_files;

@@ -263,12 +263,7 @@ private slots:
         QCOMPARE(BackupFixture::snapshot(), kept);
 
         // And beside an import that a stop cut short and the start undid.
-        {
-            BackupImport import;
-            import.setStepHook([](const QString &done) { return done != QLatin1String("staged"); });
-            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
-            QVERIFY(!import.stage());
-        }
+        QVERIFY(stopImportAt(QStringLiteral("staged")));
         QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::RolledBack);
         QCOMPARE(BackupFixture::snapshot(), kept);
     }
@@ -303,13 +298,7 @@ private slots:
         FixedToday today(QDate(2024, 3, 5));
         QVERIFY(prepare(false));
         const Snapshot former = BackupFixture::snapshot();
-        {
-            BackupImport import;
-            import.setStepHook([&step](const QString &done) { return done != step; });
-            QCOMPARE(import.open(m_archive), BackupArchive::Status::Read);
-            if (import.stage())
-                QCOMPARE(import.replace(), ImportJournal::Outcome::Stopped);
-        }
+        QVERIFY(stopImportAt(step));
         // Torn where it was written: its time stays.
         const QFileInfo written(ImportJournal::fileName());
         const QDateTime time = written.lastModified();
@@ -386,6 +375,23 @@ private slots:
     }
 
 private:
+    // Imports the archive up to the step, where the import stops as a kill
+    // would stop it; false when it ended otherwise.
+    bool stopImportAt(const QString &step)
+    {
+        BackupImport import;
+        bool reached = false;
+        import.setStepHook([&](const QString &done) {
+            reached = reached || done == step;
+            return !reached;
+        });
+        if (import.open(m_archive) != BackupArchive::Status::Read)
+            return false;
+        if (import.stage() && import.replace() != ImportJournal::Outcome::Stopped)
+            return false;
+        return reached;
+    }
+
     // The installation every import starts from: two users, a stray file,
     // settings inside and outside the user list.
     bool prepare(bool obstacle)

@@ -1,6 +1,6 @@
 // The export and the import of the backup program against sha1sum of the
-// same database files. The export holds each database only while it copies
-// it into a temporary file, then hashes that copy and runs SQLite's quick
+// same database files. The export holds a database only while it copies one
+// piece of it (8 MiB) into a temporary file, then hashes that copy and runs SQLite's quick
 // check over it while it copies it into the archive; the import streams
 // every record into a staging folder, checking it on the way and with SQLite's
 // quick check, syncs it and moves it in. Both do the hashing in several
@@ -11,11 +11,14 @@
 //
 //   backup_benchmark          8 databases of 32 MiB
 //   backup_benchmark 4 16     4 databases of 16 MiB
+//   backup_benchmark 1 320    one database of 320 MiB (335 MB): the longest
+//                             hold of a large database
 
 #include "BackupExport.h"
 #include "BackupImport.h"
 #include "DataDirectory.h"
 #include "Settings.h"
+#include "UserDatabaseSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,11 +82,8 @@ bool generateDatabase(QSqlDatabase &database, qint64 size)
                               "masa REAL, opis TEXT, dane BLOB)"));
     query.exec(QStringLiteral("CREATE INDEX ewidencja_kod ON ewidencja(kod)"));
     // What the import asks of a user database of the program.
-    for (const char *table : { "users", "owners", "wastes", "industrial_wastes",
-                               "industrial_waste_managements" })
-        query.exec(QStringLiteral("CREATE TABLE %1(id INTEGER PRIMARY KEY)").arg(QLatin1String(table)));
-    query.exec(QStringLiteral("CREATE TABLE details(id INTEGER PRIMARY KEY, name TEXT, value TEXT)"));
-    query.exec(QStringLiteral("INSERT INTO details(name, value) VALUES('version', '5.16.2')"));
+    for (const QString &statement : UserDatabaseSchema::leastStatements(QStringLiteral("5.16.2")))
+        query.exec(statement);
     database.transaction();
     query.prepare(QStringLiteral("INSERT INTO ewidencja(kod, masa, opis, dane) VALUES(?, ?, ?, ?)"));
     QRandomGenerator random(20240305);
@@ -211,7 +211,7 @@ int main(int argc, char *argv[])
     std::printf("export:  %6lld ms, %7.1f MiB/s (processor %lld ms), %.2f times sha1sum\n",
                 exporting, mibPerSecond(total, exporting), exportingProcessor,
                 hashing > 0 ? double(exporting) / double(hashing) : 0.0);
-    std::printf("export held a database for at most %lld ms (the copy of one database)\n",
+    std::printf("export held a database for at most %lld ms (the copy of one piece)\n",
                 backup.longestHold());
 
     // The import into a fresh data directory holding one old database.

@@ -36,9 +36,9 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
         tables.append(query.value(0).toString());
 
     QStringList missing;
-    for (const char *table : MainTables) {
-        if (!tables.contains(QLatin1String(table)))
-            missing.append(QLatin1String(table));
+    for (const QString &table : mainTables()) {
+        if (!tables.contains(table))
+            missing.append(table);
     }
     if (missing.size() == int(std::size(MainTables)))
         return QStringLiteral("plik nie zawiera tabel programu");
@@ -47,6 +47,27 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
     if (storedVersion(database).isEmpty())
         return QStringLiteral("brak zapisu wersji bazy danych");
     return QString();
+}
+
+QStringList UserDatabaseSchema::mainTables()
+{
+    QStringList tables;
+    for (const char *table : MainTables)
+        tables.append(QLatin1String(table));
+    return tables;
+}
+
+QStringList UserDatabaseSchema::leastStatements(const QString &version)
+{
+    QStringList statements;
+    for (const QString &table : mainTables())
+        statements.append(QStringLiteral("CREATE TABLE %1(id INTEGER PRIMARY KEY)").arg(table));
+    statements.append(QStringLiteral("CREATE TABLE details(id INTEGER PRIMARY KEY, name TEXT, "
+                                     "value TEXT)"));
+    // The version is a constant of the caller's, never user text.
+    statements.append(QStringLiteral("INSERT INTO details(name, value) VALUES('version', '%1')")
+                              .arg(version));
+    return statements;
 }
 
 QString UserDatabaseSchema::fileProblems(const QString &path)

@@ -3,6 +3,7 @@
 #include "helper_global.h"
 
 #include <QString>
+#include <QStringList>
 
 class QSqlDatabase;
 
@@ -18,6 +19,13 @@ public:
     static QString problems(const QSqlDatabase &database);
     // The same for a file, opened read-only on a connection of its own.
     static QString fileProblems(const QString &path);
+    // The tables every user database of the program holds since its oldest
+    // version.
+    static QStringList mainTables();
+    // The least a database must hold to be taken for a user database of the
+    // program at the given version: its main tables (each with a key alone)
+    // and `details` with the version; for tests and benchmarks.
+    static QStringList leastStatements(const QString &version);
     // The stored schema version; "5.0.0" for a database without `details`,
     // an empty text when it cannot be read.
     static QString storedVersion(const QSqlDatabase &database);

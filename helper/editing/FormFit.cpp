@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -27,6 +29,10 @@ constexpr int NoteCharacters = 60;
 // A label of the label column wraps once its one line is wider than this
 // many average characters.
 constexpr int WrapCharacters = 24;
+
+// A check box or radio button text of more than this many average
+// characters goes on over two lines.
+constexpr int ChoiceCharacters = 40;
 
 // The margin a line edit keeps on either side of its text.
 constexpr int BesideText = 2;
@@ -166,6 +172,29 @@ void fitInput(QWidget *input)
         input->setMinimumWidth(least);
 }
 
+// A long text of a check box or radio button breaks at the space nearest
+// its middle: a button's text never wraps by itself.
+void breakLongChoice(QAbstractButton *button)
+{
+    QString text = button->text();
+    if (text.contains(QLatin1Char('\n'))
+        || button->fontMetrics().horizontalAdvance(text)
+                <= ChoiceCharacters * button->fontMetrics().averageCharWidth())
+        return;
+    const int middle = text.size() / 2;
+    int at = -1;
+    for (int offset = 0; offset <= middle && at < 0; ++offset) {
+        if (middle + offset < text.size() && text.at(middle + offset) == QLatin1Char(' '))
+            at = middle + offset;
+        else if (text.at(middle - offset) == QLatin1Char(' '))
+            at = middle - offset;
+    }
+    if (at < 0)
+        return;
+    text[at] = QLatin1Char('\n');
+    button->setText(text);
+}
+
 } // namespace
 
 void FormFit::fit(QWidget *form)
@@ -196,6 +225,8 @@ void FormFit::fit(QWidget *form)
             fitInput(widget);
         if (auto *box = qobject_cast<QGroupBox *>(widget))
             GroupBoxTitle::wrapLong(box);
+        if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))
+            breakLongChoice(static_cast<QAbstractButton *>(widget));
         // A note of a sentence or more wraps at the width the form has.
         auto *label = qobject_cast<QLabel *>(widget);
         if (label && !label->wordWrap() && !column.contains(label) && label->pixmap().isNull()

@@ -20,7 +20,8 @@ class QWidget;
 //   labels), so that the column gives way to the fields; a note of a
 //   sentence or more elsewhere on the form wraps too;
 // - a long group box title wraps onto further lines (GroupBoxTitle), also
-//   the title of a tickable box.
+//   the title of a tickable box;
+// - a long text of a check box or radio button goes on over two lines.
 class HELPER_EXPORT FormFit
 {
 public:

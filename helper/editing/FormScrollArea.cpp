@@ -1,6 +1,7 @@
 #include "FormScrollArea.h"
 
 #include "FormFit.h"
+#include "SideTabBars.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -34,6 +35,13 @@ bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
         holdLeastSize();
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void FormScrollArea::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    if (widget())
+        SideTabBars::fit(widget(), viewport()->height());
 }
 
 void FormScrollArea::holdLeastSize()

@@ -34,6 +34,11 @@ public:
     // the area's maximum width; the height of a few text lines.
     QSize minimumSizeHint() const override;
 
+protected:
+    // Tab bars down the form's side move to its top in a view too low for
+    // them (SideTabBars).
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void holdLeastSize();
 

@@ -1,5 +1,6 @@
 #include "SpecialField.h"
 
+#include "DialogOpening.h"
 #include "InlineButton.h"
 #include "TableEditor.h"
 
@@ -51,6 +52,7 @@ void SpecialField::clicked()
     m_dialog = new QDialog(this);
     m_dialog->setModal(true);
     m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    DialogOpening::install(m_dialog);
     auto *layout = new QVBoxLayout(m_dialog);
 
     QWidget *picker = createPicker(new QWidget(this));

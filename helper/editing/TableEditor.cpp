@@ -4,23 +4,25 @@
 
 #include "Base.h"
 #include "DataMapper.h"
+#include "DialogOpening.h"
 #include "Filter.h"
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormFit.h"
-#include "PlainLabels.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
 #include "Logging.h"
 #include "Message.h"
+#include "PlainLabels.h"
+#include "RecordKeys.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
+#include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -28,15 +30,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,23 +49,6 @@ const char *const UnsavedOnChoiceQuestion =
 
 // Room beside a window title for the title bar's icon and buttons.
 constexpr int TitleBarRoom = 120;
-
-// True when the widget takes typed text, so that record shortcuts must not
-// take its keys.
-bool takesTypedText(const QWidget *widget)
-{
-    if (!widget)
-        return false;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *box = qobject_cast<const QComboBox *>(widget))
-        return box->isEditable();
-    return qobject_cast<const QAbstractSpinBox *>(widget) != nullptr;
-}
 
 } // namespace
 
@@ -87,8 +69,9 @@ TableEditor::~TableEditor()
     // A row New added stays only when a save filled it: leaving the editor
     // (a page changed, a picker closed, the program ended) drops it. Its
     // database must still be the one it went into.
-    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase)
-        deleteRecord(m_unsavedNewId);
+    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase
+        && deleteRecord(m_unsavedNewId))
+        UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, m_unsavedNewId);
 }
 
 void TableEditor::init(const QString &table, QString parentField, const bool &sortingEnabled,
@@ -367,7 +350,20 @@ bool TableEditor::removeDependents(const int &)
 void TableEditor::keepCurrentRecord()
 {
     if (showsUnsavedNewRecord())
-        m_unsavedNewId = 0;
+        setUnsavedNewId(0);
+}
+
+void TableEditor::setUnsavedNewId(int id)
+{
+    if (m_unsavedNewId != 0)
+        UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, m_unsavedNewId);
+    m_unsavedNewId = id;
+    if (id == 0)
+        return;
+    // Noted until it is saved or dropped: a stop meanwhile leaves the note,
+    // and the next opening of the database removes the row.
+    m_unsavedNewDatabase = QSqlDatabase::database().databaseName();
+    UnconfirmedRows::note(m_unsavedNewDatabase, m_tableName, id);
 }
 
 // ---------------------------------------------------------------------------
@@ -466,19 +462,6 @@ void TableEditor::setupBaseUi()
     m_filter->setMaximumWidth(240);
 }
 
-void TableEditor::addShortcut(const QKeySequence &key, QAbstractButton *button)
-{
-    auto *shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, [button] {
-        // Keys typed into a text field are the field's.
-        if (takesTypedText(QApplication::focusWidget()))
-            return;
-        if (button->isEnabled() && button->isVisible())
-            button->click();
-    });
-}
-
 void TableEditor::setupComplexUi()
 {
     setupBaseUi();
@@ -556,10 +539,33 @@ void TableEditor::setupComplexUi()
     if (!editOnly()) {
         connect(m_removeButton, &QAbstractButton::clicked, this, &TableEditor::actionRemoveRecord);
         connect(m_newButton, &QAbstractButton::clicked, this, &TableEditor::actionNewRecord);
-        addShortcut(QKeySequence(Qt::Key_Insert), m_newButton);
-        addShortcut(QKeySequence(Qt::Key_Delete), m_removeButton);
-        addShortcut(QKeySequence(Qt::Key_Return), m_saveButton);
     }
+    addRecordKeys();
+}
+
+void TableEditor::addRecordKeys()
+{
+    // A key does what its button does, while the button is there to press.
+    const auto press = [](QAbstractButton *button) {
+        return [button] {
+            if (button->isEnabled() && button->isVisible())
+                button->click();
+        };
+    };
+    RecordKeys::Actions actions;
+    if (!editOnly()) {
+        actions.add = press(m_newButton);
+        actions.remove = press(m_removeButton);
+    }
+    actions.save = press(m_saveButton);
+    actions.undo = [this] {
+        if (m_dataMapper->unsavedData() && !m_listMode)
+            dropEdits();
+    };
+    actions.choose = [this] { actionAccept(); };
+    actions.choosing = [this] { return m_listMode; };
+    actions.edited = m_saveButton;
+    new RecordKeys(this, actions);
 }
 
 void TableEditor::setupSimpleUi()
@@ -568,6 +574,7 @@ void TableEditor::setupSimpleUi()
     m_dialog->setModal(true);
     m_dialog->resize(400, 300);
     m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    DialogOpening::install(m_dialog);
 
     setupBaseUi();
 
@@ -682,7 +689,7 @@ void TableEditor::dropUnsavedNewRecord()
     if (m_unsavedNewId == 0)
         return;
     const int id = m_unsavedNewId;
-    m_unsavedNewId = 0;
+    setUnsavedNewId(0);
     m_dataMapper->revert();
     setSaveState(false);
     deleteRecord(id);
@@ -702,7 +709,7 @@ void TableEditor::keepMasterRecord()
     for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
         if (auto *master = qobject_cast<TableEditor *>(up)) {
             if (master->m_unsavedNewId == m_parentId)
-                master->m_unsavedNewId = 0;
+                master->setUnsavedNewId(0);
             return;
         }
     }
@@ -884,8 +891,7 @@ void TableEditor::actionNewRecord()
             break;
         }
     }
-    m_unsavedNewId = newId;
-    m_unsavedNewDatabase = QSqlDatabase::database().databaseName();
+    setUnsavedNewId(newId);
     m_view->selectRow(row);
     if (m_dialog)
         m_dialog->show();
@@ -924,7 +930,7 @@ void TableEditor::actionRemoveRecord()
         return;
     }
     if (id == m_unsavedNewId)
-        m_unsavedNewId = 0;
+        setUnsavedNewId(0);
     m_dataMapper->revert();
     m_model->revertAll();
     m_model->select();

@@ -1,33 +1,44 @@
 #include "TableView.h"
 
+#include "ColumnSharing.h"
+
 #include <QHeaderView>
+
+static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
 
 TableView::TableView(QWidget *parent)
     : QTableView(parent)
 {
+    // A long text shows its start and elides the rest on its one line.
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
 }
 
 void TableView::setColumnWidths(const QList<int> &widths)
 {
     m_widths = widths;
+    ColumnSharing::share(this, m_widths);
+}
+
+void TableView::fitColumns()
+{
+    if (!model())
+        return;
+    resizeColumnsToContents();
+    m_widths.clear();
+    for (int i = 0; i < model()->columnCount(); ++i)
+        m_widths.append(columnWidth(i));
+    m_firstResize = false;
+    ColumnSharing::share(this, m_widths);
 }
 
 void TableView::resizeEvent(QResizeEvent *event)
 {
-    if (model()) {
-        const int columns = model()->columnCount();
-        if (m_firstResize) {
-            resizeColumnsToContents();
-            m_widths.clear();
-            for (int i = 0; i < columns; ++i)
-                m_widths.append(columnWidth(i));
-            m_firstResize = false;
-        }
-        const int half = width() / 2;
-        for (int i = 0; i < columns; ++i) {
-            const int natural = m_widths.value(i, MinimumColumnWidth);
-            setColumnWidth(i, qMax(qMin(natural, half), MinimumColumnWidth));
-        }
-    }
     QTableView::resizeEvent(event);
+    if (!model())
+        return;
+    if (m_firstResize)
+        fitColumns();
+    else
+        ColumnSharing::share(this, m_widths);
 }

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QTableView>
 
-// The list of a record editor. It measures each column's natural width once,
-// on the first resize with a model, and from then on keeps every column
-// between 70 pixels and half the view's width.
+// The list of a record editor. It measures each column's natural width (its
+// values and caption whole) on the first resize with a model and whenever
+// asked to fit its columns; its columns share its width (ColumnSharing), so
+// that number and date columns show their values and long texts elide
+// rather than push columns out of view.
 class HELPER_EXPORT TableView : public QTableView
 {
     Q_OBJECT
@@ -16,12 +18,14 @@ public:
     // No natural widths yet; they are measured at the first resize with a model.
     explicit TableView(QWidget *parent = nullptr);
 
-    // Replaces the natural widths; they take effect at the next resize.
+    // Replaces the natural widths; they take effect at once.
     void setColumnWidths(const QList<int> &widths);
     // The natural widths, one per model column.
     QList<int> columnWidths() const { return m_widths; }
+    // Measures the natural widths of the rows read now and shares the width anew.
+    void fitColumns();
 
-    // The narrowest a column is ever made, in pixels.
+    // The narrowest a text column is made, in pixels.
     static constexpr int MinimumColumnWidth = 70;
 
 protected:

@@ -272,6 +272,12 @@ private slots:
                     ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("styles.xml") });
             QCOMPARE(styles.contains(QLatin1String("style:print-orientation=\"landscape\"")),
                      ToolOutput::landscape(pdf));
+            // Polish, so that a reader divides its words as Polish; a turned text's cell turned.
+            QVERIFY2(styles.contains(QLatin1String("fo:language=\"pl\" fo:country=\"PL\"")), qPrintable(label));
+            if (markup.contains(QLatin1String("rotate=\"1\"")) || markup.contains(QLatin1String("rotate='1'")))
+                QVERIFY2(ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("content.xml") })
+                                 .contains(QLatin1String("style:rotation-angle=\"90\"")),
+                         qPrintable(label));
             // Letters stay letters: no ligature glyph in the PDF's text, whose words are found.
             const QString pdfText = ToolOutput::pdfText(pdf, false);
             QVERIFY2(!hasLigature(pdfText), qPrintable(label));

@@ -105,19 +105,37 @@ private slots:
     {
         QTest::addColumn<int>("viewWidth");
         QTest::addColumn<QList<int>>("natural");
+        // A column of numbers (aligned right), or -1.
+        QTest::addColumn<int>("numbers");
+        // The widths, -1 for the column that takes what the others leave.
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("300 px: wide and narrow") << 300 << QList<int>{400, 40, 120}
-                                                << QList<int>{150, 70, 120};
-        // Half the width is 50, yet no column is narrower than 70.
-        QTest::newRow("100 px: all 70") << 100 << QList<int>{400, 40, 60} << QList<int>{70, 70, 70};
+        QTest::newRow("room for every column") << 500 << QList<int>{100, 40, 120} << -1
+                                               << QList<int>{100, 40, 120};
+        QTest::newRow("the longest text gives way") << 300 << QList<int>{400, 40, 120} << -1
+                                                    << QList<int>{-1, 40, 120};
+        QTest::newRow("long texts give way alike") << 300 << QList<int>{400, 40, 500} << -1
+                                                   << QList<int>{-1, 40, -1};
+        QTest::newRow("numbers keep their width") << 400 << QList<int>{400, 40, 220} << 2
+                                                  << QList<int>{-1, 40, 220};
+        // Too narrow even for the least widths: no text column below 70.
+        QTest::newRow("100 px: least widths") << 100 << QList<int>{400, 40, 60} << -1
+                                              << QList<int>{70, 40, 60};
     }
     void columnWidths()
     {
         QFETCH(int, viewWidth);
         QFETCH(QList<int>, natural);
+        QFETCH(int, numbers);
         QFETCH(QList<int>, expected);
 
         QStandardItemModel model(2, 3);
+        if (numbers >= 0) {
+            for (int row = 0; row < 2; ++row) {
+                auto *item = new QStandardItem(QStringLiteral("1"));
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                model.setItem(row, numbers, item);
+            }
+        }
         TableView view;
         view.setModel(&model);
         view.resize(500, 200);
@@ -128,8 +146,28 @@ private slots:
         view.setColumnWidths(natural);
         view.resize(viewWidth, 200);
         QTRY_COMPARE(view.width(), viewWidth);
-        for (int i = 0; i < expected.size(); ++i)
+        int fixed = 0;
+        int sharing = 0;
+        for (int i = 0; i < expected.size(); ++i) {
+            if (expected.at(i) < 0) {
+                ++sharing;
+                continue;
+            }
             QCOMPARE(view.columnWidth(i), expected.at(i));
+            fixed += expected.at(i);
+        }
+        // The columns that give way share what the others leave alike, and
+        // every column is in view.
+        const int room = view.viewport()->width();
+        int total = fixed;
+        for (int i = 0; i < expected.size(); ++i) {
+            if (expected.at(i) < 0) {
+                QVERIFY(qAbs(view.columnWidth(i) - (room - fixed) / sharing) <= 1);
+                total += view.columnWidth(i);
+            }
+        }
+        if (sharing > 0)
+            QVERIFY(total <= room);
     }
 
     void measuresOnlyOnceAModelIsSet()
@@ -146,8 +184,9 @@ private slots:
         view.resize(320, 200);
         QTRY_COMPARE(view.columnWidths().size(), 2);
         QVERIFY(view.columnWidths().at(0) > 300);
-        QCOMPARE(view.columnWidth(0), 160);
-        QCOMPARE(view.columnWidth(1), 70);
+        // The long text gives way to the short column, all in view.
+        QCOMPARE(view.columnWidth(1), view.columnWidths().at(1));
+        QCOMPARE(view.columnWidth(0) + view.columnWidth(1), view.viewport()->width());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
+#include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
@@ -31,8 +32,12 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -571,6 +576,49 @@ private slots:
                  QStringLiteral("domyślny"));
         if (sorting)
             QCOMPARE(editor.table()->currentIndex().row(), 0);
+    }
+
+    // A program killed between "Dodaj" and a save: the row it wrote is
+    // noted, and the next opening of the database removes it; a saved row
+    // is no longer noted and stays.
+    void aKillAfterNewLeavesNoRowForGood()
+    {
+        const QString file = QSqlDatabase::database().databaseName();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            OwnersEditor editor;
+            settle();
+            editor.newButton()->click();
+            settle();
+            // Killed with the row shown and unsaved: nothing is cleaned up.
+            raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
+        QVERIFY(UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+
+        QCOMPARE(UnconfirmedRows::removeLeft(QSqlDatabase::database()), 1);
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QVERIFY(!UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+
+        // Saved, the row is the user's.
+        {
+            OwnersEditor editor;
+            settle();
+            editor.newButton()->click();
+            settle();
+            const int id = editor.currentId();
+            QVERIFY(UnconfirmedRows::noted(file, QStringLiteral("owners"), id));
+            QTest::keyClicks(editor.nip, QStringLiteral("1"));
+            editor.saveButton()->click();
+            settle();
+            QVERIFY(!UnconfirmedRows::noted(file, QStringLiteral("owners"), id));
+        }
+        QCOMPARE(UnconfirmedRows::removeLeft(QSqlDatabase::database()), 0);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
     }
 
     void editSaveAndTheUnsavedFlag()
@@ -1153,7 +1201,7 @@ private slots:
         QVERIFY(!editor.name->isEnabled());
     }
 
-    void shortcutsLeaveTypingAlone()
+    void keysFromFieldsAndList()
     {
         MessageAnswers answers(QMessageBox::Yes);
         OwnersEditor editor;
@@ -1162,31 +1210,49 @@ private slots:
         settle();
         clickRow(editor, 2);
 
+        // Delete in a text field deletes a character, not the record; Enter
+        // saves from the field.
         editor.nip->setFocus();
-        QTest::keyClick(editor.nip, Qt::Key_Insert);
         QTest::keyClick(editor.nip, Qt::Key_Delete);
         QTest::keyClicks(editor.nip, QStringLiteral("7"));
         QTest::keyClick(editor.nip, Qt::Key_Return);
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
-                 QStringLiteral("111"));
+                 QStringLiteral("1117"));
+        QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(answers.asked().isEmpty());
 
-        editor.table()->setFocus();
-        QTest::keyClick(editor.table(), Qt::Key_Return);
+        // Esc undoes the form's edits; Esc with none does nothing.
+        QTest::keyClicks(editor.nip, QStringLiteral("8"));
+        QVERIFY(editor.saveButton()->isEnabled());
+        QTest::keyClick(editor.nip, Qt::Key_Escape);
+        settle();
+        QCOMPARE(editor.nip->text(), QStringLiteral("1117"));
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("1117"));
-        // Return with nothing to save does nothing.
-        QVERIFY(!editor.saveButton()->isEnabled());
+
+        // Return with nothing to save does nothing; Insert adds from the list
+        // and from a field; Delete removes from the list after asking.
+        editor.table()->setFocus();
         QTest::keyClick(editor.table(), Qt::Key_Return);
         QTest::keyClick(editor.table(), Qt::Key_Insert);
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 4);
+        editor.name->setFocus();
+        QTest::keyClicks(editor.name, QStringLiteral("Nowy"));
+        QTest::keyClick(editor.name, Qt::Key_Return);
+        settle();
+        editor.nip->setFocus();
+        QTest::keyClick(editor.nip, Qt::Key_Insert);
+        settle();
+        QCOMPARE(count(QStringLiteral("owners")), 5);
         editor.table()->setFocus();
         QTest::keyClick(editor.table(), Qt::Key_Delete);
         settle();
-        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
         QCOMPARE(answers.asked().size(), 1);
     }
 

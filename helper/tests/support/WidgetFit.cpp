@@ -4,6 +4,7 @@
 #include "FormFit.h"
 #include "NumberEdit.h"
 #include "SheetPreview.h"
+#include "TableView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,11 +13,14 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -204,8 +208,38 @@ int textRoom(const QLineEdit *edit)
     return contents.width() - margins.left() - margins.right() - 2 * beside;
 }
 
+// The scroll area whose view holds the widget, or null.
+const QScrollArea *scrollAreaAround(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        const auto *area = qobject_cast<const QScrollArea *>(up->parentWidget());
+        if (area && area->viewport() == up)
+            return area;
+    }
+    return nullptr;
+}
+
 void checkTabBar(const QTabBar *bar, const QWidget *window, QStringList &found)
 {
+    // A tab bar down the side shows all its tabs at once: a tab that only
+    // scrolling the form down would bring into view is a tab nobody finds.
+    const bool vertical = bar->shape() == QTabBar::RoundedEast || bar->shape() == QTabBar::RoundedWest
+            || bar->shape() == QTabBar::TriangularEast || bar->shape() == QTabBar::TriangularWest;
+    if (vertical) {
+        QRect tabs;
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (bar->isTabVisible(tab))
+                tabs |= bar->tabRect(tab);
+        }
+        const int shown = bar->usesScrollButtons() ? qMin(tabs.height(), bar->height()) : tabs.height();
+        if (const QScrollArea *area = scrollAreaAround(bar, window);
+            area && shown > area->viewport()->height()) {
+            found.append(QStringLiteral("tab bar %1: its tabs are %2 high in a view %3 high")
+                                 .arg(bar->tabText(0))
+                                 .arg(shown)
+                                 .arg(area->viewport()->height()));
+        }
+    }
     if (bar->usesScrollButtons())
         return;
     for (int tab = 0; tab < bar->count(); ++tab) {
@@ -292,6 +326,72 @@ QStringList problems(QWidget *window, Across across)
         if (!why.isEmpty())
             found.append(QStringLiteral("%1: %2").arg(describe(widget), why));
     }
+    return found;
+}
+
+QStringList columnProblems(QWidget *window, Columns which)
+{
+    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    QStringList found;
+    const QList<TableView *> views = window->findChildren<TableView *>();
+    for (TableView *view : views) {
+        const QAbstractItemModel *model = view->model();
+        if (!view->isVisibleTo(window) || view->window() != window || !model)
+            continue;
+        view->horizontalScrollBar()->setValue(0);
+        const int room = view->viewport()->width();
+        const int rows = qMin(model->rowCount(), 20);
+        int checked = 0;
+        for (int visual = 0; visual < view->horizontalHeader()->count(); ++visual) {
+            const int column = view->horizontalHeader()->logicalIndex(visual);
+            if (view->isColumnHidden(column))
+                continue;
+            if (which == Columns::Identifying && ++checked > 2)
+                break;
+            // Numbers align right; dates are written in one form.
+            bool whole = false;
+            bool dates = false;
+            bool texts = false;
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex index = model->index(row, column);
+                if (Qt::Alignment(model->data(index, Qt::TextAlignmentRole).toInt()) & Qt::AlignRight)
+                    whole = true;
+                const QString text = model->data(index).toString();
+                if (!text.isEmpty())
+                    (date.match(text).hasMatch() ? dates : texts) = true;
+            }
+            whole = whole || (dates && !texts);
+            const int values = static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column);
+            const int least = whole ? values : qMin(values, TableView::MinimumColumnWidth);
+            const int left = view->columnViewportPosition(column);
+            const int width = view->columnWidth(column);
+            const QString caption = model->headerData(column, Qt::Horizontal).toString();
+            const QString name = QStringLiteral("list %1 column \"%2\"").arg(view->objectName(), caption);
+            if (left < 0 || left + width > room)
+                found.append(QStringLiteral("%1: %2 to %3 of %4, beyond the list's visible width")
+                                     .arg(name).arg(left).arg(left + width).arg(room));
+            else if (width < least)
+                found.append(QStringLiteral("%1: %2 wide, its values need %3").arg(name).arg(width).arg(least));
+        }
+    }
+    return found;
+}
+
+QStringList dialogSizeProblems(QWidget *dialog)
+{
+    QStringList found;
+    const QSize size = dialog->size();
+    const QSize wanted = dialog->sizeHint();
+    const QScreen *screen = dialog->screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
+    if (size.width() < qMin(wanted.width(), free.width())
+        || size.height() < qMin(wanted.height(), free.height()))
+        found.append(QStringLiteral("dialog \"%1\": opens at %2, its form asks %3 (screen %4)")
+                             .arg(dialog->windowTitle(), sizeText(size), sizeText(wanted),
+                                  sizeText(free.size())));
+    if (size.width() > free.width() || size.height() > free.height())
+        found.append(QStringLiteral("dialog \"%1\": opens at %2, larger than the screen's %3")
+                             .arg(dialog->windowTitle(), sizeText(size), sizeText(free.size())));
     return found;
 }
 

@@ -32,6 +32,21 @@ QStringList problems(QWidget *window, Across across = Across::ControlsInView);
 // the tabs that were current.
 QStringList problemsOnEveryTab(QWidget *window, Across across = Across::ControlsInView);
 
+// The record lists (TableView) the window shows whose columns are not all
+// in view: a column that lies beyond the list's visible width (reached by
+// scrolling across), a number or date column narrower than its values, or a
+// text column narrower than it needs to show its start (its values or the
+// list's least column width, whichever is less). Every shown column is
+// checked, or only the columns that identify a row: the first two in the
+// list's order.
+enum class Columns { Every, Identifying };
+QStringList columnProblems(QWidget *window, Columns which = Columns::Every);
+
+// A dialog that opened smaller than its layout asks (where the screen has
+// the room) or larger than the screen's free area: its form would have to be
+// scrolled or would be cut.
+QStringList dialogSizeProblems(QWidget *dialog);
+
 // Whether the whole value of the number or date field shows in its box,
 // and a value of the size its kind usually holds ("12345,678" with the
 // field's unit, a whole date) would show too; true for any other widget.

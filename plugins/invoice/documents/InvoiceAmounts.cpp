@@ -4,7 +4,8 @@
 
 QString InvoiceAmounts::largestText()
 {
-    return QStringLiteral("999 999 999 999,99 zł");
+    // With no-break spaces: the amount never divides at the end of a line.
+    return QStringLiteral("999\u00A0999\u00A0999\u00A0999,99\u00A0zł");
 }
 
 InvoiceAmounts::Item InvoiceAmounts::item(const QVariant &count, const QVariant &price,

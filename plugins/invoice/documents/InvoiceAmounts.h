@@ -25,7 +25,7 @@ public:
     // The largest amount, in grosze, an invoice computes and prints:
     // 999 999 999 999,99 zł.
     static constexpr qint64 Largest = 99'999'999'999'999;
-    // The largest amount as the user reads it.
+    // The largest amount as the user reads it, its groups joined by no-break spaces.
     static QString largestText();
 
     // The amounts of one item: its net (quantity times price, rounded to

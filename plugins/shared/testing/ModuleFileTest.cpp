@@ -14,15 +14,18 @@
 #include "ModuleDatabase.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
+#include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPluginLoader>
@@ -32,6 +35,8 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -126,6 +131,84 @@ QStringList narrowLists(QWidget *page)
     return found;
 }
 
+// The fields a form shows now.
+QSet<QWidget *> shownFields(QWidget *form)
+{
+    QSet<QWidget *> shown;
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->isVisibleTo(form))
+            shown.insert(widget);
+    }
+    return shown;
+}
+
+// A form that shows other fields for each value of a choice among a few
+// (the register's kind of operation) is checked with each set of fields it
+// can show: every value of every such choice box is chosen in turn, and the
+// box is put back.
+QStringList variantProblems(QWidget *window, QWidget *page, WidgetFit::Across across, PageShots &shots)
+{
+    // More values than this make a catalogue, not a kind of form.
+    constexpr int MostKinds = 40;
+    QStringList found;
+    QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+    if (auto *own = qobject_cast<TableEditor *>(page))
+        editors.prepend(own);
+    for (TableEditor *editor : std::as_const(editors)) {
+        QWidget *form = editor->centralWidget();
+        if (editor->screenKind() != TableEditor::ComplexScreen || !form->isVisibleTo(window))
+            continue;
+        const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+        for (QComboBox *box : boxes) {
+            if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || box->isHidden())
+                continue;
+            // The tab that holds the box is current.
+            for (QWidget *up = box; up && up != form; up = up->parentWidget()) {
+                auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+                auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+                if (tabs && tabs->indexOf(up) >= 0)
+                    tabs->setCurrentWidget(up);
+            }
+            EditorActions::settle();
+            if (!box->isVisibleTo(form))
+                continue;
+            QList<QSet<QWidget *>> seen{ shownFields(form) };
+            const int original = box->currentIndex();
+            for (int index = 0; index < box->count(); ++index) {
+                if (index == original)
+                    continue;
+                box->setCurrentIndex(index);
+                EditorActions::settle();
+                const QSet<QWidget *> shown = shownFields(form);
+                if (seen.contains(shown))
+                    continue;
+                seen.append(shown);
+                const QString title = QStringLiteral("[%1 \"%2\"] ").arg(box->objectName(), box->itemText(index));
+                shots.take(window, box->itemText(index));
+
+                for (const QString &line : WidgetFit::problemsOnEveryTab(window, across))
+                    found.append(title + line);
+            }
+            box->setCurrentIndex(original);
+            EditorActions::settle();
+            // Esc undoes the edits the walk made (a dialog shown and hidden
+            // before may have left no window active).
+            box->activateWindow();
+            EditorActions::settle();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Escape);
+            EditorActions::settle();
+            if (Singleton::instance()->unsavedChanges()) {
+                found.append(QStringLiteral("%1 %2: Esc left the form's edits unsaved")
+                                     .arg(editor->tableName(), box->objectName()));
+                Singleton::instance()->setUnsavedChanges(false);
+            }
+        }
+    }
+    return found;
+}
+
 // Opens the record dialog of every detail list on the page, as "Modyfikuj"
 // does, and checks it at the size it opens with.
 QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageShots &shots)
@@ -154,6 +237,8 @@ QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageSh
             continue;
         }
         shots.take(dialog, editor->tableName());
+        for (const QString &line : WidgetFit::dialogSizeProblems(dialog))
+            found.append(title + line);
         for (const QString &line : WidgetFit::problemsOnEveryTab(dialog, across))
             found.append(title + line);
         dialog->hide();
@@ -201,6 +286,126 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
         EditorActions::settle();
     }
     return found;
+}
+
+// The one-line fields of a form a person types into: line edits (also those
+// of number and date fields), not those of combo boxes nor read-only ones.
+QList<QLineEdit *> typedFields(QWidget *form)
+{
+    QList<QLineEdit *> fields;
+    const QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        if (edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(form)
+            || qobject_cast<QComboBox *>(edit->parentWidget()))
+            continue;
+        fields.append(edit);
+    }
+    return fields;
+}
+
+// Gives the widget the keyboard focus in its active window.
+void focus(QWidget *widget)
+{
+    widget->activateWindow();
+    EditorActions::settle();
+    widget->setFocus(Qt::OtherFocusReason);
+    EditorActions::settle();
+}
+
+// An edit that leaves the value as it was: a character typed at the end and
+// taken back. False when the field took no edit (a mask refusing the key).
+bool touch(QLineEdit *field)
+{
+    focus(field);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EditorActions::settle();
+    return Singleton::instance()->unsavedChanges();
+}
+
+// The keys of one record editor beside its form.
+QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, const QString &where,
+                              int &checked)
+{
+    QStringList found;
+    QWidget *form = editor->centralWidget();
+    if (editor->listMode() || !form->isVisible() || editor->rowCount() == 0)
+        return found;
+    editor->table()->selectRow(0);
+    EditorActions::settle();
+    const QString place = where + editor->tableName() + QStringLiteral(": ");
+    const QList<QLineEdit *> fields = typedFields(form);
+    for (QLineEdit *field : fields) {
+        const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName()
+                                                           : field->objectName();
+        answers.clear();
+        if (!touch(field))
+            continue;
+        ++checked;
+        QTest::keyClick(field, Qt::Key_Return);
+        EditorActions::settle();
+        // Enter saved, or tried to and told why it could not (a stored
+        // value the form's checks refuse).
+        if (Singleton::instance()->unsavedChanges()) {
+            if (answers.asked().isEmpty())
+                found.append(place + QStringLiteral("Enter in %1 did not save").arg(name));
+            QTest::keyClick(field, Qt::Key_Escape);
+            EditorActions::settle();
+            Singleton::instance()->setUnsavedChanges(false);
+        }
+    }
+    const QString stored = fields.isEmpty() ? QString() : fields.first()->text();
+    if (!fields.isEmpty() && touch(fields.first())) {
+        const QString before = stored;
+        QTest::keyClicks(fields.first(), QStringLiteral("2"));
+        QTest::keyClick(fields.first(), Qt::Key_Escape);
+        EditorActions::settle();
+        if (Singleton::instance()->unsavedChanges() || fields.first()->text() != before) {
+            found.append(place + QStringLiteral("Esc did not undo the edits of %1").arg(fields.first()->objectName()));
+            Singleton::instance()->setUnsavedChanges(false);
+        }
+    }
+    if (editor->newButton() && editor->newButton()->isEnabled()) {
+        QList<QWidget *> from{ editor->table() };
+        if (!fields.isEmpty())
+            from.append(fields.first());
+        for (QWidget *widget : std::as_const(from)) {
+            const int before = editor->currentId();
+            focus(widget);
+            QTest::keyClick(widget, Qt::Key_Insert);
+            EditorActions::settle();
+            if (editor->currentId() == before || editor->currentId() == 0)
+                found.append(place + QStringLiteral("Insert in %1 added no record")
+                                             .arg(QString::fromLatin1(widget->metaObject()->className())));
+        }
+    }
+    return found;
+}
+
+// Enter in the list of the field's picker chooses its first row.
+QString pickerKeyProblem(SpecialField *field, const QString &where, int &checked)
+{
+    auto *picker = qobject_cast<TableEditor *>(ListReading::openPicker(field));
+    QDialog *dialog = field->dialog();
+    if (!picker || !dialog || picker->rowCount() == 0) {
+        if (dialog)
+            dialog->hide();
+        return QString();
+    }
+    ++checked;
+    picker->table()->selectRow(0);
+    EditorActions::settle();
+    const int chosen = picker->model()->index(0, 0).data().toInt();
+    focus(picker->table());
+    QTest::keyClick(picker->table(), Qt::Key_Return);
+    EditorActions::settle();
+    QString problem;
+    if (dialog->isVisible() || field->value() != chosen)
+        problem = where + QStringLiteral("Enter in the picker of %1 chose nothing").arg(field->objectName());
+    dialog->hide();
+    Singleton::instance()->setUnsavedChanges(false);
+    return problem;
 }
 
 } // namespace
@@ -340,6 +545,10 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     // scrolls nothing across.
     const WidgetFit::Across across = size == FirstWindow ? WidgetFit::Across::ControlsInView
                                                          : WidgetFit::Across::NoScrollBar;
+    // Every column of every list in view maximised; at the first size, the
+    // columns that tell the rows apart.
+    const WidgetFit::Columns columns = size == FirstWindow ? WidgetFit::Columns::Identifying
+                                                           : WidgetFit::Columns::Every;
     const UserSettings user(QStringLiteral("user_1"));
     user.setModule(m_name);
     const QString database = pageWalkDatabase();
@@ -388,6 +597,10 @@ void ModuleFileTest::pagesFitTheFirstWindow()
         for (const QString &line : WidgetFit::problemsOnEveryTab(&window, across))
             found.append(prefix + line);
         for (const QString &line : narrowLists(page))
+            found.append(prefix + line);
+        for (const QString &line : WidgetFit::columnProblems(&window, columns))
+            found.append(prefix + line);
+        for (const QString &line : variantProblems(&window, page, across, shots))
             found.append(prefix + line);
         for (const QString &line : detailDialogProblems(page, across, shots))
             found.append(prefix + line);
@@ -456,6 +669,65 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
         qInfo().noquote() << line;
     QVERIFY2(walk.problems().isEmpty(),
              qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
+}
+
+void ModuleFileTest::keysWork_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::keysWork()
+{
+    QFETCH(int, row);
+    // A copy of the page walk's database, with a row in every table, that
+    // the keys may change.
+    const QString walked = pageWalkDatabase();
+    QVERIFY(!walked.isEmpty());
+    const QString database = QStringLiteral("databases/keys.db");
+    QFile::remove(database);
+    QVERIFY(QFile::copy(walked, database));
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    MessageAnswers answers(QMessageBox::Yes);
+    QStringList found;
+    {
+        MainWindow window;
+        QVERIFY(showWindow(window, QSize(1100, 760)));
+        QListWidget *list = itemList(window);
+        QVERIFY(row < list->count());
+        QSet<QByteArray> pickers;
+        int fieldsChecked = 0;
+        int pickersChecked = 0;
+        const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+            const QString where = list->item(row)->text() + QStringLiteral(": ")
+                    + (catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": "));
+            QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+            if (auto *own = qobject_cast<TableEditor *>(page))
+                editors.prepend(own);
+            for (TableEditor *editor : std::as_const(editors)) {
+                if (editor->screenKind() == TableEditor::ComplexScreen)
+                    found += editorKeyProblems(editor, answers, where, fieldsChecked);
+            }
+            for (SpecialField *field : ListReading::fields(page)) {
+                // Fields of one class open pickers of one class.
+                if (!field->isVisible() || pickers.contains(field->metaObject()->className()))
+                    continue;
+                pickers.insert(field->metaObject()->className());
+                const QString problem = pickerKeyProblem(field, where, pickersChecked);
+                if (!problem.isEmpty())
+                    found.append(problem);
+            }
+            Singleton::instance()->setUnsavedChanges(false);
+        });
+        QVERIFY(shown);
+        qInfo().noquote() << fieldsChecked << "fields and" << pickersChecked << "pickers checked";
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 keys did not work").arg(found.size())));
 }
 
 void ModuleFileTest::listsReadOnDemand()

@@ -96,7 +96,9 @@ private slots:
         QCOMPARE(m_editor->findChild<NumberEdit *>("hardwareCount")->type(), NumberEdit::IntegerNumber);
         QCOMPARE(m_editor->findChild<NumberEdit *>("batteryWeight")->type(), NumberEdit::RealNumber);
         QVERIFY(m_editor->findChild<PackagingProductField *>("battery")->batteriesOnly());
-        QCOMPARE(m_editor->findChild<QTabWidget *>("tabWidget")->tabPosition(), QTabWidget::East);
+        // The tabs run down the side of a form seen in a view high enough.
+        m_editor->resize(1100, 1000);
+        QTRY_COMPARE(m_editor->findChild<QTabWidget *>("tabWidget")->tabPosition(), QTabWidget::East);
     }
 
     void kindsOfTheCurrentRecord()
