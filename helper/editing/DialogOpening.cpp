@@ -49,16 +49,23 @@ void DialogOpening::install(QDialog *dialog)
 
 QWidget *DialogOpening::firstField(QDialog *dialog)
 {
+    // A field typed into or chosen in first, a button of the form only when
+    // the form has no such field.
+    QWidget *firstButton = nullptr;
     QWidget *widget = dialog;
     // The focus chain is a ring through every widget of the window.
     for (int steps = 0; steps < 10000; ++steps) {
         widget = widget->nextInFocusChain();
         if (widget == dialog)
-            return nullptr;
-        if (field(widget, dialog))
+            break;
+        if (!field(widget, dialog))
+            continue;
+        if (!qobject_cast<QAbstractButton *>(widget))
             return widget;
+        if (!firstButton)
+            firstButton = widget;
     }
-    return nullptr;
+    return firstButton;
 }
 
 bool DialogOpening::eventFilter(QObject *watched, QEvent *event)

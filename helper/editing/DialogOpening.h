@@ -19,8 +19,9 @@ public:
     // Applies the above each time the dialog shows.
     static void install(QDialog *dialog);
 
-    // The first field of the dialog that takes the focus from Tab: not a
-    // button of its button box; null when it has none.
+    // The first field of the dialog that takes the focus from Tab and is
+    // typed into or chosen in (a button of the form only when it has none,
+    // never one of its button box); null when it has none.
     static QWidget *firstField(QDialog *dialog);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

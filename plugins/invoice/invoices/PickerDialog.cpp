@@ -1,5 +1,7 @@
 #include "PickerDialog.h"
 
+#include "DialogOpening.h"
+
 #include <QHBoxLayout>
 
 PickerDialog::PickerDialog(QWidget *parent)
@@ -7,4 +9,5 @@ PickerDialog::PickerDialog(QWidget *parent)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     new QHBoxLayout(this);
+    DialogOpening::install(this);
 }

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPluginLoader>
@@ -285,6 +286,126 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
         EditorActions::settle();
     }
     return found;
+}
+
+// The one-line fields of a form a person types into: line edits (also those
+// of number and date fields), not those of combo boxes nor read-only ones.
+QList<QLineEdit *> typedFields(QWidget *form)
+{
+    QList<QLineEdit *> fields;
+    const QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        if (edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(form)
+            || qobject_cast<QComboBox *>(edit->parentWidget()))
+            continue;
+        fields.append(edit);
+    }
+    return fields;
+}
+
+// Gives the widget the keyboard focus in its active window.
+void focus(QWidget *widget)
+{
+    widget->activateWindow();
+    EditorActions::settle();
+    widget->setFocus(Qt::OtherFocusReason);
+    EditorActions::settle();
+}
+
+// An edit that leaves the value as it was: a character typed at the end and
+// taken back. False when the field took no edit (a mask refusing the key).
+bool touch(QLineEdit *field)
+{
+    focus(field);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EditorActions::settle();
+    return Singleton::instance()->unsavedChanges();
+}
+
+// The keys of one record editor beside its form.
+QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, const QString &where,
+                              int &checked)
+{
+    QStringList found;
+    QWidget *form = editor->centralWidget();
+    if (editor->listMode() || !form->isVisible() || editor->rowCount() == 0)
+        return found;
+    editor->table()->selectRow(0);
+    EditorActions::settle();
+    const QString place = where + editor->tableName() + QStringLiteral(": ");
+    const QList<QLineEdit *> fields = typedFields(form);
+    for (QLineEdit *field : fields) {
+        const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName()
+                                                           : field->objectName();
+        answers.clear();
+        if (!touch(field))
+            continue;
+        ++checked;
+        QTest::keyClick(field, Qt::Key_Return);
+        EditorActions::settle();
+        // Enter saved, or tried to and told why it could not (a stored
+        // value the form's checks refuse).
+        if (Singleton::instance()->unsavedChanges()) {
+            if (answers.asked().isEmpty())
+                found.append(place + QStringLiteral("Enter in %1 did not save").arg(name));
+            QTest::keyClick(field, Qt::Key_Escape);
+            EditorActions::settle();
+            Singleton::instance()->setUnsavedChanges(false);
+        }
+    }
+    const QString stored = fields.isEmpty() ? QString() : fields.first()->text();
+    if (!fields.isEmpty() && touch(fields.first())) {
+        const QString before = stored;
+        QTest::keyClicks(fields.first(), QStringLiteral("2"));
+        QTest::keyClick(fields.first(), Qt::Key_Escape);
+        EditorActions::settle();
+        if (Singleton::instance()->unsavedChanges() || fields.first()->text() != before) {
+            found.append(place + QStringLiteral("Esc did not undo the edits of %1").arg(fields.first()->objectName()));
+            Singleton::instance()->setUnsavedChanges(false);
+        }
+    }
+    if (editor->newButton() && editor->newButton()->isEnabled()) {
+        QList<QWidget *> from{ editor->table() };
+        if (!fields.isEmpty())
+            from.append(fields.first());
+        for (QWidget *widget : std::as_const(from)) {
+            const int before = editor->currentId();
+            focus(widget);
+            QTest::keyClick(widget, Qt::Key_Insert);
+            EditorActions::settle();
+            if (editor->currentId() == before || editor->currentId() == 0)
+                found.append(place + QStringLiteral("Insert in %1 added no record")
+                                             .arg(QString::fromLatin1(widget->metaObject()->className())));
+        }
+    }
+    return found;
+}
+
+// Enter in the list of the field's picker chooses its first row.
+QString pickerKeyProblem(SpecialField *field, const QString &where, int &checked)
+{
+    auto *picker = qobject_cast<TableEditor *>(ListReading::openPicker(field));
+    QDialog *dialog = field->dialog();
+    if (!picker || !dialog || picker->rowCount() == 0) {
+        if (dialog)
+            dialog->hide();
+        return QString();
+    }
+    ++checked;
+    picker->table()->selectRow(0);
+    EditorActions::settle();
+    const int chosen = picker->model()->index(0, 0).data().toInt();
+    focus(picker->table());
+    QTest::keyClick(picker->table(), Qt::Key_Return);
+    EditorActions::settle();
+    QString problem;
+    if (dialog->isVisible() || field->value() != chosen)
+        problem = where + QStringLiteral("Enter in the picker of %1 chose nothing").arg(field->objectName());
+    dialog->hide();
+    Singleton::instance()->setUnsavedChanges(false);
+    return problem;
 }
 
 } // namespace
@@ -548,6 +669,65 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
         qInfo().noquote() << line;
     QVERIFY2(walk.problems().isEmpty(),
              qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
+}
+
+void ModuleFileTest::keysWork_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::keysWork()
+{
+    QFETCH(int, row);
+    // A copy of the page walk's database, with a row in every table, that
+    // the keys may change.
+    const QString walked = pageWalkDatabase();
+    QVERIFY(!walked.isEmpty());
+    const QString database = QStringLiteral("databases/keys.db");
+    QFile::remove(database);
+    QVERIFY(QFile::copy(walked, database));
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    MessageAnswers answers(QMessageBox::Yes);
+    QStringList found;
+    {
+        MainWindow window;
+        QVERIFY(showWindow(window, QSize(1100, 760)));
+        QListWidget *list = itemList(window);
+        QVERIFY(row < list->count());
+        QSet<QByteArray> pickers;
+        int fieldsChecked = 0;
+        int pickersChecked = 0;
+        const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+            const QString where = list->item(row)->text() + QStringLiteral(": ")
+                    + (catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": "));
+            QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+            if (auto *own = qobject_cast<TableEditor *>(page))
+                editors.prepend(own);
+            for (TableEditor *editor : std::as_const(editors)) {
+                if (editor->screenKind() == TableEditor::ComplexScreen)
+                    found += editorKeyProblems(editor, answers, where, fieldsChecked);
+            }
+            for (SpecialField *field : ListReading::fields(page)) {
+                // Fields of one class open pickers of one class.
+                if (!field->isVisible() || pickers.contains(field->metaObject()->className()))
+                    continue;
+                pickers.insert(field->metaObject()->className());
+                const QString problem = pickerKeyProblem(field, where, pickersChecked);
+                if (!problem.isEmpty())
+                    found.append(problem);
+            }
+            Singleton::instance()->setUnsavedChanges(false);
+        });
+        QVERIFY(shown);
+        qInfo().noquote() << fieldsChecked << "fields and" << pickersChecked << "pickers checked";
+    }
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 keys did not work").arg(found.size())));
 }
 
 void ModuleFileTest::listsReadOnDemand()

@@ -82,6 +82,13 @@ private slots:
     // keeps the form (FormWalk).
     void everyFieldStoresOrRefuses_data();
     void everyFieldStoresOrRefuses();
+    // Every record editor beside its form on every page and catalogue of
+    // the module: from every one-line field Enter saves the form (or tries
+    // to and says why it cannot); Esc
+    // undoes the form's edits; Insert adds a record from the list and from
+    // a field; in the picker of every picker field Enter chooses the row.
+    void keysWork_data();
+    void keysWork();
 
 private:
     // The rows of the test data: one for each item of the module, or one for

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -69,6 +71,35 @@ private slots:
                          "SELECT ifnull(name,'-') || ifnull(count,'-') FROM invoice_products "
                          "WHERE invoice_id=2")),
                  QVariantList({ QStringLiteral("--") }));
+    }
+
+    void dialogOpensOnItsFirstField()
+    {
+        InvoiceProducts editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.updateParentId(1);
+        settle();
+        for (QAbstractButton *button : { editor.newButton(), static_cast<QAbstractButton *>(editor.editButton()) }) {
+            editor.table()->selectRow(0);
+            settle();
+            button->click();
+            settle();
+            QDialog *dialog = editor.dialog();
+            QVERIFY(dialog->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            // Typing starts in the item's name, and Tab goes on through the
+            // form before it reaches OK and Anuluj.
+            QCOMPARE(QApplication::focusWidget(), field<QLineEdit>(editor, "name"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(editor.centralWidget()->isAncestorOf(QApplication::focusWidget()));
+            QVERIFY(!dialog->findChild<QDialogButtonBox *>()->isAncestorOf(QApplication::focusWidget()));
+            // The dialog shows its whole form.
+            QVERIFY(dialog->width() >= dialog->sizeHint().width());
+            QVERIFY(dialog->height() >= dialog->sizeHint().height());
+            dialog->reject();
+            settle();
+        }
     }
 
     void productFromTheWasteCatalogue_data()
