@@ -246,11 +246,15 @@ bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent, const QString &
             const auto *later = qobject_cast<const DateEdit *>(field);
             if (earlier && later && earlier->isEnabled() && earlier->date().isValid()
                 && later->date().isValid() && later->date() < earlier->date()) {
+                // The date of the record a detail belongs to is named as such.
+                QString earlierName = quotedName(earlier, caption(earlier));
+                if (ownerEditor(earlier) != ownerEditor(field))
+                    earlierName += QObject::tr(" rekordu nadrzędnego");
                 reasons.insert(field, QObject::tr("Pole %1 (%2) nie może zawierać daty wcześniejszej "
                                                   "niż pole %3 (%4).")
                                               .arg(quotedName(field, caption(field)),
                                                    later->date().toString(later->dateFormat()),
-                                                   quotedName(earlier, caption(earlier)),
+                                                   earlierName,
                                                    earlier->date().toString(earlier->dateFormat())));
                 refused.append(field);
             }

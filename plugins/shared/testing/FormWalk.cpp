@@ -428,8 +428,10 @@ QString FormWalk::refusalMismatch(const QStringList &told, const QStringList &na
     if (told.size() != 1)
         return QStringLiteral("told %1 messages: %2").arg(told.size()).arg(told.join(QLatin1Char('\n')));
     for (const QString &name : names) {
-        if (!told.first().contains(QStringLiteral("„%1”").arg(name)))
-            return QStringLiteral("„%1” not named: %2").arg(name, told.first());
+        // A name given with its quotes is looked for as it stands.
+        const QString quoted = name.contains(QStringLiteral("„")) ? name : QStringLiteral("„%1”").arg(name);
+        if (!told.first().contains(quoted))
+            return QStringLiteral("%1 not named: %2").arg(quoted, told.first());
     }
     return QString();
 }

@@ -51,7 +51,8 @@ public:
     // The fields and texts of "field=text;field=text".
     static QList<QPair<QString, QString>> typedFields(const QString &typed);
     // Why the messages told at a save are not what the names ask for: with
-    // names, one refusal naming each field quoted („...”); without, none.
+    // names, one refusal naming each field quoted („...”, unless the name
+    // brings its quotes and words around them); without, none.
     // Empty when they are.
     static QString refusalMismatch(const QStringList &told, const QStringList &names);
     // Saves a new record of the editor with "field=text;..." typed (saveNew,

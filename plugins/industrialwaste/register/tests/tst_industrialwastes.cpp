@@ -865,7 +865,7 @@ private slots:
                                                      << QStringList();
         QTest::newRow("dry mass without a mass") << false << "dryWeightA=5" << QStringList();
         QTest::newRow("managed before it came about")
-                << true << "date=2022-03-15" << QStringList{ "Data operacji" };
+                << true << "date=2022-03-15" << QStringList{ "Data operacji", "„Data operacji” w grupie „Pochodzenie” rekordu nadrzędnego" };
         QTest::newRow("managed the day it came about") << true << "date=2026-03-15" << QStringList();
         QTest::newRow("managed dry mass above the mass")
                 << true << "weight=1;dryWeight=2" << dry;
