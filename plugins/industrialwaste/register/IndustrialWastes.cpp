@@ -146,8 +146,11 @@ void IndustrialWastes::setupRules()
     m_ui->label_29->setBuddy(m_ui->dryWeightA);
     m_ui->label_11->setBuddy(m_ui->originWasteWeight);
     m_ui->label_30->setBuddy(m_ui->dryWeightB);
+    m_ui->label_16->setBuddy(m_ui->ownerCommuneA);
+    m_ui->label_17->setBuddy(m_ui->ownerCommuneB);
     FormCheck::notAbove({ m_ui->dryWeightA }, m_ui->originWeight);
     FormCheck::notAbove({ m_ui->dryWeightB }, m_ui->originWasteWeight);
+    FormCheck::notAbove({ m_ui->ownerCommuneB }, m_ui->ownerCommuneA);
 }
 
 void IndustrialWastes::requireWasteAndDate(bool required)

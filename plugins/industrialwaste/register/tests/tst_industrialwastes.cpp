@@ -929,6 +929,10 @@ private slots:
         QTest::newRow("dry mass of the whole mass") << false << "originWeight=3;dryWeightA=3"
                                                      << QStringList();
         QTest::newRow("dry mass without a mass") << false << "dryWeightA=5" << QStringList();
+        QTest::newRow("households above all owners")
+                << false << "ownerCommuneA=3;ownerCommuneB=5" << QStringList{ "w tym gospodarstwa domowe", "ogółem" };
+        QTest::newRow("households of all owners") << false << "ownerCommuneA=3;ownerCommuneB=3"
+                                                  << QStringList();
         QTest::newRow("managed before it came about")
                 << true << "date=2022-03-15" << QStringList{ "Data operacji", "„Data operacji” w grupie „Pochodzenie” rekordu nadrzędnego" };
         QTest::newRow("managed the day it came about") << true << "date=2026-03-15" << QStringList();
