@@ -13,6 +13,7 @@
 #include "ButtonGroup.h"
 #include "Clock.h"
 #include "DataMapper.h"
+#include "DateEdit.h"
 #include "Filter.h"
 #include "FormCheck.h"
 #include "FormRows.h"
@@ -125,6 +126,7 @@ void IndustrialWastes::setupUi()
     setupToolbar();
     setupNumberFields();
     requireWasteAndDate(true);
+    setupRules();
 
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     m_ui->Pochodzenieo->layout()->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +136,21 @@ void IndustrialWastes::setupUi()
     connect(m_ui->electronics, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
     connect(m_ui->cars, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
     connect(m_ui->waste_id, &SpecialField::valueChanged, this, &IndustrialWastes::wasteChanged);
+}
+
+void IndustrialWastes::setupRules()
+{
+    // The rows move between layouts with the operation: a refusal names the
+    // masses by their labels wherever they stand.
+    m_ui->label_8->setBuddy(m_ui->originWeight);
+    m_ui->label_29->setBuddy(m_ui->dryWeightA);
+    m_ui->label_11->setBuddy(m_ui->originWasteWeight);
+    m_ui->label_30->setBuddy(m_ui->dryWeightB);
+    m_ui->label_16->setBuddy(m_ui->ownerCommuneA);
+    m_ui->label_17->setBuddy(m_ui->ownerCommuneB);
+    FormCheck::notAbove({ m_ui->dryWeightA }, m_ui->originWeight);
+    FormCheck::notAbove({ m_ui->dryWeightB }, m_ui->originWasteWeight);
+    FormCheck::notAbove({ m_ui->ownerCommuneB }, m_ui->ownerCommuneA);
 }
 
 void IndustrialWastes::requireWasteAndDate(bool required)
@@ -267,20 +284,6 @@ void IndustrialWastes::load()
         filter()->setText(line);
 }
 
-void IndustrialWastes::refilter()
-{
-    filterChanged();
-    // The card follows the list: its first row, or nothing when it is empty,
-    // so that no action works on an entry the list no longer shows.
-    if (rowCount() > 0) {
-        table()->selectRow(0);
-    } else {
-        dataMapper()->setCurrentModelIndex(QModelIndex());
-        emit currentIdChanged(0);
-        emit currentRowChanged(-1);
-    }
-}
-
 void IndustrialWastes::updateYear()
 {
     const QString text = m_yearEdit->text();
@@ -300,7 +303,7 @@ void IndustrialWastes::updateYear()
     if (year == m_filterYear)
         return;
     m_filterYear = year;
-    refilter();
+    applyFilter();
 }
 
 void IndustrialWastes::advancedFilterExecute()
@@ -309,7 +312,7 @@ void IndustrialWastes::advancedFilterExecute()
         m_advancedFilterActive = false;
     else
         m_advancedFilterActive = m_advancedFilterDialog->exec() == QDialog::Accepted;
-    refilter();
+    applyFilter();
     if (m_advancedFilterActive) {
         m_advancedFilterButton->setText(tr("Usuń filtr zaawansowany"));
         m_advancedFilterButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
@@ -351,7 +354,7 @@ void IndustrialWastes::updateTemplate()
     m_ui->label->setVisible(templates);
 
     m_templateMode = templates;
-    refilter();
+    applyFilter();
     table()->resizeColumnsToContents();
 }
 
@@ -362,15 +365,7 @@ void IndustrialWastes::useTemplate()
         return;
     // The new entry is listed; the card keeps the entry it showed while the
     // list has it among the rows read.
-    const int current = currentId();
-    filterChanged();
-    for (int row = 0; current != 0 && row < model()->rowCount(); ++row) {
-        if (model()->data(model()->index(row, 0)).toInt() == current) {
-            table()->selectRow(row);
-            return;
-        }
-    }
-    refilter();
+    applyFilter();
 }
 
 // ---------------------------------------------------------------------------
@@ -445,6 +440,9 @@ void IndustrialWastes::prepareTables()
     ChildEditor::attach(this, m_carsEditor, m_ui->wasteCars);
     ChildEditor::attach(this, m_electronicsEditor, m_ui->wasteElectronics);
     ChildEditor::attach(this, m_managementsEditor, m_ui->managements);
+    // A waste is managed and carried away after it came about.
+    for (const char *date : { "date", "dateT" })
+        FormCheck::orderDates(m_ui->originDate, m_managementsEditor->findChild<DateEdit *>(QLatin1String(date)));
     // The vehicle and equipment pages fill their groups, shown while ticked.
     for (QWidget *container : { m_ui->wasteCars, m_ui->wasteElectronics }) {
         container->layout()->setContentsMargins(0, 0, 0, 0);
@@ -465,6 +463,22 @@ bool IndustrialWastes::removeDependents(const int &id)
                                            "OR industrialWasteElectronic_id IN "
                                            "(SELECT id FROM industrial_waste_electronics WHERE industrialWaste_id=%1)")
                                     .arg(id));
+}
+
+QString IndustrialWastes::recordName() const
+{
+    const QSqlRecord entry = dataMapper()->record();
+    QString code;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT code FROM wastes WHERE id=?"));
+    query.addBindValue(entry.value(QStringLiteral("waste_id")).toInt());
+    if (Sql::exec(query) && query.next())
+        code = query.value(0).toString();
+    QStringList parts{entry.value(QStringLiteral("originDate")).toString(), code};
+    parts.removeAll(QString());
+    if (parts.isEmpty())
+        return QString::number(currentId());
+    return tr("%1 z %2").arg(currentId()).arg(parts.join(QStringLiteral(", ")));
 }
 
 void IndustrialWastes::rowChanged(int row)

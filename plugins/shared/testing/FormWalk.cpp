@@ -11,6 +11,7 @@
 #include "NumberEdit.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
+#include "UnconfirmedRows.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -39,15 +40,6 @@ const QString GoodNumber = QStringLiteral("1234,5678");
 const double GoodValue = 1234.5678;
 const char *const LockConnection = "formWalkLock";
 
-// The nearest record editor above the widget, or null.
-TableEditor *editorOf(const QWidget *widget)
-{
-    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
-        if (auto *editor = qobject_cast<TableEditor *>(up))
-            return editor;
-    }
-    return nullptr;
-}
 
 bool numberField(const QWidget *field)
 {
@@ -75,7 +67,7 @@ QList<QWidget *> ownFields(TableEditor *editor)
 {
     QList<QWidget *> fields;
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
-        if (editorOf(field) != editor || !field->isEnabled())
+        if (FormWalk::editorOf(field) != editor || !field->isEnabled())
             continue;
         if (qobject_cast<NumberEdit *>(field) || qobject_cast<DateEdit *>(field))
             fields.append(field);
@@ -134,17 +126,7 @@ QVariant storedValue(TableEditor *editor, const QString &column)
     return query.value(0);
 }
 
-QDialogButtonBox *dialogButtons(QDialog *dialog)
-{
-    return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
-QString editorTitle(TableEditor *editor)
-{
-    const QString title = editor->windowTitle();
-    return title.isEmpty() ? editor->tableName() : title + QStringLiteral(" (") + editor->tableName()
-                    + QLatin1Char(')');
-}
 
 // Picks a record in the field's picker as a user does: the first one OK
 // takes. False when the picker offers none.
@@ -182,6 +164,28 @@ bool pickAny(SpecialField *field)
 }
 
 } // namespace
+
+// The nearest record editor above the widget, or null.
+TableEditor *FormWalk::editorOf(const QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *editor = qobject_cast<TableEditor *>(up))
+            return editor;
+    }
+    return nullptr;
+}
+
+QString FormWalk::editorTitle(TableEditor *editor)
+{
+    const QString title = editor->windowTitle();
+    return title.isEmpty() ? editor->tableName() : title + QStringLiteral(" (") + editor->tableName()
+                    + QLatin1Char(')');
+}
+
+QDialogButtonBox *FormWalk::dialogButtons(QDialog *dialog)
+{
+    return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 FormWalk::FormWalk(MessageAnswers &answers)
     : m_answers(answers)
@@ -258,19 +262,22 @@ void FormWalk::walkEditors(QWidget *page, const QString &place)
 {
     settle();
     // The stand-alone editors; each walks the details in its form.
-    QList<TableEditor *> editors;
-    if (auto *editor = qobject_cast<TableEditor *>(page))
-        editors.append(editor);
-    else {
-        for (TableEditor *editor : page->findChildren<TableEditor *>()) {
-            if (!editorOf(editor))
-                editors.append(editor);
-        }
-    }
-    for (TableEditor *editor : std::as_const(editors)) {
+    for (TableEditor *editor : standAloneEditors(page)) {
         if (editor->isEnabled())
             walkEditor(editor, place);
     }
+}
+
+QList<TableEditor *> FormWalk::standAloneEditors(QWidget *page)
+{
+    if (auto *editor = qobject_cast<TableEditor *>(page))
+        return {editor};
+    QList<TableEditor *> editors;
+    for (TableEditor *editor : page->findChildren<TableEditor *>()) {
+        if (!editorOf(editor))
+            editors.append(editor);
+    }
+    return editors;
 }
 
 void FormWalk::walkEditor(TableEditor *editor, const QString &place)
@@ -375,7 +382,74 @@ bool FormWalk::addRow(TableEditor *editor, const QString &place)
         problem(place, QStringLiteral("\"Dodaj\" nie dodało wiersza do tabeli %1").arg(table));
         return false;
     }
+    // A stop before the row is saved must not leave it for good.
+    if (!UnconfirmedRows::noted(QSqlDatabase::database().databaseName(), table, editor->currentId()))
+        problem(place, QStringLiteral("wiersz %1 dodany do tabeli %2 nie jest zapisany jako "
+                                      "niepotwierdzony").arg(editor->currentId()).arg(table));
     return editor->currentId() != 0;
+}
+
+QStringList FormWalk::saveNew(TableEditor *editor, const QList<QPair<QString, QString>> &typed)
+{
+    const QString place = editorTitle(editor);
+    if (!addRow(editor, place))
+        return { QStringLiteral("brak nowego wiersza") };
+    fillRequired(editor, place);
+    for (const auto &[name, text] : typed) {
+        QWidget *field = nullptr;
+        for (QWidget *candidate : editor->centralWidget()->findChildren<QWidget *>(name)) {
+            if (editorOf(candidate) == editor)
+                field = candidate;
+        }
+        if (!field) {
+            problem(place, QStringLiteral("brak pola %1").arg(name));
+            continue;
+        }
+        if (auto *box = qobject_cast<QComboBox *>(field))
+            box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text));
+        else if (qobject_cast<SpecialField *>(field))
+            field->setProperty("value", text.toInt());
+        else
+            typeInto(field, text);
+    }
+    const int count = m_answers.asked().size();
+    save(editor);
+    return messagesSince(count);
+}
+
+QList<QPair<QString, QString>> FormWalk::typedFields(const QString &typed)
+{
+    QList<QPair<QString, QString>> fields;
+    for (const QString &pair : typed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        fields.append({ pair.left(equals), pair.mid(equals + 1) });
+    }
+    return fields;
+}
+
+QString FormWalk::refusalMismatch(const QStringList &told, const QStringList &names)
+{
+    if (names.isEmpty())
+        return told.isEmpty() ? QString() : QStringLiteral("refused: ") + told.join(QLatin1Char('\n'));
+    if (told.size() != 1)
+        return QStringLiteral("told %1 messages: %2").arg(told.size()).arg(told.join(QLatin1Char('\n')));
+    for (const QString &name : names) {
+        // A name given with its quotes is looked for as it stands.
+        const QString quoted = name.contains(QStringLiteral("„")) ? name : QStringLiteral("„%1”").arg(name);
+        if (!told.first().contains(quoted))
+            return QStringLiteral("%1 not named: %2").arg(quoted, told.first());
+    }
+    return QString();
+}
+
+QString FormWalk::ruleMismatch(TableEditor *editor, const QString &typed, const QStringList &names)
+{
+    MessageAnswers answers;
+    FormWalk walk(answers);
+    const QString mismatch = refusalMismatch(walk.saveNew(editor, typedFields(typed)), names);
+    if (!mismatch.isEmpty())
+        return mismatch;
+    return walk.problems().join(QLatin1Char('\n'));
 }
 
 void FormWalk::fillRequired(TableEditor *editor, const QString &place)

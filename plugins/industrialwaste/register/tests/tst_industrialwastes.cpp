@@ -1,3 +1,4 @@
+#include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
 
 #include "DateEdit.h"
@@ -12,6 +13,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -615,6 +617,71 @@ private slots:
         }
     }
 
+    // Moving through entries whose wastes show the "Nieselektywnie" box and
+    // those that hide it, with every operation type, marks nothing; the
+    // search box and the form agree.
+    void movingThroughEntriesMarksNothing()
+    {
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO industrial_wastes(id, originDate, industrialWasteOperationType_id, "
+                "template, waste_id, nonselective, state) VALUES "
+                "(1, '2025-04-20', 1, 0, 41, NULL, NULL), (2, '2025-04-21', 2, 0, 421, 1, 1), "
+                "(3, '2025-04-22', 3, 0, 9100, 0, 2), (4, '2025-04-23', 4, 0, 41, 1, NULL), "
+                "(5, '2025-04-24', 5, 0, 9101, NULL, 1), (6, '2025-04-25', 6, 0, 421, 0, NULL)" }));
+        IndustrialWastes editor;
+        editor.resize(1200, 800);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int row = 0; row < editor.rowCount(); ++row) {
+                editor.table()->selectRow(row);
+                settle();
+                QVERIFY2(!Singleton::instance()->unsavedChanges(), qPrintable(QString::number(row)));
+                QVERIFY(!editor.saveButton()->isEnabled());
+            }
+        }
+        // The search: the card shows a listed entry or none.
+        editor.filter()->setText(QStringLiteral("1007"));
+        settle();
+        QCOMPARE(editor.rowCount(), 0);
+        QCOMPARE(editor.currentId(), 0);
+        editor.filter()->setText(QStringLiteral("0201"));
+        settle();
+        QVERIFY(editor.rowCount() > 0);
+        QCOMPARE(editor.model()->data(editor.model()->index(editor.table()->currentIndex().row(), 0)).toInt(),
+                 editor.currentId());
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+    }
+
+    // The register's search finds Polish letters whatever their case.
+    void searchFindsPolishLettersInAnyCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("łódź") << "łódź";
+        QTest::newRow("Łódź") << "Łódź";
+        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
+    }
+    void searchFindsPolishLettersInAnyCase()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO owners (id, name) VALUES (9001, 'Łódź Recykling'), (9002, 'Skup złomu')",
+                "INSERT INTO industrial_wastes(id, originDate, industrialWasteOperationType_id, "
+                "template, ownerB_id, comment) VALUES (1, '2025-04-20', 2, 0, 9001, NULL), "
+                "(2, '2025-04-21', 2, 0, 9002, 'dostawa z ŁODZI'), (3, '2025-04-22', 2, 0, 9002, NULL)" }));
+        setSwitches({ UserSettings::Column1Alternative, UserSettings::Column2Alternative });
+        IndustrialWastes editor;
+        settle();
+        QVERIFY(EditorActions::chooseMenuEntry(editor.filter()->menu(), QStringLiteral("like")));
+        editor.filter()->setText(typed);
+        settle();
+        QCOMPARE(sorted(listedIds(editor)), QList<int>{ 1 });
+        editor.filter()->setText(QStringLiteral("łodzi"));
+        settle();
+        QCOMPARE(sorted(listedIds(editor)), QList<int>{ 2 });
+    }
+
     void yearFilter_data()
     {
         QTest::addColumn<QString>("typed");
@@ -848,6 +915,50 @@ private slots:
         for (const auto &picker : pickers)
             QCOMPARE(child(editor, picker.first)->metaObject()->className(), picker.second);
         UserSettings::current().setName(QString());
+    }
+
+    // The rules across the fields of an entry and of its managements: each
+    // refused with the fields named, each legal neighbour saved.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<bool>("management");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        const QStringList dry{ "Sucha masa odpadów", "Masa odpadów ogółem" };
+        QTest::newRow("dry mass above the mass") << false << "originWeight=3;dryWeightA=5" << dry;
+        QTest::newRow("dry mass of the whole mass") << false << "originWeight=3;dryWeightA=3"
+                                                     << QStringList();
+        QTest::newRow("dry mass without a mass") << false << "dryWeightA=5" << QStringList();
+        QTest::newRow("households above all owners")
+                << false << "ownerCommuneA=3;ownerCommuneB=5" << QStringList{ "w tym gospodarstwa domowe", "ogółem" };
+        QTest::newRow("households of all owners") << false << "ownerCommuneA=3;ownerCommuneB=3"
+                                                  << QStringList();
+        QTest::newRow("managed before it came about")
+                << true << "date=2022-03-15" << QStringList{ "Data operacji", "„Data operacji” w grupie „Pochodzenie” rekordu nadrzędnego" };
+        QTest::newRow("managed the day it came about") << true << "date=2026-03-15" << QStringList();
+        QTest::newRow("managed dry mass above the mass")
+                << true << "weight=1;dryWeight=2" << dry;
+        QTest::newRow("managed dry mass within the mass")
+                << true << "weight=2;dryWeight=1,5" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(bool, management);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_wastes(id, originDate, waste_id) "
+                                      "VALUES(1, '2026-03-15', 9100)" }));
+        IndustrialWastes editor;
+        settle();
+        TableEditor *target = &editor;
+        if (management) {
+            QVERIFY(EditorActions::selectId(&editor, 1));
+            target = editor.findChild<IndustrialWasteManagements *>();
+            QVERIFY(target);
+        }
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:
