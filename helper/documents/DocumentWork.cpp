@@ -6,7 +6,6 @@
 
 #include "KestrionReport.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -21,8 +20,8 @@
 
 namespace {
 
-// How often the window's thread looks at the work's progress, in milliseconds.
-constexpr int FollowInterval = 50;
+// How often the window's thread looks at the work's progress and questions, in milliseconds.
+constexpr int FollowInterval = 20;
 // SQLite asks whether to go on after this many steps of a statement.
 constexpr int StepsBetweenChecks = 4000;
 
@@ -42,20 +41,13 @@ int stopWhenCancelled(void *cancelled)
     return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
 }
 
-// Wakes the window's thread, which waits for events.
-void wake()
-{
-    if (QCoreApplication *application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [] {}, Qt::QueuedConnection);
-}
-
 } // namespace
 
 struct DocumentWork::Job
 {
     ~Job()
     {
-        // The report lives in one thread or the other: it goes in its own.
+        // A report handed over lives in the window's thread: it goes there.
         if (result.report)
             result.report.release()->deleteLater();
     }
@@ -70,6 +62,13 @@ struct DocumentWork::Job
     // The connection is back in the home thread.
     std::atomic<bool> databaseBack{false};
     std::atomic<bool> finished{false};
+    // A question of the document waiting for the window's thread, and its
+    // answer; under the mutex.
+    std::mutex mutex;
+    std::condition_variable answered;
+    const Message::Request *question = nullptr;
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    bool hasAnswer = false;
 };
 
 DocumentWork::DocumentWork() = default;
@@ -78,18 +77,37 @@ DocumentWork::~DocumentWork()
 {
     if (!m_thread)
         return;
-    m_thread->quit();
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_ending = true;
+    }
+    m_wake.notify_all();
     m_thread->wait();
+    // The thread's last look at the jobs is over before they go.
+    const std::lock_guard<std::mutex> lock(m_mutex);
+}
+
+void DocumentWork::serve()
+{
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return;
+            job = m_jobs.front();
+            m_jobs.pop_front();
+        }
+        work(*job);
+    }
 }
 
 DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, const Request &request)
 {
     if (!m_thread) {
-        m_thread = std::make_unique<QThread>();
+        m_thread.reset(QThread::create([this] { serve(); }));
         m_thread->setObjectName(QStringLiteral("DocumentWork"));
-        m_context = new QObject;
-        m_context->moveToThread(m_thread.get());
-        QObject::connect(m_thread.get(), &QThread::finished, m_context, &QObject::deleteLater);
         m_thread->start();
     }
 
@@ -105,7 +123,11 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     } else {
         job->databaseBack = true;
     }
-    QMetaObject::invokeMethod(m_context, [job] { work(*job); }, Qt::QueuedConnection);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(job);
+    }
+    m_wake.notify_one();
 
     // The window's events go on while the work runs; user input reaches the
     // window once the progress, which keeps it from the page, is there.
@@ -124,6 +146,7 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
         QObject::connect(dialog, &QProgressDialog::canceled, dialog, [job] { job->tally.cancelled = true; });
     for (;;) {
         loop.processEvents(events());
+        answer(window, *job);
         // A cancel pressed while the work finished still holds.
         if (!progress.follow(job->tally.entries.load()))
             job->tally.cancelled = true;
@@ -133,6 +156,11 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
 
     Result result;
     if (job->tally.cancelled.load()) {
+        // A question the work waits on goes unasked.
+        {
+            const std::lock_guard<std::mutex> lock(job->mutex);
+        }
+        job->answered.notify_all();
         // The statements stop within a few thousand steps; the layout, if it
         // has begun, goes on unseen.
         while (!job->databaseBack.load())
@@ -144,6 +172,24 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     return result;
 }
 
+void DocumentWork::answer(QWidget *window, Job &job)
+{
+    Message::Request question;
+    {
+        const std::lock_guard<std::mutex> lock(job.mutex);
+        if (!job.question || job.hasAnswer)
+            return;
+        question = *job.question;
+    }
+    const QMessageBox::StandardButton answer = Message::show(window, question);
+    {
+        const std::lock_guard<std::mutex> lock(job.mutex);
+        job.answer = answer;
+        job.hasAnswer = true;
+    }
+    job.answered.notify_all();
+}
+
 void DocumentWork::work(Job &job)
 {
     Result &result = job.result;
@@ -152,16 +198,18 @@ void DocumentWork::work(Job &job)
     if (job.handle)
         sqlite3_progress_handler(job.handle, StepsBetweenChecks, &stopWhenCancelled, &job.tally.cancelled);
     WorkProgress::setThreadTally(&job.tally);
-    // What the document asks or tells goes to the window's thread, unless
-    // the user has cancelled: a document stopped on the way has nothing true to tell.
-    const std::atomic<bool> &cancelled = job.tally.cancelled;
-    Message::setThreadResponder([&cancelled](const Message::Request &request) {
-        QMessageBox::StandardButton answer = QMessageBox::Cancel;
-        if (!cancelled.load())
-            QMetaObject::invokeMethod(
-                    QCoreApplication::instance(), [&request, &answer] { answer = Message::show(nullptr, request); },
-                    Qt::BlockingQueuedConnection);
-        return answer;
+    // What the document asks or tells goes to the window's thread, which
+    // looks for it between its events, unless the user has cancelled: a
+    // document stopped on the way has nothing true to tell.
+    Message::setThreadResponder([&job](const Message::Request &request) {
+        std::unique_lock<std::mutex> lock(job.mutex);
+        if (job.tally.cancelled.load())
+            return QMessageBox::Cancel;
+        job.question = &request;
+        job.hasAnswer = false;
+        job.answered.wait(lock, [&job] { return job.hasAnswer || job.tally.cancelled.load(); });
+        job.question = nullptr;
+        return job.hasAnswer ? job.answer : QMessageBox::Cancel;
     });
     result.pages = request.document ? request.document->entries(request.values) : request.pages;
     QString markup;
@@ -178,7 +226,6 @@ void DocumentWork::work(Job &job)
     if (job.driver)
         job.driver->moveToThread(job.home);
     job.databaseBack = true;
-    wake();
 
     if (!markup.isEmpty() && !job.tally.cancelled.load()) {
         result.report = std::make_unique<Kestrion::Report>();
@@ -186,8 +233,11 @@ void DocumentWork::work(Job &job)
         markup.clear();
         if (!job.tally.cancelled.load())
             result.sheets = result.report->layout(request.sheet);
-        result.report->moveToThread(job.home);
+        // A report nobody waits for goes here, in the thread it lives in.
+        if (job.tally.cancelled.load())
+            result.report.reset();
+        else
+            result.report->moveToThread(job.home);
     }
     job.finished = true;
-    wake();
 }

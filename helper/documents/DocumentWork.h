@@ -8,10 +8,12 @@
 #include <QSize>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
-class QObject;
 class QThread;
 class QWidget;
 
@@ -77,9 +79,16 @@ public:
 
 private:
     struct Job;
+    // The work's thread: takes the jobs in turn until the work ends.
+    void serve();
     static void work(Job &job);
+    // Shows a question the work waits on, on the window's thread, and hands the answer back.
+    static void answer(QWidget *window, Job &job);
 
     std::unique_ptr<QThread> m_thread;
-    // Lives in the work's thread; the work's steps are posted to it.
-    QObject *m_context = nullptr;
+    // The jobs handed to the work's thread, and its end; under the mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::shared_ptr<Job>> m_jobs;
+    bool m_ending = false;
 };
