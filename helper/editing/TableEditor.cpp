@@ -20,6 +20,7 @@
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
+#include "TextStart.h"
 #include "UserSettings.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ void TableEditor::load()
     prepareFields();
     prepareTables();
     m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
+    TextStart::showStarts(m_centralWidget);
 }
 
 void TableEditor::beforeRecordInsert(QSqlRecord &record)
@@ -738,6 +740,7 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
 void TableEditor::showCurrentRow(const QModelIndex &current)
 {
     m_dataMapper->setCurrentModelIndex(current);
+    TextStart::showStarts(m_centralWidget);
     setSaveState(m_dataMapper->unsavedData());
     const int row = current.isValid() ? current.row() : -1;
     const int id = row < 0 ? 0 : m_model->data(m_model->index(row, 0)).toInt();
