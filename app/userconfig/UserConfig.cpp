@@ -136,6 +136,7 @@ UserConfig::UserConfig(QWidget *parent)
     // chooser with its database orphaned.
     FormCheck::setRequired(m_ui->username);
     FormCheck::setRequired(m_ui->fileName);
+    FormCheck::orderDates(m_ui->baseDateFrom, m_ui->baseDateTo);
     // A number or date field that cannot be saved keeps the dialog open.
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, [this] {
         if (FormCheck::fieldsAcceptable(this, this))

@@ -53,7 +53,8 @@ void Users::addUser()
     const QString name = QInputDialog::getText(nullptr, QStringLiteral("Nowy użytkownik"),
                                                QStringLiteral("Nazwa:"), QLineEdit::Normal,
                                                QString());
-    if (name.isEmpty())
+    // A name of blanks would be a blank entry of the chooser.
+    if (name.trimmed().isEmpty())
         return;
 
     const QString key = Singleton::instance()->addUser(name);

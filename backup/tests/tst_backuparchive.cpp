@@ -6,7 +6,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -86,6 +86,20 @@ QList<Entry> twoUsers()
                                   QStringLiteral("databases/user_1.db"), "SQLite format 3"),
              BackupFixture::entry(QStringLiteral("user_2"), QStringLiteral("Zakład"),
                                   QStringLiteral("databases/user_2.db"), "druga baza") };
+}
+
+// The bytes this process has read through system calls so far (Linux's
+// count); -1 where the system keeps none.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -342,10 +356,10 @@ private slots:
         QCOMPARE(file.write(i64(size - 8)), qint64(8));
         QVERIFY(file.resize(size));
         file.close();
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 readBefore = bytesRead();
         QCOMPARE(BackupArchive::readFile(huge, Scope::Records, &entries), Status::BadSize);
-        QVERIFY(timer.elapsed() < 1000);
+        if (readBefore >= 0)
+            QVERIFY2(bytesRead() - readBefore < 1024 * 1024, qPrintable(QString::number(bytesRead() - readBefore)));
 
         const QString good = folder.filePath(QStringLiteral("good.backup"));
         QVERIFY(TestFiles::write(good, BackupArchive::toBytes(twoUsers())));

@@ -329,7 +329,11 @@ private slots:
         QElapsedTimer exporting;
         exporting.start();
         // An archive on a slow disk: two seconds for the whole.
-        QVERIFY(backup.write(archive, [&exporting](qint64 done, qint64 total) {
+        const int savesAtStart = saves.count();
+        int savesAtHalf = -1;
+        QVERIFY(backup.write(archive, [&exporting, &saves, &savesAtHalf](qint64 done, qint64 total) {
+            if (savesAtHalf < 0 && done * 2 >= total)
+                savesAtHalf = saves.count();
             const qint64 left = (total > 0 ? done * 2000 / total : 0) - exporting.elapsed();
             if (left > 0)
                 QThread::msleep(left);
@@ -338,11 +342,17 @@ private slots:
         const int savesDuring = saves.count();
         saves.stop();
 
-        QVERIFY2(took >= 2000, qPrintable(QString::number(took)));
         QVERIFY(savesDuring > 2 * Users);
         QCOMPARE(saves.failures(), 0);
-        QVERIFY2(saves.longestWait() < 1000, qPrintable(QString::number(saves.longestWait())));
-        QVERIFY(backup.longestHold() < 1000);
+        // No save waited, and no database was held, for as long as half the
+        // export: the archive is written while the main program goes on.
+        QVERIFY2(saves.longestWait() * 2 < took,
+                 qPrintable(QStringLiteral("%1 of %2 ms").arg(saves.longestWait()).arg(took)));
+        QVERIFY2(backup.longestHold() * 2 < took,
+                 qPrintable(QStringLiteral("%1 of %2 ms").arg(backup.longestHold()).arg(took)));
+        // Saves went on in both halves of the export.
+        QVERIFY2(savesAtHalf - savesAtStart >= Users && savesDuring - savesAtHalf >= Users,
+                 qPrintable(QStringLiteral("%1, %2, %3").arg(savesAtStart).arg(savesAtHalf).arg(savesDuring)));
         // Every save is in its database.
         int rows = 0;
         for (const QString &path : paths)

@@ -291,7 +291,7 @@ private slots:
                 QStringLiteral("^Nie udało się zapisać kopii zapasowej w pliku %1\\. Nie udało "
                                "się zapisać kopii bazy danych użytkownika Administrator w "
                                "katalogu tymczasowym %2\\. Na dysku brakuje miejsca: potrzeba "
-                               "[0-9,]+ KiB, a wolne jest [0-9,]+ KiB\\.$")
+                               "[0-9,]+ KiB, a wolne jest [0-9,]+ \\S+\\.$")
                         .arg(QRegularExpression::escape(target),
                              QRegularExpression::escape(temporary)));
         QVERIFY2(expected.match(answers.texts().at(0)).hasMatch(), qPrintable(answers.texts().at(0)));

@@ -15,7 +15,11 @@ void closeProgressWindows()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (auto *progress = qobject_cast<QProgressDialog *>(window)) {
-            progress->reset();
+            // A cancelled one stays cancelled: the work may not have seen it yet.
+            if (progress->wasCanceled())
+                progress->cancel();
+            else
+                progress->reset();
             progress->hide();
         }
     }
@@ -24,6 +28,12 @@ void closeProgressWindows()
 Message::Responder &messageResponder()
 {
     static Message::Responder instance;
+    return instance;
+}
+
+Message::Responder &threadResponder()
+{
+    thread_local Message::Responder instance;
     return instance;
 }
 
@@ -58,6 +68,8 @@ void Message::information(QWidget *parent, const QString &text)
 
 QMessageBox::StandardButton Message::show(QWidget *parent, const Request &request)
 {
+    if (threadResponder())
+        return threadResponder()(request);
     closeProgressWindows();
     if (messageResponder())
         return messageResponder()(request);
@@ -66,6 +78,11 @@ QMessageBox::StandardButton Message::show(QWidget *parent, const Request &reques
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void Message::setThreadResponder(const Responder &responder)
+{
+    threadResponder() = responder;
 }
 
 void Message::setResponder(const Responder &newResponder)

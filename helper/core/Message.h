@@ -42,4 +42,8 @@ public:
     // Answers every request with the responder instead of a window; an empty
     // responder restores the real message boxes.
     static void setResponder(const Responder &responder);
+    // Answers the requests of the calling thread with the responder, ahead
+    // of everything else, until it is set empty again: work on a thread of
+    // its own passes its questions to the window's thread.
+    static void setThreadResponder(const Responder &responder);
 };

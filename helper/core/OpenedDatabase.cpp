@@ -1,6 +1,7 @@
 #include "OpenedDatabase.h"
 
 #include "Sql.h"
+#include "UnconfirmedRows.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -70,5 +71,7 @@ bool OpenedDatabase::prepare(const QSqlDatabase &database)
             done = false;
         }
     }
+    // Rows an editor wrote at "Dodaj" before a stop took the program.
+    UnconfirmedRows::removeLeft(database);
     return done;
 }

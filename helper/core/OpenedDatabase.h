@@ -35,8 +35,9 @@ public:
     // The statement that makes the index when it is missing.
     static QString statement(const Index &index);
 
-    // Sets the connection's page cache and makes every index of the list
-    // that the database lacks. A failure (a read-only file, say) goes to the
+    // Sets the connection's page cache, makes every index of the list that
+    // the database lacks and removes the rows that editors left unconfirmed
+    // when a stop took the program (UnconfirmedRows). A failure (a read-only file, say) goes to the
     // debug log and the rest is still done; false when anything failed.
     static bool prepare(const QSqlDatabase &database);
 };

@@ -1,6 +1,7 @@
 #include "DocumentList.h"
 
 #include "DatabaseErrors.h"
+#include "DocumentWork.h"
 #include "Filter.h"
 #include "FilterProxyModel.h"
 #include "FormCheck.h"
@@ -54,6 +55,8 @@ DocumentList::DocumentList(QWidget *parent)
 
 DocumentList::~DocumentList()
 {
+    // Work that goes on unseen ends before its page.
+    m_work.reset();
     // The preview paints on the preview printer: it goes first.
     delete m_resultScreen;
     m_resultScreen = nullptr;
@@ -234,18 +237,55 @@ PageEntries DocumentList::prepareDocuments(QWidget *form)
     Document *document = currentDocument();
     if (!document)
         return PageEntries();
-    return generate(document, data(form));
+    return generate(document, data(form), orientation(m_currentTemplate));
 }
 
-PageEntries DocumentList::generate(Document *document, const Document::Values &values)
+PageEntries DocumentList::generate(Document *document, const Document::Values &values, int orientation)
 {
-    // Every entry the document makes is a step of the progress, which shows
-    // once the generation takes more than a moment and can cancel it.
-    WorkProgress progress(this, tr("Przygotowywanie dokumentów…"), 0);
-    progress.watchEntries();
-    PageEntries pages = document->entries(values);
-    m_cancelled = progress.wasCanceled();
-    return m_cancelled ? PageEntries() : pages;
+    // The document is made, and its first page laid out for the preview,
+    // beside the window: the window goes on, and the progress with "Anuluj"
+    // shows once the work takes more than a moment. Every entry the document
+    // makes is a step of it.
+    previewPrinter()->setPageOrientation(QPageLayout::Orientation(orientation));
+    m_prepared = Prepared();
+    m_generationFailure.clear();
+    m_generationReadFailed = false;
+    DocumentWork::Request request;
+    request.document = document;
+    request.values = values;
+    request.row = 0;
+    request.envelope = &DocumentList::envelope;
+    request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
+    DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
+    m_cancelled = result.cancelled;
+    if (m_cancelled)
+        return PageEntries();
+    m_generationReadFailed = result.readFailed;
+    m_generationFailure = result.readFailure;
+    if (result.report) {
+        m_prepared.pages = result.pages;
+        m_prepared.row = 0;
+        m_prepared.sheet = request.sheet;
+        m_prepared.sheets = result.sheets;
+        m_prepared.report = std::move(result.report);
+    }
+    return result.pages;
+}
+
+QPrinter *DocumentList::previewPrinter()
+{
+    if (!m_previewPrinter) {
+        m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        setUpPage(m_previewPrinter.get());
+    }
+    return m_previewPrinter.get();
+}
+
+DocumentWork &DocumentList::work()
+{
+    if (!m_work)
+        m_work = std::make_unique<DocumentWork>();
+    return *m_work;
 }
 
 void DocumentList::prepareFinish()
@@ -277,9 +317,7 @@ void DocumentList::prepareFinish()
             + m_pageList->iconSize().width() + 40;
     m_pageList->setMinimumWidth(listLeast);
 
-    m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    setUpPage(m_previewPrinter.get());
-    m_preview = new SheetPreview(m_previewPrinter.get(), m_resultScreen);
+    m_preview = new SheetPreview(previewPrinter(), m_resultScreen);
     m_preview->setReport(m_report);
     m_preview->setZoomFactor(1.0);
 
@@ -331,7 +369,7 @@ int DocumentList::currentPage() const
 
 void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &values)
 {
-    setDocuments(document ? generate(document, values) : PageEntries());
+    setDocuments(document ? generate(document, values, document->orientation()) : PageEntries());
 
     hideScreen(m_templateScreen);
     prepareFinish();
@@ -361,6 +399,11 @@ QString DocumentList::content(const int &row) const
 {
     if (row < 0 || row >= m_pages.size())
         return QString();
+    return envelope(m_pages.markup(row));
+}
+
+QString DocumentList::envelope(const QString &page)
+{
     static const QLatin1String opening("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"
                                        "<report>"
                                        "<style>"
@@ -377,7 +420,6 @@ QString DocumentList::content(const int &row) const
                                        "</footer>"
                                        "</report>");
     // A page of a long register is some hundred megabytes: copied once.
-    const QString page = m_pages.markup(row);
     QString report;
     report.reserve(opening.size() + page.size() + closing.size());
     report += opening;
@@ -462,7 +504,7 @@ void DocumentList::nextPage()
         m_readFailureTold = false;
         const quint64 readFailures = DatabaseErrors::count();
         setDocuments(prepareDocuments(m_form));
-        const bool readFailed = DatabaseErrors::count() != readFailures;
+        const bool readFailed = m_generationReadFailed || DatabaseErrors::count() != readFailures;
         if (!m_pages.isEmpty()) {
             m_previous->show();
             m_print->show();
@@ -477,7 +519,8 @@ void DocumentList::nextPage()
             if (readFailed && !m_readFailureTold) {
                 m_readFailureTold = true;
                 readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                               "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
+                               "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
+                            m_generationFailure);
             }
         } else {
             if (m_form) {
@@ -492,11 +535,14 @@ void DocumentList::nextPage()
             setCursor(Qt::ArrowCursor);
             // Nothing found is not the same as nothing read; a generation
             // that the user cancelled has nothing to tell.
-            if (readFailed) {
+            if (m_cancelled) {
+                // A generation that the user cancelled has nothing to tell.
+            } else if (readFailed) {
                 readFailure(tr("Nie udało się odczytać danych z bazy danych „%1”, więc "
                                "dokumentów nie przygotowano; baza danych może być uszkodzona. "
-                               "Błąd: %2"));
-            } else if (!m_cancelled) {
+                               "Błąd: %2"),
+                            m_generationFailure);
+            } else {
                 Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
             }
         }
@@ -513,13 +559,13 @@ void DocumentList::nextPage()
     setCursor(Qt::ArrowCursor);
 }
 
-void DocumentList::readFailure(const QString &text)
+void DocumentList::readFailure(const QString &text, const QString &failure)
 {
     const QString file = QSqlDatabase::database().databaseName();
     Message::Request request;
     request.textFormat = Qt::PlainText;
     request.text = text.arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
-                            DatabaseErrors::lastText());
+                            failure.isEmpty() ? DatabaseErrors::lastText() : failure);
     Message::show(this, request);
 }
 
@@ -534,9 +580,7 @@ void DocumentList::documentChanged(const int &row)
     setCursor(Qt::WaitCursor);
     enablePrinting(row >= 0);
     QApplication::processEvents();
-    m_reportRow = -1;
-    loadReport(row);
-    m_preview->updatePreview();
+    preview(row);
     setCursor(Qt::ArrowCursor);
     if (!m_report->isComplete()) {
         // Nothing that looks like the whole page: the sheets stay away.
@@ -545,6 +589,63 @@ void DocumentList::documentChanged(const int &row)
                                         : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
         warnIncomplete();
     }
+}
+
+void DocumentList::preview(int row)
+{
+    const int prepared = takePrepared(row);
+    if (prepared >= 0) {
+        m_preview->showLaidOut(prepared);
+        return;
+    }
+    m_reportRow = -1;
+    if (row < 0 || row >= m_pages.size()) {
+        loadReport(row);
+        m_preview->updatePreview();
+        return;
+    }
+    // The page's markup is made, and laid out, beside the window.
+    DocumentWork::Request request;
+    request.pages = m_pages;
+    request.row = row;
+    request.envelope = &DocumentList::envelope;
+    request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
+    DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
+    if (result.readFailed && !m_readFailureTold) {
+        m_readFailureTold = true;
+        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
+                    result.readFailure);
+    }
+    if (result.cancelled || !result.report) {
+        // The preview shows nothing until the page is chosen again.
+        m_report->setContent(QString());
+        m_preview->clearPreview();
+        return;
+    }
+    m_prepared.pages = m_pages;
+    m_prepared.row = row;
+    m_prepared.sheet = request.sheet;
+    m_prepared.sheets = result.sheets;
+    m_prepared.report = std::move(result.report);
+    m_preview->showLaidOut(takePrepared(row));
+}
+
+int DocumentList::takePrepared(int row)
+{
+    Prepared prepared = std::move(m_prepared);
+    m_prepared = Prepared();
+    if (!prepared.report || prepared.row != row || !prepared.pages.isCopyOf(m_pages)
+        || prepared.sheet != ReportOutput::sheetArea(m_previewPrinter.get(), true).size())
+        return -1;
+    // The report laid out beside the window takes the place of the one shown.
+    prepared.report->setParent(this);
+    Kestrion::Report *earlier = m_report;
+    m_report = prepared.report.release();
+    m_preview->setReport(m_report);
+    delete earlier;
+    m_reportRow = row;
+    return prepared.sheets;
 }
 
 void DocumentList::updatePreview(QPrinter *printer)

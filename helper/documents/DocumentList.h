@@ -9,12 +9,14 @@
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
 #include <memory>
 
+class DocumentWork;
 class Filter;
 class FilterProxyModel;
 class FormScrollArea;
@@ -131,11 +133,24 @@ private:
     Q_DISABLE_COPY(DocumentList)
 
     QWidget *formScreen() const;
-    PageEntries generate(Document *document, const Document::Values &values);
+    // The document's pages for the values, made beside the window; the first
+    // page's report is laid out for the preview in orientation on the way.
+    PageEntries generate(Document *document, const Document::Values &values, int orientation);
+    DocumentWork &work();
+    // The printer whose page the preview shows, made at its first use.
+    QPrinter *previewPrinter();
     void showPages();
+    // Shows page row in the preview: a report laid out beside the window.
+    void preview(int row);
+    // Takes the report laid out on the way for page row, if it is that row's
+    // for the preview's page as it is now; the number of its sheets, or -1.
+    int takePrepared(int row);
+    // The report markup around the markup body of a page.
+    static QString envelope(const QString &page);
     // Tells that reading the user's database failed while the documents
-    // were prepared: the text with the file for %1 and SQLite's words for %2.
-    void readFailure(const QString &text);
+    // were prepared: the text with the file for %1 and SQLite's words for %2
+    // (failure, else the last read failure of this thread).
+    void readFailure(const QString &text, const QString &failure = QString());
     void setUpPage(QPrinter *printer) const;
     void loadReport(int row);
     void restorePreview();
@@ -171,10 +186,25 @@ private:
     bool m_incomplete = false;
     // The user was told that reading the database failed for these pages.
     bool m_readFailureTold = false;
+    // Reading the database failed in the last generation, SQLite's words for it.
+    bool m_generationReadFailed = false;
+    QString m_generationFailure;
     std::unique_ptr<QPrinter> m_previewPrinter;
     Kestrion::Report *m_report = nullptr;
     // The page row whose content the report holds; -1 for none.
     int m_reportRow = -1;
+    // The long work, beside the window.
+    std::unique_ptr<DocumentWork> m_work;
+    // The report of a page laid out on the way, for the preview, until it is shown.
+    struct Prepared
+    {
+        PageEntries pages;
+        int row = -1;
+        QSize sheet;
+        int sheets = 0;
+        std::unique_ptr<Kestrion::Report> report;
+    };
+    Prepared m_prepared;
     SheetPreview *m_preview = nullptr;
     PageListModel *m_pageModel = nullptr;
     QListView *m_pageList = nullptr;

@@ -47,6 +47,11 @@ public:
     QString markup(int row) const;
     // True when entry row keeps what its markup is made from, not the markup.
     bool isKept(int row) const;
+    // True when both are copies of one list, holding the same entries.
+    bool isCopyOf(const PageEntries &other) const
+    {
+        return size() == other.size() && m_entries.constData() == other.m_entries.constData();
+    }
     // Every entry with its markup, in order: what prepare returns.
     Document::PageList toList() const;
 

@@ -21,8 +21,10 @@ QVariant PageListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_entries.size())
         return QVariant();
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
+        ++m_captionsRead;
         return m_entries.caption(index.row());
+    }
     if (role == Qt::DecorationRole && !m_icon.isNull())
         return m_icon;
     return QVariant();

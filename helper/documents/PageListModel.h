@@ -24,8 +24,12 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // How many captions the views have read so far: those of the rows they
+    // show, not one per entry.
+    qint64 captionsRead() const { return m_captionsRead; }
 
 private:
     PageEntries m_entries;
     QIcon m_icon;
+    mutable qint64 m_captionsRead = 0;
 };

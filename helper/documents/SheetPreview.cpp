@@ -39,13 +39,18 @@ void SheetPreview::setReport(Kestrion::Report *report)
 
 int SheetPreview::updatePreview()
 {
+    showLaidOut(m_report ? m_report->layout(ReportOutput::sheetArea(m_printer, true).size()) : 0);
+    return m_sheets;
+}
+
+void SheetPreview::showLaidOut(int sheets)
+{
     dropImages();
     m_notice.clear();
-    m_sheets = m_report ? m_report->layout(ReportOutput::sheetArea(m_printer, true).size()) : 0;
+    m_sheets = m_report ? sheets : 0;
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
-    return m_sheets;
 }
 
 void SheetPreview::layOutAgain()

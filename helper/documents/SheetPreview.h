@@ -42,6 +42,9 @@ public:
     // Lays the report's content out on the printer's page as it is now and
     // shows its first sheet; the number of sheets.
     int updatePreview();
+    // Shows the first sheet of the report as it is laid out already, in
+    // sheets sheets on the printer's page as it is now.
+    void showLaidOut(int sheets);
     // Lays the same content out again, after the report was laid out for
     // another printer, and stays where the view was.
     void layOutAgain();

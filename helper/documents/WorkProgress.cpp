@@ -9,6 +9,8 @@ namespace {
 
 // The progress that page-list entries report to, or null.
 WorkProgress *entryProgress = nullptr;
+// The tally of the calling thread's generation, or null.
+thread_local WorkProgress::Tally *threadTally = nullptr;
 
 // Events are let through at most this often while work runs, in milliseconds.
 constexpr int EventInterval = 100;
@@ -43,16 +45,24 @@ bool WorkProgress::step(int done)
     if (m_lastEvents.isValid() && m_lastEvents.elapsed() < EventInterval)
         return !m_dialog->wasCanceled();
     m_lastEvents.start();
-    if (m_dialog->isHidden() && m_started.elapsed() >= Delay)
-        m_dialog->show();
-    if (m_total > 0)
-        m_dialog->setValue(qMin(done, m_total));
-    else
-        m_dialog->setLabelText(m_label + QLatin1Char(' ') + QString::number(done));
+    follow(done);
     // The window is painted all along; what the user does reaches it only
     // once the dialog, which keeps it from the page, is there to cancel.
     QCoreApplication::processEvents(m_dialog->isVisible() ? QEventLoop::AllEvents
                                                           : QEventLoop::ExcludeUserInputEvents);
+    return !wasCanceled();
+}
+
+bool WorkProgress::follow(int done)
+{
+    if (!m_dialog)
+        return true;
+    if (m_dialog->isHidden() && m_started.elapsed() >= Delay)
+        m_dialog->show();
+    if (m_total > 0)
+        m_dialog->setValue(qMin(done, m_total));
+    else if (done > 0)
+        m_dialog->setLabelText(m_label + QLatin1Char(' ') + QString::number(done));
     return !wasCanceled();
 }
 
@@ -74,5 +84,14 @@ void WorkProgress::watchEntries()
 
 bool WorkProgress::entryAdded(int count)
 {
+    if (threadTally) {
+        threadTally->entries.store(count);
+        return !threadTally->cancelled.load();
+    }
     return entryProgress ? entryProgress->step(count) : true;
+}
+
+void WorkProgress::setThreadTally(Tally *tally)
+{
+    threadTally = tally;
 }

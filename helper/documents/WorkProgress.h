@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+
 class QProgressDialog;
 class QWidget;
 
@@ -17,17 +19,31 @@ class QWidget;
 //
 // While a progress watches the entries (watchEntries), every entry that a
 // page list gains counts as a step of it, so that a document's generation
-// shows its progress and can be cancelled without knowing of the page.
+// shows its progress and can be cancelled without knowing of the page. A
+// generation on a thread of its own counts its entries into a tally instead
+// (setThreadTally), which the window's thread shows.
 class HELPER_EXPORT WorkProgress
 {
 public:
+    // The entries a generation on another thread has added, and whether the
+    // user cancelled it; written and read from both threads.
+    struct Tally
+    {
+        std::atomic<int> entries{0};
+        std::atomic<bool> cancelled{false};
+    };
+
     // Progress of work of total steps over the parent; total 0 when the
     // number is not known beforehand (the label then counts the steps).
     WorkProgress(QWidget *parent, const QString &label, int total);
     ~WorkProgress();
 
     // Step done (counted from 1) is finished; false once the user cancelled.
+    // Lets the window's events through now and then.
     bool step(int done);
+    // As step, without letting events through: for work whose caller runs
+    // the window's events itself (work on another thread).
+    bool follow(int done);
     bool wasCanceled() const;
     // The dialog, made hidden at once and shown after the delay.
     QProgressDialog *dialog() const;
@@ -38,9 +54,12 @@ public:
     // An entry was added to a page list, which now holds count entries:
     // a step of the watching progress. True without one.
     static bool entryAdded(int count);
+    // Makes the tally, or none for null, take the entries that page lists of
+    // the calling thread gain, ahead of any watching progress.
+    static void setThreadTally(Tally *tally);
 
     // How long work runs before the dialog shows, in milliseconds.
-    static constexpr int Delay = 700;
+    static constexpr int Delay = 400;
 
 private:
     Q_DISABLE_COPY(WorkProgress)

@@ -23,10 +23,15 @@
 #include <QTextDocumentFragment>
 #include <QToolBox>
 
+#include <functional>
+
 namespace {
 
 const char *const EarlierDate = "formCheckEarlierDate";
 const char *const Required = "formCheckRequired";
+// On the first of parts bounded together: the whole and the other parts.
+const char *const Whole = "formCheckWhole";
+const char *const OtherParts = "formCheckOtherParts";
 
 // The text of a label as the user reads it: no markup, no mnemonic, no
 // trailing colon or asterisk.
@@ -159,6 +164,43 @@ DateEdit *earlierOf(const QWidget *later)
     return qobject_cast<DateEdit *>(later->property(EarlierDate).value<QObject *>());
 }
 
+// Why the parts of which the field is the first add up to more than their
+// whole; empty when they do not or the field is no first part.
+QString partsProblem(QWidget *field, const std::function<QString(QWidget *)> &caption)
+{
+    auto *whole = qobject_cast<NumberEdit *>(field->property(Whole).value<QObject *>());
+    auto *first = qobject_cast<NumberEdit *>(field);
+    if (!whole || !first || !whole->isEnabled() || whole->empty() || !whole->problem().isEmpty())
+        return QString();
+    QList<NumberEdit *> parts{ first };
+    for (QObject *other : field->property(OtherParts).value<QObjectList>())
+        parts.append(qobject_cast<NumberEdit *>(other));
+    double sum = 0;
+    bool any = false;
+    QStringList names;
+    QStringList values;
+    for (NumberEdit *part : std::as_const(parts)) {
+        if (!part || !part->isEnabled() || !part->problem().isEmpty())
+            return QString();
+        names.append(quotedName(part, caption(part)));
+        values.append(part->text().trimmed().isEmpty() ? QStringLiteral("0") : part->text().trimmed());
+        if (part->empty())
+            continue;
+        any = true;
+        sum += part->value();
+    }
+    // A margin far below the precision anything is typed in.
+    if (!any || sum <= whole->value() + 1e-9)
+        return QString();
+    if (parts.size() == 1)
+        return QObject::tr("Pole %1 (%2) nie może być większe niż pole %3 (%4).")
+                .arg(names.first(), values.first(), quotedName(whole, caption(whole)),
+                     whole->text().trimmed());
+    return QObject::tr("Pola %1 (razem %2) nie mogą razem przekraczać pola %3 (%4).")
+            .arg(names.join(QStringLiteral(" i ")), values.join(QStringLiteral(" + ")),
+                 quotedName(whole, caption(whole)), whole->text().trimmed());
+}
+
 void refuse(QWidget *parent, const QString &text)
 {
     Message::Request request;
@@ -194,15 +236,25 @@ bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent, const QString &
         if (reason.isEmpty() && field->property(Required).toBool() && isEmpty(field))
             reason = QObject::tr("nie może pozostać puste.");
         if (reason.isEmpty()) {
+            const QString parts = partsProblem(field, caption);
+            if (!parts.isEmpty()) {
+                reasons.insert(field, parts);
+                refused.append(field);
+                continue;
+            }
             DateEdit *earlier = earlierOf(field);
             const auto *later = qobject_cast<const DateEdit *>(field);
             if (earlier && later && earlier->isEnabled() && earlier->date().isValid()
                 && later->date().isValid() && later->date() < earlier->date()) {
+                // The date of the record a detail belongs to is named as such.
+                QString earlierName = quotedName(earlier, caption(earlier));
+                if (ownerEditor(earlier) != ownerEditor(field))
+                    earlierName += QObject::tr(" rekordu nadrzędnego");
                 reasons.insert(field, QObject::tr("Pole %1 (%2) nie może zawierać daty wcześniejszej "
                                                   "niż pole %3 (%4).")
                                               .arg(quotedName(field, caption(field)),
                                                    later->date().toString(later->dateFormat()),
-                                                   quotedName(earlier, caption(earlier)),
+                                                   earlierName,
                                                    earlier->date().toString(earlier->dateFormat())));
                 refused.append(field);
             }
@@ -227,6 +279,17 @@ bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent, const QString &
 void FormCheck::orderDates(DateEdit *earlier, DateEdit *later)
 {
     later->setProperty(EarlierDate, QVariant::fromValue(static_cast<QObject *>(earlier)));
+}
+
+void FormCheck::notAbove(const QList<NumberEdit *> &parts, NumberEdit *whole)
+{
+    if (parts.isEmpty())
+        return;
+    QObjectList others;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        others.append(parts.at(i));
+    parts.first()->setProperty(Whole, QVariant::fromValue(static_cast<QObject *>(whole)));
+    parts.first()->setProperty(OtherParts, QVariant::fromValue(others));
 }
 
 void FormCheck::setRequired(QWidget *field, bool required)

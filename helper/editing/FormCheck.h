@@ -6,6 +6,7 @@
 #include <QString>
 
 class DateEdit;
+class NumberEdit;
 class QWidget;
 class TableEditor;
 
@@ -32,6 +33,10 @@ public:
     // Makes the later date field refuse a date before the earlier one's
     // (the end of a period and its start); either may be empty.
     static void orderDates(DateEdit *earlier, DateEdit *later);
+    // Makes the parts refuse to add up to more than the whole (a dry mass
+    // and its mass, the quarters in use and closed and all quarters); an
+    // empty field counts as nothing, and an empty whole bounds nothing.
+    static void notAbove(const QList<NumberEdit *> &parts, NumberEdit *whole);
     // Makes the field refuse to stay empty (a register entry's waste and
     // date), or lets it be empty again.
     static void setRequired(QWidget *field, bool required = true);

@@ -9,18 +9,19 @@
 #include "FlowLayout.h"
 #include "FormCheck.h"
 #include "FormFit.h"
-#include "PlainLabels.h"
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
 #include "Logging.h"
 #include "Message.h"
+#include "PlainLabels.h"
 #include "RecordKeys.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TextStart.h"
+#include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
 #include <QApplication>
@@ -69,8 +70,9 @@ TableEditor::~TableEditor()
     // A row New added stays only when a save filled it: leaving the editor
     // (a page changed, a picker closed, the program ended) drops it. Its
     // database must still be the one it went into.
-    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase)
-        deleteRecord(m_unsavedNewId);
+    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase
+        && deleteRecord(m_unsavedNewId))
+        UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, m_unsavedNewId);
 }
 
 void TableEditor::init(const QString &table, QString parentField, const bool &sortingEnabled,
@@ -350,7 +352,20 @@ bool TableEditor::removeDependents(const int &)
 void TableEditor::keepCurrentRecord()
 {
     if (showsUnsavedNewRecord())
-        m_unsavedNewId = 0;
+        setUnsavedNewId(0);
+}
+
+void TableEditor::setUnsavedNewId(int id)
+{
+    if (m_unsavedNewId != 0)
+        UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, m_unsavedNewId);
+    m_unsavedNewId = id;
+    if (id == 0)
+        return;
+    // Noted until it is saved or dropped: a stop meanwhile leaves the note,
+    // and the next opening of the database removes the row.
+    m_unsavedNewDatabase = QSqlDatabase::database().databaseName();
+    UnconfirmedRows::note(m_unsavedNewDatabase, m_tableName, id);
 }
 
 // ---------------------------------------------------------------------------
@@ -676,7 +691,7 @@ void TableEditor::dropUnsavedNewRecord()
     if (m_unsavedNewId == 0)
         return;
     const int id = m_unsavedNewId;
-    m_unsavedNewId = 0;
+    setUnsavedNewId(0);
     m_dataMapper->revert();
     setSaveState(false);
     deleteRecord(id);
@@ -696,7 +711,7 @@ void TableEditor::keepMasterRecord()
     for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
         if (auto *master = qobject_cast<TableEditor *>(up)) {
             if (master->m_unsavedNewId == m_parentId)
-                master->m_unsavedNewId = 0;
+                master->setUnsavedNewId(0);
             return;
         }
     }
@@ -879,8 +894,7 @@ void TableEditor::actionNewRecord()
             break;
         }
     }
-    m_unsavedNewId = newId;
-    m_unsavedNewDatabase = QSqlDatabase::database().databaseName();
+    setUnsavedNewId(newId);
     m_view->selectRow(row);
     if (m_dialog)
         m_dialog->show();
@@ -919,7 +933,7 @@ void TableEditor::actionRemoveRecord()
         return;
     }
     if (id == m_unsavedNewId)
-        m_unsavedNewId = 0;
+        setUnsavedNewId(0);
     m_dataMapper->revert();
     m_model->revertAll();
     m_model->select();

@@ -229,6 +229,9 @@ private:
     void dropUnsavedNewRecord();
     // Tells the master editor that a row hanging on its current row was saved.
     void keepMasterRecord();
+    // Makes the row New added the one left unsaved (0: none); the previous
+    // one is no longer noted as unconfirmed, the new one is.
+    void setUnsavedNewId(int id);
     // Deletes the row by its id with what removeDependents() deletes, in one
     // transaction; false when nothing was deleted.
     bool deleteRecord(int id);

@@ -1,6 +1,8 @@
 #include "ContractWastes.h"
 #include "ui_ContractWastes.h"
 
+#include "FormCheck.h"
+
 ContractWastes::ContractWastes(QWidget *parent)
     : TableEditor(parent)
 {
@@ -31,4 +33,5 @@ void ContractWastes::setupUi()
     // The contract prints the quantity with two decimals: more are refused,
     // never cut.
     m_ui->weight->setSuffix(QStringLiteral("Mg"));
+    FormCheck::setRequired(m_ui->waste_id);
 }

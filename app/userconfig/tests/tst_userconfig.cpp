@@ -6,6 +6,7 @@
 #include "userconfig/UserConfig.h"
 #include "userconfig/UserSaveConfirm.h"
 
+#include "DateEdit.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "ProgramDirectory.h"
@@ -612,6 +613,46 @@ private slots:
         QCOMPARE(storedKeys(), before);
         QCOMPARE(stored(UserSettings::Name).toString(), QStringLiteral("Administrator"));
         QCOMPARE(stored(UserSettings::Database).toString(), QStringLiteral("databases/user_1.db"));
+    }
+
+    // A company ends after it started; the end is left empty while it goes on.
+    void companyEndsAfterItStarts_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("ended before it started") << "2025-06-01" << "2020-01-01" << true;
+        QTest::newRow("ended the day it started") << "2025-06-01" << "2025-06-01" << false;
+        QTest::newRow("goes on") << "2025-06-01" << "" << false;
+    }
+
+    void companyEndsAfterItStarts()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, refused);
+        MessageAnswers answers;
+        UserConfig dialog(m_window.get());
+        for (const auto &[name, text] : { std::pair{ "baseDateFrom", from }, std::pair{ "baseDateTo", to } }) {
+            QLineEdit *line = child<DateEdit>(&dialog, name)->findChild<QLineEdit *>();
+            line->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(line, Qt::Key_Delete);
+            else
+                QTest::keyClicks(line, text);
+        }
+        ConfirmationAnswer answer(UserSaveConfirm::NewRecordsOnly, true);
+        child<QDialogButtonBox>(&dialog, "buttons")->button(QDialogButtonBox::Ok)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.result(), int(refused ? QDialog::Rejected : QDialog::Accepted));
+        QCOMPARE(answers.asked().size(), refused ? 1 : 0);
+        if (refused) {
+            QVERIFY2(answers.texts().first().contains(
+                             QStringLiteral("„Data zakończenia prowadzenia działalności (jeśli dotyczy)”"))
+                             && answers.texts().first().contains(QStringLiteral("„Data rozpoczęcia działalności”")),
+                     qPrintable(answers.texts().first()));
+            QCOMPARE(userRows(), 1);
+        }
     }
 
     void cancelWritesNothing()

@@ -7,6 +7,7 @@
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
+#include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
@@ -31,8 +32,12 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -571,6 +576,49 @@ private slots:
                  QStringLiteral("domyślny"));
         if (sorting)
             QCOMPARE(editor.table()->currentIndex().row(), 0);
+    }
+
+    // A program killed between "Dodaj" and a save: the row it wrote is
+    // noted, and the next opening of the database removes it; a saved row
+    // is no longer noted and stays.
+    void aKillAfterNewLeavesNoRowForGood()
+    {
+        const QString file = QSqlDatabase::database().databaseName();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            OwnersEditor editor;
+            settle();
+            editor.newButton()->click();
+            settle();
+            // Killed with the row shown and unsaved: nothing is cleaned up.
+            raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
+        QVERIFY(UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+
+        QCOMPARE(UnconfirmedRows::removeLeft(QSqlDatabase::database()), 1);
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QVERIFY(!UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+
+        // Saved, the row is the user's.
+        {
+            OwnersEditor editor;
+            settle();
+            editor.newButton()->click();
+            settle();
+            const int id = editor.currentId();
+            QVERIFY(UnconfirmedRows::noted(file, QStringLiteral("owners"), id));
+            QTest::keyClicks(editor.nip, QStringLiteral("1"));
+            editor.saveButton()->click();
+            settle();
+            QVERIFY(!UnconfirmedRows::noted(file, QStringLiteral("owners"), id));
+        }
+        QCOMPARE(UnconfirmedRows::removeLeft(QSqlDatabase::database()), 0);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
     }
 
     void editSaveAndTheUnsavedFlag()

@@ -12,6 +12,7 @@
 #include "TableView.h"
 
 #include "EditorActions.h"
+#include "FormWalk.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -446,6 +447,27 @@ private slots:
         }
         QVERIFY(!text.contains(QStringLiteral("§ 3")));
         QCOMPARE(text.count(QStringLiteral("(podpis i pieczęć firmy)")), 2);
+    }
+
+    // A waste of a contract is printed by its waste.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("no waste") << "waste_id=;weight=9999999,99" << QStringList{ "Odpad" };
+        QTest::newRow("a waste") << "weight=2" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        Contracts *editor = showEditor();
+        selectContract(editor, 1);
+        auto *wastes = editor->findChild<ContractWastes *>();
+        QVERIFY(wastes);
+        const QString mismatch = FormWalk::ruleMismatch(wastes, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

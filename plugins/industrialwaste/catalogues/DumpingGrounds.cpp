@@ -6,6 +6,8 @@
 #include "DumpingGroundOtherWastes.h"
 #include "DumpingGroundWastes.h"
 
+#include "FormCheck.h"
+
 DumpingGrounds::DumpingGrounds(QWidget *parent)
     : TableEditor(parent)
 {
@@ -43,6 +45,9 @@ void DumpingGrounds::setupUi()
     for (NumberEdit *count : { m_ui->acommodationCount, m_ui->acommodationCountUsed,
                                m_ui->acommodationCountClosed })
         count->setType(NumberEdit::IntegerNumber);
+    FormCheck::notAbove({ m_ui->acommodationCountUsed, m_ui->acommodationCountClosed },
+                        m_ui->acommodationCount);
+    FormCheck::notAbove({ m_ui->capacityFilled }, m_ui->capacityEntire);
 
     const QString cubic = QStringLiteral("m<sup>3</sup>");
     m_ui->beltWidth->setSuffix(QStringLiteral("m"));

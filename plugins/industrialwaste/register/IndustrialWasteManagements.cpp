@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "DataMapper.h"
 #include "FieldRule.h"
+#include "FormCheck.h"
 #include "FormRows.h"
 #include "Singleton.h"
 #include "Sql.h"
@@ -113,6 +114,7 @@ void IndustrialWasteManagements::construct()
     ui.weightPartB->setSuffix(megagrams);
 
     managementTypeChanged();
+    FormCheck::notAbove({ ui.dryWeight }, ui.weight);
 
     ui.scrollArea->setBackgroundRole(QPalette::Base);
     ui.tab->layout()->setContentsMargins(0, 0, 0, 0);

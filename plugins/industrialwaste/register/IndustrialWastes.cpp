@@ -13,6 +13,7 @@
 #include "ButtonGroup.h"
 #include "Clock.h"
 #include "DataMapper.h"
+#include "DateEdit.h"
 #include "Filter.h"
 #include "FormCheck.h"
 #include "FormRows.h"
@@ -125,6 +126,7 @@ void IndustrialWastes::setupUi()
     setupToolbar();
     setupNumberFields();
     requireWasteAndDate(true);
+    setupRules();
 
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     m_ui->Pochodzenieo->layout()->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +136,21 @@ void IndustrialWastes::setupUi()
     connect(m_ui->electronics, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
     connect(m_ui->cars, &QGroupBox::clicked, this, &IndustrialWastes::groupChecked);
     connect(m_ui->waste_id, &SpecialField::valueChanged, this, &IndustrialWastes::wasteChanged);
+}
+
+void IndustrialWastes::setupRules()
+{
+    // The rows move between layouts with the operation: a refusal names the
+    // masses by their labels wherever they stand.
+    m_ui->label_8->setBuddy(m_ui->originWeight);
+    m_ui->label_29->setBuddy(m_ui->dryWeightA);
+    m_ui->label_11->setBuddy(m_ui->originWasteWeight);
+    m_ui->label_30->setBuddy(m_ui->dryWeightB);
+    m_ui->label_16->setBuddy(m_ui->ownerCommuneA);
+    m_ui->label_17->setBuddy(m_ui->ownerCommuneB);
+    FormCheck::notAbove({ m_ui->dryWeightA }, m_ui->originWeight);
+    FormCheck::notAbove({ m_ui->dryWeightB }, m_ui->originWasteWeight);
+    FormCheck::notAbove({ m_ui->ownerCommuneB }, m_ui->ownerCommuneA);
 }
 
 void IndustrialWastes::requireWasteAndDate(bool required)
@@ -445,6 +462,9 @@ void IndustrialWastes::prepareTables()
     ChildEditor::attach(this, m_carsEditor, m_ui->wasteCars);
     ChildEditor::attach(this, m_electronicsEditor, m_ui->wasteElectronics);
     ChildEditor::attach(this, m_managementsEditor, m_ui->managements);
+    // A waste is managed and carried away after it came about.
+    for (const char *date : { "date", "dateT" })
+        FormCheck::orderDates(m_ui->originDate, m_managementsEditor->findChild<DateEdit *>(QLatin1String(date)));
     // The vehicle and equipment pages fill their groups, shown while ticked.
     for (QWidget *container : { m_ui->wasteCars, m_ui->wasteElectronics }) {
         container->layout()->setContentsMargins(0, 0, 0, 0);

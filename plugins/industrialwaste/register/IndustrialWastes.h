@@ -82,6 +82,8 @@ private:
     void setupToolbar();
     void setupNumberFields();
     void setupHelpTexts();
+    // The rules across the fields of an entry.
+    void setupRules();
     void showUserName();
     // Makes the waste and the date of the entry required (register) or not
     // (templates).

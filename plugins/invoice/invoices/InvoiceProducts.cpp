@@ -8,6 +8,7 @@
 
 #include "CatalogueRecord.h"
 #include "FieldRule.h"
+#include "FormCheck.h"
 #include "NumberEdit.h"
 #include "Sql.h"
 #include "Wastes.h"
@@ -50,6 +51,10 @@ void InvoiceProducts::setupUi()
     const auto checkPrice = [this] { FieldRule::mark(m_ui->price, amountProblem()); };
     connect(m_ui->count, &QLineEdit::textChanged, this, checkPrice);
     connect(m_ui->tax, &QLineEdit::textChanged, this, checkPrice);
+    // An item prints its name, quantity and price.
+    for (QWidget *field : { static_cast<QWidget *>(m_ui->name), static_cast<QWidget *>(m_ui->count),
+                            static_cast<QWidget *>(m_ui->price) })
+        FormCheck::setRequired(field);
     connect(m_ui->selectProduct, &QToolButton::clicked, this, &InvoiceProducts::selectProduct);
 }
 

@@ -74,6 +74,10 @@ void Invoices::setupUi()
     m_ui->setupUi(centralWidget());
     m_ui->ownerA_id->hide();
     m_ui->ownerB_id->hide();
+    // The invoice is printed and found by its number; the series may stay
+    // empty.
+    m_ui->label->setBuddy(m_ui->numberA);
+    FormCheck::setRequired(m_ui->numberA);
 
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);

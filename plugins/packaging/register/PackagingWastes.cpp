@@ -2,6 +2,7 @@
 #include "ui_PackagingWastes.h"
 
 #include "DataMapper.h"
+#include "FormCheck.h"
 #include "NumberEdit.h"
 #include "Sql.h"
 
@@ -64,6 +65,9 @@ void PackagingWastes::setupUi()
         mass->setSuffix(kilograms);
     m_ui->recoveryDuty->setSuffix(kilograms);
     m_ui->recyclingDuty->setSuffix(kilograms);
+    // What is subject to a duty is some of all of it.
+    for (NumberEdit *duty : { m_ui->recoveryDuty, m_ui->recyclingDuty })
+        FormCheck::notAbove({ duty }, m_ui->weightA);
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     connect(m_ui->packagingWasteOperation_id, &QComboBox::currentIndexChanged, this,
             &PackagingWastes::packagingWasteOperationChanged);

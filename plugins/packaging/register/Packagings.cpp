@@ -1,6 +1,7 @@
 #include "Packagings.h"
 #include "ui_Packagings.h"
 
+#include "FormCheck.h"
 #include "NumberEdit.h"
 
 namespace {
@@ -44,6 +45,12 @@ void Packagings::setupUi()
     m_ui->weightA->setSuffix(QStringLiteral("kg"));
     m_ui->weightB->setSuffix(QStringLiteral("kg"));
     m_ui->weightC->setSuffix(QStringLiteral("mg/kg"));
+    // Without them a mass counts in no report.
+    for (QWidget *field : { static_cast<QWidget *>(m_ui->packagingType_id),
+                            static_cast<QWidget *>(m_ui->date),
+                            static_cast<QWidget *>(m_ui->packagingOperation_id) })
+        FormCheck::setRequired(field);
+    FormCheck::notAbove({ m_ui->weightB }, m_ui->weightA);
     connect(this, &TableEditor::currentIdChanged, this, &Packagings::packagingOperationChanged);
     connect(m_ui->packagingOperation_id, &QComboBox::currentIndexChanged, this,
             &Packagings::packagingOperationChanged);

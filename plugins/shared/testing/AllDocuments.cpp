@@ -107,6 +107,14 @@ Document::Values AllDocuments::values(const Entry &entry, const QDate &from, con
     QWidget *form = entry.page->editor(entry.document->editor());
     if (!form)
         return entry.page->data(nullptr);
+    fillForm(form, from, to, everyCheck);
+    const Document::Values values = entry.page->data(form);
+    delete form;
+    return values;
+}
+
+void AllDocuments::fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck)
+{
     for (DateEdit *field : form->findChildren<DateEdit *>()) {
         if (field->objectName() == QLatin1String("dateFrom"))
             field->setDate(from);
@@ -123,9 +131,6 @@ Document::Values AllDocuments::values(const Entry &entry, const QDate &from, con
         for (QCheckBox *box : form->findChildren<QCheckBox *>())
             box->setChecked(true);
     }
-    const Document::Values values = entry.page->data(form);
-    delete form;
-    return values;
 }
 
 QString AllDocuments::printedText(const QString &markup)

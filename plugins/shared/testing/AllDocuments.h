@@ -55,6 +55,10 @@ public:
     static Document::Values values(const Entry &entry, const QDate &from, const QDate &to,
                                    bool everyCheck, int record = 1);
 
+    // Sets a parameter form as values() does: its period fields to the
+    // period and, with the flag, every check box ticked.
+    static void fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck);
+
     // The pages the entry's document makes of the full fixture's year
     // (FullFixture::Year), every check box of its form ticked.
     static Document::PageList fixtureYearPages(const Entry &entry);

@@ -11,6 +11,7 @@
 #include "NumberEdit.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
+#include "UnconfirmedRows.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -375,7 +376,74 @@ bool FormWalk::addRow(TableEditor *editor, const QString &place)
         problem(place, QStringLiteral("\"Dodaj\" nie dodało wiersza do tabeli %1").arg(table));
         return false;
     }
+    // A stop before the row is saved must not leave it for good.
+    if (!UnconfirmedRows::noted(QSqlDatabase::database().databaseName(), table, editor->currentId()))
+        problem(place, QStringLiteral("wiersz %1 dodany do tabeli %2 nie jest zapisany jako "
+                                      "niepotwierdzony").arg(editor->currentId()).arg(table));
     return editor->currentId() != 0;
+}
+
+QStringList FormWalk::saveNew(TableEditor *editor, const QList<QPair<QString, QString>> &typed)
+{
+    const QString place = editorTitle(editor);
+    if (!addRow(editor, place))
+        return { QStringLiteral("brak nowego wiersza") };
+    fillRequired(editor, place);
+    for (const auto &[name, text] : typed) {
+        QWidget *field = nullptr;
+        for (QWidget *candidate : editor->centralWidget()->findChildren<QWidget *>(name)) {
+            if (editorOf(candidate) == editor)
+                field = candidate;
+        }
+        if (!field) {
+            problem(place, QStringLiteral("brak pola %1").arg(name));
+            continue;
+        }
+        if (auto *box = qobject_cast<QComboBox *>(field))
+            box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text));
+        else if (qobject_cast<SpecialField *>(field))
+            field->setProperty("value", text.toInt());
+        else
+            typeInto(field, text);
+    }
+    const int count = m_answers.asked().size();
+    save(editor);
+    return messagesSince(count);
+}
+
+QList<QPair<QString, QString>> FormWalk::typedFields(const QString &typed)
+{
+    QList<QPair<QString, QString>> fields;
+    for (const QString &pair : typed.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        fields.append({ pair.left(equals), pair.mid(equals + 1) });
+    }
+    return fields;
+}
+
+QString FormWalk::refusalMismatch(const QStringList &told, const QStringList &names)
+{
+    if (names.isEmpty())
+        return told.isEmpty() ? QString() : QStringLiteral("refused: ") + told.join(QLatin1Char('\n'));
+    if (told.size() != 1)
+        return QStringLiteral("told %1 messages: %2").arg(told.size()).arg(told.join(QLatin1Char('\n')));
+    for (const QString &name : names) {
+        // A name given with its quotes is looked for as it stands.
+        const QString quoted = name.contains(QStringLiteral("„")) ? name : QStringLiteral("„%1”").arg(name);
+        if (!told.first().contains(quoted))
+            return QStringLiteral("%1 not named: %2").arg(quoted, told.first());
+    }
+    return QString();
+}
+
+QString FormWalk::ruleMismatch(TableEditor *editor, const QString &typed, const QStringList &names)
+{
+    MessageAnswers answers;
+    FormWalk walk(answers);
+    const QString mismatch = refusalMismatch(walk.saveNew(editor, typedFields(typed)), names);
+    if (!mismatch.isEmpty())
+        return mismatch;
+    return walk.problems().join(QLatin1Char('\n'));
 }
 
 void FormWalk::fillRequired(TableEditor *editor, const QString &place)

@@ -42,6 +42,24 @@ public:
     // Walks the parameter form of every template of the document page.
     void walkDocumentForms(DocumentList *page, const QString &place);
 
+    // Adds a record on the editor as a user does ("Dodaj"), fills what the
+    // form requires, then gives each named field of the editor's own form
+    // its text (typed; a choice's item text, a picker's id, "" for none)
+    // and saves. Returns the messages told on the way: none when the record
+    // was saved.
+    QStringList saveNew(TableEditor *editor, const QList<QPair<QString, QString>> &typed);
+    // The fields and texts of "field=text;field=text".
+    static QList<QPair<QString, QString>> typedFields(const QString &typed);
+    // Why the messages told at a save are not what the names ask for: with
+    // names, one refusal naming each field quoted („...”, unless the name
+    // brings its quotes and words around them); without, none.
+    // Empty when they are.
+    static QString refusalMismatch(const QStringList &told, const QStringList &names);
+    // Saves a new record of the editor with "field=text;..." typed (saveNew,
+    // its messages answered) and returns why it did not go as the names ask
+    // (refusalMismatch) or the walk found a problem; empty when it went so.
+    static QString ruleMismatch(TableEditor *editor, const QString &typed, const QStringList &names);
+
     // Once the page (or the catalogue) is left: notes every table that kept
     // a row "Dodaj" added and no save filled.
     void checkLeft(const QString &place);

@@ -1,6 +1,8 @@
 #include "Sewages.h"
 #include "ui_Sewages.h"
 
+#include "FormCheck.h"
+
 #include <QLayout>
 
 Sewages::Sewages(QWidget *parent)
@@ -50,6 +52,8 @@ void Sewages::setupUi()
     for (NumberEdit *mass : { m_ui->weightA, m_ui->weightB, m_ui->weightC, m_ui->weightD })
         mass->setSuffix(QStringLiteral("Mg"));
     m_ui->surface->setSuffix(QStringLiteral("ha"));
+    FormCheck::notAbove({ m_ui->weightB }, m_ui->weightA);
+    FormCheck::notAbove({ m_ui->weightD }, m_ui->weightC);
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     m_ui->tab->layout()->setContentsMargins(0, 0, 0, 0);
 }

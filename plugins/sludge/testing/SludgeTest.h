@@ -214,8 +214,9 @@ inline QHash<QString, QString> fillForm(TableEditor *editor)
             emit field->valueChanged(id);
             expected.insert(column, QString::number(id));
         } else if (auto *number = qobject_cast<NumberEdit *>(widget)) {
-            type(number, QStringLiteral("%1,5").arg(i + 1));
-            expected.insert(column, QStringLiteral("%1.5").arg(i + 1));
+            // Falling, so that a mass is above the dry mass bound after it.
+            type(number, QStringLiteral("%1,5").arg(columns.size() - i));
+            expected.insert(column, QStringLiteral("%1.5").arg(columns.size() - i));
         } else if (auto *date = qobject_cast<DateEdit *>(widget)) {
             date->setDate(QDate(2024, 3, i + 1));
             expected.insert(column, QDate(2024, 3, i + 1).toString(Qt::ISODate));

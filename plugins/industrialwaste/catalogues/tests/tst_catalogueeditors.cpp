@@ -22,6 +22,7 @@
 #include "TableView.h"
 
 #include "EditorActions.h"
+#include "FormWalk.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -401,6 +402,13 @@ private slots:
                 QFAIL(qPrintable(column + QStringLiteral(": unknown widget")));
             }
         }
+        // A landfill's parts stay within their wholes.
+        for (const char *whole : { "acommodationCount", "capacityEntire" }) {
+            if (auto *edit = qobject_cast<NumberEdit *>(editor->dataMapper()->widget(QLatin1String(whole)))) {
+                edit->setValue(1000);
+                expected.insert(QLatin1String(whole), 1000.0);
+            }
+        }
         editor->saveButton()->click();
         QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
 
@@ -560,6 +568,34 @@ private slots:
             QCOMPARE(count(i, 1), 0);
             QCOMPARE(count(i, 2), 1);
         }
+    }
+
+    // The quarters in use and closed are some of all the quarters; the
+    // filled capacity is part of the whole.
+    void landfillRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("quarters above all")
+                << "acommodationCount=3;acommodationCountUsed=10;acommodationCountClosed=10"
+                << QStringList{ "Liczba kwater eksploatowanych", "Liczba kwater zamkniętych", "Liczba kwater" };
+        QTest::newRow("quarters all used or closed")
+                << "acommodationCount=3;acommodationCountUsed=1;acommodationCountClosed=2" << QStringList();
+        QTest::newRow("filled above the capacity")
+                << "capacityEntire=4;capacityFilled=5"
+                << QStringList{ "Pojemność zapełniona łącznie z warstwami izolacyjnymi", "Pojemność całkowita" };
+        QTest::newRow("filled to the capacity") << "capacityEntire=4;capacityFilled=4" << QStringList();
+    }
+
+    void landfillRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        DumpingGrounds editor;
+        editor.show();
+        settle();
+        const QString mismatch = FormWalk::ruleMismatch(&editor, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

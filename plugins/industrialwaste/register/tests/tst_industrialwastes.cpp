@@ -1,3 +1,4 @@
+#include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
 
 #include "DateEdit.h"
@@ -12,6 +13,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -848,6 +850,50 @@ private slots:
         for (const auto &picker : pickers)
             QCOMPARE(child(editor, picker.first)->metaObject()->className(), picker.second);
         UserSettings::current().setName(QString());
+    }
+
+    // The rules across the fields of an entry and of its managements: each
+    // refused with the fields named, each legal neighbour saved.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<bool>("management");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        const QStringList dry{ "Sucha masa odpadów", "Masa odpadów ogółem" };
+        QTest::newRow("dry mass above the mass") << false << "originWeight=3;dryWeightA=5" << dry;
+        QTest::newRow("dry mass of the whole mass") << false << "originWeight=3;dryWeightA=3"
+                                                     << QStringList();
+        QTest::newRow("dry mass without a mass") << false << "dryWeightA=5" << QStringList();
+        QTest::newRow("households above all owners")
+                << false << "ownerCommuneA=3;ownerCommuneB=5" << QStringList{ "w tym gospodarstwa domowe", "ogółem" };
+        QTest::newRow("households of all owners") << false << "ownerCommuneA=3;ownerCommuneB=3"
+                                                  << QStringList();
+        QTest::newRow("managed before it came about")
+                << true << "date=2022-03-15" << QStringList{ "Data operacji", "„Data operacji” w grupie „Pochodzenie” rekordu nadrzędnego" };
+        QTest::newRow("managed the day it came about") << true << "date=2026-03-15" << QStringList();
+        QTest::newRow("managed dry mass above the mass")
+                << true << "weight=1;dryWeight=2" << dry;
+        QTest::newRow("managed dry mass within the mass")
+                << true << "weight=2;dryWeight=1,5" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(bool, management);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_wastes(id, originDate, waste_id) "
+                                      "VALUES(1, '2026-03-15', 9100)" }));
+        IndustrialWastes editor;
+        settle();
+        TableEditor *target = &editor;
+        if (management) {
+            QVERIFY(EditorActions::selectId(&editor, 1));
+            target = editor.findChild<IndustrialWasteManagements *>();
+            QVERIFY(target);
+        }
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

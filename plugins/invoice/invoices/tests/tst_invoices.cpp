@@ -7,6 +7,7 @@
 #include "MessageAnswers.h"
 #include "Singleton.h"
 
+#include "FormWalk.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
@@ -218,8 +219,8 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QString, stored);
-        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, date, fixedDate) "
-                                      "VALUES (1, '2026-03-15', '2026-03-29')" }));
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, numberA, date, fixedDate) "
+                                      "VALUES (1, '1', '2026-03-15', '2026-03-29')" }));
         MessageAnswers answers;
         Invoices editor;
         settle();
@@ -240,6 +241,38 @@ private slots:
                  stored);
         QCOMPARE(due->date(), QDate(2026, 3, 1));
         QCOMPARE(editor.dataMapper()->unsavedData(), answer == QMessageBox::No);
+    }
+
+    // An invoice is printed and found by its number; an item by its name,
+    // quantity and price.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<bool>("item");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("an invoice without a number") << false << "numberA=" << QStringList{ "Nr faktury" };
+        QTest::newRow("an invoice with a number") << false << "numberA=7;numberB=2026" << QStringList();
+        QTest::newRow("an item without name, quantity or price")
+                << true << "name=;count=;price="
+                << QStringList{ "Nazwa towaru/usługi", "Ilość", "Cena" };
+        QTest::newRow("an item") << true << "name=Odbior;count=1;price=10" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(bool, item);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, numberA, numberB) VALUES (1, '1', '2026')" }));
+        Invoices editor;
+        settle();
+        TableEditor *target = &editor;
+        if (item) {
+            QVERIFY(selectId(&editor, 1));
+            target = editor.products();
+        }
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 };
 

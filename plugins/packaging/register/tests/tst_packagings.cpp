@@ -7,6 +7,7 @@
 #include "TableModel.h"
 #include "TableView.h"
 
+#include "FormWalk.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -122,6 +123,28 @@ private slots:
         QCOMPARE(ModuleDatabase::column("SELECT weightB || '|' || weightC || '|' || packagingOperation_id "
                                         "FROM packagings WHERE id=1"),
                  QVariantList{QStringLiteral("7.5|80.0|3")});
+    }
+
+    // A mass is reported by its kind, date and operation; the part that
+    // does not meet the restrictions is part of the mass.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("a mass alone")
+                << "packagingType_id=;date=;packagingOperation_id=;weightA=5"
+                << QStringList{ "Rodzaj opakowań", "Data operacji", "Rodzaj operacji" };
+        QTest::newRow("a part above the mass")
+                << "weightA=5;weightB=6" << QStringList{ "Masa opakowań", "w tym nie spełniająca ograniczeń" };
+        QTest::newRow("a part within the mass") << "weightA=5;weightB=5" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        const QString mismatch = FormWalk::ruleMismatch(m_editor.data(), typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

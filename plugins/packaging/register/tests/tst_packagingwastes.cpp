@@ -3,6 +3,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "PackagingProductField.h"
@@ -291,6 +292,30 @@ private slots:
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(ModuleDatabase::scalar("SELECT incomeAll FROM packaging_wastes WHERE id=2").toDouble(), 250.0);
         QVERIFY(childRows(2) != before);
+    }
+
+    // A mass subject to a duty is some of the whole mass.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("recovery duty above the mass")
+                << "weightA=5;recoveryDuty=6" << QStringList{ "w tym podlegające obowiązkowi odzysku" };
+        QTest::newRow("recycling duty above the mass")
+                << "weightA=5;recyclingDuty=5,5" << QStringList{ "w tym podlegające obowiązkowi recyklingu" };
+        QTest::newRow("duties within the mass") << "weightA=5;recoveryDuty=5;recyclingDuty=4"
+                                                << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        PackagingWastes editor;
+        editor.show();
+        settle();
+        const QString mismatch = FormWalk::ruleMismatch(&editor, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "EditorList.h"
 #include "Filter.h"
 
+#include "FormWalk.h"
 #include "ModuleTestCase.h"
 #include "TestMain.h"
 
@@ -118,6 +119,31 @@ private slots:
         settle();
         QCOMPARE(TestDatabase::scalar("SELECT sewageType_id FROM sewages WHERE id=1").toInt(), 1);
         QCOMPARE(EditorList::shownRow(editor, 0).first(), QStringLiteral("Osad A"));
+    }
+
+    // A dry mass is part of its mass.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("dry sludge made above the mass")
+                << "weightA=1;weightB=2"
+                << QStringList{ "Sucha masa wytworzonych osadów", "Masa wytworzonych osadów" };
+        QTest::newRow("dry sludge used above the mass")
+                << "weightC=1;weightD=1,5"
+                << QStringList{ "Sucha masa zastosowanych osadów", "Masa zastosowanych osadów" };
+        QTest::newRow("dry masses within the masses") << "weightA=2;weightB=1;weightC=1;weightD=1"
+                                                      << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        Sewages editor;
+        settle();
+        const QString mismatch = FormWalk::ruleMismatch(&editor, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 };
 

@@ -1,0 +1,275 @@
+#include "AllDocuments.h"
+#include "DocumentList.h"
+#include "FormWalk.h"
+#include "FullFixture.h"
+#include "ModuleDatabase.h"
+
+#include "EditorActions.h"
+#include "FixedToday.h"
+#include "ListedPages.h"
+#include "MessageAnswers.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "TestMain.h"
+
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QThread>
+#include <QTimer>
+#include <QTreeView>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+// Watches the statements of the user's database connection: those run on
+// the window's thread are counted; the first run on any other thread waits
+// until the gate is opened.
+class StatementGate
+{
+public:
+    StatementGate() : m_window(QThread::currentThread())
+    {
+        const QSqlDatabase database = QSqlDatabase::database();
+        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+        if (m_handle)
+            sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementGate::traced, this);
+    }
+    ~StatementGate()
+    {
+        open();
+        if (m_handle)
+            sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+    }
+    Q_DISABLE_COPY(StatementGate)
+
+    bool isWatching() const { return m_handle != nullptr; }
+    void open()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_opened.notify_all();
+    }
+    int onWindow() const { return m_onWindow; }
+    int beside() const { return m_beside; }
+    // A statement beside the window waited for the gate.
+    bool waited() const { return m_waited; }
+
+private:
+    static int traced(unsigned, void *context, void *, void *)
+    {
+        auto *gate = static_cast<StatementGate *>(context);
+        if (QThread::currentThread() == gate->m_window) {
+            ++gate->m_onWindow;
+            return 0;
+        }
+        ++gate->m_beside;
+        std::unique_lock<std::mutex> lock(gate->m_mutex);
+        if (!gate->m_open) {
+            gate->m_waited = true;
+            // Bounded, so that a window that never lets it go fails the test rather than hangs.
+            gate->m_opened.wait_for(lock, std::chrono::minutes(1), [gate] { return gate->m_open; });
+        }
+        return 0;
+    }
+
+    QThread *m_window;
+    sqlite3 *m_handle = nullptr;
+    std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_open = false;
+    std::atomic<int> m_onWindow{0};
+    std::atomic<int> m_beside{0};
+    std::atomic<bool> m_waited{false};
+};
+
+// What the user sees of a document page: which screen, which buttons.
+QStringList pageState(DocumentList *page)
+{
+    QStringList state;
+    for (const char *button : {"next", "previous", "print", "settings"}) {
+        const auto *widget = page->findChild<QPushButton *>(QLatin1String(button));
+        state.append(QStringLiteral("%1 %2").arg(QLatin1String(button), widget && widget->isVisible()
+                                                                                 ? QStringLiteral("shown")
+                                                                                 : QStringLiteral("hidden")));
+    }
+    const auto *tree = page->findChild<QTreeView *>();
+    state.append(QStringLiteral("tree %1").arg(tree && tree->isVisible()));
+    state.append(QStringLiteral("pages %1").arg(ListedPages(page).isVisible()));
+    return state;
+}
+
+} // namespace
+
+// Every document of every module is made beside the window: its statements
+// run on another thread, the first of them waiting until a call queued to
+// the window's thread after "Dalej" lets it go, so that the window's thread
+// is seen running while the document is made; the document comes out as
+// made on the window's thread, and "Anuluj" pressed in that call leaves the
+// page as it was before "Dalej".
+class tst_DocumentsBesideTheWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(FullFixture::fill());
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+    }
+
+    void cleanupTestCase()
+    {
+        m_documents.reset();
+        m_database.reset();
+    }
+
+    void windowGoesOnWhileTheDocumentIsMade_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("cancel");
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            const AllDocuments::Entry &entry = entries.at(i);
+            for (const bool cancel : {false, true}) {
+                QTest::addRow("%s: %s / %s, %s", qPrintable(entry.module), qPrintable(entry.group),
+                              qPrintable(entry.title), cancel ? "Anuluj" : "made")
+                        << i << cancel;
+            }
+        }
+    }
+
+    void windowGoesOnWhileTheDocumentIsMade()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, cancel);
+        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        const QDate from(FullFixture::Year, 1, 1);
+        const QDate to(FullFixture::Year, 12, 31);
+        DocumentList *page = entry.page;
+        page->window()->show();
+
+        // Whatever the window had still to do is done before "Dalej", as
+        // in the program.
+        EditorActions::settle();
+
+        // What the document makes on this thread, and what it says on the way.
+        MessageAnswers answers;
+        const Document::Values values = AllDocuments::values(entry, from, to, true);
+        int statements = 0;
+        QStringList expected;
+        {
+            StatementGate counted;
+            expected = ListedCaptions(entry.document->prepare(values));
+            statements = counted.onWindow();
+        }
+        const QStringList told = answers.texts();
+        answers.clear();
+
+        auto *next = page->findChild<QPushButton *>(QStringLiteral("next"));
+        if (!entry.forRecord) {
+            // To the tree, the document chosen, its form filled as above.
+            auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
+            if (previous->isVisible())
+                previous->click();
+            auto *tree = page->findChild<QTreeView *>();
+            QModelIndex chosen;
+            for (const QModelIndex &item : FormWalk::documentEntries(tree->model())) {
+                if (item.parent().data().toString() == entry.group && item.data().toString() == entry.title)
+                    chosen = item;
+            }
+            QVERIFY(chosen.isValid());
+            tree->setCurrentIndex(chosen);
+            const QScopedPointer<QWidget> probe(page->editor(entry.document->editor()));
+            if (probe) {
+                next->click();
+                AllDocuments::fillForm(page, from, to, true);
+            }
+        }
+        const QStringList before = pageState(page);
+        answers.clear();
+        EditorActions::settle();
+
+        StatementGate gate;
+        QVERIFY(gate.isWatching());
+        // The call, queued before "Dalej": it finds the generation's
+        // progress and presses "Anuluj" if the row says so; else it waits
+        // for the document's first statement to wait for it. Then it lets
+        // the statement go.
+        bool ran = false;
+        std::function<void()> call;
+        QObject callContext;
+        call = [&] {
+            auto *progress = page->findChild<QProgressDialog *>();
+            ran = ran || progress != nullptr;
+            if (cancel && progress) {
+                progress->cancel();
+            } else if (progress && !gate.waited()) {
+                QTimer::singleShot(1, &callContext, call);
+                return;
+            }
+            gate.open();
+        };
+        QTimer::singleShot(0, &callContext, call);
+        if (entry.forRecord)
+            page->lastPage(entry.document, values);
+        else
+            next->click();
+
+        QVERIFY2(ran, "the window's thread waited for the document");
+        if (!cancel) {
+            // The document's statements ran beside the window, the first
+            // of them until the window's thread had run the call.
+            if (statements > 0) {
+                QVERIFY(gate.beside() > 0);
+                QVERIFY(gate.waited());
+            }
+            const ListedPages listed(page);
+            QCOMPARE(listed.isVisible() ? listed.texts() : QStringList(), expected);
+            // What the document says, and "Brak dokumentów" where it made nothing.
+            QStringList expectedTexts = told;
+            if (expected.isEmpty() && !entry.forRecord)
+                expectedTexts.append(QStringLiteral("Brak dokumentów spełniających kryteria filtrowania."));
+            QVERIFY2(answers.texts() == expectedTexts, qPrintable(answers.texts().join(QLatin1Char('|'))));
+        } else {
+            // Nothing but what the document says before it is stopped.
+            for (const QString &text : answers.texts())
+                QVERIFY2(told.contains(text), qPrintable(text));
+            if (entry.forRecord)
+                QCOMPARE(ListedPages(page).count(), 0);
+            else
+                QCOMPARE(pageState(page), before);
+        }
+    }
+
+private:
+    static QStringList ListedCaptions(const Document::PageList &pages)
+    {
+        QStringList captions;
+        for (const Document::Page &page : pages)
+            captions.append(page.first);
+        return captions;
+    }
+
+    MessageAnswers m_answers;
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<AllDocuments> m_documents;
+};
+
+VESTRANO_TEST_MAIN(tst_DocumentsBesideTheWindow)
+#include "tst_documentsbesidethewindow.moc"
