@@ -9,7 +9,8 @@
 // values and caption whole) on the first resize with a model and whenever
 // asked to fit its columns; its columns share its width (ColumnSharing), so
 // that number and date columns show their values and long texts elide
-// rather than push columns out of view.
+// rather than push columns out of view. Ctrl+End reaches the last
+// row of the list however few of its rows the model has read.
 class HELPER_EXPORT TableView : public QTableView
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Ctrl+End goes to the list's true last row, reading the rows not read
+    // yet; Ctrl+Home to its first. Every other move is the table view's.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QList<int> m_widths;
