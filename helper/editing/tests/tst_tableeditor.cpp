@@ -1513,9 +1513,11 @@ private slots:
         } else if (action == QLatin1String("delete")) {
             editor.removeButton()->click();
         } else if (action == QLatin1String("save")) {
+            QTest::keyClick(editor.name, Qt::Key_End);
             QTest::keyClicks(editor.name, QStringLiteral("owski"));
             editor.saveButton()->click();
         } else if (action == QLatin1String("discard")) {
+            QTest::keyClick(editor.name, Qt::Key_End);
             QTest::keyClicks(editor.name, QStringLiteral("owski"));
             clickRow(editor, 2);
             clickRow(editor, 1);
