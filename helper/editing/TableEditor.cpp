@@ -22,6 +22,7 @@
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
+#include "TextStart.h"
 #include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
@@ -167,6 +168,7 @@ void TableEditor::load()
     prepareFields();
     prepareTables();
     m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
+    TextStart::showStarts(m_centralWidget);
 }
 
 void TableEditor::beforeRecordInsert(QSqlRecord &record)
@@ -780,6 +782,7 @@ void TableEditor::showCurrentRow(const QModelIndex &current)
     emit currentRowChanged(row);
     for (DataMapper *mapper : std::as_const(mappers))
         mapper->endLoad();
+    TextStart::showStarts(m_centralWidget);
     setSaveState(m_dataMapper->unsavedData());
 }
 

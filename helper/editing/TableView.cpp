@@ -4,6 +4,7 @@
 #include "TableModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
 
@@ -31,6 +32,18 @@ void TableView::fitColumns()
         m_widths.append(columnWidth(i));
     m_firstResize = false;
     ColumnSharing::share(this, m_widths);
+}
+
+int TableView::leastColumnsWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!model())
+        return width;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            width += ColumnSharing::leastWidth(this, column, m_widths.value(column, columnWidth(column)));
+    }
+    return width;
 }
 
 void TableView::resizeEvent(QResizeEvent *event)

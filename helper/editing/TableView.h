@@ -25,6 +25,9 @@ public:
     QList<int> columnWidths() const { return m_widths; }
     // Measures the natural widths of the rows read now and shares the width anew.
     void fitColumns();
+    // The width that shows every column at its least width (ColumnSharing),
+    // with the frame and a vertical scroll bar.
+    int leastColumnsWidth() const;
 
     // The narrowest a text column is made, in pixels.
     static constexpr int MinimumColumnWidth = 70;

@@ -661,7 +661,10 @@ private slots:
         QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(!editor.dataMapper()->unsavedData());
 
+        // A field shows the start of its text until it is edited.
+        QCOMPARE(editor.nip->cursorPosition(), 0);
         editor.nip->setFocus();
+        QTest::keyClick(editor.nip, Qt::Key_End);
         QTest::keyClicks(editor.nip, QStringLiteral("9"));
         editor.region->setCurrentIndex(1);
         QVERIFY(editor.saveButton()->isEnabled());
@@ -1236,12 +1239,13 @@ private slots:
         // saves from the field.
         editor.nip->setFocus();
         QTest::keyClick(editor.nip, Qt::Key_Delete);
+        QTest::keyClick(editor.nip, Qt::Key_End);
         QTest::keyClicks(editor.nip, QStringLiteral("7"));
         QTest::keyClick(editor.nip, Qt::Key_Return);
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
-                 QStringLiteral("1117"));
+                 QStringLiteral("117"));
         QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(answers.asked().isEmpty());
 
@@ -1250,11 +1254,11 @@ private slots:
         QVERIFY(editor.saveButton()->isEnabled());
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         settle();
-        QCOMPARE(editor.nip->text(), QStringLiteral("1117"));
+        QCOMPARE(editor.nip->text(), QStringLiteral("117"));
         QVERIFY(!Singleton::instance()->unsavedChanges());
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
-                 QStringLiteral("1117"));
+                 QStringLiteral("117"));
 
         // Return with nothing to save does nothing; Insert adds from the list
         // and from a field; Delete removes from the list after asking.
@@ -1509,9 +1513,11 @@ private slots:
         } else if (action == QLatin1String("delete")) {
             editor.removeButton()->click();
         } else if (action == QLatin1String("save")) {
+            QTest::keyClick(editor.name, Qt::Key_End);
             QTest::keyClicks(editor.name, QStringLiteral("owski"));
             editor.saveButton()->click();
         } else if (action == QLatin1String("discard")) {
+            QTest::keyClick(editor.name, Qt::Key_End);
             QTest::keyClicks(editor.name, QStringLiteral("owski"));
             clickRow(editor, 2);
             clickRow(editor, 1);
