@@ -33,6 +33,8 @@ constexpr QChar checkedBox(0x2612);
 // Content a nested table is laid out in when its cell gives no width.
 constexpr int fallbackWidth = 600;
 constexpr int copyChunk = 256 * 1024;
+// The width of a cell's border in the document, in points.
+constexpr qreal borderPoints = 0.5;
 
 const char documentNamespaces[] =
         " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
@@ -345,7 +347,7 @@ void BlockWriter::writeTable(Table *table, int width)
                 // The cell's content, after its attributes.
                 int cellWidth = 0;
                 for (int each = column; each < column + placed->columnSpan && each < columns.size(); ++each)
-                    cellWidth += int(columns.at(each));
+                    cellWidth = int(cellWidth + columns.at(each));
                 cellWidth -= 2 * cell->padding();
                 if (cell->blocks().isEmpty())
                     m_xml.writeEmptyElement(QStringLiteral("text:p"));
@@ -363,8 +365,11 @@ void BlockWriter::writeTable(Table *table, int width)
 
 void BlockWriter::writeCell(BlockCell *cell)
 {
-    QString properties = QStringLiteral("fo:padding=\"%1\"").arg(length(cell->padding()));
-    properties += cell->border() > 0 ? QStringLiteral(" fo:border=\"0.5pt solid #000000\"")
+    // A reader sets a cell's content inside its border and padding, the printed page inside its
+    // padding only: the padding is written less the border, so that the line is as wide.
+    const qreal border = cell->border() > 0 ? borderPoints * m_resolution / 72.0 : 0;
+    QString properties = QStringLiteral("fo:padding=\"%1\"").arg(length(qMax(0.0, cell->padding() - border)));
+    properties += cell->border() > 0 ? QStringLiteral(" fo:border=\"%1pt solid #000000\"").arg(borderPoints)
                                      : QStringLiteral(" fo:border=\"none\"");
     // The fill shows where the frame does, as the cell paints it.
     const QColor fill = cell->backgroundColor();
@@ -467,7 +472,11 @@ QByteArray pageStyles(Report const &report, QPageLayout const &page, int resolut
 
 bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName)
 {
-    const QSize content = page.paintRectPixels(resolution).size();
+    // The width the report was last laid out at on its sheets (the page's printable area, less
+    // what the sheet keeps free), so that every table gets the columns its printed pages have.
+    const QSize printable = page.paintRectPixels(resolution).size();
+    const QSize sheet = report.laidOutSheet();
+    const QSize content = sheet.width() > 0 && sheet.width() <= printable.width() ? sheet : printable;
 
     // The body first, to a temporary file: its automatic styles are known only once it is written.
     QTemporaryFile body;

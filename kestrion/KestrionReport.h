@@ -53,6 +53,8 @@ public:
     /// Destroys every frame and forgets the markup.
     void clear();
 
+    /// Returns the sheet size, in device units, of the last layout; an invalid size before any.
+    QSize laidOutSheet() const { return m_page; }
     /// Returns the frames of the current markup, in markup order.
     QList<FrameInterface *> frames() const { return m_frames; }
 

@@ -495,12 +495,53 @@ QString Text::dividedFor(qreal const &lineWidth, qreal *pointSize) const
 {
     QFont font = textFont(m_fontFamily, m_fontSize, m_bold, m_italic);
     const QString shown = m_text;
-    const QString divided = lineWidth > 0 && QFontMetricsF(font).horizontalAdvance(shown) > lineWidth
-            ? prepareLine(shown, font, lineWidth).text
-            : shown;
     if (pointSize)
         *pointSize = font.pointSizeF();
-    return divided;
+    if (lineWidth <= 0 || QFontMetricsF(font).horizontalAdvance(shown) <= lineWidth)
+        return shown;
+    QString divided = prepareLine(shown, font, lineWidth).text;
+    if (pointSize)
+        *pointSize = font.pointSizeF();
+    // Written with the breaks the lines take and no other: a division point
+    // where a line ends keeps its soft hyphen (or zero-width space), the
+    // others are left out and a dash or slash inside a word is joined to what
+    // follows, so that a reader, whose lines are a little wider or narrower,
+    // divides a word where the page does or not at all. A part
+    // that does not fit its line even in the smallest type wraps inside a
+    // word or number: a zero-width space there lets a reader wrap it at the
+    // same place.
+    QTextLayout lines(divided, font);
+    QTextOption option(m_alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    lines.setTextOption(option);
+    lines.setCacheEnabled(true);
+    QList<int> starts;
+    lines.beginLayout();
+    for (;;) {
+        QTextLine line = lines.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(lineWidth);
+        starts.append(line.textStart());
+    }
+    lines.endLayout();
+    QString written;
+    written.reserve(divided.size() + starts.size());
+    for (int i = 0; i < divided.size(); ++i) {
+        const QChar character = divided.at(i);
+        const bool lineEnd = starts.contains(i + 1);
+        if (starts.contains(i) && i > 0 && !divided.at(i - 1).isSpace() && !character.isSpace()
+            && divided.at(i - 1) != shownSoftHyphen && divided.at(i - 1) != shownZeroWidthSpace)
+            written += shownZeroWidthSpace;
+        if ((character == shownSoftHyphen || character == shownZeroWidthSpace) && !lineEnd)
+            continue;
+        written += character;
+        // A dash or slash inside a word that no line ends at joins its parts.
+        if ((character == QLatin1Char('-') || character == QLatin1Char('/')) && !lineEnd && i + 1 < divided.size()
+            && !divided.at(i + 1).isSpace() && i > 0 && !divided.at(i - 1).isSpace())
+            written += shownWordJoiner;
+    }
+    return written;
 }
 
 void Text::divideWords(QFont font, qreal const &lineWidth) const

@@ -87,9 +87,9 @@ public:
     qreal laidOutFontSize() const;
     /// Returns the text as written with the break opportunities a line of that width divides
     /// it at (soft hyphens at the division points of a word wider than the line, zero-width
-    /// spaces after the dividers of a code, word joiners in a unit in brackets), and gives the
-    /// size in points its lines are laid out in there; the text as written for a line that
-    /// holds it.
+    /// spaces after the dividers of a code, word joiners in a unit in brackets, a zero-width
+    /// space where a part too wide even in the smallest type wraps), and gives the size in
+    /// points its lines are laid out in there; the text as written for a line that holds it.
     QString dividedFor(qreal const &lineWidth, qreal *pointSize = nullptr) const;
 
     void setCurrentPage(int const &page) override;

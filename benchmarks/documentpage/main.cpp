@@ -5,7 +5,11 @@
 //   - the time from the page's generation ("Dalej") to the first sheet
 //     painted in the preview,
 //   - the time to export the first entry to PDF,
-//   - the process's peak resident memory (VmHWM).
+//   - the process's peak resident memory (VmHWM),
+//   - the longest the window's event loop went without a turn from "Dalej"
+//     to the first sheet (a timer due every 10 ms), when the progress
+//     showed, and, in a process of its own that presses "Anuluj" as soon as
+//     it shows, the time until the page is back.
 //
 //   bench_documentpage [--match=text] [records...]
 //                      (default 20000 100000 200000; documents named with text)
@@ -28,6 +32,7 @@
 #include "wastecards/WasteCard2019.h"
 #include "wastecards/WasteCard2020.h"
 
+#include "EventLoopWatch.h"
 #include "ListedPages.h"
 #include "Message.h"
 #include "SheetPreview.h"
@@ -156,6 +161,11 @@ const Card *cardNamed(const QString &name)
     return nullptr;
 }
 
+qint64 milliseconds(double seconds)
+{
+    return seconds < 0 ? -1 : qRound64(seconds * 1000);
+}
+
 qint64 peakKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -170,9 +180,12 @@ qint64 peakKiB()
 
 // One document over one register: prints the time to the first sheet (or to
 // the refusal of a page beyond the renderer's bounds), the export time (-1:
-// not written), the peak memory in MiB, the entries listed and the sheets of
-// the first one.
-int measure(const QString &file, const Card &card, const QString &folder)
+// not written), the peak memory in MiB, the entries listed, the sheets of
+// the first one, the longest gap of the event loop and when the progress
+// showed (-1: it did not). With cancelling, "Anuluj" is pressed as soon as
+// the progress shows, and only the time from the press to the page back is
+// printed (-1: no progress showed).
+int measure(const QString &file, const Card &card, const QString &folder, bool cancelling)
 {
     TestDatabase database(file);
     if (!database.isOpen())
@@ -184,19 +197,27 @@ int measure(const QString &file, const Card &card, const QString &folder)
 
     QElapsedTimer timer;
     timer.start();
+    EventLoopWatch watch(&page);
+    watch.start(cancelling);
     page.lastPage(card.make(), wholeYear());
+    if (cancelling) {
+        out << (watch.cancelPressed() < 0 ? -1 : milliseconds(watch.elapsed() - watch.cancelPressed())) << Qt::endl;
+        return 0;
+    }
     auto *preview = page.findChild<SheetPreview *>();
     QSignalSpy painted(preview, &SheetPreview::sheetPainted);
     preview->viewport()->repaint();
     const qint64 firstMs = timer.elapsed();
     const bool shown = !painted.isEmpty();
+    watch.stop();
 
     const QString pdf = folder + QStringLiteral("/first.pdf");
     timer.restart();
     const bool written = page.exportTo(pdf, QString());
     const qint64 exportMs = timer.elapsed();
     out << firstMs << (shown ? "" : " refused") << '\t' << (written ? exportMs : -1) << '\t' << peakKiB() / 1024 << '\t'
-        << ListedPages(&page).count() << '\t' << preview->sheetCount() << Qt::endl;
+        << ListedPages(&page).count() << '\t' << preview->sheetCount() << '\t' << qRound(watch.longestGap() * 1000)
+        << '\t' << milliseconds(watch.progressShown()) << Qt::endl;
     return 0;
 }
 
@@ -229,13 +250,15 @@ int main(int argc, char *argv[])
     Singleton::instance()->setUser(QStringLiteral("user_1"));
 
     QStringList arguments = app.arguments().mid(1);
-    if (arguments.value(0) == QLatin1String("--measure") || arguments.value(0) == QLatin1String("--show")) {
+    if (arguments.value(0) == QLatin1String("--measure") || arguments.value(0) == QLatin1String("--show")
+        || arguments.value(0) == QLatin1String("--cancel")) {
         const Card *card = cardNamed(arguments.value(2));
         if (!card)
             return 2;
         if (arguments.value(0) == QLatin1String("--show"))
             return show(registerFile(arguments.value(1).toInt()), *card);
-        return measure(arguments.value(1), *card, environment.root());
+        return measure(arguments.value(1), *card, environment.root(),
+                       arguments.value(0) == QLatin1String("--cancel"));
     }
 
     QString match;
@@ -243,7 +266,9 @@ int main(int argc, char *argv[])
         match = arguments.takeFirst().mid(8);
     if (arguments.isEmpty())
         arguments = QStringList{QStringLiteral("20000"), QStringLiteral("100000"), QStringLiteral("200000")};
-    out << "records  document                first sheet ms  to PDF ms peak MiB  entries   sheets" << Qt::endl;
+    out << "records  document                first sheet ms  to PDF ms peak MiB  entries   sheets    gap ms    "
+           "progress  cancel ms"
+        << Qt::endl;
     for (const QString &argument : std::as_const(arguments)) {
         const int records = argument.toInt();
         const QString file = records > 0 ? registerFile(records) : QString();
@@ -258,8 +283,13 @@ int main(int argc, char *argv[])
             process.start(QCoreApplication::applicationFilePath(),
                           {QStringLiteral("--measure"), file, QString::fromUtf8(card.name)});
             process.waitForFinished(-1);
-            const QStringList figures =
+            QStringList figures =
                     QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
+            QProcess cancelling;
+            cancelling.start(QCoreApplication::applicationFilePath(),
+                             {QStringLiteral("--cancel"), file, QString::fromUtf8(card.name)});
+            cancelling.waitForFinished(-1);
+            figures.append(QString::fromUtf8(cancelling.readAllStandardOutput()).trimmed());
             out << qSetFieldWidth(9) << Qt::left << records << qSetFieldWidth(24) << QString::fromUtf8(card.name);
             for (int i = 0; i < figures.size(); ++i)
                 out << qSetFieldWidth(i == 0 ? 16 : 10) << figures.at(i);

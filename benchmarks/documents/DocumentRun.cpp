@@ -5,6 +5,7 @@
 #include "StatementProfile.h"
 
 #include "DocumentList.h"
+#include "EventLoopWatch.h"
 #include "ListedPages.h"
 #include "Message.h"
 #include "ModuleInterface.h"
@@ -22,7 +23,6 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -124,7 +124,8 @@ QString DocumentRun::Result::line() const
     failed.replace(Separator, QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     QString most = mostRun;
     most.replace(Separator, QLatin1Char(' '));
-    fields << notes << failed << number(sqlSeconds) << QString::number(statements) << most;
+    fields << notes << failed << number(sqlSeconds) << QString::number(statements) << most
+           << number(longestGapSeconds) << number(progressSeconds) << number(cancelSeconds);
     return fields.join(Separator);
 }
 
@@ -153,6 +154,9 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
     result.sqlSeconds = fields.value(13, QStringLiteral("-1")).toDouble();
     result.statements = fields.value(14, QStringLiteral("-1")).toInt();
     result.mostRun = fields.value(15);
+    result.longestGapSeconds = fields.value(16, QStringLiteral("-1")).toDouble();
+    result.progressSeconds = fields.value(17, QStringLiteral("-1")).toDouble();
+    result.cancelSeconds = fields.value(18, QStringLiteral("-1")).toDouble();
     return result;
 }
 
@@ -286,7 +290,7 @@ QString DocumentRun::pdfText(const QString &pdf, int *pages)
 }
 
 DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString &database, const Template &chosen,
-                                     const QString &pdf)
+                                     const QString &pdf, bool cancel)
 {
     Result result;
     Message::setResponder([&result](const Message::Request &request) {
@@ -318,27 +322,37 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
 
     // "Dalej" from the tree; a document with a parameter form shows it,
     // which the user fills before the "Dalej" that is timed.
-    // The page runs the event loop first when it shows the first page of
-    // the list it made: a timer due at once tells when the pages were made.
+    // The pages are made, and the first laid out, beside the window while
+    // "Dalej" runs the window's events: the click returns with them made.
     Stopwatch timer;
     StatementProfile profile(QSqlDatabase::database());
+    EventLoopWatch watch(page.get());
     const auto go = [&] {
         profile.restart();
         timer.start();
-        QTimer::singleShot(0, page.get(), [&] {
-            if (result.madeSeconds < 0)
-                result.madeSeconds = timer.wallSeconds();
-        });
+        watch.start(cancel);
         button(page.get(), "next")->click();
+        result.madeSeconds = timer.wallSeconds();
     };
     go();
+    if (cancel && watch.cancelPressed() >= 0) {
+        result.cancelSeconds = watch.elapsed() - watch.cancelPressed();
+        result.progressSeconds = watch.progressShown();
+        return result;
+    }
     settle(page.get());
     const ListedPages list(page.get());
     const bool shown = list.isVisible() && list.currentRow() >= 0;
     if (!shown && result.messages.isEmpty()) {
         fillForm(page.get());
-        result.madeSeconds = -1;
         go();
+    }
+    if (cancel) {
+        // Work shorter than the progress's delay shows nothing to cancel.
+        if (watch.cancelPressed() >= 0)
+            result.cancelSeconds = watch.elapsed() - watch.cancelPressed();
+        result.progressSeconds = watch.progressShown();
+        return result;
     }
     if (!waitForPreview(page.get(), 3600, result)) {
         if (result.failure.isEmpty() && result.messages.isEmpty())
@@ -348,6 +362,9 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     }
     result.firstPageSeconds = timer.wallSeconds();
     result.firstPageProcessorSeconds = timer.processorSeconds();
+    watch.stop();
+    result.longestGapSeconds = watch.longestGap();
+    result.progressSeconds = watch.progressShown();
     result.sqlSeconds = profile.seconds();
     result.statements = profile.statements();
     result.mostRun = profile.mostRun();

@@ -37,8 +37,8 @@ public:
     struct Result
     {
         int pagesListed = -1;
-        // From "Dalej" to the pages made and listed, before the first is
-        // painted (the page's event loop runs first then).
+        // From "Dalej" to the pages made and listed and the first laid out
+        // beside the window, before it is painted.
         double madeSeconds = -1;
         // From "Dalej" to the first page painted in the preview, on the
         // wall and of the process's processor time.
@@ -61,6 +61,13 @@ public:
         double sqlSeconds = -1;
         int statements = -1;
         QString mostRun;
+        // From "Dalej" to the first page: the longest the window's event
+        // loop went without a turn, and when the progress first showed.
+        double longestGapSeconds = -1;
+        double progressSeconds = -1;
+        // In a run that presses "Anuluj" as soon as the progress shows: from
+        // the press to the page back as it was.
+        double cancelSeconds = -1;
         // Message boxes the document raised, in order.
         QStringList messages;
         QString failure;
@@ -74,9 +81,11 @@ public:
     static QList<Template> templates(const QString &pluginFolder);
 
     // Measures the template on the database file, with the PDF written to
-    // `pdf`. The database file is opened as the program opens it.
+    // `pdf`. The database file is opened as the program opens it. With
+    // cancel, "Anuluj" is pressed as soon as the progress shows, and only
+    // the times up to the page back as before are measured.
     static Result run(const QString &pluginFolder, const QString &database, const Template &chosen,
-                      const QString &pdf);
+                      const QString &pdf, bool cancel = false);
 
 private:
     static DocumentList *documentPage(const QString &pluginFolder, const QString &module);

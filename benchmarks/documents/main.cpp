@@ -1,23 +1,28 @@
 // Document benchmark: every document of every module's document page,
 // made as a user makes it over databases of 20,000, 100,000 and 200,000
 // register records of one year (and as many rows in every other module's
-// tables), each document in a process of its own. For each it reports the
+// tables), each document in a process of its own, on registers of two
+// shapes: "even" (forty owners, parties on most rows) and "real" (100,000
+// more owners, some with long names, parties on every row, long notes,
+// invoices of four items; BenchDatabase). For each it reports the
 // time from "Dalej" to the first page in the preview, the time to export the
 // first listed page to PDF, the peak memory of the process, and how many of
 // the rows of the document's check statement reached the PDF; beside them
 // the time with one of the document's statements running, how many ran and
-// the one run most often, and the growth of each from the smallest size to
-// the largest.
+// the one run most often, the longest the window's event loop went without
+// a turn, when the progress showed and, in a second process that presses
+// "Anuluj" as soon as it shows, how long the page took to be back; and the
+// growth of each from the smallest size to the largest.
 //
-//   bench_documents [--sizes 20000,100000,200000] [--only REGEX]
-//                   [--data DIR] [--timeout SECONDS] [--generate]
+//   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
+//                   [--only REGEX] [--data DIR] [--timeout SECONDS] [--generate]
 //
 // --data keeps the generated databases (records-N.db) and the PDFs in DIR
 // and uses databases found there again; without it everything goes to a
 // temporary folder. --generate only makes the databases. --only picks the documents whose key
 // ("module/group/title") the expression finds. Runs offscreen unless told
 // otherwise. Internal modes: --list prints the keys, --run DATABASE KEY PDF
-// measures one document.
+// measures one document, --cancel DATABASE KEY cancels it.
 
 #include "BenchDatabase.h"
 #include "DocumentRun.h"
@@ -72,10 +77,10 @@ int listTemplates()
     return 0;
 }
 
-int runOne(const QString &database, const QString &key, const QString &pdf)
+int runOne(const QString &database, const QString &key, const QString &pdf, bool cancel)
 {
     const DocumentRun::Result result =
-            DocumentRun::run(pluginFolder(), database, DocumentRun::Template::fromKey(key), pdf);
+            DocumentRun::run(pluginFolder(), database, DocumentRun::Template::fromKey(key), pdf, cancel);
     out << ResultPrefix << result.line() << Qt::endl;
     return 0;
 }
@@ -83,6 +88,7 @@ int runOne(const QString &database, const QString &key, const QString &pdf)
 struct Options
 {
     QList<int> sizes{20000, 100000, 200000};
+    QList<BenchDatabase::Shape> shapes{BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
     QRegularExpression only;
     QString data;
     int timeout = 1800;
@@ -101,6 +107,16 @@ bool parse(const QStringList &arguments, Options &options)
                     return false;
                 options.sizes.append(size.toInt());
             }
+        } else if (argument == QLatin1String("--shapes")) {
+            options.shapes.clear();
+            for (const QString &shape : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (shape == QLatin1String("even"))
+                    options.shapes.append(BenchDatabase::Shape::Even);
+                else if (shape == QLatin1String("real"))
+                    options.shapes.append(BenchDatabase::Shape::Real);
+                else
+                    return false;
+            }
         } else if (argument == QLatin1String("--only")) {
             options.only = QRegularExpression(value);
         } else if (argument == QLatin1String("--data")) {
@@ -115,7 +131,7 @@ bool parse(const QStringList &arguments, Options &options)
         }
         ++i;
     }
-    return !options.sizes.isEmpty() && options.only.isValid();
+    return !options.sizes.isEmpty() && !options.shapes.isEmpty() && options.only.isValid();
 }
 
 // Runs the program itself in one of its internal modes; its standard
@@ -171,6 +187,22 @@ QString note(const DocumentRun::Result &result)
     return notes.join(QStringLiteral("; "));
 }
 
+// One document measured by a child in one of the internal modes.
+DocumentRun::Result measured(const QStringList &arguments, int timeoutSeconds)
+{
+    QString failed;
+    const QString output = child(arguments, timeoutSeconds, &failed);
+    DocumentRun::Result result;
+    result.failure = failed;
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(ResultPrefix)))
+            result = DocumentRun::Result::fromLine(line.mid(int(qstrlen(ResultPrefix))));
+    }
+    if (result.failure.isEmpty() && output.isNull())
+        result.failure = failed;
+    return result;
+}
+
 int drive(const Options &options)
 {
     QTemporaryDir temporary;
@@ -197,49 +229,58 @@ int drive(const Options &options)
         }
     }
 
-    // Results by key, then by size.
+    const auto shapeName = [](BenchDatabase::Shape shape) {
+        return shape == BenchDatabase::Shape::Real ? QStringLiteral("real") : QStringLiteral("even");
+    };
+    // Results by shape and key, then by size.
     QMap<QString, QMap<int, DocumentRun::Result>> results;
     if (!options.generateOnly)
-        out << "| document | records | pages made s | first page s (CPU s) | export s (CPU s) | peak MiB "
-               "| rows expected / in PDF | PDF pages | check SQL s | SQL s | statements | run most | note |"
+        out << "| document | shape | records | pages made s | first page s (CPU s) | longest gap s | progress s "
+               "| cancel s | export s (CPU s) | peak MiB | rows expected / in PDF | PDF pages | check SQL s "
+               "| SQL s | statements | run most | note |"
             << Qt::endl
-            << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
-    for (const int size : options.sizes) {
-        const QString database = QDir(data).filePath(QStringLiteral("records-%1.db").arg(size));
-        if (!QFileInfo::exists(database)) {
-            QElapsedTimer timer;
-            timer.start();
-            QString error;
-            if (!BenchDatabase::create(database, size, &error)) {
-                out << "the database of " << size << " records could not be made: " << error << Qt::endl;
-                return 1;
+            << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
+    for (const BenchDatabase::Shape shape : options.shapes) {
+        for (const int size : options.sizes) {
+            const QString name = shape == BenchDatabase::Shape::Real ? QStringLiteral("real-%1") : QStringLiteral("records-%1");
+            const QString database = QDir(data).filePath(name.arg(size) + QStringLiteral(".db"));
+            if (!QFileInfo::exists(database)) {
+                QElapsedTimer timer;
+                timer.start();
+                QString error;
+                if (!BenchDatabase::create(database, size, &error, shape)) {
+                    out << "the database of " << size << " records could not be made: " << error << Qt::endl;
+                    return 1;
+                }
+                out << "<!-- " << shapeName(shape) << " " << size << " records generated in "
+                    << timer.elapsed() / 1000.0 << " s, " << QFileInfo(database).size() / (1024 * 1024) << " MiB -->"
+                    << Qt::endl;
             }
-            out << "<!-- " << size << " records generated in " << timer.elapsed() / 1000.0 << " s, "
-                << QFileInfo(database).size() / (1024 * 1024) << " MiB -->" << Qt::endl;
-        }
-        const QString pdfFolder = QDir(data).filePath(QStringLiteral("pdf-%1").arg(size));
-        QDir().mkpath(pdfFolder);
-        for (int index = 0; index < keys.size(); ++index) {
-            const QString &key = keys.at(index);
-            const QString pdf = QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')));
-            QString failed;
-            const QString output = child({QStringLiteral("--run"), database, key, pdf}, options.timeout, &failed);
-            DocumentRun::Result result;
-            result.failure = failed;
-            for (const QString &line : output.split(QLatin1Char('\n'))) {
-                if (line.startsWith(QLatin1String(ResultPrefix)))
-                    result = DocumentRun::Result::fromLine(line.mid(int(qstrlen(ResultPrefix))));
+            const QString pdfFolder = QDir(data).filePath(QStringLiteral("pdf-%1-%2").arg(shapeName(shape)).arg(size));
+            QDir().mkpath(pdfFolder);
+            for (int index = 0; index < keys.size(); ++index) {
+                const QString &key = keys.at(index);
+                const QString pdf =
+                        QDir(pdfFolder).filePath(QStringLiteral("%1.pdf").arg(index + 1, 3, 10, QLatin1Char('0')));
+                const DocumentRun::Result result =
+                        measured({QStringLiteral("--run"), database, key, pdf}, options.timeout);
+                DocumentRun::Result shown = result;
+                // "Anuluj" once the progress shows, in a process of its own.
+                if (result.progressSeconds >= 0)
+                    shown.cancelSeconds =
+                            measured({QStringLiteral("--cancel"), database, key}, options.timeout).cancelSeconds;
+                results[shapeName(shape) + QLatin1Char('\t') + key].insert(size, shown);
+                out << "| " << key << " | " << shapeName(shape) << " | " << size << " | "
+                    << seconds(shown.madeSeconds) << " | "
+                    << withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
+                    << seconds(shown.longestGapSeconds) << " | " << seconds(shown.progressSeconds) << " | "
+                    << seconds(shown.cancelSeconds) << " | "
+                    << withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
+                    << (shown.peakKiB < 0 ? QStringLiteral("–") : QString::number(shown.peakKiB / 1024)) << " | "
+                    << rowsText(shown) << " | " << shown.pdfPages << " | " << seconds(shown.checkSeconds) << " | "
+                    << seconds(shown.sqlSeconds) << " | " << shown.statements << " | " << shown.mostRun << " | "
+                    << note(shown) << " |" << Qt::endl;
             }
-            if (result.failure.isEmpty() && output.isNull())
-                result.failure = failed;
-            results[key].insert(size, result);
-            out << "| " << key << " | " << size << " | " << seconds(result.madeSeconds) << " | "
-                << withProcessor(result.firstPageSeconds, result.firstPageProcessorSeconds) << " | "
-                << withProcessor(result.exportSeconds, result.exportProcessorSeconds) << " | "
-                << (result.peakKiB < 0 ? QStringLiteral("–") : QString::number(result.peakKiB / 1024)) << " | "
-                << rowsText(result) << " | " << result.pdfPages << " | " << seconds(result.checkSeconds) << " | "
-                << seconds(result.sqlSeconds) << " | " << result.statements << " | " << result.mostRun << " | "
-                << note(result) << " |" << Qt::endl;
         }
     }
 
@@ -251,10 +292,10 @@ int drive(const Options &options)
     // The growth of the processor's time is the one to read on a shared
     // machine; the wall's shows what the user waits.
     out << Qt::endl
-        << "| document | pages made s " << smallest << " → " << largest << " | first page s | growth "
+        << "| document | shape | pages made s " << smallest << " → " << largest << " | first page s | growth "
         << "| processor growth | SQL s | growth | statements | export s | growth | processor growth "
         << "| peak MiB at " << largest << " | all rows printed |" << Qt::endl
-        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
+        << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
     const auto growth = [](double small, double large) {
         // Times under 0.05 s are taken as 0.05 s: their ratio says nothing.
         return small < 0 || large < 0 ? QStringLiteral("–")
@@ -267,7 +308,9 @@ int drive(const Options &options)
         bool allRows = true;
         for (const DocumentRun::Result &result : document.value())
             allRows = allRows && result.rowsPrinted == result.rowsExpected && result.failure.isEmpty();
-        out << "| " << document.key() << " | " << range(small.madeSeconds, large.madeSeconds) << " | "
+        const QStringList shapeAndKey = document.key().split(QLatin1Char('\t'));
+        out << "| " << shapeAndKey.value(1) << " | " << shapeAndKey.value(0) << " | "
+            << range(small.madeSeconds, large.madeSeconds) << " | "
             << range(small.firstPageSeconds, large.firstPageSeconds) << " | "
             << growth(small.firstPageSeconds, large.firstPageSeconds) << " | "
             << growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds) << " | "
@@ -300,12 +343,16 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("--run") && arguments.size() == 5) {
         prepareChild(environment);
-        return runOne(arguments.at(2), arguments.at(3), arguments.at(4));
+        return runOne(arguments.at(2), arguments.at(3), arguments.at(4), false);
+    }
+    if (mode == QLatin1String("--cancel") && arguments.size() == 4) {
+        prepareChild(environment);
+        return runOne(arguments.at(2), arguments.at(3), QString(), true);
     }
     Options options;
     if (!parse(arguments, options)) {
-        out << "usage: bench_documents [--sizes 20000,100000,200000] [--only REGEX] [--data DIR] "
-               "[--timeout SECONDS] [--generate]"
+        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--only REGEX] "
+               "[--data DIR] [--timeout SECONDS] [--generate]"
             << Qt::endl;
         return 2;
     }

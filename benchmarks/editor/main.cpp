@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -224,6 +225,32 @@ int main(int argc, char *argv[])
         found[p] = editor->rowCount();
         where[p] = editor->model()->filter();
     }
+
+    // A search for letters SQLite's LIKE does not fold ("ĘCZ" finds "ęcz").
+    editor->filter()->clear();
+    settle();
+    timer.restart();
+    editor->filter()->setText(QStringLiteral("ĘCZ"));
+    settle();
+    const double foldedKey = ms(timer);
+    const int foldedFound = editor->rowCount();
+    editor->filter()->clear();
+    settle();
+
+    // Ctrl+End to the true last row, reading every row, and Ctrl+Home back.
+    const auto press = [editor](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(editor->table(), &event);
+        settle();
+    };
+    editor->table()->setFocus();
+    timer.restart();
+    press(Qt::Key_End);
+    const double endTime = ms(timer);
+    const int endRow = editor->table()->currentIndex().row();
+    timer.restart();
+    press(Qt::Key_Home);
+    const double homeTime = ms(timer);
     delete editor;
 
     std::printf("first visible rows:  editor %8.1f ms   bare model %8.1f ms   (ratio %.2f)\n", editorFirst,
@@ -236,6 +263,9 @@ int main(int argc, char *argv[])
     }
     std::printf("rows read at first: %d of %d; after the searches: %d, %d\n", shown, rows, found[0],
                 found[1]);
+    std::printf("search \"ĘCZ\" (contains, folded): %8.1f ms, %d rows\n", foldedKey, foldedFound);
+    std::printf("Ctrl+End: %8.1f ms to row %d of %d   Ctrl+Home: %8.1f ms\n", endTime, endRow + 1, rows,
+                homeTime);
     std::printf("memory added: editor %ld KiB   bare model %ld KiB   peak %ld KiB\n", editorMemory,
                 bareMemory, peakMemoryKiB());
     std::printf("search WHERE (contains): %s\n", qPrintable(where[1]));

@@ -20,7 +20,7 @@ QString Base::plural(const QString &word)
     return word + QLatin1Char('s');
 }
 
-QString Base::tableName(const QString &name)
+QString Base::snakeName(const QString &name)
 {
     QString result = name.left(1);
     for (int i = 1; i < name.size(); ++i) {
@@ -29,5 +29,10 @@ QString Base::tableName(const QString &name)
             result += QLatin1Char('_');
         result += c;
     }
-    return plural(result.toLower());
+    return result.toLower();
+}
+
+QString Base::tableName(const QString &name)
+{
+    return plural(snakeName(name));
 }

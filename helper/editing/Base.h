@@ -13,6 +13,9 @@ public:
     static QString singular(const QString &word);
     // The plural of a noun ("box" gives "boxes", "city" gives "cities").
     static QString plural(const QString &word);
+    // An object name in lower case with words parted by "_": "wasteCode"
+    // gives "waste_code".
+    static QString snakeName(const QString &name);
     // The table name of an object name: "wasteCode" gives "waste_codes".
     static QString tableName(const QString &name);
 };

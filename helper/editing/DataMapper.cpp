@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRelationalTableModel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -116,26 +117,62 @@ void DataMapper::fillComboBox(QComboBox *box, const QString &column)
 
 void DataMapper::connectChangeSignal(QWidget *widget)
 {
+    const auto changed = [this, widget] { widgetChanged(widget); };
     if (auto *box = qobject_cast<QComboBox *>(widget))
-        connect(box, &QComboBox::currentIndexChanged, this, &DataMapper::dataChanged);
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        connect(edit, &QLineEdit::textChanged, this, &DataMapper::dataChanged);
+        connect(edit, &QLineEdit::textChanged, this, changed);
     if (auto *check = qobject_cast<QCheckBox *>(widget))
-        connect(check, &QCheckBox::toggled, this, &DataMapper::dataChanged);
+        connect(check, &QCheckBox::toggled, this, changed);
     if (auto *dateEdit = qobject_cast<QDateEdit *>(widget))
-        connect(dateEdit, &QDateEdit::dateChanged, this, &DataMapper::dataChanged);
+        connect(dateEdit, &QDateEdit::dateChanged, this, changed);
     if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
-        connect(text, &QPlainTextEdit::textChanged, this, &DataMapper::dataChanged);
+        connect(text, &QPlainTextEdit::textChanged, this, changed);
     if (auto *spin = qobject_cast<QSpinBox *>(widget))
-        connect(spin, &QSpinBox::valueChanged, this, &DataMapper::dataChanged);
+        connect(spin, &QSpinBox::valueChanged, this, changed);
     if (auto *spin = qobject_cast<QDoubleSpinBox *>(widget))
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &DataMapper::dataChanged);
+        connect(spin, &QDoubleSpinBox::valueChanged, this, changed);
     if (auto *date = qobject_cast<DateEdit *>(widget))
-        connect(date, qOverload<>(&DateEdit::dateChanged), this, &DataMapper::dataChanged);
+        connect(date, qOverload<>(&DateEdit::dateChanged), this, changed);
     if (auto *group = qobject_cast<ButtonGroup *>(widget))
-        connect(group, &ButtonGroup::valueChanged, this, &DataMapper::dataChanged);
+        connect(group, &ButtonGroup::valueChanged, this, changed);
     if (auto *box = qobject_cast<QGroupBox *>(widget))
-        connect(box, &QGroupBox::toggled, this, &DataMapper::dataChanged);
+        connect(box, &QGroupBox::toggled, this, changed);
+}
+
+void DataMapper::widgetChanged(QWidget *widget)
+{
+    if (m_loads > 0)
+        return;
+    const auto shown = m_shownValues.constFind(widget);
+    if (shown != m_shownValues.cend()) {
+        const QVariant now = value(widget);
+        const bool same = Variants::isNull(now) ? Variants::isNull(*shown)
+                                                : !Variants::isNull(*shown) && now == *shown;
+        if (same)
+            return;
+    }
+    emit dataChanged();
+}
+
+void DataMapper::noteShownValues()
+{
+    m_shownValues.clear();
+    for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it) {
+        if (it.value())
+            m_shownValues.insert(it.value(), value(it.value()));
+    }
+}
+
+void DataMapper::beginLoad()
+{
+    ++m_loads;
+}
+
+void DataMapper::endLoad()
+{
+    if (m_loads > 0 && --m_loads == 0)
+        noteShownValues();
 }
 
 QList<QWidget *> DataMapper::widgets() const
@@ -209,6 +246,8 @@ void DataMapper::setValue(QWidget *widget, QVariant value)
 void DataMapper::revert()
 {
     m_unsaved = false;
+    if (m_loads == 0)
+        noteShownValues();
 }
 
 void DataMapper::valuesChanged()
@@ -218,7 +257,8 @@ void DataMapper::valuesChanged()
 
 void DataMapper::change()
 {
-    emit dataChanged();
+    if (m_loads == 0)
+        emit dataChanged();
 }
 
 QString DataMapper::tableName() const
@@ -245,7 +285,9 @@ void DataMapper::setCurrentModelIndex(const QModelIndex &index)
     m_currentRow = index.row();
     if (m_currentRow == -1) {
         const QSignalBlocker blocker(this);
+        beginLoad();
         clearForm();
+        endLoad();
         return;
     }
     int id = 0;
@@ -263,6 +305,8 @@ void DataMapper::clearForm()
 void DataMapper::setCurrentId(const int &id)
 {
     const QSignalBlocker blocker(this);
+    beginLoad();
+    const auto loaded = qScopeGuard([this] { endLoad(); });
     if (id == 0) {
         clearForm();
         return;
@@ -376,6 +420,8 @@ bool DataMapper::save()
 void DataMapper::submit()
 {
     m_unsaved = false;
+    if (m_loads == 0)
+        noteShownValues();
     auto *model = qobject_cast<QSqlRelationalTableModel *>(m_model);
     QList<TableEditorField> fields;
     if (!model || !editorFields(fields)) {

@@ -4,6 +4,7 @@
 
 #include "TableEditorField.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -23,7 +24,10 @@ class TableEditor;
 // its own INSERT or UPDATE (bound values). It knows how to read, fill and
 // clear every input widget of the system. Only a user's edit counts as a
 // change: while it fills or clears widgets, its own and the widgets' signals
-// are blocked.
+// are blocked; while a row loads (beginLoad() to endLoad()), what the form
+// does to its widgets as a result counts as no edit; and a widget that
+// reports a change but holds the value it held once the row was shown (or
+// saved) has not been edited.
 class HELPER_EXPORT DataMapper : public QObject
 {
     Q_OBJECT
@@ -61,8 +65,16 @@ public:
 
     // True after a user edited a mapped widget since the last load or submit.
     bool unsavedData() const { return m_unsaved; }
-    // Forgets the unsaved state; the widgets keep what they show.
+    // Forgets the unsaved state; the widgets keep what they show, which
+    // becomes what later edits are compared with.
     void revert();
+    // A row is being shown: until the matching endLoad(), nothing done to
+    // the widgets (by the mapper, the form or its editor) marks an edit.
+    void beginLoad();
+    // The row is shown: what the widgets hold now is the row as shown.
+    void endLoad();
+    // True between beginLoad() and its endLoad().
+    bool loading() const { return m_loads > 0; }
     // The row last loaded into the form; empty while no row is shown.
     QSqlRecord record() const { return m_record; }
     // The model row last made current (-1 for none).
@@ -105,6 +117,11 @@ private:
     bool editorFields(QList<TableEditorField> &fields) const;
     int rowOfRecord() const;
     void connectChangeSignal(QWidget *widget);
+    // A mapped widget reported a change: an edit unless a row is loading or
+    // the widget holds what it held when the row was shown.
+    void widgetChanged(QWidget *widget);
+    // Notes what every mapped widget holds as the row as shown.
+    void noteShownValues();
     void fillComboBox(QComboBox *box, const QString &column);
     void clearForm();
     bool execWrite(const QString &statement, const QString &table);
@@ -118,4 +135,6 @@ private:
     QSqlRecord m_record;
     TableEditor *m_editor = nullptr;
     QString m_lastError;
+    int m_loads = 0;
+    QHash<QWidget *, QVariant> m_shownValues;
 };

@@ -1,6 +1,7 @@
 #include "Filter.h"
 
 #include "InlineButton.h"
+#include "SearchFold.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -113,22 +114,37 @@ bool holdsWildcard(int type, const QString &text)
 
 } // namespace
 
-QString Filter::comparison(int type, const QString &text)
+QString Filter::condition(const QString &expression, int type, const QString &text)
 {
+    const QString folded = SearchFold::needed(type, text)
+            ? QStringLiteral("fold(%1)").arg(expression)
+            : expression;
     switch (type) {
     case Begin:
     case Like:
-        return holdsWildcard(type, text) ? QStringLiteral("LIKE ? ESCAPE '\\'") : QStringLiteral("LIKE ?");
+        return holdsWildcard(type, text) ? folded + QStringLiteral(" LIKE ? ESCAPE '\\'")
+                                         : folded + QStringLiteral(" LIKE ?");
     case Exactly:
-        return QStringLiteral("= ?");
+        // The stored value as it is (a number compared as a number) or
+        // folded as the text is.
+        return SearchFold::needed(type, text)
+                ? QStringLiteral("(%1 = ? OR %2 = ?)").arg(expression, folded)
+                : expression + QStringLiteral(" = ?");
     default:
         return QString();
     }
 }
 
+QVariantList Filter::values(int type, const QString &text)
+{
+    if (type == Exactly && SearchFold::needed(type, text))
+        return {text, SearchFold::fold(text)};
+    return {pattern(type, text)};
+}
+
 QString Filter::pattern(int type, const QString &text)
 {
-    QString escaped = text;
+    QString escaped = SearchFold::needed(type, text) ? SearchFold::fold(text) : text;
     if (holdsWildcard(type, text)) {
         escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
         escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
@@ -140,7 +156,7 @@ QString Filter::pattern(int type, const QString &text)
     case Like:
         return QLatin1Char('%') + escaped + QLatin1Char('%');
     default:
-        return text;
+        return escaped;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
+#include <QVariantList>
 
 class QAction;
 class QActionGroup;
@@ -47,14 +48,20 @@ public:
     // True while the advanced filter is on.
     bool advancedFilter() const { return m_advanced; }
 
-    // The SQL comparison of the match type with one placeholder for the
-    // search text: Begin and Like "LIKE ?" (followed by an ESCAPE clause when
-    // the text holds a LIKE wildcard), Exactly "= ?"; empty for any other type.
-    static QString comparison(int type, const QString &text);
-    // The value bound to that placeholder: Begin "kow%", Like "%kow%" (the
-    // text's own "%", "_" and "\" escaped, so that they match themselves),
-    // Exactly the text as typed.
+    // The SQL condition of the match type on the expression, blind to the
+    // case of every letter (SearchFold): Begin and Like "expression LIKE ?"
+    // (followed by an ESCAPE clause when the text holds a LIKE wildcard;
+    // "fold(expression) LIKE ?" when the text holds other than ASCII
+    // characters), Exactly "(expression = ? OR fold(expression) = ?)" for a
+    // text with letters, "expression = ?" otherwise; empty for any other type.
+    static QString condition(const QString &expression, int type, const QString &text);
+    // The value bound to a LIKE condition's placeholder: Begin "kow%", Like
+    // "%kow%" (the text's own "%", "_" and "\" escaped, so that they match
+    // themselves), Exactly the text; folded where the condition folds the
+    // expression.
     static QString pattern(int type, const QString &text);
+    // The values bound to condition()'s placeholders, in their order.
+    static QVariantList values(int type, const QString &text);
 
 signals:
     // The text, column, match type or advanced state changed.

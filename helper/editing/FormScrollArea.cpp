@@ -2,6 +2,7 @@
 
 #include "FormFit.h"
 #include "SideTabBars.h"
+#include "TextStart.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -22,6 +23,7 @@ void FormScrollArea::setForm(QWidget *form)
     setWidget(form);
     form->setAutoFillBackground(false);
     FormFit::fit(form);
+    TextStart::install(form);
     holdLeastSize();
 }
 
@@ -30,8 +32,10 @@ bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::LayoutRequest
         && (watched == widget() || m_innerContents.contains(watched))) {
         // Fields the form made or showed since are prepared in turn.
-        if (watched == widget())
+        if (watched == widget()) {
             FormFit::fit(widget());
+            TextStart::install(widget());
+        }
         holdLeastSize();
     }
     return QScrollArea::eventFilter(watched, event);

@@ -10,7 +10,8 @@
 // asks for its own size; where the area is narrower than that, the form
 // gives way (FormFit: fields down to the width they can be read at, long
 // labels wrapping) and grows downwards, and the area scrolls down. Only a
-// form that cannot become narrower than the area would scroll across.
+// form that cannot become narrower than the area would scroll across. Its
+// one-line fields show the start of their texts while not edited (TextStart).
 class HELPER_EXPORT FormScrollArea : public QScrollArea
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "ListFormSplitter.h"
 
+#include "TableView.h"
+
 #include <QEvent>
 
 ListFormSplitter::ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent)
@@ -29,8 +31,15 @@ void ListFormSplitter::fit()
     const int formMost = qMax(formLeast, m_form->maximumWidth());
     const int formWanted = qBound(formLeast, m_form->sizeHint().width(), formMost);
 
+    // A page wide enough for a comfortable list widens the form too, so
+    // that its fields show more of their values; the list keeps the width
+    // that shows all its columns.
+    int comfortable = ListComfortableWidth;
+    if (const auto *view = m_list->findChild<TableView *>())
+        comfortable = qMax(comfortable, view->leastColumnsWidth());
     int form = m_userListWidth > 0 ? total - m_userListWidth
-                                   : qMin(formWanted, total - ListLeastWidth);
+                                   : qMax(qMin(formWanted, total - ListLeastWidth),
+                                          qMin(formMost, total - comfortable));
     form = qBound(formLeast, form, formMost);
     form = qMax(0, qMin(form, total - listLeast));
     const QList<int> wanted{ total - form, form };

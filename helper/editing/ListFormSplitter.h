@@ -7,8 +7,9 @@
 // The page of a stand-alone record editor: the record list on the left, the
 // form panel on the right, with a handle between them. The form gets the
 // width it asks for (up to its maximum) before the list; the list keeps a
-// readable least width, and the extra width of a larger page goes to the
-// form first and then to the list. The user may drag the list narrower or
+// readable least width; a page wide enough for a comfortable list beside
+// a wider form widens the form up to its maximum, and the rest of a larger
+// page goes to the list. The user may drag the list narrower or
 // wider; the width the user chose is kept as the page changes its size.
 class HELPER_EXPORT ListFormSplitter : public QSplitter
 {
@@ -17,6 +18,9 @@ class HELPER_EXPORT ListFormSplitter : public QSplitter
 public:
     // The list's width unless the user narrows it.
     static constexpr int ListLeastWidth = 180;
+    // The list's width (or the width its columns need at their least, if
+    // more) beyond which the form takes the page's extra width.
+    static constexpr int ListComfortableWidth = 420;
 
     // Splits the parent between the list and the form panel (both taken over).
     ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent = nullptr);

@@ -12,6 +12,8 @@
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
+#include "RecordDialog.h"
+#include "RecordUses.h"
 #include "Logging.h"
 #include "Message.h"
 #include "PlainLabels.h"
@@ -20,6 +22,7 @@
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
+#include "TextStart.h"
 #include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
@@ -165,6 +168,7 @@ void TableEditor::load()
     prepareFields();
     prepareTables();
     m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
+    TextStart::showStarts(m_centralWidget);
 }
 
 void TableEditor::beforeRecordInsert(QSqlRecord &record)
@@ -233,6 +237,9 @@ void TableEditor::prepareModel()
     if (m_sortingEnabled) {
         m_view->setSortingEnabled(true);
         m_view->sortByColumn(m_sortColumn, Qt::DescendingOrder);
+        // The list sorted anew by the user still shows the form's row.
+        connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+                [this] { followList(currentId()); });
     } else {
         m_view->setSortingEnabled(false);
         if (!m_model->select())
@@ -534,7 +541,7 @@ void TableEditor::setupComplexUi()
     connect(this, &TableEditor::restore, this, &TableEditor::restoreSlot, Qt::QueuedConnection);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TableEditor::currentIndexChanged, Qt::QueuedConnection);
-    connect(m_filter, &Filter::filterChanged, this, &TableEditor::filterChanged);
+    connect(m_filter, &Filter::filterChanged, this, &TableEditor::applyFilter);
     connect(m_saveButton, &QAbstractButton::clicked, this, &TableEditor::actionSaveRecord);
     if (!editOnly()) {
         connect(m_removeButton, &QAbstractButton::clicked, this, &TableEditor::actionRemoveRecord);
@@ -570,10 +577,9 @@ void TableEditor::addRecordKeys()
 
 void TableEditor::setupSimpleUi()
 {
-    m_dialog = new QDialog(this);
-    m_dialog->setModal(true);
+    auto *dialog = new RecordDialog(this);
+    m_dialog = dialog;
     m_dialog->resize(400, 300);
-    m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
     DialogOpening::install(m_dialog);
 
     setupBaseUi();
@@ -612,8 +618,9 @@ void TableEditor::setupSimpleUi()
 
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TableEditor::currentIndexChanged);
-    connect(m_filter, &Filter::filterChanged, this, &TableEditor::filterChanged);
-    connect(m_dialog, &QDialog::rejected, buttons, &QDialogButtonBox::rejected);
+    connect(m_filter, &Filter::filterChanged, this, &TableEditor::applyFilter);
+    // Closing the dialog by any means but OK is "Anuluj".
+    connect(dialog, &RecordDialog::closeRequested, this, &TableEditor::actionDiscardChanges);
     connect(m_dialog, &QDialog::accepted, buttons, &QDialogButtonBox::accepted);
     connect(buttons, &QDialogButtonBox::accepted, this, &TableEditor::actionSaveRecord);
     connect(buttons, &QDialogButtonBox::rejected, this, &TableEditor::actionDiscardChanges);
@@ -693,8 +700,7 @@ void TableEditor::dropUnsavedNewRecord()
     m_dataMapper->revert();
     setSaveState(false);
     deleteRecord(id);
-    m_model->revertAll();
-    m_model->select();
+    reselect();
     {
         const QSignalBlocker blocker(m_view->selectionModel());
         m_view->selectionModel()->clear();
@@ -727,6 +733,14 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
 {
     if (current.row() == previous.row())
         return;
+    // A change to the row the form already shows (queued before a list was
+    // read anew) neither asks nor drops anything: the row is shown as it is.
+    const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
+    if (chosen != 0 && chosen == currentId()) {
+        if (!m_dataMapper->unsavedData())
+            showCurrentRow(current);
+        return;
+    }
     if (m_dataMapper->unsavedData()) {
         if (!askToDiscard()) {
             emit restore(previous);
@@ -737,7 +751,6 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     if (showsUnsavedNewRecord()) {
         // Leaving the row New added unsaved drops it; the list is read anew
         // and the chosen row is found there by its id.
-        const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
         dropUnsavedNewRecord();
         for (int row = 0; chosen != 0 && row < m_model->rowCount(); ++row) {
             if (m_model->data(m_model->index(row, 0)).toInt() == chosen) {
@@ -752,8 +765,14 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
 
 void TableEditor::showCurrentRow(const QModelIndex &current)
 {
+    // Whatever this editor, its form and its detail editors do to their
+    // widgets while the row is shown is no edit.
+    QList<DataMapper *> mappers{m_dataMapper};
+    for (const TableEditor *detail : findChildren<TableEditor *>())
+        mappers.append(detail->dataMapper());
+    for (DataMapper *mapper : std::as_const(mappers))
+        mapper->beginLoad();
     m_dataMapper->setCurrentModelIndex(current);
-    setSaveState(m_dataMapper->unsavedData());
     const int row = current.isValid() ? current.row() : -1;
     const int id = row < 0 ? 0 : m_model->data(m_model->index(row, 0)).toInt();
     m_currentRecord = row < 0 ? m_model->record() : m_model->record(row);
@@ -761,11 +780,18 @@ void TableEditor::showCurrentRow(const QModelIndex &current)
         m_removeButton->setEnabled(row != -1);
     emit currentIdChanged(id);
     emit currentRowChanged(row);
+    for (DataMapper *mapper : std::as_const(mappers))
+        mapper->endLoad();
+    TextStart::showStarts(m_centralWidget);
+    setSaveState(m_dataMapper->unsavedData());
 }
 
 void TableEditor::setSaveState(bool unsaved)
 {
-    Singleton::instance()->setUnsavedChanges(unsaved);
+    // A detail list's row holds no edits outside its dialog; its master's
+    // edits stay marked.
+    if (unsaved || !m_dialog)
+        Singleton::instance()->setUnsavedChanges(unsaved);
     if (m_saveButton)
         m_saveButton->setEnabled(unsaved);
 }
@@ -810,7 +836,9 @@ void TableEditor::actionSaveRecord()
     m_saveButton->setEnabled(false);
     if (!editOnly())
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
-    Singleton::instance()->setUnsavedChanges(false);
+    // A record dialog's save leaves the program as unsaved as it was before
+    // the dialog opened (its master may hold edits of its own).
+    Singleton::instance()->setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
     keepCurrentRecord();
     keepMasterRecord();
     m_dataMapper->submit();
@@ -872,11 +900,15 @@ void TableEditor::actionNewRecord()
     const int newId = Sql::exec(query, QStringLiteral("SELECT last_insert_rowid()")) && query.next()
             ? query.value(0).toInt()
             : 0;
-    m_filter->clear();
-    if (m_sortingEnabled)
-        m_view->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    // The list shows every row again, in the order it was sorted by, and
+    // the new row is found wherever that order puts it.
+    if (!m_filter->text().isEmpty()) {
+        const QSignalBlocker blocker(m_filter);
+        m_filter->clear();
+        filterChanged();
+    }
+    reselect();
 
-    // Select the new row: first in a list sorted by id, wherever it is otherwise.
     int row = 0;
     for (int i = 0; newId; ++i) {
         if (i >= m_model->rowCount()) {
@@ -893,8 +925,7 @@ void TableEditor::actionNewRecord()
     }
     setUnsavedNewId(newId);
     m_view->selectRow(row);
-    if (m_dialog)
-        m_dialog->show();
+    showDialog();
 }
 
 void TableEditor::actionEditRecord()
@@ -903,8 +934,16 @@ void TableEditor::actionEditRecord()
         qCDebug(lcHelper) << "brak rodzica";
         return;
     }
-    if (m_dialog)
-        m_dialog->show();
+    showDialog();
+}
+
+void TableEditor::showDialog()
+{
+    if (!m_dialog)
+        return;
+    if (!m_dialog->isVisible())
+        m_unsavedBeforeDialog = Singleton::instance()->unsavedChanges();
+    m_dialog->show();
 }
 
 void TableEditor::actionRemoveRecord()
@@ -916,52 +955,155 @@ void TableEditor::actionRemoveRecord()
     }
     Message::Request request;
     request.icon = QMessageBox::Question;
-    request.text = tr("Czy jesteś pewien, że chcesz usunąć dane?");
+    request.text = tr("Usunąć wpis %1?").arg(recordName());
+    request.textFormat = Qt::PlainText;
     request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
     if (Message::show(this, request) != QMessageBox::Yes)
         return;
-    Singleton::instance()->setUnsavedChanges(false);
 
+    // A row that other records use stays: they would name nothing.
     EditorWrite write(this);
+    QString uses;
+    const bool deleted = Sql::transaction([this, id, &uses] {
+        if (!removeDependents(id))
+            return false;
+        const RecordUses::Rows referring = RecordUses::referring(m_tableName, id);
+        if (!deleteRow(id))
+            return false;
+        uses = RecordUses::text(RecordUses::remaining(referring));
+        return uses.isEmpty();
+    });
+    if (!uses.isEmpty()) {
+        write.end();
+        Message::warning(this, tr("Tego wpisu nie można usunąć: jest używany w %1. Najpierw zmień "
+                                  "lub usuń wpisy, które go używają.")
+                                       .arg(uses));
+        return;
+    }
     // The model's cached values are dropped, never written back.
-    if (!deleteRecord(id)) {
+    if (!deleted) {
         write.end();
         reportUnwritten(Sql::lastError());
         return;
     }
+    if (!m_dialog)
+        Singleton::instance()->setUnsavedChanges(false);
     if (id == m_unsavedNewId)
         setUnsavedNewId(0);
     m_dataMapper->revert();
-    m_model->revertAll();
-    m_model->select();
+    const int row = m_view->currentIndex().row();
+    reselect();
+    // The neighbour of the deleted row: the one that took its place, or
+    // the one above it at the list's end.
     if (m_model->rowCount() > 0)
-        m_view->selectRow(0);
+        m_view->selectRow(qBound(0, row, m_model->rowCount() - 1));
     else
         showCurrentRow(QModelIndex());
     m_view->setFocus();
+}
+
+QString TableEditor::recordName() const
+{
+    const int id = currentId();
+    const int row = m_view->currentIndex().row();
+    QStringList texts;
+    const QHeaderView *header = m_view->horizontalHeader();
+    for (int visual = 0; row >= 0 && visual < header->count() && texts.size() < 2; ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (m_view->isColumnHidden(column))
+            continue;
+        const QString text = m_model->data(m_model->index(row, column)).toString().simplified();
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    if (texts.isEmpty())
+        return QString::number(id);
+    return QStringLiteral("%1: %2").arg(id).arg(texts.join(QStringLiteral(", ")));
 }
 
 bool TableEditor::deleteRecord(int id)
 {
     // The row is deleted by its id, together with what hangs on it, all or
     // nothing.
-    return Sql::transaction([this, id] {
-        if (!removeDependents(id))
-            return false;
-        QSqlQuery query;
-        query.prepare(QStringLiteral("DELETE FROM `%1` WHERE id=?").arg(m_tableName));
-        query.addBindValue(id);
-        return Sql::exec(query);
-    });
+    return Sql::transaction([this, id] { return removeDependents(id) && deleteRow(id); });
+}
+
+bool TableEditor::deleteRow(int id)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("DELETE FROM `%1` WHERE id=?").arg(m_tableName));
+    query.addBindValue(id);
+    return Sql::exec(query);
 }
 
 void TableEditor::actionDiscardChanges()
 {
+    // What was typed goes only with the user's consent.
+    if (m_dataMapper->unsavedData() && !askToDiscard())
+        return;
+    // Closed as a dialog closes on its own Cancel, so that it opens on its
+    // first field again.
     if (m_dialog)
-        m_dialog->hide();
-    // Cancel after New: the row New added goes with the dialog.
+        m_dialog->done(QDialog::Rejected);
+    if (showsUnsavedNewRecord()) {
+        // Cancel after New: the row New added goes with the dialog.
+        dropUnsavedNewRecord();
+    } else if (m_dataMapper->unsavedData()) {
+        // The form shows the row as it is stored again.
+        m_dataMapper->revert();
+        showCurrentRow(m_view->currentIndex());
+    }
+    if (m_dialog)
+        Singleton::instance()->setUnsavedChanges(m_unsavedBeforeDialog);
+}
+
+void TableEditor::reselect()
+{
+    QHeaderView *header = m_view->horizontalHeader();
+    const int section = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    if (m_sortingEnabled && section >= 0)
+        m_model->setSort(section, order);
+    m_model->revertAll();
+    if (!m_model->select())
+        qCDebug(lcHelper).noquote() << m_model->lastError().text() << m_model->query().lastQuery();
+    if (m_sortingEnabled && section >= 0) {
+        const QSignalBlocker blocker(header);
+        header->setSortIndicator(section, order);
+    }
+}
+
+void TableEditor::applyFilter()
+{
+    const int shown = currentId();
+    filterChanged();
+    followList(shown);
+}
+
+void TableEditor::followList(int shown)
+{
+    // The form shows a row of the list: the one it showed while the list
+    // still has it, otherwise the first; with nothing listed, none.
+    for (int row = 0; shown != 0 && row < m_model->rowCount(); ++row) {
+        if (m_model->data(m_model->index(row, 0)).toInt() == shown) {
+            restoreSlot(m_model->index(row, 0));
+            return;
+        }
+    }
+    if (m_model->rowCount() > 0) {
+        m_view->selectRow(0);
+        return;
+    }
+    if (m_dataMapper->unsavedData()) {
+        if (!askToDiscard())
+            return;
+        m_dataMapper->revert();
+    }
     if (showsUnsavedNewRecord())
         dropUnsavedNewRecord();
+    else
+        showCurrentRow(QModelIndex());
 }
 
 void TableEditor::filterChanged()
@@ -997,17 +1139,15 @@ void TableEditor::filterChanged()
             expressions.append(m_filter->column());
         }
         // The typed text reaches the database as a bound value only.
-        const QString comparison = Filter::comparison(m_filter->type(), text);
-        const QString pattern = Filter::pattern(m_filter->type(), text);
+        const QVariantList bound = Filter::values(m_filter->type(), text);
         QStringList terms;
         for (QString expression : std::as_const(expressions)) {
             if (joined && !expression.contains(QLatin1String("relTblA")))
                 expression = m_tableName + QLatin1Char('.') + expression;
             if (expression == QLatin1String("order"))
-                terms.append(QStringLiteral("`%1` %2").arg(expression, comparison));
-            else
-                terms.append(QStringLiteral("%1 %2").arg(expression, comparison));
-            values.append(pattern);
+                expression = QStringLiteral("`order`");
+            terms.append(Filter::condition(expression, m_filter->type(), text));
+            values.append(bound);
         }
         where = QLatin1Char('(') + terms.join(QLatin1String(" OR ")) + QLatin1Char(')');
         const QString base = baseFilter();

@@ -173,6 +173,9 @@ protected:
     // Removes the rows of other tables that hang on the row about to be
     // removed; runs in the removal's transaction, and false undoes the removal.
     virtual bool removeDependents(const int &id);
+    // How the delete question names the row the form shows: its id and the
+    // texts of the list's first two shown columns ("12: Transport Nowak").
+    virtual QString recordName() const;
 
     // What a variant of the editor offers: every record action, or editing only.
     enum RecordActions { AllActions, EditOnly };
@@ -198,10 +201,14 @@ protected slots:
     void actionSaveRecord();
     // Fits the list's columns to their contents.
     void actionResize();
-    // Deletes the row the form shows, after asking.
+    // Deletes the row the form shows, after asking; a row that other
+    // records use (RecordUses) stays, and the user is told by which.
     void actionRemoveRecord();
-    // Hides the form dialog; the edits stay unsaved, and a row that New
-    // added and no save filled goes.
+    // "Anuluj" of the form dialog (or its closing by any other means than
+    // OK): with edits, asks whether to drop them and keeps the dialog open
+    // on a No; otherwise hides it, shows the row as it is stored, drops a
+    // row that New added and no save filled, and leaves the program's
+    // unsaved state as it was before the dialog opened.
     void actionDiscardChanges();
     // Shows or hides the form while list mode is on.
     void actionEditor(bool shown);
@@ -211,6 +218,10 @@ protected slots:
     void actionAccept();
     // Rebuilds the list's WHERE text from the search box and the fixed filter.
     void filterChanged();
+    // filterChanged(), and the form follows the list: it keeps its row
+    // while the list has it, shows the first listed row otherwise, and none
+    // (empty and read-only) when nothing is listed.
+    void applyFilter();
     // Handles a change of the list's current row (asks about unsaved edits).
     void currentIndexChanged(const QModelIndex &current, const QModelIndex &previous);
     // Marks unsaved edits after a user's edit in the form.
@@ -235,8 +246,17 @@ private:
     // Deletes the row by its id with what removeDependents() deletes, in one
     // transaction; false when nothing was deleted.
     bool deleteRecord(int id);
+    // Deletes the row by its id (the schema's triggers take what hangs on it).
+    bool deleteRow(int id);
+    // Reads the list anew, in the order it is sorted by.
+    void reselect();
+    // Makes the list's row of the id current without loading it again;
+    // where the list lacks it, the first row, or none.
+    void followList(int shown);
     void fitColumns();
     void showCurrentRow(const QModelIndex &current);
+    // Shows the form dialog, noting the program's unsaved state before it.
+    void showDialog();
     void setSaveState(bool unsaved);
     // Insert, Delete, Enter and Esc over the stand-alone screen (RecordKeys).
     void addRecordKeys();
@@ -271,4 +291,6 @@ private:
     // the database file it was added to.
     int m_unsavedNewId = 0;
     QString m_unsavedNewDatabase;
+    // Whether the program held unsaved edits when the form dialog opened.
+    bool m_unsavedBeforeDialog = false;
 };

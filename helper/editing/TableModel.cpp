@@ -1,5 +1,6 @@
 #include "TableModel.h"
 
+#include "SearchFold.h"
 #include "Sql.h"
 
 #include <QDate>
@@ -79,6 +80,8 @@ bool TableModel::readRows()
     const QString statement = selectStatement();
     if (statement.isEmpty())
         return false;
+    // A search compares folded texts (SearchFold) on this connection.
+    SearchFold::install(database());
     QSqlQuery query(database());
     bool read = query.prepare(statement);
     if (read) {
@@ -94,6 +97,12 @@ bool TableModel::readRows()
     QSqlQueryModel::setQuery(std::move(query));
     endResetModel();
     return read;
+}
+
+void TableModel::fetchAll()
+{
+    while (canFetchMore())
+        fetchMore();
 }
 
 QVariant TableModel::relatedName(int column, const QVariant &key) const

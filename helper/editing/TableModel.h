@@ -45,6 +45,8 @@ public:
     // further rows are read as the list asks for them. A statement that
     // fails goes to the debug log and leaves the list empty.
     bool select() override;
+    // Reads every row of the list not read yet.
+    void fetchAll();
 
 private:
     QVariant relatedName(int column, const QVariant &key) const;

@@ -1,8 +1,10 @@
 #include "TableView.h"
 
 #include "ColumnSharing.h"
+#include "TableModel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
 
@@ -32,6 +34,18 @@ void TableView::fitColumns()
     ColumnSharing::share(this, m_widths);
 }
 
+int TableView::leastColumnsWidth() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!model())
+        return width;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            width += ColumnSharing::leastWidth(this, column, m_widths.value(column, columnWidth(column)));
+    }
+    return width;
+}
+
 void TableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
@@ -41,4 +55,20 @@ void TableView::resizeEvent(QResizeEvent *event)
         fitColumns();
     else
         ColumnSharing::share(this, m_widths);
+}
+
+QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
+    const bool toStart = action == MoveHome && modifiers.testFlag(Qt::ControlModifier);
+    if (!model() || (!toEnd && !toStart))
+        return QTableView::moveCursor(action, modifiers);
+    if (auto *table = qobject_cast<TableModel *>(model()); table && toEnd)
+        table->fetchAll();
+    const int rows = model()->rowCount(rootIndex());
+    const int column = currentIndex().isValid() ? currentIndex().column()
+                                                : horizontalHeader()->logicalIndexAt(0);
+    if (rows == 0 || column < 0)
+        return QModelIndex();
+    return model()->index(toEnd ? rows - 1 : 0, column, rootIndex());
 }

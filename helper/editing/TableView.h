@@ -9,7 +9,8 @@
 // values and caption whole) on the first resize with a model and whenever
 // asked to fit its columns; its columns share its width (ColumnSharing), so
 // that number and date columns show their values and long texts elide
-// rather than push columns out of view.
+// rather than push columns out of view. Ctrl+End reaches the last
+// row of the list however few of its rows the model has read.
 class HELPER_EXPORT TableView : public QTableView
 {
     Q_OBJECT
@@ -24,12 +25,18 @@ public:
     QList<int> columnWidths() const { return m_widths; }
     // Measures the natural widths of the rows read now and shares the width anew.
     void fitColumns();
+    // The width that shows every column at its least width (ColumnSharing),
+    // with the frame and a vertical scroll bar.
+    int leastColumnsWidth() const;
 
     // The narrowest a text column is made, in pixels.
     static constexpr int MinimumColumnWidth = 70;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Ctrl+End goes to the list's true last row, reading the rows not read
+    // yet; Ctrl+Home to its first. Every other move is the table view's.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QList<int> m_widths;

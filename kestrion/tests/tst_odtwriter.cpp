@@ -5,7 +5,9 @@
 #include "KestrionReport.h"
 #include "ToolOutput.h"
 
+#include <QHash>
 #include <QPageLayout>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,6 +76,9 @@ private slots:
     void blocksAsTheyPrint();
     void longTableWhole();
     void breaksAsThePageBreaks();
+    void breaksOnlyWhereThePageBreaks_data();
+    void breaksOnlyWhereThePageBreaks();
+    void cellsAsWideAsOnThePage();
 
 private:
     QString written(const QString &markup, QPageLayout::Orientation orientation = QPageLayout::Portrait);
@@ -203,15 +208,17 @@ void TestOdtWriter::breaksAsThePageBreaks()
     QCOMPARE(texts.size(), 5);
     const QChar softHyphen(0x00AD);
     const QChar wordJoiner(0x2060);
-    // A word wider than its column: a soft hyphen at each of its division points.
-    QString word = QStringLiteral("Jednostka");
+    // A word wider than its column: a soft hyphen at the division points its lines end at,
+    // Polish ones.
+    const QString word = QStringLiteral("Jednostka");
     const QList<int> points = Hyphenation::points(word);
-    QVERIFY(!points.isEmpty());
-    for (auto at = points.crbegin(); at != points.crend(); ++at)
-        word.insert(*at, softHyphen);
-    QCOMPARE(texts.at(0), QStringLiteral("1:") + word);
-    // A number with no place to divide stays whole: a joiner after its comma.
-    QCOMPARE(texts.at(1), QStringLiteral("1:123456789012,") + wordJoiner + QStringLiteral("345"));
+    QVERIFY(texts.at(0).contains(softHyphen));
+    QCOMPARE(QString(texts.at(0)).remove(softHyphen), QStringLiteral("1:") + word);
+    for (qsizetype at = texts.at(0).indexOf(softHyphen), before = 0; at >= 0; at = texts.at(0).indexOf(softHyphen, at + 1))
+        QVERIFY(points.contains(int(at - 2 - before++)));
+    // A number too wide even in the smallest type wraps as the page wraps it, never at a
+    // hyphen; a joiner after its comma.
+    QCOMPARE(QString(texts.at(1)).remove(QChar(0x200B)), QStringLiteral("1:123456789012,") + wordJoiner + QStringLiteral("345"));
     QVERIFY(!texts.at(1).contains(softHyphen));
     // A register number divides after its slashes, as the page does, or nowhere.
     QCOMPARE(QString(texts.at(2)).remove(QChar(0x200B)).remove(wordJoiner), QStringLiteral("1:12345678901/2345/2026"));
@@ -229,6 +236,93 @@ void TestOdtWriter::breaksAsThePageBreaks()
     QVERIFY(!sizes.isEmpty());
     QVERIFY(*std::min_element(sizes.cbegin(), sizes.cend()) >= 6.0);
     QVERIFY(*std::min_element(sizes.cbegin(), sizes.cend()) < 8.0);
+}
+
+void TestOdtWriter::breaksOnlyWhereThePageBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("word of several division points") << QStringLiteral("Jednostka") << 6;
+    QTest::newRow("month") << QStringLiteral("Styczeń") << 6;
+    QTest::newRow("number too wide in 6 pt") << QStringLiteral("123456789012,35") << 6;
+    QTest::newRow("negative mass") << QStringLiteral("-123456789012,345") << 6;
+    QTest::newRow("place of slashes") << QStringLiteral("łódzkie/kutnowski/Kutno") << 7;
+    QTest::newRow("name of dashes") << QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej "
+                                                      "„Eko-Serwis” Sp. z o.o.") << 8;
+    QTest::newRow("heading") << QStringLiteral("Nazwa i adres instalacji do odzysku/unieszkodliwiania") << 9;
+    QTest::newRow("e-mail") << QStringLiteral("Numer telefonu, faksu, e-mail") << 6;
+}
+
+// A text the page lays out over several lines is written with the breaks of
+// those lines and no other break inside a word: read as the PDF reads, with a
+// line end at each soft hyphen (a hyphen shown) and zero-width space and at
+// each space, it is the PDF's text with a line end at each of its spaces.
+void TestOdtWriter::breaksOnlyWhereThePageBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(int, percent);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is needed");
+    Report report;
+    report.setContent(envelope(QStringLiteral("<table border=\"1\"><tr><td width=\"%1%\"><text>%2</text></td>"
+                                              "<td width=\"%3%\"></td></tr></table>")
+                                       .arg(percent)
+                                       .arg(text.toHtmlEscaped())
+                                       .arg(100 - percent)));
+    const QString pdf = m_dir.filePath(QStringLiteral("%1.pdf").arg(++m_files));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(a4(QPageLayout::Portrait));
+    report.print(&printer, true);
+    const QString odt = m_dir.filePath(QStringLiteral("%1.odt").arg(++m_files));
+    QVERIFY(OdtWriter::write(report, printer.pageLayout(), printer.resolution(), odt));
+
+    QStringList printed = ToolOutput::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    printed.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Strona")) || line.trimmed().isEmpty(); });
+    QVERIFY2(printed.size() > 1, qPrintable(printed.join(QLatin1Char('|'))));
+    const QStringList written = paragraphs(part(odt, QStringLiteral("content.xml")));
+    QCOMPARE(written.size(), 1); // the footer stands in styles.xml
+    QString read = written.first().mid(2);
+    read.replace(QChar(0x00AD), QStringLiteral("-\n")).replace(QChar(0x200B), QLatin1Char('\n')).remove(QChar(0x2060));
+    read.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    QCOMPARE(read, printed.join(QLatin1Char('\n')).replace(QLatin1Char(' '), QLatin1Char('\n')));
+}
+
+// A reader sets a cell's text inside its border and padding, the page inside
+// its padding: a bordered cell's padding is written less its border, and the
+// columns are those of the width the report was laid out at.
+void TestOdtWriter::cellsAsWideAsOnThePage()
+{
+    const QString markup = envelope(QStringLiteral("<table border=\"1\"><tr><td width=\"8%\"><text>Styczeń</text></td>"
+                                                   "<td width=\"92%\"></td></tr></table>"
+                                                   "<table border=\"0\"><tr><td width=\"8%\"><text>Styczeń</text></td>"
+                                                   "<td width=\"92%\"></td></tr></table>"));
+    Report report;
+    report.setContent(markup);
+    const QPageLayout page = a4(QPageLayout::Portrait);
+    const QSize printable = page.paintRectPixels(resolution).size();
+    // Laid out as the document page lays it out, a little narrower than the printable area.
+    report.layout(printable - QSize(2, 2));
+    const QString file = m_dir.filePath(QStringLiteral("%1.odt").arg(++m_files));
+    QVERIFY(OdtWriter::write(report, page, resolution, file));
+    const QString content = part(file, QStringLiteral("content.xml"));
+    static const QRegularExpression padding(QStringLiteral("fo:padding=\"([0-9.]+)cm\" fo:border=\"([^\"]+)\""));
+    QHash<QString, double> paddings;
+    for (auto match = padding.globalMatch(content); match.hasNext();) {
+        const auto found = match.next();
+        paddings.insert(found.captured(2), found.captured(1).toDouble());
+    }
+    QVERIFY2(paddings.size() == 2, qPrintable(content));
+    QVERIFY(qAbs(paddings.value(QStringLiteral("none")) - paddings.value(QStringLiteral("0.5pt solid #000000"))
+                 - 0.5 * 2.54 / 72) < 0.002);
+    static const QRegularExpression width(QStringLiteral("style:column-width=\"([0-9.]+)cm\""));
+    double total = 0;
+    for (auto match = width.globalMatch(content); match.hasNext();)
+        total += match.next().captured(1).toDouble();
+    // The columns' styles, shared by both tables, add up to the laid-out width.
+    QVERIFY2(qAbs(total - (printable.width() - 2) * 2.54 / resolution) < 0.01, qPrintable(content));
 }
 
 VESTRANO_TEST_MAIN(TestOdtWriter)

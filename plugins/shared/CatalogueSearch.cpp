@@ -1,9 +1,11 @@
 #include "CatalogueSearch.h"
 
 #include "Filter.h"
+#include "SearchFold.h"
 #include "Sql.h"
 
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTreeWidgetItem>
 
@@ -15,13 +17,19 @@ CatalogueSearch::CatalogueSearch(const QString &table, const QString &extra)
 
 QStringList CatalogueSearch::matches(const QStringList &columns, int type, const QString &text) const
 {
-    // "%" and "_" typed by the user keep their meaning as LIKE wildcards.
-    const auto patternOf = [type](const QString &typed) -> QString {
+    // "%" and "_" typed by the user keep their meaning as LIKE wildcards;
+    // letters match whatever their case (SearchFold).
+    const bool folded = SearchFold::needed(type, text);
+    const auto patternOf = [type, folded](const QString &typed) -> QString {
+        const QString shown = folded ? SearchFold::fold(typed) : typed;
         if (type == Filter::Exactly)
-            return typed;
+            return shown;
         if (type == Filter::Like)
-            return QLatin1Char('%') + typed + QLatin1Char('%');
-        return typed + QLatin1Char('%');
+            return QLatin1Char('%') + shown + QLatin1Char('%');
+        return shown + QLatin1Char('%');
+    };
+    const auto compared = [folded](const QString &expression) {
+        return folded ? QStringLiteral("fold(%1)").arg(expression) : expression;
     };
     const QString comparison = type == Filter::Exactly ? QStringLiteral("=?") : QStringLiteral(" LIKE ?");
     QString spaceless = text;
@@ -31,14 +39,15 @@ QStringList CatalogueSearch::matches(const QStringList &columns, int type, const
     QStringList patterns;
     for (const QString &column : columns) {
         if (m_codeColumns.contains(column)) {
-            conditions.append(QStringLiteral("REPLACE(%1, ' ', '')").arg(column) + comparison);
+            conditions.append(compared(QStringLiteral("REPLACE(%1, ' ', '')").arg(column)) + comparison);
             patterns.append(patternOf(spaceless));
         } else {
-            conditions.append(column + comparison);
+            conditions.append(compared(column) + comparison);
             patterns.append(patternOf(text));
         }
     }
 
+    SearchFold::install(QSqlDatabase::database());
     QSqlQuery query;
     query.prepare(QStringLiteral("SELECT id, parent_id FROM %1 WHERE %2;")
                           .arg(m_table, conditions.join(QStringLiteral(" OR "))));

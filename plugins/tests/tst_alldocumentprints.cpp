@@ -12,6 +12,7 @@
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
+#include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
 
 #include "TestMain.h"
@@ -250,6 +251,50 @@ private slots:
             }
         }
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed: ") + missing.join(QStringLiteral(" | "))));
+    }
+
+    void everyPageToReaders_data()
+    {
+        m_documents->addEntryRows();
+    }
+
+    // Every page of every document written as the document page prints and
+    // exports it, to the folder VESTRANO_EXPORT_FOLDER names, for reading
+    // with other programs (scripts/odtcheck.sh reads the ODTs with LibreOffice
+    // and compares where its lines end with the PDFs'): NNN-PPP.pdf and
+    // NNN-PPP.odt for page PPP of document NNN, whose name is in NNN.title.
+    // Passed over unless asked for: it writes every page, not a few.
+    void everyPageToReaders()
+    {
+        QFETCH(int, index);
+        const QString folder = qEnvironmentVariable("VESTRANO_EXPORT_FOLDER");
+        if (folder.isEmpty())
+            QSKIP("VESTRANO_EXPORT_FOLDER names no folder");
+        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        const QDir dir(folder);
+        const QString stem = QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+        QFile title(dir.filePath(stem + QStringLiteral(".title")));
+        QVERIFY(title.open(QIODevice::WriteOnly));
+        title.write((entry.module + QStringLiteral(" – ") + entry.title + QLatin1Char('\n')).toUtf8());
+        DocumentList list(nullptr);
+        list.setDocuments(pages);
+        for (int row = 0; row < pages.size(); ++row) {
+            const QString name = dir.filePath(QStringLiteral("%1-%2").arg(stem).arg(row + 1, 3, 10, QLatin1Char('0')));
+            Kestrion::Report report;
+            report.setContent(list.content(row));
+            QPrinter printer(QPrinter::ScreenResolution);
+            setUpPrinter(printer, entry.document->orientation());
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(name + QStringLiteral(".pdf"));
+            report.print(&printer, true);
+            QVERIFY2(Kestrion::OdtWriter::write(report, printer.pageLayout(), printer.resolution(),
+                                                name + QStringLiteral(".odt")),
+                     qPrintable(name));
+        }
     }
 
     // Every character XML forbids, stored in every owner's name, street and

@@ -126,6 +126,24 @@ protected:
     }
 };
 
+// Owners whose form reacts to the row it shows as the register's card does:
+// it fills an empty note, ticks a box by the region and shows or hides the
+// mass; none of it is an edit.
+class ReactingOwners : public OwnersEditor
+{
+public:
+    ReactingOwners()
+    {
+        connect(this, &TableEditor::currentRowChanged, this, [this] {
+            if (note->toPlainText().isEmpty())
+                note->setPlainText(QStringLiteral("brak uwag"));
+            region->setCurrentIndex(region->count() - 1);
+            mass->setVisible(!mass->isVisible());
+            nip->setText(nip->text().trimmed());
+        });
+    }
+};
+
 } // namespace
 
 class tst_TableEditor : public QObject
@@ -312,7 +330,8 @@ private slots:
         // shown with his region's name, made current.
         chooseEntry(editor.filter(), QStringLiteral("exactly"));
         editor.filter()->setText(QStringLiteral("Kowalski"));
-        QCOMPARE(editor.model()->filterValues().size(), 3);
+        // Each column as stored and as folded.
+        QCOMPARE(editor.model()->filterValues().size(), 6);
         QCOMPARE(editor.rowCount(), 1);
         QCOMPARE(shownRow(editor, 0), (QStringList{"Kowalski", "", "Region 1499"}));
         clickRow(editor, 0);
@@ -353,8 +372,8 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("contains, all columns") << "kow" << "" << "like" << "" << false
                                                << "(name LIKE ? OR nip LIKE ?)" << QStringList{"%kow%", "%kow%"};
-        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false << "(name = ?)"
-                                           << QStringList{"abc"};
+        QTest::newRow("exact, one column") << "abc" << "name" << "exactly" << "" << false << "((name = ? OR fold(name) = ?))"
+                                           << QStringList{"abc", "abc"};
         QTest::newRow("begins with, fixed filter") << "ab" << "" << "begin" << "nip='111'" << false
                                                    << "(name LIKE ? OR nip LIKE ?) AND nip='111'"
                                                    << QStringList{"ab%", "ab%"};
@@ -422,8 +441,8 @@ private slots:
                                 "OR owners.note LIKE ?)"));
         chooseEntry(editor.filter(), QStringLiteral("relTblAl_3.name"));
         editor.filter()->setText(QStringLiteral("Śl"));
-        QCOMPARE(editor.model()->filter(), QStringLiteral("(relTblAl_3.name LIKE ?)"));
-        QCOMPARE(editor.model()->filterValues(), QVariantList{QStringLiteral("Śl%")});
+        QCOMPARE(editor.model()->filter(), QStringLiteral("(fold(relTblAl_3.name) LIKE ?)"));
+        QCOMPARE(editor.model()->filterValues(), QVariantList{QStringLiteral("śl%")});
         QCOMPARE(editor.rowCount(), 1);
     }
 
@@ -642,7 +661,10 @@ private slots:
         QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(!editor.dataMapper()->unsavedData());
 
+        // A field shows the start of its text until it is edited.
+        QCOMPARE(editor.nip->cursorPosition(), 0);
         editor.nip->setFocus();
+        QTest::keyClick(editor.nip, Qt::Key_End);
         QTest::keyClicks(editor.nip, QStringLiteral("9"));
         editor.region->setCurrentIndex(1);
         QVERIFY(editor.saveButton()->isEnabled());
@@ -1166,6 +1188,8 @@ private slots:
 
     void removeAsksAndDeletesTheShownRow()
     {
+        // Rows nothing uses.
+        QVERIFY(TestDatabase::run({"DELETE FROM places"}));
         MessageAnswers answers;
         OwnersEditor editor;
         settle();
@@ -1173,7 +1197,7 @@ private slots:
         answers.enqueue(QMessageBox::No);
         editor.removeButton()->click();
         QCOMPARE(count(QStringLiteral("owners")), 3);
-        QCOMPARE(answers.asked().first().text, QStringLiteral("Czy jesteś pewien, że chcesz usunąć dane?"));
+        QCOMPARE(answers.asked().first().text, QStringLiteral("Usunąć wpis 3: 333, O'Brien?"));
 
         // Save, then Remove: the row goes, nothing cached is written back.
         clickRow(editor, 1); // Nowak, id 2
@@ -1185,7 +1209,8 @@ private slots:
         QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("id=2")), 0);
         QCOMPARE(count(QStringLiteral("owners")), 2);
         QCOMPARE(editor.rowCount(), 2);
-        QCOMPARE(editor.currentId(), 3);
+        // The row that took the deleted one's place.
+        QCOMPARE(editor.currentId(), 1);
         QVERIFY(!Singleton::instance()->unsavedChanges());
 
         for (int i = 0; i < 2; ++i) {
@@ -1214,12 +1239,13 @@ private slots:
         // saves from the field.
         editor.nip->setFocus();
         QTest::keyClick(editor.nip, Qt::Key_Delete);
+        QTest::keyClick(editor.nip, Qt::Key_End);
         QTest::keyClicks(editor.nip, QStringLiteral("7"));
         QTest::keyClick(editor.nip, Qt::Key_Return);
         settle();
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
-                 QStringLiteral("1117"));
+                 QStringLiteral("117"));
         QVERIFY(!editor.saveButton()->isEnabled());
         QVERIFY(answers.asked().isEmpty());
 
@@ -1228,11 +1254,11 @@ private slots:
         QVERIFY(editor.saveButton()->isEnabled());
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         settle();
-        QCOMPARE(editor.nip->text(), QStringLiteral("1117"));
+        QCOMPARE(editor.nip->text(), QStringLiteral("117"));
         QVERIFY(!Singleton::instance()->unsavedChanges());
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
-                 QStringLiteral("1117"));
+                 QStringLiteral("117"));
 
         // Return with nothing to save does nothing; Insert adds from the list
         // and from a field; Delete removes from the list after asking.
@@ -1341,6 +1367,316 @@ private slots:
         QCOMPARE(editor.formPanel()->maximumWidth(), width);
         QCOMPARE(editor.newButton()->objectName(), QStringLiteral("newRecord"));
         QCOMPARE(editor.removeButton()->objectName(), QStringLiteral("remRecord"));
+    }
+
+    // Showing rows marks nothing, whatever the form does as a row loads;
+    // an edit does, and an edit typed back is no edit.
+    void onlyEditsMarkTheRecordChanged()
+    {
+        QVERIFY(TestDatabase::run({"UPDATE owners SET note=NULL WHERE id=2"}));
+        ReactingOwners editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int row = 0; row < editor.rowCount(); ++row) {
+                clickRow(editor, row);
+                QVERIFY2(!editor.dataMapper()->unsavedData(), qPrintable(QString::number(row)));
+                QVERIFY(!Singleton::instance()->unsavedChanges());
+                QVERIFY(!editor.saveButton()->isEnabled());
+            }
+        }
+        QTest::keyClicks(editor.nip, QStringLiteral("7"));
+        QVERIFY(editor.dataMapper()->unsavedData());
+        QVERIFY(editor.saveButton()->isEnabled());
+        QVERIFY(Singleton::instance()->unsavedChanges());
+        editor.saveButton()->click();
+        QVERIFY(!editor.dataMapper()->unsavedData());
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+
+        // A value set to what the form showed is no edit.
+        const QString shown = editor.nip->text();
+        editor.nip->setText(shown);
+        QVERIFY(!editor.dataMapper()->unsavedData());
+    }
+
+    // "Anuluj" of a record dialog, and closing it by any other means, drops
+    // the edits once the user agrees and leaves the program's flag as it
+    // was before the dialog; without edits the dialog closes unasked.
+    void cancelOfTheRecordDialogRestoresTheFlag_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Anuluj") << "cancel";
+        QTest::newRow("Esc") << "escape";
+        QTest::newRow("close button") << "close";
+    }
+    void cancelOfTheRecordDialogRestoresTheFlag()
+    {
+        QFETCH(QString, how);
+        MessageAnswers answers;
+        OwnersEditor owners;
+        auto *places = new PlacesEditor(&owners);
+        connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+        owners.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owners));
+        settle();
+        clickRow(owners, 2);
+        clickRow(*places, 0);
+        const QString stored = places->name->text();
+        const auto close = [&] {
+            QDialog *dialog = places->dialog();
+            if (how == QLatin1String("cancel"))
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+            settle();
+        };
+        // The master holds edits of its own: they stay marked throughout.
+        for (const bool masterEdited : {false, true}) {
+            if (masterEdited)
+                QTest::keyClicks(owners.nip, QStringLiteral("5"));
+            answers.clear();
+            places->editButton()->click();
+            settle();
+            QVERIFY(places->dialog()->isVisible());
+            close();
+            QVERIFY(answers.asked().isEmpty());
+            QVERIFY(!places->dialog()->isVisible());
+            QCOMPARE(Singleton::instance()->unsavedChanges(), masterEdited);
+
+            places->editButton()->click();
+            settle();
+            QTest::keyClicks(places->name, QStringLiteral("x"));
+            QVERIFY(places->dataMapper()->unsavedData());
+            QVERIFY(Singleton::instance()->unsavedChanges());
+            answers.enqueue(QMessageBox::No);
+            close();
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY(places->dialog()->isVisible());
+            const QString typed = places->name->text();
+            QVERIFY(typed != stored);
+            answers.enqueue(QMessageBox::Yes);
+            close();
+            QVERIFY(!places->dialog()->isVisible());
+            QVERIFY(!places->dataMapper()->unsavedData());
+            QCOMPARE(Singleton::instance()->unsavedChanges(), masterEdited);
+            QCOMPARE(places->name->text(), stored);
+            QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM places WHERE id=%1")
+                                                  .arg(places->currentId()))
+                             .toString(),
+                     stored);
+        }
+    }
+
+    // The list keeps the column and direction it is sorted by through every
+    // record action and a search, and the current row after it is the one
+    // added or saved, or the deleted one's neighbour.
+    void listKeepsItsOrderAndRow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("current");
+        // Sorted by name: Kowalski (1), Nowak (2), O'Brien (3), Zięba (4).
+        QTest::newRow("add") << "add" << "Nowy";
+        QTest::newRow("delete") << "delete" << "O'Brien";
+        QTest::newRow("save") << "save" << "Nowakowski";
+        QTest::newRow("discard") << "discard" << "Nowak";
+        QTest::newRow("search") << "search" << "Nowak";
+    }
+    void listKeepsItsOrderAndRow()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, current);
+        QVERIFY(TestDatabase::run({"INSERT INTO owners (id, name, nip) VALUES (4, 'Zięba', '444')",
+                                   "DELETE FROM places WHERE owner_id=2"}));
+        MessageAnswers answers(QMessageBox::Yes);
+        OwnersEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        const int nameColumn = editor.model()->fieldIndex(QStringLiteral("name"));
+        editor.table()->sortByColumn(nameColumn, Qt::AscendingOrder);
+        settle();
+        const auto names = [&editor, nameColumn] {
+            QStringList listed;
+            for (int row = 0; row < editor.rowCount(); ++row)
+                listed.append(editor.model()->index(row, nameColumn).data().toString());
+            return listed;
+        };
+        QCOMPARE(names(), QStringList({"Kowalski", "Nowak", "O'Brien", "Zięba"}));
+        clickRow(editor, 1);
+        QCOMPARE(editor.currentId(), 2);
+
+        if (action == QLatin1String("add")) {
+            editor.newButton()->click();
+        } else if (action == QLatin1String("delete")) {
+            editor.removeButton()->click();
+        } else if (action == QLatin1String("save")) {
+            QTest::keyClick(editor.name, Qt::Key_End);
+            QTest::keyClicks(editor.name, QStringLiteral("owski"));
+            editor.saveButton()->click();
+        } else if (action == QLatin1String("discard")) {
+            QTest::keyClick(editor.name, Qt::Key_End);
+            QTest::keyClicks(editor.name, QStringLiteral("owski"));
+            clickRow(editor, 2);
+            clickRow(editor, 1);
+        } else {
+            editor.filter()->setText(QStringLiteral("n"));
+            settle();
+            QCOMPARE(names(), QStringList({"Nowak"}));
+            editor.filter()->clear();
+        }
+        settle();
+        const QHeaderView *header = editor.table()->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), nameColumn);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QStringList sorted = names();
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return QString::compare(a, b) < 0; });
+        QCOMPARE(names(), sorted);
+        QCOMPARE(editor.name->text(), current);
+        QCOMPARE(editor.model()->index(editor.table()->currentIndex().row(), nameColumn).data().toString(),
+                 current);
+    }
+
+    // After every change of the search the form shows the list's current
+    // row: the one it showed while listed, else the first; with nothing
+    // listed it is empty and read-only.
+    void formFollowsTheFilteredList()
+    {
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 2); // Kowalski, id 1
+        editor.filter()->setText(QStringLiteral("Kow"));
+        settle();
+        QCOMPARE(editor.currentId(), 1);
+        QCOMPARE(editor.table()->currentIndex().row(), 0);
+        editor.filter()->setText(QStringLiteral("Now"));
+        settle();
+        QCOMPARE(editor.rowCount(), 1);
+        QCOMPARE(editor.currentId(), 2);
+        QCOMPARE(editor.name->text(), QStringLiteral("Nowak"));
+        QCOMPARE(editor.table()->currentIndex().row(), 0);
+        editor.filter()->setText(QStringLiteral("brak takiego"));
+        settle();
+        QCOMPARE(editor.rowCount(), 0);
+        QCOMPARE(editor.currentId(), 0);
+        QVERIFY(editor.name->text().isEmpty());
+        QVERIFY(!editor.name->isEnabled());
+        QVERIFY(!editor.removeButton()->isEnabled());
+        editor.filter()->clear();
+        settle();
+        QCOMPARE(editor.rowCount(), 3);
+        QVERIFY(editor.currentId() != 0);
+        QCOMPARE(editor.model()->index(editor.table()->currentIndex().row(), 0).data().toInt(),
+                 editor.currentId());
+    }
+
+    // Every letter is found whatever its case, the Polish ones included,
+    // with every match type.
+    void searchesIgnoreTheCaseOfEveryLetter_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("begins") << "begin" << QStringList{"żużle", "ŻUŻLE", "Żużle"}
+                                << QStringList{"Żużle paleniskowe", "żużle z pieców"};
+        QTest::newRow("contains") << "like" << QStringList{"łódź", "ŁÓDŹ", "Łódź"}
+                                  << QStringList{"Skup Łódź", "łódź sp. j."};
+        QTest::newRow("exact") << "exactly" << QStringList{"ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ"}
+                               << QStringList{"ĄćĘłŃóŚźŻ"};
+        QTest::newRow("ascii") << "begin" << QStringList{"kow", "KOW"} << QStringList{"Kowalski"};
+    }
+    void searchesIgnoreTheCaseOfEveryLetter()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, found);
+        QVERIFY(TestDatabase::run({"INSERT INTO owners (id, name) VALUES (4, 'Żużle paleniskowe'), "
+                                   "(5, 'żużle z pieców'), (6, 'Skup Łódź'), (7, 'łódź sp. j.'), "
+                                   "(8, 'ĄćĘłŃóŚźŻ'), (9, 'Zuzle')"}));
+        OwnersEditor editor;
+        settle();
+        chooseEntry(editor.filter(), QStringLiteral("name"));
+        chooseEntry(editor.filter(), type);
+        for (const QString &text : std::as_const(typed)) {
+            editor.filter()->setText(text);
+            settle();
+            QStringList listed;
+            for (int row = 0; row < editor.rowCount(); ++row)
+                listed.append(editor.model()->index(row, editor.model()->fieldIndex(QStringLiteral("name")))
+                                      .data()
+                                      .toString());
+            listed.sort();
+            QStringList expected = found;
+            expected.sort();
+            QCOMPARE(listed, expected);
+        }
+    }
+
+    // Ctrl+End reaches the true last row of a list read in batches, and
+    // Ctrl+Home the first, whatever the order.
+    void ctrlEndReachesTheLastRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("200000 owners") << 200000;
+    }
+    void ctrlEndReachesTheLastRow()
+    {
+        QFETCH(int, rows);
+        QVERIFY(TestDatabase::run({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                                  "WHERE i < %1) INSERT INTO owners (id, name) "
+                                                  "SELECT i, printf('Firma %%06d', i) FROM n")
+                                           .arg(rows + 3)}));
+        OwnersEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        QVERIFY(editor.rowCount() < rows);
+        clickRow(editor, 0);
+        editor.table()->setFocus();
+        for (const Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
+            editor.table()->sortByColumn(0, order);
+            settle();
+            QTest::keyClick(editor.table(), Qt::Key_End, Qt::ControlModifier);
+            settle();
+            QCOMPARE(editor.rowCount(), rows + 3);
+            QCOMPARE(editor.table()->currentIndex().row(), rows + 2);
+            QCOMPARE(editor.currentId(), order == Qt::DescendingOrder ? 1 : rows + 3);
+            QTest::keyClick(editor.table(), Qt::Key_Home, Qt::ControlModifier);
+            settle();
+            QCOMPARE(editor.table()->currentIndex().row(), 0);
+            QCOMPARE(editor.currentId(), order == Qt::DescendingOrder ? rows + 3 : 1);
+        }
+    }
+
+    // A row other records use stays, and the user is told how many use it;
+    // a row nothing uses goes. The question names the row, "Nie" first.
+    void removeRefusesARowInUse()
+    {
+        MessageAnswers answers(QMessageBox::Yes);
+        OwnersEditor editor;
+        settle();
+        clickRow(editor, 2); // Kowalski, id 1, two places
+        editor.removeButton()->click();
+        settle();
+        QCOMPARE(answers.asked().size(), 2);
+        QCOMPARE(answers.asked().at(0).text, QStringLiteral("Usunąć wpis 1: 111, Kowalski?"));
+        QCOMPARE(answers.asked().at(0).defaultButton, QMessageBox::No);
+        QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
+        QVERIFY2(answers.asked().at(1).text.contains(QStringLiteral("jest używany w 2 wierszach tabeli places")),
+                 qPrintable(answers.asked().at(1).text));
+        QCOMPARE(count(QStringLiteral("owners")), 3);
+        QCOMPARE(count(QStringLiteral("places")), 3);
+        QCOMPARE(editor.currentId(), 1);
+
+        clickRow(editor, 0); // O'Brien, id 3, nothing uses it
+        answers.clear();
+        editor.removeButton()->click();
+        settle();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("id=3")), 0);
     }
 
     void listMode()

@@ -1,11 +1,14 @@
 #include "AdvancedFilter.h"
 #include "ui_AdvancedFilter.h"
 
+#include "Filter.h"
 #include "FormCheck.h"
 #include "Logging.h"
 #include "Message.h"
+#include "SearchFold.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -24,17 +27,6 @@ int comboId(const QComboBox *box)
 int pickedId(const QWidget *field)
 {
     return field->property("value").toInt();
-}
-
-// A LIKE pattern that finds the text anywhere, the text's own "%", "_" and
-// "\" matching themselves.
-QString containsPattern(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 void fillCombo(QComboBox *box, const QString &statement)
@@ -133,8 +125,8 @@ QList<AdvancedFilter::Clause> AdvancedFilter::clauses(bool &catalogueJoin, bool 
     if (m_ui->allWastes->isChecked())
         addId(QStringLiteral("iw.waste_id"), pickedId(m_ui->waste));
     if (!m_ui->comment->text().isEmpty())
-        result.append({ QStringLiteral("iw.comment LIKE ? ESCAPE '\\'"),
-                        { containsPattern(m_ui->comment->text()) } });
+        result.append({ Filter::condition(QStringLiteral("iw.comment"), Filter::Like, m_ui->comment->text()),
+                        { Filter::pattern(Filter::Like, m_ui->comment->text()) } });
     if (m_ui->dangerous->isChecked()) {
         result.append({ QStringLiteral("w.dangerous=1"), {} });
         catalogueJoin = true;
@@ -216,6 +208,8 @@ bool AdvancedFilter::buildFilter()
 
 bool AdvancedFilter::execute(const QString &statement, const QVariantList &values)
 {
+    // The comment is searched blind to the case of its letters.
+    SearchFold::install(QSqlDatabase::database());
     QSqlQuery query;
     bool done = query.prepare(statement);
     if (done) {

@@ -284,20 +284,6 @@ void IndustrialWastes::load()
         filter()->setText(line);
 }
 
-void IndustrialWastes::refilter()
-{
-    filterChanged();
-    // The card follows the list: its first row, or nothing when it is empty,
-    // so that no action works on an entry the list no longer shows.
-    if (rowCount() > 0) {
-        table()->selectRow(0);
-    } else {
-        dataMapper()->setCurrentModelIndex(QModelIndex());
-        emit currentIdChanged(0);
-        emit currentRowChanged(-1);
-    }
-}
-
 void IndustrialWastes::updateYear()
 {
     const QString text = m_yearEdit->text();
@@ -317,7 +303,7 @@ void IndustrialWastes::updateYear()
     if (year == m_filterYear)
         return;
     m_filterYear = year;
-    refilter();
+    applyFilter();
 }
 
 void IndustrialWastes::advancedFilterExecute()
@@ -326,7 +312,7 @@ void IndustrialWastes::advancedFilterExecute()
         m_advancedFilterActive = false;
     else
         m_advancedFilterActive = m_advancedFilterDialog->exec() == QDialog::Accepted;
-    refilter();
+    applyFilter();
     if (m_advancedFilterActive) {
         m_advancedFilterButton->setText(tr("Usuń filtr zaawansowany"));
         m_advancedFilterButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
@@ -368,7 +354,7 @@ void IndustrialWastes::updateTemplate()
     m_ui->label->setVisible(templates);
 
     m_templateMode = templates;
-    refilter();
+    applyFilter();
     table()->resizeColumnsToContents();
 }
 
@@ -379,15 +365,7 @@ void IndustrialWastes::useTemplate()
         return;
     // The new entry is listed; the card keeps the entry it showed while the
     // list has it among the rows read.
-    const int current = currentId();
-    filterChanged();
-    for (int row = 0; current != 0 && row < model()->rowCount(); ++row) {
-        if (model()->data(model()->index(row, 0)).toInt() == current) {
-            table()->selectRow(row);
-            return;
-        }
-    }
-    refilter();
+    applyFilter();
 }
 
 // ---------------------------------------------------------------------------
@@ -484,6 +462,22 @@ bool IndustrialWastes::removeDependents(const int &id)
                                            "OR industrialWasteElectronic_id IN "
                                            "(SELECT id FROM industrial_waste_electronics WHERE industrialWaste_id=%1)")
                                     .arg(id));
+}
+
+QString IndustrialWastes::recordName() const
+{
+    const QSqlRecord entry = dataMapper()->record();
+    QString code;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT code FROM wastes WHERE id=?"));
+    query.addBindValue(entry.value(QStringLiteral("waste_id")).toInt());
+    if (Sql::exec(query) && query.next())
+        code = query.value(0).toString();
+    QStringList parts{entry.value(QStringLiteral("originDate")).toString(), code};
+    parts.removeAll(QString());
+    if (parts.isEmpty())
+        return QString::number(currentId());
+    return tr("%1 z %2").arg(currentId()).arg(parts.join(QStringLiteral(", ")));
 }
 
 void IndustrialWastes::rowChanged(int row)

@@ -42,6 +42,8 @@ protected:
     void prepareTables() override;
     // Removes the managements of the entry's vehicle and equipment rows.
     bool removeDependents(const int &id) override;
+    // The entry by its id, date and waste code: "313 z 2025-04-20, 150101".
+    QString recordName() const override;
     // Turns a mass typed in kilograms into megagrams; never stops a save.
     bool validation() override;
     // Keeps an operation type the card cannot offer; runs after the row is written.
@@ -89,8 +91,6 @@ private:
     // (templates).
     void requireWasteAndDate(bool required);
     void showStoredOperationType();
-    // Applies the filters anew and makes the first listed entry current.
-    void refilter();
 
     Ui::IndustrialWastes *m_ui = nullptr;
     bool m_templateMode = false;

@@ -16,9 +16,17 @@
 // in a document's text: register card numbers "<id>/KP", management card
 // numbers "<id>/KM", vehicles "WA<id>" and "WB<id>", invoice numbers
 // "<id>/FV", owners "Firma <id>".
+//
+// The shape Real makes the register as large users keep it: 100,000 more
+// owners, every twentieth with a name of 200 characters; parties spread
+// over all of them on every record and management; notes of 500
+// characters on one record in twenty; a quarter as many invoices, of four
+// items each.
 class BenchDatabase
 {
 public:
+    enum class Shape { Even, Real };
+
     // The year every record falls in, and the day the documents are made.
     static QDate firstDay();
     static QDate lastDay();
@@ -29,7 +37,7 @@ public:
 
     // Writes the database file from the built template; false when a
     // statement failed (the statement and the driver's text are in `error`).
-    static bool create(const QString &path, int records, QString *error);
+    static bool create(const QString &path, int records, QString *error, Shape shape = Shape::Even);
 
     // What a user's database gets when it is opened: the program's own
     // preparation of the default connection.
@@ -37,5 +45,6 @@ public:
 
 private:
     static bool fill(int records, QString *error);
+    static bool reshape(int records, QString *error);
     static bool run(const QStringList &statements, QString *error);
 };

@@ -40,15 +40,6 @@ const QString GoodNumber = QStringLiteral("1234,5678");
 const double GoodValue = 1234.5678;
 const char *const LockConnection = "formWalkLock";
 
-// The nearest record editor above the widget, or null.
-TableEditor *editorOf(const QWidget *widget)
-{
-    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
-        if (auto *editor = qobject_cast<TableEditor *>(up))
-            return editor;
-    }
-    return nullptr;
-}
 
 bool numberField(const QWidget *field)
 {
@@ -76,7 +67,7 @@ QList<QWidget *> ownFields(TableEditor *editor)
 {
     QList<QWidget *> fields;
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
-        if (editorOf(field) != editor || !field->isEnabled())
+        if (FormWalk::editorOf(field) != editor || !field->isEnabled())
             continue;
         if (qobject_cast<NumberEdit *>(field) || qobject_cast<DateEdit *>(field))
             fields.append(field);
@@ -135,17 +126,7 @@ QVariant storedValue(TableEditor *editor, const QString &column)
     return query.value(0);
 }
 
-QDialogButtonBox *dialogButtons(QDialog *dialog)
-{
-    return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
-}
 
-QString editorTitle(TableEditor *editor)
-{
-    const QString title = editor->windowTitle();
-    return title.isEmpty() ? editor->tableName() : title + QStringLiteral(" (") + editor->tableName()
-                    + QLatin1Char(')');
-}
 
 // Picks a record in the field's picker as a user does: the first one OK
 // takes. False when the picker offers none.
@@ -183,6 +164,28 @@ bool pickAny(SpecialField *field)
 }
 
 } // namespace
+
+// The nearest record editor above the widget, or null.
+TableEditor *FormWalk::editorOf(const QWidget *widget)
+{
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *editor = qobject_cast<TableEditor *>(up))
+            return editor;
+    }
+    return nullptr;
+}
+
+QString FormWalk::editorTitle(TableEditor *editor)
+{
+    const QString title = editor->windowTitle();
+    return title.isEmpty() ? editor->tableName() : title + QStringLiteral(" (") + editor->tableName()
+                    + QLatin1Char(')');
+}
+
+QDialogButtonBox *FormWalk::dialogButtons(QDialog *dialog)
+{
+    return dialog->findChild<QDialogButtonBox *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 FormWalk::FormWalk(MessageAnswers &answers)
     : m_answers(answers)
@@ -259,19 +262,22 @@ void FormWalk::walkEditors(QWidget *page, const QString &place)
 {
     settle();
     // The stand-alone editors; each walks the details in its form.
-    QList<TableEditor *> editors;
-    if (auto *editor = qobject_cast<TableEditor *>(page))
-        editors.append(editor);
-    else {
-        for (TableEditor *editor : page->findChildren<TableEditor *>()) {
-            if (!editorOf(editor))
-                editors.append(editor);
-        }
-    }
-    for (TableEditor *editor : std::as_const(editors)) {
+    for (TableEditor *editor : standAloneEditors(page)) {
         if (editor->isEnabled())
             walkEditor(editor, place);
     }
+}
+
+QList<TableEditor *> FormWalk::standAloneEditors(QWidget *page)
+{
+    if (auto *editor = qobject_cast<TableEditor *>(page))
+        return {editor};
+    QList<TableEditor *> editors;
+    for (TableEditor *editor : page->findChildren<TableEditor *>()) {
+        if (!editorOf(editor))
+            editors.append(editor);
+    }
+    return editors;
 }
 
 void FormWalk::walkEditor(TableEditor *editor, const QString &place)

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class DocumentList;
+class QDialog;
+class QDialogButtonBox;
 class MessageAnswers;
 class QWidget;
 class TableEditor;
@@ -71,6 +73,14 @@ public:
 
     // The rows of a table.
     static int rowCount(const QString &table);
+    // The record editors of a page that are no detail of another.
+    static QList<TableEditor *> standAloneEditors(QWidget *page);
+    // The nearest record editor above the widget, or null.
+    static TableEditor *editorOf(const QWidget *widget);
+    // The editor's title and table, to name it in a problem.
+    static QString editorTitle(TableEditor *editor);
+    // The button box of a record dialog.
+    static QDialogButtonBox *dialogButtons(QDialog *dialog);
     // The entries of a document page's tree: the documents under each heading.
     static QList<QModelIndex> documentEntries(const QAbstractItemModel *model);
 

@@ -43,17 +43,25 @@ QVariant fixtureValue(const DeclaredColumn &column, int k, int copy)
     return k;
 }
 
-} // namespace
-
-bool FullFixture::fill()
+// The tables the fixture fills, by name; false when they could not be read.
+bool filledTables(QStringList &tables)
 {
-    QStringList tables;
     QSqlQuery list;
     if (!list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
                                   "name NOT LIKE 'sqlite%' AND name<>'details' ORDER BY name")))
         return false;
     while (list.next())
         tables.append(list.value(0).toString());
+    return true;
+}
+
+} // namespace
+
+bool FullFixture::fill()
+{
+    QStringList tables;
+    if (!filledTables(tables))
+        return false;
 
     for (const QString &table : std::as_const(tables)) {
         const QList<DeclaredColumn> columns = declaredColumns(table);
@@ -79,6 +87,45 @@ bool FullFixture::fill()
                     return false;
                 }
             }
+        }
+    }
+    return true;
+}
+
+bool FullFixture::addNullFlags()
+{
+    QStringList tables;
+    if (!filledTables(tables))
+        return false;
+    for (const QString &table : std::as_const(tables)) {
+        const QList<DeclaredColumn> columns = declaredColumns(table);
+        QStringList names;
+        QStringList values;
+        QString key;
+        bool flags = false;
+        for (const DeclaredColumn &column : columns) {
+            const QString name = QLatin1Char('`') + column.name + QLatin1Char('`');
+            names.append(name);
+            if (column.key) {
+                key = name;
+                values.append(QStringLiteral("%1 + %2").arg(name).arg(2 * Rows));
+            } else if (column.type == QLatin1String("BOOLEAN")) {
+                flags = true;
+                values.append(QStringLiteral("NULL"));
+            } else {
+                values.append(name);
+            }
+        }
+        if (!flags || key.isEmpty())
+            continue;
+        QSqlQuery copy;
+        if (!copy.exec(QStringLiteral("INSERT OR IGNORE INTO `%1` (%2) SELECT %3 FROM `%1` "
+                                      "WHERE %4 BETWEEN 1 AND %5")
+                               .arg(table, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')),
+                                    key)
+                               .arg(Rows))) {
+            qWarning() << table << copy.lastError().text();
+            return false;
         }
     }
     return true;

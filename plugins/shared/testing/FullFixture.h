@@ -19,6 +19,10 @@ public:
     // Writes the rows into the default connection's database; false (with a
     // warning naming the statement) when one could not be written.
     static bool fill();
+    // Adds to every table with a flag column row k + 2 * Rows for each row
+    // k (1 to Rows): row k with every flag NULL, as rows written before a
+    // flag column was added hold it; false when one could not be written.
+    static bool addNullFlags();
 
     // The date of row k (1 to Rows): the 10 + k-th of the k-th month of
     // Year, so that day and month never read the one for the other.

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "FormWalk.h"
+#include "StateWalk.h"
 #include "ListReading.h"
 #include "SwitcherPage.h"
 
@@ -65,6 +66,49 @@ QString pageWalkDatabase()
     }
     if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QString();
+    return path;
+}
+
+// The page walk's database with rows whose flags are NULL beside those
+// whose flags are 0 and 1.
+QString stateWalkDatabase()
+{
+    const QString path = QStringLiteral("databases/statewalk.db");
+    if (QFile::exists(path))
+        return path;
+    const QString source = pageWalkDatabase();
+    if (source.isEmpty() || !QFile::copy(source, path)
+        || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QString();
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                          QStringLiteral("stateWalk"));
+        database.setDatabaseName(path);
+        const bool filled = database.open() && [&database] {
+            // FullFixture writes through the default connection.
+            QSqlDatabase::cloneDatabase(database, QSqlDatabase::defaultConnection).open();
+            // The register's entries cycle through every operation type and
+            // through wastes the card shows differently: "Nieselektywnie",
+            // hydration, and neither.
+            QSqlQuery vary;
+            const bool written = FullFixture::addNullFlags()
+                    && vary.exec(QStringLiteral(
+                            "UPDATE industrial_wastes SET industrialWasteOperationType_id=(SELECT t.id FROM "
+                            "industrial_waste_operation_types t WHERE (SELECT COUNT(*) FROM "
+                            "industrial_waste_operation_types u WHERE u.id < t.id) = (industrial_wastes.id - 1) "
+                            "% (SELECT COUNT(*) FROM industrial_waste_operation_types)), waste_id=CASE id % 3 "
+                            "WHEN 0 THEN (SELECT MIN(id) FROM wastes WHERE nonselective=1 AND length(code)=6) "
+                            "WHEN 1 THEN (SELECT MIN(id) FROM wastes WHERE water=1 AND length(code)=6) "
+                            "ELSE (SELECT MIN(id) FROM wastes WHERE ifnull(nonselective, 0)=0 AND "
+                            "ifnull(water, 0)=0 AND length(code)=6) END"));
+            QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+            return written;
+        }();
+        database.close();
+        if (!filled)
+            return QString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stateWalk"));
     return path;
 }
 
@@ -665,6 +709,45 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
     walk.checkLeft(title);
 
     qInfo().noquote() << walk.walked().size() << "fields walked on" << title;
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    QVERIFY2(walk.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
+}
+
+void ModuleFileTest::onlyEditsMarkChanges_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::onlyEditsMarkChanges()
+{
+    QFETCH(int, row);
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString database = stateWalkDatabase();
+    QVERIFY(!database.isEmpty());
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    // Questions are answered Yes: an edited row may be left.
+    MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    QVERIFY(showWindow(window, QSize(1100, 760)));
+    QListWidget *list = itemList(window);
+    QVERIFY(row < list->count());
+    const QString title = list->item(row)->text();
+    StateWalk walk;
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        if (qobject_cast<DocumentList *>(page))
+            return;
+        if (catalogue.isEmpty())
+            walk.walkEditors(page, title);
+        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
+            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+    });
+    QVERIFY(shown);
+    qInfo().noquote() << walk.walked().size() << "rows shown on" << title;
     for (const QString &line : walk.problems())
         qInfo().noquote() << line;
     QVERIFY2(walk.problems().isEmpty(),

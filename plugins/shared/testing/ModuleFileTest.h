@@ -82,6 +82,13 @@ private slots:
     // keeps the form (FormWalk).
     void everyFieldStoresOrRefuses_data();
     void everyFieldStoresOrRefuses();
+    // Every page of the module, each catalogue of a page of catalogues, over
+    // a database with rows of every kind (flags 0, 1 and NULL): showing any
+    // row of any list, and of every detail list in its record dialog, marks
+    // no unsaved changes; one edit does; "Anuluj" of a record dialog
+    // returns the flag to what it was (StateWalk).
+    void onlyEditsMarkChanges_data();
+    void onlyEditsMarkChanges();
     // Every record editor beside its form on every page and catalogue of
     // the module: from every one-line field Enter saves the form (or tries
     // to and says why it cannot); Esc

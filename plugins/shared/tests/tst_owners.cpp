@@ -79,6 +79,30 @@ private slots:
         QVERIFY(owners.leftToolbarWidget()->isAncestorOf(button));
     }
 
+    // The owner catalogue's search finds Polish letters whatever their case.
+    void searchFindsPolishLettersInAnyCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("łódź") << "łódź";
+        QTest::newRow("Łódź") << "Łódź";
+        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
+    }
+    void searchFindsPolishLettersInAnyCase()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(TemplateCopy::run({"INSERT INTO owners (id, name, city) VALUES (1, 'Łódź Recykling', NULL), "
+                                   "(2, 'Skup', 'łódź'), (3, 'Lodz', 'Lodz'), (4, 'Żużel', 'Zgierz')"}));
+        Owners owners;
+        settle();
+        owners.filter()->setText(typed);
+        settle();
+        QList<int> ids;
+        for (int row = 0; row < owners.rowCount(); ++row)
+            ids.append(owners.model()->index(row, 0).data().toInt());
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, QList<int>({1, 2}));
+    }
+
     void everyColumnIsSavedAndReadBack()
     {
         QVERIFY(TemplateCopy::run({"INSERT INTO owners (id, name) VALUES (1, 'Alfa')"}));

@@ -218,6 +218,31 @@ private slots:
         QCOMPARE(currentCode(picker.tree), QStringLiteral("010101"));
     }
 
+    // Polish letters are found whatever their case: "żużle" and "ŻUŻLE"
+    // find the same wastes, all those whose names begin "Żużle".
+    void searchFindsPolishLettersInAnyCase()
+    {
+        const int named = TemplateCopy::scalar(QStringLiteral("SELECT COUNT(*) FROM wastes "
+                                                              "WHERE name LIKE 'Żużle%'"))
+                                  .toInt();
+        QVERIFY(named > 0);
+        QList<QStringList> found;
+        for (const QString &typed : {QStringLiteral("żużle"), QStringLiteral("ŻUŻLE"), QStringLiteral("Żużle")}) {
+            Picker picker;
+            QVERIFY(chooseMenuEntry(picker.filter->menu(), QStringLiteral("name")));
+            picker.filter->setText(typed);
+            QStringList codes;
+            for (const QString &code : treeTexts(picker.tree, CodeColumn)) {
+                if (code.size() == 6)
+                    codes.append(code);
+            }
+            found.append(codes);
+        }
+        QCOMPARE(found.at(0).size(), named);
+        QCOMPARE(found.at(1), found.at(0));
+        QCOMPARE(found.at(2), found.at(0));
+    }
+
     void aSearchWithoutMatchesLeavesNothingToAccept()
     {
         Picker picker;

@@ -198,6 +198,8 @@ private slots:
 
     void typesCanBeSteppedThroughByKeys()
     {
+        // Closing the dialog with the type changed asks before the change goes.
+        MessageAnswers answers(QMessageBox::Yes);
         DumpingGroundDecisions editor;
         settle();
         editor.updateParentId(1);
@@ -216,6 +218,8 @@ private slots:
         }
         QCOMPARE(shownRows(editor).size(), 7);
         editor.dialog()->reject();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(!editor.dialog()->isVisible());
     }
 
     void decisionsAreSearchedByReference()

@@ -617,6 +617,71 @@ private slots:
         }
     }
 
+    // Moving through entries whose wastes show the "Nieselektywnie" box and
+    // those that hide it, with every operation type, marks nothing; the
+    // search box and the form agree.
+    void movingThroughEntriesMarksNothing()
+    {
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO industrial_wastes(id, originDate, industrialWasteOperationType_id, "
+                "template, waste_id, nonselective, state) VALUES "
+                "(1, '2025-04-20', 1, 0, 41, NULL, NULL), (2, '2025-04-21', 2, 0, 421, 1, 1), "
+                "(3, '2025-04-22', 3, 0, 9100, 0, 2), (4, '2025-04-23', 4, 0, 41, 1, NULL), "
+                "(5, '2025-04-24', 5, 0, 9101, NULL, 1), (6, '2025-04-25', 6, 0, 421, 0, NULL)" }));
+        IndustrialWastes editor;
+        editor.resize(1200, 800);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int row = 0; row < editor.rowCount(); ++row) {
+                editor.table()->selectRow(row);
+                settle();
+                QVERIFY2(!Singleton::instance()->unsavedChanges(), qPrintable(QString::number(row)));
+                QVERIFY(!editor.saveButton()->isEnabled());
+            }
+        }
+        // The search: the card shows a listed entry or none.
+        editor.filter()->setText(QStringLiteral("1007"));
+        settle();
+        QCOMPARE(editor.rowCount(), 0);
+        QCOMPARE(editor.currentId(), 0);
+        editor.filter()->setText(QStringLiteral("0201"));
+        settle();
+        QVERIFY(editor.rowCount() > 0);
+        QCOMPARE(editor.model()->data(editor.model()->index(editor.table()->currentIndex().row(), 0)).toInt(),
+                 editor.currentId());
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+    }
+
+    // The register's search finds Polish letters whatever their case.
+    void searchFindsPolishLettersInAnyCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("łódź") << "łódź";
+        QTest::newRow("Łódź") << "Łódź";
+        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
+    }
+    void searchFindsPolishLettersInAnyCase()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO owners (id, name) VALUES (9001, 'Łódź Recykling'), (9002, 'Skup złomu')",
+                "INSERT INTO industrial_wastes(id, originDate, industrialWasteOperationType_id, "
+                "template, ownerB_id, comment) VALUES (1, '2025-04-20', 2, 0, 9001, NULL), "
+                "(2, '2025-04-21', 2, 0, 9002, 'dostawa z ŁODZI'), (3, '2025-04-22', 2, 0, 9002, NULL)" }));
+        setSwitches({ UserSettings::Column1Alternative, UserSettings::Column2Alternative });
+        IndustrialWastes editor;
+        settle();
+        QVERIFY(EditorActions::chooseMenuEntry(editor.filter()->menu(), QStringLiteral("like")));
+        editor.filter()->setText(typed);
+        settle();
+        QCOMPARE(sorted(listedIds(editor)), QList<int>{ 1 });
+        editor.filter()->setText(QStringLiteral("łodzi"));
+        settle();
+        QCOMPARE(sorted(listedIds(editor)), QList<int>{ 2 });
+    }
+
     void yearFilter_data()
     {
         QTest::addColumn<QString>("typed");

@@ -1,0 +1,55 @@
+#include "EventLoopWatch.h"
+
+#include <QProgressDialog>
+#include <QWidget>
+
+EventLoopWatch::EventLoopWatch(QWidget *page)
+    : m_page(page)
+{
+    m_timer.setInterval(10);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &EventLoopWatch::turn);
+}
+
+void EventLoopWatch::start(bool cancel)
+{
+    m_cancel = cancel;
+    m_lastTurn = 0;
+    m_longestGap = 0;
+    m_progressShown = -1;
+    m_cancelPressed = -1;
+    m_clock.start();
+    m_timer.start();
+}
+
+void EventLoopWatch::stop()
+{
+    if (!m_timer.isActive())
+        return;
+    turn();
+    m_timer.stop();
+}
+
+double EventLoopWatch::elapsed() const
+{
+    return double(m_clock.nsecsElapsed()) / 1e9;
+}
+
+void EventLoopWatch::turn()
+{
+    const double now = elapsed();
+    m_longestGap = qMax(m_longestGap, now - m_lastTurn);
+    m_lastTurn = now;
+    if (m_progressShown >= 0 || !m_page)
+        return;
+    for (QProgressDialog *progress : m_page->findChildren<QProgressDialog *>()) {
+        if (!progress->isVisible())
+            continue;
+        m_progressShown = now;
+        if (m_cancel) {
+            m_cancelPressed = now;
+            progress->cancel();
+        }
+        break;
+    }
+}

@@ -1,0 +1,149 @@
+#include "catalogues/DumpingGrounds.h"
+#include "catalogues/InstallationWhichProducesWastes.h"
+#include "catalogues/Permissions.h"
+#include "catalogues/Places.h"
+#include "catalogues/Regions.h"
+
+#include "Owners.h"
+
+#include "Filter.h"
+#include "TableModel.h"
+#include "TableView.h"
+
+#include "EditorActions.h"
+#include "MessageAnswers.h"
+#include "ModuleDatabase.h"
+#include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+
+#include <functional>
+
+namespace {
+
+using EditorActions::settle;
+
+TableEditor *createEditor(const QString &className)
+{
+    static const QHash<QString, std::function<TableEditor *()>> factories{
+        { "Owners", [] { return new Owners; } },
+        { "InstallationWhichProducesWastes", [] { return new InstallationWhichProducesWastes; } },
+        { "Regions", [] { return new Regions; } },
+        { "Places", [] { return new Places; } },
+        { "Permissions", [] { return new Permissions; } },
+        { "DumpingGrounds", [] { return new DumpingGrounds; } },
+    };
+    return factories.value(className)();
+}
+
+// The first column the list shows.
+int firstShownColumn(const TableEditor &editor)
+{
+    const QHeaderView *header = editor.table()->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!editor.table()->isColumnHidden(logical))
+            return logical;
+    }
+    return -1;
+}
+
+// The id of the list's current row (0 for none).
+int listedCurrentId(const TableEditor &editor)
+{
+    const QModelIndex current = editor.table()->currentIndex();
+    return current.isValid() ? editor.model()->index(current.row(), 0).data().toInt() : 0;
+}
+
+} // namespace
+
+// The catalogues' lists keep the column and direction the user sorted them
+// by through New, Remove and a search, and the form shows the list's
+// current row after each: the new row, the deleted one's neighbour, a
+// listed row.
+class tst_ListOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        QVERIFY(TestDatabase::run({
+                "INSERT INTO owners (id, name) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
+                "INSERT INTO regions (id, name) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
+                "INSERT INTO places (id, address) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
+                "INSERT INTO permissions (id, aboutDecision) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
+                "INSERT INTO dumping_grounds (id, name) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
+                "INSERT INTO installation_which_produces_wastes (id, name) VALUES (2, 'Beta'), (3, 'Alfa'), "
+                "(4, 'Gamma')",
+        }));
+    }
+
+    void cleanup() { m_database.reset(); }
+
+    void sortAndRowSurviveRecordActions_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char *name : { "Owners", "InstallationWhichProducesWastes", "Regions", "Places",
+                                  "Permissions", "DumpingGrounds" })
+            QTest::newRow(name) << name;
+    }
+    void sortAndRowSurviveRecordActions()
+    {
+        QFETCH(QString, className);
+        MessageAnswers answers(QMessageBox::Yes);
+        QScopedPointer<TableEditor> editor(createEditor(className));
+        editor->resize(1000, 700);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+        settle();
+        const int column = firstShownColumn(*editor);
+        QVERIFY(column > 0);
+        editor->table()->sortByColumn(column, Qt::AscendingOrder);
+        settle();
+        const QHeaderView *header = editor->table()->horizontalHeader();
+        const auto sortKept = [&] {
+            return header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder;
+        };
+
+        editor->table()->selectRow(1);
+        settle();
+        QVERIFY(editor->currentId() != 0);
+
+        // New: the new row is current, the order stays.
+        const int newest = TestDatabase::scalar(QStringLiteral("SELECT MAX(id) FROM `%1`")
+                                                        .arg(editor->tableName()))
+                                   .toInt();
+        editor->newButton()->click();
+        settle();
+        QVERIFY(sortKept());
+        QVERIFY(editor->currentId() > newest);
+        QCOMPARE(listedCurrentId(*editor), editor->currentId());
+
+        // Remove of the new row: its neighbour is current, the order stays.
+        const int removed = editor->currentId();
+        editor->removeButton()->click();
+        settle();
+        QVERIFY(sortKept());
+        QVERIFY(editor->currentId() != 0 && editor->currentId() != removed);
+        QCOMPARE(listedCurrentId(*editor), editor->currentId());
+
+        // A search: the order stays, and the form shows a listed row.
+        editor->filter()->setText(QStringLiteral("a"));
+        settle();
+        QVERIFY(sortKept());
+        QCOMPARE(listedCurrentId(*editor), editor->currentId());
+        editor->filter()->clear();
+        settle();
+        QVERIFY(sortKept());
+        QCOMPARE(listedCurrentId(*editor), editor->currentId());
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+};
+
+VESTRANO_TEST_MAIN(tst_ListOrder)
+#include "tst_listorder.moc"
