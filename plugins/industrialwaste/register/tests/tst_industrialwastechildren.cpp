@@ -54,6 +54,14 @@ T *page(const QWidget &editor)
     return nullptr;
 }
 
+// The page of the wastes from vehicles or from equipment, by its table.
+TableEditor *processingPage(const QWidget &editor, const QString &table)
+{
+    if (table == QLatin1String("industrial_waste_cars"))
+        return page<IndustrialWasteCars>(editor);
+    return page<IndustrialWasteElectronics>(editor);
+}
+
 // Adds a row on a child page and closes its dialog unsaved; the new row's id.
 int add(TableEditor &editor)
 {
@@ -158,9 +166,7 @@ private slots:
                                               .arg(table) }));
         IndustrialWastes editor;
         settle();
-        TableEditor *processing = table == "industrial_waste_cars"
-                ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
-                : page<IndustrialWasteElectronics>(editor);
+        TableEditor *processing = processingPage(editor, table);
         QVERIFY(processing);
         QVERIFY(selectId(editor, 12));
         QCOMPARE(processing->rowCount(), 0);
@@ -219,9 +225,7 @@ private slots:
         IndustrialWastes editor;
         editor.show();
         settle();
-        TableEditor *processing = table == "industrial_waste_cars"
-                ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
-                : page<IndustrialWasteElectronics>(editor);
+        TableEditor *processing = processingPage(editor, table);
         QVERIFY(processing);
         QVERIFY(selectId(editor, 13));
         QVERIFY(selectId(*processing, 50));
@@ -350,9 +354,7 @@ private slots:
         IndustrialWastes editor;
         settle();
         QVERIFY(selectId(editor, 12));
-        TableEditor *processing = table == "industrial_waste_cars"
-                ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
-                : page<IndustrialWasteElectronics>(editor);
+        TableEditor *processing = processingPage(editor, table);
         QVERIFY(selectId(*processing, 50));
         processing->removeButton()->click();
         settle();
