@@ -34,13 +34,6 @@ namespace {
 // The smallest type a printed form may use, in points.
 constexpr double SmallestType = 6.0;
 
-// A printer of the documents' page, as the document page prints them.
-void setUpPrinter(QPrinter &printer, int orientation)
-{
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(orientation),
-                                      QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
-}
-
 // The printed text of a PDF as one line, twice: once with the words divided
 // at the end of a line joined again, once with the lines only joined (a
 // dash that ends a line kept), every run of white space one blank.
@@ -149,7 +142,7 @@ private slots:
             Kestrion::Report report;
             report.setContent(list.content(row));
             QPrinter printer(QPrinter::ScreenResolution);
-            setUpPrinter(printer, entry.document->orientation());
+            PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
             const QList<PaintedTypeSizes::Sheet> sheets =
                     PaintedTypeSizes::of(report, ReportOutput::sheetArea(&printer, true).size());
             int painted = 0;
@@ -236,7 +229,7 @@ private slots:
                 Kestrion::Report report;
                 report.setContent(list.content(row));
                 QPrinter printer(QPrinter::ScreenResolution);
-                setUpPrinter(printer, entry.document->orientation());
+                PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
                 const QString pdf = m_dir.filePath(QStringLiteral("heading-%1-%2.pdf").arg(index).arg(row));
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(pdf);
@@ -287,7 +280,7 @@ private slots:
             Kestrion::Report report;
             report.setContent(list.content(row));
             QPrinter printer(QPrinter::ScreenResolution);
-            setUpPrinter(printer, entry.document->orientation());
+            PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(name + QStringLiteral(".pdf"));
             report.print(&printer, true);
@@ -342,7 +335,7 @@ private slots:
             report.setContent(list.content(row));
             QVERIFY2(!report.isUnreadable(), qPrintable(label));
             QPrinter printer(QPrinter::ScreenResolution);
-            setUpPrinter(printer, entry.document->orientation());
+            PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
             QVERIFY2(ReportOutput::layOut(report, &printer, true) > 0, qPrintable(label));
         }
     }

@@ -1,9 +1,12 @@
 #include "PaintedTypeSizes.h"
 
 #include "KestrionReport.h"
+#include "ReportOutput.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QPainter>
 #include <QTextItem>
 
@@ -126,4 +129,19 @@ QList<PaintedTypeSizes::Sheet> PaintedTypeSizes::of(Kestrion::Report &report, co
     report.paint(&painter, page, [&sheets] { sheets.append(Sheet()); });
     painter.end();
     return sheets;
+}
+
+void PaintedTypeSizes::setUpPrinter(QPrinter &printer, int orientation)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(orientation),
+                                      QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+}
+
+QList<PaintedTypeSizes::Sheet> PaintedTypeSizes::ofPrinted(const QString &markup, int orientation)
+{
+    Kestrion::Report report;
+    report.setContent(markup);
+    QPrinter printer(QPrinter::ScreenResolution);
+    setUpPrinter(printer, orientation);
+    return of(report, ReportOutput::sheetArea(&printer, true).size());
 }

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class QPrinter;
+
 namespace Kestrion {
 class Report;
 }
@@ -31,4 +33,10 @@ public:
     // Lays the report out on sheets of the size (device units at 96 dots
     // an inch, the documents' resolution) and paints them all.
     static QList<Sheet> of(Kestrion::Report &report, const QSize &page);
+    // Sets the printer up as the document page prints a document of the
+    // orientation (QPageLayout::Orientation).
+    static void setUpPrinter(QPrinter &printer, int orientation);
+    // The sheets of a document's page printed to a PDF as the document page
+    // prints it.
+    static QList<Sheet> ofPrinted(const QString &markup, int orientation);
 };

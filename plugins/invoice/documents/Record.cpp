@@ -35,13 +35,14 @@ QString captionRow()
     QString row = QStringLiteral("<tr>");
     const QList<QPair<const char *, const char *>> captions = {
         { "10", "<p align=\"center\">Nr faktury</p>" },
-        { "9", "<p align=\"center\">Data sprzedaży</p>" },
-        { "9", "<p align=\"center\">Termin płatności</p>" },
-        { "23", "<p>Towar/usługa</p>" },
+        { "8", "<p align=\"center\">Data sprzedaży</p>" },
+        { "8", "<p align=\"center\">Termin płatności</p>" },
+        { "19", "<p>Towar/usługa</p>" },
         { "12", "<p>Sprzedawca</p>" },
         { "12", "<p>Nabywca</p>" },
-        { "8", "<p>Kwota netto</p>" },
-        { "8", "<p>Kwota brutto</p>" },
+        // Room for the largest amount of an invoice, a correction's sign too.
+        { "11", "<p>Kwota netto</p>" },
+        { "11", "<p>Kwota brutto</p>" },
         { "9", "<p align=\"center\">Faktura zapłacona</p>" },
     };
     for (const auto &caption : captions)

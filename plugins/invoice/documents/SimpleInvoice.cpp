@@ -19,9 +19,11 @@ QString cell(const char *templ, const QVariant &value)
     return Document::l(QString::fromUtf8(templ), Markup::escape(value));
 }
 
+// An amount's cell: a narrow margin leaves its column the room of the
+// largest amount.
 QString amountCell(const QString &text)
 {
-    return cell("<td><p align=\"right\">%1</p></td>", text);
+    return cell("<td padding=\"2\"><p align=\"right\">%1</p></td>", text);
 }
 
 QString amountCells(const QStringList &texts)
@@ -115,21 +117,23 @@ QString itemTableHead()
 {
     const QString shaded = QStringLiteral("<td background-color=\"#e5e5e5\" ");
     QString head = QStringLiteral("<tr>")
-            + shaded + QStringLiteral("width=\"5%\" rowspan=\"2\"><p align=\"center\">Lp</p></td>")
-            + shaded + QStringLiteral("width=\"20%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
-            + shaded + QStringLiteral("width=\"10%\" rowspan=\"2\"><p>PKWiU</p></td>")
-            + shaded + QStringLiteral("width=\"6%\" rowspan=\"2\"><p>Jednostka</p></td>")
-            + shaded + QStringLiteral("width=\"7%\" rowspan=\"2\"><p>Ilość</p></td>")
+            + shaded + QStringLiteral("width=\"4%\" rowspan=\"2\"><p align=\"center\">Lp</p></td>")
+            + shaded + QStringLiteral("width=\"12%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
+            + shaded + QStringLiteral("width=\"8%\" rowspan=\"2\"><p>PKWiU</p></td>")
+            + shaded + QStringLiteral("width=\"5%\" rowspan=\"2\"><p>Jednostka</p></td>")
+            + shaded + QStringLiteral("width=\"8%\" rowspan=\"2\"><p>Ilość</p></td>")
             + shaded + QStringLiteral("colspan=\"2\"><p>Cena jednostkowa bez podatku</p></td>")
             + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi bez podatku</p></td>")
             + shaded + QStringLiteral("colspan=\"3\"><p>Podatek</p></td>")
             + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi wraz z podatkiem</p></td>")
             + QStringLiteral("</tr><tr>");
-    for (const char *unit : { "8%\"><p align=\"center\">zł", "4%\"><p align=\"center\">gr",
-                              "8%\"><p align=\"center\">zł", "4%\"><p align=\"center\">gr",
-                              "4%\"><p align=\"center\">%", "8%\"><p align=\"center\">zł",
-                              "4%\"><p align=\"center\">gr", "8%\"><p align=\"center\">zł",
-                              "4%\"><p align=\"center\">gr" })
+    // Each złoty column holds twelve digits and a sign, the largest amount
+    // an invoice computes, whole at the type of the form.
+    for (const char *unit : { "12%\"><p align=\"center\">zł", "3%\"><p align=\"center\">gr",
+                              "12%\"><p align=\"center\">zł", "3%\"><p align=\"center\">gr",
+                              "3%\"><p align=\"center\">%", "12%\"><p align=\"center\">zł",
+                              "3%\"><p align=\"center\">gr", "12%\"><p align=\"center\">zł",
+                              "3%\"><p align=\"center\">gr" })
         head += shaded + QStringLiteral("width=\"") + QString::fromUtf8(unit) + QStringLiteral("</p></td>");
     return head + QStringLiteral("</tr>");
 }
@@ -198,8 +202,8 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
     row += cell("<td><p>%1</p></td>", name);
     row += cell("<td><p>%1</p></td>", pkwiu);
     row += cell("<td><p align=\"center\">%1</p></td>", unit);
-    // The quantity as stored, however large.
-    row += cell("<td><p align=\"right\">%1</p></td>",
+    // The quantity as stored, however large, with the margin of an amount.
+    row += cell("<td padding=\"2\"><p align=\"right\">%1</p></td>",
                 d(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true));
     row += amountCells({ texts[0], texts[1], texts[2], texts[3], rateText(tax), texts[4],
                          texts[5], texts[6], texts[7] });

@@ -1,4 +1,6 @@
 #include "documents/Documents.h"
+#include "documents/Record.h"
+#include "documents/SimpleInvoice.h"
 #include "invoices/Invoices.h"
 #include "testing/InvoiceTesting.h"
 
@@ -6,6 +8,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "PaintedTypeSizes.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
@@ -14,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -54,6 +58,30 @@ bool inOrder(const QString &whole, const QStringList &texts)
         at += text.size();
     }
     return true;
+}
+
+// The sheet of a stored invoice as the document page prints it, and its PDF
+// written into the file.
+PaintedTypeSizes::Sheet printedSheet(int id, const QString &file)
+{
+    Documents page;
+    page.showInvoice(id);
+    ListedPages(&page).setCurrentRow(0);
+    if (!page.exportTo(file, QString()))
+        return {};
+    const QList<PaintedTypeSizes::Sheet> sheets =
+            PaintedTypeSizes::ofPrinted(page.content(0), SimpleInvoice().orientation());
+    return sheets.size() == 1 ? sheets.first() : PaintedTypeSizes::Sheet();
+}
+
+// The size of the type of a text drawn on the sheet, 0 when none is.
+double pointsOf(const PaintedTypeSizes::Sheet &sheet, const QString &text)
+{
+    for (const PaintedTypeSizes::Item &item : sheet.items) {
+        if (item.text.trimmed() == text)
+            return item.points;
+    }
+    return 0;
 }
 
 } // namespace
@@ -229,6 +257,99 @@ private slots:
                                  "RAZEM 20 00 4 60 24 60", "W TYM 20 00 23 4 60 24 60",
                                  "DO ZAPŁATY 4 60 24 60", "Uwagi:" }),
                  qPrintable(laidOut));
+    }
+
+    // The largest amounts an invoice accepts (a gross of up to
+    // 999 999 999 999,99 zł, a correction as large) print whole, each on one
+    // line of its cell, in the type the ordinary invoice prints its amounts
+    // in; nothing on the sheet is smaller than on the ordinary invoice. The
+    // register prints the invoice's net and gross whole in its own type.
+    void largestAmountsPrintWhole_data()
+    {
+        QTest::addColumn<QString>("item");
+        // Each złoty amount with the number of times it is printed.
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QList<int>>("times");
+        // The invoice's net and gross in the register.
+        QTest::addColumn<QStringList>("registered");
+        QTest::newRow("1000 x 813 008 130,08") << "1000, 813008130.08, '23'"
+                                               << QStringList{ "813008130", "813008130080",
+                                                               "186991869918", "999999999998" }
+                                               << QList<int>{ 1, 3, 4, 4 }
+                                               << QStringList{ "813008130080,00", "999999999998,40" };
+        QTest::newRow("1 x 813 008 130 081,29") << "1, 813008130081.29, '23'"
+                                                << QStringList{ "813008130081", "186991869918",
+                                                                "999999999999" }
+                                                << QList<int>{ 4, 4, 4 }
+                                                << QStringList{ "813008130081,29", "999999999999,99" };
+        QTest::newRow("largest correction") << "-1, 999999999999.99, 'zw'"
+                                            << QStringList{ "999999999999", "-999999999999" }
+                                            << QList<int>{ 1, 7 }
+                                            << QStringList{ "-999999999999,99" };
+    }
+
+    void largestAmountsPrintWhole()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, amounts);
+        QFETCH(QList<int>, times);
+        QFETCH(QStringList, registered);
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB, city, date, saleDate, fixedDate) "
+                "VALUES (2, 4, '2024', 'Kutno', '2024-03-15', '2024-03-15', '2024-03-29')",
+                "INSERT INTO invoice_products (invoice_id, name, pkwiu, unit, count, price, tax) "
+                "VALUES (2, 'Odbiór odpadów', '38.11.21', 'Mg', " + item + ")" }));
+        QTemporaryDir dir;
+        const PaintedTypeSizes::Sheet ordinary = printedSheet(1, dir.filePath(QStringLiteral("1.pdf")));
+        const QString file = dir.filePath(QStringLiteral("2.pdf"));
+        const PaintedTypeSizes::Sheet largest = printedSheet(2, file);
+        QVERIFY(!ordinary.items.isEmpty() && !largest.items.isEmpty());
+
+        // Whole on one line, never a digit beside it that a wrap left.
+        const QString text = ToolOutput::pdfText(file);
+        for (int i = 0; i < amounts.size(); ++i) {
+            const QRegularExpression whole(QStringLiteral("(?<![-\\d])%1(?!\\d)")
+                                                   .arg(QRegularExpression::escape(amounts.at(i))));
+            QVERIFY2(text.count(whole) == times.at(i),
+                     qPrintable(QStringLiteral("%1 printed whole %2 times of %3:\n%4")
+                                        .arg(amounts.at(i))
+                                        .arg(text.count(whole))
+                                        .arg(times.at(i))
+                                        .arg(text)));
+        }
+
+        // The amounts in the type of the ordinary invoice's ("24" of 24,60 zł).
+        const double body = pointsOf(ordinary, QStringLiteral("24"));
+        QVERIFY(body > 0);
+        for (const QString &amount : amounts) {
+            const double points = pointsOf(largest, amount);
+            qInfo().noquote() << amount << points << "pt; the ordinary invoice's amounts" << body << "pt";
+            QVERIFY2(points >= body - 0.01, qPrintable(QStringLiteral("%1 at %2 pt").arg(amount).arg(points)));
+        }
+        QVERIFY2(largest.smallest().points >= ordinary.smallest().points - 0.01,
+                 qPrintable(QStringLiteral("\"%1\" at %2 pt, the ordinary invoice's smallest %3 pt")
+                                    .arg(largest.smallest().text)
+                                    .arg(largest.smallest().points)
+                                    .arg(ordinary.smallest().points)));
+
+        const FixedToday today(QDate(2024, 6, 20));
+        Documents page;
+        QVERIFY(::periodForm(page));
+        button(&page, "next")->click();
+        const QList<PaintedTypeSizes::Sheet> sheets =
+                PaintedTypeSizes::ofPrinted(page.content(0), Record().orientation());
+        QCOMPARE(sheets.size(), 1);
+        // The type of the register's cells ("nie" of an invoice not paid).
+        const double cells = pointsOf(sheets.first(), QStringLiteral("nie"));
+        QVERIFY(cells > 0);
+        for (const QString &amount : registered) {
+            const double points = pointsOf(sheets.first(), amount);
+            QVERIFY2(points >= cells - 0.01,
+                     qPrintable(QStringLiteral("%1 at %2 pt in the register, its cells at %3 pt")
+                                        .arg(amount).arg(points).arg(cells)));
+        }
+        QVERIFY2(sheets.first().smallest().points >= cells - 0.01,
+                 qPrintable(sheets.first().smallest().text));
     }
 
     void printedRegister()

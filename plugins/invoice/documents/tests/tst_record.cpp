@@ -14,13 +14,13 @@ const QDate Today(2024, 6, 20);
 
 const char *const Captions =
         "<table><tr><td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Nr faktury</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Data sprzedaży</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Termin płatności</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"23%\"><p>Towar/usługa</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"8%\"><p align=\"center\">Data sprzedaży</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"8%\"><p align=\"center\">Termin płatności</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"19%\"><p>Towar/usługa</p></td>"
         "<td background-color=\"#e5e5e5\" width=\"12%\"><p>Sprzedawca</p></td>"
         "<td background-color=\"#e5e5e5\" width=\"12%\"><p>Nabywca</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"8%\"><p>Kwota netto</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"8%\"><p>Kwota brutto</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"11%\"><p>Kwota netto</p></td>"
+        "<td background-color=\"#e5e5e5\" width=\"11%\"><p>Kwota brutto</p></td>"
         "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Faktura zapłacona</p></td></tr>";
 
 QString page(const QDate &from, const QDate &to, const QVariant &sum = QVariant())

@@ -34,13 +34,14 @@ QSqlRecord group(const QVariant &tax, const QVariant &price)
     return record;
 }
 
-// The right-aligned amount cells of a text, in order.
+// The right-aligned amount cells of a text, in order, whatever the cells'
+// margins.
 QStringList amounts(const QString &markup)
 {
     QStringList texts;
-    const QString open = QStringLiteral("<td><p align=\"right\">");
-    for (int at = markup.indexOf(open); at >= 0; at = markup.indexOf(open, at + 1)) {
-        const int start = at + open.size();
+    const QRegularExpression open(QStringLiteral("<td( padding=\"\\d+\")?><p align=\"right\">"));
+    for (QRegularExpressionMatchIterator cells = open.globalMatch(markup); cells.hasNext();) {
+        const int start = int(cells.next().capturedEnd());
         texts.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
     }
     return texts;
@@ -320,7 +321,7 @@ private slots:
         auto cells = [](const QStringList &texts) {
             QString row;
             for (const QString &text : texts)
-                row += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(text);
+                row += QStringLiteral("<td padding=\"2\"><p align=\"right\">%1</p></td>").arg(text);
             return row;
         };
         const QString signature = QStringLiteral(
