@@ -11,8 +11,10 @@
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
 # followed, because calls from uninstrumented libraries are not ignored
-# (ignore_noninstrumented_modules=0). Races made wholly by Qt's own code (its
-# futex locks are unseen) are left out after the run, as
+# (ignore_noninstrumented_modules=0); the order its event queue gives (a
+# futex lock) is told to the sanitizer by scripts/threadsanitize-qt.cpp,
+# preloaded into the tests. Races made wholly by Qt's own code are left out
+# after the run, as
 # scripts/threadsanitize.supp says and counted in the summary; every race
 # with an access of our own code is printed whole with its test, and one
 # whose other access was lost from the sanitizer's history is printed apart
@@ -67,8 +69,13 @@ for test in "${wanted[@]}"; do
     fi
 done
 
-# Only the tests run, and what they load, are built.
+# Only the tests run, and what they load, are built; and the hand-offs of
+# Qt's event queue, preloaded into them.
 cmake --build build-tsan --parallel "${VESTRANO_JOBS:-$(nproc)}" --target "${tests[@]}"
+qt=(-I/usr/include/x86_64-linux-gnu/qt6 -I/usr/include/x86_64-linux-gnu/qt6/QtCore -lQt6Core)
+command -v pkg-config >/dev/null && qt=($(pkg-config --cflags --libs Qt6Core))
+g++ -std=c++17 -O1 -fPIC -shared scripts/threadsanitize-qt.cpp -o build-tsan/libthreadsanitize-qt.so \
+    "${qt[@]}" -ldl
 
 # QtTest stops a test function after five minutes of its own; the test's
 # whole time is bounded by the timeout above instead.
@@ -76,7 +83,7 @@ export QTEST_FUNCTION_TIMEOUT=1800000
 cd build-tsan
 selection=$(IFS='|'; echo "^(${tests[*]})\$")
 status=0
-QT_QPA_PLATFORM=offscreen ctest --verbose --parallel "${VESTRANO_JOBS:-$(nproc)}" -R "$selection" \
+LD_PRELOAD=$PWD/libthreadsanitize-qt.so QT_QPA_PLATFORM=offscreen ctest --verbose --parallel "${VESTRANO_JOBS:-$(nproc)}" -R "$selection" \
     >threadsanitize.log 2>&1 || status=$?
 sed -n '/tests passed/,$p' threadsanitize.log
 awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsanitize-reports.awk \

@@ -3,6 +3,7 @@
 
 #include "ButtonGroup.h"
 #include "DataMapper.h"
+#include "FormCheck.h"
 
 ElectronicManagements::ElectronicManagements(QWidget *parent)
     : TableEditor(parent)
@@ -38,4 +39,6 @@ void ElectronicManagements::setupUi()
     m_ui = new Ui::ElectronicManagements;
     m_ui->setupUi(centralWidget());
     m_ui->weight->setSuffix(QStringLiteral("kg"));
+    // The reports count a management under its kind of operation.
+    FormCheck::setRequired(m_ui->electronicManagementOperation_id);
 }

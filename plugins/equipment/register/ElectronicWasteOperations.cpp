@@ -1,6 +1,8 @@
 #include "ElectronicWasteOperations.h"
 #include "ui_ElectronicWasteOperations.h"
 
+#include "FormCheck.h"
+
 ElectronicWasteOperations::ElectronicWasteOperations(QWidget *parent)
     : TableEditor(parent)
 {
@@ -32,4 +34,6 @@ void ElectronicWasteOperations::setupUi()
     m_ui = new Ui::ElectronicWasteOperations;
     m_ui->setupUi(centralWidget());
     m_ui->weight->setSuffix(QStringLiteral("kg"));
+    // The reports count an operation under its kind.
+    FormCheck::setRequired(m_ui->electronicWasteOperationType_id);
 }

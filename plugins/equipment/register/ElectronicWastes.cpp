@@ -3,6 +3,8 @@
 
 #include "ElectronicWasteOperations.h"
 
+#include "FormCheck.h"
+
 #include <QVBoxLayout>
 
 ElectronicWastes::ElectronicWastes(QWidget *parent)
@@ -28,6 +30,8 @@ void ElectronicWastes::setupUi()
 {
     m_ui = new Ui::ElectronicWastes;
     m_ui->setupUi(centralWidget());
+    // The reports name the waste of every row.
+    FormCheck::setRequired(m_ui->waste_id);
 }
 
 void ElectronicWastes::prepareTables()

@@ -6,6 +6,8 @@
 
 #include "ButtonGroup.h"
 #include "DataMapper.h"
+#include "DateEdit.h"
+#include "FormCheck.h"
 #include "NumberEdit.h"
 #include "Sql.h"
 #include "TableView.h"
@@ -65,6 +67,10 @@ void Electronics::setupUi()
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     m_ui->verticalLayout_2->setContentsMargins(0, 0, 0, 0);
     m_ui->battery->setBatteriesOnly(true);
+    // What came from households and from other sources is part of all that
+    // was collected; the lighting fixtures are part of the equipment placed.
+    FormCheck::notAbove({ m_ui->houseWeight, m_ui->otherWeight }, m_ui->hardwareWeightAmount);
+    FormCheck::notAbove({ m_ui->lightWeight }, m_ui->hardwareWeight);
     connect(m_ui->electronicProduct_id, &SpecialField::valueChanged, this,
             &Electronics::updateProducts);
     // No record is shown yet, so no group.
@@ -76,6 +82,8 @@ void Electronics::prepareTables()
     auto *managements = new ElectronicManagements(this);
     connect(this, &TableEditor::currentIdChanged, managements, &TableEditor::updateParentId);
     (new QVBoxLayout(m_ui->managements))->addWidget(managements);
+    // Used equipment is managed after it was collected.
+    FormCheck::orderDates(m_ui->operationDate, managements->findChild<DateEdit *>(QStringLiteral("date")));
 
     auto *wastes = new ElectronicWastes(this);
     connect(this, &TableEditor::currentIdChanged, wastes, &TableEditor::updateParentId);

@@ -1,6 +1,8 @@
 #include "ApplicationWastes.h"
 #include "ui_ApplicationWastes.h"
 
+#include "FormCheck.h"
+
 ApplicationWastes::ApplicationWastes(QWidget *parent)
     : TableEditor(parent)
 {
@@ -29,4 +31,6 @@ void ApplicationWastes::setupUi()
     const QString perYear = tr("Mg/rok");
     m_ui->arriveAmount->setSuffix(perYear);
     m_ui->recoveryAmount->setSuffix(perYear);
+    // The reports print the waste of every row.
+    FormCheck::setRequired(m_ui->waste_id);
 }

@@ -1,6 +1,8 @@
 #include "DumpingGroundOtherWastes.h"
 #include "ui_DumpingGroundOtherWastes.h"
 
+#include "FormCheck.h"
+
 DumpingGroundOtherWastes::DumpingGroundOtherWastes(QWidget *parent)
     : TableEditor(parent)
 {
@@ -25,4 +27,6 @@ void DumpingGroundOtherWastes::setupUi()
 {
     m_ui = new Ui::DumpingGroundOtherWastes;
     m_ui->setupUi(centralWidget());
+    // The reports print the waste of every row.
+    FormCheck::setRequired(m_ui->waste_id);
 }

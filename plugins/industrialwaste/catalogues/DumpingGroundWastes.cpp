@@ -1,6 +1,8 @@
 #include "DumpingGroundWastes.h"
 #include "ui_DumpingGroundWastes.h"
 
+#include "FormCheck.h"
+
 DumpingGroundWastes::DumpingGroundWastes(QWidget *parent)
     : TableEditor(parent)
 {
@@ -27,4 +29,6 @@ void DumpingGroundWastes::setupUi()
     m_ui = new Ui::DumpingGroundWastes;
     m_ui->setupUi(centralWidget());
     m_ui->weight->setSuffix(QStringLiteral("Mg"));
+    // The reports print the waste of every row.
+    FormCheck::setRequired(m_ui->waste_id);
 }

@@ -1,6 +1,8 @@
 #include "NeutralizationObjectWastes.h"
 #include "ui_NeutralizationObjectWastes.h"
 
+#include "FormCheck.h"
+
 NeutralizationObjectWastes::NeutralizationObjectWastes(QWidget *parent)
     : TableEditor(parent)
 {
@@ -27,4 +29,5 @@ void NeutralizationObjectWastes::setupUi()
 {
     m_ui = new Ui::NeutralizationObjectWastes;
     m_ui->setupUi(centralWidget());
+    FormCheck::notAbove({ m_ui->weightB }, m_ui->weightA);
 }

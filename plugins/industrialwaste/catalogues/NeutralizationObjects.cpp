@@ -2,6 +2,7 @@
 #include "ui_NeutralizationObjects.h"
 
 #include "ChildEditor.h"
+#include "FormCheck.h"
 #include "NeutralizationObjectDecisions.h"
 #include "NeutralizationObjectWastes.h"
 
@@ -36,6 +37,8 @@ void NeutralizationObjects::setupUi()
     m_ui->capacityB->setSuffix(cubicMetres);
     m_ui->capacityC->setSuffix(cubicMetres);
     m_ui->surface->setSuffix(QStringLiteral("m<sup>2</sup>"));
+    // The filled and the remaining capacity are parts of the whole.
+    FormCheck::notAbove({ m_ui->capacityB, m_ui->capacityC }, m_ui->capacityA);
 }
 
 void NeutralizationObjects::prepareTables()

@@ -229,6 +229,13 @@ void IndustrialWasteManagements::transferChanged()
     showContents(m_ui->transfers);
 }
 
+void IndustrialWasteManagements::orderAfter(DateEdit *origin)
+{
+    // A waste is managed and carried away after it came about.
+    for (DateEdit *date : { m_ui->date, m_ui->dateT })
+        FormCheck::orderDates(origin, date);
+}
+
 void IndustrialWasteManagements::setWaste(const int &wasteId)
 {
     m_ui->thermals->hide();

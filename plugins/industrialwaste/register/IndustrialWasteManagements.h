@@ -2,6 +2,8 @@
 
 #include "TableEditor.h"
 
+class DateEdit;
+
 namespace Ui {
 class IndustrialWasteManagements;
 }
@@ -28,6 +30,9 @@ public:
     QList<TableEditorField> fields() const override;
     // Shows the packaging-recovery group only for packaging wastes (codes 1501..).
     void setWaste(const int &wasteId);
+    // Makes the management and transport dates refuse a day before the date
+    // the managed waste came about (a field of the parent's form).
+    void orderAfter(DateEdit *origin);
 
 protected:
     // Lists the wastes the current management produced in their group.

@@ -436,13 +436,12 @@ void IndustrialWastes::prepareTables()
 {
     m_carsEditor = new IndustrialWasteCars(this);
     m_electronicsEditor = new IndustrialWasteElectronics(this);
-    m_managementsEditor = new IndustrialWasteManagements(this);
+    auto *managements = new IndustrialWasteManagements(this);
+    m_managementsEditor = managements;
     ChildEditor::attach(this, m_carsEditor, m_ui->wasteCars);
     ChildEditor::attach(this, m_electronicsEditor, m_ui->wasteElectronics);
     ChildEditor::attach(this, m_managementsEditor, m_ui->managements);
-    // A waste is managed and carried away after it came about.
-    for (const char *date : { "date", "dateT" })
-        FormCheck::orderDates(m_ui->originDate, m_managementsEditor->findChild<DateEdit *>(QLatin1String(date)));
+    managements->orderAfter(m_ui->originDate);
     // The vehicle and equipment pages fill their groups, shown while ticked.
     for (QWidget *container : { m_ui->wasteCars, m_ui->wasteElectronics }) {
         container->layout()->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 
 #include "ButtonGroup.h"
 #include "DataMapper.h"
+#include "FormCheck.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void Limits::setupUi()
     m_ui = new Ui::Limits;
     m_ui->setupUi(centralWidget());
     m_ui->weight->setSuffix(QStringLiteral("Mg"));
+    FormCheck::orderDates(m_ui->industrialWasteDateFrom, m_ui->industrialWasteDateTo);
+    FormCheck::orderDates(m_ui->industrialWasteManagementDateFrom, m_ui->industrialWasteManagementDateTo);
 }
 
 void Limits::prepareTables()

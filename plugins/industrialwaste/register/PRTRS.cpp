@@ -1,6 +1,7 @@
 #include "PRTRS.h"
 #include "ui_PRTRS.h"
 
+#include "FormCheck.h"
 #include "Sql.h"
 
 #include <QSqlQuery>
@@ -47,4 +48,7 @@ void PRTRS::setupUi()
     const QString kilograms = QStringLiteral("kg");
     m_ui->amountA->setSuffix(kilograms);
     m_ui->amountB->setSuffix(kilograms);
+    FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
+    // The amount released by accident is contained in the total.
+    FormCheck::notAbove({ m_ui->amountB }, m_ui->amountA);
 }

@@ -42,7 +42,9 @@ void ProcessingWastes::setupUi()
 
 void ProcessingWastes::prepareTables()
 {
-    ChildEditor::attach(this, new IndustrialWasteManagements(m_managementsColumn, this), m_ui->managements);
+    auto *managements = new IndustrialWasteManagements(m_managementsColumn, this);
+    ChildEditor::attach(this, managements, m_ui->managements);
+    managements->orderAfter(m_ui->date);
 }
 
 bool ProcessingWastes::removeDependents(const int &id)

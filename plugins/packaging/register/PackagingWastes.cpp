@@ -68,6 +68,10 @@ void PackagingWastes::setupUi()
     // What is subject to a duty is some of all of it.
     for (NumberEdit *duty : { m_ui->recoveryDuty, m_ui->recyclingDuty })
         FormCheck::notAbove({ duty }, m_ui->weightA);
+    // The fee for recovery and for recycling are of the fee paid; the
+    // interest is of the arrears paid.
+    FormCheck::notAbove({ m_ui->incomeRecovery, m_ui->incomeRecycling }, m_ui->incomeAll);
+    FormCheck::notAbove({ m_ui->cashInterest }, m_ui->cashAmount);
     m_ui->scrollArea->setBackgroundRole(QPalette::Base);
     connect(m_ui->packagingWasteOperation_id, &QComboBox::currentIndexChanged, this,
             &PackagingWastes::packagingWasteOperationChanged);

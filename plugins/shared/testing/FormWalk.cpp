@@ -409,7 +409,11 @@ QStringList FormWalk::saveNew(TableEditor *editor, const QList<QPair<QString, QS
             box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text));
         else if (qobject_cast<SpecialField *>(field))
             field->setProperty("value", text.toInt());
-        else
+        else if (auto *group = qobject_cast<QGroupBox *>(field); group && group->isCheckable()) {
+            // Ticked or unticked as a click on its title does.
+            group->setChecked(text == QLatin1String("1"));
+            emit group->clicked(group->isChecked());
+        } else
             typeInto(field, text);
     }
     const int count = m_answers.asked().size();

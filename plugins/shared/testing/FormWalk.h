@@ -46,7 +46,8 @@ public:
 
     // Adds a record on the editor as a user does ("Dodaj"), fills what the
     // form requires, then gives each named field of the editor's own form
-    // its text (typed; a choice's item text, a picker's id, "" for none)
+    // its text (typed; a choice's item text, a picker's id, "" for none; a
+    // checkable group "1" to tick it, "0" to untick it)
     // and saves. Returns the messages told on the way: none when the record
     // was saved.
     QStringList saveNew(TableEditor *editor, const QList<QPair<QString, QString>> &typed);

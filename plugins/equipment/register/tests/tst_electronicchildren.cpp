@@ -7,6 +7,7 @@
 #include "NumberEdit.h"
 #include "Singleton.h"
 
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "TestMain.h"
 
@@ -175,6 +176,7 @@ private slots:
         weight->selectAll();
         QTest::keyClicks(weight, QStringLiteral("1250,75"));
         m_operations->findChild<QLineEdit *>("about")->setText(QStringLiteral("R12"));
+        m_operations->findChild<QComboBox *>("electronicWasteOperationType_id")->setCurrentIndex(0);
         acceptDialog(m_operations);
         QCOMPARE(ModuleDatabase::column("SELECT weight FROM electronic_waste_operations WHERE id>33"),
                  QVariantList{1250.75});
@@ -208,6 +210,41 @@ private slots:
         QCOMPARE(ModuleDatabase::column("SELECT COUNT(*) FROM electronic_waste_operations"), QVariantList{0});
         QCOMPARE(ModuleDatabase::column("SELECT electronic_id FROM electronics_products ORDER BY id"),
                  (QVariantList{1, 1}));
+    }
+
+    // A management comes after the collection of the record's equipment; a
+    // waste row names its waste.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<bool>("waste");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("managed before it was collected")
+                << false << "date=2024-05-05"
+                << QStringList{ "Data operacji", "„Data operacji” rekordu nadrzędnego" };
+        QTest::newRow("managed the day it was collected") << false << "date=2024-05-06" << QStringList();
+        QTest::newRow("management without its kind")
+                << false << "electronicManagementOperation_id=" << QStringList{ "Rodzaj operacji" };
+        QTest::newRow("management of a kind")
+                << false << "electronicManagementOperation_id=Przetwarzanie zużytego sprzętu" << QStringList();
+        QTest::newRow("waste row without a waste") << true << "waste_id=" << QStringList{ "Odpady" };
+        QTest::newRow("waste row with a waste") << true << "waste_id=1" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(bool, waste);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QVERIFY(ModuleDatabase::run({ "UPDATE electronics SET operationDate='2024-05-06' WHERE id=2" }));
+        Electronics editor;
+        QVERIFY(showEditor(&editor));
+        QVERIFY(selectId(&editor, 2));
+        TableEditor *target = waste ? static_cast<TableEditor *>(editor.findChild<ElectronicWastes *>())
+                                    : editor.findChild<ElectronicManagements *>();
+        QVERIFY(target);
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

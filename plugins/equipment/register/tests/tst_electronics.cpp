@@ -6,6 +6,7 @@
 #include "PackagingProductField.h"
 #include "Singleton.h"
 
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "TestMain.h"
 
@@ -322,6 +323,39 @@ private slots:
         QVERIFY(again.findChild<QRadioButton *>(destination)->isChecked());
         QCOMPARE(again.findChild<QWidget *>("battery")->property("value").toInt(), 3760);
         QCOMPARE(again.findChild<QWidget *>("electronicProduct_id")->property("value").toInt(), 205);
+    }
+
+    // The masses collected from households and from other sources are parts
+    // of all that was collected; the lighting fixtures of the equipment placed.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("origins above the collected mass")
+                << "hardwareWeightAmount=10;houseWeight=6;otherWeight=5"
+                << QStringList{ "Z gospodarstw domowych", "Z innych źródeł",
+                                "Masa zebranego zużytego sprzętu ogółem" };
+        QTest::newRow("origins making up the collected mass")
+                << "hardwareWeightAmount=10;houseWeight=6;otherWeight=4" << QStringList();
+        QTest::newRow("households alone above the collected mass")
+                << "hardwareWeightAmount=2;houseWeight=3"
+                << QStringList{ "Z gospodarstw domowych", "Masa zebranego zużytego sprzętu ogółem" };
+        QTest::newRow("origins without a collected mass") << "houseWeight=6;otherWeight=5" << QStringList();
+        QTest::newRow("lighting fixtures above the equipment placed")
+                << "hardwareWeight=2;lightWeight=3"
+                << QStringList{ "Masa opraw oświetleniowych, w których łączna masa metali, minerałów, "
+                                "szkła oraz drewna przekracza 90% masy wyrobu",
+                                "Masa wprowadzonego sprzętu" };
+        QTest::newRow("lighting fixtures all the equipment placed")
+                << "hardwareWeight=2;lightWeight=2" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        const QString mismatch = FormWalk::ruleMismatch(m_editor.data(), typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

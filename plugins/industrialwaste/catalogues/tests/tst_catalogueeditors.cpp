@@ -551,9 +551,11 @@ private slots:
             settle();
             QCOMPARE(count(i, 2), 0);
             QCOMPARE(detail->rowCount(), 0);
-            // OK keeps it.
+            // OK keeps it (a waste row with its waste).
             detail->newButton()->click();
             settle();
+            if (QWidget *waste = detail->centralWidget()->findChild<QWidget *>(QStringLiteral("waste_id")))
+                waste->setProperty("value", 1);
             EditorActions::accept(*detail);
             QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
             QCOMPARE(count(i, 2), 1);
@@ -595,6 +597,32 @@ private slots:
         editor.show();
         settle();
         const QString mismatch = FormWalk::ruleMismatch(&editor, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A landfill's waste rows are printed by their waste: none is saved without one.
+    void landfillWastesNameTheirWaste_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        for (const char *className : { "DumpingGroundWastes", "DumpingGroundOtherWastes" }) {
+            QTest::addRow("%s without a waste", className) << className << "waste_id=" << QStringList{ "Odpad" };
+            QTest::addRow("%s with a waste", className) << className << "waste_id=1" << QStringList();
+        }
+    }
+
+    void landfillWastesNameTheirWaste()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QScopedPointer<TableEditor> editor(createEditor(className));
+        editor->show();
+        settle();
+        editor->updateParentId(1);
+        settle();
+        const QString mismatch = FormWalk::ruleMismatch(editor.data(), typed, refused);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 

@@ -8,6 +8,7 @@
 #include "DateEdit.h"
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "FormWalk.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
@@ -306,6 +307,9 @@ private slots:
                 QFAIL(qPrintable(column));
             }
         }
+        // The filled and remaining capacity stay within the whole.
+        qobject_cast<NumberEdit *>(objects.dataMapper()->widget(QStringLiteral("capacityA")))->setText(QStringLiteral("1000"));
+        expected.insert(QStringLiteral("capacityA"), 1000.0);
         QVERIFY(objects.saveButton()->isEnabled());
         objects.saveButton()->click();
         QVERIFY(!Singleton::instance()->unsavedChanges());
@@ -577,6 +581,55 @@ private slots:
         QCOMPARE(decisions.dialog()->windowTitle(), QStringLiteral("Decyzje"));
         QCOMPARE(NeutralizationObjectWastes().dialog()->windowTitle(),
                  QStringLiteral("Odpady pozyskane z obiektu"));
+    }
+
+    // The filled and the remaining capacity of an object are parts of its
+    // whole capacity; the dry mass of a waste taken from it is part of the
+    // mass; an application's waste rows are printed by their waste.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<int>("editor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        const QStringList capacities{ "Pojemność wypełniona", "Pojemność pozostała", "Pojemność całkowita" };
+        QTest::newRow("filled and remaining above the whole")
+                << int(Objects) << "capacityA=10;capacityB=6;capacityC=5" << capacities;
+        QTest::newRow("filled and remaining making the whole")
+                << int(Objects) << "capacityA=10;capacityB=6;capacityC=4" << QStringList();
+        QTest::newRow("filled alone above the whole")
+                << int(Objects) << "capacityA=1;capacityB=2"
+                << QStringList{ "Pojemność wypełniona", "Pojemność całkowita" };
+        QTest::newRow("dry mass above the mass")
+                << int(ObjectWastes) << "weightA=1;weightB=2" << QStringList{ "Sucha masa odpadów", "Masa odpadów" };
+        QTest::newRow("dry mass the whole mass") << int(ObjectWastes) << "weightA=2;weightB=2" << QStringList();
+        QTest::newRow("application waste without a waste") << int(AppWastes) << "waste_id=" << QStringList{ "Odpad" };
+        QTest::newRow("application waste with a waste") << int(AppWastes) << "waste_id=1" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(int, editor);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QVERIFY(TestDatabase::run({ "INSERT INTO neutralization_objects (id, objectName) VALUES (1, 'x')",
+                                    "INSERT INTO applications (id) VALUES (1)" }));
+        QScopedPointer<TableEditor> master(newEditor(editor == AppWastes ? Apps : Objects));
+        master->show();
+        settle();
+        QVERIFY(EditorActions::selectId(master.data(), 1));
+        TableEditor *target = master.data();
+        if (editor != Objects) {
+            const QString child = editor == AppWastes ? QStringLiteral("ApplicationWastes")
+                                                      : QStringLiteral("NeutralizationObjectWastes");
+            target = nullptr;
+            for (auto *candidate : master->findChildren<TableEditor *>()) {
+                if (QLatin1String(candidate->metaObject()->className()) == child)
+                    target = candidate;
+            }
+            QVERIFY(target);
+        }
+        const QString mismatch = FormWalk::ruleMismatch(target, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

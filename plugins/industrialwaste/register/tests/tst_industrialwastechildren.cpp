@@ -13,6 +13,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -51,6 +52,14 @@ T *page(const QWidget &editor)
     }
     qWarning("no child page");
     return nullptr;
+}
+
+// The page of the wastes from vehicles or from equipment, by its table.
+TableEditor *processingPage(const QWidget &editor, const QString &table)
+{
+    if (table == QLatin1String("industrial_waste_cars"))
+        return page<IndustrialWasteCars>(editor);
+    return page<IndustrialWasteElectronics>(editor);
 }
 
 // Adds a row on a child page and closes its dialog unsaved; the new row's id.
@@ -157,9 +166,7 @@ private slots:
                                               .arg(table) }));
         IndustrialWastes editor;
         settle();
-        TableEditor *processing = table == "industrial_waste_cars"
-                ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
-                : page<IndustrialWasteElectronics>(editor);
+        TableEditor *processing = processingPage(editor, table);
         QVERIFY(processing);
         QVERIFY(selectId(editor, 12));
         QCOMPARE(processing->rowCount(), 0);
@@ -191,6 +198,41 @@ private slots:
         QCOMPARE(processing->rowCount(), 2);
         QCOMPARE(EditorList::modelColumn(*processing, 0), (QVariantList{ 51, 50 }));
         QCOMPARE(managements->rowCount(), 0);
+    }
+
+    // The waste a vehicle or a piece of equipment gave on processing is
+    // managed and carried away after it came about.
+    void processedWasteManagedAfterItCameAbout_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        const QStringList dates{ "Data operacji", "„Data operacji” rekordu nadrzędnego" };
+        for (const char *table : { "industrial_waste_cars", "industrial_waste_electronics" }) {
+            QTest::addRow("%s: managed the day before", table) << table << "date=2024-03-09" << dates;
+            QTest::addRow("%s: managed the same day", table) << table << "date=2024-03-10" << QStringList();
+        }
+    }
+
+    void processedWasteManagedAfterItCameAbout()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QVERIFY(ModuleDatabase::run({ QStringLiteral("INSERT INTO %1(id, industrialWaste_id, date) "
+                                                     "VALUES(50, 13, '2024-03-10')")
+                                              .arg(table) }));
+        IndustrialWastes editor;
+        editor.show();
+        settle();
+        TableEditor *processing = processingPage(editor, table);
+        QVERIFY(processing);
+        QVERIFY(selectId(editor, 13));
+        QVERIFY(selectId(*processing, 50));
+        auto *managements = page<IndustrialWasteManagements>(*processing);
+        QVERIFY(managements);
+        const QString mismatch = FormWalk::ruleMismatch(managements, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void groupsShowTheirLists()
@@ -312,9 +354,7 @@ private slots:
         IndustrialWastes editor;
         settle();
         QVERIFY(selectId(editor, 12));
-        TableEditor *processing = table == "industrial_waste_cars"
-                ? static_cast<TableEditor *>(page<IndustrialWasteCars>(editor))
-                : page<IndustrialWasteElectronics>(editor);
+        TableEditor *processing = processingPage(editor, table);
         QVERIFY(selectId(*processing, 50));
         processing->removeButton()->click();
         settle();

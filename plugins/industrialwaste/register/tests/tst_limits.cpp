@@ -17,6 +17,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "FormWalk.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -347,6 +348,45 @@ private slots:
         QCOMPARE(query.value(5).toInt(), userId.toInt());
         QCOMPARE(query.value(6).toInt(), 1);
         QCOMPARE(query.value(7).toString(), QStringLiteral("2024-01-01"));
+    }
+
+    // A limit's periods and a release's period end after they begin; the
+    // amount released by accident is contained in the total.
+    void crossFieldRules_data()
+    {
+        QTest::addColumn<bool>("prtr");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("origin period ending before it begins")
+                << false << "industrialWasteDateFrom=2024-05-01;industrialWasteDateTo=2024-04-30"
+                << QStringList{ "„do” w grupie „Pochodzenie odpadów”", "„od” w grupie „Pochodzenie odpadów”" };
+        QTest::newRow("origin period of one day")
+                << false << "industrialWasteDateFrom=2024-05-01;industrialWasteDateTo=2024-05-01" << QStringList();
+        QTest::newRow("management period ending before it begins")
+                << false << "industrialWasteManagementDateFrom=2024-05-01;industrialWasteManagementDateTo=2023-05-01"
+                << QStringList{ "„do” w grupie „Zagospodarowanie odpadów”", "„od” w grupie „Zagospodarowanie odpadów”" };
+        QTest::newRow("management period open at its end")
+                << false << "industrialWasteManagementDateFrom=2024-05-01;industrialWasteManagementDateTo="
+                << QStringList();
+        QTest::newRow("release ending before it begins")
+                << true << "dateFrom=2024-05-01;dateTo=2024-04-30" << QStringList{ "„Do” w grupie „Okres uwalniania”", "„Od” w grupie „Okres uwalniania”" };
+        QTest::newRow("release of one day") << true << "dateFrom=2024-05-01;dateTo=2024-05-01" << QStringList();
+        QTest::newRow("accidental above the total")
+                << true << "amountA=1;amountB=2"
+                << QStringList{ "Ilość uwalniana przypadkowo zawarta w ilości łącznej (A)", "Ilość łączna (T)" };
+        QTest::newRow("accidental the whole total") << true << "amountA=2;amountB=2" << QStringList();
+    }
+
+    void crossFieldRules()
+    {
+        QFETCH(bool, prtr);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        QScopedPointer<TableEditor> editor(prtr ? static_cast<TableEditor *>(new PRTRS) : new Limits);
+        editor->show();
+        settle();
+        const QString mismatch = FormWalk::ruleMismatch(editor.data(), typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
 private:

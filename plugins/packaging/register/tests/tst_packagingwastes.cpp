@@ -305,6 +305,15 @@ private slots:
                 << "weightA=5;recyclingDuty=5,5" << QStringList{ "w tym podlegające obowiązkowi recyklingu" };
         QTest::newRow("duties within the mass") << "weightA=5;recoveryDuty=5;recyclingDuty=4"
                                                 << QStringList();
+        QTest::newRow("fee shares above the fee paid")
+                << "income=1;incomeAll=100;incomeRecovery=60;incomeRecycling=50"
+                << QStringList{ "Odzysku", "Recyklingu", "Ogółem" };
+        QTest::newRow("fee shares making the fee paid")
+                << "income=1;incomeAll=100;incomeRecovery=60;incomeRecycling=40" << QStringList();
+        QTest::newRow("interest above the arrears paid")
+                << "income=1;cashAmount=10;cashInterest=12" << QStringList{ "W tym odsetki", "Ogółem" };
+        QTest::newRow("interest all of the arrears paid")
+                << "income=1;cashAmount=10;cashInterest=10" << QStringList();
     }
 
     void crossFieldRules()
