@@ -255,16 +255,6 @@ void checkTabBar(const QTabBar *bar, const QWidget *window, QStringList &found)
 }
 
 // Makes every tab widget around the widget show the page that holds it.
-void bringForward(QWidget *widget)
-{
-    for (QWidget *up = widget; up; up = up->parentWidget()) {
-        auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
-        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-        if (tabs && tabs->indexOf(up) >= 0)
-            tabs->setCurrentWidget(up);
-    }
-}
-
 void settle()
 {
     for (int i = 0; i < 3; ++i)
@@ -375,6 +365,19 @@ QStringList columnProblems(QWidget *window, Columns which)
         }
     }
     return found;
+}
+
+void bringForward(QWidget *widget)
+{
+    QList<QWidget *> pages;
+    for (QWidget *up = widget; up; up = up->parentWidget())
+        pages.prepend(up);
+    for (QWidget *up : std::as_const(pages)) {
+        auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+        auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(up) >= 0)
+            tabs->setCurrentWidget(up);
+    }
 }
 
 QStringList dialogSizeProblems(QWidget *dialog)

@@ -47,6 +47,10 @@ QStringList columnProblems(QWidget *window, Columns which = Columns::Every);
 // scrolled or would be cut.
 QStringList dialogSizeProblems(QWidget *dialog);
 
+// Makes current the tab of every tab widget that holds the widget, the
+// outer ones first, so that the widget shows unless it is hidden itself.
+void bringForward(QWidget *widget);
+
 // Whether the whole value of the number or date field shows in its box,
 // and a value of the size its kind usually holds ("12345,678" with the
 // field's unit, a whole date) would show too; true for any other widget.

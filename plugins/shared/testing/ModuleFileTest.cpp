@@ -21,6 +21,7 @@
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -36,8 +37,10 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
@@ -175,6 +178,9 @@ QStringList narrowLists(QWidget *page)
     return found;
 }
 
+// More values of a choice box than this make a catalogue, not a kind of form.
+constexpr int MostKinds = 40;
+
 // The fields a form shows now.
 QSet<QWidget *> shownFields(QWidget *form)
 {
@@ -193,8 +199,6 @@ QSet<QWidget *> shownFields(QWidget *form)
 // box is put back.
 QStringList variantProblems(QWidget *window, QWidget *page, WidgetFit::Across across, PageShots &shots)
 {
-    // More values than this make a catalogue, not a kind of form.
-    constexpr int MostKinds = 40;
     QStringList found;
     QList<TableEditor *> editors = page->findChildren<TableEditor *>();
     if (auto *own = qobject_cast<TableEditor *>(page))
@@ -208,12 +212,7 @@ QStringList variantProblems(QWidget *window, QWidget *page, WidgetFit::Across ac
             if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || box->isHidden())
                 continue;
             // The tab that holds the box is current.
-            for (QWidget *up = box; up && up != form; up = up->parentWidget()) {
-                auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
-                auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
-                if (tabs && tabs->indexOf(up) >= 0)
-                    tabs->setCurrentWidget(up);
-            }
+            WidgetFit::bringForward(box);
             EditorActions::settle();
             if (!box->isVisibleTo(form))
                 continue;
@@ -253,9 +252,106 @@ QStringList variantProblems(QWidget *window, QWidget *page, WidgetFit::Across ac
     return found;
 }
 
+// Gives the widget the keyboard focus in its active window.
+void focus(QWidget *widget)
+{
+    widget->activateWindow();
+    EditorActions::settle();
+    widget->setFocus(Qt::OtherFocusReason);
+    EditorActions::settle();
+}
+
+// Presses every tool button of the form, on every tab, that opens a dialog
+// of its own: the list pickers of picker fields and of the invoice (owners,
+// bank accounts, products). Each dialog is checked at the size it opens with
+// and closed as cancelled; a kind of button already pressed (a class of
+// picker field, a button of a form class) is left, and so are the buttons
+// of the lists within the form. Edits a button made without a dialog (a
+// generated number) are undone with Esc.
+QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShots &shots)
+{
+    QStringList found;
+    const QList<QToolButton *> buttons = form->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        QWidget *owner = button->parentWidget();
+        const bool picker = qobject_cast<SpecialField *>(owner) != nullptr;
+        if (!picker && (button->objectName().isEmpty() || qobject_cast<QTabBar *>(owner)))
+            continue;
+        // The buttons of a list within the form (new, edit, remove) are its own.
+        bool nested = false;
+        for (QWidget *up = owner; up && up != form; up = up->parentWidget())
+            nested = nested || qobject_cast<TableEditor *>(up);
+        if (nested)
+            continue;
+        if (button->menu())
+            continue;
+        const QString kind = picker ? QString::fromLatin1(owner->metaObject()->className())
+                                    : QString::fromLatin1(form->window()->metaObject()->className())
+                        + QLatin1Char('/') + button->objectName();
+        if (pressed.contains(kind))
+            continue;
+        WidgetFit::bringForward(button);
+        EditorActions::settle();
+        if (!button->isVisibleTo(form->window()) || !button->isEnabled())
+            continue;
+        pressed.insert(kind);
+        QWidget *before = QApplication::activeModalWidget();
+        QDialog *opened = nullptr;
+        int ticks = 0;
+        QStringList problems;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog == before || !dialog->isVisible())
+                return;
+            // The dialog lays out its form in the turn after it shows.
+            if (opened != dialog) {
+                opened = dialog;
+                ticks = 0;
+                return;
+            }
+            if (++ticks < 2)
+                return;
+            shots.take(dialog, kind);
+            problems = WidgetFit::dialogSizeProblems(dialog);
+            qInfo().noquote() << QStringLiteral("[%1] \"%2\" opens at %3x%4")
+                                         .arg(kind, dialog->windowTitle())
+                                         .arg(dialog->width())
+                                         .arg(dialog->height());
+            dialog->reject();
+        });
+        watch.start();
+        button->click();
+        EditorActions::settle();
+        for (int turn = 0; turn < 10 && opened && opened->isVisible(); ++turn)
+            EditorActions::settle();
+        watch.stop();
+        if (opened && opened->isVisible()) {
+            found.append(QStringLiteral("[%1] the dialog did not close").arg(kind));
+            opened->reject();
+            EditorActions::settle();
+        }
+        for (const QString &line : std::as_const(problems))
+            found.append(QStringLiteral("[%1] %2").arg(kind, line));
+        if (!opened)
+            qInfo().noquote() << QStringLiteral("[%1] opens no dialog").arg(kind);
+        if (Singleton::instance()->unsavedChanges()) {
+            focus(button);
+            QTest::keyClick(button, Qt::Key_Escape);
+            EditorActions::settle();
+            Singleton::instance()->setUnsavedChanges(false);
+        }
+    }
+    return found;
+}
+
 // Opens the record dialog of every detail list on the page, as "Modyfikuj"
 // does, and checks it at the size it opens with.
-QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageShots &shots)
+QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, QSet<QString> &pressed,
+                                 PageShots &shots)
 {
     QStringList found;
     const QList<TableEditor *> editors = page->findChildren<TableEditor *>();
@@ -284,6 +380,8 @@ QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, PageSh
         for (const QString &line : WidgetFit::dialogSizeProblems(dialog))
             found.append(title + line);
         for (const QString &line : WidgetFit::problemsOnEveryTab(dialog, across))
+            found.append(title + line);
+        for (const QString &line : buttonDialogProblems(dialog, pressed, shots))
             found.append(title + line);
         dialog->hide();
         EditorActions::settle();
@@ -332,34 +430,29 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
     return found;
 }
 
-// The one-line fields of a form a person types into: line edits (also those
-// of number and date fields), not those of combo boxes nor read-only ones.
+// The one-line fields of a form a person types into, on every tab: line
+// edits (also those of number and date fields), not those of combo boxes
+// nor read-only ones, nor those the form hides on their tab.
 QList<QLineEdit *> typedFields(QWidget *form)
 {
     QList<QLineEdit *> fields;
     const QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
     for (QLineEdit *edit : edits) {
-        if (edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(form)
-            || qobject_cast<QComboBox *>(edit->parentWidget()))
+        if (edit->isReadOnly() || !edit->isEnabled() || qobject_cast<QComboBox *>(edit->parentWidget()))
             continue;
-        fields.append(edit);
+        WidgetFit::bringForward(edit);
+        EditorActions::settle();
+        if (edit->isVisibleTo(form))
+            fields.append(edit);
     }
     return fields;
-}
-
-// Gives the widget the keyboard focus in its active window.
-void focus(QWidget *widget)
-{
-    widget->activateWindow();
-    EditorActions::settle();
-    widget->setFocus(Qt::OtherFocusReason);
-    EditorActions::settle();
 }
 
 // An edit that leaves the value as it was: a character typed at the end and
 // taken back. False when the field took no edit (a mask refusing the key).
 bool touch(QLineEdit *field)
 {
+    WidgetFit::bringForward(field);
     focus(field);
     QTest::keyClick(field, Qt::Key_End);
     QTest::keyClicks(field, QStringLiteral("1"));
@@ -380,12 +473,19 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
     EditorActions::settle();
     const QString place = where + editor->tableName() + QStringLiteral(": ");
     const QList<QLineEdit *> fields = typedFields(form);
-    for (QLineEdit *field : fields) {
+    QSet<QLineEdit *> visited;
+    // From a field the variant shows (chosen again where Esc undid it).
+    const auto enterSaves = [&](QLineEdit *field, QComboBox *variant, int index) {
+        visited.insert(field);
         const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName()
                                                            : field->objectName();
         answers.clear();
+        if (variant && variant->currentIndex() != index) {
+            variant->setCurrentIndex(index);
+            EditorActions::settle();
+        }
         if (!touch(field))
-            continue;
+            return;
         ++checked;
         QTest::keyClick(field, Qt::Key_Return);
         EditorActions::settle();
@@ -398,6 +498,33 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
             EditorActions::settle();
             Singleton::instance()->setUnsavedChanges(false);
         }
+    };
+    for (QLineEdit *field : fields)
+        enterSaves(field, nullptr, -1);
+    // The fields a choice among a few kinds (the register's kind of
+    // operation) shows for its other values.
+    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+    for (QComboBox *box : boxes) {
+        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
+            continue;
+        WidgetFit::bringForward(box);
+        EditorActions::settle();
+        if (!box->isVisibleTo(form))
+            continue;
+        for (int index = 0; index < box->count(); ++index) {
+            if (box->currentIndex() != index) {
+                box->setCurrentIndex(index);
+                EditorActions::settle();
+            }
+            for (QLineEdit *field : typedFields(form)) {
+                if (!visited.contains(field))
+                    enterSaves(field, box, index);
+            }
+        }
+        focus(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        EditorActions::settle();
+        Singleton::instance()->setUnsavedChanges(false);
     }
     const QString stored = fields.isEmpty() ? QString() : fields.first()->text();
     if (!fields.isEmpty() && touch(fields.first())) {
@@ -416,6 +543,7 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
             from.append(fields.first());
         for (QWidget *widget : std::as_const(from)) {
             const int before = editor->currentId();
+            WidgetFit::bringForward(widget);
             focus(widget);
             QTest::keyClick(widget, Qt::Key_Insert);
             EditorActions::settle();
@@ -633,6 +761,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
                             .arg(size.width())
                             .arg(size.height()));
     QWidget *shownItem = nullptr;
+    QSet<QString> pressed;
     const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
         shownItem = page;
         const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
@@ -646,7 +775,17 @@ void ModuleFileTest::pagesFitTheFirstWindow()
             found.append(prefix + line);
         for (const QString &line : variantProblems(&window, page, across, shots))
             found.append(prefix + line);
-        for (const QString &line : detailDialogProblems(page, across, shots))
+        QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+        if (auto *own = qobject_cast<TableEditor *>(page))
+            editors.prepend(own);
+        for (TableEditor *editor : std::as_const(editors)) {
+            if (editor->screenKind() == TableEditor::ComplexScreen
+                && editor->centralWidget()->isVisibleTo(&window)) {
+                for (const QString &line : buttonDialogProblems(editor->centralWidget(), pressed, shots))
+                    found.append(prefix + line);
+            }
+        }
+        for (const QString &line : detailDialogProblems(page, across, pressed, shots))
             found.append(prefix + line);
     });
     QVERIFY(shown);
@@ -796,7 +935,11 @@ void ModuleFileTest::keysWork()
             }
             for (SpecialField *field : ListReading::fields(page)) {
                 // Fields of one class open pickers of one class.
-                if (!field->isVisible() || pickers.contains(field->metaObject()->className()))
+                if (pickers.contains(field->metaObject()->className()))
+                    continue;
+                WidgetFit::bringForward(field);
+                EditorActions::settle();
+                if (!field->isVisible())
                     continue;
                 pickers.insert(field->metaObject()->className());
                 const QString problem = pickerKeyProblem(field, where, pickersChecked);
