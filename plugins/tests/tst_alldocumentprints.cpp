@@ -118,8 +118,9 @@ private slots:
         m_documents->addEntryRows();
     }
 
-    // The smallest type on each sheet, wherever a text is too wide for its
-    // cell: it breaks, divides or wraps instead of shrinking further.
+    // The smallest type on each sheet of every page, wherever a text is too
+    // wide for its cell: it breaks, divides or wraps instead of shrinking
+    // further.
     void typeNeverBelowSixPoints()
     {
         QFETCH(int, index);
@@ -133,7 +134,10 @@ private slots:
         // The markup of the pages, for the renderer benchmark's snapshot of
         // every sheet (renderer_benchmark --snapshot DIR), where asked for.
         const QString markupFolder = qEnvironmentVariable("VESTRANO_MARKUP_FOLDER");
-        for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
+        PaintedTypeSizes::Item documentSmallest;
+        int smallestPage = 0;
+        int sheetCount = 0;
+        for (int row = 0; row < pages.size(); ++row) {
             if (!markupFolder.isEmpty()) {
                 QFile file(QDir(markupFolder).filePath(QStringLiteral("%1-%2.xml").arg(index, 3, 10, QLatin1Char('0')).arg(row)));
                 QVERIFY(file.open(QIODevice::WriteOnly));
@@ -151,10 +155,11 @@ private slots:
                 const PaintedTypeSizes::Item smallest = sheets.at(sheet).smallest();
                 if (smallest.text.isNull())
                     continue;
-                if (sheet == 0)
-                    qInfo().noquote() << QStringLiteral("smallest type on the first sheet: %1 pt (\"%2\")")
-                                                 .arg(smallest.points, 0, 'f', 2)
-                                                 .arg(smallest.text);
+                ++sheetCount;
+                if (documentSmallest.text.isNull() || smallest.points < documentSmallest.points) {
+                    documentSmallest = smallest;
+                    smallestPage = row + 1;
+                }
                 QVERIFY2(smallest.points >= SmallestType - 0.01,
                          qPrintable(QStringLiteral("page %1 sheet %2: \"%3\" at %4 pt")
                                             .arg(row + 1)
@@ -162,8 +167,14 @@ private slots:
                                             .arg(smallest.text)
                                             .arg(smallest.points, 0, 'f', 2)));
             }
-            QVERIFY2(painted > 0, "no text painted");
+            QVERIFY2(painted > 0, qPrintable(QStringLiteral("page %1: no text painted").arg(row + 1)));
         }
+        qInfo().noquote() << QStringLiteral("%1 pages, %2 sheets; smallest type %3 pt on page %4 (\"%5\")")
+                                     .arg(pages.size())
+                                     .arg(sheetCount)
+                                     .arg(documentSmallest.points, 0, 'f', 2)
+                                     .arg(smallestPage)
+                                     .arg(documentSmallest.text);
     }
 
     void officialHeadings_data()
@@ -341,7 +352,8 @@ private slots:
     }
 
 private:
-    // Enough pages of each document for every kind of page it makes, within the suite's time.
+    // Enough pages of each document for every kind of page it makes, for
+    // the headings.
     static constexpr int PagesPerDocument = 3;
 
     MessageAnswers m_answers;
