@@ -1,16 +1,13 @@
 #include "AllDocuments.h"
 #include "DocumentList.h"
-#include "FullFixture.h"
-#include "ModuleDatabase.h"
+#include "FixtureDocuments.h"
 
 #include "FixedToday.h"
 #include "ForbiddenCharacters.h"
 #include "MessageAnswers.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
-#include "Singleton.h"
 #include "ToolOutput.h"
-#include "UserSettings.h"
 
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
@@ -99,23 +96,17 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(FullFixture::fill());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        QVERIFY(varyFixture());
-        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER), varyFixture));
     }
 
     void cleanupTestCase()
     {
-        m_documents.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void typeNeverBelowSixPoints_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     // The smallest type on each sheet of every page, wherever a text is too
@@ -123,14 +114,9 @@ private slots:
     // further.
     void typeNeverBelowSixPoints()
     {
-        QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         // The markup of the pages, for the renderer benchmark's snapshot of
         // every sheet (renderer_benchmark --snapshot DIR), where asked for.
         const QString markupFolder = qEnvironmentVariable("VESTRANO_MARKUP_FOLDER");
@@ -217,12 +203,12 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is needed");
         QStringList missing = headings;
-        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        const QList<AllDocuments::Entry> entries = m_fixture.documents().entries();
         for (int index = 0; index < entries.size() && !missing.isEmpty(); ++index) {
             const AllDocuments::Entry &entry = entries.at(index);
             if (!title.isEmpty() && entry.title != title)
                 continue;
-            const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+            const FixedToday today(FixtureDocuments::today());
             const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
             // Only a document that has the words at all is printed.
             QString markup;
@@ -259,7 +245,7 @@ private slots:
 
     void everyPageToReaders_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     // Every page of every document written as the document page prints and
@@ -270,13 +256,10 @@ private slots:
     // Passed over unless asked for: it writes every page, not a few.
     void everyPageToReaders()
     {
-        QFETCH(int, index);
         const QString folder = qEnvironmentVariable("VESTRANO_EXPORT_FOLDER");
         if (folder.isEmpty())
             QSKIP("VESTRANO_EXPORT_FOLDER names no folder");
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
         const QDir dir(folder);
@@ -284,8 +267,6 @@ private slots:
         QFile title(dir.filePath(stem + QStringLiteral(".title")));
         QVERIFY(title.open(QIODevice::WriteOnly));
         title.write((entry.module + QStringLiteral(" – ") + entry.title + QLatin1Char('\n')).toUtf8());
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         for (int row = 0; row < pages.size(); ++row) {
             const QString name = dir.filePath(QStringLiteral("%1-%2").arg(stem).arg(row + 1, 3, 10, QLatin1Char('0')));
             Kestrion::Report report;
@@ -327,19 +308,14 @@ private slots:
                 QVERIFY2(update.exec(), qPrintable(table + QLatin1Char('.') + column));
             }
         }
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     void controlCharactersStillPrint()
     {
-        QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         for (int row = 0; row < pages.size(); ++row) {
             const QString label = QStringLiteral("page %1 \"%2\"").arg(row + 1).arg(pages.at(row).first);
             Kestrion::Report report;
@@ -358,8 +334,7 @@ private:
 
     MessageAnswers m_answers;
     QTemporaryDir m_dir;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<AllDocuments> m_documents;
+    FixtureDocuments m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_AllDocumentPrints)
