@@ -712,10 +712,7 @@ private slots:
     // The register's search finds Polish letters whatever their case.
     void searchFindsPolishLettersInAnyCase_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("łódź") << "łódź";
-        QTest::newRow("Łódź") << "Łódź";
-        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
+        EditorList::addPolishCaseRows();
     }
     void searchFindsPolishLettersInAnyCase()
     {
