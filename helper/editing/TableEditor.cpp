@@ -841,11 +841,48 @@ void TableEditor::actionSaveRecord()
     Singleton::instance()->setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
     keepCurrentRecord();
     keepMasterRecord();
+    const QVariant sortedBefore = sortedValue();
     m_dataMapper->submit();
     if (m_dialog)
         m_dialog->hide();
+    // A saved row whose text in the sorted column changed takes its place
+    // in that order, and stays current there.
+    if (sortedValue() != sortedBefore) {
+        const int id = currentId();
+        reselect();
+        const int row = listedRowOf(id);
+        if (row >= 0)
+            m_view->selectRow(row);
+        else
+            followList(id);
+    }
     fitColumns();
     saved();
+}
+
+QVariant TableEditor::sortedValue() const
+{
+    const int section = m_view->horizontalHeader()->sortIndicatorSection();
+    const QModelIndex current = m_view->currentIndex();
+    if (!m_sortingEnabled || section < 0 || !current.isValid())
+        return {};
+    return m_model->data(m_model->index(current.row(), section));
+}
+
+int TableEditor::listedRowOf(int id)
+{
+    for (int row = 0; id != 0; ++row) {
+        if (row >= m_model->rowCount()) {
+            if (!m_model->canFetchMore())
+                break;
+            m_model->fetchMore();
+            if (row >= m_model->rowCount())
+                break;
+        }
+        if (m_model->data(m_model->index(row, 0)).toInt() == id)
+            return row;
+    }
+    return -1;
 }
 
 void TableEditor::reportUnwritten(const QString &error)
@@ -909,20 +946,7 @@ void TableEditor::actionNewRecord()
     }
     reselect();
 
-    int row = 0;
-    for (int i = 0; newId; ++i) {
-        if (i >= m_model->rowCount()) {
-            if (!m_model->canFetchMore())
-                break;
-            m_model->fetchMore();
-            if (i >= m_model->rowCount())
-                break;
-        }
-        if (m_model->data(m_model->index(i, 0)).toInt() == newId) {
-            row = i;
-            break;
-        }
-    }
+    const int row = qMax(0, listedRowOf(newId));
     setUnsavedNewId(newId);
     m_view->selectRow(row);
     showDialog();

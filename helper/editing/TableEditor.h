@@ -250,6 +250,12 @@ private:
     bool deleteRow(int id);
     // Reads the list anew, in the order it is sorted by.
     void reselect();
+    // The list's row of the id, reading on as far as it takes; -1 where the
+    // list lacks it.
+    int listedRowOf(int id);
+    // The text the list shows of the current row in the column it is
+    // sorted by.
+    QVariant sortedValue() const;
     // Makes the list's row of the id current without loading it again;
     // where the list lacks it, the first row, or none.
     void followList(int shown);

@@ -1,13 +1,9 @@
 #include "AllDocuments.h"
 #include "DocumentList.h"
-#include "FullFixture.h"
-#include "ModuleDatabase.h"
+#include "FixtureDocuments.h"
 
-#include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
 #include "ToolOutput.h"
-#include "UserSettings.h"
 
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
@@ -210,37 +206,28 @@ private slots:
                 QSKIP(qPrintable(tool + QStringLiteral(" is needed")));
         }
         QVERIFY(m_dir.isValid());
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(FullFixture::fill());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
     }
 
     void cleanupTestCase()
     {
-        m_documents.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void odtCarriesEveryWordOfThePdf_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     void odtCarriesEveryWordOfThePdf()
     {
-        QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        // Every check box ticked: the boxes and what they switch on are printed.
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        // Every check box ticked: the boxes and what they switch on are
+        // printed, in the page's own frame around each page of markup, as
+        // it prints and exports it.
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
 
-        // The page's own frame around each page of markup, as it prints and exports it.
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         const QPageLayout::Orientation orientation = QPageLayout::Orientation(entry.document->orientation());
         for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
             const QString label = QStringLiteral("page %1 \"%2\"").arg(row + 1).arg(pages.at(row).first);
@@ -295,8 +282,7 @@ private:
 
     MessageAnswers m_answers;
     QTemporaryDir m_dir;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<AllDocuments> m_documents;
+    FixtureDocuments m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_AllDocumentExports)

@@ -1,16 +1,13 @@
 #include "AllDocuments.h"
 #include "DocumentList.h"
-#include "FullFixture.h"
-#include "ModuleDatabase.h"
+#include "FixtureDocuments.h"
 
 #include "FixedToday.h"
 #include "ForbiddenCharacters.h"
 #include "MessageAnswers.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
-#include "Singleton.h"
 #include "ToolOutput.h"
-#include "UserSettings.h"
 
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
@@ -99,41 +96,34 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(FullFixture::fill());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        QVERIFY(varyFixture());
-        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER), varyFixture));
     }
 
     void cleanupTestCase()
     {
-        m_documents.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void typeNeverBelowSixPoints_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
-    // The smallest type on each sheet, wherever a text is too wide for its
-    // cell: it breaks, divides or wraps instead of shrinking further.
+    // The smallest type on each sheet of every page, wherever a text is too
+    // wide for its cell: it breaks, divides or wraps instead of shrinking
+    // further.
     void typeNeverBelowSixPoints()
     {
-        QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         // The markup of the pages, for the renderer benchmark's snapshot of
         // every sheet (renderer_benchmark --snapshot DIR), where asked for.
         const QString markupFolder = qEnvironmentVariable("VESTRANO_MARKUP_FOLDER");
-        for (int row = 0; row < qMin(pages.size(), PagesPerDocument); ++row) {
+        PaintedTypeSizes::Item documentSmallest;
+        int smallestPage = 0;
+        int sheetCount = 0;
+        for (int row = 0; row < pages.size(); ++row) {
             if (!markupFolder.isEmpty()) {
                 QFile file(QDir(markupFolder).filePath(QStringLiteral("%1-%2.xml").arg(index, 3, 10, QLatin1Char('0')).arg(row)));
                 QVERIFY(file.open(QIODevice::WriteOnly));
@@ -151,10 +141,11 @@ private slots:
                 const PaintedTypeSizes::Item smallest = sheets.at(sheet).smallest();
                 if (smallest.text.isNull())
                     continue;
-                if (sheet == 0)
-                    qInfo().noquote() << QStringLiteral("smallest type on the first sheet: %1 pt (\"%2\")")
-                                                 .arg(smallest.points, 0, 'f', 2)
-                                                 .arg(smallest.text);
+                ++sheetCount;
+                if (documentSmallest.text.isNull() || smallest.points < documentSmallest.points) {
+                    documentSmallest = smallest;
+                    smallestPage = row + 1;
+                }
                 QVERIFY2(smallest.points >= SmallestType - 0.01,
                          qPrintable(QStringLiteral("page %1 sheet %2: \"%3\" at %4 pt")
                                             .arg(row + 1)
@@ -162,8 +153,14 @@ private slots:
                                             .arg(smallest.text)
                                             .arg(smallest.points, 0, 'f', 2)));
             }
-            QVERIFY2(painted > 0, "no text painted");
+            QVERIFY2(painted > 0, qPrintable(QStringLiteral("page %1: no text painted").arg(row + 1)));
         }
+        qInfo().noquote() << QStringLiteral("%1 pages, %2 sheets; smallest type %3 pt on page %4 (\"%5\")")
+                                     .arg(pages.size())
+                                     .arg(sheetCount)
+                                     .arg(documentSmallest.points, 0, 'f', 2)
+                                     .arg(smallestPage)
+                                     .arg(documentSmallest.text);
     }
 
     void officialHeadings_data()
@@ -206,12 +203,12 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is needed");
         QStringList missing = headings;
-        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        const QList<AllDocuments::Entry> entries = m_fixture.documents().entries();
         for (int index = 0; index < entries.size() && !missing.isEmpty(); ++index) {
             const AllDocuments::Entry &entry = entries.at(index);
             if (!title.isEmpty() && entry.title != title)
                 continue;
-            const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+            const FixedToday today(FixtureDocuments::today());
             const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
             // Only a document that has the words at all is printed.
             QString markup;
@@ -248,7 +245,7 @@ private slots:
 
     void everyPageToReaders_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     // Every page of every document written as the document page prints and
@@ -259,13 +256,10 @@ private slots:
     // Passed over unless asked for: it writes every page, not a few.
     void everyPageToReaders()
     {
-        QFETCH(int, index);
         const QString folder = qEnvironmentVariable("VESTRANO_EXPORT_FOLDER");
         if (folder.isEmpty())
             QSKIP("VESTRANO_EXPORT_FOLDER names no folder");
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
         const QDir dir(folder);
@@ -273,8 +267,6 @@ private slots:
         QFile title(dir.filePath(stem + QStringLiteral(".title")));
         QVERIFY(title.open(QIODevice::WriteOnly));
         title.write((entry.module + QStringLiteral(" – ") + entry.title + QLatin1Char('\n')).toUtf8());
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         for (int row = 0; row < pages.size(); ++row) {
             const QString name = dir.filePath(QStringLiteral("%1-%2").arg(stem).arg(row + 1, 3, 10, QLatin1Char('0')));
             Kestrion::Report report;
@@ -316,19 +308,14 @@ private slots:
                 QVERIFY2(update.exec(), qPrintable(table + QLatin1Char('.') + column));
             }
         }
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     void controlCharactersStillPrint()
     {
-        QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const Document::PageList pages = AllDocuments::fixtureYearPages(entry);
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
-        DocumentList list(nullptr);
-        list.setDocuments(pages);
         for (int row = 0; row < pages.size(); ++row) {
             const QString label = QStringLiteral("page %1 \"%2\"").arg(row + 1).arg(pages.at(row).first);
             Kestrion::Report report;
@@ -341,13 +328,13 @@ private slots:
     }
 
 private:
-    // Enough pages of each document for every kind of page it makes, within the suite's time.
+    // Enough pages of each document for every kind of page it makes, for
+    // the headings.
     static constexpr int PagesPerDocument = 3;
 
     MessageAnswers m_answers;
     QTemporaryDir m_dir;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<AllDocuments> m_documents;
+    FixtureDocuments m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_AllDocumentPrints)

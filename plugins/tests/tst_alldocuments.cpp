@@ -1,12 +1,10 @@
 #include "AllDocuments.h"
 #include "FullFixture.h"
-#include "ModuleDatabase.h"
+#include "FixtureDocuments.h"
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
 #include "ToolOutput.h"
-#include "UserSettings.h"
 
 #include "TestMain.h"
 
@@ -97,44 +95,32 @@ class tst_AllDocuments : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(FullFixture::fill());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        // The archived documents too.
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
 
         // Each document for the fixture's year, with its parameter form as
         // it comes and with every check box ticked.
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const QDate from(FullFixture::Year, 1, 1);
-        const QDate to(FullFixture::Year, 12, 31);
-        for (const AllDocuments::Entry &entry : m_documents->entries()) {
-            Document::PageList pages;
-            for (bool everyCheck : { false, true })
-                pages += entry.document->prepare(AllDocuments::values(entry, from, to, everyCheck));
-            m_pages.append(pages);
-        }
+        const FixedToday today(FixtureDocuments::today());
+        for (const AllDocuments::Entry &entry : m_fixture.documents().entries())
+            m_pages.append(AllDocuments::fixtureYearPagesBothWays(entry));
     }
 
     void cleanupTestCase()
     {
-        m_documents.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void everyModuleIsThere()
     {
-        QCOMPARE(m_documents->modules().size(), 6);
+        QCOMPARE(m_fixture.documents().modules().size(), 6);
         QSet<QString> withDocuments;
-        for (const AllDocuments::Entry &entry : m_documents->entries())
+        for (const AllDocuments::Entry &entry : m_fixture.documents().entries())
             withDocuments.insert(entry.module);
         QCOMPARE(withDocuments.size(), 6);
     }
 
     void oneFormOfDate_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     // The dates of the records and of the period, in the form of the
@@ -142,7 +128,7 @@ private slots:
     void oneFormOfDate()
     {
         QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
+        const AllDocuments::Entry entry = m_fixture.documents().entries().at(index);
         QList<QDate> days = FullFixture::days();
         days << QDate(FullFixture::Year, 1, 1) << QDate(FullFixture::Year, 12, 31);
 
@@ -166,7 +152,7 @@ private slots:
     void wordsSpeltRight()
     {
         QHash<QString, QSet<QString>> users;
-        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        const QList<AllDocuments::Entry> entries = m_fixture.documents().entries();
         for (int i = 0; i < entries.size(); ++i) {
             const AllDocuments::Entry &entry = entries.at(i);
             QString text = entry.group + QLatin1Char(' ') + entry.title;
@@ -199,8 +185,7 @@ private slots:
 private:
     // A document may tell the user something (a missing rate, say): answered.
     MessageAnswers m_answers;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<AllDocuments> m_documents;
+    FixtureDocuments m_fixture;
     // The pages of every entry, in the order of the entries.
     QList<Document::PageList> m_pages;
 };

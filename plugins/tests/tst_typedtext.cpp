@@ -1,11 +1,7 @@
 #include "AllDocuments.h"
-#include "FullFixture.h"
-#include "ModuleDatabase.h"
+#include "FixtureDocuments.h"
 
-#include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
-#include "UserSettings.h"
 
 #include "TestMain.h"
 
@@ -61,35 +57,25 @@ class tst_TypedText : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(FullFixture::fill());
-        QVERIFY(typeIntoEveryText());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER), typeIntoEveryText));
     }
 
     void cleanupTestCase()
     {
-        m_documents.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void printedAsTyped_data()
     {
-        m_documents->addEntryRows();
+        m_fixture.documents().addEntryRows();
     }
 
     void printedAsTyped()
     {
         QFETCH(int, index);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
-        const QDate from(FullFixture::Year, 1, 1);
-        const QDate to(FullFixture::Year, 12, 31);
-        Document::PageList pages;
-        for (bool everyCheck : { false, true })
-            pages += entry.document->prepare(AllDocuments::values(entry, from, to, everyCheck));
+        const AllDocuments::Entry entry = m_fixture.documents().entries().at(index);
+        const FixedToday today(FixtureDocuments::today());
+        const Document::PageList pages = AllDocuments::fixtureYearPagesBothWays(entry);
 
         // The typed text is printed whole wherever a part of it shows: no
         // marker filled, no markup drawn or dropped.
@@ -114,8 +100,7 @@ private slots:
 
 private:
     MessageAnswers m_answers;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<AllDocuments> m_documents;
+    FixtureDocuments m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_TypedText)

@@ -1,9 +1,11 @@
 #include "DataMapper.h"
+#include "DatabaseHold.h"
 #include "Editors.h"
 #include "Filter.h"
 #include "FormFit.h"
 #include "FormScrollArea.h"
 #include "MessageAnswers.h"
+#include "QueuedSteps.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "TableModel.h"
@@ -28,13 +30,10 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
-#include <QThread>
 #include <QToolButton>
 
-#include <atomic>
 #include <csignal>
 #include <functional>
-#include <thread>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1297,51 +1296,25 @@ private slots:
         const int before = count(QStringLiteral("owners"));
         QVERIFY(TestDatabase::run({"PRAGMA busy_timeout=20000"}));
 
-        std::atomic<bool> holding{ false };
-        std::atomic<bool> held{ false };
-        const QString path = m_db->path();
-        std::thread holder([&path, &holding, &held] {
-            {
-                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                               QStringLiteral("holder"));
-                other.setDatabaseName(path);
-                if (other.open()) {
-                    QSqlQuery lock(other);
-                    held = lock.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                    holding = true;
-                    QThread::msleep(3000);
-                    lock.exec(QStringLiteral("ROLLBACK"));
-                    other.close();
-                }
-                holding = true;
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-        });
-        while (!holding)
-            QThread::msleep(1);
-        QVERIFY(held);
+        DatabaseHold hold(m_db->path(), 3000);
+        QVERIFY(hold.held());
 
         // Every step is queued at once: the user's hands are faster than the
         // writes.
         const QStringList names{ QStringLiteral("pierwszy"), QStringLiteral("drugi"),
                                  QStringLiteral("3") };
-        QObject typist;
-        int steps = 0;
-        const auto queue = [&typist, &steps](const std::function<void()> &step) {
-            QMetaObject::invokeMethod(&typist, [step, &steps] { step(); ++steps; },
-                                      Qt::QueuedConnection);
-        };
+        QueuedSteps steps;
         for (const QString &name : names) {
-            queue([&editor] { editor.newButton()->click(); });
-            queue([&editor] {
+            steps.add([&editor] { editor.newButton()->click(); });
+            steps.add([&editor] {
                 editor.name->setFocus();
                 editor.name->selectAll();
             });
-            queue([&editor, name] { QTest::keyClicks(editor.name, name); });
-            queue([&editor] { editor.saveButton()->click(); });
+            steps.add([&editor, name] { QTest::keyClicks(editor.name, name); });
+            steps.add([&editor] { editor.saveButton()->click(); });
         }
-        QTRY_COMPARE_WITH_TIMEOUT(steps, 4 * int(names.size()), 30000);
-        holder.join();
+        QTRY_COMPARE_WITH_TIMEOUT(steps.done(), 4 * int(names.size()), 30000);
+        hold.wait();
         settle();
 
         QCOMPARE(count(QStringLiteral("owners")), before + 3);

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QStringList>
+#include <QTest>
 #include <QVariantList>
 
 // What a record editor's list shows, as a user reads it.
@@ -49,6 +50,17 @@ public:
                 texts.append(editor.model()->index(row, logical).data().toString());
         }
         return texts;
+    }
+
+    // Adds to the running test's data table a column "typed" and a row for
+    // each way of writing one word with Polish letters: small, capital
+    // first, all capitals; a list's search finds them all alike.
+    static void addPolishCaseRows()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("łódź") << "łódź";
+        QTest::newRow("Łódź") << "Łódź";
+        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
     }
 
     // The values of a model column for every row, the model read to the end.

@@ -99,6 +99,16 @@ Document::PageList AllDocuments::fixtureYearPages(const Entry &entry)
             values(entry, QDate(FullFixture::Year, 1, 1), QDate(FullFixture::Year, 12, 31), true));
 }
 
+Document::PageList AllDocuments::fixtureYearPagesBothWays(const Entry &entry)
+{
+    const QDate from(FullFixture::Year, 1, 1);
+    const QDate to(FullFixture::Year, 12, 31);
+    Document::PageList pages;
+    for (bool everyCheck : { false, true })
+        pages += entry.document->prepare(values(entry, from, to, everyCheck));
+    return pages;
+}
+
 Document::Values AllDocuments::values(const Entry &entry, const QDate &from, const QDate &to,
                                       bool everyCheck, int record)
 {

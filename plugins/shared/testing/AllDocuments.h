@@ -62,6 +62,9 @@ public:
     // The pages the entry's document makes of the full fixture's year
     // (FullFixture::Year), every check box of its form ticked.
     static Document::PageList fixtureYearPages(const Entry &entry);
+    // The same, first with the document's form as it comes, then with
+    // every check box ticked.
+    static Document::PageList fixtureYearPagesBothWays(const Entry &entry);
 
     // The text a page of markup prints, without its tags, its entities read
     // back as the report reads them.

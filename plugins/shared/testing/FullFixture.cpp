@@ -43,15 +43,32 @@ QVariant fixtureValue(const DeclaredColumn &column, int k, int copy)
     return k;
 }
 
-// The tables the fixture fills, by name; false when they could not be read.
-bool filledTables(QStringList &tables)
+// A table the fixture fills: its name, its columns and their names quoted.
+struct FilledTable
+{
+    QString name;
+    QList<DeclaredColumn> columns;
+    QStringList quotedNames;
+};
+
+// The tables the fixture fills, in order of name, with their columns; false
+// when they could not be read.
+bool filledTables(QList<FilledTable> &tables)
 {
     QSqlQuery list;
     if (!list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND "
                                   "name NOT LIKE 'sqlite%' AND name<>'details' ORDER BY name")))
         return false;
-    while (list.next())
-        tables.append(list.value(0).toString());
+    while (list.next()) {
+        FilledTable table;
+        table.name = list.value(0).toString();
+        tables.append(table);
+    }
+    for (FilledTable &table : tables) {
+        table.columns = declaredColumns(table.name);
+        for (const DeclaredColumn &column : std::as_const(table.columns))
+            table.quotedNames.append(QLatin1Char('`') + column.name + QLatin1Char('`'));
+    }
     return true;
 }
 
@@ -59,23 +76,18 @@ bool filledTables(QStringList &tables)
 
 bool FullFixture::fill()
 {
-    QStringList tables;
+    QList<FilledTable> tables;
     if (!filledTables(tables))
         return false;
 
-    for (const QString &table : std::as_const(tables)) {
-        const QList<DeclaredColumn> columns = declaredColumns(table);
-        QStringList names;
-        QStringList marks;
-        for (const DeclaredColumn &column : columns) {
-            names.append(QLatin1Char('`') + column.name + QLatin1Char('`'));
-            marks.append(QStringLiteral("?"));
-        }
+    for (const FilledTable &table : std::as_const(tables)) {
+        const QList<DeclaredColumn> &columns = table.columns;
+        const QStringList marks(columns.size(), QStringLiteral("?"));
         QSqlQuery insert;
         if (!insert.prepare(QStringLiteral("INSERT OR IGNORE INTO `%1` (%2) VALUES (%3)")
-                                    .arg(table, names.join(QLatin1Char(',')),
+                                    .arg(table.name, table.quotedNames.join(QLatin1Char(',')),
                                          marks.join(QLatin1Char(','))))) {
-            qWarning() << table << insert.lastError().text();
+            qWarning() << table.name << insert.lastError().text();
             return false;
         }
         for (int copy = 0; copy < 2; ++copy) {
@@ -83,7 +95,7 @@ bool FullFixture::fill()
                 for (int i = 0; i < columns.size(); ++i)
                     insert.bindValue(i, fixtureValue(columns.at(i), k, copy));
                 if (!insert.exec()) {
-                    qWarning() << table << k << insert.lastError().text();
+                    qWarning() << table.name << k << insert.lastError().text();
                     return false;
                 }
             }
@@ -94,18 +106,16 @@ bool FullFixture::fill()
 
 bool FullFixture::addNullFlags()
 {
-    QStringList tables;
+    QList<FilledTable> tables;
     if (!filledTables(tables))
         return false;
-    for (const QString &table : std::as_const(tables)) {
-        const QList<DeclaredColumn> columns = declaredColumns(table);
-        QStringList names;
+    for (const FilledTable &table : std::as_const(tables)) {
         QStringList values;
         QString key;
         bool flags = false;
-        for (const DeclaredColumn &column : columns) {
-            const QString name = QLatin1Char('`') + column.name + QLatin1Char('`');
-            names.append(name);
+        for (int i = 0; i < table.columns.size(); ++i) {
+            const DeclaredColumn &column = table.columns.at(i);
+            const QString &name = table.quotedNames.at(i);
             if (column.key) {
                 key = name;
                 values.append(QStringLiteral("%1 + %2").arg(name).arg(2 * Rows));
@@ -121,10 +131,10 @@ bool FullFixture::addNullFlags()
         QSqlQuery copy;
         if (!copy.exec(QStringLiteral("INSERT OR IGNORE INTO `%1` (%2) SELECT %3 FROM `%1` "
                                       "WHERE %4 BETWEEN 1 AND %5")
-                               .arg(table, names.join(QLatin1Char(',')), values.join(QLatin1Char(',')),
-                                    key)
+                               .arg(table.name, table.quotedNames.join(QLatin1Char(',')),
+                                    values.join(QLatin1Char(',')), key)
                                .arg(Rows))) {
-            qWarning() << table << copy.lastError().text();
+            qWarning() << table.name << copy.lastError().text();
             return false;
         }
     }

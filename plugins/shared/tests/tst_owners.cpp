@@ -82,10 +82,7 @@ private slots:
     // The owner catalogue's search finds Polish letters whatever their case.
     void searchFindsPolishLettersInAnyCase_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("łódź") << "łódź";
-        QTest::newRow("Łódź") << "Łódź";
-        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
+        EditorList::addPolishCaseRows();
     }
     void searchFindsPolishLettersInAnyCase()
     {

@@ -1,6 +1,7 @@
 #include "register/IndustrialWasteManagements.h"
 #include "register/IndustrialWastes.h"
 
+#include "DataMapper.h"
 #include "DateEdit.h"
 #include "Filter.h"
 #include "FixedToday.h"
@@ -11,10 +12,12 @@
 #include "TableView.h"
 #include "UserSettings.h"
 
+#include "DatabaseHold.h"
 #include "EditorActions.h"
 #include "EditorList.h"
 #include "FormWalk.h"
 #include "MessageAnswers.h"
+#include "QueuedSteps.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -654,13 +657,62 @@ private slots:
         QVERIFY(!Singleton::instance()->unsavedChanges());
     }
 
+    // Entries typed one after the other while an export holds the database
+    // for 3 s are each stored in a row of their own, with their own waste
+    // and comment: what was typed while a write waited reaches the entry it
+    // was typed for.
+    void entriesTypedWhileTheDatabaseIsHeld()
+    {
+        MessageAnswers answers(QMessageBox::Yes);
+        IndustrialWastes editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        QVERIFY(ModuleDatabase::run({ "PRAGMA busy_timeout=20000" }));
+        DatabaseHold hold(m_database->path(), 3000);
+        QVERIFY(hold.held());
+
+        // Every step is queued at once: the user's hands are faster than the
+        // writes.
+        const QStringList comments{ QStringLiteral("pierwszy"), QStringLiteral("drugi"),
+                                    QStringLiteral("3") };
+        const QList<int> wastes{ 9100, 9101, 9100 };
+        QueuedSteps steps;
+        for (int entry = 0; entry < comments.size(); ++entry) {
+            const QString comment = comments.at(entry);
+            const int waste = wastes.at(entry);
+            steps.add([&editor] { editor.newButton()->click(); });
+            steps.add([&editor, waste] { child<SpecialField>(editor, "waste_id")->setProperty("value", waste); });
+            steps.add([&editor] {
+                auto *field = child<QLineEdit>(editor, "comment");
+                field->setFocus();
+                field->selectAll();
+            });
+            steps.add([&editor, comment] { QTest::keyClicks(child<QLineEdit>(editor, "comment"), comment); });
+            steps.add([&editor] { editor.saveButton()->click(); });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(steps.done(), 5 * int(comments.size()), 30000);
+        hold.wait();
+        settle();
+
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QCOMPARE(ModuleDatabase::scalar("SELECT COUNT(*) FROM industrial_wastes").toInt(), 3);
+        for (int entry = 0; entry < comments.size(); ++entry) {
+            QCOMPARE(ModuleDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM industrial_wastes "
+                                                           "WHERE comment='%1' AND waste_id=%2")
+                                                    .arg(comments.at(entry))
+                                                    .arg(wastes.at(entry)))
+                             .toInt(),
+                     1);
+        }
+        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!editor.dataMapper()->unsavedData());
+    }
+
     // The register's search finds Polish letters whatever their case.
     void searchFindsPolishLettersInAnyCase_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("łódź") << "łódź";
-        QTest::newRow("Łódź") << "Łódź";
-        QTest::newRow("ŁÓDŹ") << "ŁÓDŹ";
+        EditorList::addPolishCaseRows();
     }
     void searchFindsPolishLettersInAnyCase()
     {

@@ -28,6 +28,18 @@ Widget *field(const InvoiceProducts &editor, const char *name)
     return editor.centralWidget()->findChild<Widget *>(QLatin1String(name));
 }
 
+// Opens the form of invoice 1's item 1 in the editor; false when the item
+// is not listed.
+bool editFirstItem(InvoiceProducts &editor)
+{
+    editor.updateParentId(1);
+    EditorActions::settle();
+    if (!EditorActions::selectId(&editor, 1))
+        return false;
+    editor.editButton()->click();
+    return true;
+}
+
 } // namespace
 
 class tst_InvoiceProducts : public ModuleTestCase
@@ -161,10 +173,7 @@ private slots:
         QFETCH(bool, saved);
         MessageAnswers answers;
         InvoiceProducts editor;
-        editor.updateParentId(1);
-        settle();
-        QVERIFY(selectId(&editor, 1));
-        editor.editButton()->click();
+        QVERIFY(editFirstItem(editor));
         auto *tax = field<QLineEdit>(editor, "tax");
         tax->setText(typed);
         EditorActions::accept(editor);
@@ -246,10 +255,7 @@ private slots:
             QSKIP("no clipboard on this platform");
         MessageAnswers answers;
         InvoiceProducts editor;
-        editor.updateParentId(1);
-        settle();
-        QVERIFY(selectId(&editor, 1));
-        editor.editButton()->click();
+        QVERIFY(editFirstItem(editor));
         auto *name = field<QLineEdit>(editor, "name");
         name->setFocus();
         name->selectAll();

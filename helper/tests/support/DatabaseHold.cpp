@@ -1,0 +1,39 @@
+#include "DatabaseHold.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+
+DatabaseHold::DatabaseHold(const QString &path, int milliseconds)
+{
+    const QString connection = QStringLiteral("hold-%1").arg(quintptr(this));
+    m_thread = std::thread([this, path, milliseconds, connection] {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            other.setDatabaseName(path);
+            if (other.open()) {
+                QSqlQuery lock(other);
+                m_held = lock.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                m_begun = true;
+                QThread::msleep(milliseconds);
+                lock.exec(QStringLiteral("ROLLBACK"));
+                other.close();
+            }
+            m_begun = true;
+        }
+        QSqlDatabase::removeDatabase(connection);
+    });
+    while (!m_begun)
+        QThread::msleep(1);
+}
+
+DatabaseHold::~DatabaseHold()
+{
+    wait();
+}
+
+void DatabaseHold::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
