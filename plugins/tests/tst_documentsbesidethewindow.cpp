@@ -1,15 +1,13 @@
 #include "AllDocuments.h"
 #include "DocumentList.h"
 #include "FormWalk.h"
+#include "FixtureDocuments.h"
 #include "FullFixture.h"
-#include "ModuleDatabase.h"
 
 #include "EditorActions.h"
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
-#include "UserSettings.h"
 
 #include "TestMain.h"
 
@@ -125,24 +123,19 @@ class tst_DocumentsBesideTheWindow : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(ModuleDatabase::renew(m_database));
-        QVERIFY(FullFixture::fill());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-        m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+        QVERIFY(m_fixture.open(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
     }
 
     void cleanupTestCase()
     {
-        m_documents.reset();
-        m_database.reset();
+        m_fixture.close();
     }
 
     void windowGoesOnWhileTheDocumentIsMade_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("cancel");
-        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        const QList<AllDocuments::Entry> entries = m_fixture.documents().entries();
         for (int i = 0; i < entries.size(); ++i) {
             const AllDocuments::Entry &entry = entries.at(i);
             for (const bool cancel : {false, true}) {
@@ -157,8 +150,8 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(bool, cancel);
-        const AllDocuments::Entry entry = m_documents->entries().at(index);
-        const FixedToday today(QDate(FullFixture::Year + 1, 1, 15));
+        const AllDocuments::Entry entry = m_fixture.documents().entries().at(index);
+        const FixedToday today(FixtureDocuments::today());
         const QDate from(FullFixture::Year, 1, 1);
         const QDate to(FullFixture::Year, 12, 31);
         DocumentList *page = entry.page;
@@ -267,8 +260,7 @@ private:
     }
 
     MessageAnswers m_answers;
-    QScopedPointer<ModuleDatabase> m_database;
-    QScopedPointer<AllDocuments> m_documents;
+    FixtureDocuments m_fixture;
 };
 
 VESTRANO_TEST_MAIN(tst_DocumentsBesideTheWindow)
