@@ -111,6 +111,47 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
     return write(&file, -1, target);
 }
 
+FileCopy::Result FileCopy::copyRange(QFileDevice &source, qint64 offset, qint64 length,
+                                     const QString &target)
+{
+    QFile file(target);
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
+    bool readFailed = false;
+    if (!appendRange(source, offset, length, file, Progress(), &readFailed)) {
+        return abandonedWrite(&file, readFailed ? QStringLiteral("unexpected end") : file.errorString(),
+                              readFailed);
+    }
+    if (!sync(file))
+        return abandonedWrite(&file, file.errorString(), false);
+    file.close();
+    Result result;
+    result.written = true;
+    result.bytes = length;
+    return result;
+}
+
+QByteArray FileCopy::checksumRange(QFileDevice &source, qint64 offset, qint64 length,
+                                   const Progress &progress)
+{
+    if (!source.seek(offset))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 read = source.read(block.data(), qMin(BlockSize, length - done));
+        if (read <= 0)
+            return QByteArray();
+        hash.addData(QByteArrayView(block.constData(), read));
+        done += read;
+        if (progress)
+            progress(read);
+    }
+    return hash.result().toHex();
+}
+
 FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
 {
     QFile file(target);
