@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,6 +22,14 @@ namespace {
 // Written bytes are handed to the disk in pieces of this size while the
 // writing goes on.
 constexpr qint64 SyncAhead = 8 * FileCopy::BlockSize;
+
+std::atomic<FileCopy::ReplaceStageHook> replaceStageHook{ nullptr };
+
+void reached(FileCopy::ReplaceStage stage, const QString &path)
+{
+    if (const FileCopy::ReplaceStageHook hook = replaceStageHook.load())
+        hook(stage, path);
+}
 
 FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFailed)
 {
@@ -224,22 +234,41 @@ bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QStrin
     // Unbuffered, a write that fails returns its failure at once; a buffered
     // one would fail only at the commit, which a full disk lets through as a
     // file of fewer bytes.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            || file.write(bytes) != bytes.size() || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (written) {
+        reached(ReplaceStage::Opened, path);
+        written = file.write(bytes) == bytes.size();
+    }
+    if (written) {
+        reached(ReplaceStage::Written, path);
+        // The commit syncs as well; synced here, the rename is all it does.
+        written = sync(file);
+    }
+    if (written) {
+        reached(ReplaceStage::Synced, path);
+        written = file.commit();
+    }
+    if (!written) {
         qCDebug(lcHelper) << "file not written" << path << file.errorString();
         if (error)
             *error = file.errorString();
         return false;
     }
+    reached(ReplaceStage::Renamed, path);
     syncFolder(QFileInfo(path).absolutePath());
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes) {
-        qCDebug(lcHelper) << "file written differs" << path << written.errorString();
+    QFile read(path);
+    if (!read.open(QIODevice::ReadOnly) || read.readAll() != bytes) {
+        qCDebug(lcHelper) << "file written differs" << path << read.errorString();
         if (error)
-            *error = written.errorString();
+            *error = read.errorString();
         return false;
     }
     return true;
+}
+
+void FileCopy::setReplaceStageHook(ReplaceStageHook hook)
+{
+    replaceStageHook.store(hook);
 }
 
 bool FileCopy::sync(QFileDevice &file)

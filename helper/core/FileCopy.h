@@ -68,6 +68,16 @@ public:
     // it was, unless the bytes read back differ.
     static bool replaceWhole(const QString &path, const QByteArray &bytes,
                              QString *error = nullptr);
+    // The moments of replaceWhole() at which a stop of the process leaves
+    // the disk in a different state: the passing file made, its bytes
+    // written, synced, and renamed over the path.
+    enum class ReplaceStage { Opened, Written, Synced, Renamed };
+    // Told each moment of every replaceWhole() with the path it replaces.
+    using ReplaceStageHook = void (*)(ReplaceStage stage, const QString &path);
+    // Sets the hook (none by default): the kill trials of the tests stop
+    // their process at each moment in turn. The program never sets one.
+    static void setReplaceStageHook(ReplaceStageHook hook);
+
     // The SHA-1 of the file (a resource too) as the results give it; empty
     // when it cannot be read.
     static QByteArray checksum(const QString &path);
