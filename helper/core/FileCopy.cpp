@@ -42,6 +42,20 @@ FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFa
     return result;
 }
 
+// Syncs the file whose bytes are all written and closes it: the result of a
+// write, or its failure.
+FileCopy::Result syncedWrite(QFile *file, qint64 bytes, const QByteArray &checksum)
+{
+    if (!FileCopy::sync(*file))
+        return abandonedWrite(file, file->errorString(), false);
+    file->close();
+    FileCopy::Result result;
+    result.written = true;
+    result.bytes = bytes;
+    result.checksum = checksum;
+    return result;
+}
+
 // Creates the file, which must not exist, with the owner's permissions only;
 // false with the failure told when it cannot be.
 bool createNew(QFile *file, FileCopy::Result *failure)
@@ -88,14 +102,7 @@ FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString
         if (progress)
             progress(read);
     }
-    if (!sync(file))
-        return abandonedWrite(&file, file.errorString(), false);
-    file.close();
-    Result result;
-    result.written = true;
-    result.bytes = written;
-    result.checksum = hash.result().toHex();
-    return result;
+    return syncedWrite(&file, written, hash.result().toHex());
 }
 
 FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
@@ -109,6 +116,41 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
         return result;
     }
     return write(&file, -1, target);
+}
+
+FileCopy::Result FileCopy::copyRange(QFileDevice &source, qint64 offset, qint64 length,
+                                     const QString &target)
+{
+    QFile file(target);
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
+    bool readFailed = false;
+    if (!appendRange(source, offset, length, file, Progress(), &readFailed)) {
+        return abandonedWrite(&file, readFailed ? QStringLiteral("unexpected end") : file.errorString(),
+                              readFailed);
+    }
+    return syncedWrite(&file, length, QByteArray());
+}
+
+QByteArray FileCopy::checksumRange(QFileDevice &source, qint64 offset, qint64 length,
+                                   const Progress &progress)
+{
+    if (!source.seek(offset))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 read = source.read(block.data(), qMin(BlockSize, length - done));
+        if (read <= 0)
+            return QByteArray();
+        hash.addData(QByteArrayView(block.constData(), read));
+        done += read;
+        if (progress)
+            progress(read);
+    }
+    return hash.result().toHex();
 }
 
 FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
