@@ -337,6 +337,16 @@ QStringList openedDialogProblems(const QString &kind, const std::function<void()
     return found;
 }
 
+// Undoes the form's edits with Esc from the widget; the walk goes on as
+// if none were made.
+void undoEdits(QWidget *from)
+{
+    focus(from);
+    QTest::keyClick(from, Qt::Key_Escape);
+    EditorActions::settle();
+    Singleton::instance()->setUnsavedChanges(false);
+}
+
 // Presses every button of the form, on every tab, and chooses every entry
 // of a button's menu, that may open a dialog of its own: the list pickers
 // of picker fields, the named buttons and menu entries of forms and
@@ -390,12 +400,8 @@ QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShot
         } else {
             found += openedDialogProblems(kind, [button] { button->click(); }, shots);
         }
-        if (Singleton::instance()->unsavedChanges()) {
-            focus(button);
-            QTest::keyClick(button, Qt::Key_Escape);
-            EditorActions::settle();
-            Singleton::instance()->setUnsavedChanges(false);
-        }
+        if (Singleton::instance()->unsavedChanges())
+            undoEdits(button);
     }
     return found;
 }
@@ -485,6 +491,23 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
         EditorActions::settle();
     }
     return found;
+}
+
+// The choice boxes of the form among a few kinds (the register's kind of
+// operation) that the form shows on some tab, which is brought forward.
+QList<QComboBox *> kindBoxes(QWidget *form)
+{
+    QList<QComboBox *> kinds;
+    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+    for (QComboBox *box : boxes) {
+        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
+            continue;
+        WidgetFit::bringForward(box);
+        EditorActions::settle();
+        if (box->isVisibleTo(form))
+            kinds.append(box);
+    }
+    return kinds;
 }
 
 // The one-line fields of a form a person types into, on every tab: line
@@ -585,14 +608,7 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
         enterSaves(field, nullptr, -1);
     // The fields a choice among a few kinds (the register's kind of
     // operation) shows for its other values.
-    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
-    for (QComboBox *box : boxes) {
-        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
-            continue;
-        WidgetFit::bringForward(box);
-        EditorActions::settle();
-        if (!box->isVisibleTo(form))
-            continue;
+    for (QComboBox *box : kindBoxes(form)) {
         for (int index = 0; index < box->count(); ++index) {
             if (box->currentIndex() != index) {
                 box->setCurrentIndex(index);
@@ -649,14 +665,7 @@ QComboBox *showingVariant(QWidget *field)
     }
     if (!form)
         return nullptr;
-    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
-    for (QComboBox *box : boxes) {
-        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
-            continue;
-        WidgetFit::bringForward(box);
-        EditorActions::settle();
-        if (!box->isVisibleTo(form))
-            continue;
+    for (QComboBox *box : kindBoxes(form)) {
         const int original = box->currentIndex();
         for (int index = 0; index < box->count(); ++index) {
             box->setCurrentIndex(index);
@@ -754,12 +763,8 @@ QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QS
             return problems;
         };
         found += openedDialogProblems(button->objectName(), [button] { button->click(); }, none, chooseWithEnter);
-        if (Singleton::instance()->unsavedChanges()) {
-            focus(button);
-            QTest::keyClick(button, Qt::Key_Escape);
-            EditorActions::settle();
-            Singleton::instance()->setUnsavedChanges(false);
-        }
+        if (Singleton::instance()->unsavedChanges())
+            undoEdits(button);
     }
     return found;
 }
@@ -1143,12 +1148,8 @@ void ModuleFileTest::keysWork()
                 const QString problem = pickerKeyProblem(field, where, pickersChecked);
                 if (!problem.isEmpty())
                     found.append(problem);
-                if (variant) {
-                    focus(variant);
-                    QTest::keyClick(variant, Qt::Key_Escape);
-                    EditorActions::settle();
-                    Singleton::instance()->setUnsavedChanges(false);
-                }
+                if (variant)
+                    undoEdits(variant);
             }
             for (TableEditor *editor : std::as_const(editors)) {
                 if (editor->screenKind() == TableEditor::ComplexScreen && editor->centralWidget()->isVisible())
