@@ -242,8 +242,10 @@ int ResultTable::printSummary(QTextStream &out) const
     const QList<int> all = sizes();
     if (all.isEmpty())
         return 0;
-    const int smallest = all.first();
-    const int largest = all.last();
+    // The smallest size and the largest, or the one size measured.
+    QList<int> shown{all.first()};
+    if (all.size() > 1)
+        shown.append(all.last());
     int missing = 0;
     QStringList lines;
     for (auto shape = m_results.cbegin(); shape != m_results.cend(); ++shape) {
@@ -252,24 +254,28 @@ int ResultTable::printSummary(QTextStream &out) const
             << " documents. Cell: first page s (CPU s); longest gap / progress / cancel s; peak MiB; rows "
                "expected / in PDF. Early: the first sheet shown with fewer sheets laid out than printed. Growth: "
                "first page, processor time, "
-            << smallest << " → " << largest << "." << Qt::endl
+            << shown.first() << " → " << shown.last() << "." << Qt::endl
             << Qt::endl
-            << "| document | " << smallest << " | " << largest << " | early | growth | missed |" << Qt::endl
-            << "|---|---|---|---|---:|---|" << Qt::endl;
+            << "| document | ";
+        for (const int size : shown)
+            out << size << " | ";
+        out << "early | growth | missed |" << Qt::endl << "|---|" << QStringLiteral("---|").repeated(shown.size())
+            << "---|---:|---|" << Qt::endl;
         for (const QString &key : m_keys) {
             if (!shape.value().contains(key))
                 continue;
             const BySize &bySize = shape.value().value(key);
-            const DocumentRun::Result small = bySize.value(smallest);
-            const DocumentRun::Result large = bySize.value(largest);
             const QStringList misses = missed(key, bySize);
             if (!misses.isEmpty()) {
                 ++missing;
                 lines.append(QStringLiteral("- %1 (%2): %3").arg(key, shape.key(), misses.join(QStringLiteral("; "))));
             }
-            out << "| " << key << " | " << (bySize.contains(smallest) ? cell(key, small) : QStringLiteral("–"))
-                << " | " << (bySize.contains(largest) ? cell(key, large) : QStringLiteral("–")) << " | "
-                << (earlySheet(large) ? QStringLiteral("%1 of %2").arg(large.sheetsShown).arg(large.pdfPages)
+            out << "| " << key << " | ";
+            for (const int size : shown)
+                out << (bySize.contains(size) ? cell(key, bySize.value(size)) : QStringLiteral("–")) << " | ";
+            const DocumentRun::Result small = bySize.value(shown.first());
+            const DocumentRun::Result large = bySize.value(shown.last());
+            out << (earlySheet(large) ? QStringLiteral("%1 of %2").arg(large.sheetsShown).arg(large.pdfPages)
                                       : QStringLiteral("no"))
                 << " | " << factor(growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds)) << " | "
                 << (misses.isEmpty() ? QStringLiteral("–") : misses.join(QStringLiteral("; "))) << " |" << Qt::endl;

@@ -17,6 +17,7 @@
 //   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
 //                   [--only REGEX] [--data DIR] [--timeout SECONDS] [--generate]
 //   bench_documents --summary DIR/results.tsv
+//   bench_documents --check
 //
 // --data keeps the generated databases (real-N.db, records-N.db), the PDFs
 // and the results (results.tsv, one line per document, shape and size, added
@@ -31,7 +32,8 @@
 // shape and size counting, so that a run of a few documents replaces their
 // figures. The exit status is 1 when a document failed or printed other
 // rows than its check statement gives. Runs offscreen unless told
-// otherwise. Internal modes: --list prints the keys, --run DATABASE KEY PDF
+// otherwise. --check compares the documents with the blocks of checks.txt
+// (exit status 1 on a difference). Internal modes: --list prints the keys, --run DATABASE KEY PDF
 // measures one document, --cancel DATABASE KEY cancels it.
 
 #include "BenchDatabase.h"
@@ -80,6 +82,39 @@ void prepareChild(const TestEnvironment &environment)
     Clock::setToday(BenchDatabase::today());
     // The documents' debug lines are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+}
+
+// Writes out the documents measured that checks.txt has no block for (a
+// document whose title changed, or a new one: its rows cannot be counted)
+// and the blocks no listed document has; how many there are.
+int unchecked(const QStringList &listed, const QStringList &measured)
+{
+    int found = 0;
+    for (const QString &key : measured) {
+        if (!RowChecks::check(key).known) {
+            out << "<!-- no row check in checks.txt: " << key << " -->" << Qt::endl;
+            ++found;
+        }
+    }
+    for (const QString &key : RowChecks::keys()) {
+        if (!listed.contains(key)) {
+            out << "<!-- a block of checks.txt no document has: " << key << " -->" << Qt::endl;
+            ++found;
+        }
+    }
+    return found;
+}
+
+// Every document of the modules against the blocks of checks.txt.
+int checkTemplates()
+{
+    QStringList listed;
+    for (const DocumentRun::Template &entry : DocumentRun::templates(pluginFolder()))
+        listed.append(entry.key());
+    const int found = unchecked(listed, listed);
+    out << listed.size() << " documents, " << found << " without their block or blocks without a document"
+        << Qt::endl;
+    return listed.isEmpty() || found > 0 ? 1 : 0;
 }
 
 int listTemplates()
@@ -220,18 +255,7 @@ int drive(const Options &options)
             out << "no documents to measure " << failure << Qt::endl;
             return 1;
         }
-        // A document whose title changed, or a new one, needs its block in
-        // checks.txt before its rows can be counted.
-        for (const QString &key : std::as_const(keys)) {
-            if (!RowChecks::check(key).known)
-                out << "<!-- no row check in checks.txt: " << key << " -->" << Qt::endl;
-        }
-        // And a block no document has any longer counts nothing.
-        const QStringList listed = listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString &key : RowChecks::keys()) {
-            if (!listed.contains(key))
-                out << "<!-- a block of checks.txt no document has: " << key << " -->" << Qt::endl;
-        }
+        unchecked(listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts), keys);
     }
 
     const auto shapeName = [](BenchDatabase::Shape shape) {
@@ -337,6 +361,10 @@ int main(int argc, char *argv[])
         prepareChild(environment);
         return listTemplates();
     }
+    if (mode == QLatin1String("--check")) {
+        prepareChild(environment);
+        return checkTemplates();
+    }
     if (mode == QLatin1String("--run") && arguments.size() == 5) {
         prepareChild(environment);
         return runOne(arguments.at(2), arguments.at(3), arguments.at(4), false);
@@ -351,7 +379,8 @@ int main(int argc, char *argv[])
     if (!parse(arguments, options)) {
         out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--only REGEX] "
                "[--data DIR] [--timeout SECONDS] [--generate]\n"
-               "       bench_documents --summary DIR/results.tsv"
+               "       bench_documents --summary DIR/results.tsv\n"
+               "       bench_documents --check"
             << Qt::endl;
         return 2;
     }
