@@ -90,5 +90,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_jobs;
+    // The jobs the work's thread is done with, to end in the window's thread.
+    std::deque<std::shared_ptr<Job>> m_done;
     bool m_ending = false;
 };
