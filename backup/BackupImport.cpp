@@ -19,8 +19,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
-#include <mutex>
 #include <vector>
 
 namespace {
@@ -195,22 +193,6 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
         // for a third less time).
         QThreadPool workers;
         workers.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
-        // The pool hands a task to a thread that waits for one through Qt's
-        // own futexes, which ThreadSanitizer does not see; the gate shows it
-        // that a task's captures are written before the task reads them and
-        // its results before this thread reads them: held around each start,
-        // taken at the beginning and at the end of each task, and once all
-        // are done.
-        std::mutex gate;
-        const auto start = [&workers, &gate](const std::function<void()> &task) {
-            const std::lock_guard<std::mutex> lock(gate);
-            workers.start([&gate, task] {
-                gate.lock();
-                gate.unlock();
-                task();
-                const std::lock_guard<std::mutex> done(gate);
-            });
-        };
         const qint64 share = needed / workers.maxThreadCount();
         QList<int> order;
         for (int i = 0; i < m_entries.size(); ++i)
@@ -236,7 +218,7 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
                     *problem = UserDatabaseSchema::fileProblems(target);
             };
             if (source.kind != Source::Kind::Record) {
-                start([=] {
+                workers.start([=] {
                     // A database of this installation with every committed row.
                     *result = DatabaseFile::copy(source.path, target);
                     *checksum = result->checksum;
@@ -245,13 +227,13 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             }
             const bool split = source.length > share;
             if (split) {
-                start([=] {
+                workers.start([=] {
                     QFile archive(archivePath);
                     if (archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
                         *checksum = FileCopy::checksumRange(archive, offset, source.length, counted);
                 });
             }
-            start([=] {
+            workers.start([=] {
                 QFile archive(archivePath);
                 if (!archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
                         || (!split && !archive.seek(offset))) {
@@ -273,8 +255,6 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             if (m_progress)
                 m_progress(done, needed);
         }
-        gate.lock();
-        gate.unlock();
         if (m_progress)
             m_progress(needed, needed);
     }
