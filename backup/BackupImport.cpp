@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -176,45 +177,78 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
     for (int i = 0; i < m_entries.size(); ++i)
         m_staged.append(m_staging + QLatin1Char('/') + QFileInfo(importedPath(i)).fileName());
     std::vector<FileCopy::Result> results(size_t(m_entries.size()));
-    // Why a record that matches its checksum is no database; empty when it is one.
+    // The SHA-1 of each record as read from the archive; empty when it could
+    // not be read.
+    std::vector<QByteArray> checksums(size_t(m_entries.size()));
+    // Why a record is no database; empty when it is one.
     std::vector<QString> problems(size_t(m_entries.size()));
     std::atomic<qint64> done{ 0 };
     {
-        // Each database in a thread of its own: hashing is the work, and the
-        // records lie apart in the archive.
+        // Each record in a thread of its own, the largest first: hashing is
+        // the work, and the records lie apart in the archive. A record larger
+        // than its share of the work would end last, alone: it takes two
+        // threads. One hashes it as the archive holds it; the other has the
+        // system copy it to the staging folder inside the page cache and has
+        // SQLite check the copy meanwhile (one more reading of the record
+        // for a third less time).
         QThreadPool workers;
-        workers.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
-        for (int i = 0; i < m_entries.size(); ++i) {
+        workers.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+        const qint64 share = needed / workers.maxThreadCount();
+        QList<int> order;
+        for (int i = 0; i < m_entries.size(); ++i)
+            order.append(i);
+        std::stable_sort(order.begin(), order.end(), [&planned](int a, int b) {
+            return planned.at(a).length > planned.at(b).length;
+        });
+        const auto counted = [&done](qint64 bytes) { done += bytes; };
+        for (const int i : std::as_const(order)) {
             const Source source = planned.at(i);
-            const BackupArchive::Entry entry = m_entries.at(i);
             const QString target = m_staged.at(i);
             const QString archivePath = m_archivePath;
+            const qint64 offset = qMax<qint64>(0, m_entries.at(i).offset);
             FileCopy::Result *result = &results[size_t(i)];
+            QByteArray *checksum = &checksums[size_t(i)];
             QString *problem = &problems[size_t(i)];
-            workers.start([=, &done] {
-                const auto counted = [&done](qint64 bytes) { done += bytes; };
-                if (source.kind != Source::Kind::Record) {
+            // A database of this program: a sound SQLite file of another
+            // program, or SQLite's empty database, is none. Told only for a
+            // record that is what the export wrote.
+            const auto check = [target, problem] {
+                *problem = DatabaseFile::problems(target);
+                if (problem->isEmpty())
+                    *problem = UserDatabaseSchema::fileProblems(target);
+            };
+            if (source.kind != Source::Kind::Record) {
+                workers.start([=] {
                     // A database of this installation with every committed row.
                     *result = DatabaseFile::copy(source.path, target);
-                    return;
-                }
+                    *checksum = result->checksum;
+                });
+                continue;
+            }
+            const bool split = source.length > share;
+            if (split) {
+                workers.start([=] {
+                    QFile archive(archivePath);
+                    if (archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                        *checksum = FileCopy::checksumRange(archive, offset, source.length, counted);
+                });
+            }
+            workers.start([=] {
                 QFile archive(archivePath);
                 if (!archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-                        || !archive.seek(qMax<qint64>(0, entry.offset))) {
+                        || (!split && !archive.seek(offset))) {
                     result->readFailed = true;
                     result->error = archive.errorString();
                     return;
                 }
-                *result = FileCopy::write(&archive, source.length, target, counted);
-                // A record that is what the export wrote is still to be a
-                // database SQLite can read.
-                // A database of this program: a sound SQLite file of another
-                // program, or SQLite's empty database, is none.
-                if (result->written && QString::fromLatin1(result->checksum) == entry.checksum) {
-                    *problem = DatabaseFile::problems(target);
-                    if (problem->isEmpty())
-                        *problem = UserDatabaseSchema::fileProblems(target);
+                if (split) {
+                    *result = FileCopy::copyRange(archive, offset, source.length, target);
+                } else {
+                    *result = FileCopy::write(&archive, source.length, target, counted);
+                    *checksum = result->checksum;
                 }
+                if (result->written)
+                    check();
             });
         }
         while (!workers.waitForDone(StagingProgressInterval)) {
@@ -223,6 +257,15 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
         }
         if (m_progress)
             m_progress(needed, needed);
+    }
+    for (int i = 0; i < m_entries.size(); ++i) {
+        // A record the archive could not give whole is no damaged one.
+        if (planned.at(i).kind == Source::Kind::Record && checksums.at(size_t(i)).isEmpty()
+                && results.at(size_t(i)).written) {
+            results[size_t(i)].written = false;
+            results[size_t(i)].readFailed = true;
+        }
+        results[size_t(i)].checksum = checksums.at(size_t(i));
     }
 
     QString writeError;

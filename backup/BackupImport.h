@@ -17,8 +17,10 @@
 //              nothing of the records is read yet;
 //   stage()    every database to import written to a staging folder in the
 //              data directory, from the archive (checked against its
-//              checksum while it streams through, then opened and checked
-//              by SQLite), or, for a user whose database the export could
+//              checksum while it streams through, or, for a record larger
+//              than its share of the work, hashed in one thread while
+//              another copies it; then opened and checked by SQLite), or,
+//              for a user whose database the export could
 //              not read, the user's database of this installation or else a
 //              new one from the template;
 //   replace()  the import entered in its journal as replacing, then carried

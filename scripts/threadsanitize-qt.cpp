@@ -13,6 +13,10 @@
 // happens before its destruction, wherever the last reference drops (Qt
 // counts them with atomics of its own), and, for a blocking call, before the
 // caller goes on (Qt wakes it with a semaphore).
+// A function handed to a QThreadPool (start(), tryStart(),
+// startOnReservedThread()) runs after it was handed over, and is done with,
+// its copy destroyed, before waitForDone() returns true: the pool hands
+// both over under a futex lock of its own.
 // Nothing else is ordered: a race outside these hand-offs is still reported.
 //
 // Built by scripts/threadsanitize.sh, not instrumented itself; the sanitizer's
@@ -21,8 +25,12 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <QThreadPool>
 
 #include <dlfcn.h>
+
+#include <functional>
+#include <memory>
 
 // Weak: a program run without the sanitizer (ctest itself, a tool a test
 // starts) loads this too, and is left alone.
@@ -134,4 +142,58 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
     if (void *mark = markOf(receiver))
         __tsan_release(mark);
     real(receiver, event, priority);
+}
+
+namespace {
+
+// A function for a pool's thread: runs after the hand-over, and is done, and
+// destroyed, before the pool's end of a wait that finds it done.
+std::function<void()> forThePool(std::function<void()> function, QThreadPool *pool)
+{
+    if (!__tsan_release || !function)
+        return function;
+    auto handed = std::make_shared<char>();
+    char *mark = handed.get();
+    std::function<void()> wrapped = [function = std::move(function), handed, pool]() mutable {
+        __tsan_acquire(handed.get());
+        function();
+        function = nullptr;
+        __tsan_release(pool);
+    };
+    // Released once the wrapper, holding the function, is made.
+    __tsan_release(mark);
+    return wrapped;
+}
+
+} // namespace
+
+void QThreadPool::start(std::function<void()> function, int priority)
+{
+    using Real = void (*)(QThreadPool *, std::function<void()>, int);
+    static const Real real = next<Real>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    real(this, forThePool(std::move(function), this), priority);
+}
+
+bool QThreadPool::tryStart(std::function<void()> function)
+{
+    using Real = bool (*)(QThreadPool *, std::function<void()>);
+    static const Real real = next<Real>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+    return real(this, forThePool(std::move(function), this));
+}
+
+void QThreadPool::startOnReservedThread(std::function<void()> function)
+{
+    using Real = void (*)(QThreadPool *, std::function<void()>);
+    static const Real real = next<Real>("_ZN11QThreadPool21startOnReservedThreadESt8functionIFvvEE");
+    real(this, forThePool(std::move(function), this));
+}
+
+bool QThreadPool::waitForDone(int msecs)
+{
+    using Real = bool (*)(QThreadPool *, int);
+    static const Real real = next<Real>("_ZN11QThreadPool11waitForDoneEi");
+    const bool done = real(this, msecs);
+    if (done && __tsan_acquire)
+        __tsan_acquire(this);
+    return done;
 }

@@ -11,9 +11,9 @@
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
 # followed, because calls from uninstrumented libraries are not ignored
-# (ignore_noninstrumented_modules=0); the order its event queue gives (a
-# futex lock) is told to the sanitizer by scripts/threadsanitize-qt.cpp,
-# preloaded into the tests. Races made wholly by Qt's own code are left out
+# (ignore_noninstrumented_modules=0); the order its event queue and its
+# thread pool give (futex locks) is told to the sanitizer by
+# scripts/threadsanitize-qt.cpp, preloaded into the tests. Races made wholly by Qt's own code are left out
 # after the run, as
 # scripts/threadsanitize.supp says and counted in the summary; every race
 # with an access of our own code is printed whole with its test, and one

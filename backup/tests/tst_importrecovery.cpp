@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -218,14 +220,96 @@ private slots:
         QCOMPARE(ImportJournal::exists(), !recovered);
     }
 
-    // A stop while the journal was being rewritten leaves its temporary
-    // file; the next start removes it, and nothing else of the name.
+    // The import in a process of its own, killed at each moment in turn:
+    // each stage of each file it writes whole (the staging folder's mark,
+    // the journal, the notes: opened, written, synced, renamed) and each
+    // step, until one run ends before its moment. What the kill leaves holds
+    // a whole journal or none and no note that is not whole; the next start
+    // gives the former installation or the imported one, byte for byte, and
+    // once the imported one, never the former again.
+    void killAtEveryMoment()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("The trial kills its second process with SIGKILL.");
+#endif
+        FixedToday today(QDate(2024, 3, 5));
+        const QString settingsFile = QSettings().fileName();
+        int formerSeen = 0;
+        int importedSeen = 0;
+        bool ended = false;
+        for (int moment = 1; !ended && moment < 500; ++moment) {
+            // The settings store as the second process left it: the file
+            // goes first, so nothing this process kept of it stays.
+            QFile::remove(settingsFile);
+            QVERIFY(prepare(false));
+            QCOMPARE(BackupFixture::snapshot(), m_former);
+
+            QProcess killed;
+            killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            killed.start(QStringLiteral(BACKUP_IMPORT_KILLER),
+                         { QDir::currentPath(), m_archive, QString::number(moment),
+                           QStringLiteral("2024-03-05") });
+            QVERIFY(killed.waitForFinished(60000));
+            const QStringList told = QString::fromLocal8Bit(killed.readAllStandardOutput())
+                                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ended = told.contains(QStringLiteral("ended"));
+            const QByteArray where = QStringLiteral("moment %1 (%2)")
+                                             .arg(moment).arg(told.value(moment - 1)).toUtf8();
+            if (ended) {
+                QVERIFY2(killed.exitStatus() == QProcess::NormalExit && killed.exitCode() == 0,
+                         where.constData());
+                QCOMPARE(told.size(), moment);
+            } else {
+                QVERIFY2(killed.exitStatus() == QProcess::CrashExit, where.constData());
+                QCOMPARE(told.size(), moment);
+            }
+
+            // Whole files only: a journal that reads, notes as the
+            // finished import has them.
+            if (ImportJournal::exists())
+                QVERIFY2(ImportJournal().load(), where.constData());
+            const QStringList notes = QDir(QStringLiteral("backup"))
+                    .entryList({ QStringLiteral("*.txt") }, QDir::Files | QDir::Hidden);
+            for (const QString &note : notes) {
+                const QString path = QStringLiteral("backup/") + note;
+                QVERIFY2(TestFiles::contents(path) == m_imported.value(path),
+                         (where + ' ' + path.toUtf8()).constData());
+            }
+
+            const ImportRecovery::Outcome outcome = ImportRecovery::recover();
+            QVERIFY2(outcome == ImportRecovery::Outcome::Nothing
+                             || outcome == ImportRecovery::Outcome::RolledBack
+                             || outcome == ImportRecovery::Outcome::Finished,
+                     where.constData());
+            const Snapshot recovered = BackupFixture::snapshot();
+            if (recovered == m_imported) {
+                ++importedSeen;
+            } else {
+                QVERIFY2(recovered == m_former, where.constData());
+                QVERIFY2(importedSeen == 0, where.constData());
+                ++formerSeen;
+            }
+            QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+        }
+        QVERIFY(ended);
+        // The last run, not killed, and at least one kill on either side.
+        QVERIFY(formerSeen > 0);
+        QVERIFY(importedSeen > 1);
+        qDebug() << "moments" << formerSeen + importedSeen - 1 << "former" << formerSeen
+                 << "imported" << importedSeen - 1;
+    }
+
+    // A stop while the journal or a note was being rewritten leaves its
+    // temporary file; the next start removes it, and nothing else of the
+    // name.
     void journalTemporariesGo()
     {
         QVERIFY(prepare(false));
         const QStringList stray{ QStringLiteral("import.journal.Ab12Cd"),
-                                 QStringLiteral("import.journal.zz99ZZ") };
+                                 QStringLiteral("import.journal.zz99ZZ"),
+                                 QStringLiteral("backup/removed_20240305_1.txt.Qr34St") };
         QVERIFY(TestFiles::write(QStringLiteral("import.journal.notes"), "zostaje"));
+        QVERIFY(TestFiles::write(QStringLiteral("backup/removed_20240305_1.txt.kopia"), "zostaje"));
         const Snapshot kept = BackupFixture::snapshot();
         for (const QString &name : stray)
             QVERIFY(TestFiles::write(name, "{\"phase\": \"repl"));

@@ -3,7 +3,8 @@
 // piece of it (8 MiB) into a temporary file, then hashes that copy and runs SQLite's quick
 // check over it while it copies it into the archive; the import streams
 // every record into a staging folder, checking it on the way and with SQLite's
-// quick check, syncs it and moves it in. Both do the hashing in several
+// quick check (a large record is hashed in one thread while another copies
+// and checks it), syncs it and moves it in. Both do the hashing in several
 // threads, so they should cost little more than hashing the files once. The
 // import's peak memory is measured apart from the rest of the run (Linux).
 // Everything happens in a temporary folder with its own settings; sizes and

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -107,6 +108,13 @@ bool BackupCopy::writeNote(const QString &copy, const QString &source, const Own
                 + QLatin1Char('\n');
     }
     return FileCopy::replaceWhole(notePath(copy), text.toUtf8());
+}
+
+bool BackupCopy::isNoteTemporaryName(const QString &name)
+{
+    static const QRegularExpression pattern(
+            QStringLiteral("^[A-Za-z]+_[0-9]{8}_[0-9]+\\.txt\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
 }
 
 BackupCopy::Owner BackupCopy::owner(const QString &copy)

@@ -40,6 +40,9 @@ public:
     static QString notePath(const QString &copy);
     // Writes the note beside a copy of the source: whose data it holds.
     static bool writeNote(const QString &copy, const QString &source, const Owner &owner);
+    // True for the name of a passing file through which a note was being
+    // written; one that a stop left in "backup" is removed at the next start.
+    static bool isNoteTemporaryName(const QString &name);
     // The owner a copy's note records; an empty one when it has none.
     static Owner owner(const QString &copy);
 

@@ -8,10 +8,14 @@ QDate &fixedToday()
     return date;
 }
 
+thread_local QDate threadToday;
+
 } // namespace
 
 QDate Clock::today()
 {
+    if (threadToday.isValid())
+        return threadToday;
     return fixedToday().isValid() ? fixedToday() : QDate::currentDate();
 }
 
@@ -26,4 +30,9 @@ QDateTime Clock::now()
 void Clock::setToday(const QDate &date)
 {
     fixedToday() = date;
+}
+
+void Clock::setThreadToday(const QDate &date)
+{
+    threadToday = date;
 }

@@ -15,4 +15,9 @@ public:
     static QDateTime now();
     // Fixes today's date; a null date returns to the system clock.
     static void setToday(const QDate &date);
+    // Today's date on the calling thread, as the window's thread saw it when
+    // it handed work over to it; a null date returns to the above. Reading
+    // the system clock's date runs the C library's time-zone code, which the
+    // window's thread runs too under a lock ThreadSanitizer does not see.
+    static void setThreadToday(const QDate &date);
 };

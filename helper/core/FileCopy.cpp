@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +23,14 @@ namespace {
 // writing goes on.
 constexpr qint64 SyncAhead = 8 * FileCopy::BlockSize;
 
+std::atomic<FileCopy::ReplaceStageHook> replaceStageHook{ nullptr };
+
+void reached(FileCopy::ReplaceStage stage, const QString &path)
+{
+    if (const FileCopy::ReplaceStageHook hook = replaceStageHook.load())
+        hook(stage, path);
+}
+
 FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFailed)
 {
     FileCopy::Result result;
@@ -29,6 +39,20 @@ FileCopy::Result abandonedWrite(QFile *target, const QString &error, bool readFa
     qCDebug(lcHelper) << "file not written" << target->fileName() << error;
     target->close();
     target->remove();
+    return result;
+}
+
+// Syncs the file whose bytes are all written and closes it: the result of a
+// write, or its failure.
+FileCopy::Result syncedWrite(QFile *file, qint64 bytes, const QByteArray &checksum)
+{
+    if (!FileCopy::sync(*file))
+        return abandonedWrite(file, file->errorString(), false);
+    file->close();
+    FileCopy::Result result;
+    result.written = true;
+    result.bytes = bytes;
+    result.checksum = checksum;
     return result;
 }
 
@@ -78,14 +102,7 @@ FileCopy::Result FileCopy::write(QIODevice *source, qint64 length, const QString
         if (progress)
             progress(read);
     }
-    if (!sync(file))
-        return abandonedWrite(&file, file.errorString(), false);
-    file.close();
-    Result result;
-    result.written = true;
-    result.bytes = written;
-    result.checksum = hash.result().toHex();
-    return result;
+    return syncedWrite(&file, written, hash.result().toHex());
 }
 
 FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
@@ -99,6 +116,41 @@ FileCopy::Result FileCopy::copy(const QString &source, const QString &target)
         return result;
     }
     return write(&file, -1, target);
+}
+
+FileCopy::Result FileCopy::copyRange(QFileDevice &source, qint64 offset, qint64 length,
+                                     const QString &target)
+{
+    QFile file(target);
+    Result failure;
+    if (!createNew(&file, &failure))
+        return failure;
+    bool readFailed = false;
+    if (!appendRange(source, offset, length, file, Progress(), &readFailed)) {
+        return abandonedWrite(&file, readFailed ? QStringLiteral("unexpected end") : file.errorString(),
+                              readFailed);
+    }
+    return syncedWrite(&file, length, QByteArray());
+}
+
+QByteArray FileCopy::checksumRange(QFileDevice &source, qint64 offset, qint64 length,
+                                   const Progress &progress)
+{
+    if (!source.seek(offset))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray block(qsizetype(BlockSize), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const qint64 read = source.read(block.data(), qMin(BlockSize, length - done));
+        if (read <= 0)
+            return QByteArray();
+        hash.addData(QByteArrayView(block.constData(), read));
+        done += read;
+        if (progress)
+            progress(read);
+    }
+    return hash.result().toHex();
 }
 
 FileCopy::Result FileCopy::duplicate(QFileDevice &source, const QString &target)
@@ -224,22 +276,41 @@ bool FileCopy::replaceWhole(const QString &path, const QByteArray &bytes, QStrin
     // Unbuffered, a write that fails returns its failure at once; a buffered
     // one would fail only at the commit, which a full disk lets through as a
     // file of fewer bytes.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            || file.write(bytes) != bytes.size() || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (written) {
+        reached(ReplaceStage::Opened, path);
+        written = file.write(bytes) == bytes.size();
+    }
+    if (written) {
+        reached(ReplaceStage::Written, path);
+        // The commit syncs as well; synced here, the rename is all it does.
+        written = sync(file);
+    }
+    if (written) {
+        reached(ReplaceStage::Synced, path);
+        written = file.commit();
+    }
+    if (!written) {
         qCDebug(lcHelper) << "file not written" << path << file.errorString();
         if (error)
             *error = file.errorString();
         return false;
     }
+    reached(ReplaceStage::Renamed, path);
     syncFolder(QFileInfo(path).absolutePath());
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes) {
-        qCDebug(lcHelper) << "file written differs" << path << written.errorString();
+    QFile read(path);
+    if (!read.open(QIODevice::ReadOnly) || read.readAll() != bytes) {
+        qCDebug(lcHelper) << "file written differs" << path << read.errorString();
         if (error)
-            *error = written.errorString();
+            *error = read.errorString();
         return false;
     }
     return true;
+}
+
+void FileCopy::setReplaceStageHook(ReplaceStageHook hook)
+{
+    replaceStageHook.store(hook);
 }
 
 bool FileCopy::sync(QFileDevice &file)

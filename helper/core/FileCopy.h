@@ -43,6 +43,17 @@ public:
     // must not exist. A target that is not complete is removed again.
     static Result write(QIODevice *source, qint64 length, const QString &target,
                         const Progress &progress = Progress());
+    // Copies the given number of bytes of the open source from the offset
+    // to a new file at the target, which must not exist, inside the page
+    // cache (as append() does) and syncs it; neither hashed nor told. A
+    // target that is not complete is removed again.
+    static Result copyRange(QFileDevice &source, qint64 offset, qint64 length,
+                            const QString &target);
+    // The SHA-1 of the given number of bytes of the open source from the
+    // offset, as the results give it, telling the progress the bytes read;
+    // empty when they cannot all be read.
+    static QByteArray checksumRange(QFileDevice &source, qint64 offset, qint64 length,
+                                    const Progress &progress = Progress());
     // Copies the file (a resource too) to a new file at the target.
     static Result copy(const QString &source, const QString &target);
     // Copies the bytes of the open source from its start to its end into a
@@ -68,6 +79,16 @@ public:
     // it was, unless the bytes read back differ.
     static bool replaceWhole(const QString &path, const QByteArray &bytes,
                              QString *error = nullptr);
+    // The moments of replaceWhole() at which a stop of the process leaves
+    // the disk in a different state: the passing file made, its bytes
+    // written, synced, and renamed over the path.
+    enum class ReplaceStage { Opened, Written, Synced, Renamed };
+    // Told each moment of every replaceWhole() with the path it replaces.
+    using ReplaceStageHook = void (*)(ReplaceStage stage, const QString &path);
+    // Sets the hook (none by default): the kill trials of the tests stop
+    // their process at each moment in turn. The program never sets one.
+    static void setReplaceStageHook(ReplaceStageHook hook);
+
     // The SHA-1 of the file (a resource too) as the results give it; empty
     // when it cannot be read.
     static QByteArray checksum(const QString &path);

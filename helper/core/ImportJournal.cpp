@@ -107,6 +107,20 @@ bool ImportJournal::isStagingFolder(const QString &folder)
             && QFileInfo(QDir(folder).filePath(QLatin1String(StagingMark))).isFile();
 }
 
+bool ImportJournal::isUnmarkedStaging(const QString &folder)
+{
+    if (!isStagingName(QFileInfo(folder).fileName()) || !QFileInfo(folder).isDir())
+        return false;
+    static const QRegularExpression passing(QLatin1Char('^')
+                                            + QRegularExpression::escape(QLatin1String(StagingMark))
+                                            + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                       | QDir::Hidden | QDir::System);
+    return std::all_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
+        return passing.match(entry).hasMatch();
+    });
+}
+
 bool ImportJournal::isTorn()
 {
     QFile file(fileName());

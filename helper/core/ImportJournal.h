@@ -95,6 +95,10 @@ public:
     // True for a folder the import made: a staging name and the import's
     // mark inside. A folder of the user's that only looks like one is not.
     static bool isStagingFolder(const QString &folder);
+    // True for a folder of a staging name that holds nothing, or only the
+    // passing file of a mark: an import stopped between making its staging
+    // folder and marking it left it. Nothing of anyone's is lost with it.
+    static bool isUnmarkedStaging(const QString &folder);
     // True when the journal file is empty or cut short: no whole text of a
     // journal, as a write that a full disk or a stop cut short leaves.
     static bool isTorn();

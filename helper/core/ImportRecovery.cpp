@@ -1,5 +1,6 @@
 #include "ImportRecovery.h"
 
+#include "BackupCopy.h"
 #include "FileCopy.h"
 #include "ImportJournal.h"
 #include "Logging.h"
@@ -10,17 +11,25 @@
 
 namespace {
 
-// Temporary files through which a stopped import was writing its journal:
-// the journal itself is whole, under its own name, or missing.
-void removeJournalTemporaries()
+// Temporary files through which a stopped process was writing the journal
+// or a note beside a copy in "backup": the file itself is whole, under its
+// own name, or missing.
+void removeTemporaries(const QString &folder, bool (*isTemporary)(const QString &name))
 {
-    const QStringList files = QDir().entryList(QDir::Files | QDir::Hidden);
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString &file : files) {
-        if (ImportJournal::isTemporaryName(file)) {
-            qCDebug(lcHelper) << "journal temporary removed" << file;
-            QFile::remove(file);
+        if (isTemporary(file)) {
+            qCDebug(lcHelper) << "temporary file removed" << dir.filePath(file);
+            QFile::remove(dir.filePath(file));
         }
     }
+}
+
+void removeJournalTemporaries()
+{
+    removeTemporaries(QStringLiteral("."), ImportJournal::isTemporaryName);
+    removeTemporaries(QStringLiteral("backup"), BackupCopy::isNoteTemporaryName);
 }
 
 // Staging folders that no journal names: an import stopped before its
@@ -30,7 +39,8 @@ void removeStagingFolders(const QString &kept)
 {
     const QStringList folders = QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString &folder : folders) {
-        if (folder != kept && ImportJournal::isStagingFolder(folder)) {
+        if (folder != kept && (ImportJournal::isStagingFolder(folder)
+                               || ImportJournal::isUnmarkedStaging(folder))) {
             qCDebug(lcHelper) << "staging folder removed" << folder;
             QDir(folder).removeRecursively();
         }

@@ -9,8 +9,9 @@ class QWidget;
 // What the start of the main program and of the backup program do before
 // anything opens a database: an import that a stop of the process cut short
 // (its journal lies in the data directory) is finished or undone, as its
-// journal says, and the staging folders (those the import marked as its own)
-// and the journal's temporary files that imports left are removed. A journal
+// journal says, and the staging folders (those the import marked as its own,
+// and empty ones of a staging name, which a stop before the mark leaves) and
+// the journal's temporary files that imports left are removed. A journal
 // that is empty or cut short is read as "nothing began" when no file moved
 // after it was written. The caller holds the data directory's lock
 // (InstanceLock), so no import is running meanwhile.

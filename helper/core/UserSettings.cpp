@@ -5,6 +5,12 @@
 
 #include <QPrinterInfo>
 
+namespace {
+
+thread_local const UserSettings::Values *threadValues = nullptr;
+
+} // namespace
+
 UserSettings::UserSettings(const QString &userKey)
     : m_userKey(userKey)
 {
@@ -20,8 +26,26 @@ QString UserSettings::groupPath() const
     return m_userKey.isEmpty() ? QStringLiteral("users") : QStringLiteral("users/") + m_userKey;
 }
 
+UserSettings::Values UserSettings::values() const
+{
+    Settings settings;
+    settings.beginGroup(groupPath());
+    Values taken{ m_userKey, QVariantHash() };
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys)
+        taken.values.insert(Settings::fold(key), settings.value(key));
+    return taken;
+}
+
+void UserSettings::setThreadValues(const Values *values)
+{
+    threadValues = values;
+}
+
 QVariant UserSettings::read(const char *key, const QVariant &defaultValue) const
 {
+    if (threadValues && threadValues->userKey == m_userKey)
+        return threadValues->values.value(Settings::fold(QLatin1String(key)), defaultValue);
     Settings settings;
     settings.beginGroup(groupPath());
     return settings.value(QLatin1String(key), defaultValue);

@@ -3,6 +3,7 @@
 #include "helper_global.h"
 
 #include <QString>
+#include <QVariantHash>
 
 // The settings of one program user: the group "users/<key>" of the settings
 // store. Every reader gets the key's default when the key is absent; with an
@@ -60,6 +61,23 @@ public:
     void setPrecision(int precision) const;
     bool notifications() const;
     void setNotifications(bool on) const;
+
+    // The user's settings as they stand, read at once, for work beside the
+    // window: the keys folded, as the store holds them.
+    struct Values
+    {
+        QString userKey;
+        QVariantHash values;
+    };
+    Values values() const;
+    // Reads of the settings of values' user on the calling thread come from
+    // values, which outlives them, until called with null. Work beside the
+    // window then reads the settings as they stood when it was handed over,
+    // and leaves the store to the window's thread: QSettings looks at its
+    // file's time each time it is opened, and so runs the C library's
+    // time-zone code, which the window's thread runs too under a lock
+    // ThreadSanitizer does not see.
+    static void setThreadValues(const Values *values);
 
     // A boolean switch of the user's group; false when absent.
     bool flag(const char *key) const;

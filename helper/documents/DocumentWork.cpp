@@ -1,7 +1,9 @@
 #include "DocumentWork.h"
 
+#include "Clock.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
+#include "UserSettings.h"
 #include "WorkProgress.h"
 
 #include "KestrionReport.h"
@@ -55,6 +57,9 @@ struct DocumentWork::Job
     Request request;
     Result result;
     WorkProgress::Tally tally;
+    // The user's settings and today's date, taken on the window's thread.
+    UserSettings::Values settings;
+    QDate today;
     // The thread the connection and the report go back to.
     QThread *home = nullptr;
     QSqlDriver *driver = nullptr;
@@ -91,6 +96,7 @@ DocumentWork::~DocumentWork()
     m_thread->wait();
     // The thread's last look at the jobs is over before they go.
     const std::lock_guard<std::mutex> lock(m_mutex);
+    m_done.clear();
 }
 
 void DocumentWork::serve()
@@ -106,6 +112,10 @@ void DocumentWork::serve()
             m_jobs.pop_front();
         }
         work(*job);
+        // The job ends in the window's thread, which let go of it or will:
+        // what it shares with the window's objects is let go of there.
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_done.push_back(std::move(job));
     }
 }
 
@@ -118,9 +128,19 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
         m_thread->start();
     }
 
+    // The jobs done before end here.
+    std::deque<std::shared_ptr<Job>> done;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        done.swap(m_done);
+    }
+    done.clear();
+
     auto job = std::make_shared<Job>();
     job->request = request;
     job->home = QThread::currentThread();
+    job->settings = UserSettings::current().values();
+    job->today = Clock::today();
     const QSqlDatabase database =
             QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (database.isValid() && database.driver()->thread() == job->home) {
@@ -278,6 +298,8 @@ void DocumentWork::work(Job &job)
     if (job.handle)
         sqlite3_progress_handler(job.handle, StepsBetweenChecks, &stopWhenCancelled, &job.tally.cancelled);
     WorkProgress::setThreadTally(&job.tally);
+    UserSettings::setThreadValues(&job.settings);
+    Clock::setThreadToday(job.today);
     // What the document asks or tells goes to the window's thread, which
     // looks for it between its events, unless the user has cancelled: a
     // document stopped on the way has nothing true to tell.
@@ -297,6 +319,8 @@ void DocumentWork::work(Job &job)
         markup = request.envelope ? request.envelope(result.pages.markup(request.row))
                                   : result.pages.markup(request.row);
     WorkProgress::setThreadTally(nullptr);
+    UserSettings::setThreadValues(nullptr);
+    Clock::setThreadToday(QDate());
     Message::setThreadResponder(Message::Responder());
     if (job.handle)
         sqlite3_progress_handler(job.handle, 0, nullptr, nullptr);

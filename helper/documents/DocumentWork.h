@@ -136,6 +136,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_jobs;
+    // The jobs the work's thread is done with, to end in the window's thread.
+    std::deque<std::shared_ptr<Job>> m_done;
     bool m_ending = false;
     // The job whose layout goes on behind its first sheet.
     std::shared_ptr<Job> m_layout;

@@ -2,12 +2,15 @@
 #include "Filter.h"
 #include "SheetPreview.h"
 
+#include "Clock.h"
 #include "DatabaseErrors.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
+#include "Singleton.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
+#include "UserSettings.h"
 
 #include "KestrionReport.h"
 
@@ -18,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QSplitter>
+#include <QThread>
 #include <QTreeView>
 
 namespace {
@@ -70,6 +74,27 @@ private:
     }
 
     bool m_madeWhenShown;
+};
+
+// A document that prints what the user's settings and today's date say, as
+// the modules' documents read them, and the thread it was made on.
+class DatedDocument : public Document
+{
+public:
+    QString name() const override { return QStringLiteral("Zestawienie"); }
+    PageList prepare(const Values &) override
+    {
+        const UserSettings user = UserSettings::current();
+        m_thread = QThread::currentThread();
+        return { { QStringLiteral("Strona"),
+                   QStringLiteral("<p>%1 %2 %3 %4</p>")
+                           .arg(user.flag(UserSettings::WasteCardAlternativeStorage))
+                           .arg(user.flag(UserSettings::RangeAlternative))
+                           .arg(user.precision())
+                           .arg(Clock::today().toString(Qt::ISODate)) } };
+    }
+
+    QThread *m_thread = nullptr;
 };
 
 } // namespace
@@ -568,6 +593,38 @@ private slots:
         }
         // The page owns the document it was handed.
         QVERIFY(destroyed);
+    }
+
+    // The work beside the window reads the user's settings, keys in any
+    // case and absent ones alike, and today's date as the window's thread
+    // had them at "Dalej"; the next "Dalej" reads them anew.
+    void theWorkReadsTheSettingsOfDalej()
+    {
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        const UserSettings user(QStringLiteral("user_1"));
+        user.setFlag(UserSettings::WasteCardAlternativeStorage, true);
+        user.setFlag(UserSettings::RangeAlternative, false);
+        user.setPrecision(5);
+        Clock::setToday(QDate(2024, 2, 29));
+        auto *dated = new DatedDocument;
+        m_page.reset(new TestDocumentPage({ { QStringLiteral("1. Zestawienia"), { dated } } }));
+        m_page->show();
+        choose(QStringLiteral("Zestawienie"));
+        button("next")->click();
+        QVERIFY(onResult());
+        QVERIFY(dated->m_thread && dated->m_thread != QThread::currentThread());
+        QVERIFY2(m_page->report()->toHtml().contains(QLatin1String("1 0 5 2024-02-29")),
+                 qPrintable(m_page->report()->toHtml()));
+
+        user.setPrecision(2);
+        Clock::setToday(QDate());
+        QCOMPARE(user.precision(), 2);
+        QCOMPARE(Clock::today(), QDate::currentDate());
+        button("previous")->click();
+        button("next")->click();
+        QVERIFY(m_page->report()->toHtml().contains(
+                QStringLiteral("1 0 2 %1").arg(QDate::currentDate().toString(Qt::ISODate))));
+        Singleton::instance()->setUser(QString());
     }
 
 private:

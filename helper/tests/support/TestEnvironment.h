@@ -12,8 +12,9 @@ public:
     // directories and TMPDIR into a fresh temporary folder.
     TestEnvironment();
 
-    // Call once the application object exists: names, locale.
-    void setUpApplication();
+    // Call once the application object exists: names, locale. A second
+    // process of a test (which inherits the environment) calls it alone.
+    static void setUpApplication();
 
     // The temporary folder that holds everything of this test process.
     QString root() const { return m_root.path(); }

@@ -4,7 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace {
 
@@ -31,18 +33,32 @@ Decimal TaxRate::percent(const QVariant &tax)
     if (tax.typeId() != QMetaType::QString)
         return Decimal::fromVariant(tax);
     // The register reads the rate of every item of a year, and users write
-    // a handful of rates: the rates of the last few texts are kept.
+    // a handful of rates: the rates of the last few short texts are kept.
+    // The places are plain data, so that a thread's copy has nothing to
+    // destroy when the thread ends: the thread the document page works on
+    // ends with its page, and the C library hands a plug-in's thread-local
+    // block on to a new thread under a lock of its own, which
+    // ThreadSanitizer does not see; a destructor run there shows as a race.
     struct Known
     {
-        QString text;
+        std::array<char16_t, 15> text;
+        int length;
+        bool isNull;
         Decimal rate;
+
+        bool holds(const QString &other) const
+        {
+            return length == other.size() && isNull == other.isNull()
+                    && std::equal(text.begin(), text.begin() + length, other.utf16());
+        }
     };
+    static_assert(std::is_trivially_destructible_v<Known>, "a thread's places need no destructor");
     static thread_local std::array<Known, 16> known;
     static thread_local int knownCount = 0;
     static thread_local int nextKnown = 0;
     const QString text = tax.toString();
     for (int i = 0; i < knownCount; ++i) {
-        if (known[i].text == text && known[i].text.isNull() == text.isNull())
+        if (known[i].holds(text))
             return known[i].rate;
     }
     const QRegularExpressionMatch match = percentText().match(text.trimmed());
@@ -50,10 +66,17 @@ Decimal TaxRate::percent(const QVariant &tax)
     const Decimal rate = match.hasMatch()
             ? Decimal::fromVariant(match.captured(1).replace(QLatin1Char(','), QLatin1Char('.')))
             : Decimal::fromVariant(tax);
-    // The oldest text makes room once all places are taken.
-    known[nextKnown] = Known{text, rate};
-    nextKnown = (nextKnown + 1) % int(known.size());
-    knownCount = qMin(knownCount + 1, int(known.size()));
+    // The oldest text makes room once all places are taken; a text longer
+    // than a place is read each time.
+    Known &place = known[nextKnown];
+    if (text.size() <= qsizetype(place.text.size())) {
+        std::copy(text.utf16(), text.utf16() + text.size(), place.text.begin());
+        place.length = int(text.size());
+        place.isNull = text.isNull();
+        place.rate = rate;
+        nextKnown = (nextKnown + 1) % int(known.size());
+        knownCount = qMin(knownCount + 1, int(known.size()));
+    }
     return rate;
 }
 

@@ -122,15 +122,22 @@ private slots:
     }
 
     // The rates of the texts read last are kept; a rate read among many
-    // others, and asked for again after they pushed it out, is its own.
+    // others, and asked for again after they pushed it out, is its own; so
+    // is the rate of a text too long to be kept, and of one a kept text
+    // begins.
     void ratesAmongManyTexts()
     {
+        const QString padded = QStringLiteral("8,5") + QString(20, QLatin1Char(' '));
         for (int round = 0; round < 3; ++round) {
             for (int rate = 0; rate <= 40; ++rate) {
                 const QString typed = rate % 3 == 0 ? QStringLiteral("%1 %").arg(rate) : QString::number(rate);
                 QCOMPARE(TaxRate::percent(typed).toDouble(), double(rate));
                 QCOMPARE(TaxRate::percent(QStringLiteral("8,5")).toDouble(), 8.5);
                 QCOMPARE(TaxRate::percent(QStringLiteral("zw")).toDouble(), 0.0);
+                QCOMPARE(TaxRate::percent(padded).toDouble(), 8.5);
+                QCOMPARE(TaxRate::percent(QStringLiteral("12,500000000000000")).toDouble(), 12.5);
+                QCOMPARE(TaxRate::percent(QStringLiteral("12,5000000000000")).toDouble(), 12.5);
+                QCOMPARE(TaxRate::percent(QStringLiteral("12")).toDouble(), 12.0);
             }
         }
         QCOMPARE(TaxRate::percent(QString()).toDouble(), 0.0);
