@@ -7,6 +7,7 @@
 #include "ControlCharacterFilter.h"
 #include "DataDirectory.h"
 #include "DatabaseErrors.h"
+#include "DialogOpening.h"
 #include "FileDialog.h"
 #include "ImportRecovery.h"
 #include "InstanceLock.h"
@@ -58,6 +59,8 @@ int Startup::runPass(int &argc, char **argv)
     InputFilter::install();
     // No text field of any form keeps a control character typed or pasted.
     ControlCharacterFilter::install();
+    // Every dialog opens at the size its form needs, its first field focused.
+    DialogOpening::installEverywhere();
 
     return runSession();
 }

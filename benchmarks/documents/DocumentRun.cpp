@@ -8,6 +8,7 @@
 #include "EventLoopWatch.h"
 #include "ListedPages.h"
 #include "Message.h"
+#include "SheetPreview.h"
 #include "ModuleInterface.h"
 
 #include <QAbstractItemModel>
@@ -125,7 +126,8 @@ QString DocumentRun::Result::line() const
     QString most = mostRun;
     most.replace(Separator, QLatin1Char(' '));
     fields << notes << failed << number(sqlSeconds) << QString::number(statements) << most
-           << number(longestGapSeconds) << number(progressSeconds) << number(cancelSeconds);
+           << number(longestGapSeconds) << number(progressSeconds) << number(cancelSeconds)
+           << QString::number(sheetsShown);
     return fields.join(Separator);
 }
 
@@ -157,6 +159,7 @@ DocumentRun::Result DocumentRun::Result::fromLine(const QString &line)
     result.longestGapSeconds = fields.value(16, QStringLiteral("-1")).toDouble();
     result.progressSeconds = fields.value(17, QStringLiteral("-1")).toDouble();
     result.cancelSeconds = fields.value(18, QStringLiteral("-1")).toDouble();
+    result.sheetsShown = fields.value(19, QStringLiteral("-1")).toInt();
     return result;
 }
 
@@ -362,6 +365,8 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     }
     result.firstPageSeconds = timer.wallSeconds();
     result.firstPageProcessorSeconds = timer.processorSeconds();
+    if (const SheetPreview *preview = page->findChild<SheetPreview *>())
+        result.sheetsShown = preview->sheetCount();
     watch.stop();
     result.longestGapSeconds = watch.longestGap();
     result.progressSeconds = watch.progressShown();

@@ -68,6 +68,10 @@ public:
         // In a run that presses "Anuluj" as soon as the progress shows: from
         // the press to the page back as it was.
         double cancelSeconds = -1;
+        // The sheets the preview held when the first was painted: fewer
+        // than the PDF's pages when the first sheet is shown while the rest
+        // is still laid out.
+        int sheetsShown = -1;
         // Message boxes the document raised, in order.
         QStringList messages;
         QString failure;

@@ -74,6 +74,13 @@ RowChecks::Check RowChecks::check(const QString &key)
     return checks().value(key);
 }
 
+QStringList RowChecks::keys()
+{
+    QStringList all = checks().keys();
+    all.sort();
+    return all;
+}
+
 int RowChecks::count(const Check &check, const QString &text)
 {
     QStringView counted(text);

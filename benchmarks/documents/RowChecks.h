@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 // What every document is checked against (checks.txt, a resource of the
 // program): the statement whose rows belong on the first page of its list,
 // run on the benchmark's database after the document, or a fixed count; and
 // the text that marks one printed row in the PDF's text. A document without
-// rows of its own (a blank form) has neither: its PDF pages are reported
-// only.
+// rows of its own (a blank form) has neither: its PDF must have the same
+// pages over every register (ResultTable).
 class RowChecks
 {
 public:
@@ -33,6 +34,8 @@ public:
 
     // The check of the document with the key ("module/group/title").
     static Check check(const QString &key);
+    // The keys of every check, sorted.
+    static QStringList keys();
     // The rows the mark finds in the text.
     static int count(const Check &check, const QString &text);
     // Every check by its key, read from the text of checks.txt.

@@ -16,16 +16,29 @@
 //
 //   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
 //                   [--only REGEX] [--data DIR] [--timeout SECONDS] [--generate]
+//   bench_documents --summary DIR/results.tsv
+//   bench_documents --check
 //
-// --data keeps the generated databases (records-N.db) and the PDFs in DIR
-// and uses databases found there again; without it everything goes to a
-// temporary folder. --generate only makes the databases. --only picks the documents whose key
-// ("module/group/title") the expression finds. Runs offscreen unless told
-// otherwise. Internal modes: --list prints the keys, --run DATABASE KEY PDF
+// --data keeps the generated databases (real-N.db, records-N.db), the PDFs
+// and the results (results.tsv, one line per document, shape and size, added
+// to by every run) in DIR and uses databases found there again; without it
+// everything goes to a temporary folder. --generate only makes the
+// databases. --only picks the documents whose key ("module/group/title") the
+// expression finds. After the figures of each document as it is measured
+// come the growth from the smallest size to the largest and, for each
+// shape, a summary of every document against the limits of the document
+// page (ResultTable), with the documents that miss one; --summary prints
+// those tables again from a results file, the last line of a document,
+// shape and size counting, so that a run of a few documents replaces their
+// figures. The exit status is 1 when a document failed or printed other
+// rows than its check statement gives. Runs offscreen unless told
+// otherwise. --check compares the documents with the blocks of checks.txt
+// (exit status 1 on a difference). Internal modes: --list prints the keys, --run DATABASE KEY PDF
 // measures one document, --cancel DATABASE KEY cancels it.
 
 #include "BenchDatabase.h"
 #include "DocumentRun.h"
+#include "ResultTable.h"
 #include "RowChecks.h"
 
 #include "Clock.h"
@@ -37,6 +50,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMap>
@@ -68,6 +82,39 @@ void prepareChild(const TestEnvironment &environment)
     Clock::setToday(BenchDatabase::today());
     // The documents' debug lines are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
+}
+
+// Writes out the documents measured that checks.txt has no block for (a
+// document whose title changed, or a new one: its rows cannot be counted)
+// and the blocks no listed document has; how many there are.
+int unchecked(const QStringList &listed, const QStringList &measured)
+{
+    int found = 0;
+    for (const QString &key : measured) {
+        if (!RowChecks::check(key).known) {
+            out << "<!-- no row check in checks.txt: " << key << " -->" << Qt::endl;
+            ++found;
+        }
+    }
+    for (const QString &key : RowChecks::keys()) {
+        if (!listed.contains(key)) {
+            out << "<!-- a block of checks.txt no document has: " << key << " -->" << Qt::endl;
+            ++found;
+        }
+    }
+    return found;
+}
+
+// Every document of the modules against the blocks of checks.txt.
+int checkTemplates()
+{
+    QStringList listed;
+    for (const DocumentRun::Template &entry : DocumentRun::templates(pluginFolder()))
+        listed.append(entry.key());
+    const int found = unchecked(listed, listed);
+    out << listed.size() << " documents, " << found << " without their block or blocks without a document"
+        << Qt::endl;
+    return listed.isEmpty() || found > 0 ? 1 : 0;
 }
 
 int listTemplates()
@@ -155,19 +202,6 @@ QString child(const QStringList &arguments, int timeoutSeconds, QString *failure
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString seconds(double value)
-{
-    return value < 0 ? QStringLiteral("–") : QString::number(value, 'f', 2);
-}
-
-// "12.34 (10.20)": the time on the wall and, in brackets, the processor's.
-QString withProcessor(double wall, double processor)
-{
-    if (wall < 0)
-        return seconds(wall);
-    return seconds(wall) + QStringLiteral(" (") + seconds(processor) + QLatin1Char(')');
-}
-
 QString rowsText(const DocumentRun::Result &result)
 {
     if (result.rowsExpected < 0)
@@ -221,22 +255,25 @@ int drive(const Options &options)
             out << "no documents to measure " << failure << Qt::endl;
             return 1;
         }
-        // A document whose title changed, or a new one, needs its block in
-        // checks.txt before its rows can be counted.
-        for (const QString &key : std::as_const(keys)) {
-            if (!RowChecks::check(key).known)
-                out << "<!-- no row check in checks.txt: " << key << " -->" << Qt::endl;
-        }
+        unchecked(listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts), keys);
     }
 
     const auto shapeName = [](BenchDatabase::Shape shape) {
         return shape == BenchDatabase::Shape::Real ? QStringLiteral("real") : QStringLiteral("even");
     };
-    // Results by shape and key, then by size.
-    QMap<QString, QMap<int, DocumentRun::Result>> results;
+    ResultTable table;
+    // Every result is kept as it comes in the results file of the data
+    // folder, a later run's replacing an earlier's in its summary.
+    QFile saved(QDir(data).filePath(QStringLiteral("results.tsv")));
+    if (!options.generateOnly && !options.data.isEmpty()) {
+        if (!saved.open(QIODevice::Append | QIODevice::Text))
+            out << "<!-- the results cannot be kept in " << saved.fileName() << " -->" << Qt::endl;
+        else
+            out << "<!-- results kept in " << saved.fileName() << " -->" << Qt::endl;
+    }
     if (!options.generateOnly)
         out << "| document | shape | records | pages made s | first page s (CPU s) | longest gap s | progress s "
-               "| cancel s | export s (CPU s) | peak MiB | rows expected / in PDF | PDF pages | check SQL s "
+               "| cancel s | export s (CPU s) | peak MiB | rows expected / in PDF | sheets shown / PDF pages | check SQL s "
                "| SQL s | statements | run most | note |"
             << Qt::endl
             << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
@@ -269,60 +306,43 @@ int drive(const Options &options)
                 if (result.progressSeconds >= 0)
                     shown.cancelSeconds =
                             measured({QStringLiteral("--cancel"), database, key}, options.timeout).cancelSeconds;
-                results[shapeName(shape) + QLatin1Char('\t') + key].insert(size, shown);
+                table.add(shapeName(shape), size, key, shown);
+                if (saved.isOpen()) {
+                    saved.write((ResultTable::line(shapeName(shape), size, key, shown) + QLatin1Char('\n')).toUtf8());
+                    saved.flush();
+                }
                 out << "| " << key << " | " << shapeName(shape) << " | " << size << " | "
-                    << seconds(shown.madeSeconds) << " | "
-                    << withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
-                    << seconds(shown.longestGapSeconds) << " | " << seconds(shown.progressSeconds) << " | "
-                    << seconds(shown.cancelSeconds) << " | "
-                    << withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
+                    << ResultTable::seconds(shown.madeSeconds) << " | "
+                    << ResultTable::withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
+                    << ResultTable::seconds(shown.longestGapSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
+                    << ResultTable::seconds(shown.cancelSeconds) << " | "
+                    << ResultTable::withProcessor(shown.exportSeconds, shown.exportProcessorSeconds) << " | "
                     << (shown.peakKiB < 0 ? QStringLiteral("–") : QString::number(shown.peakKiB / 1024)) << " | "
-                    << rowsText(shown) << " | " << shown.pdfPages << " | " << seconds(shown.checkSeconds) << " | "
-                    << seconds(shown.sqlSeconds) << " | " << shown.statements << " | " << shown.mostRun << " | "
+                    << rowsText(shown) << " | " << shown.sheetsShown << " / " << shown.pdfPages << " | " << ResultTable::seconds(shown.checkSeconds) << " | "
+                    << ResultTable::seconds(shown.sqlSeconds) << " | " << shown.statements << " | " << shown.mostRun << " | "
                     << note(shown) << " |" << Qt::endl;
             }
         }
     }
 
-    if (options.sizes.size() < 2 || options.generateOnly)
+    if (options.generateOnly)
         return 0;
-    // How each time grows from the smallest to the largest size.
-    const int smallest = *std::min_element(options.sizes.cbegin(), options.sizes.cend());
-    const int largest = *std::max_element(options.sizes.cbegin(), options.sizes.cend());
-    // The growth of the processor's time is the one to read on a shared
-    // machine; the wall's shows what the user waits.
-    out << Qt::endl
-        << "| document | shape | pages made s " << smallest << " → " << largest << " | first page s | growth "
-        << "| processor growth | SQL s | growth | statements | export s | growth | processor growth "
-        << "| peak MiB at " << largest << " | all rows printed |" << Qt::endl
-        << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|" << Qt::endl;
-    const auto growth = [](double small, double large) {
-        // Times under 0.05 s are taken as 0.05 s: their ratio says nothing.
-        return small < 0 || large < 0 ? QStringLiteral("–")
-                                      : QString::number(std::max(large, 0.05) / std::max(small, 0.05), 'f', 1);
-    };
-    const auto range = [](double small, double large) { return seconds(small) + QStringLiteral(" → ") + seconds(large); };
-    for (auto document = results.cbegin(); document != results.cend(); ++document) {
-        const DocumentRun::Result small = document.value().value(smallest);
-        const DocumentRun::Result large = document.value().value(largest);
-        bool allRows = true;
-        for (const DocumentRun::Result &result : document.value())
-            allRows = allRows && result.rowsPrinted == result.rowsExpected && result.failure.isEmpty();
-        const QStringList shapeAndKey = document.key().split(QLatin1Char('\t'));
-        out << "| " << shapeAndKey.value(1) << " | " << shapeAndKey.value(0) << " | "
-            << range(small.madeSeconds, large.madeSeconds) << " | "
-            << range(small.firstPageSeconds, large.firstPageSeconds) << " | "
-            << growth(small.firstPageSeconds, large.firstPageSeconds) << " | "
-            << growth(small.firstPageProcessorSeconds, large.firstPageProcessorSeconds) << " | "
-            << range(small.sqlSeconds, large.sqlSeconds) << " | " << growth(small.sqlSeconds, large.sqlSeconds)
-            << " | " << small.statements << " → " << large.statements << " | "
-            << range(small.exportSeconds, large.exportSeconds) << " | "
-            << growth(small.exportSeconds, large.exportSeconds) << " | "
-            << growth(small.exportProcessorSeconds, large.exportProcessorSeconds) << " | "
-            << (large.peakKiB < 0 ? QStringLiteral("–") : QString::number(large.peakKiB / 1024)) << " | "
-            << (allRows ? "yes" : "NO") << " |" << Qt::endl;
+    table.printGrowth(out);
+    table.printSummary(out);
+    return table.rowsAllPrinted() ? 0 : 1;
+}
+
+// The tables of a results file written by earlier runs.
+int summarize(const QString &file)
+{
+    ResultTable table;
+    if (!table.load(file) || table.isEmpty()) {
+        out << "no results in " << file << Qt::endl;
+        return 1;
     }
-    return 0;
+    table.printGrowth(out);
+    table.printSummary(out);
+    return table.rowsAllPrinted() ? 0 : 1;
 }
 
 } // namespace
@@ -341,6 +361,10 @@ int main(int argc, char *argv[])
         prepareChild(environment);
         return listTemplates();
     }
+    if (mode == QLatin1String("--check")) {
+        prepareChild(environment);
+        return checkTemplates();
+    }
     if (mode == QLatin1String("--run") && arguments.size() == 5) {
         prepareChild(environment);
         return runOne(arguments.at(2), arguments.at(3), arguments.at(4), false);
@@ -349,10 +373,14 @@ int main(int argc, char *argv[])
         prepareChild(environment);
         return runOne(arguments.at(2), arguments.at(3), QString(), true);
     }
+    if (mode == QLatin1String("--summary") && arguments.size() == 3)
+        return summarize(arguments.at(2));
     Options options;
     if (!parse(arguments, options)) {
         out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--only REGEX] "
-               "[--data DIR] [--timeout SECONDS] [--generate]"
+               "[--data DIR] [--timeout SECONDS] [--generate]\n"
+               "       bench_documents --summary DIR/results.tsv\n"
+               "       bench_documents --check"
             << Qt::endl;
         return 2;
     }

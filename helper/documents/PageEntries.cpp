@@ -1,6 +1,12 @@
 #include "PageEntries.h"
 
+#include "ValuePack.h"
 #include "WorkProgress.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
 
 PageEntries::PageEntries() = default;
 
@@ -14,6 +20,22 @@ PageEntries::PageEntries(const Document::PageList &pages)
 PageEntries::PageEntries(const Maker &maker)
     : m_maker(maker)
 {
+}
+
+PageEntries PageEntries::ofRows(QSqlQuery &rows, const RowCaption &caption, const RowMaker &make)
+{
+    const auto shape = std::make_shared<QSqlRecord>(rows.record());
+    PageEntries entries([shape, make](const QByteArray &kept) {
+        ValuePack row(kept);
+        return make(row.takeRecord(*shape));
+    });
+    const int columns = shape->count();
+    while (rows.next() && entries.carryOn()) {
+        ValuePack kept;
+        kept.add(rows, columns);
+        entries.appendKept(caption(rows, entries.size() + 1), kept.data());
+    }
+    return entries;
 }
 
 void PageEntries::append(const QString &caption, const QString &markup)

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QSqlQuery;
+class QSqlRecord;
+
 // The page list of one run of a document as the document page holds it: one
 // entry per page, each a caption and a markup body. An entry either holds
 // its markup, made when the list was built (every page of prepare), or keeps
@@ -33,6 +36,15 @@ public:
     PageEntries(const Document::PageList &pages);
     // An empty list whose kept entries the maker makes.
     explicit PageEntries(const Maker &maker);
+
+    // The entries of the rows a statement gives (executed, before its first
+    // row), one kept entry per row: each keeps its row packed (ValuePack),
+    // is captioned by `caption` from the query on the row and the entry's
+    // number from 1, and is made by `make` from the row read back, with the
+    // columns of the statement. Stops adding when the user cancels.
+    using RowCaption = std::function<QString(const QSqlQuery &row, int number)>;
+    using RowMaker = std::function<QString(const QSqlRecord &row)>;
+    static PageEntries ofRows(QSqlQuery &rows, const RowCaption &caption, const RowMaker &make);
 
     // Adds an entry that holds its markup.
     void append(const QString &caption, const QString &markup);

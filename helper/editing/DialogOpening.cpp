@@ -1,16 +1,31 @@
 #include "DialogOpening.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 namespace {
+
+QPointer<DialogOpening> &everywhere()
+{
+    static QPointer<DialogOpening> watch;
+    return watch;
+}
+
+// The toolkit's standard dialogs, which size and focus themselves.
+const char *const StandardDialogs[] = {
+    "QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog", "QFontDialog",
+    "QErrorMessage", "QWizard", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog",
+};
 
 bool inButtonBox(const QWidget *widget, const QWidget *dialog)
 {
@@ -26,7 +41,7 @@ bool field(const QWidget *widget, const QWidget *dialog)
 {
     return widget != dialog && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(dialog)
             && widget->isEnabled() && !inButtonBox(widget, dialog) && !qobject_cast<const QScrollBar *>(widget)
-            && !qobject_cast<const QTabBar *>(widget)
+            && !qobject_cast<const QTabBar *>(widget) && !qobject_cast<const QTabWidget *>(widget)
             && !(qobject_cast<const QAbstractScrollArea *>(widget)
                  && !qobject_cast<const QAbstractItemView *>(widget)
                  && widget->inherits("QScrollArea"));
@@ -39,6 +54,34 @@ DialogOpening::DialogOpening(QDialog *dialog)
     , m_dialog(dialog)
 {
     dialog->installEventFilter(this);
+}
+
+DialogOpening::DialogOpening(QObject *application)
+    : QObject(application)
+    , m_dialog(nullptr)
+{
+}
+
+void DialogOpening::installEverywhere()
+{
+    if (everywhere() || !qApp)
+        return;
+    everywhere() = new DialogOpening(static_cast<QObject *>(qApp));
+    qApp->installEventFilter(everywhere());
+}
+
+bool DialogOpening::installedEverywhere()
+{
+    return !everywhere().isNull();
+}
+
+bool DialogOpening::programDialog(const QDialog *dialog)
+{
+    for (const char *standard : StandardDialogs) {
+        if (dialog->inherits(standard))
+            return false;
+    }
+    return true;
 }
 
 void DialogOpening::install(QDialog *dialog)
@@ -70,6 +113,16 @@ QWidget *DialogOpening::firstField(QDialog *dialog)
 
 bool DialogOpening::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_dialog) {
+        // The application's filters see the event before the dialog's own:
+        // the one installed here opens the dialog on this very show.
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && programDialog(dialog))
+                install(dialog);
+        }
+        return false;
+    }
     if (watched == m_dialog && event->type() == QEvent::Show) {
         open();
         // The form lays out its fields once it shows: the size it asks
@@ -95,17 +148,15 @@ void DialogOpening::fit()
     const QScreen *screen = m_dialog->screen();
     const QRect free = screen ? screen->availableGeometry() : QRect();
     QSize size = m_dialog->size().expandedTo(m_dialog->sizeHint());
-    if (free.isValid()) {
-        size = size.boundedTo(free.size());
-        // The frame the window manager adds stays on the screen too.
-        const QSize frame = m_dialog->frameGeometry().size() - m_dialog->geometry().size();
+    // The frame the window manager adds stays on the screen too.
+    const QSize frame = m_dialog->frameGeometry().size() - m_dialog->geometry().size();
+    if (free.isValid())
         size = size.boundedTo(free.size() - frame);
-    }
     if (size != m_dialog->size()) {
         m_dialog->resize(size);
         // Centred over the window it belongs to, within the free area.
         const QWidget *over = m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr;
-        QRect place(QPoint(), size);
+        QRect place(QPoint(), size + frame);
         place.moveCenter(over ? over->geometry().center() : free.center());
         if (free.isValid()) {
             place.moveRight(qMin(place.right(), free.right()));

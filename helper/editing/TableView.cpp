@@ -1,6 +1,7 @@
 #include "TableView.h"
 
 #include "ColumnSharing.h"
+#include "ListHeader.h"
 #include "TableModel.h"
 
 #include <QHeaderView>
@@ -14,6 +15,8 @@ TableView::TableView(QWidget *parent)
     // A long text shows its start and elides the rest on its one line.
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
+    // So does the caption of a column narrower than it.
+    setHorizontalHeader(new ListHeader(this));
 }
 
 void TableView::setColumnWidths(const QList<int> &widths)

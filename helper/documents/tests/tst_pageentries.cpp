@@ -148,6 +148,47 @@ private slots:
         QCOMPARE(PageEntries(made).toList(), made);
         QVERIFY(PageEntries().isEmpty());
     }
+
+    // One kept entry per row of the statement, captioned from the row as it
+    // is read and made from the row read back: the table may be gone by then.
+    void entriesOfRowsKeepTheirRows()
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(database.open());
+        {
+            QSqlQuery query(database);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE owners (id INTEGER, name TEXT, city TEXT)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO owners VALUES (4, 'Odbiorca', NULL), (9, 'Zażółć & Syn', 'Bytom')")));
+            QVERIFY(query.exec(QStringLiteral("SELECT * FROM owners ORDER BY id")));
+            int made = 0;
+            const PageEntries entries = PageEntries::ofRows(
+                    query,
+                    [](const QSqlQuery &row, int number) {
+                        return QStringLiteral("Dokument %1: %2").arg(number).arg(row.value(1).toString());
+                    },
+                    [&made](const QSqlRecord &row) {
+                        ++made;
+                        return QStringLiteral("<p>%1 %2 %3</p>")
+                                .arg(row.value(QStringLiteral("id")).toInt())
+                                .arg(row.value(QStringLiteral("name")).toString(),
+                                     row.isNull(QStringLiteral("city")) ? QStringLiteral("–")
+                                                                       : row.value(QStringLiteral("city")).toString());
+                    });
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE owners")));
+            QCOMPARE(made, 0);
+            QCOMPARE(entries.size(), 2);
+            QVERIFY(entries.isKept(0) && entries.isKept(1));
+            QCOMPARE(entries.toList(),
+                     Document::PageList({{QStringLiteral("Dokument 1: Odbiorca"), QStringLiteral("<p>4 Odbiorca –</p>")},
+                                         {QStringLiteral("Dokument 2: Zażółć & Syn"),
+                                          QStringLiteral("<p>9 Zażółć & Syn Bytom</p>")}}));
+            QCOMPARE(made, 2);
+        }
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    }
 };
 
 VESTRANO_TEST_MAIN(tst_PageEntries)

@@ -1,4 +1,5 @@
 #include "Base.h"
+#include "ListHeader.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TestDatabase.h"
@@ -7,6 +8,22 @@
 
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QStyleOptionHeader>
+#include <QTableView>
+
+// The captions a list's header paints.
+class CaptionProbe : public ListHeader
+{
+public:
+    using ListHeader::ListHeader;
+    QStyleOptionHeader caption(int column) const
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, column);
+        return option;
+    }
+};
 
 class tst_Base : public QObject
 {
@@ -168,6 +185,33 @@ private slots:
         }
         if (sharing > 0)
             QVERIFY(total <= room);
+    }
+
+    // A caption wider than its column shows its start and elides the rest,
+    // as the values do; one that fits stays as the header aligns it.
+    void narrowColumnsShowTheirCaptionsStart()
+    {
+        QStandardItemModel model(1, 2);
+        model.setHorizontalHeaderLabels({ QStringLiteral("Rodzaj opakowania lub produktu"), QStringLiteral("Rok") });
+        QTableView view;
+        auto *header = new CaptionProbe(&view);
+        view.setHorizontalHeader(header);
+        view.setModel(&model);
+        view.setColumnWidth(0, 70);
+        view.setColumnWidth(1, 70);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const QStyleOptionHeader narrow = header->caption(0);
+        QVERIFY2(narrow.text.startsWith(QStringLiteral("Rod")) && narrow.text.endsWith(QChar(0x2026)),
+                 qPrintable(narrow.text));
+        QVERIFY(narrow.fontMetrics.horizontalAdvance(narrow.text) <= header->captionRoom(0));
+        QCOMPARE(narrow.textAlignment, Qt::AlignLeft | Qt::AlignVCenter);
+        const QStyleOptionHeader fits = header->caption(1);
+        QCOMPARE(fits.text, QStringLiteral("Rok"));
+        QCOMPARE(fits.textAlignment, header->defaultAlignment());
+        // Every list of the editors has such a header.
+        QVERIFY(qobject_cast<ListHeader *>(TableView().horizontalHeader()));
     }
 
     void measuresOnlyOnceAModelIsSet()

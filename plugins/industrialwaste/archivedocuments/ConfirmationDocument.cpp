@@ -4,12 +4,16 @@
 
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "ValuePack.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <memory>
 
 namespace {
 
@@ -88,7 +92,7 @@ const char *const MassColumns[] = {
 };
 
 // A summed mass of section 2, an empty sum counting 0.
-double mass(const QSqlQuery &row, const char *column)
+double mass(const QSqlRecord &row, const char *column)
 {
     return row.value(QLatin1String(column)).toDouble();
 }
@@ -260,90 +264,127 @@ bool ConfirmationDocument::selectRecords(QSqlQuery &query, const QVariant &user,
     return Sql::exec(query);
 }
 
-QString ConfirmationDocument::body(QSqlQuery &section1, QSqlQuery &section2, const QVariant &user,
-                                   const QVariant &number, const QVariant &owner, const QVariant &permission) const
+QString ConfirmationDocument::body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2) const
 {
     QString markup = confirmSection1Head();
-    if (selectRecords(section1, user, number, owner, permission)) {
-        for (int row = 1; section1.next(); ++row) {
-            const QVariant sum = section1.value(QStringLiteral("sumWeight"));
-            markup += confirmSection1Row(row, section1.value(QStringLiteral("code")),
-                                         section1.value(QStringLiteral("name")),
-                                         section1.value(QStringLiteral("originUnit")).toInt() != 0
-                                                 ? QStringLiteral("kg")
-                                                 : QStringLiteral("szt."),
-                                         sum.isNull() ? QVariant() : QVariant(sum.toDouble()),
-                                         section1.value(QStringLiteral("Proces")));
-        }
+    for (int row = 0; row < section1.size(); ++row) {
+        const QSqlRecord &record = section1.at(row);
+        const QVariant sum = record.value(QStringLiteral("sumWeight"));
+        markup += confirmSection1Row(row + 1, record.value(QStringLiteral("code")), record.value(QStringLiteral("name")),
+                                     record.value(QStringLiteral("originUnit")).toInt() != 0 ? QStringLiteral("kg")
+                                                                                             : QStringLiteral("szt."),
+                                     sum.isNull() ? QVariant() : QVariant(sum.toDouble()),
+                                     record.value(QStringLiteral("Proces")));
     }
     markup += TableMarkup::tableClose() + confirmSection2Head();
-    if (selectRecords(section2, user, number, owner, permission)) {
-        while (section2.next()) {
-            const double recycling = mass(section2, "RecMaterialu") + mass(section2, "InnyRec");
-            const double recovery = recycling + mass(section2, "TermiczneWsp") + mass(section2, "Termiczne")
-                    + mass(section2, "InnyOdz");
-            // The received mass is the sum of the same records, as section 1 shows it.
-            markup += confirmSection2Row(section2.value(QStringLiteral("name")), mass(section2, "sumWeight"),
-                                         mass(section2, "RecMaterialu"), mass(section2, "InnyRec"), recycling,
-                                         mass(section2, "TermiczneWsp"), mass(section2, "Termiczne"),
-                                         mass(section2, "InnyOdz"), recovery);
-        }
+    for (const QSqlRecord &record : section2) {
+        const double recycling = mass(record, "RecMaterialu") + mass(record, "InnyRec");
+        const double recovery = recycling + mass(record, "TermiczneWsp") + mass(record, "Termiczne")
+                + mass(record, "InnyOdz");
+        // The received mass is the sum of the same records, as section 1 shows it.
+        markup += confirmSection2Row(record.value(QStringLiteral("name")), mass(record, "sumWeight"),
+                                     mass(record, "RecMaterialu"), mass(record, "InnyRec"), recycling,
+                                     mass(record, "TermiczneWsp"), mass(record, "Termiczne"),
+                                     mass(record, "InnyOdz"), recovery);
     }
     return markup + TableMarkup::tableClose() + confirmSignature();
 }
 
+QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
+                                           const QVariant &userKey, const QVariant &permissionKey,
+                                           const QString &sections, CardRecords &records) const
+{
+    const QSqlRecord holder = records.owner(ownerKey);
+    const QSqlRecord business = records.user(userKey);
+    const QString ownerAddress = l(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
+                                   holder.value(QStringLiteral("postalCode")), holder.value(QStringLiteral("city")));
+    const QString businessAddress =
+            l(QStringLiteral("%1 %2\n%3 %4"), business.value(QStringLiteral("baseStreet")),
+              HouseNumber::join(business.value(QStringLiteral("baseLocaleNumberA")).toString(),
+                                business.value(QStringLiteral("baseLocaleNumberB")).toString()),
+              business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
+    const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
+    const QStringList captions = copies();
+    QString page;
+    for (int copy = 0; copy < captions.size(); ++copy) {
+        if (copy > 0)
+            page += QStringLiteral("<break/>");
+        page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
+                              holder.value(QStringLiteral("phone")), holder.value(QStringLiteral("taxpayerNumber")),
+                              business.value(QStringLiteral("baseName")), businessAddress,
+                              business.value(QStringLiteral("basePhone")), business.value(QStringLiteral("baseNip")),
+                              from)
+                + sections;
+    }
+    return page;
+}
+
 Document::PageList ConfirmationDocument::prepare(const Values &values)
 {
-    PageList pages;
-    if (m_blank) {
-        pages.append(Page(QStringLiteral("Szablon"), templatePage()));
-        return pages;
-    }
+    return entries(values).toList();
+}
+
+PageEntries ConfirmationDocument::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
     fillTable(from, to);
 
+    // An entry keeps the confirmation's keys and the rows of its two
+    // sections, read now from the document's table, which the next run
+    // fills anew; its markup is made from them. The confirmations share few
+    // owners and users: each is read once.
+    const auto records = std::make_shared<CardRecords>();
+    const auto shape1 = std::make_shared<QSqlRecord>();
+    const auto shape2 = std::make_shared<QSqlRecord>();
+    PageEntries entries([this, from, records, shape1, shape2](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QVariant ownerKey = pack.take();
+        const QVariant number = pack.take();
+        const QVariant userKey = pack.take();
+        const QVariant permissionKey = pack.take();
+        QList<QSqlRecord> section1;
+        for (int rows = pack.take().toInt(); rows > 0; --rows)
+            section1.append(pack.takeRecord(*shape1));
+        QList<QSqlRecord> section2;
+        for (int rows = pack.take().toInt(); rows > 0; --rows)
+            section2.append(pack.takeRecord(*shape2));
+        return confirmation(from, ownerKey, number, userKey, permissionKey, body(section1, section2), *records);
+    });
+
     QSqlQuery confirmations;
     if (!Sql::exec(confirmations, l(QLatin1String(SelectConfirmations), tableName())))
-        return pages;
+        return entries;
     QSqlQuery section1, section2;
     section1.prepare(l(QLatin1String(SelectSection1), tableName()));
     section2.prepare(l(QLatin1String(SelectSection2), tableName()));
-    const QStringList captions = copies();
-    // The confirmations share few owners and users: each is read once.
-    CardRecords records;
-    while (confirmations.next()) {
+    while (confirmations.next() && entries.carryOn()) {
         // The group's keys as stored, so that each section selects exactly its records.
         const QVariant ownerKey = confirmations.value(0);
         const QVariant number = confirmations.value(1);
         const QVariant userKey = confirmations.value(2);
         const QVariant permissionKey = confirmations.value(3);
-        const QSqlRecord holder = records.owner(ownerKey);
-        const QSqlRecord business = records.user(userKey);
-        const QString ownerAddress = l(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
-                                       holder.value(QStringLiteral("postalCode")),
-                                       holder.value(QStringLiteral("city")));
-        const QString businessAddress =
-                l(QStringLiteral("%1 %2\n%3 %4"), business.value(QStringLiteral("baseStreet")),
-                  HouseNumber::join(business.value(QStringLiteral("baseLocaleNumberA")).toString(),
-                                    business.value(QStringLiteral("baseLocaleNumberB")).toString()),
-                  business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
-        const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
-        const QString sections = body(section1, section2, userKey, number, ownerKey, permissionKey);
-
-        QString page;
-        for (int copy = 0; copy < captions.size(); ++copy) {
-            if (copy > 0)
-                page += QStringLiteral("<break/>");
-            page += confirmHeader(captions.at(copy), number, decision, holder.value(QStringLiteral("name")), ownerAddress,
-                                  holder.value(QStringLiteral("phone")), holder.value(QStringLiteral("taxpayerNumber")),
-                                  business.value(QStringLiteral("baseName")), businessAddress,
-                                  business.value(QStringLiteral("basePhone")), business.value(QStringLiteral("baseNip")),
-                                  from)
-                    + sections;
-        }
-        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), page));
+        ValuePack pack;
+        for (const QVariant &key : {ownerKey, number, userKey, permissionKey})
+            pack.add(key);
+        // Each section's rows, after their count.
+        const auto addSection = [&](QSqlQuery &section, QSqlRecord &shape) {
+            QList<QSqlRecord> rows;
+            if (selectRecords(section, userKey, number, ownerKey, permissionKey)) {
+                shape = section.record();
+                while (section.next())
+                    rows.append(section.record());
+            }
+            pack.add(int(rows.size()));
+            for (const QSqlRecord &row : std::as_const(rows))
+                pack.add(row);
+        };
+        addSection(section1, *shape1);
+        addSection(section2, *shape2);
+        entries.appendKept(l(QStringLiteral("Dokument %1"), entries.size() + 1), pack.data());
     }
-    return pages;
+    return entries;
 }

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QVariant>
 
+class CardRecords;
 class QSqlQuery;
+class QSqlRecord;
 
 // The documents confirming recovery and recycling of the rules in force until
 // the end of 2014: for a period, one document per transferring owner,
@@ -28,6 +30,8 @@ public:
     // One page "Dokument N" per confirmation of the period, or the one page
     // "Szablon" of the blank form.
     PageList prepare(const Values &values) override;
+    // The same pages, each made from its confirmation's rows when it is shown.
+    PageEntries entries(const Values &values) override;
 
     // True when the document prints only the empty form.
     bool blank() const { return m_blank; }
@@ -94,10 +98,14 @@ private:
     // The captions of copies A, B and C, in order.
     QStringList copies() const;
     QString templatePage() const;
-    // The two sections and the signature of one confirmation, from the
-    // prepared statements of the sections.
-    QString body(QSqlQuery &section1, QSqlQuery &section2, const QVariant &user, const QVariant &number,
-                 const QVariant &owner, const QVariant &permission) const;
+    // The two sections and the signature of one confirmation, from the rows
+    // of the sections' statements.
+    QString body(const QList<QSqlRecord> &section1, const QList<QSqlRecord> &section2) const;
+    // The copies A, B and C of one confirmation over its sections, its
+    // owner, user and permission read through the run's look-ups.
+    QString confirmation(const QDate &from, const QVariant &ownerKey, const QVariant &number,
+                         const QVariant &userKey, const QVariant &permissionKey, const QString &sections,
+                         CardRecords &records) const;
     // Runs a section's statement for the records of one confirmation.
     static bool selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
                               const QVariant &owner, const QVariant &permission);

@@ -5,10 +5,12 @@
 
 #include "Clock.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -40,6 +42,11 @@ int Rodo::editor() const
 
 Document::PageList Rodo::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries Rodo::entries(const Values &values)
+{
     QDate day = values.value(QStringLiteral("date")).toDate();
     if (!day.isValid())
         day = Clock::today();
@@ -52,17 +59,17 @@ Document::PageList Rodo::prepare(const Values &values)
             + paragraph({text("baseStreet"), text("baseLocaleNumberA"), text("baseLocaleNumberB")})
             + paragraph({text("baseCode"), text("baseCity")});
 
-    PageList pages;
     QSqlQuery owners;
+    owners.setForwardOnly(true);
     if (!Sql::exec(owners, QStringLiteral("SELECT * FROM owners ORDER BY id")))
-        return pages;
-    while (owners.next()) {
-        const QSqlRecord owner = owners.record();
-        pages.append(Page(l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
-                            owner.value(QStringLiteral("name"))),
-                          page(owner, day, administrator)));
-    }
-    return pages;
+        return PageEntries();
+    const int name = owners.record().indexOf(QStringLiteral("name"));
+    return PageEntries::ofRows(
+            owners,
+            [name](const QSqlQuery &owner, int number) {
+                return l(QStringLiteral("Dokument %1: %2"), number, owner.value(name));
+            },
+            [day, administrator](const QSqlRecord &owner) { return page(owner, day, administrator); });
 }
 
 QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &administrator)

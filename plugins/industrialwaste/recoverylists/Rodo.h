@@ -4,12 +4,15 @@
 
 // The report of the personal data the records hold: one page per owner,
 // under the date of the report and the party that administers the data.
+// An owner's page is made from the owner's row when it is shown: the
+// catalogue may hold a hundred thousand owners.
 class Rodo : public Document
 {
 public:
     QString name() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
 private:
     // The page of one owner.

@@ -5,10 +5,14 @@
 
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <memory>
 
 namespace {
 
@@ -53,6 +57,11 @@ QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const Q
 
 Document::PageList TakeMetal::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries TakeMetal::entries(const Values &values)
+{
     const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
     const QList<int> owners = values.value(QStringLiteral("owners")).value<QList<int>>();
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
@@ -66,22 +75,21 @@ Document::PageList TakeMetal::prepare(const Values &values)
             ? QString()
             : QStringLiteral(" AND (ownerA_id IN(%1) OR ownerB_id IN(%1))").arg(idList(owners));
 
-    PageList pages;
     QSqlQuery query;
+    query.setForwardOnly(true);
     if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM industrial_wastes WHERE "
                                            "ifnull(template,0)=0 %3 %4 "
                                            "AND industrialWasteOperationType_id=8 "
                                            "AND originDate BETWEEN date('%1') AND date('%2')"),
                             from.toString(Qt::ISODate), to.toString(Qt::ISODate), wasteFilter,
                             ownerFilter))) {
-        return pages;
+        return PageEntries();
     }
     // The forms of one run name few wastes, owners and holders: each is read once.
-    CardRecords records;
-    while (query.next())
-        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
-                          form(query.record(), records)));
-    return pages;
+    const auto records = std::make_shared<CardRecords>();
+    return PageEntries::ofRows(
+            query, [](const QSqlQuery &, int number) { return l(QStringLiteral("Dokument %1"), number); },
+            [records](const QSqlRecord &acceptance) { return form(acceptance, *records); });
 }
 
 QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)

@@ -6,13 +6,15 @@ class CardRecords;
 
 // The archive form of metal waste accepted: one form per acceptance of the
 // period, naming the party that hands the waste over, the waste and its
-// mass, with the signature table of the receiving holder.
+// mass, with the signature table of the receiving holder. A form is made
+// from its acceptance row when it is shown.
 class TakeMetal : public Document
 {
 public:
     QString name() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    PageEntries entries(const Values &values) override;
 
     // The signature table: the receiving holder's name, street line, postal
     // code and city beside the two signature fields.

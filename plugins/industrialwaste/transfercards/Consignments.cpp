@@ -3,11 +3,11 @@
 #include "CardRecords.h"
 
 #include "Sql.h"
-#include "ValuePack.h"
 
 #include <QHash>
 #include <QList>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <memory>
@@ -133,30 +133,21 @@ PageEntries Consignments::cards(const CardMaker &card)
 {
     // The wastes and parties are few: each is read once for all cards.
     const auto records = std::make_shared<CardRecords>();
-    const auto shape = std::make_shared<QSqlRecord>();
-    PageEntries entries([card, records, shape](const QByteArray &kept) {
-        ValuePack row(kept);
-        return card(row.takeRecord(*shape), *records);
-    });
-
     QSqlQuery rows;
     if (!readBack(rows))
-        return entries;
-    *shape = rows.record();
-    const int columns = shape->count();
-    const int waste = shape->indexOf(QStringLiteral("waste_id"));
+        return PageEntries();
+    const int waste = rows.record().indexOf(QStringLiteral("waste_id"));
     // The caption's waste code, read once per waste.
     QHash<int, QString> codes;
-    while (rows.next() && entries.carryOn()) {
-        const int wasteId = rows.value(waste).toInt();
-        auto code = codes.constFind(wasteId);
-        if (code == codes.constEnd())
-            code = codes.insert(wasteId, records->waste(wasteId).value(QStringLiteral("code")).toString());
-        ValuePack kept;
-        kept.add(rows, columns);
-        entries.appendKept(QStringLiteral("Dokument ") + QString::number(entries.size() + 1)
-                                   + QStringLiteral(": ") + *code,
-                           kept.data());
-    }
-    return entries;
+    return PageEntries::ofRows(
+            rows,
+            [waste, records, &codes](const QSqlQuery &row, int number) {
+                const int wasteId = row.value(waste).toInt();
+                auto code = codes.constFind(wasteId);
+                if (code == codes.constEnd())
+                    code = codes.insert(wasteId,
+                                        records->waste(wasteId).value(QStringLiteral("code")).toString());
+                return QStringLiteral("Dokument ") + QString::number(number) + QStringLiteral(": ") + *code;
+            },
+            [card, records](const QSqlRecord &row) { return card(row, *records); });
 }

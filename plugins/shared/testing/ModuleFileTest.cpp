@@ -7,9 +7,11 @@
 #include "ListReading.h"
 #include "SwitcherPage.h"
 
+#include "DialogOpening.h"
 #include "Document.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
+#include "FormScrollArea.h"
 #include "FullFixture.h"
 #include "ListFormSplitter.h"
 #include "ModuleDatabase.h"
@@ -21,9 +23,11 @@
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHelpEvent>
@@ -261,21 +265,108 @@ void focus(QWidget *widget)
     EditorActions::settle();
 }
 
-// Presses every tool button of the form, on every tab, that opens a dialog
-// of its own: the list pickers of picker fields and of the invoice (owners,
-// bank accounts, products). Each dialog is checked at the size it opens with
-// and closed as cancelled; a kind of button already pressed (a class of
-// picker field, a button of a form class) is left, and so are the buttons
-// of the lists within the form. Edits a button made without a dialog (a
-// generated number) are undone with Esc.
-QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShots &shots)
+// A widget as a line of a report: its class and name.
+QString widgetName(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
+
+// Does what opens a dialog (a button pressed, a menu entry chosen) and
+// checks the dialog as it opens: at the size its form asks for within the
+// screen, with its first field focused (DialogOpening). The dialog is then
+// closed as cancelled, unless what is done inside it (inside) closed it.
+// Popups that open instead are closed.
+QStringList openedDialogProblems(const QString &kind, const std::function<void()> &open, PageShots &shots,
+                                 const std::function<QStringList(QDialog *)> &inside = {})
 {
     QStringList found;
-    const QList<QToolButton *> buttons = form->findChildren<QToolButton *>();
-    for (QToolButton *button : buttons) {
+    QWidget *before = QApplication::activeModalWidget();
+    QDialog *opened = nullptr;
+    int ticks = 0;
+    QStringList problems;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == before || !dialog->isVisible())
+            return;
+        // The dialog lays out its form in the turn after it shows.
+        if (opened != dialog) {
+            opened = dialog;
+            ticks = 0;
+            return;
+        }
+        if (++ticks < 2)
+            return;
+        shots.take(dialog, kind);
+        problems = WidgetFit::dialogSizeProblems(dialog);
+        QWidget *first = DialogOpening::firstField(dialog);
+        if (first && dialog->focusWidget() != first)
+            problems.append(QStringLiteral("dialog \"%1\": opens with the focus on %2, not on its first field %3")
+                                    .arg(dialog->windowTitle(), widgetName(dialog->focusWidget()),
+                                         widgetName(first)));
+        qInfo().noquote() << QStringLiteral("[%1] \"%2\" opens at %3x%4, focus on %5")
+                                     .arg(kind, dialog->windowTitle())
+                                     .arg(dialog->width())
+                                     .arg(dialog->height())
+                                     .arg(widgetName(dialog->focusWidget()));
+        if (inside)
+            problems += inside(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    watch.start();
+    open();
+    EditorActions::settle();
+    for (int turn = 0; turn < 10 && opened && opened->isVisible(); ++turn)
+        EditorActions::settle();
+    watch.stop();
+    if (opened && opened->isVisible()) {
+        found.append(QStringLiteral("[%1] the dialog did not close").arg(kind));
+        opened->reject();
+        EditorActions::settle();
+    }
+    for (const QString &line : std::as_const(problems))
+        found.append(QStringLiteral("[%1] %2").arg(kind, line));
+    if (!opened)
+        qInfo().noquote() << QStringLiteral("[%1] opens no dialog").arg(kind);
+    return found;
+}
+
+// Undoes the form's edits with Esc from the widget; the walk goes on as
+// if none were made.
+void undoEdits(QWidget *from)
+{
+    focus(from);
+    QTest::keyClick(from, Qt::Key_Escape);
+    EditorActions::settle();
+    Singleton::instance()->setUnsavedChanges(false);
+}
+
+// Presses every button of the form, on every tab, and chooses every entry
+// of a button's menu, that may open a dialog of its own: the list pickers
+// of picker fields, the named buttons and menu entries of forms and
+// toolbars (owners, bank accounts and products of the invoice, the
+// collective invoice, the register's advanced filter and templates, the
+// document forms' lists). Each dialog is checked as it opens
+// (openedDialogProblems). A kind of button already pressed (a class of
+// picker field, a button of a form class) is left, and so are the buttons
+// of the lists within the form, the record buttons (add, remove; their
+// menus are tried) and check boxes. Edits a button made without a dialog
+// (a generated number) are undone with Esc.
+QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShots &shots)
+{
+    static const QSet<QString> recordButtons{ QStringLiteral("newRecord"), QStringLiteral("remRecord") };
+    QStringList found;
+    const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
         QWidget *owner = button->parentWidget();
         const bool picker = qobject_cast<SpecialField *>(owner) != nullptr;
-        if (!picker && (button->objectName().isEmpty() || qobject_cast<QTabBar *>(owner)))
+        if (!picker && (button->objectName().isEmpty() || button->isCheckable() || qobject_cast<QTabBar *>(owner)))
             continue;
         // The buttons of a list within the form (new, edit, remove) are its own.
         bool nested = false;
@@ -283,7 +374,9 @@ QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShot
             nested = nested || qobject_cast<TableEditor *>(up);
         if (nested)
             continue;
-        if (button->menu())
+        auto *tool = qobject_cast<QToolButton *>(button);
+        QMenu *menu = tool ? tool->menu() : nullptr;
+        if (!menu && recordButtons.contains(button->objectName()))
             continue;
         const QString kind = picker ? QString::fromLatin1(owner->metaObject()->className())
                                     : QString::fromLatin1(form->window()->metaObject()->className())
@@ -295,55 +388,20 @@ QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShot
         if (!button->isVisibleTo(form->window()) || !button->isEnabled())
             continue;
         pressed.insert(kind);
-        QWidget *before = QApplication::activeModalWidget();
-        QDialog *opened = nullptr;
-        int ticks = 0;
-        QStringList problems;
-        QTimer watch;
-        watch.setInterval(0);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (QWidget *popup = QApplication::activePopupWidget())
-                popup->close();
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog == before || !dialog->isVisible())
-                return;
-            // The dialog lays out its form in the turn after it shows.
-            if (opened != dialog) {
-                opened = dialog;
-                ticks = 0;
-                return;
+        if (menu) {
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions) {
+                if (action->isSeparator() || action->isCheckable() || action->menu() || !action->isEnabled()
+                    || !action->isVisible())
+                    continue;
+                found += openedDialogProblems(kind + QLatin1Char('/') + action->text(), [action] { action->trigger(); },
+                                              shots);
             }
-            if (++ticks < 2)
-                return;
-            shots.take(dialog, kind);
-            problems = WidgetFit::dialogSizeProblems(dialog);
-            qInfo().noquote() << QStringLiteral("[%1] \"%2\" opens at %3x%4")
-                                         .arg(kind, dialog->windowTitle())
-                                         .arg(dialog->width())
-                                         .arg(dialog->height());
-            dialog->reject();
-        });
-        watch.start();
-        button->click();
-        EditorActions::settle();
-        for (int turn = 0; turn < 10 && opened && opened->isVisible(); ++turn)
-            EditorActions::settle();
-        watch.stop();
-        if (opened && opened->isVisible()) {
-            found.append(QStringLiteral("[%1] the dialog did not close").arg(kind));
-            opened->reject();
-            EditorActions::settle();
+        } else {
+            found += openedDialogProblems(kind, [button] { button->click(); }, shots);
         }
-        for (const QString &line : std::as_const(problems))
-            found.append(QStringLiteral("[%1] %2").arg(kind, line));
-        if (!opened)
-            qInfo().noquote() << QStringLiteral("[%1] opens no dialog").arg(kind);
-        if (Singleton::instance()->unsavedChanges()) {
-            focus(button);
-            QTest::keyClick(button, Qt::Key_Escape);
-            EditorActions::settle();
-            Singleton::instance()->setUnsavedChanges(false);
-        }
+        if (Singleton::instance()->unsavedChanges())
+            undoEdits(button);
     }
     return found;
 }
@@ -392,7 +450,7 @@ QStringList detailDialogProblems(QWidget *page, WidgetFit::Across across, QSet<Q
 // Shows the parameter form of every document of the page ("Dalej"), one of
 // each kind, and checks it in the window.
 QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit::Across across,
-                                  PageShots &shots)
+                                  QSet<QString> &pressed, PageShots &shots)
 {
     QStringList found;
     auto *tree = page->findChild<QTreeView *>();
@@ -424,10 +482,32 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
         shots.take(window, name);
         for (const QString &line : WidgetFit::problemsOnEveryTab(window, across))
             found.append(name + QStringLiteral(": ") + line);
+        // The lists of the form add their entries through pickers.
+        if (auto *area = page->findChild<FormScrollArea *>(); area && area->widget()) {
+            for (const QString &line : buttonDialogProblems(area->widget(), pressed, shots))
+                found.append(name + QStringLiteral(": ") + line);
+        }
         previous->click();
         EditorActions::settle();
     }
     return found;
+}
+
+// The choice boxes of the form among a few kinds (the register's kind of
+// operation) that the form shows on some tab, which is brought forward.
+QList<QComboBox *> kindBoxes(QWidget *form)
+{
+    QList<QComboBox *> kinds;
+    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
+    for (QComboBox *box : boxes) {
+        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
+            continue;
+        WidgetFit::bringForward(box);
+        EditorActions::settle();
+        if (box->isVisibleTo(form))
+            kinds.append(box);
+    }
+    return kinds;
 }
 
 // The one-line fields of a form a person types into, on every tab: line
@@ -463,11 +543,36 @@ bool touch(QLineEdit *field)
 
 // The keys of one record editor beside its form.
 QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, const QString &where,
-                              int &checked)
+                              int &checked, int &lists)
 {
     QStringList found;
     QWidget *form = editor->centralWidget();
-    if (editor->listMode() || !form->isVisible() || editor->rowCount() == 0)
+    if (editor->listMode() || !editor->isVisible() || editor->rowCount() == 0)
+        return found;
+    if (editor->formPanel() && editor->formPanel()->isHidden()) {
+        // A catalogue shown as a list alone, without its form, is read
+        // only: Insert and Delete in the list change nothing.
+        ++lists;
+        editor->table()->selectRow(0);
+        EditorActions::settle();
+        const int rows = editor->rowCount();
+        answers.clear();
+        for (const Qt::Key key : { Qt::Key_Insert, Qt::Key_Delete }) {
+            focus(editor->table());
+            QTest::keyClick(editor->table(), key);
+            EditorActions::settle();
+        }
+        if (editor->rowCount() != rows || Singleton::instance()->unsavedChanges() || !answers.asked().isEmpty())
+            found.append(where + editor->tableName()
+                         + QStringLiteral(": Insert or Delete in a list without a form changed it (%1 rows of %2, "
+                                          "%3 questions)")
+                                   .arg(editor->rowCount())
+                                   .arg(rows)
+                                   .arg(answers.asked().size()));
+        Singleton::instance()->setUnsavedChanges(false);
+        return found;
+    }
+    if (!form->isVisible())
         return found;
     editor->table()->selectRow(0);
     EditorActions::settle();
@@ -503,14 +608,7 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
         enterSaves(field, nullptr, -1);
     // The fields a choice among a few kinds (the register's kind of
     // operation) shows for its other values.
-    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
-    for (QComboBox *box : boxes) {
-        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
-            continue;
-        WidgetFit::bringForward(box);
-        EditorActions::settle();
-        if (!box->isVisibleTo(form))
-            continue;
+    for (QComboBox *box : kindBoxes(form)) {
         for (int index = 0; index < box->count(); ++index) {
             if (box->currentIndex() != index) {
                 box->setCurrentIndex(index);
@@ -555,29 +653,120 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
     return found;
 }
 
-// Enter in the list of the field's picker chooses its first row.
+// Chooses in turn the values of the choice boxes among a few kinds of the
+// form that holds the field until the field shows; the box that shows it,
+// or null when none does (the box is then put back).
+QComboBox *showingVariant(QWidget *field)
+{
+    QWidget *form = nullptr;
+    for (QWidget *up = field->parentWidget(); up && !form; up = up->parentWidget()) {
+        if (auto *editor = qobject_cast<TableEditor *>(up))
+            form = editor->centralWidget();
+    }
+    if (!form)
+        return nullptr;
+    for (QComboBox *box : kindBoxes(form)) {
+        const int original = box->currentIndex();
+        for (int index = 0; index < box->count(); ++index) {
+            box->setCurrentIndex(index);
+            EditorActions::settle();
+            WidgetFit::bringForward(field);
+            EditorActions::settle();
+            if (field->isVisible())
+                return box;
+        }
+        box->setCurrentIndex(original);
+        EditorActions::settle();
+    }
+    return nullptr;
+}
+
+// Enter in the list of the field's picker chooses its first row; in a
+// picker shown as a tree (a fixed catalogue), its current entry.
 QString pickerKeyProblem(SpecialField *field, const QString &where, int &checked)
 {
-    auto *picker = qobject_cast<TableEditor *>(ListReading::openPicker(field));
+    QWidget *opened = ListReading::openPicker(field);
     QDialog *dialog = field->dialog();
-    if (!picker || !dialog || picker->rowCount() == 0) {
+    auto *picker = qobject_cast<TableEditor *>(opened);
+    QAbstractItemView *list = picker ? static_cast<QAbstractItemView *>(picker->table())
+                                     : (opened ? opened->findChild<QTreeView *>() : nullptr);
+    if (!dialog || !list || list->model()->rowCount() == 0) {
         if (dialog)
             dialog->hide();
         return QString();
     }
     ++checked;
-    picker->table()->selectRow(0);
-    EditorActions::settle();
-    const int chosen = picker->model()->index(0, 0).data().toInt();
-    focus(picker->table());
-    QTest::keyClick(picker->table(), Qt::Key_Return);
+    int chosen = 0;
+    if (picker) {
+        picker->table()->selectRow(0);
+        EditorActions::settle();
+        chosen = picker->model()->index(0, 0).data().toInt();
+    }
+    focus(list);
+    if (!picker) {
+        // As a person does: down the tree to the first entry that may be
+        // chosen (a group may not), which lets OK be pressed.
+        QDialogButtonBox *buttons = opened->findChild<QDialogButtonBox *>();
+        QPushButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        for (int step = 0; step < 100 && ok && !ok->isEnabled(); ++step) {
+            QTest::keyClick(list, Qt::Key_Down);
+            EditorActions::settle();
+        }
+        if (!ok || !ok->isEnabled()) {
+            dialog->hide();
+            return where + QStringLiteral("no entry of the picker of %1 can be chosen").arg(field->objectName());
+        }
+    }
+    QTest::keyClick(list, Qt::Key_Return);
     EditorActions::settle();
     QString problem;
-    if (dialog->isVisible() || field->value() != chosen)
+    if (dialog->isVisible() || (picker ? field->value() != chosen : field->value() == 0))
         problem = where + QStringLiteral("Enter in the picker of %1 chose nothing").arg(field->objectName());
     dialog->hide();
     Singleton::instance()->setUnsavedChanges(false);
     return problem;
+}
+
+// Enter in the list of a picker that a button of the form opens in a
+// dialog of its own (the invoice's owners and bank accounts) chooses its
+// first row and closes the dialog. Each button is pressed once.
+QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QString> &pressed, int &checked)
+{
+    QStringList found;
+    PageShots none{ QString() };
+    const QList<QToolButton *> buttons = form->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (button->objectName().isEmpty() || button->menu() || qobject_cast<SpecialField *>(button->parentWidget())
+            || qobject_cast<QTabBar *>(button->parentWidget()) || pressed.contains(button->objectName()))
+            continue;
+        bool nested = false;
+        for (QWidget *up = button->parentWidget(); up && up != form; up = up->parentWidget())
+            nested = nested || qobject_cast<TableEditor *>(up);
+        WidgetFit::bringForward(button);
+        EditorActions::settle();
+        if (nested || !button->isVisible() || !button->isEnabled())
+            continue;
+        pressed.insert(button->objectName());
+        const auto chooseWithEnter = [&](QDialog *dialog) {
+            QStringList problems;
+            auto *picker = dialog->findChild<TableEditor *>();
+            if (!picker || !picker->listMode() || picker->rowCount() == 0)
+                return problems;
+            ++checked;
+            picker->table()->selectRow(0);
+            EditorActions::settle();
+            focus(picker->table());
+            QTest::keyClick(picker->table(), Qt::Key_Return);
+            EditorActions::settle();
+            if (dialog->isVisible() || dialog->result() != QDialog::Accepted)
+                problems.append(where + QStringLiteral("Enter in the picker of %1 chose nothing").arg(button->objectName()));
+            return problems;
+        };
+        found += openedDialogProblems(button->objectName(), [button] { button->click(); }, none, chooseWithEnter);
+        if (Singleton::instance()->unsavedChanges())
+            undoEdits(button);
+    }
+    return found;
 }
 
 } // namespace
@@ -666,6 +855,8 @@ void ModuleFileTest::initTestCase()
     QVERIFY(m_data.isValid());
     QVERIFY(m_program.isValid());
     QVERIFY(ModulePlugin::install(m_file, m_program.path(), m_data.path()));
+    // As the program starts: every dialog opens fitted to its form.
+    DialogOpening::installEverywhere();
 }
 
 void ModuleFileTest::cleanup()
@@ -779,9 +970,16 @@ void ModuleFileTest::pagesFitTheFirstWindow()
         if (auto *own = qobject_cast<TableEditor *>(page))
             editors.prepend(own);
         for (TableEditor *editor : std::as_const(editors)) {
-            if (editor->screenKind() == TableEditor::ComplexScreen
-                && editor->centralWidget()->isVisibleTo(&window)) {
-                for (const QString &line : buttonDialogProblems(editor->centralWidget(), pressed, shots))
+            if (editor->screenKind() != TableEditor::ComplexScreen)
+                continue;
+            // The form with its record buttons (the register's entry from a
+            // template), and the buttons beside the list (its advanced
+            // filter).
+            QWidget *form = editor->formPanel() ? editor->formPanel() : editor->centralWidget();
+            for (QWidget *part : { form, editor->leftToolbarWidget() }) {
+                if (!part || !part->isVisibleTo(&window))
+                    continue;
+                for (const QString &line : buttonDialogProblems(part, pressed, shots))
                     found.append(prefix + line);
             }
         }
@@ -790,7 +988,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
     });
     QVERIFY(shown);
     if (auto *documents = qobject_cast<DocumentList *>(shownItem)) {
-        for (const QString &line : parameterFormProblems(documents, &window, across, shots))
+        for (const QString &line : parameterFormProblems(documents, &window, across, pressed, shots))
             found.append(line);
     }
     // Each on a line of its own: a failure message of the test library is short.
@@ -921,7 +1119,9 @@ void ModuleFileTest::keysWork()
         QListWidget *list = itemList(window);
         QVERIFY(row < list->count());
         QSet<QByteArray> pickers;
+        QSet<QString> pickerButtons;
         int fieldsChecked = 0;
+        int listsChecked = 0;
         int pickersChecked = 0;
         const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
             const QString where = list->item(row)->text() + QStringLiteral(": ")
@@ -931,7 +1131,7 @@ void ModuleFileTest::keysWork()
                 editors.prepend(own);
             for (TableEditor *editor : std::as_const(editors)) {
                 if (editor->screenKind() == TableEditor::ComplexScreen)
-                    found += editorKeyProblems(editor, answers, where, fieldsChecked);
+                    found += editorKeyProblems(editor, answers, where, fieldsChecked, listsChecked);
             }
             for (SpecialField *field : ListReading::fields(page)) {
                 // Fields of one class open pickers of one class.
@@ -939,17 +1139,27 @@ void ModuleFileTest::keysWork()
                     continue;
                 WidgetFit::bringForward(field);
                 EditorActions::settle();
+                // A field the form shows for another kind of record only
+                // (the register's waste of another operation type).
+                QComboBox *variant = field->isVisible() ? nullptr : showingVariant(field);
                 if (!field->isVisible())
                     continue;
                 pickers.insert(field->metaObject()->className());
                 const QString problem = pickerKeyProblem(field, where, pickersChecked);
                 if (!problem.isEmpty())
                     found.append(problem);
+                if (variant)
+                    undoEdits(variant);
+            }
+            for (TableEditor *editor : std::as_const(editors)) {
+                if (editor->screenKind() == TableEditor::ComplexScreen && editor->centralWidget()->isVisible())
+                    found += buttonPickerKeyProblems(editor->centralWidget(), where, pickerButtons, pickersChecked);
             }
             Singleton::instance()->setUnsavedChanges(false);
         });
         QVERIFY(shown);
-        qInfo().noquote() << fieldsChecked << "fields and" << pickersChecked << "pickers checked";
+        qInfo().noquote() << fieldsChecked << "fields," << listsChecked << "lists without a form and"
+                          << pickersChecked << "pickers checked";
     }
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;

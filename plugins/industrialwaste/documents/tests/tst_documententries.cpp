@@ -4,6 +4,8 @@
 #include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "collectivecards/ComplexTakeWasteCard2105.h"
 #include "documents/Documents.h"
+#include "recoverylists/Rodo.h"
+#include "recoverylists/TakeMetal.h"
 #include "testing/CardFixtures.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
@@ -47,8 +49,9 @@ bool dropWorkingTables()
     return ModuleDatabase::run(statements);
 }
 
-// The documents that make one page per card.
-const QList<std::function<Document *()>> &cardDocuments()
+// The documents that make one page per card, acceptance form or owner: as
+// many pages as the register or the catalogue has rows.
+const QList<std::function<Document *()>> &pagePerRowDocuments()
 {
     static const QList<std::function<Document *()>> cards = {
         [] { return new TakeWasteCard2020(false); },   [] { return new TakeWasteCard2019(false); },
@@ -56,7 +59,8 @@ const QList<std::function<Document *()>> &cardDocuments()
         [] { return new ComplexTakeWasteCard2019; },   [] { return new ComplexTakeWasteCard2105; },
         [] { return new ComplexTakeWasteCard; },       [] { return new WasteCard2020(false); },
         [] { return new WasteCard2019(false); },       [] { return new WasteCard2015(false); },
-        [] { return new WasteCard(false); },
+        [] { return new WasteCard(false); },          [] { return new TakeMetal; },
+        [] { return new Rodo; },
     };
     return cards;
 }
@@ -116,12 +120,13 @@ private slots:
         QVERIFY(documents >= 40);
     }
 
-    // The cards keep their rows, not their markup, one entry per card.
-    void theCardsAreKept()
+    // A document of a page per row keeps the rows, not their markup, one
+    // entry per page.
+    void pagesPerRowAreKept()
     {
         FixedToday today(QDate(2021, 1, 15));
         MessageAnswers answers;
-        for (const auto &make : cardDocuments()) {
+        for (const auto &make : pagePerRowDocuments()) {
             const std::unique_ptr<Document> document(make());
             const PageEntries entries = document->entries(year2020());
             QVERIFY2(!entries.isEmpty(), qPrintable(document->name()));
