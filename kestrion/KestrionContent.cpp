@@ -38,7 +38,7 @@ void Content::setSize(QSize const &size)
     layOut(size, {});
 }
 
-void Content::layOut(QSize const &size, std::function<void(int)> const &pageDone)
+void Content::layOut(QSize const &size, std::function<bool(int)> const &pageDone)
 {
     m_size = size;
     paginate(pageDone);
@@ -66,7 +66,7 @@ void Content::setBlocks(QList<BlockInterface *> const &blocks)
     paginate({});
 }
 
-void Content::paginate(std::function<void(int)> const &pageDone)
+void Content::paginate(std::function<bool(int)> const &pageDone)
 {
     m_parts.clear();
     m_complete = true;
@@ -86,19 +86,26 @@ void Content::paginate(std::function<void(int)> const &pageDone)
     int page = 1;
     int left = pageHeight;
     int done = 0;
+    // The caller asked for no more pages.
+    bool stopped = false;
+    const auto tell = [&] {
+        ++done;
+        if (pageDone && !stopped && !pageDone(done))
+            stopped = true;
+    };
     const auto pageHasParts = [this, &page] { return !m_parts.isEmpty() && m_parts.last().page == page; };
     const auto full = [this, &page] { return m_parts.size() >= maxParts || page > maxPages; };
     // Every page before the one begun holds all its pieces.
     const auto nextPage = [&] {
         ++page;
         left = pageHeight;
-        for (; done < page - 1; ++done) {
-            if (pageDone)
-                pageDone(done + 1);
-        }
+        while (done < page - 1)
+            tell();
     };
 
     for (BlockInterface *block : qAsConst(m_blocks)) {
+        if (stopped)
+            break;
         if (full()) {
             qCDebug(lcKestrion) << "too many pages, the rest of the report is left out";
             m_complete = false;
@@ -122,6 +129,8 @@ void Content::paginate(std::function<void(int)> const &pageDone)
                 const int part = index++;
                 if (piece > left && pageHasParts())
                     nextPage();
+                if (stopped)
+                    return false;
                 if (piece > pageHeight) {
                     // Taller than a whole page and not divisible any further
                     // (a picture, one line): it gets a page of its own and is
@@ -144,10 +153,10 @@ void Content::paginate(std::function<void(int)> const &pageDone)
         if (left < 0)
             nextPage();
     }
-    for (const int pages = pageCount(); done < pages; ++done) {
-        if (pageDone)
-            pageDone(done + 1);
-    }
+    for (const int pages = pageCount(); done < pages && !stopped;)
+        tell();
+    if (stopped)
+        m_complete = false;
 }
 
 void Content::paint(QPainter *painter, int const &page)

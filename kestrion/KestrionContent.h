@@ -20,8 +20,9 @@ public:
     QList<BlockInterface *> blocks() const { return m_blocks; }
     /// Paginates the blocks for pages of the given size, as setSize does, and calls pageDone with
     /// the number of every page as soon as no more pieces come on it, in order: a page can be
-    /// painted while the blocks after it are still being laid out.
-    void layOut(QSize const &size, std::function<void(int)> const &pageDone);
+    /// painted while the blocks after it are still being laid out. Where pageDone returns false
+    /// the pagination stops there, incomplete.
+    void layOut(QSize const &size, std::function<bool(int)> const &pageDone);
 
     /// Returns false when the last pagination met the bound of pages, found no room at all or
     /// holds a block that a bound left incomplete.
@@ -34,7 +35,7 @@ public:
     void setBlocks(QList<BlockInterface *> const &blocks) override;
 
 private:
-    void paginate(std::function<void(int)> const &pageDone);
+    void paginate(std::function<bool(int)> const &pageDone);
 
     QSize m_size{0, 0};
     QList<BlockInterface *> m_blocks;

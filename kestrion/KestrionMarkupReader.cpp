@@ -234,6 +234,9 @@ void MarkupReader::clear()
     m_budget = BlockBudget();
     m_complete = true;
     m_unreadable = false;
+    m_cut = false;
+    m_cutColumnsFixed = true;
+    m_cutTables.clear();
 }
 
 int MarkupReader::toInt(QString const &value)
@@ -933,6 +936,9 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     qint64 begin = kept && !m_mirror ? nodeEnd() : 0;
     qint64 end = begin;
     BlockBudget budget = m_budget;
+    // Set once the table's first rows are read and the rest is skipped.
+    bool cutting = false;
+    // Ends the segment of the rows read; false where no further rows are to be read.
     const auto endSegment = [&] {
         if (table)
             table->addSegment(rows, begin, end, budget, m_budget.full);
@@ -942,6 +948,22 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         begin = end;
         budget = m_budget;
         planner.startNext();
+        if (!kept || m_mirror)
+            return true;
+        if (m_carryOn && !m_carryOn()) {
+            // Stopped: nothing of the markup is read, as if it were not well-formed.
+            qCDebug(lcKestrion) << "reading stopped";
+            m_failed = true;
+            return false;
+        }
+        if (m_headRows >= 0 && table->rowCount() >= m_headRows) {
+            cutting = true;
+            m_cut = true;
+            m_cutTables.append(table);
+            m_cutColumnsFixed = m_cutColumnsFixed && table->columnsFixed();
+            return false;
+        }
+        return true;
     };
     // The rows of a long table are mostly the plainest markup, read directly.
     const qint64 tableBegin = begin;
@@ -953,6 +975,22 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     while (next() && !m_xml->isEndElement()) {
         if (!atNode())
             continue;
+        if (cutting) {
+            // The rest of the rows is not read; a width asked in it would fix
+            // its column anew.
+            if (!m_xml->isStartElement())
+                continue;
+            for (int level = 0; next();) {
+                if (m_xml->isStartElement()) {
+                    ++level;
+                    if (m_xml->attributes().hasAttribute(QLatin1String("width")))
+                        m_cutColumnsFixed = false;
+                } else if (m_xml->isEndElement() && level-- == 0) {
+                    break;
+                }
+            }
+            continue;
+        }
         const qint64 held = m_budget.held;
         TableRow row;
         int span = 0;
@@ -979,7 +1017,7 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
 
 bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, double border, int padding,
                                    QList<TableRow> &rows, SegmentPlanner &planner, qint64 begin, qint64 &end,
-                                   std::function<void()> const &endSegment)
+                                   std::function<bool()> const &endSegment)
 {
     // The rows of the table of the content, its element's start tag just
     // read (not an empty element), below the report and the content.
@@ -1004,8 +1042,21 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
         if (!plain)
             break;
         end = scan.position();
-        if (planner.addRow(span, row.header, int(m_budget.held - held)))
-            endSegment();
+        if (planner.addRow(span, row.header, int(m_budget.held - held)) && !endSegment()) {
+            if (m_failed)
+                return true;
+            // The rest of the rows is skipped unread: directly where it is
+            // plain enough, else by the stream reader.
+            MarkupScanner skipping = scan;
+            bool widthAsked = false;
+            if (skipping.skipTo(QLatin1String("table"), QLatin1String("width"), widthAsked)) {
+                scan = skipping;
+                // A width asked in a row left out would fix its column anew.
+                if (widthAsked)
+                    m_cutColumnsFixed = false;
+            }
+            break;
+        }
     }
     if (!plain) {
         // Anything else is read by the stream reader, from the table's start on.
@@ -1021,8 +1072,9 @@ bool MarkupReader::readRowsQuickly(Table *table, StyleTable const &styles, doubl
     if (planner.rows() > 0)
         endSegment();
 
-    // The stream reader goes on from the table's end tag, its elements open
-    // as they were, counting characters from where it stands.
+    // The stream reader goes on from the table's end tag (or from the rows
+    // not to be read), its elements open as they were, counting characters
+    // from where it stands.
     auto rest = std::make_unique<QXmlStreamReader>();
     rest->setNamespaceProcessing(false);
     rest->addData(QString());

@@ -80,6 +80,19 @@ public:
     /// style defaults registered before it. Markup that is not well-formed, nested beyond reason or
     /// not a report gives no frames and no mirror.
     QList<FrameMarkup> read(QString const &markup);
+    /// Makes the following reads read of every table of the content only its first segments, at
+    /// least rows rows of it, and skip the rest of its rows unread (isCut); -1 reads every row.
+    void setHeadRows(int rows) { m_headRows = rows; }
+    /// Makes the following reads ask carryOn after every segment of a table of the content whether
+    /// to go on; where it says no, the read stops and gives nothing, incomplete. Empty for none.
+    void setCarryOn(std::function<bool()> const &carryOn) { m_carryOn = carryOn; }
+    /// Returns true when the last read left rows of a table out (setHeadRows).
+    bool isCut() const { return m_cut; }
+    /// Returns true when every table the last read cut had each of its columns' widths asked for
+    /// as a percentage by the rows read, so that its column widths do not depend on the rest.
+    bool cutColumnsFixed() const { return m_cutColumnsFixed; }
+    /// Returns the tables the last read cut, owned by the frames' blocks.
+    QList<Table *> cutTables() const { return m_cutTables; }
     /// Returns the HTML mirror of the content of the last read, the body of the HTML page, read
     /// from the kept markup.
     QString html() const;
@@ -142,7 +155,7 @@ private:
     void readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
                  QVector<qint64> *ends = nullptr);
     bool readRowsQuickly(Table *table, StyleTable const &styles, double border, int padding, QList<TableRow> &rows,
-                         SegmentPlanner &planner, qint64 begin, qint64 &end, std::function<void()> const &endSegment);
+                         SegmentPlanner &planner, qint64 begin, qint64 &end, std::function<bool()> const &endSegment);
     bool readRowQuickly(MarkupScanner &scan, TableRow &row, int &span, double border, int padding,
                         StyleTable const &styles);
     bool readPlainRows(QByteArray const &rows, StyleTable const &styles, double border, int padding,
@@ -187,6 +200,12 @@ private:
     BlockBudget m_budget;
     bool m_complete = true;
     bool m_unreadable = false;
+    // Rows of a table of the content read before the rest is skipped (-1: all), and what was cut.
+    int m_headRows = -1;
+    bool m_cut = false;
+    bool m_cutColumnsFixed = true;
+    QList<Table *> m_cutTables;
+    std::function<bool()> m_carryOn;
 
     // What the attributes of the last few texts and the last cell read make
     // of them: the elements of a long table mostly repeat the same

@@ -72,6 +72,68 @@ void MarkupScanner::take(qint64 bytes)
     }
 }
 
+bool MarkupScanner::skipTo(QLatin1String name, QLatin1String attribute, bool &hasAttribute)
+{
+    int depth = 0;
+    bool found = false;
+    for (qint64 at = m_at; at < m_size; ++at) {
+        const char c = m_data[at];
+        if (c == '\r')
+            return false;
+        if (c != '<')
+            continue;
+        if (at + 1 >= m_size)
+            return false;
+        const char after = m_data[at + 1];
+        if (after == '!' || after == '?')
+            return false;
+        if (after == '/') {
+            if (depth == 0) {
+                const qint64 nameEnd = at + 2 + name.size();
+                if (nameEnd >= m_size || qstrncmp(m_data + at + 2, name.data(), name.size()) != 0
+                    || isNamePart(m_data[nameEnd]))
+                    return false;
+                take(at - m_at);
+                hasAttribute = hasAttribute || found;
+                return true;
+            }
+            --depth;
+            continue;
+        }
+        // A start tag: to its end, attribute values in quotes taken whole.
+        char quote = 0;
+        qint64 end = at + 1;
+        for (; end < m_size; ++end) {
+            const char inside = m_data[end];
+            if (quote) {
+                if (inside == quote)
+                    quote = 0;
+            } else if (inside == '"' || inside == '\'') {
+                quote = inside;
+            } else if (inside == '<' || inside == '\r') {
+                return false;
+            } else if (inside == '>') {
+                break;
+            }
+        }
+        if (end >= m_size)
+            return false;
+        // The name after white space, before "=" (a value holding it counts too).
+        for (qint64 i = at + 1; !found && i + attribute.size() < end; ++i) {
+            if (isMarkupSpace(m_data[i]) && qstrncmp(m_data + i + 1, attribute.data(), attribute.size()) == 0) {
+                qint64 after = i + 1 + attribute.size();
+                while (after < end && isMarkupSpace(m_data[after]))
+                    ++after;
+                found = m_data[after] == '=';
+            }
+        }
+        if (m_data[end - 1] != '/')
+            ++depth;
+        at = end;
+    }
+    return false;
+}
+
 void MarkupScanner::skipSpace()
 {
     qint64 end = m_at;

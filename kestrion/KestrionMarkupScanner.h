@@ -34,6 +34,13 @@ public:
     bool atEndTag(QLatin1String name) const;
     /// Takes the text up to the next tag: characters the stream reader would give as they are.
     bool text(QString &text);
+    /// Takes, without reading them, the elements and texts up to the end tag of the element the
+    /// scanner stands in, named name (not taken): elements of any names and attributes in quotes,
+    /// and text without line ends to normalise. Returns false, having taken nothing, where
+    /// anything else (a comment, a processing instruction, character data, a carriage return)
+    /// comes first, or no such end tag. attribute is set where an element taken may have an
+    /// attribute of that name.
+    bool skipTo(QLatin1String name, QLatin1String attribute, bool &hasAttribute);
 
 private:
     bool name(qint64 &begin, qint64 &end);

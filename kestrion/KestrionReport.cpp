@@ -5,8 +5,10 @@
 #include "KestrionFonts.h"
 #include "KestrionLogging.h"
 #include "KestrionMarkupReader.h"
+#include "KestrionTable.h"
 #include "KestrionWatermark.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 
@@ -74,6 +76,35 @@ void Report::setContent(QString const &markup)
     }
 }
 
+void Report::setCarryOn(std::function<bool()> const &carryOn)
+{
+    m_reader->setCarryOn(carryOn);
+}
+
+bool Report::layOutHead(QString const &markup, int rows, QSize const &page)
+{
+    m_reader->setHeadRows(rows);
+    setContent(markup);
+    m_reader->setHeadRows(-1);
+    if (!m_reader->isCut() || !m_reader->cutColumnsFixed() || !isComplete())
+        return false;
+    layout(page);
+    if (!isComplete() || m_sheets.isEmpty())
+        return false;
+    // The rows left out come after the first sheet: every table cut goes on
+    // past it. A second content frame begins a sheet of its own.
+    auto *first = static_cast<Content *>(m_sheets.first().content);
+    QHash<const BlockInterface *, int> lastPage;
+    for (const PagePart &part : first->parts())
+        lastPage[part.block] = qMax(lastPage.value(part.block), part.page);
+    const QList<BlockInterface *> blocks = first->blocks();
+    for (const Table *table : m_reader->cutTables()) {
+        if (blocks.contains(const_cast<Table *>(table)) && lastPage.value(table) < 2)
+            return false;
+    }
+    return true;
+}
+
 QString Report::toHtml() const
 {
     return QStringLiteral("<html><head><style>p { font-size:12px;} td { border:solid 1px black;} "
@@ -115,19 +146,20 @@ void Report::paint(QPainter *painter, QSize const &page, std::function<void()> c
 {
     // Each sheet is painted as soon as its content is laid out: the rows
     // that the layout read again are still at hand to paint it.
-    layOut(page, [&](int index) {
+    layout(page, [&](int index) {
         if (index > 0)
             newSheet();
         paintSheet(painter, index);
+        return true;
     });
 }
 
 int Report::layout(QSize const &page)
 {
-    return layOut(page, {});
+    return layout(page, {});
 }
 
-int Report::layOut(QSize const &page, std::function<void(int)> const &sheetDone)
+int Report::layout(QSize const &page, std::function<bool(int)> const &sheetDone)
 {
     m_page = page;
     m_sheets.clear();
@@ -188,15 +220,21 @@ int Report::layOut(QSize const &page, std::function<void(int)> const &sheetDone)
 
     // Every page of a content frame on a sheet of its own; a second content
     // frame starts on a new sheet.
+    bool stopped = false;
     for (FrameInterface *content : qAsConst(contents)) {
+        if (stopped)
+            break;
         static_cast<Content *>(content)->layOut(body, [&](int number) {
             m_sheets.append(Sheet{content, number});
-            if (sheetDone)
-                sheetDone(int(m_sheets.size()) - 1);
+            if (sheetDone && !sheetDone(int(m_sheets.size()) - 1))
+                stopped = true;
+            return !stopped;
         });
         if (!content->isComplete())
             m_layoutComplete = false;
     }
+    if (stopped)
+        m_layoutComplete = false;
     return int(m_sheets.size());
 }
 

@@ -32,6 +32,17 @@ public:
 
     /// Replaces the whole content by the given report markup.
     void setContent(QString const &markup);
+    /// Makes setContent and layOutHead ask carryOn, between segments of a table's rows, whether to
+    /// go on; where it says no, the reading stops and leaves an empty report, incomplete. Empty for
+    /// none.
+    void setCarryOn(std::function<bool()> const &carryOn);
+    /// Replaces the content as setContent does, but reads of every table of the content only its
+    /// first rows (whole segments, at least rows of them), skipping the rest unread, and lays that
+    /// out on sheets of the given size. Returns true when the first sheet of that layout is the
+    /// first sheet of the whole markup: rows were left out, every table cut asked for a percentage
+    /// of its width for each of its columns in the rows read (so its column widths are those of all
+    /// its rows), and each of them reaches past the first sheet. paintSheet paints it then.
+    bool layOutHead(QString const &markup, int rows, QSize const &page);
     /// Paints every page on the printer; preview is true for a preview widget or a PDF file.
     void print(QPrinter *printer, bool const &preview);
     /// Paints every page of the given size at the painter's origin, calling newSheet between pages;
@@ -39,6 +50,11 @@ public:
     void paint(QPainter *painter, QSize const &page, std::function<void()> const &newSheet);
     /// Lays the content out on sheets of the given size, in device units; returns their number.
     int layout(QSize const &page);
+    /// Lays the content out as layout() does, calling sheetDone with the index of every sheet as
+    /// soon as it is placed, in order: a sheet can be painted while the rest is still being laid out,
+    /// its rows still at hand. Where sheetDone returns false the layout stops there, incomplete
+    /// (isComplete is false), and the sheets placed so far stay; returns their number.
+    int layout(QSize const &page, std::function<bool(int)> const &sheetDone);
     /// Paints sheet index (from 0) of the last layout with its top-left corner at the painter's origin,
     /// in any order; only what that sheet shows is read and shaped for it.
     void paintSheet(QPainter *painter, int const &index);
@@ -59,8 +75,6 @@ public:
     QList<FrameInterface *> frames() const { return m_frames; }
 
 private:
-    int layOut(QSize const &page, std::function<void(int)> const &sheetDone);
-
     // One laid-out sheet: the content frame it shows and that frame's page number.
     struct Sheet
     {

@@ -235,6 +235,17 @@ int Table::heightOf(int firstRow, int count) const
     return height;
 }
 
+bool Table::columnsFixed() const
+{
+    if (!m_markup)
+        return false;
+    for (int column = 0; column < m_columnCount; ++column) {
+        if (!m_columns.isFixed(column))
+            return false;
+    }
+    return m_columnCount > 0;
+}
+
 QList<int> Table::headerRows() const
 {
     QList<int> headers;

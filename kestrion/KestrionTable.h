@@ -52,6 +52,9 @@ public:
     int rowCount() const { return m_rowCount; }
     /// Returns the number of grid columns.
     int columnCount() const { return m_columnCount; }
+    /// Returns true when the rows taken so far asked for a percentage of the table's width for
+    /// every column, so that the column widths do not depend on the cells' natural widths.
+    bool columnsFixed() const;
     /// Returns the height of every grid row of the last layout.
     QList<int> rowHeights() const;
     /// Returns the width of every grid column of the last layout.

@@ -16,8 +16,9 @@
 //   renderer_benchmark --kestrion N FILE   one run of the renderer alone (for callgrind)
 //   renderer_benchmark --record-markup N FILE   writes the markup of the record table of N rows
 //   renderer_benchmark --snapshot DIR      for every *.xml report in DIR, on A4 portrait and landscape:
-//                                          the number of sheets and a checksum of the pixels of each
-//                                          sheet, to compare the renderer's output before and after a change
+//                                          the number of sheets, a checksum of the pixels of every
+//                                          sheet and one of the text of its PDF (pdftotext), to compare
+//                                          the renderer's output before and after a change
 
 #include "KestrionFonts.h"
 #include "KestrionReport.h"
@@ -329,7 +330,27 @@ int runSheets(int rows)
     return 0;
 }
 
-// Sheets painted to images, in order, their pixels summed up in checksums.
+// A checksum of the text of the report printed to a PDF file, page by page.
+QByteArray printedTextSum(Kestrion::Report &report, QPageLayout::Orientation orientation)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("snapshot.pdf"));
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(4, 4, 4, 4),
+                                          QPageLayout::Millimeter));
+        report.print(&printer, true);
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    text.waitForFinished(-1);
+    return QCryptographicHash::hash(text.readAllStandardOutput(), QCryptographicHash::Md5).toHex().left(12);
+}
+
+// Every sheet painted to an image, in order, its pixels summed up in a
+// checksum, and the text of the report's PDF.
 int snapshot(QString const &folder)
 {
     QTextStream out(stdout);
@@ -345,11 +366,7 @@ int snapshot(QString const &folder)
             const int sheets = report.layout(page);
             out << name << ' ' << page.width() << ' ' << sheets << ' ' << int(report.isComplete());
             QImage image(page, QImage::Format_RGB32);
-            // The first sheets, some from the rest and the last one.
-            const int step = qMax(1, sheets / 20);
-            for (int sheet = 0; sheet < sheets; sheet += sheet < 40 ? 1 : step) {
-                if (sheet >= 40 && sheet + step >= sheets)
-                    sheet = sheets - 1;
+            for (int sheet = 0; sheet < sheets; ++sheet) {
                 image.fill(Qt::white);
                 QPainter painter(&image);
                 report.paintSheet(&painter, sheet);
@@ -358,6 +375,8 @@ int snapshot(QString const &folder)
                     QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Md5);
                 out << ' ' << sum.toHex().left(12);
             }
+            out << " text " << printedTextSum(report, page.width() < page.height() ? QPageLayout::Portrait
+                                                                                   : QPageLayout::Landscape);
             out << '\n';
             out.flush();
         }

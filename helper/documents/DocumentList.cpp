@@ -6,6 +6,7 @@
 #include "FilterProxyModel.h"
 #include "FormCheck.h"
 #include "FormScrollArea.h"
+#include "Logging.h"
 #include "Message.h"
 #include "PageListModel.h"
 #include "PrinterFactory.h"
@@ -35,6 +36,7 @@
 #include <QSqlDatabase>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -246,6 +248,7 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     // beside the window: the window goes on, and the progress with "Anuluj"
     // shows once the work takes more than a moment. Every entry the document
     // makes is a step of it.
+    dropLayout();
     previewPrinter()->setPageOrientation(QPageLayout::Orientation(orientation));
     m_prepared = Prepared();
     m_generationFailure.clear();
@@ -256,13 +259,26 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     request.row = 0;
     request.envelope = &DocumentList::envelope;
     request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
+    // The first sheet of a long page is painted as the preview will show
+    // it; before the first generation the preview is yet to be made, at 100 %.
+    std::unique_ptr<SheetPreview> unmade;
+    if (!m_preview)
+        unmade = std::make_unique<SheetPreview>(m_previewPrinter.get());
+    request.paintSheet = (m_preview ? m_preview : unmade.get())->sheetPainter();
+    unmade.reset();
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
     m_cancelled = result.cancelled;
     if (m_cancelled)
         return PageEntries();
     m_generationReadFailed = result.readFailed;
     m_generationFailure = result.readFailure;
-    if (result.report) {
+    if (result.layingOut) {
+        m_prepared.pages = result.pages;
+        m_prepared.row = 0;
+        m_prepared.sheet = request.sheet;
+        m_prepared.layingOut = true;
+        m_prepared.firstSheet = result.firstSheet;
+    } else if (result.report) {
         m_prepared.pages = result.pages;
         m_prepared.row = 0;
         m_prepared.sheet = request.sheet;
@@ -440,9 +456,14 @@ bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilt
         pdf = !odtChosen;
     }
 
+    // The page still laid out behind its first sheet is awaited.
+    m_cancelled = false;
+    if (!settleLayout()) {
+        m_cancelled = true;
+        return false;
+    }
     setCursor(Qt::WaitCursor);
     loadReport(currentPage());
-    m_cancelled = false;
     m_incomplete = false;
     const bool written = pdf ? writePdf(target) : writeOdt(target);
     restorePreview();
@@ -547,6 +568,7 @@ void DocumentList::nextPage()
             }
         }
     } else if (m_step == 2) {
+        dropLayout();
         prepareList();
         m_next->show();
         m_filter->show();
@@ -577,12 +599,16 @@ void DocumentList::firstPage()
 
 void DocumentList::documentChanged(const int &row)
 {
+    // The page laid out behind the first sheet shown is no longer wanted.
+    if (m_layingOutRow >= 0)
+        dropLayout();
     setCursor(Qt::WaitCursor);
     enablePrinting(row >= 0);
     QApplication::processEvents();
     preview(row);
     setCursor(Qt::ArrowCursor);
-    if (!m_report->isComplete()) {
+    // A page still laid out is checked once it is.
+    if (m_layingOutRow < 0 && !m_report->isComplete()) {
         // Nothing that looks like the whole page: the sheets stay away.
         m_preview->clearPreview(m_report->isUnreadable()
                                         ? tr("Dokumentu nie udało się odczytać.")
@@ -593,6 +619,8 @@ void DocumentList::documentChanged(const int &row)
 
 void DocumentList::preview(int row)
 {
+    if (showLayingOut(row))
+        return;
     const int prepared = takePrepared(row);
     if (prepared >= 0) {
         m_preview->showLaidOut(prepared);
@@ -610,12 +638,22 @@ void DocumentList::preview(int row)
     request.row = row;
     request.envelope = &DocumentList::envelope;
     request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
+    request.paintSheet = m_preview->sheetPainter();
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
     if (result.readFailed && !m_readFailureTold) {
         m_readFailureTold = true;
         readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
                        "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
                     result.readFailure);
+    }
+    if (result.layingOut) {
+        m_prepared.pages = m_pages;
+        m_prepared.row = row;
+        m_prepared.sheet = request.sheet;
+        m_prepared.layingOut = true;
+        m_prepared.firstSheet = result.firstSheet;
+        showLayingOut(row);
+        return;
     }
     if (result.cancelled || !result.report) {
         // The preview shows nothing until the page is chosen again.
@@ -629,6 +667,102 @@ void DocumentList::preview(int row)
     m_prepared.sheets = result.sheets;
     m_prepared.report = std::move(result.report);
     m_preview->showLaidOut(takePrepared(row));
+}
+
+bool DocumentList::showLayingOut(int row)
+{
+    if (!m_prepared.layingOut)
+        return false;
+    Prepared prepared = std::move(m_prepared);
+    m_prepared = Prepared();
+    if (prepared.row != row || !prepared.pages.isCopyOf(m_pages)
+        || prepared.sheet != ReportOutput::sheetArea(m_previewPrinter.get(), true).size()) {
+        work().dropLayout();
+        return false;
+    }
+    // The report shown before is no page of the list meanwhile.
+    m_reportRow = -1;
+    m_layingOutRow = row;
+    m_preview->showFirstSheet(prepared.firstSheet, layingOutNote());
+    if (!m_layoutFollow) {
+        m_layoutFollow = new QTimer(this);
+        m_layoutFollow->setInterval(50);
+        connect(m_layoutFollow, &QTimer::timeout, this, &DocumentList::followLayout);
+    }
+    m_layoutFollow->start();
+    return true;
+}
+
+QString DocumentList::layingOutNote() const
+{
+    return tr("Dokument jest jeszcze przygotowywany… Gotowe strony: %1").arg(m_work ? m_work->sheetsLaidOut() : 0);
+}
+
+void DocumentList::followLayout()
+{
+    if (m_layingOutRow < 0 || !work().layoutEnded()) {
+        if (m_layingOutRow >= 0)
+            m_preview->setNote(layingOutNote());
+        return;
+    }
+    takeLayout();
+}
+
+void DocumentList::takeLayout()
+{
+    m_layoutFollow->stop();
+    const int row = m_layingOutRow;
+    m_layingOutRow = -1;
+    DocumentWork::Result result = work().takeLayout();
+    if (!result.report) {
+        m_report->setContent(QString());
+        m_preview->clearPreview();
+        return;
+    }
+    m_prepared.pages = m_pages;
+    m_prepared.row = row;
+    m_prepared.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
+    m_prepared.sheets = result.sheets;
+    m_prepared.report = std::move(result.report);
+    // The sheet shown first stays where the view was; it is the whole
+    // page's first sheet, painted again from it.
+    if (result.firstSheetChanged)
+        qCDebug(lcHelper) << "the first sheet shown before the layout was not the laid-out page's first";
+    if (!result.firstSheet.isNull())
+        m_preview->showFirstSheet(result.firstSheet, QString());
+    m_preview->showLaidOut(takePrepared(row));
+    if (!m_report->isComplete()) {
+        m_preview->clearPreview(m_report->isUnreadable()
+                                        ? tr("Dokumentu nie udało się odczytać.")
+                                        : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
+        warnIncomplete();
+    }
+}
+
+bool DocumentList::settleLayout()
+{
+    if (m_layingOutRow < 0)
+        return true;
+    if (!work().awaitLayout(this, tr("Przygotowywanie dokumentów…"))) {
+        m_layoutFollow->stop();
+        m_layingOutRow = -1;
+        m_report->setContent(QString());
+        m_preview->clearPreview();
+        return false;
+    }
+    takeLayout();
+    return m_report->isComplete();
+}
+
+void DocumentList::dropLayout()
+{
+    if (m_layingOutRow < 0 && !m_prepared.layingOut)
+        return;
+    work().dropLayout();
+    if (m_layoutFollow)
+        m_layoutFollow->stop();
+    m_layingOutRow = -1;
+    m_prepared = Prepared();
 }
 
 int DocumentList::takePrepared(int row)
@@ -788,6 +922,8 @@ bool DocumentList::printPage(const int &row, const bool &showProgress)
         return false;
     }
     setUpPage(printer.get());
+    if (!settleLayout())
+        return false;
     loadReport(row);
     const int sheets = ReportOutput::layOut(*m_report, printer.get(), false);
     if (sheets < 0) {

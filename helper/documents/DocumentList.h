@@ -6,6 +6,7 @@
 #include "PageEntries.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
@@ -26,6 +27,7 @@ class QListView;
 class QPrinter;
 class SheetPreview;
 class QPushButton;
+class QTimer;
 class QTreeView;
 class QVBoxLayout;
 
@@ -145,6 +147,20 @@ private:
     // Takes the report laid out on the way for page row, if it is that row's
     // for the preview's page as it is now; the number of its sheets, or -1.
     int takePrepared(int row);
+    // Shows the first sheet of page row painted on the way while the rest is
+    // laid out, if it is that row's for the preview's page as it is now;
+    // false when there is none.
+    bool showLayingOut(int row);
+    // Follows the layout behind the first sheet shown, and shows the whole
+    // page once it is laid out.
+    void followLayout();
+    void takeLayout();
+    // Waits for the layout behind the first sheet shown, with the progress;
+    // false when the user cancelled it (the preview then shows nothing).
+    bool settleLayout();
+    // Stops and forgets the layout behind the first sheet shown.
+    void dropLayout();
+    QString layingOutNote() const;
     // The report markup around the markup body of a page.
     static QString envelope(const QString &page);
     // Tells that reading the user's database failed while the documents
@@ -203,8 +219,15 @@ private:
         QSize sheet;
         int sheets = 0;
         std::unique_ptr<Kestrion::Report> report;
+        // Only the first sheet, painted; the report is still laid out by the work.
+        bool layingOut = false;
+        QImage firstSheet;
     };
     Prepared m_prepared;
+    // The page row whose first sheet alone is shown while the work lays out
+    // the rest; -1 for none. The timer follows that work.
+    int m_layingOutRow = -1;
+    QTimer *m_layoutFollow = nullptr;
     SheetPreview *m_preview = nullptr;
     PageListModel *m_pageModel = nullptr;
     QListView *m_pageList = nullptr;

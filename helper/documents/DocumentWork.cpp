@@ -67,6 +67,11 @@ struct DocumentWork::Job
     // The connection is back in the home thread.
     std::atomic<bool> databaseBack{false};
     std::atomic<bool> finished{false};
+    // The first sheet is painted (under the mutex, set before the flag), and
+    // the sheets of the whole page laid out so far.
+    std::atomic<bool> firstSheetReady{false};
+    QImage firstSheet;
+    std::atomic<int> sheetsLaidOut{0};
     // A question of the document waiting for the window's thread, and its
     // answer; under the mutex.
     std::mutex mutex;
@@ -80,6 +85,7 @@ DocumentWork::DocumentWork() = default;
 
 DocumentWork::~DocumentWork()
 {
+    dropLayout();
     if (!m_thread)
         return;
     {
@@ -115,6 +121,7 @@ void DocumentWork::serve()
 
 DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, const Request &request)
 {
+    dropLayout();
     if (!m_thread) {
         m_thread.reset(QThread::create([this] { serve(); }));
         m_thread->setObjectName(QStringLiteral("DocumentWork"));
@@ -149,6 +156,32 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     }
     m_wake.notify_one();
 
+    Result result;
+    const Outcome outcome = follow(window, label, *job, bool(request.paintSheet));
+    if (outcome == Outcome::Cancelled) {
+        result.cancelled = true;
+        return result;
+    }
+    if (outcome == Outcome::FirstSheet) {
+        // What the work made before the layout is the window's now; the
+        // report follows through takeLayout.
+        result.pages = std::move(job->result.pages);
+        result.readFailed = job->result.readFailed;
+        result.readFailure = job->result.readFailure;
+        result.layingOut = true;
+        {
+            const std::lock_guard<std::mutex> lock(job->mutex);
+            result.firstSheet = job->firstSheet;
+        }
+        m_layout = job;
+        return result;
+    }
+    result = std::move(job->result);
+    return result;
+}
+
+DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label, Job &job, bool untilFirstSheet)
+{
     // The window's events go on while the work runs; user input reaches the
     // window once the progress, which keeps it from the page, is there.
     WorkProgress progress(window, label, 0);
@@ -163,33 +196,80 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     // "Anuluj" reaches the work at once, and holds even where a message
     // resets the dialog afterwards.
     if (QProgressDialog *dialog = progress.dialog())
-        QObject::connect(dialog, &QProgressDialog::canceled, dialog, [job] { job->tally.cancelled = true; });
+        QObject::connect(dialog, &QProgressDialog::canceled, dialog, [&job] { job.tally.cancelled = true; });
     for (;;) {
         loop.processEvents(events());
-        answer(window, *job);
+        answer(window, job);
         // A cancel pressed while the work finished still holds.
-        if (!progress.follow(job->tally.entries.load()))
-            job->tally.cancelled = true;
-        if (job->tally.cancelled.load() || job->finished.load())
+        if (!progress.follow(job.tally.entries.load()))
+            job.tally.cancelled = true;
+        if (job.tally.cancelled.load() || job.finished.load())
             break;
+        if (untilFirstSheet && job.firstSheetReady.load())
+            return Outcome::FirstSheet;
     }
 
-    Result result;
-    if (job->tally.cancelled.load()) {
+    if (job.tally.cancelled.load()) {
         // A question the work waits on goes unasked.
         {
-            const std::lock_guard<std::mutex> lock(job->mutex);
+            const std::lock_guard<std::mutex> lock(job.mutex);
         }
-        job->answered.notify_all();
-        // The statements stop within a few thousand steps; the layout, if it
-        // has begun, goes on unseen.
-        while (!job->databaseBack.load())
+        job.answered.notify_all();
+        // The statements stop within a few thousand steps, the reading and
+        // layout of the report between segments of rows and sheets, unseen.
+        while (!job.databaseBack.load())
             loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        return Outcome::Cancelled;
+    }
+    return Outcome::Finished;
+}
+
+bool DocumentWork::layoutEnded() const
+{
+    return m_layout && m_layout->finished.load();
+}
+
+int DocumentWork::sheetsLaidOut() const
+{
+    return m_layout ? m_layout->sheetsLaidOut.load() : 0;
+}
+
+bool DocumentWork::awaitLayout(QWidget *window, const QString &label)
+{
+    if (!m_layout)
+        return false;
+    if (follow(window, label, *m_layout, false) == Outcome::Cancelled) {
+        dropLayout();
+        return false;
+    }
+    return true;
+}
+
+DocumentWork::Result DocumentWork::takeLayout()
+{
+    Result result;
+    if (!m_layout || !m_layout->finished.load()) {
         result.cancelled = true;
         return result;
     }
-    result = std::move(job->result);
+    const std::shared_ptr<Job> job = std::move(m_layout);
+    m_layout.reset();
+    result.report = std::move(job->result.report);
+    result.sheets = job->result.sheets;
+    result.firstSheet = job->result.firstSheet;
+    result.firstSheetChanged = job->result.firstSheetChanged;
+    result.cancelled = !result.report;
     return result;
+}
+
+void DocumentWork::dropLayout()
+{
+    if (!m_layout)
+        return;
+    // The work stops at the next segment of rows or sheet and throws its
+    // report away on its thread.
+    m_layout->tally.cancelled = true;
+    m_layout.reset();
 }
 
 void DocumentWork::answer(QWidget *window, Job &job)
@@ -252,13 +332,47 @@ void DocumentWork::work(Job &job)
     job.databaseBack = true;
 
     if (!markup.isEmpty() && !job.tally.cancelled.load()) {
+        // Reading and layout stop between segments of rows and between
+        // sheets once the user cancelled.
+        const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
+        if (request.paintSheet) {
+            // The first rows of the page, where they give its first sheet,
+            // show it before the whole page is read and laid out.
+            Kestrion::Report head;
+            head.setCarryOn(carryOn);
+            if (head.layOutHead(markup, request.headRows, request.sheet) && carryOn()) {
+                const QImage image = request.paintSheet(head, 0);
+                {
+                    const std::lock_guard<std::mutex> lock(job.mutex);
+                    job.firstSheet = image;
+                }
+                job.firstSheetReady = true;
+            }
+        }
         result.report = std::make_unique<Kestrion::Report>();
+        result.report->setCarryOn(carryOn);
         result.report->setContent(markup);
         markup.clear();
-        if (!job.tally.cancelled.load())
-            result.sheets = result.report->layout(request.sheet);
+        if (carryOn()) {
+            result.sheets = result.report->layout(request.sheet, [&job, &carryOn](int) {
+                ++job.sheetsLaidOut;
+                return carryOn();
+            });
+        }
+        result.report->setCarryOn({});
+        if (job.firstSheetReady.load() && carryOn() && result.sheets > 0) {
+            // The sheet shown first, painted again from the whole page: the
+            // preview keeps this one.
+            QImage first;
+            {
+                const std::lock_guard<std::mutex> lock(job.mutex);
+                first = job.firstSheet;
+            }
+            result.firstSheet = request.paintSheet(*result.report, 0);
+            result.firstSheetChanged = result.firstSheet != first;
+        }
         // A report nobody waits for goes here, in the thread it lives in.
-        if (job.tally.cancelled.load())
+        if (!carryOn())
             result.report.reset();
         else
             result.report->moveToThread(job.home);

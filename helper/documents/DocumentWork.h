@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "PageEntries.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -33,8 +34,17 @@ class Report;
 // database while the work does. "Anuluj" stops the statement running (SQLite
 // checks the flag every few thousand steps) and the generation's loop
 // (PageEntries::carryOn); run then returns as soon as the connection is
-// back. A layout under way when the user cancels goes on unseen on the work's
-// thread, and its report is thrown away.
+// back; the reading and layout of the report stop between segments of rows
+// and between sheets, unseen, and the report is thrown away.
+//
+// The first sheet of a long page is shown before the rest is read and laid
+// out: the work reads the first rows of the page's tables and lays them out
+// (Kestrion::Report::layOutHead); where that gives the first sheet of the
+// whole page, it is painted and run returns with it (Result::layingOut),
+// while the work reads and lays out the whole page behind it. The page
+// follows that layout (layoutEnded, sheetsLaidOut), takes its report
+// (takeLayout), waits for it with the progress (awaitLayout) or drops it
+// (dropLayout).
 class HELPER_EXPORT DocumentWork
 {
 public:
@@ -51,6 +61,12 @@ public:
         std::function<QString(const QString &page)> envelope;
         // The size of a sheet of the layout, in device units.
         QSize sheet;
+        // Paints a sheet of a laid-out report as the preview shows it, on
+        // the work's thread; empty to show no first sheet before the whole
+        // page is laid out.
+        std::function<QImage(Kestrion::Report &report, int index)> paintSheet;
+        // The rows of each table of the page read for its first sheet.
+        int headRows = HeadRows;
     };
 
     struct Result
@@ -65,7 +81,17 @@ public:
         // there was none to lay out; lives in the caller's thread.
         std::unique_ptr<Kestrion::Report> report;
         int sheets = 0;
+        // The first sheet, painted while the rest of the page is still read
+        // and laid out (layingOut; report null until takeLayout).
+        bool layingOut = false;
+        QImage firstSheet;
+        // The whole layout's first sheet, painted again, was not the one
+        // shown before it (only from takeLayout).
+        bool firstSheetChanged = false;
     };
+
+    // The rows of a table read for the first sheet: some sheets of them.
+    static constexpr int HeadRows = 256;
 
     DocumentWork();
     // Waits for work that goes on unseen.
@@ -77,8 +103,28 @@ public:
     // label) over window.
     Result run(QWidget *window, const QString &label, const Request &request);
 
+    // A layout handed over by run with its first sheet goes on (until taken or dropped).
+    bool isLayingOut() const { return bool(m_layout); }
+    // It has ended: takeLayout gives its report at once.
+    bool layoutEnded() const;
+    // The sheets it has laid out so far.
+    int sheetsLaidOut() const;
+    // Waits for its end, the window's events going on and the progress
+    // (labelled with label) over window; false when the user cancelled it,
+    // which drops it.
+    bool awaitLayout(QWidget *window, const QString &label);
+    // The ended layout's result: its report and sheets (cancelled when there
+    // was none); nothing is laid out behind the page afterwards.
+    Result takeLayout();
+    // Stops the layout and forgets it.
+    void dropLayout();
+
 private:
     struct Job;
+    enum class Outcome { Finished, FirstSheet, Cancelled };
+    // Runs the window's events until the job finishes, the user cancels or,
+    // where asked, its first sheet is painted.
+    static Outcome follow(QWidget *window, const QString &label, Job &job, bool untilFirstSheet);
     // The work's thread: takes the jobs in turn until the work ends.
     void serve();
     static void work(Job &job);
@@ -93,4 +139,6 @@ private:
     // The jobs the work's thread is done with, to end in the window's thread.
     std::deque<std::shared_ptr<Job>> m_done;
     bool m_ending = false;
+    // The job whose layout goes on behind its first sheet.
+    std::shared_ptr<Job> m_layout;
 };

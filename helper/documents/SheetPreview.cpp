@@ -46,6 +46,15 @@ int SheetPreview::updatePreview()
 void SheetPreview::showLaidOut(int sheets)
 {
     dropImages();
+    // The first sheet painted while the rest was laid out is the sheet the
+    // view would paint now, where the view has not changed since.
+    const qreal ratio = devicePixelRatioF();
+    if (m_firstSheetAlone && sheets > 0 && m_firstSheet.size() == shownSize() * ratio
+        && m_firstSheet.devicePixelRatio() == ratio)
+        m_images.append({0, m_firstSheet});
+    m_firstSheet = QImage();
+    m_firstSheetAlone = false;
+    m_note.clear();
     m_notice.clear();
     m_sheets = m_report ? sheets : 0;
     updateScrollBars();
@@ -60,9 +69,33 @@ void SheetPreview::layOutAgain()
     m_report->layout(ReportOutput::sheetArea(m_printer, true).size());
 }
 
+void SheetPreview::showFirstSheet(const QImage &sheet, const QString &note)
+{
+    dropImages();
+    m_firstSheet = sheet;
+    m_firstSheetAlone = true;
+    m_note = note;
+    m_notice.clear();
+    m_sheets = 1;
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void SheetPreview::setNote(const QString &note)
+{
+    if (note == m_note)
+        return;
+    m_note = note;
+    viewport()->update();
+}
+
 void SheetPreview::clearPreview(const QString &notice)
 {
     dropImages();
+    m_firstSheet = QImage();
+    m_firstSheetAlone = false;
+    m_note.clear();
     m_sheets = 0;
     m_notice = notice;
     updateScrollBars();
@@ -157,6 +190,33 @@ void SheetPreview::dropImages()
     m_images.clear();
 }
 
+SheetPreview::SheetPainter SheetPreview::sheetPainter() const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = shownSize();
+    const QSize paper = paperSize();
+    const QPoint origin = contentOrigin();
+    // Texts take the printer's resolution, as on the printer itself.
+    const int dotsPerMeter = int(std::lround(m_printer->resolution() / 0.0254));
+    return [ratio, shown, paper, origin, dotsPerMeter](Kestrion::Report &report, int index) {
+        QImage image(shown * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(qreal(shown.width()) / paper.width(), qreal(shown.height()) / paper.height());
+            painter.translate(origin);
+            report.paintSheet(&painter, index);
+        }
+        return image;
+    };
+}
+
 QImage SheetPreview::sheetImage(int index)
 {
     for (int kept = 0; kept < m_images.size(); ++kept) {
@@ -167,25 +227,19 @@ QImage SheetPreview::sheetImage(int index)
         }
     }
 
-    const qreal ratio = devicePixelRatioF();
-    const QSize shown = shownSize();
-    QImage image(shown * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    // Texts take the printer's resolution, as on the printer itself.
-    const int dotsPerMeter = int(std::lround(m_printer->resolution() / 0.0254));
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(qreal(shown.width()) / paperSize().width(), qreal(shown.height()) / paperSize().height());
-        painter.translate(contentOrigin());
-        m_report->paintSheet(&painter, index);
+    QImage image;
+    if (m_firstSheetAlone) {
+        // The report is still being laid out elsewhere: its first sheet as
+        // painted there, fitted to the view as it is now.
+        const qreal ratio = devicePixelRatioF();
+        image = m_firstSheet.devicePixelRatio() == ratio && m_firstSheet.size() == shownSize() * ratio
+                ? m_firstSheet
+                : m_firstSheet.scaled(shownSize() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    } else {
+        image = sheetPainter()(*m_report, index);
+        emit sheetPainted(index);
     }
-    emit sheetPainted(index);
 
     m_images.append({index, image});
     while (m_images.size() > KeptSheets)
@@ -196,7 +250,7 @@ QImage SheetPreview::sheetImage(int index)
 void SheetPreview::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
-    if (m_sheets == 0 || !m_report) {
+    if (m_sheets == 0 || (!m_report && !m_firstSheetAlone)) {
         if (!m_notice.isEmpty()) {
             painter.setPen(palette().color(QPalette::BrightText));
             painter.drawText(viewport()->rect().adjusted(DeskMargin, DeskMargin, -DeskMargin, -DeskMargin),
@@ -218,6 +272,19 @@ void SheetPreview::paintEvent(QPaintEvent *event)
         painter.drawImage(sheet.topLeft(), sheetImage(index));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(sheet.adjusted(0, 0, -1, -1));
+    }
+    if (!m_note.isEmpty()) {
+        // At the foot of the view, over whatever is under it.
+        const QFontMetrics metrics(font());
+        const int margin = metrics.height() / 2;
+        const QRect room = viewport()->rect().adjusted(DeskMargin, DeskMargin, -DeskMargin, -DeskMargin);
+        QRect text = metrics.boundingRect(room, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, m_note);
+        const QRect band = text.adjusted(-margin, -margin, margin, margin).intersected(viewport()->rect());
+        painter.fillRect(band, palette().color(QPalette::ToolTipBase));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(band.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::ToolTipText));
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, m_note);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 namespace Kestrion {
@@ -45,6 +47,18 @@ public:
     // Shows the first sheet of the report as it is laid out already, in
     // sheets sheets on the printer's page as it is now.
     void showLaidOut(int sheets);
+    // Paints a sheet of a laid-out report into an image as the view shows it
+    // now; callable on any thread, as it holds the geometry it was made with.
+    using SheetPainter = std::function<QImage(Kestrion::Report &report, int index)>;
+    SheetPainter sheetPainter() const;
+    // Shows a first sheet painted (by sheetPainter) while the rest of its
+    // report is still being laid out, with the note at the foot of the view;
+    // no other sheet is offered until showLaidOut.
+    void showFirstSheet(const QImage &sheet, const QString &note);
+    // Changes the note shown under a first sheet shown alone.
+    void setNote(const QString &note);
+    bool showsFirstSheetAlone() const { return m_firstSheetAlone; }
+    QString note() const { return m_note; }
     // Lays the same content out again, after the report was laid out for
     // another printer, and stays where the view was.
     void layOutAgain();
@@ -92,4 +106,8 @@ private:
     ZoomMode m_mode = CustomZoom;
     qreal m_factor = 1.0;
     QList<QPair<int, QImage>> m_images;
+    // A first sheet painted while its report was still laid out, and what the view says of it.
+    QImage m_firstSheet;
+    bool m_firstSheetAlone = false;
+    QString m_note;
 };

@@ -64,6 +64,15 @@ QString cardTable(int rows)
     return table + QStringLiteral("</table>");
 }
 
+// The record card's table with a width asked for every column, as the
+// registers' tables have it: its column widths do not depend on its rows.
+QString fixedCardTable(int rows)
+{
+    return cardTable(rows).replace(QStringLiteral("<td><p>poza nią</p></td>"),
+                                   QStringLiteral("<td width='20%'><p>poza nią</p></td>"))
+        .replace(QStringLiteral("<td colspan='2' background-color"), QStringLiteral("<td colspan='2' width='30%' background-color"));
+}
+
 // Rows of every kind between plain ones: tall rows divided over pages, cells
 // spanning rows, nested tables, check boxes, pictures, turned, justified and
 // framed texts, empty rows, and text or comments that make rows of their own.
@@ -210,6 +219,10 @@ private slots:
     void boundsTellTheCallerWhatWasLeftOut();
     void realShapedReportIsComplete();
     void segmentsVisitEveryCellInMarkupOrder();
+    void firstSheetOfTheFirstRowsIsTheWholeReportsFirst_data();
+    void firstSheetOfTheFirstRowsIsTheWholeReportsFirst();
+    void layoutStopsBetweenSheets();
+    void readingStopsBetweenSegments();
 
 private:
     QTemporaryDir m_dir;
@@ -511,6 +524,150 @@ void TestLongReports::segmentsVisitEveryCellInMarkupOrder()
     int visited = 0;
     contentTables(kept).first()->visitSegments([&visited](const TableSegment &) { return ++visited < 2; });
     QCOMPARE(visited, 2);
+}
+
+void TestLongReports::firstSheetOfTheFirstRowsIsTheWholeReportsFirst_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QSize>("page");
+    QTest::addColumn<bool>("shown");
+    const QSize portrait(792, 1121);
+    const QSize landscape(1121, 792);
+    QTest::newRow("card of 3,000 rows") << report(QStringLiteral("<h1>Karta</h1>") + fixedCardTable(3000)
+                                                  + QStringLiteral("<p>Koniec</p>"))
+                                        << portrait << true;
+    QTest::newRow("card of 3,000 rows, landscape") << report(fixedCardTable(3000)) << landscape << true;
+    QTest::newRow("card after tables of every kind, two contents")
+        << QStringLiteral("<report><content spacing='3'><p>przed</p>%1%2</content><content>%3</content>"
+                          "<header><p>Nagłówek</p></header></report>")
+               .arg(fixedCardTable(12), fixedCardTable(600), mixedTable(40, m_picture))
+        << QSize(500, 400) << true;
+    QTest::newRow("plain rows in another form")
+        << report(fixedCardTable(900)
+                      .replace(QStringLiteral("<tr>"), QStringLiteral("\n  <tr >\n    "))
+                      .replace(QStringLiteral("<p>Jan Kowalski</p>"), QStringLiteral("<p>Jan &amp; Kowalski & syn</p>")))
+        << portrait << true;
+    QTest::newRow("rows of every kind after the first rows")
+        << report(fixedCardTable(300).replace(QStringLiteral("</table>"), QString())
+                  + mixedTable(200, m_picture).mid(mixedTable(0, m_picture).size() - 8))
+        << portrait << true;
+    // Where the rest could change the first sheet, none is shown.
+    QTest::newRow("a column sized by its cells") << report(cardTable(900)) << portrait << false;
+    QTest::newRow("a width asked after the first rows")
+        << report(fixedCardTable(900).replace(QStringLiteral("</table>"),
+                                              QStringLiteral("<tr><td width='40%'><p>x</p></td><td/><td/><td/></tr></table>")))
+        << portrait << false;
+    QTest::newRow("the table ends on the first sheet")
+        << report(fixedCardTable(10) + QStringLiteral("<p>%1</p>").arg(words(QStringLiteral("słowo"), 3000)))
+        << portrait << false;
+}
+
+void TestLongReports::firstSheetOfTheFirstRowsIsTheWholeReportsFirst()
+{
+    QFETCH(QString, markup);
+    QFETCH(QSize, page);
+    QFETCH(bool, shown);
+    // The whole report, laid out in one go and painted sheet by sheet.
+    Report whole;
+    whole.setContent(markup);
+    const QList<QImage> expected = sheets(whole, page, false);
+    QVERIFY(whole.isComplete());
+    QVERIFY(expected.size() > 1);
+    // The header rows alone fill no sheet.
+    Report headers;
+    QVERIFY(!headers.layOutHead(markup, 1, page));
+    for (const int rows : {64, 256}) {
+        Report head;
+        const bool first = head.layOutHead(markup, rows, page);
+        const QString label = QStringLiteral("%1 rows").arg(rows);
+        QVERIFY2(first == shown, qPrintable(label));
+        if (!first)
+            continue;
+        // Fewer rows read than the whole report has.
+        const auto rowsOf = [](const Report &report) {
+            int count = 0;
+            for (const Table *table : contentTables(report))
+                count += table->rowCount();
+            return count;
+        };
+        QVERIFY2(rowsOf(head) < rowsOf(whole), qPrintable(label));
+        QImage image(page, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        head.paintSheet(&painter, 0);
+        painter.end();
+        QVERIFY2(image == expected.first(), qPrintable(label));
+    }
+    // Read again whole, the same report lays out every sheet as before.
+    Report again;
+    again.layOutHead(markup, 64, page);
+    again.setContent(markup);
+    const QList<QImage> afterHead = sheets(again, page, false);
+    QCOMPARE(afterHead.size(), expected.size());
+    for (int sheet = 0; sheet < expected.size(); ++sheet)
+        QVERIFY2(afterHead.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
+}
+
+void TestLongReports::layoutStopsBetweenSheets()
+{
+    const QSize page(792, 1121);
+    const QString markup = report(cardTable(400) + QStringLiteral("<p>Koniec</p>"));
+    Report fresh;
+    fresh.setContent(markup);
+    const QList<QImage> expected = printed(fresh, page);
+    QVERIFY(expected.size() > 5);
+
+    Report report;
+    report.setContent(markup);
+    QList<int> told;
+    const int placed = report.layout(page, [&told](int index) {
+        told.append(index);
+        return index < 2;
+    });
+    // Sheets 0 to 2 placed, then nothing more.
+    QCOMPARE(told, QList<int>({0, 1, 2}));
+    QCOMPARE(placed, 3);
+    QVERIFY(!report.isComplete());
+    // Laid out again in one go and printed sheet by sheet as it is placed:
+    // the sheets of a report never stopped.
+    QCOMPARE(report.layout(page), expected.size());
+    QVERIFY(report.isComplete());
+    const QList<QImage> again = sheets(report, page, true);
+    const QList<QImage> inOrder = printed(report, page);
+    QCOMPARE(inOrder.size(), expected.size());
+    for (int sheet = 0; sheet < expected.size(); ++sheet) {
+        QVERIFY2(again.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
+        QVERIFY2(inOrder.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
+    }
+}
+
+void TestLongReports::readingStopsBetweenSegments()
+{
+    const QSize page(792, 1121);
+    const QString markup = report(cardTable(400));
+    Report fresh;
+    fresh.setContent(markup);
+    const QList<QImage> expected = sheets(fresh, page, false);
+
+    // Asked between segments of rows; a no leaves nothing, incomplete but
+    // not unreadable.
+    Report report;
+    int asked = 0;
+    report.setCarryOn([&asked] { return ++asked < 3; });
+    report.setContent(markup);
+    QCOMPARE(asked, 3);
+    QVERIFY(report.frames().isEmpty());
+    QVERIFY(!report.isComplete());
+    QVERIFY(!report.isUnreadable());
+    QCOMPARE(report.layout(page), 0);
+    // Without it, the same report reads the markup whole.
+    report.setCarryOn({});
+    report.setContent(markup);
+    QVERIFY(report.isComplete());
+    const QList<QImage> again = sheets(report, page, false);
+    QCOMPARE(again.size(), expected.size());
+    for (int sheet = 0; sheet < expected.size(); ++sheet)
+        QVERIFY2(again.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
 }
 
 VESTRANO_TEST_MAIN(TestLongReports)
