@@ -60,6 +60,37 @@ QString register_(int rows)
     return markup + QStringLiteral("</table>");
 }
 
+// The stages of the layout that the work tells, the work held at one of them
+// until released.
+struct Stages
+{
+    using Stage = DocumentWork::Stage;
+    explicit Stages(Stage at)
+    {
+        DocumentWork::setStageHook([this, at](Stage stage, int sheets) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                told.append({stage, sheets});
+            }
+            if (stage == at) {
+                reached.release();
+                held.acquire();
+            }
+        });
+    }
+    ~Stages() { DocumentWork::setStageHook({}); }
+    QList<QPair<Stage, int>> list()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return told;
+    }
+
+    std::mutex mutex;
+    QList<QPair<Stage, int>> told;
+    QSemaphore reached;
+    QSemaphore held;
+};
+
 // Tables nested far deeper than any document nests them: the renderer
 // leaves them out.
 QString nestedTooDeeply()
@@ -313,21 +344,8 @@ private slots:
     // behind it: the work is held once it has shown it.
     void theFirstSheetShowsBeforeTheRestIsLaidOut()
     {
-        QSemaphore held;
-        std::mutex mutex;
-        QList<QPair<DocumentWork::Stage, int>> stages;
-        DocumentWork::setStageHook([&](DocumentWork::Stage stage, int sheets) {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                stages.append({stage, sheets});
-            }
-            if (stage == DocumentWork::Stage::FirstSheet)
-                held.acquire();
-        });
-        const auto told = [&] {
-            const std::lock_guard<std::mutex> lock(mutex);
-            return stages;
-        };
+        using Stage = DocumentWork::Stage;
+        auto stages = std::make_unique<Stages>(Stage::FirstSheet);
         auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0,
                                           {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
         std::unique_ptr<TestDocumentPage> page = show(document);
@@ -336,8 +354,7 @@ private slots:
 
         // The work waits after the first sheet: the page shows it alone, and
         // says that the rest is still being prepared.
-        using Stage = DocumentWork::Stage;
-        QCOMPARE(told(), (QList<QPair<Stage, int>>{{Stage::LayingOut, 0}, {Stage::FirstSheet, 1}}));
+        QCOMPARE(stages->list(), (QList<QPair<Stage, int>>{{Stage::LayingOut, 0}, {Stage::FirstSheet, 1}}));
         QVERIFY(preview->showsFirstSheetAlone());
         QCOMPARE(preview->sheetCount(), 1);
         QVERIFY(preview->note().startsWith(QStringLiteral("Dokument jest jeszcze przygotowywany")));
@@ -347,12 +364,13 @@ private slots:
         QCOMPARE(painted.count(), 0);
 
         // Once laid out, the whole page: its first sheet the one shown.
-        held.release();
+        stages->held.release();
         QTRY_VERIFY(!preview->showsFirstSheetAlone());
-        QCOMPARE(told().size(), 3);
-        QCOMPARE(told().last().first, Stage::LaidOut);
-        QVERIFY(told().last().second > 20);
-        QCOMPARE(preview->sheetCount(), told().last().second);
+        QCOMPARE(stages->list().size(), 3);
+        const QPair<Stage, int> laidOut = stages->list().last();
+        QCOMPARE(laidOut.first, Stage::LaidOut);
+        QVERIFY(laidOut.second > 20);
+        QCOMPARE(preview->sheetCount(), laidOut.second);
         QVERIFY(preview->note().isEmpty());
         preview->viewport()->repaint();
         QVERIFY(!painted.contains(QList<QVariant>{0}));
@@ -361,47 +379,27 @@ private slots:
         const QString text = ToolOutput::pdfText(file);
         QVERIFY(text.contains(QLatin1String("wiersz 1\n")) || text.contains(QLatin1String("wiersz 1 ")));
         QVERIFY(text.contains(QLatin1String("wiersz 3000")));
-        QCOMPARE(ToolOutput::pdfPageCount(file), told().last().second);
+        QCOMPARE(ToolOutput::pdfPageCount(file), laidOut.second);
 
-        // Chosen again while its rest is laid out, the page is laid out
-        // anew; going back to the tree stops the layout behind it.
-        stages.clear();
-        DocumentWork::setStageHook([&](DocumentWork::Stage stage, int sheets) {
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
-                stages.append({stage, sheets});
-            }
-            if (stage == DocumentWork::Stage::FirstSheet)
-                held.acquire();
-        });
+        // Going back to the tree while the rest is laid out stops that layout.
+        stages.reset();
+        stages = std::make_unique<Stages>(Stage::FirstSheet);
         page->lastPage(new TestDocument(QStringLiteral("Ewidencja"), 0,
                                         {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
                        {});
         QVERIFY(preview->showsFirstSheetAlone());
         page->findChild<QPushButton *>(QStringLiteral("previous"))->click();
-        held.release();
-        QTRY_COMPARE(told().size(), 3);
-        QCOMPARE(told().last(), qMakePair(Stage::LaidOut, -1));
-        DocumentWork::setStageHook({});
+        stages->held.release();
+        QTRY_COMPARE(stages->list().size(), 3);
+        QCOMPARE(stages->list().last(), qMakePair(Stage::LaidOut, -1));
     }
 
     // "Anuluj" while the page is laid out for the preview stops that layout
     // and leaves the page as before "Dalej".
     void cancelledWhileLaidOut()
     {
-        QSemaphore atLayout;
-        QSemaphore held;
-        std::mutex mutex;
-        QList<int> ended;
-        DocumentWork::setStageHook([&](DocumentWork::Stage stage, int sheets) {
-            if (stage == DocumentWork::Stage::LayingOut) {
-                atLayout.release();
-                held.acquire();
-            } else if (stage == DocumentWork::Stage::LaidOut) {
-                const std::lock_guard<std::mutex> lock(mutex);
-                ended.append(sheets);
-            }
-        });
+        using Stage = DocumentWork::Stage;
+        Stages stages(Stage::LayingOut);
         auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0x21,
                                           {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
         TestDocumentPage page({{QStringLiteral("1. Ewidencje"), {document}}});
@@ -416,12 +414,14 @@ private slots:
         bool cancelled = false;
         // Pressed once the layout has begun, which waits until it is.
         QTimer::singleShot(0, &page, [&] {
-            atLayout.acquire();
+            stages.reached.acquire();
             if (auto *dialog = page.findChild<QProgressDialog *>()) {
-                dialog->cancel();
-                cancelled = true;
+                if (auto *button = dialog->findChild<QPushButton *>()) {
+                    button->click();
+                    cancelled = true;
+                }
             }
-            held.release();
+            stages.held.release();
         });
         next->click();
         QVERIFY(cancelled);
@@ -431,10 +431,9 @@ private slots:
         const auto *preview = page.findChild<SheetPreview *>();
         QVERIFY(!preview || preview->sheetCount() == 0);
         QVERIFY(answers.asked().isEmpty());
-        // The layout stopped without a report.
-        QTRY_VERIFY(!ended.isEmpty());
-        QCOMPARE(ended, QList<int>{-1});
-        DocumentWork::setStageHook({});
+        // The layout stopped without a report, no first sheet shown.
+        QTRY_COMPARE(stages.list().size(), 2);
+        QCOMPARE(stages.list().last(), qMakePair(Stage::LaidOut, -1));
     }
 
     void longWorkCanBeCancelled_data()
