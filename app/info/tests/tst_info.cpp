@@ -3,7 +3,9 @@
 #include "info/Licencja.h"
 #include "info/Um.h"
 
+#include "DialogOpening.h"
 #include "UrlOpener.h"
+#include "WidgetFit.h"
 
 #include "TestMain.h"
 
@@ -105,6 +107,28 @@ private slots:
         buttons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    }
+
+    // Opened as the program opens every dialog (DialogOpening): within the
+    // screen, at least at its form's size where the screen has the room,
+    // with the focus in its form.
+    void dialogsOpenFitted_data()
+    {
+        dialogsAsSpecified_data();
+    }
+
+    void dialogsOpenFitted()
+    {
+        QFETCH(Factory, factory);
+        DialogOpening::installEverywhere();
+        std::unique_ptr<QDialog> dialog(factory());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::qWait(0);
+        const QStringList problems = WidgetFit::dialogSizeProblems(dialog.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        if (QWidget *first = DialogOpening::firstField(dialog.get()))
+            QCOMPARE(dialog->focusWidget(), first);
     }
 
     void backupInformation()

@@ -7,6 +7,7 @@
 #include "userconfig/UserSaveConfirm.h"
 
 #include "DateEdit.h"
+#include "DialogOpening.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "ProgramDirectory.h"
@@ -16,6 +17,7 @@
 #include "EditorActions.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
+#include "WidgetFit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -822,6 +824,56 @@ private slots:
         QCOMPARE(parent, m_window.get());
         // The dialog is gone once it is closed.
         QVERIFY(!m_window->findChild<QDialog *>(dialog));
+    }
+
+    // Under the rule the program sets for every dialog (DialogOpening), each
+    // dialog of the menus opens within the screen, at least at its form's
+    // size where the screen has the room, with the focus in its form. Last:
+    // the rule stays for the rest of the program.
+    void menuDialogsOpenFitted_data()
+    {
+        menuEntriesOpenTheirDialogs_data();
+    }
+
+    void menuDialogsOpenFitted()
+    {
+        QFETCH(QString, action);
+        DialogOpening::installEverywhere();
+        QStringList problems;
+        QDialog *opened = nullptr;
+        int leastWidth = 0;
+        int ticks = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!modal)
+                return;
+            // The form is laid out in the turn after the dialog shows.
+            if (modal != opened) {
+                opened = modal;
+                ticks = 0;
+                return;
+            }
+            if (++ticks < 2)
+                return;
+            problems = WidgetFit::dialogSizeProblems(modal);
+            leastWidth = modal->minimumSizeHint().width();
+            QWidget *first = DialogOpening::firstField(modal);
+            if (first && modal->focusWidget() != first)
+                problems.append(QStringLiteral("focus not on the first field %1").arg(first->objectName()));
+            modal->reject();
+        });
+        watch.start();
+        child<QAction>(m_window.get(), action.toLatin1().constData())->trigger();
+        watch.stop();
+        // The dialog is gone: only whether one opened counts.
+        QVERIFY(opened);
+        // The settings' customising page sets its groups in two columns:
+        // at least 1022 px, more than the test screen's 800.
+        if (action == QStringLiteral("actionUserConfig") && leastWidth > 800)
+            QEXPECT_FAIL("", "the settings' form is wider than an 800 px screen", Continue);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
 private:
