@@ -43,6 +43,18 @@ int stopWhenCancelled(void *cancelled)
     return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
 }
 
+DocumentWork::StageHook &stageHook()
+{
+    static DocumentWork::StageHook hook;
+    return hook;
+}
+
+void tell(DocumentWork::Stage stage, int sheets)
+{
+    if (stageHook())
+        stageHook()(stage, sheets);
+}
+
 } // namespace
 
 struct DocumentWork::Job
@@ -82,6 +94,11 @@ struct DocumentWork::Job
 };
 
 DocumentWork::DocumentWork() = default;
+
+void DocumentWork::setStageHook(const StageHook &hook)
+{
+    stageHook() = hook;
+}
 
 DocumentWork::~DocumentWork()
 {
@@ -332,6 +349,7 @@ void DocumentWork::work(Job &job)
     job.databaseBack = true;
 
     if (!markup.isEmpty() && !job.tally.cancelled.load()) {
+        tell(Stage::LayingOut, 0);
         // Reading and layout stop between segments of rows and between
         // sheets once the user cancelled.
         const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
@@ -347,6 +365,7 @@ void DocumentWork::work(Job &job)
                     job.firstSheet = image;
                 }
                 job.firstSheetReady = true;
+                tell(Stage::FirstSheet, 1);
             }
         }
         result.report = std::make_unique<Kestrion::Report>();
@@ -376,6 +395,7 @@ void DocumentWork::work(Job &job)
             result.report.reset();
         else
             result.report->moveToThread(job.home);
+        tell(Stage::LaidOut, result.report ? result.sheets : -1);
     }
     job.finished = true;
 }

@@ -93,6 +93,14 @@ public:
     // The rows of a table read for the first sheet: some sheets of them.
     static constexpr int HeadRows = 256;
 
+    // Where the layout of a page has got to, told on the work's thread:
+    // begun (the database handed back), its first sheet shown before the
+    // rest, ended (sheets laid out, or -1 where it stopped or had nothing).
+    enum class Stage { LayingOut, FirstSheet, LaidOut };
+    using StageHook = std::function<void(Stage stage, int sheets)>;
+    // Tests hold the work at a stage; empty for none. Set while no work runs.
+    static void setStageHook(const StageHook &hook);
+
     DocumentWork();
     // Waits for work that goes on unseen.
     ~DocumentWork();

@@ -1,4 +1,5 @@
 #include "DocumentList.h"
+#include "DocumentWork.h"
 #include "KestrionReport.h"
 #include "PageListModel.h"
 #include "PrinterFactory.h"
@@ -14,11 +15,14 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+
+#include <mutex>
 
 namespace {
 
@@ -42,6 +46,50 @@ QString sheets(int count)
     }
     return markup;
 }
+
+// A register's table of the given rows, a width asked for every column, as
+// the registers have them.
+QString register_(int rows)
+{
+    QString markup = QStringLiteral("<table><tr header='1'><td width='25%'><p>Data</p></td>"
+                                    "<td width='75%'><p>Opis</p></td></tr>");
+    for (int row = 1; row <= rows; ++row)
+        markup += QStringLiteral("<tr><td><p align='center'>2024-01-%1</p></td><td><p>wiersz %2</p></td></tr>")
+                          .arg(row % 28 + 1, 2, 10, QLatin1Char('0'))
+                          .arg(row);
+    return markup + QStringLiteral("</table>");
+}
+
+// The stages of the layout that the work tells, the work held at one of them
+// until released.
+struct Stages
+{
+    using Stage = DocumentWork::Stage;
+    explicit Stages(Stage at)
+    {
+        DocumentWork::setStageHook([this, at](Stage stage, int sheets) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                told.append({stage, sheets});
+            }
+            if (stage == at) {
+                reached.release();
+                held.acquire();
+            }
+        });
+    }
+    ~Stages() { DocumentWork::setStageHook({}); }
+    QList<QPair<Stage, int>> list()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return told;
+    }
+
+    std::mutex mutex;
+    QList<QPair<Stage, int>> told;
+    QSemaphore reached;
+    QSemaphore held;
+};
 
 // Tables nested far deeper than any document nests them: the renderer
 // leaves them out.
@@ -292,6 +340,102 @@ private slots:
     }
 
     // The user cancels as soon as the progress lets events through.
+    // The first sheet of a long page shows while the rest is laid out
+    // behind it: the work is held once it has shown it.
+    void theFirstSheetShowsBeforeTheRestIsLaidOut()
+    {
+        using Stage = DocumentWork::Stage;
+        auto stages = std::make_unique<Stages>(Stage::FirstSheet);
+        auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0,
+                                          {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
+        std::unique_ptr<TestDocumentPage> page = show(document);
+        auto *preview = page->findChild<SheetPreview *>();
+        QSignalSpy painted(preview, &SheetPreview::sheetPainted);
+
+        // The work waits after the first sheet: the page shows it alone, and
+        // says that the rest is still being prepared.
+        QCOMPARE(stages->list(), (QList<QPair<Stage, int>>{{Stage::LayingOut, 0}, {Stage::FirstSheet, 1}}));
+        QVERIFY(preview->showsFirstSheetAlone());
+        QCOMPARE(preview->sheetCount(), 1);
+        QVERIFY(preview->note().startsWith(QStringLiteral("Dokument jest jeszcze przygotowywany")));
+        QCOMPARE(ListedPages(page.get()).currentRow(), 0);
+        preview->viewport()->repaint();
+        // Painted there, not from a report here.
+        QCOMPARE(painted.count(), 0);
+
+        // Once laid out, the whole page: its first sheet the one shown.
+        stages->held.release();
+        QTRY_VERIFY(!preview->showsFirstSheetAlone());
+        QCOMPARE(stages->list().size(), 3);
+        const QPair<Stage, int> laidOut = stages->list().last();
+        QCOMPARE(laidOut.first, Stage::LaidOut);
+        QVERIFY(laidOut.second > 20);
+        QCOMPARE(preview->sheetCount(), laidOut.second);
+        QVERIFY(preview->note().isEmpty());
+        preview->viewport()->repaint();
+        QVERIFY(!painted.contains(QList<QVariant>{0}));
+        const QString file = path(QStringLiteral("rejestr.pdf"));
+        QVERIFY(page->exportTo(file, QString()));
+        const QString text = ToolOutput::pdfText(file);
+        QVERIFY(text.contains(QLatin1String("wiersz 1\n")) || text.contains(QLatin1String("wiersz 1 ")));
+        QVERIFY(text.contains(QLatin1String("wiersz 3000")));
+        QCOMPARE(ToolOutput::pdfPageCount(file), laidOut.second);
+
+        // Going back to the tree while the rest is laid out stops that layout.
+        stages.reset();
+        stages = std::make_unique<Stages>(Stage::FirstSheet);
+        page->lastPage(new TestDocument(QStringLiteral("Ewidencja"), 0,
+                                        {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
+                       {});
+        QVERIFY(preview->showsFirstSheetAlone());
+        page->findChild<QPushButton *>(QStringLiteral("previous"))->click();
+        stages->held.release();
+        QTRY_COMPARE(stages->list().size(), 3);
+        QCOMPARE(stages->list().last(), qMakePair(Stage::LaidOut, -1));
+    }
+
+    // "Anuluj" while the page is laid out for the preview stops that layout
+    // and leaves the page as before "Dalej".
+    void cancelledWhileLaidOut()
+    {
+        using Stage = DocumentWork::Stage;
+        Stages stages(Stage::LayingOut);
+        auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0x21,
+                                          {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
+        TestDocumentPage page({{QStringLiteral("1. Ewidencje"), {document}}});
+        page.show();
+        auto *tree = page.findChild<QTreeView *>();
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+        auto *next = page.findChild<QPushButton *>(QStringLiteral("next"));
+        next->click();
+        QVERIFY(page.m_forms.value(0)->isVisible());
+
+        MessageAnswers answers;
+        bool cancelled = false;
+        // Pressed once the layout has begun, which waits until it is.
+        QTimer::singleShot(0, &page, [&] {
+            stages.reached.acquire();
+            if (auto *dialog = page.findChild<QProgressDialog *>()) {
+                if (auto *button = dialog->findChild<QPushButton *>()) {
+                    button->click();
+                    cancelled = true;
+                }
+            }
+            stages.held.release();
+        });
+        next->click();
+        QVERIFY(cancelled);
+        QVERIFY(page.m_forms.value(0)->isVisible());
+        QVERIFY(next->isVisible());
+        QVERIFY(!ListedPages(&page).isVisible());
+        const auto *preview = page.findChild<SheetPreview *>();
+        QVERIFY(!preview || preview->sheetCount() == 0);
+        QVERIFY(answers.asked().isEmpty());
+        // The layout stopped without a report, no first sheet shown.
+        QTRY_COMPARE(stages.list().size(), 2);
+        QCOMPARE(stages.list().last(), qMakePair(Stage::LaidOut, -1));
+    }
+
     void longWorkCanBeCancelled_data()
     {
         QTest::addColumn<bool>("generation");
