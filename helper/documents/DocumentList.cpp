@@ -710,12 +710,16 @@ void DocumentList::followLayout()
 
 void DocumentList::takeLayout()
 {
+    // Taken once: the follow timer also runs while the layout is awaited.
+    if (m_layingOutRow < 0)
+        return;
     m_layoutFollow->stop();
     const int row = m_layingOutRow;
     m_layingOutRow = -1;
     DocumentWork::Result result = work().takeLayout();
     if (!result.report) {
         m_report->setContent(QString());
+        m_reportRow = -1;
         m_preview->clearPreview();
         return;
     }
@@ -744,12 +748,15 @@ bool DocumentList::settleLayout()
     if (m_layingOutRow < 0)
         return true;
     if (!work().awaitLayout(this, tr("Przygotowywanie dokumentów…"))) {
+        // Cancelled: the page shows nothing until it is chosen again.
         m_layoutFollow->stop();
         m_layingOutRow = -1;
         m_report->setContent(QString());
+        m_reportRow = -1;
         m_preview->clearPreview();
         return false;
     }
+    // The follow timer may have taken it while it was awaited.
     takeLayout();
     return m_report->isComplete();
 }

@@ -255,7 +255,9 @@ bool DocumentWork::awaitLayout(QWidget *window, const QString &label)
 {
     if (!m_layout)
         return false;
-    if (follow(window, label, *m_layout, false) == Outcome::Cancelled) {
+    // The page may take the layout while the window's events run.
+    const std::shared_ptr<Job> job = m_layout;
+    if (follow(window, label, *job, false) == Outcome::Cancelled) {
         dropLayout();
         return false;
     }

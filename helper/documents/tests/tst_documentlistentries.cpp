@@ -363,23 +363,25 @@ private slots:
         // Painted there, not from a report here.
         QCOMPARE(painted.count(), 0);
 
-        // Once laid out, the whole page: its first sheet the one shown.
-        stages->held.release();
-        QTRY_VERIFY(!preview->showsFirstSheetAlone());
+        // Exported meanwhile, the page waits for its layout and writes every
+        // sheet; then the whole page shows, its first sheet the one shown.
+        QTimer::singleShot(150, page.get(), [&stages] { stages->held.release(); });
+        const QString file = path(QStringLiteral("rejestr.pdf"));
+        QVERIFY(page->exportTo(file, QString()));
         QCOMPARE(stages->list().size(), 3);
         const QPair<Stage, int> laidOut = stages->list().last();
         QCOMPARE(laidOut.first, Stage::LaidOut);
         QVERIFY(laidOut.second > 20);
-        QCOMPARE(preview->sheetCount(), laidOut.second);
-        QVERIFY(preview->note().isEmpty());
-        preview->viewport()->repaint();
-        QVERIFY(!painted.contains(QList<QVariant>{0}));
-        const QString file = path(QStringLiteral("rejestr.pdf"));
-        QVERIFY(page->exportTo(file, QString()));
+        QCOMPARE(ToolOutput::pdfPageCount(file), laidOut.second);
         const QString text = ToolOutput::pdfText(file);
         QVERIFY(text.contains(QLatin1String("wiersz 1\n")) || text.contains(QLatin1String("wiersz 1 ")));
         QVERIFY(text.contains(QLatin1String("wiersz 3000")));
-        QCOMPARE(ToolOutput::pdfPageCount(file), laidOut.second);
+        QVERIFY(!preview->showsFirstSheetAlone());
+        QCOMPARE(preview->sheetCount(), laidOut.second);
+        QVERIFY(preview->note().isEmpty());
+        painted.clear();
+        preview->viewport()->repaint();
+        QVERIFY(!painted.contains(QList<QVariant>{0}));
 
         // Going back to the tree while the rest is laid out stops that layout.
         stages.reset();
