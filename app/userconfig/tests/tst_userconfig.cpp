@@ -853,6 +853,22 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The question the settings ask when the user data changed opens under
+    // the same rule as the menus' dialogs.
+    void saveConfirmationOpensFitted()
+    {
+        DialogOpening::installEverywhere();
+        UserSaveConfirm confirm(m_window.get());
+        QStringList problems;
+        const OpenedDialog::Outcome outcome = OpenedDialog::run([&] { confirm.exec(); }, [&](QDialog *dialog) {
+            QCOMPARE(dialog, &confirm);
+            problems = WidgetFit::dialogOpeningProblems(dialog);
+            problems += problemsOnEveryPage(dialog);
+        });
+        QCOMPARE(outcome, OpenedDialog::Closed);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
 private:
     // WidgetFit::problemsOnEveryTab() on every page of the dialog's page
     // stacks (those a list or the like switches, not a tab widget's own),
