@@ -35,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -283,7 +284,10 @@ QStringList openedDialogProblems(const QString &kind, const std::function<void()
 {
     QStringList found;
     QWidget *before = QApplication::activeModalWidget();
-    QDialog *opened = nullptr;
+    // A dialog made on the stack of the function that opens it, or deleted
+    // when it closes, is gone once open returns.
+    QPointer<QDialog> opened;
+    bool anyOpened = false;
     int ticks = 0;
     QStringList problems;
     QTimer watch;
@@ -297,6 +301,7 @@ QStringList openedDialogProblems(const QString &kind, const std::function<void()
         // The dialog lays out its form in the turn after it shows.
         if (opened != dialog) {
             opened = dialog;
+            anyOpened = true;
             ticks = 0;
             return;
         }
@@ -332,7 +337,7 @@ QStringList openedDialogProblems(const QString &kind, const std::function<void()
     }
     for (const QString &line : std::as_const(problems))
         found.append(QStringLiteral("[%1] %2").arg(kind, line));
-    if (!opened)
+    if (!anyOpened)
         qInfo().noquote() << QStringLiteral("[%1] opens no dialog").arg(kind);
     return found;
 }
