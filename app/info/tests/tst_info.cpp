@@ -125,10 +125,8 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTest::qWait(0);
-        const QStringList problems = WidgetFit::dialogSizeProblems(dialog.get());
+        const QStringList problems = WidgetFit::dialogOpeningProblems(dialog.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-        if (QWidget *first = DialogOpening::firstField(dialog.get()))
-            QCOMPARE(dialog->focusWidget(), first);
     }
 
     void backupInformation()

@@ -15,6 +15,7 @@
 #include "UrlOpener.h"
 
 #include "EditorActions.h"
+#include "OpenedDialog.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 #include "WidgetFit.h"
@@ -840,35 +841,14 @@ private slots:
         QFETCH(QString, action);
         DialogOpening::installEverywhere();
         QStringList problems;
-        QDialog *opened = nullptr;
         int leastWidth = 0;
-        int ticks = 0;
-        QTimer watch;
-        watch.setInterval(0);
-        connect(&watch, &QTimer::timeout, [&] {
-            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!modal)
-                return;
-            // The form is laid out in the turn after the dialog shows.
-            if (modal != opened) {
-                opened = modal;
-                ticks = 0;
-                return;
-            }
-            if (++ticks < 2)
-                return;
-            problems = WidgetFit::dialogSizeProblems(modal);
-            leastWidth = modal->minimumSizeHint().width();
-            QWidget *first = DialogOpening::firstField(modal);
-            if (first && modal->focusWidget() != first)
-                problems.append(QStringLiteral("focus not on the first field %1").arg(first->objectName()));
-            modal->reject();
-        });
-        watch.start();
-        child<QAction>(m_window.get(), action.toLatin1().constData())->trigger();
-        watch.stop();
-        // The dialog is gone: only whether one opened counts.
-        QVERIFY(opened);
+        const OpenedDialog::Outcome outcome = OpenedDialog::run(
+                [&] { child<QAction>(m_window.get(), action.toLatin1().constData())->trigger(); },
+                [&](QDialog *dialog) {
+                    problems = WidgetFit::dialogOpeningProblems(dialog);
+                    leastWidth = dialog->minimumSizeHint().width();
+                });
+        QCOMPARE(outcome, OpenedDialog::Closed);
         // The settings' customising page sets its groups in two columns:
         // at least 1022 px, more than the test screen's 800.
         if (action == QStringLiteral("actionUserConfig") && leastWidth > 800)

@@ -383,6 +383,19 @@ private slots:
         preview->viewport()->repaint();
         QVERIFY(!painted.contains(QList<QVariant>{0}));
 
+        // Other pages listed while the rest is laid out: its report is not
+        // shown for them.
+        stages.reset();
+        stages = std::make_unique<Stages>(Stage::FirstSheet);
+        page->lastPage(new TestDocument(QStringLiteral("Ewidencja"), 0,
+                                        {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
+                       {});
+        QVERIFY(preview->showsFirstSheetAlone());
+        page->setDocuments(PageEntries(Document::PageList{{QStringLiteral("Inny"), QStringLiteral("<p>Inny</p>")}}));
+        stages->held.release();
+        QTRY_VERIFY(!preview->showsFirstSheetAlone());
+        QCOMPARE(preview->sheetCount(), 0);
+
         // Going back to the tree while the rest is laid out stops that layout.
         stages.reset();
         stages = std::make_unique<Stages>(Stage::FirstSheet);

@@ -1,6 +1,7 @@
 #include "WidgetFit.h"
 
 #include "DateEdit.h"
+#include "DialogOpening.h"
 #include "FormFit.h"
 #include "NumberEdit.h"
 #include "SheetPreview.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -395,6 +397,21 @@ QStringList dialogSizeProblems(QWidget *dialog)
     if (size.width() > free.width() || size.height() > free.height())
         found.append(QStringLiteral("dialog \"%1\": opens at %2, larger than the screen's %3")
                              .arg(dialog->windowTitle(), sizeText(size), sizeText(free.size())));
+    return found;
+}
+
+QStringList dialogOpeningProblems(QDialog *dialog)
+{
+    QStringList found = dialogSizeProblems(dialog);
+    const auto name = [](const QWidget *widget) {
+        return widget ? QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                    widget->objectName())
+                      : QStringLiteral("nothing");
+    };
+    QWidget *first = DialogOpening::firstField(dialog);
+    if (first && dialog->focusWidget() != first)
+        found.append(QStringLiteral("dialog \"%1\": opens with the focus on %2, not on its first field %3")
+                             .arg(dialog->windowTitle(), name(dialog->focusWidget()), name(first)));
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 // What a person sees of a window at its present size: every label, button,
@@ -46,6 +47,10 @@ QStringList columnProblems(QWidget *window, Columns which = Columns::Every);
 // the room) or larger than the screen's free area: its form would have to be
 // scrolled or would be cut.
 QStringList dialogSizeProblems(QWidget *dialog);
+
+// The same, and a dialog that opened with the focus elsewhere than on its
+// first field (DialogOpening::firstField()).
+QStringList dialogOpeningProblems(QDialog *dialog);
 
 // Makes current the tab of every tab widget that holds the widget, the
 // outer ones first, so that the widget shows unless it is hidden itself.

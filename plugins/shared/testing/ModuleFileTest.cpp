@@ -17,6 +17,7 @@
 #include "ModuleDatabase.h"
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
+#include "OpenedDialog.h"
 #include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
@@ -35,7 +36,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPluginLoader>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -283,37 +283,10 @@ QStringList openedDialogProblems(const QString &kind, const std::function<void()
                                  const std::function<QStringList(QDialog *)> &inside = {})
 {
     QStringList found;
-    QWidget *before = QApplication::activeModalWidget();
-    // A dialog made on the stack of the function that opens it, or deleted
-    // when it closes, is gone once open returns.
-    QPointer<QDialog> opened;
-    bool anyOpened = false;
-    int ticks = 0;
     QStringList problems;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog == before || !dialog->isVisible())
-            return;
-        // The dialog lays out its form in the turn after it shows.
-        if (opened != dialog) {
-            opened = dialog;
-            anyOpened = true;
-            ticks = 0;
-            return;
-        }
-        if (++ticks < 2)
-            return;
+    const OpenedDialog::Outcome outcome = OpenedDialog::run(open, [&](QDialog *dialog) {
         shots.take(dialog, kind);
-        problems = WidgetFit::dialogSizeProblems(dialog);
-        QWidget *first = DialogOpening::firstField(dialog);
-        if (first && dialog->focusWidget() != first)
-            problems.append(QStringLiteral("dialog \"%1\": opens with the focus on %2, not on its first field %3")
-                                    .arg(dialog->windowTitle(), widgetName(dialog->focusWidget()),
-                                         widgetName(first)));
+        problems = WidgetFit::dialogOpeningProblems(dialog);
         qInfo().noquote() << QStringLiteral("[%1] \"%2\" opens at %3x%4, focus on %5")
                                      .arg(kind, dialog->windowTitle())
                                      .arg(dialog->width())
@@ -321,23 +294,12 @@ QStringList openedDialogProblems(const QString &kind, const std::function<void()
                                      .arg(widgetName(dialog->focusWidget()));
         if (inside)
             problems += inside(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
     });
-    watch.start();
-    open();
-    EditorActions::settle();
-    for (int turn = 0; turn < 10 && opened && opened->isVisible(); ++turn)
-        EditorActions::settle();
-    watch.stop();
-    if (opened && opened->isVisible()) {
+    if (outcome == OpenedDialog::StayedOpen)
         found.append(QStringLiteral("[%1] the dialog did not close").arg(kind));
-        opened->reject();
-        EditorActions::settle();
-    }
     for (const QString &line : std::as_const(problems))
         found.append(QStringLiteral("[%1] %2").arg(kind, line));
-    if (!anyOpened)
+    if (outcome == OpenedDialog::NoDialog)
         qInfo().noquote() << QStringLiteral("[%1] opens no dialog").arg(kind);
     return found;
 }
