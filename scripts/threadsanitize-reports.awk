@@ -7,7 +7,11 @@
 #
 #   awk -v rules=scripts/threadsanitize.supp -f scripts/threadsanitize-reports.awk LOG
 #
-# Exits 1 when a report is left to print, 0 when none is.
+# Lines where the sanitizer stopped a test (a fatal error, a deadly signal:
+# the test then exits with the status the run gives races, 0, its remaining
+# functions unrun) are printed apart too, with their test.
+#
+# Exits 1 when a report or a stop is left to print, 0 when none is.
 BEGIN {
     while ((getline line < rules) > 0) {
         if (line ~ /^[ \t]*(#|$)/)
@@ -43,6 +47,12 @@ function isQt(module, file,    i) {
         number = substr(text, 1, RLENGTH - 2)
         text = substr(text, RLENGTH + 1)
     }
+}
+
+text ~ /^==[0-9]+==(ERROR: )?ThreadSanitizer: / || text ~ /ThreadSanitizer:DEADLYSIGNAL/ {
+    stops = stops "==== " testName(number) "\n" text "\n\n"
+    stopTotal++
+    next
 }
 
 text ~ /^WARNING: ThreadSanitizer: / {
@@ -119,6 +129,11 @@ END {
         print "Races with one access made by Qt's code and the other's stack lost (" lostTotal "):"
         printf "%s", lost
     }
+    if (stopTotal > 0) {
+        print ""
+        print "Tests stopped by the sanitizer, the rest of them unrun (" stopTotal "):"
+        printf "%s", stops
+    }
     print (ours > 0 ? ours : 0) " report(s) with an access of our own"
-    exit ours > 0 ? 1 : 0
+    exit ours > 0 || stopTotal > 0 ? 1 : 0
 }

@@ -35,11 +35,17 @@ others=(tst_documentsbesidethewindow tst_backupcopy)
 
 # halt_on_error=0: every race of a test is reported, and the test then
 # exits with status 66.
+# die_after_fork=0: a test that has another program started
+# (QProcess::startDetached forks the test, which has threads) is not
+# stopped there by the sanitizer. With exitcode=0 such a stop would pass for
+# the test's success with the rest of its functions unrun; every stop the
+# sanitizer makes (a fatal error, a signal) is found in the output after the
+# run and fails the script.
 # Qt's own event dispatcher, not GLib's: its wake-ups between threads are
 # then Qt's code too. Every race is reported and the tests exit as they
 # would without the sanitizer; the reports are sorted after the run.
 export QT_NO_GLIB=1
-export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0:second_deadlock_stack=1:history_size=7:report_signal_unsafe=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
+export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0:die_after_fork=0:second_deadlock_stack=1:history_size=7:report_signal_unsafe=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
 # The test tree's build type with debugging information, so that each frame
 # of a report names its file and line.

@@ -683,6 +683,7 @@ bool DocumentList::showLayingOut(int row)
     // The report shown before is no page of the list meanwhile.
     m_reportRow = -1;
     m_layingOutRow = row;
+    m_layingOutPages = prepared.pages;
     m_preview->showFirstSheet(prepared.firstSheet, layingOutNote());
     if (!m_layoutFollow) {
         m_layoutFollow = new QTimer(this);
@@ -723,7 +724,10 @@ void DocumentList::takeLayout()
         m_preview->clearPreview();
         return;
     }
-    m_prepared.pages = m_pages;
+    // Laid out for the pages it was made of; other pages listed meanwhile
+    // make takePrepared refuse it.
+    m_prepared.pages = m_layingOutPages;
+    m_layingOutPages = PageEntries();
     m_prepared.row = row;
     m_prepared.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
     m_prepared.sheets = result.sheets;
@@ -734,7 +738,12 @@ void DocumentList::takeLayout()
         qCDebug(lcHelper) << "the first sheet shown before the layout was not the laid-out page's first";
     if (!result.firstSheet.isNull())
         m_preview->showFirstSheet(result.firstSheet, QString());
-    m_preview->showLaidOut(takePrepared(row));
+    const int sheets = takePrepared(row);
+    if (sheets < 0) {
+        m_preview->clearPreview();
+        return;
+    }
+    m_preview->showLaidOut(sheets);
     if (!m_report->isComplete()) {
         m_preview->clearPreview(m_report->isUnreadable()
                                         ? tr("Dokumentu nie udało się odczytać.")
@@ -769,6 +778,7 @@ void DocumentList::dropLayout()
     if (m_layoutFollow)
         m_layoutFollow->stop();
     m_layingOutRow = -1;
+    m_layingOutPages = PageEntries();
     m_prepared = Prepared();
 }
 

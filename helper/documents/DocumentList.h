@@ -227,6 +227,7 @@ private:
     // The page row whose first sheet alone is shown while the work lays out
     // the rest; -1 for none. The timer follows that work.
     int m_layingOutRow = -1;
+    PageEntries m_layingOutPages;
     QTimer *m_layoutFollow = nullptr;
     SheetPreview *m_preview = nullptr;
     PageListModel *m_pageModel = nullptr;

@@ -8,6 +8,7 @@
 
 #include "KestrionReport.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -202,6 +203,8 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
     // The window's events go on while the work runs; user input reaches the
     // window once the progress, which keeps it from the page, is there.
     WorkProgress progress(window, label, 0);
+    QElapsedTimer started;
+    started.start();
     QTimer follow;
     follow.start(FollowInterval);
     QEventLoop loop;
@@ -222,7 +225,8 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
             job.tally.cancelled = true;
         if (job.tally.cancelled.load() || job.finished.load())
             break;
-        if (untilFirstSheet && job.firstSheetReady.load())
+        // Work that ends within a moment shows the whole page at once.
+        if (untilFirstSheet && job.firstSheetReady.load() && started.elapsed() >= WorkProgress::Delay)
             return Outcome::FirstSheet;
     }
 

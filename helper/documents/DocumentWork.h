@@ -40,7 +40,8 @@ class Report;
 // The first sheet of a long page is shown before the rest is read and laid
 // out: the work reads the first rows of the page's tables and lays them out
 // (Kestrion::Report::layOutHead); where that gives the first sheet of the
-// whole page, it is painted and run returns with it (Result::layingOut),
+// whole page, it is painted and run returns with it (Result::layingOut;
+// not before the work has taken WorkProgress::Delay),
 // while the work reads and lays out the whole page behind it. The page
 // follows that layout (layoutEnded, sheetsLaidOut), takes its report
 // (takeLayout), waits for it with the progress (awaitLayout) or drops it

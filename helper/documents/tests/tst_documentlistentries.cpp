@@ -118,6 +118,27 @@ private:
 
     QString path(const QString &name) const { return m_folder.filePath(name); }
 
+    // The page on the parameter form of its one document; its "Dalej".
+    static QPushButton *toTheForm(TestDocumentPage &page)
+    {
+        page.show();
+        auto *tree = page.findChild<QTreeView *>();
+        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+        auto *next = page.findChild<QPushButton *>(QStringLiteral("next"));
+        next->click();
+        return next;
+    }
+
+    // Back on the form as it was, without a page and without a sheet shown.
+    static void checkBackOnTheForm(TestDocumentPage &page, const QPushButton *next)
+    {
+        QVERIFY(page.m_forms.value(0)->isVisible());
+        QVERIFY(next->isVisible());
+        QVERIFY(!ListedPages(&page).isVisible());
+        const auto *preview = page.findChild<SheetPreview *>();
+        QVERIFY(!preview || preview->sheetCount() == 0);
+    }
+
     // What the page gives of every page of the three, made beforehand or
     // kept: its caption, what the report holds when it is previewed, its PDF
     // and OpenDocument export and its print.
@@ -383,6 +404,19 @@ private slots:
         preview->viewport()->repaint();
         QVERIFY(!painted.contains(QList<QVariant>{0}));
 
+        // Other pages listed while the rest is laid out: its report is not
+        // shown for them.
+        stages.reset();
+        stages = std::make_unique<Stages>(Stage::FirstSheet);
+        page->lastPage(new TestDocument(QStringLiteral("Ewidencja"), 0,
+                                        {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
+                       {});
+        QVERIFY(preview->showsFirstSheetAlone());
+        page->setDocuments(PageEntries(Document::PageList{{QStringLiteral("Inny"), QStringLiteral("<p>Inny</p>")}}));
+        stages->held.release();
+        QTRY_VERIFY(!preview->showsFirstSheetAlone());
+        QCOMPARE(preview->sheetCount(), 0);
+
         // Going back to the tree while the rest is laid out stops that layout.
         stages.reset();
         stages = std::make_unique<Stages>(Stage::FirstSheet);
@@ -405,11 +439,7 @@ private slots:
         auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0x21,
                                           {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
         TestDocumentPage page({{QStringLiteral("1. Ewidencje"), {document}}});
-        page.show();
-        auto *tree = page.findChild<QTreeView *>();
-        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
-        auto *next = page.findChild<QPushButton *>(QStringLiteral("next"));
-        next->click();
+        QPushButton *next = toTheForm(page);
         QVERIFY(page.m_forms.value(0)->isVisible());
 
         MessageAnswers answers;
@@ -427,11 +457,9 @@ private slots:
         });
         next->click();
         QVERIFY(cancelled);
-        QVERIFY(page.m_forms.value(0)->isVisible());
-        QVERIFY(next->isVisible());
-        QVERIFY(!ListedPages(&page).isVisible());
-        const auto *preview = page.findChild<SheetPreview *>();
-        QVERIFY(!preview || preview->sheetCount() == 0);
+        checkBackOnTheForm(page, next);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(answers.asked().isEmpty());
         // The layout stopped without a report, no first sheet shown.
         QTRY_COMPARE(stages.list().size(), 2);
@@ -456,11 +484,7 @@ private slots:
         auto *document = new TestDocument(QStringLiteral("Karta"), 0x21, pages, 1);
         document->m_kept = true;
         TestDocumentPage page({{QStringLiteral("1. Karty"), {document}}});
-        page.show();
-        auto *tree = page.findChild<QTreeView *>();
-        tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
-        auto *next = page.findChild<QPushButton *>(QStringLiteral("next"));
-        next->click();
+        QPushButton *next = toTheForm(page);
         if (!generation)
             next->click();
 
@@ -475,14 +499,12 @@ private slots:
         if (generation) {
             next->click();
             QVERIFY(cancelled);
-            // Back on the form as it was, without a word and without a page.
-            QVERIFY(page.m_forms.value(0)->isVisible());
-            QVERIFY(next->isVisible());
-            QVERIFY(!ListedPages(&page).isVisible());
-            // The work beside the window may have made the first page before
+            // Back on the form as it was, without a word and without a page:
+            // the work beside the window may have made the first page before
             // it heard of "Anuluj"; the preview shows none.
-            const auto *preview = page.findChild<SheetPreview *>();
-            QVERIFY(!preview || preview->sheetCount() == 0);
+            checkBackOnTheForm(page, next);
+            if (QTest::currentTestFailed())
+                return;
         } else {
             const QString file = path(QStringLiteral("karta.pdf"));
             QVERIFY(!page.exportTo(file, QString()));
