@@ -696,7 +696,8 @@ bool DocumentList::showLayingOut(int row)
 
 QString DocumentList::layingOutNote() const
 {
-    return tr("Dokument jest jeszcze przygotowywany… Gotowe strony: %1").arg(m_work ? m_work->sheetsLaidOut() : 0);
+    // The sheet shown is ready, whether or not the layout behind it has reached it yet.
+    return tr("Dokument jest jeszcze przygotowywany… Gotowe strony: %1").arg(qMax(1, m_work ? m_work->sheetsLaidOut() : 0));
 }
 
 void DocumentList::followLayout()

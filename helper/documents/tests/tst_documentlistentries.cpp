@@ -378,7 +378,8 @@ private slots:
         QCOMPARE(stages->list(), (QList<QPair<Stage, int>>{{Stage::LayingOut, 0}, {Stage::FirstSheet, 1}}));
         QVERIFY(preview->showsFirstSheetAlone());
         QCOMPARE(preview->sheetCount(), 1);
-        QVERIFY(preview->note().startsWith(QStringLiteral("Dokument jest jeszcze przygotowywany")));
+        // The sheet shown counts as ready before the layout behind it reaches it.
+        QCOMPARE(preview->note(), QStringLiteral("Dokument jest jeszcze przygotowywany… Gotowe strony: 1"));
         QCOMPARE(ListedPages(page.get()).currentRow(), 0);
         preview->viewport()->repaint();
         // Painted there, not from a report here.

@@ -4,8 +4,51 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMutex>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
+
+QtMessageHandler s_testLog = nullptr;
+
+const char *typeTag(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return "QDEBUG";
+    case QtInfoMsg: return "QINFO";
+    case QtWarningMsg: return "QWARN";
+    case QtCriticalMsg: return "QCRITICAL";
+    case QtFatalMsg: return "QFATAL";
+    }
+    return "QMESSAGE";
+}
+
+// The test library's log names the running test from state its own thread
+// changes without a lock, so a message of another thread while the test moves
+// to its next row can read it half changed and crash. Those messages are
+// written to the error output instead, whole lines one at a time.
+void logOtherThreadsApart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread()) {
+        s_testLog(type, context, message);
+        return;
+    }
+    static QMutex lineByLine;
+    QByteArray line = typeTag(type);
+    line += " : (another thread) ";
+    if (context.category && qstrcmp(context.category, "default") != 0) {
+        line += context.category;
+        line += ": ";
+    }
+    line += message.toLocal8Bit();
+    line += '\n';
+    const QMutexLocker lock(&lineByLine);
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
 
 void pointTo(const char *variable, const QString &path, QFileDevice::Permissions permissions = {})
 {
@@ -39,4 +82,9 @@ void TestEnvironment::setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Vestrano"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+}
+
+void TestEnvironment::logOtherThreadsApart()
+{
+    s_testLog = qInstallMessageHandler(&::logOtherThreadsApart);
 }

@@ -16,6 +16,10 @@ public:
     // process of a test (which inherits the environment) calls it alone.
     static void setUpApplication();
 
+    // Call once the test library logs (after QTest::qInit): messages of other
+    // threads go to the error output, not through the test library's log.
+    static void logOtherThreadsApart();
+
     // The temporary folder that holds everything of this test process.
     QString root() const { return m_root.path(); }
 

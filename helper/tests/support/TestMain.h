@@ -6,7 +6,8 @@
 #include <QTest>
 
 // The main function of every test: a QApplication in a private temporary
-// environment with the program's identity and the Polish locale.
+// environment with the program's identity and the Polish locale; what other
+// threads log goes beside the test library's log, not through it.
 #define VESTRANO_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \
     { \
@@ -15,5 +16,9 @@
         environment.setUpApplication(); \
         TestObject test; \
         QTEST_SET_MAIN_SOURCE_PATH \
-        return QTest::qExec(&test, argc, argv); \
+        QTest::qInit(&test, argc, argv); \
+        TestEnvironment::logOtherThreadsApart(); \
+        const int result = QTest::qRun(); \
+        QTest::qCleanup(); \
+        return result; \
     }
