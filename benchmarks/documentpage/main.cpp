@@ -178,7 +178,8 @@ qint64 peakKiB()
     return -1;
 }
 
-// One document over one register: prints the time to the first sheet (or to
+// One document over one register: prints the time to the first sheet
+// ("early": shown while the rest of the card is still laid out; "refused":
 // the refusal of a page beyond the renderer's bounds), the export time (-1:
 // not written), the peak memory in MiB, the entries listed, the sheets of
 // the first one, the longest gap of the event loop and when the progress
@@ -208,14 +209,16 @@ int measure(const QString &file, const Card &card, const QString &folder, bool c
     QSignalSpy painted(preview, &SheetPreview::sheetPainted);
     preview->viewport()->repaint();
     const qint64 firstMs = timer.elapsed();
-    const bool shown = !painted.isEmpty();
+    // A long card shows its first sheet while the rest is still laid out.
+    const bool early = preview->showsFirstSheetAlone();
+    const bool shown = !painted.isEmpty() || early;
     watch.stop();
 
     const QString pdf = folder + QStringLiteral("/first.pdf");
     timer.restart();
     const bool written = page.exportTo(pdf, QString());
     const qint64 exportMs = timer.elapsed();
-    out << firstMs << (shown ? "" : " refused") << '\t' << (written ? exportMs : -1) << '\t' << peakKiB() / 1024 << '\t'
+    out << firstMs << (early ? " early" : shown ? "" : " refused") << '\t' << (written ? exportMs : -1) << '\t' << peakKiB() / 1024 << '\t'
         << ListedPages(&page).count() << '\t' << preview->sheetCount() << '\t' << qRound(watch.longestGap() * 1000)
         << '\t' << milliseconds(watch.progressShown()) << Qt::endl;
     return 0;

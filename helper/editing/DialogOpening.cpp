@@ -148,14 +148,18 @@ void DialogOpening::fit()
     const QScreen *screen = m_dialog->screen();
     const QRect free = screen ? screen->availableGeometry() : QRect();
     QSize size = m_dialog->size().expandedTo(m_dialog->sizeHint());
-    // The frame the window manager adds stays on the screen too.
-    const QSize frame = m_dialog->frameGeometry().size() - m_dialog->geometry().size();
+    const QWidget *over = m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr;
+    // The frame the window manager adds stays on the screen too. A window
+    // manager frames the dialog only after it first shows: until then, its
+    // frame is taken to be as large as its window's.
+    QSize frame = m_dialog->frameGeometry().size() - m_dialog->geometry().size();
+    if (frame.isNull() && over && over->isVisible() && !(m_dialog->windowFlags() & Qt::FramelessWindowHint))
+        frame = over->frameGeometry().size() - over->geometry().size();
     if (free.isValid())
         size = size.boundedTo(free.size() - frame);
     if (size != m_dialog->size()) {
         m_dialog->resize(size);
         // Centred over the window it belongs to, within the free area.
-        const QWidget *over = m_dialog->parentWidget() ? m_dialog->parentWidget()->window() : nullptr;
         QRect place(QPoint(), size + frame);
         place.moveCenter(over ? over->geometry().center() : free.center());
         if (free.isValid()) {

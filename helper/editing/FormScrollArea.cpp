@@ -9,18 +9,45 @@
 #include <QStyle>
 
 FormScrollArea::FormScrollArea(QWidget *form, QWidget *parent)
+    : FormScrollArea(parent)
+{
+    setForm(form);
+}
+
+FormScrollArea::FormScrollArea(QWidget *parent)
     : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     // The form looks as it did without the area.
     viewport()->setAutoFillBackground(false);
-    setForm(form);
 }
 
 void FormScrollArea::setForm(QWidget *form)
 {
     setWidget(form);
+    prepare(form);
+}
+
+bool FormScrollArea::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish && widget() && widget() != m_prepared) {
+        // A Designer form polishes the first page of a stack or a tab widget
+        // as it adds it, before it has set the texts: the form is prepared
+        // as its window is polished, before the window first shows and
+        // settles its size.
+        QWidget *top = window();
+        if (top != this && !top->testAttribute(Qt::WA_WState_Polished))
+            top->installEventFilter(this);
+        else
+            prepare(widget());
+    }
+    return QScrollArea::event(event);
+}
+
+void FormScrollArea::prepare(QWidget *form)
+{
+    m_prepared = form;
     form->setAutoFillBackground(false);
     FormFit::fit(form);
     TextStart::install(form);
@@ -29,6 +56,11 @@ void FormScrollArea::setForm(QWidget *form)
 
 bool FormScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Polish && watched == window() && watched != this) {
+        watched->removeEventFilter(this);
+        if (widget() && widget() != m_prepared)
+            prepare(widget());
+    }
     if (event->type() == QEvent::LayoutRequest
         && (watched == widget() || m_innerContents.contains(watched))) {
         // Fields the form made or showed since are prepared in turn.

@@ -18,7 +18,10 @@ class HELPER_EXPORT FormScrollArea : public QScrollArea
 
 public:
     // Wraps the form (which the area takes over) in a new area.
-    explicit FormScrollArea(QWidget *form, QWidget *parent = nullptr);
+    FormScrollArea(QWidget *form, QWidget *parent);
+    // An area whose form is set later: by setForm(), or by a Designer form
+    // (QScrollArea::setWidget()), which the area prepares as it is polished.
+    explicit FormScrollArea(QWidget *parent = nullptr);
 
     // Puts another form in the area (the one before is deleted) and prepares
     // it for the widths it may be given (FormFit::fit).
@@ -36,12 +39,20 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    // Prepares a form set through QScrollArea::setWidget() before the area
+    // first shows, as setForm() would.
+    bool event(QEvent *event) override;
     // Tab bars down the form's side move to its top in a view too low for
     // them (SideTabBars).
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Readies the form in the area as setForm() describes.
+    void prepare(QWidget *form);
     void holdLeastSize();
+
+    // The form prepared last.
+    QPointer<QWidget> m_prepared;
 
     // The contents of the scroll areas inside the form, watched for changes
     // of their layouts.

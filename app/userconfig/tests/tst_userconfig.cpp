@@ -828,9 +828,11 @@ private slots:
     }
 
     // Under the rule the program sets for every dialog (DialogOpening), each
-    // dialog of the menus opens within the screen, at least at its form's
-    // size where the screen has the room, with the focus in its form. Last:
-    // the rule stays for the rest of the program.
+    // dialog of the menus opens within the screen (the test screen is 800 px
+    // wide), at least at its form's size where the screen has the room, with
+    // the focus in its form; and every control of every page and tab shows
+    // whole within the dialog's width, reached by scrolling down at most.
+    // Last: the rule stays for the rest of the program.
     void menuDialogsOpenFitted_data()
     {
         menuEntriesOpenTheirDialogs_data();
@@ -841,22 +843,58 @@ private slots:
         QFETCH(QString, action);
         DialogOpening::installEverywhere();
         QStringList problems;
-        int leastWidth = 0;
         const OpenedDialog::Outcome outcome = OpenedDialog::run(
                 [&] { child<QAction>(m_window.get(), action.toLatin1().constData())->trigger(); },
                 [&](QDialog *dialog) {
                     problems = WidgetFit::dialogOpeningProblems(dialog);
-                    leastWidth = dialog->minimumSizeHint().width();
+                    problems += problemsOnEveryPage(dialog);
                 });
         QCOMPARE(outcome, OpenedDialog::Closed);
-        // The settings' customising page sets its groups in two columns:
-        // at least 1022 px, more than the test screen's 800.
-        if (action == QStringLiteral("actionUserConfig") && leastWidth > 800)
-            QEXPECT_FAIL("", "the settings' form is wider than an 800 px screen", Continue);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The question the settings ask when the user data changed opens under
+    // the same rule as the menus' dialogs.
+    void saveConfirmationOpensFitted()
+    {
+        DialogOpening::installEverywhere();
+        UserSaveConfirm confirm(m_window.get());
+        QStringList problems;
+        const OpenedDialog::Outcome outcome = OpenedDialog::run([&] { confirm.exec(); }, [&](QDialog *dialog) {
+            QCOMPARE(dialog, &confirm);
+            problems = WidgetFit::dialogOpeningProblems(dialog);
+            problems += problemsOnEveryPage(dialog);
+        });
+        QCOMPARE(outcome, OpenedDialog::Closed);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
 private:
+    // WidgetFit::problemsOnEveryTab() on every page of the dialog's page
+    // stacks (those a list or the like switches, not a tab widget's own),
+    // each line headed by the page's number; the pages are left as found.
+    static QStringList problemsOnEveryPage(QDialog *dialog)
+    {
+        QStringList found = WidgetFit::problemsOnEveryTab(dialog);
+        const QList<QStackedWidget *> stacks = dialog->findChildren<QStackedWidget *>();
+        for (QStackedWidget *stack : stacks) {
+            if (qobject_cast<QTabWidget *>(stack->parentWidget()) || !stack->isVisibleTo(dialog))
+                continue;
+            const int shown = stack->currentIndex();
+            for (int page = 0; page < stack->count(); ++page) {
+                if (page == shown)
+                    continue;
+                stack->setCurrentIndex(page);
+                settle();
+                for (const QString &line : WidgetFit::problemsOnEveryTab(dialog))
+                    found.append(QStringLiteral("%1 page %2: %3").arg(stack->objectName()).arg(page + 1).arg(line));
+            }
+            stack->setCurrentIndex(shown);
+            settle();
+        }
+        return found;
+    }
+
     QTemporaryDir m_data;
     QTemporaryDir m_program;
     QTemporaryDir m_upgraded;

@@ -1,4 +1,6 @@
 #include "DialogOpening.h"
+#include "FormScrollArea.h"
+#include "WidgetFit.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -9,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -38,22 +42,39 @@ QWidget *nextOnTab(QWidget *widget)
     return next;
 }
 
-// A dialog of the program as a module makes it: fields (on a tab or not)
-// and a part of the given width above OK and Cancel, the buttons first in the Tab order as a form made
-// in the designer may have them, and made far smaller than its form.
-QDialog *makeDialog(bool onTab, int fieldWidth)
+// Where a dialog's fields are.
+enum class Holder {
+    Dialog,
+    Tab,
+    // A scroll area as a Designer form makes it: made empty, its form set
+    // afterwards through QScrollArea::setWidget().
+    FormScrollArea,
+    PlainScrollArea,
+};
+
+// A dialog of the program as a module makes it: fields (on a tab, in a
+// scroll area or not), as many more as asked and a part of the given width
+// above OK and Cancel, the buttons first in the Tab order as a form made in
+// the designer may have them, and made far smaller than its form.
+QDialog *makeDialog(Holder holderKind, int fieldWidth, int moreFields)
 {
     auto *dialog = new QDialog;
     auto *layout = new QVBoxLayout(dialog);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     layout->addWidget(buttons);
     QWidget *holder = dialog;
-    if (onTab) {
+    QScrollArea *area = nullptr;
+    if (holderKind == Holder::Tab) {
         auto *tabs = new QTabWidget(dialog);
         holder = new QWidget;
         tabs->addTab(holder, QStringLiteral("Dane"));
         tabs->addTab(new QPlainTextEdit, QStringLiteral("Uwagi"));
         layout->insertWidget(0, tabs);
+    } else if (holderKind != Holder::Dialog) {
+        area = holderKind == Holder::FormScrollArea ? new FormScrollArea(dialog) : new QScrollArea(dialog);
+        area->setWidgetResizable(true);
+        holder = new QWidget(area);
+        layout->insertWidget(0, area);
     }
     auto *form = new QFormLayout;
     for (const char *name : { "first", "second" }) {
@@ -61,16 +82,23 @@ QDialog *makeDialog(bool onTab, int fieldWidth)
         field->setObjectName(QLatin1String(name));
         form->addRow(QLatin1String(name), field);
     }
+    for (int more = 0; more < moreFields; ++more)
+        form->addRow(QStringLiteral("Pole %1").arg(more + 1), new QLineEdit);
     form->addRow(new Wide(fieldWidth));
-    if (onTab)
-        holder->setLayout(form);
-    else
+    if (holder == dialog) {
         layout->insertLayout(0, form);
+    } else {
+        holder->setLayout(form);
+        if (area)
+            area->setWidget(holder);
+    }
     dialog->resize(60, 40);
     return dialog;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Holder)
 
 class tst_DialogOpening : public QObject
 {
@@ -89,18 +117,25 @@ private slots:
     // in the Tab order, without opening it through anything of its own.
     void programDialogsOpenFitted_data()
     {
-        QTest::addColumn<bool>("onTab");
+        QTest::addColumn<Holder>("holder");
         QTest::addColumn<int>("fieldWidth");
-        QTest::newRow("fields") << false << 300;
-        QTest::newRow("fields on a tab") << true << 300;
-        QTest::newRow("wider than the screen") << false << 5000;
+        QTest::addColumn<int>("moreFields");
+        QTest::newRow("fields") << Holder::Dialog << 300 << 0;
+        QTest::newRow("fields on a tab") << Holder::Tab << 300 << 0;
+        QTest::newRow("wider than the screen") << Holder::Dialog << 5000 << 0;
+        // The whole form shows where the screen has the room; the area
+        // scrolls only where it has not.
+        QTest::newRow("fields in a scroll area") << Holder::FormScrollArea << 300 << 16;
+        QTest::newRow("wider than the screen, in a scroll area") << Holder::FormScrollArea << 5000 << 0;
+        QTest::newRow("higher than the screen, in a scroll area") << Holder::FormScrollArea << 300 << 60;
     }
 
     void programDialogsOpenFitted()
     {
-        QFETCH(bool, onTab);
+        QFETCH(Holder, holder);
         QFETCH(int, fieldWidth);
-        const QScopedPointer<QDialog> dialog(makeDialog(onTab, fieldWidth));
+        QFETCH(int, moreFields);
+        const QScopedPointer<QDialog> dialog(makeDialog(holder, fieldWidth, moreFields));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
         QTest::qWait(0);
@@ -119,14 +154,36 @@ private slots:
                                     .arg(dialog->frameGeometry().height())
                                     .arg(free.width())
                                     .arg(free.height())));
+        QStringList problems = WidgetFit::dialogSizeProblems(dialog.data());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        if (auto *area = dialog->findChild<QScrollArea *>()) {
+            // Higher than the screen: the area scrolls down, never across.
+            QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(area->verticalScrollBar()->maximum() > 0, moreFields > 40);
+        }
 
         auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("first"));
         QCOMPARE(DialogOpening::firstField(dialog.data()), first);
         QCOMPARE(dialog->focusWidget(), first);
         // Tab goes to the next field, and past the fields to the buttons.
         QCOMPARE(nextOnTab(first), dialog->findChild<QLineEdit *>(QStringLiteral("second")));
-        QWidget *afterFields = nextOnTab(dialog->findChild<QLineEdit *>(QStringLiteral("second")));
+        QWidget *afterFields = nextOnTab(dialog->findChildren<QLineEdit *>().constLast());
         QCOMPARE(afterFields, static_cast<QWidget *>(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)));
+    }
+
+    // A plain scroll area asks for a part of a long form only: the dialog
+    // opens with the form cut although the screen has the room, which the
+    // check of a dialog's size finds.
+    void plainScrollAreaCutsItsForm()
+    {
+        const QScopedPointer<QDialog> dialog(makeDialog(Holder::PlainScrollArea, 300, 16));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QTest::qWait(0);
+        QVERIFY(dialog->height() < dialog->screen()->availableGeometry().height());
+        const QStringList problems = WidgetFit::dialogSizeProblems(dialog.data());
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(QStringLiteral("scrolls down")), qPrintable(problems.first()));
     }
 
     // The toolkit's own dialogs size and focus themselves.

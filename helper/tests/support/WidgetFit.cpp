@@ -389,14 +389,35 @@ QStringList dialogSizeProblems(QWidget *dialog)
     const QSize wanted = dialog->sizeHint();
     const QScreen *screen = dialog->screen();
     const QRect free = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
-    if (size.width() < qMin(wanted.width(), free.width())
-        || size.height() < qMin(wanted.height(), free.height()))
+    // The frame the window manager adds stays on the screen too.
+    const QSize frame = dialog->frameGeometry().size() - size;
+    const QSize room = free.size() - frame;
+    if (size.width() < qMin(wanted.width(), room.width())
+        || size.height() < qMin(wanted.height(), room.height()))
         found.append(QStringLiteral("dialog \"%1\": opens at %2, its form asks %3 (screen %4)")
                              .arg(dialog->windowTitle(), sizeText(size), sizeText(wanted),
                                   sizeText(free.size())));
-    if (size.width() > free.width() || size.height() > free.height())
+    if (size.width() > room.width() || size.height() > room.height())
         found.append(QStringLiteral("dialog \"%1\": opens at %2, larger than the screen's %3")
                              .arg(dialog->windowTitle(), sizeText(size), sizeText(free.size())));
+    // A form in a scroll area shows whole where the screen has the room:
+    // the area's size hint is its whole form, not a part of it.
+    const bool roomAcross = size.width() < room.width();
+    const bool roomDown = size.height() < room.height();
+    const QList<QScrollArea *> areas = dialog->findChildren<QScrollArea *>();
+    for (const QScrollArea *area : areas) {
+        if (!area->widget() || !area->isVisibleTo(dialog))
+            continue;
+        const bool across = roomAcross && area->horizontalScrollBar()->maximum() > 0;
+        const bool down = roomDown && area->verticalScrollBar()->maximum() > 0;
+        if (across || down)
+            found.append(QStringLiteral("dialog \"%1\": %2 scrolls %3 at %4 (its form %5), although the "
+                                        "screen's %6 has the room")
+                                 .arg(dialog->windowTitle(), describe(area),
+                                      across ? QStringLiteral("across") : QStringLiteral("down"),
+                                      sizeText(area->viewport()->size()), sizeText(area->widget()->size()),
+                                      sizeText(free.size())));
+    }
     return found;
 }
 

@@ -136,7 +136,7 @@ private slots:
                 QCOMPARE(TaxRate::percent(QStringLiteral("zw")).toDouble(), 0.0);
                 QCOMPARE(TaxRate::percent(padded).toDouble(), 8.5);
                 QCOMPARE(TaxRate::percent(QStringLiteral("12,500000000000000")).toDouble(), 12.5);
-                QCOMPARE(TaxRate::percent(QStringLiteral("12,5000000000000")).toDouble(), 12.5);
+                QCOMPARE(TaxRate::percent(QStringLiteral("12,500000000000")).toDouble(), 12.5);
                 QCOMPARE(TaxRate::percent(QStringLiteral("12")).toDouble(), 12.0);
             }
         }
