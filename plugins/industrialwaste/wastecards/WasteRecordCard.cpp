@@ -194,13 +194,18 @@ QString placeTitle()
     return text("Miejsce prowadzenia działalności");
 }
 
-// The cards: one row per waste and PCB content, in ascending waste id.
+// The cards: one row per waste and PCB content, in ascending waste id and
+// PCB content. A card's row is the first of its lines that went into the
+// table (the table is filled in date order, records before managements); the
+// grouping sorts only the keys and the row number, not whole rows.
 QList<QSqlRecord> cardList()
 {
     QList<QSqlRecord> cards;
     QSqlQuery query;
     if (!Sql::exec(query, QStringLiteral(
-                "select distinct * FROM `t__waste_card` GROUP BY waste_id, pcb ORDER BY waste_id ASC")))
+                "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN "
+                "(SELECT min(rowid) FROM `t__waste_card` GROUP BY waste_id, pcb) "
+                "ORDER BY c.waste_id ASC, c.pcb ASC")))
         return cards;
     while (query.next())
         cards.append(query.record());
@@ -360,7 +365,8 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
             "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
             "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
     // The rows go in by date, as the date index gives them, also when a
-    // period of most of the register is read through in stored order.
+    // period of most of the register is read through in stored order: a
+    // card's row is the first of its lines put in.
     const QString scan = Consignments::tableScan(from, to);
     Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage

@@ -455,17 +455,48 @@ private slots:
         }
     }
 
+    // A card of lines of two holders is headed by the holder of its first
+    // line put in: the earliest record (by date, then number), records before
+    // managements, whatever the order of the rows in the register.
+    void twoHoldersOneCard_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("earlier record first") << QStringList{
+                record(1, Paper, "5", "2025-01-10", "1"), record(2, Paper, "5", "2025-01-11", "2")}
+                                              << QStringLiteral("Pierwsza firma") << 2;
+        QTest::newRow("earlier record second") << QStringList{
+                record(1, Paper, "5", "2025-01-11", "1"), record(2, Paper, "5", "2025-01-10", "2")}
+                                               << QStringLiteral("Druga firma") << 2;
+        QTest::newRow("one day, lower number") << QStringList{
+                record(2, Paper, "5", "2025-01-10", "2"), record(1, Paper, "5", "2025-01-10", "1")}
+                                               << QStringLiteral("Pierwsza firma") << 2;
+        QTest::newRow("an earlier management") << QStringList{
+                record(1, Paper, "5", "2025-03-01", "1"), record(2, Paper, "5", "2025-02-01", "2"),
+                management(1, 1, "1", "2025-01-05", "1")}
+                                               << QStringLiteral("Druga firma") << 3;
+    }
+
     void twoHoldersOneCard()
     {
-        QVERIFY(ModuleDatabase::run({
-                QStringLiteral("INSERT INTO users (id, baseName) VALUES (2, 'Druga firma')"),
-                record(1, Paper, "5", "2025-01-10", "1"),
-                record(2, Paper, "5", "2025-01-11", "2"),
-                QStringLiteral("UPDATE industrial_wastes SET user_id=2 WHERE id=2"),
-        }));
-        const Document::PageList pages = WasteCard2019(false).prepare(period());
-        QCOMPARE(pages.size(), 1);
-        QCOMPARE(dataRows(pages.first().second).size(), 2);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, holder);
+        QFETCH(int, lines);
+        rows.prepend(QStringLiteral("UPDATE users SET baseName='Pierwsza firma' WHERE id=1"));
+        rows.prepend(QStringLiteral("INSERT INTO users (id, baseName) VALUES (2, 'Druga firma')"));
+        rows.append(QStringLiteral("UPDATE industrial_wastes SET user_id=2 WHERE id=2"));
+        QVERIFY(ModuleDatabase::run(rows));
+        for (const bool byMonth : {false, true}) {
+            setFlag(UserSettings::WasteCardAlternative, byMonth);
+            const Document::PageList pages = WasteCard2019(false).prepare(period());
+            QCOMPARE(pages.size(), 1);
+            QCOMPARE(dataRows(pages.first().second).size(), lines);
+            const QString other = holder == QLatin1String("Druga firma") ? QStringLiteral("Pierwsza firma")
+                                                                       : QStringLiteral("Druga firma");
+            QVERIFY2(pages.first().second.contains(holder), qPrintable(holder));
+            QVERIFY2(!pages.first().second.contains(other), qPrintable(other));
+        }
     }
 
     void oldWasteNameBefore2015()
