@@ -37,14 +37,13 @@ const char *const FillRecords =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) "
         "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
+        "and originDate between date('%1') and date('%2') %3 %4 %5";
 const char *const FillManagements =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
         "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
-        "ORDER BY g.date, g.id";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
 // The same, leaving out waste storage (management type 7) and managements of no type.
 const char *const FillManagementsWithoutStorage =
         "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
@@ -52,8 +51,7 @@ const char *const FillManagementsWithoutStorage =
         "from industrial_wastes p, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
         "p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
-        "ORDER BY g.date, g.id";
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
 
 // What the lines of a card print of their register records and of their
 // managements, each read with one statement for the whole card: the id
@@ -195,17 +193,19 @@ QString placeTitle()
 }
 
 // The cards: one row per waste and PCB content, in ascending waste id and
-// PCB content. A card's row is the first of its lines that went into the
-// table (the table is filled in date order, records before managements); the
-// grouping sorts only the keys and the row number, not whole rows.
-QList<QSqlRecord> cardList()
+// PCB content, each the card's head line that CardLines found among its lines.
+QList<QSqlRecord> cardList(const QList<qint64> &heads)
 {
     QList<QSqlRecord> cards;
+    if (heads.isEmpty())
+        return cards;
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral(
-                "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN "
-                "(SELECT min(rowid) FROM `t__waste_card` GROUP BY waste_id, pcb) "
-                "ORDER BY c.waste_id ASC, c.pcb ASC")))
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+            "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN (SELECT value FROM json_each(?)) "
+            "ORDER BY c.waste_id ASC, c.pcb ASC"));
+    query.addBindValue(IdRows::jsonArray(heads));
+    if (!Sql::exec(query))
         return cards;
     while (query.next())
         cards.append(query.record());
@@ -334,8 +334,9 @@ PageEntries WasteRecordCard::entries(const Values &values)
     });
 
     // One statement reads the lines of every card.
-    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord);
-    for (const QSqlRecord &card : cardList()) {
+    QList<qint64> heads;
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads);
+    for (const QSqlRecord &card : cardList(heads)) {
         if (!pages.carryOn())
             break;
         if (shape->isEmpty())
@@ -364,9 +365,9 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
     Document::renewTable(QStringLiteral("t__waste_card"), QStringLiteral(
             "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
             "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
-    // The rows go in by date, as the date index gives them, also when a
-    // period of most of the register is read through in stored order: a
-    // card's row is the first of its lines put in.
+    // The rows go in in no particular order (a period of most of the
+    // register is read through in stored order): CardLines picks each card's
+    // row by its lines' dates and numbers.
     const QString scan = Consignments::tableScan(from, to);
     Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage

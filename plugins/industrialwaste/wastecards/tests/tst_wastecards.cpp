@@ -476,6 +476,15 @@ private slots:
                 record(1, Paper, "5", "2025-03-01", "1"), record(2, Paper, "5", "2025-02-01", "2"),
                 management(1, 1, "1", "2025-01-05", "1")}
                                                << QStringLiteral("Druga firma") << 3;
+        // Records of the year before: the card has managements alone.
+        QTest::newRow("managements alone, earlier second") << QStringList{
+                record(1, Paper, "5", "2024-06-01", "1"), record(2, Paper, "5", "2024-06-02", "2"),
+                management(1, 1, "1", "2025-01-06", "1"), management(2, 2, "1", "2025-01-05", "1")}
+                                                           << QStringLiteral("Druga firma") << 2;
+        QTest::newRow("managements alone, one day") << QStringList{
+                record(1, Paper, "5", "2024-06-01", "1"), record(2, Paper, "5", "2024-06-02", "2"),
+                management(2, 2, "1", "2025-01-05", "1"), management(1, 1, "1", "2025-01-05", "1")}
+                                                    << QStringLiteral("Pierwsza firma") << 2;
     }
 
     void twoHoldersOneCard()
