@@ -460,21 +460,31 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
     return found;
 }
 
+// The widgets of a kind a form holds that pass keep and that it shows on
+// some tab, each tab brought forward in turn.
+template<typename Widget, typename Keep>
+QList<Widget *> shownOnSomeTab(QWidget *form, Keep keep)
+{
+    QList<Widget *> shown;
+    const QList<Widget *> widgets = form->findChildren<Widget *>();
+    for (Widget *widget : widgets) {
+        if (!widget->isEnabled() || !keep(widget))
+            continue;
+        WidgetFit::bringForward(widget);
+        EditorActions::settle();
+        if (widget->isVisibleTo(form))
+            shown.append(widget);
+    }
+    return shown;
+}
+
 // The choice boxes of the form among a few kinds (the register's kind of
-// operation) that the form shows on some tab, which is brought forward.
+// operation) that the form shows on some tab.
 QList<QComboBox *> kindBoxes(QWidget *form)
 {
-    QList<QComboBox *> kinds;
-    const QList<QComboBox *> boxes = form->findChildren<QComboBox *>();
-    for (QComboBox *box : boxes) {
-        if (box->isEditable() || box->count() < 2 || box->count() > MostKinds || !box->isEnabled())
-            continue;
-        WidgetFit::bringForward(box);
-        EditorActions::settle();
-        if (box->isVisibleTo(form))
-            kinds.append(box);
-    }
-    return kinds;
+    return shownOnSomeTab<QComboBox>(form, [](QComboBox *box) {
+        return !box->isEditable() && box->count() >= 2 && box->count() <= MostKinds;
+    });
 }
 
 // The one-line fields of a form a person types into, on every tab: line
@@ -482,17 +492,9 @@ QList<QComboBox *> kindBoxes(QWidget *form)
 // nor read-only ones, nor those the form hides on their tab.
 QList<QLineEdit *> typedFields(QWidget *form)
 {
-    QList<QLineEdit *> fields;
-    const QList<QLineEdit *> edits = form->findChildren<QLineEdit *>();
-    for (QLineEdit *edit : edits) {
-        if (edit->isReadOnly() || !edit->isEnabled() || qobject_cast<QComboBox *>(edit->parentWidget()))
-            continue;
-        WidgetFit::bringForward(edit);
-        EditorActions::settle();
-        if (edit->isVisibleTo(form))
-            fields.append(edit);
-    }
-    return fields;
+    return shownOnSomeTab<QLineEdit>(form, [](QLineEdit *edit) {
+        return !edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget());
+    });
 }
 
 // An edit that leaves the value as it was: a character typed at the end and
