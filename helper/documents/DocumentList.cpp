@@ -537,12 +537,8 @@ void DocumentList::nextPage()
             showScreen(m_resultScreen);
             showPages();
             m_step = 2;
-            if (readFailed && !m_readFailureTold) {
-                m_readFailureTold = true;
-                readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                               "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
-                            m_generationFailure);
-            }
+            if (readFailed)
+                partialReadFailure(m_generationFailure);
         } else {
             if (m_form) {
                 m_previous->show();
@@ -591,6 +587,17 @@ void DocumentList::readFailure(const QString &text, const QString &failure)
     Message::show(this, request);
 }
 
+void DocumentList::partialReadFailure(const QString &failure)
+{
+    // Told once for the pages listed.
+    if (m_readFailureTold)
+        return;
+    m_readFailureTold = true;
+    readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                   "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
+                failure);
+}
+
 void DocumentList::firstPage()
 {
     m_step = 2;
@@ -608,13 +615,8 @@ void DocumentList::documentChanged(const int &row)
     preview(row);
     setCursor(Qt::ArrowCursor);
     // A page still laid out is checked once it is.
-    if (m_layingOutRow < 0 && !m_report->isComplete()) {
-        // Nothing that looks like the whole page: the sheets stay away.
-        m_preview->clearPreview(m_report->isUnreadable()
-                                        ? tr("Dokumentu nie udało się odczytać.")
-                                        : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
-        warnIncomplete();
-    }
+    if (m_layingOutRow < 0)
+        showIfComplete();
 }
 
 void DocumentList::preview(int row)
@@ -640,12 +642,8 @@ void DocumentList::preview(int row)
     request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
     request.paintSheet = m_preview->sheetPainter();
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
-    if (result.readFailed && !m_readFailureTold) {
-        m_readFailureTold = true;
-        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
-                    result.readFailure);
-    }
+    if (result.readFailed)
+        partialReadFailure(result.readFailure);
     if (result.layingOut) {
         m_prepared.pages = m_pages;
         m_prepared.row = row;
@@ -745,12 +743,18 @@ void DocumentList::takeLayout()
         return;
     }
     m_preview->showLaidOut(sheets);
-    if (!m_report->isComplete()) {
-        m_preview->clearPreview(m_report->isUnreadable()
-                                        ? tr("Dokumentu nie udało się odczytać.")
-                                        : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
-        warnIncomplete();
-    }
+    showIfComplete();
+}
+
+void DocumentList::showIfComplete()
+{
+    if (m_report->isComplete())
+        return;
+    // Nothing that looks like the whole page: the sheets stay away.
+    m_preview->clearPreview(m_report->isUnreadable()
+                                    ? tr("Dokumentu nie udało się odczytać.")
+                                    : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
+    warnIncomplete();
 }
 
 bool DocumentList::settleLayout()
@@ -887,11 +891,8 @@ void DocumentList::loadReport(int row)
     const quint64 readFailures = DatabaseErrors::count();
     m_report->setContent(content(row));
     m_reportRow = row;
-    if (DatabaseErrors::count() != readFailures && !m_readFailureTold) {
-        m_readFailureTold = true;
-        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
-    }
+    if (DatabaseErrors::count() != readFailures)
+        partialReadFailure();
 }
 
 void DocumentList::restorePreview()

@@ -167,6 +167,10 @@ private:
     // were prepared: the text with the file for %1 and SQLite's words for %2
     // (failure, else the last read failure of this thread).
     void readFailure(const QString &text, const QString &failure = QString());
+    // Tells, once for the pages listed, that not all of their data could be read.
+    void partialReadFailure(const QString &failure = QString());
+    // Where the report shown is not the whole page, clears the preview and warns.
+    void showIfComplete();
     void setUpPage(QPrinter *printer) const;
     void loadReport(int row);
     void restorePreview();
