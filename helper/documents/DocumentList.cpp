@@ -272,19 +272,8 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
         return PageEntries();
     m_generationReadFailed = result.readFailed;
     m_generationFailure = result.readFailure;
-    if (result.layingOut) {
-        m_prepared.pages = result.pages;
-        m_prepared.row = 0;
-        m_prepared.sheet = request.sheet;
-        m_prepared.layingOut = true;
-        m_prepared.firstSheet = result.firstSheet;
-    } else if (result.report) {
-        m_prepared.pages = result.pages;
-        m_prepared.row = 0;
-        m_prepared.sheet = request.sheet;
-        m_prepared.sheets = result.sheets;
-        m_prepared.report = std::move(result.report);
-    }
+    if (result.layingOut || result.report)
+        keepPrepared(result.pages, 0, request.sheet, result);
     return result.pages;
 }
 
@@ -645,11 +634,7 @@ void DocumentList::preview(int row)
     if (result.readFailed)
         partialReadFailure(result.readFailure);
     if (result.layingOut) {
-        m_prepared.pages = m_pages;
-        m_prepared.row = row;
-        m_prepared.sheet = request.sheet;
-        m_prepared.layingOut = true;
-        m_prepared.firstSheet = result.firstSheet;
+        keepPrepared(m_pages, row, request.sheet, result);
         showLayingOut(row);
         return;
     }
@@ -659,12 +644,23 @@ void DocumentList::preview(int row)
         m_preview->clearPreview();
         return;
     }
-    m_prepared.pages = m_pages;
-    m_prepared.row = row;
-    m_prepared.sheet = request.sheet;
-    m_prepared.sheets = result.sheets;
-    m_prepared.report = std::move(result.report);
+    keepPrepared(m_pages, row, request.sheet, result);
     m_preview->showLaidOut(takePrepared(row));
+}
+
+void DocumentList::keepPrepared(const PageEntries &pages, int row, QSize sheet, DocumentWork::Result &result)
+{
+    m_prepared = Prepared();
+    m_prepared.pages = pages;
+    m_prepared.row = row;
+    m_prepared.sheet = sheet;
+    if (result.layingOut) {
+        m_prepared.layingOut = true;
+        m_prepared.firstSheet = result.firstSheet;
+    } else {
+        m_prepared.sheets = result.sheets;
+        m_prepared.report = std::move(result.report);
+    }
 }
 
 bool DocumentList::showLayingOut(int row)
@@ -725,12 +721,8 @@ void DocumentList::takeLayout()
     }
     // Laid out for the pages it was made of; other pages listed meanwhile
     // make takePrepared refuse it.
-    m_prepared.pages = m_layingOutPages;
+    keepPrepared(m_layingOutPages, row, ReportOutput::sheetArea(m_previewPrinter.get(), true).size(), result);
     m_layingOutPages = PageEntries();
-    m_prepared.row = row;
-    m_prepared.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
-    m_prepared.sheets = result.sheets;
-    m_prepared.report = std::move(result.report);
     // The sheet shown first stays where the view was; it is the whole
     // page's first sheet, painted again from it.
     if (result.firstSheetChanged)
