@@ -43,12 +43,8 @@ public:
 
     // Every card's lines, found by key(waste, pcb). By date, a record's own
     // line comes before its managements; by month, each record's line stands
-    // beside its managements of that month. With heads, also the row number
-    // of each card's head line, in ascending waste and PCB content (a card of
-    // no waste too): its earliest register record by date, then by number, or
-    // without records its earliest management the same way. The table's rows
-    // may go in in any order.
-    static QHash<QString, Card> read(bool byMonth, QList<qint64> *heads = nullptr);
+    // beside its managements of that month.
+    static QHash<QString, Card> read(bool byMonth);
     // The key of the card of a waste and a PCB content; a null content is a
     // key of its own. A card of no waste finds the lines of waste 0.
     static QString key(const QVariant &waste, const QVariant &pcb);

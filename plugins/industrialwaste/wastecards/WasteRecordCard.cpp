@@ -193,19 +193,19 @@ QString placeTitle()
 }
 
 // The cards: one row per waste and PCB content, in ascending waste id and
-// PCB content, each the card's head line that CardLines found among its lines.
-QList<QSqlRecord> cardList(const QList<qint64> &heads)
+// PCB content, each the card's head line whatever the order the rows went in:
+// its earliest register record by date, then by number, or without records its
+// earliest management the same way.
+QList<QSqlRecord> cardList()
 {
     QList<QSqlRecord> cards;
-    if (heads.isEmpty())
-        return cards;
     QSqlQuery query;
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-            "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN (SELECT value FROM json_each(?)) "
-            "ORDER BY c.waste_id ASC, c.pcb ASC"));
-    query.addBindValue(IdRows::jsonArray(heads));
-    if (!Sql::exec(query))
+    if (!Sql::exec(query, QStringLiteral(
+                "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN (SELECT h FROM (SELECT rowid AS h, "
+                "row_number() OVER (PARTITION BY waste_id, pcb ORDER BY iw_id IS NULL, `date`, "
+                "coalesce(iw_id, iwm_id)) AS n FROM `t__waste_card`) WHERE n = 1) "
+                "ORDER BY c.waste_id ASC, c.pcb ASC")))
         return cards;
     while (query.next())
         cards.append(query.record());
@@ -334,9 +334,8 @@ PageEntries WasteRecordCard::entries(const Values &values)
     });
 
     // One statement reads the lines of every card.
-    QList<qint64> heads;
-    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads);
-    for (const QSqlRecord &card : cardList(heads)) {
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord);
+    for (const QSqlRecord &card : cardList()) {
         if (!pages.carryOn())
             break;
         if (shape->isEmpty())
@@ -366,8 +365,8 @@ void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bo
             "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
             "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
     // The rows go in in no particular order (a period of most of the
-    // register is read through in stored order): CardLines picks each card's
-    // row by its lines' dates and numbers.
+    // register is read through in stored order): the card list picks each
+    // card's row by its lines' dates and numbers.
     const QString scan = Consignments::tableScan(from, to);
     Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
     Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage

@@ -1,17 +1,3 @@
-#include "catalogues/DumpingGroundDecisions.h"
-#include "catalogues/DumpingGroundOtherWastes.h"
-#include "catalogues/DumpingGroundWastes.h"
-#include "catalogues/DumpingGrounds.h"
-#include "catalogues/InstallationWhichProducesWastes.h"
-#include "catalogues/NeutralizationInstallationDecisions.h"
-#include "catalogues/NeutralizationInstallations.h"
-#include "catalogues/NeutralizationInstallationsTypes.h"
-#include "catalogues/NeutralizationMethods.h"
-#include "catalogues/Permissions.h"
-#include "catalogues/Places.h"
-#include "catalogues/Regions.h"
-#include "catalogues/StoragePurposeTypes.h"
-
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "EditorList.h"
@@ -26,6 +12,8 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include "testing/CatalogueEditors.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,33 +24,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <functional>
-
 namespace {
 
 using EditorActions::settle;
-
-
-TableEditor *createEditor(const QString &className)
-{
-    static const QHash<QString, std::function<TableEditor *()>> factories{
-        { "Permissions", [] { return new Permissions; } },
-        { "Places", [] { return new Places; } },
-        { "Regions", [] { return new Regions; } },
-        { "StoragePurposeTypes", [] { return new StoragePurposeTypes; } },
-        { "DumpingGrounds", [] { return new DumpingGrounds; } },
-        { "DumpingGroundDecisions", [] { return new DumpingGroundDecisions; } },
-        { "DumpingGroundWastes", [] { return new DumpingGroundWastes; } },
-        { "DumpingGroundOtherWastes", [] { return new DumpingGroundOtherWastes; } },
-        { "NeutralizationInstallations", [] { return new NeutralizationInstallations; } },
-        { "NeutralizationInstallationDecisions",
-          [] { return new NeutralizationInstallationDecisions; } },
-        { "NeutralizationInstallationsTypes", [] { return new NeutralizationInstallationsTypes; } },
-        { "NeutralizationMethods", [] { return new NeutralizationMethods; } },
-        { "InstallationWhichProducesWastes", [] { return new InstallationWhichProducesWastes; } },
-    };
-    return factories.value(className)();
-}
 
 // A column of every list row, in list order.
 QStringList columnTexts(const TableEditor &editor, int visual)
@@ -190,7 +154,7 @@ private slots:
         QFETCH(bool, sortable);
         QFETCH(QStringList, firstRow);
 
-        QScopedPointer<TableEditor> editor(createEditor(className));
+        QScopedPointer<TableEditor> editor(createCatalogueEditor(className));
         settle();
         if (parentId)
             editor->updateParentId(parentId);
@@ -347,7 +311,7 @@ private slots:
 
         QVERIFY(TestDatabase::run({ QStringLiteral("UPDATE dumping_grounds SET district='Stary'") }));
         MessageAnswers answers;
-        QScopedPointer<TableEditor> editor(createEditor(className));
+        QScopedPointer<TableEditor> editor(createCatalogueEditor(className));
         editor->show();
         settle();
         editor->table()->selectRow(1);
@@ -500,7 +464,7 @@ private slots:
         QFETCH(QString, parentColumn);
 
         MessageAnswers answers(QMessageBox::Yes);
-        QScopedPointer<TableEditor> master(createEditor(className));
+        QScopedPointer<TableEditor> master(createCatalogueEditor(className));
         settle();
         QList<TableEditor *> details;
         for (const QString &child : children) {
@@ -617,7 +581,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, typed);
         QFETCH(QStringList, refused);
-        QScopedPointer<TableEditor> editor(createEditor(className));
+        QScopedPointer<TableEditor> editor(createCatalogueEditor(className));
         editor->show();
         settle();
         editor->updateParentId(1);

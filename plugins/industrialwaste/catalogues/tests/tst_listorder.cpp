@@ -1,11 +1,3 @@
-#include "catalogues/DumpingGrounds.h"
-#include "catalogues/InstallationWhichProducesWastes.h"
-#include "catalogues/Permissions.h"
-#include "catalogues/Places.h"
-#include "catalogues/Regions.h"
-
-#include "Owners.h"
-
 #include "DataMapper.h"
 #include "Filter.h"
 #include "TableModel.h"
@@ -16,30 +8,18 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include "testing/CatalogueEditors.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlRecord>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
 using EditorActions::settle;
-
-TableEditor *createEditor(const QString &className)
-{
-    static const QHash<QString, std::function<TableEditor *()>> factories{
-        { "Owners", [] { return new Owners; } },
-        { "InstallationWhichProducesWastes", [] { return new InstallationWhichProducesWastes; } },
-        { "Regions", [] { return new Regions; } },
-        { "Places", [] { return new Places; } },
-        { "Permissions", [] { return new Permissions; } },
-        { "DumpingGrounds", [] { return new DumpingGrounds; } },
-    };
-    return factories.value(className)();
-}
 
 // The first column the list shows.
 int firstShownColumn(const TableEditor &editor)
@@ -102,7 +82,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QString, action);
         MessageAnswers answers(QMessageBox::Yes);
-        QScopedPointer<TableEditor> editor(createEditor(className));
+        QScopedPointer<TableEditor> editor(createCatalogueEditor(className));
         editor->resize(1000, 700);
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.data()));

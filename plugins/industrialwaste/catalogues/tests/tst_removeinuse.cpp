@@ -1,30 +1,15 @@
-#include "catalogues/Ex.h"
-#include "catalogues/InstallationWhichProducesWastes.h"
-
-#include "Owners.h"
-
 #include "EditorActions.h"
 #include "MessageAnswers.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QAbstractButton>
+#include "testing/CatalogueEditors.h"
 
-#include <functional>
+#include <QAbstractButton>
 
 namespace {
 
 using EditorActions::settle;
-
-TableEditor *createEditor(const QString &className)
-{
-    static const QHash<QString, std::function<TableEditor *()>> factories{
-        { "Owners", [] { return new Owners; } },
-        { "Ex", [] { return new Ex; } },
-        { "InstallationWhichProducesWastes", [] { return new InstallationWhichProducesWastes; } },
-    };
-    return factories.value(className)();
-}
 
 int rows(const QString &table, int id)
 {
@@ -84,7 +69,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, uses);
         MessageAnswers answers(QMessageBox::Yes);
-        QScopedPointer<TableEditor> editor(createEditor(className));
+        QScopedPointer<TableEditor> editor(createCatalogueEditor(className));
         settle();
         QVERIFY(EditorActions::selectId(editor.data(), 9001));
         editor->removeButton()->click();
