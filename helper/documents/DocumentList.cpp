@@ -272,19 +272,8 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
         return PageEntries();
     m_generationReadFailed = result.readFailed;
     m_generationFailure = result.readFailure;
-    if (result.layingOut) {
-        m_prepared.pages = result.pages;
-        m_prepared.row = 0;
-        m_prepared.sheet = request.sheet;
-        m_prepared.layingOut = true;
-        m_prepared.firstSheet = result.firstSheet;
-    } else if (result.report) {
-        m_prepared.pages = result.pages;
-        m_prepared.row = 0;
-        m_prepared.sheet = request.sheet;
-        m_prepared.sheets = result.sheets;
-        m_prepared.report = std::move(result.report);
-    }
+    if (result.layingOut || result.report)
+        keepPrepared(result.pages, 0, request.sheet, result);
     return result.pages;
 }
 
@@ -537,12 +526,8 @@ void DocumentList::nextPage()
             showScreen(m_resultScreen);
             showPages();
             m_step = 2;
-            if (readFailed && !m_readFailureTold) {
-                m_readFailureTold = true;
-                readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                               "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
-                            m_generationFailure);
-            }
+            if (readFailed)
+                partialReadFailure(m_generationFailure);
         } else {
             if (m_form) {
                 m_previous->show();
@@ -591,6 +576,17 @@ void DocumentList::readFailure(const QString &text, const QString &failure)
     Message::show(this, request);
 }
 
+void DocumentList::partialReadFailure(const QString &failure)
+{
+    // Told once for the pages listed.
+    if (m_readFailureTold)
+        return;
+    m_readFailureTold = true;
+    readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
+                   "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
+                failure);
+}
+
 void DocumentList::firstPage()
 {
     m_step = 2;
@@ -608,13 +604,8 @@ void DocumentList::documentChanged(const int &row)
     preview(row);
     setCursor(Qt::ArrowCursor);
     // A page still laid out is checked once it is.
-    if (m_layingOutRow < 0 && !m_report->isComplete()) {
-        // Nothing that looks like the whole page: the sheets stay away.
-        m_preview->clearPreview(m_report->isUnreadable()
-                                        ? tr("Dokumentu nie udało się odczytać.")
-                                        : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
-        warnIncomplete();
-    }
+    if (m_layingOutRow < 0)
+        showIfComplete();
 }
 
 void DocumentList::preview(int row)
@@ -640,18 +631,10 @@ void DocumentList::preview(int row)
     request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
     request.paintSheet = m_preview->sheetPainter();
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
-    if (result.readFailed && !m_readFailureTold) {
-        m_readFailureTold = true;
-        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
-                    result.readFailure);
-    }
+    if (result.readFailed)
+        partialReadFailure(result.readFailure);
     if (result.layingOut) {
-        m_prepared.pages = m_pages;
-        m_prepared.row = row;
-        m_prepared.sheet = request.sheet;
-        m_prepared.layingOut = true;
-        m_prepared.firstSheet = result.firstSheet;
+        keepPrepared(m_pages, row, request.sheet, result);
         showLayingOut(row);
         return;
     }
@@ -661,12 +644,23 @@ void DocumentList::preview(int row)
         m_preview->clearPreview();
         return;
     }
-    m_prepared.pages = m_pages;
-    m_prepared.row = row;
-    m_prepared.sheet = request.sheet;
-    m_prepared.sheets = result.sheets;
-    m_prepared.report = std::move(result.report);
+    keepPrepared(m_pages, row, request.sheet, result);
     m_preview->showLaidOut(takePrepared(row));
+}
+
+void DocumentList::keepPrepared(const PageEntries &pages, int row, QSize sheet, DocumentWork::Result &result)
+{
+    m_prepared = Prepared();
+    m_prepared.pages = pages;
+    m_prepared.row = row;
+    m_prepared.sheet = sheet;
+    if (result.layingOut) {
+        m_prepared.layingOut = true;
+        m_prepared.firstSheet = result.firstSheet;
+    } else {
+        m_prepared.sheets = result.sheets;
+        m_prepared.report = std::move(result.report);
+    }
 }
 
 bool DocumentList::showLayingOut(int row)
@@ -727,12 +721,8 @@ void DocumentList::takeLayout()
     }
     // Laid out for the pages it was made of; other pages listed meanwhile
     // make takePrepared refuse it.
-    m_prepared.pages = m_layingOutPages;
+    keepPrepared(m_layingOutPages, row, ReportOutput::sheetArea(m_previewPrinter.get(), true).size(), result);
     m_layingOutPages = PageEntries();
-    m_prepared.row = row;
-    m_prepared.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
-    m_prepared.sheets = result.sheets;
-    m_prepared.report = std::move(result.report);
     // The sheet shown first stays where the view was; it is the whole
     // page's first sheet, painted again from it.
     if (result.firstSheetChanged)
@@ -745,12 +735,18 @@ void DocumentList::takeLayout()
         return;
     }
     m_preview->showLaidOut(sheets);
-    if (!m_report->isComplete()) {
-        m_preview->clearPreview(m_report->isUnreadable()
-                                        ? tr("Dokumentu nie udało się odczytać.")
-                                        : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
-        warnIncomplete();
-    }
+    showIfComplete();
+}
+
+void DocumentList::showIfComplete()
+{
+    if (m_report->isComplete())
+        return;
+    // Nothing that looks like the whole page: the sheets stay away.
+    m_preview->clearPreview(m_report->isUnreadable()
+                                    ? tr("Dokumentu nie udało się odczytać.")
+                                    : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
+    warnIncomplete();
 }
 
 bool DocumentList::settleLayout()
@@ -887,11 +883,8 @@ void DocumentList::loadReport(int row)
     const quint64 readFailures = DatabaseErrors::count();
     m_report->setContent(content(row));
     m_reportRow = row;
-    if (DatabaseErrors::count() != readFailures && !m_readFailureTold) {
-        m_readFailureTold = true;
-        readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                       "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"));
-    }
+    if (DatabaseErrors::count() != readFailures)
+        partialReadFailure();
 }
 
 void DocumentList::restorePreview()

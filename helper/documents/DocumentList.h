@@ -3,6 +3,7 @@
 #include "helper_global.h"
 
 #include "Document.h"
+#include "DocumentWork.h"
 #include "PageEntries.h"
 
 #include <QHash>
@@ -17,7 +18,6 @@
 
 #include <memory>
 
-class DocumentWork;
 class Filter;
 class FilterProxyModel;
 class FormScrollArea;
@@ -147,6 +147,9 @@ private:
     // Takes the report laid out on the way for page row, if it is that row's
     // for the preview's page as it is now; the number of its sheets, or -1.
     int takePrepared(int row);
+    // Keeps what the work made of page row of pages, on sheets of that size,
+    // for takePrepared or showLayingOut: its report, or its first sheet alone.
+    void keepPrepared(const PageEntries &pages, int row, QSize sheet, DocumentWork::Result &result);
     // Shows the first sheet of page row painted on the way while the rest is
     // laid out, if it is that row's for the preview's page as it is now;
     // false when there is none.
@@ -167,6 +170,10 @@ private:
     // were prepared: the text with the file for %1 and SQLite's words for %2
     // (failure, else the last read failure of this thread).
     void readFailure(const QString &text, const QString &failure = QString());
+    // Tells, once for the pages listed, that not all of their data could be read.
+    void partialReadFailure(const QString &failure = QString());
+    // Where the report shown is not the whole page, clears the preview and warns.
+    void showIfComplete();
     void setUpPage(QPrinter *printer) const;
     void loadReport(int row);
     void restorePreview();
