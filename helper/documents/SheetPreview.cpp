@@ -48,9 +48,7 @@ void SheetPreview::showLaidOut(int sheets)
     dropImages();
     // The first sheet painted while the rest was laid out is the sheet the
     // view would paint now, where the view has not changed since.
-    const qreal ratio = devicePixelRatioF();
-    if (m_firstSheetAlone && sheets > 0 && m_firstSheet.size() == shownSize() * ratio
-        && m_firstSheet.devicePixelRatio() == ratio)
+    if (m_firstSheetAlone && sheets > 0 && firstSheetFits())
         m_images.append({0, m_firstSheet});
     m_firstSheet = QImage();
     m_firstSheetAlone = false;
@@ -60,6 +58,12 @@ void SheetPreview::showLaidOut(int sheets)
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+}
+
+bool SheetPreview::firstSheetFits() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return m_firstSheet.devicePixelRatio() == ratio && m_firstSheet.size() == shownSize() * ratio;
 }
 
 void SheetPreview::layOutAgain()
@@ -232,7 +236,7 @@ QImage SheetPreview::sheetImage(int index)
         // The report is still being laid out elsewhere: its first sheet as
         // painted there, fitted to the view as it is now.
         const qreal ratio = devicePixelRatioF();
-        image = m_firstSheet.devicePixelRatio() == ratio && m_firstSheet.size() == shownSize() * ratio
+        image = firstSheetFits()
                 ? m_firstSheet
                 : m_firstSheet.scaled(shownSize() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(ratio);

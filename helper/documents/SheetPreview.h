@@ -93,6 +93,8 @@ private:
     // Screen pixels per printer pixel.
     qreal scale() const;
     QSize shownSize() const;
+    // The first sheet painted elsewhere is just the image the view paints now.
+    bool firstSheetFits() const;
     // The sheet's rectangle in view coordinates.
     QRect sheetRect(int index) const;
     void updateScrollBars();
