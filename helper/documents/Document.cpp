@@ -205,6 +205,13 @@ PageEntries Document::entries(const Values &values)
     return PageEntries(prepare(values));
 }
 
+QString Document::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(values)
+    Q_UNUSED(rows)
+    return QString();
+}
+
 // --- Value texts and template filling ---
 
 QString Document::v(const QVariant &value)
