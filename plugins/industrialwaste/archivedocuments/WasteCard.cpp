@@ -28,21 +28,56 @@ const int LineLength = 600;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int SummedColumns[] = {1, 2, 3, 5, 8};
 
-// Register records of type 6 (taken from storage) give no line of their
-// own; records accepted for recovery (9) or recycling (10) give none, nor
-// do their managements.
-const char *const FillRecords =
-        "INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
-        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
-const char *const FillManagements =
-        "INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
-        "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g %6"
-        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
-        "ORDER BY g.date, g.id";
+// The two kinds of lines of a card: a register record's own and a
+// management's. Register records of type 6 (taken from storage) give no line
+// of their own; records accepted for recovery (9) or recycling (10) give
+// none, nor do their managements.
+struct LineKind
+{
+    // The columns of t__waste_card the lines fill and what is selected for them.
+    const char *fill;
+    // Where the lines come from and which they are: the period as %1 and %2,
+    // the filters ("AND … IN(…) " or empty) as %3 to %5, how the table of
+    // the lines' dates is read as %6 and, when that table is not the
+    // register's, how the register is read as %7 ("NOT INDEXED ",
+    // "INDEXED BY [index] " or empty).
+    const char *source;
+    // The line's date, the index that gives the lines in its order, and the
+    // order of the whole fill.
+    const char *date;
+    const char *dateIndex;
+    const char *order;
+    bool datedByRecord;
+
+    QString from(const QString &first, const QString &last, const QString &wastes, const QString &places,
+                 const QString &regions, const QString &byDate, const QString &records) const
+    {
+        if (datedByRecord)
+            return Document::l(QLatin1String(source), first, last, wastes, places, regions,
+                               byDate.isEmpty() ? records : byDate);
+        return Document::l(QLatin1String(source), first, last, wastes, places, regions, records, byDate);
+    }
+};
+
+const LineKind LineKinds[] = {
+    {"INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
+     "select waste_id, pcb, id, id, originDate, originDate ",
+     "from industrial_wastes p %6"
+     "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
+     "and originDate between date('%1') and date('%2') %3 %4 %5",
+     "p.originDate", "i__industrial_wastes__originDate", "ORDER BY p.originDate, p.id", true},
+    {"INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
+     "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date ",
+     "from industrial_wastes p %6, industrial_waste_managements g %7"
+     "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
+     "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5",
+     "g.date", "i__industrial_waste_managements__date", "ORDER BY g.date, g.id", false},
+};
+
+// The register read in the order of its wastes.
+const char *const ByWaste = "INDEXED BY [i__industrial_wastes__waste_id] ";
+// The lines of one card, its waste and its stored PCB content bound.
+const char *const OneCard = " AND p.waste_id IS ? AND p.pcb IS ?";
 
 // One card per waste and stored PCB content, NULL before the numbers; the
 // earliest line names the year of the waste's name.
@@ -125,10 +160,24 @@ struct WasteCard::Run
     QDate dateTo;
     bool sum = false;
     bool byMonth = false;
+    // The filters of the lines: "AND … IN(…) " or empty.
+    QString wastes;
+    QString places;
+    QString regions;
     // The place and region paragraphs, empty unless asked for.
     QString closing;
     // The business that keeps the register: the row of users with the highest id.
     QSqlRecord holder;
+
+    // The FROM and WHERE of the lines of a kind over the period and the
+    // filters; `byDate` says how the table of their dates is read, `records`
+    // how the register is read otherwise.
+    QString from(const LineKind &kind, const QString &byDate, const QString &records) const
+    {
+        return kind.from(dateFrom.toString(QStringLiteral("yyyy-MM-dd")),
+                         dateTo.toString(QStringLiteral("yyyy-MM-dd")), wastes, places, regions, byDate,
+                         records);
+    }
 };
 
 WasteCard::WasteCard(const bool &blank)
@@ -157,7 +206,7 @@ Document::PageList WasteCard::prepare(const Values &values)
     return entries(values).toList();
 }
 
-PageEntries WasteCard::entries(const Values &values)
+WasteCard::Run WasteCard::runOf(const Values &values) const
 {
     Run run;
     run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
@@ -166,30 +215,31 @@ PageEntries WasteCard::entries(const Values &values)
     run.sum = values.value(QStringLiteral("sum")).toBool();
     const bool filters = values.value(QStringLiteral("filters")).toBool();
 
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), blankPage()}};
-
-    const QString wasteFilter = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
-    const QString placeFilter = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
-    const QString regionFilter =
-            Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
-    if (filters && !placeFilter.isEmpty())
+    run.wastes = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
+    run.places = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
+    run.regions = Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
+    if (filters && !run.places.isEmpty())
         run.closing += placesParagraph(idsOf(values, "places"));
-    if (filters && !regionFilter.isEmpty())
+    if (filters && !run.regions.isEmpty())
         run.closing += regionsParagraph(idsOf(values, "regions"));
 
     dateYear(run.dateFrom, run.dateTo);
-    fillLines(run.dateFrom, run.dateTo, wasteFilter, placeFilter, regionFilter);
+    return run;
+}
 
-    QList<QSqlRecord> groups;
-    {
-        QSqlQuery query;
-        query.setForwardOnly(true);
-        if (Sql::exec(query, QLatin1String(Cards))) {
-            while (query.next())
-                groups.append(query.record());
-        }
-    }
+PageEntries WasteCard::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), blankPage()}};
+
+    Run run = runOf(values);
+    renewLines();
+    // By date, as the date index gives them, also when read through in stored order.
+    const QString scan = Consignments::tableScan(run.dateFrom, run.dateTo);
+    for (const LineKind &kind : LineKinds)
+        execute(QLatin1String(kind.fill) + run.from(kind, scan, QString()) + QLatin1String(kind.order));
+
+    const QList<QSqlRecord> groups = cards();
     if (groups.isEmpty())
         return PageEntries();
 
@@ -197,43 +247,139 @@ PageEntries WasteCard::entries(const Values &values)
     // An entry keeps its card's row, the number of its lines and their keys
     // in order; the card reads what each line prints by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>(groups.constFirst());
-    PageEntries pages([this, run, shape](const QByteArray &kept) {
-        ValuePack pack(kept);
-        const QSqlRecord group = pack.takeRecord(*shape);
-        return card(run, group, Document::waste(group.value(QStringLiteral("waste_id")).toInt()), pack);
-    });
+    PageEntries pages([this, run, shape](const QByteArray &kept) { return card(run, *shape, kept, 0); });
     // One statement reads the lines of every card.
     const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth);
     for (const QSqlRecord &group : std::as_const(groups)) {
         if (!pages.carryOn())
             break;
-        const CardLines::Card own = lines.value(CardLines::key(
-                group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
-        ValuePack kept;
-        kept.add(group);
-        kept.add(own.count);
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                            waste.value(QStringLiteral("code")).toString()),
-                         kept.data() + own.keys);
+                         kept(group, lines));
     }
     return pages;
 }
 
-void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &wastes,
-                          const QString &places, const QString &regions)
+QString WasteCard::headPage(const Values &values, int rows)
+{
+    if (m_blank)
+        return blankPage();
+    if (rows < 1)
+        return QString();
+
+    // The first card is the one of the lowest waste, then of its lowest PCB
+    // content, null first: the register read in the order of its wastes
+    // stops at the first that has a line.
+    Run run = runOf(values);
+    QVariant waste;
+    if (!firstOfLines(run, QStringLiteral("p.waste_id"), QString(), {}, true, waste))
+        return QString();
+    // A card of no waste prints the lines of waste 0: left to the whole document.
+    if (Variants::isNull(waste))
+        return QString();
+    // Most wastes have no PCB content; only a waste without a line of none
+    // has its contents sorted.
+    QVariant pcb;
+    if (!firstOfLines(run, QStringLiteral("p.pcb"), QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS NULL"),
+                      {waste}, false, pcb)
+            && !firstOfLines(run, QStringLiteral("p.pcb"), QStringLiteral(" AND p.waste_id IS ?"), {waste},
+                             true, pcb))
+        return QString();
+
+    // The card's first lines of each kind, by date: every line of the first
+    // card up to the date of its line `rows + 1` of that kind (by month, up to
+    // the end of that line's month) holds the card's first `rows + 1` lines
+    // and its earliest date, and tells whether the card has more than `rows`.
+    renewLines();
+    for (const LineKind &kind : LineKinds) {
+        const QString source = run.from(kind, l(QStringLiteral("INDEXED BY [%1] "), QLatin1String(kind.dateIndex)),
+                                        QStringLiteral("NOT INDEXED "))
+                + QLatin1String(OneCard);
+        QSqlQuery last;
+        last.prepare(l(QStringLiteral("SELECT %1 %2 ORDER BY %1 LIMIT 1 OFFSET ?"), QLatin1String(kind.date),
+                       source));
+        last.addBindValue(waste);
+        last.addBindValue(pcb);
+        last.addBindValue(rows);
+        if (!Sql::exec(last))
+            return QString();
+        QSqlQuery fill;
+        if (last.next()) {
+            const QString until = run.byMonth ? QStringLiteral(" AND %1 < date(?, 'start of month', '+1 month') ")
+                                              : QStringLiteral(" AND %1 <= ? ");
+            fill.prepare(QLatin1String(kind.fill) + source + until.arg(QLatin1String(kind.date))
+                         + QLatin1String(kind.order));
+            fill.addBindValue(waste);
+            fill.addBindValue(pcb);
+            fill.addBindValue(last.value(0));
+        } else {
+            fill.prepare(QLatin1String(kind.fill) + source + QLatin1Char(' ') + QLatin1String(kind.order));
+            fill.addBindValue(waste);
+            fill.addBindValue(pcb);
+        }
+        if (!Sql::exec(fill))
+            return QString();
+    }
+
+    const QList<QSqlRecord> groups = cards();
+    if (groups.isEmpty())
+        return QString();
+    run.holder = company();
+    return card(run, groups.constFirst(), kept(groups.constFirst(), CardLines::read(run.byMonth)), rows);
+}
+
+bool WasteCard::firstOfLines(const Run &run, const QString &column, const QString &condition,
+                             const QVariantList &bound, bool lowest, QVariant &value) const
+{
+    // Each kind's own first, then the lower of the two.
+    QStringList kinds;
+    for (const LineKind &kind : LineKinds) {
+        kinds.append(l(QStringLiteral("SELECT * FROM (SELECT %1 AS value %2%3%4 LIMIT 1)"), column,
+                       run.from(kind, QString(), QLatin1String(ByWaste)), condition,
+                       lowest ? QStringLiteral(" ORDER BY ") + column : QString()));
+    }
+    QSqlQuery query;
+    query.prepare(kinds.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1 LIMIT 1"));
+    for (std::size_t i = 0; i < std::size(LineKinds); ++i) {
+        for (const QVariant &one : bound)
+            query.addBindValue(one);
+    }
+    if (!Sql::exec(query) || !query.next())
+        return false;
+    value = query.value(0);
+    return true;
+}
+
+void WasteCard::renewLines()
 {
     // Another document keeps a table of this name with other columns: the
     // card makes its own at every run.
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     renewTable(QStringLiteral("t__waste_card"), QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
                            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
                            "'date' DATE)"));
-    // By date, as the date index gives them, also when read through in stored order.
-    const QString scan = Consignments::tableScan(from, to);
-    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
-    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions, scan));
+}
+
+QList<QSqlRecord> WasteCard::cards()
+{
+    QList<QSqlRecord> groups;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (Sql::exec(query, QLatin1String(Cards))) {
+        while (query.next())
+            groups.append(query.record());
+    }
+    return groups;
+}
+
+QByteArray WasteCard::kept(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines)
+{
+    const CardLines::Card own = lines.value(
+            CardLines::key(group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
+    ValuePack kept;
+    kept.add(group);
+    kept.add(own.count);
+    return kept.data() + own.keys;
 }
 
 // --- The blank card ---
@@ -254,9 +400,11 @@ QString WasteCard::blankPage() const
 
 // --- One card of the register ---
 
-QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste,
-                        ValuePack &lines) const
+QString WasteCard::card(const Run &run, const QSqlRecord &shape, const QByteArray &kept, int rows) const
 {
+    ValuePack lines(kept);
+    const QSqlRecord group = lines.takeRecord(shape);
+    const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
     const int year = group.value(QStringLiteral("date")).toDate().year();
     QString markup = archiveWasteCardHeader(run.dateFrom, run.dateTo,
                                             waste.value(QStringLiteral("code")),
@@ -267,10 +415,13 @@ QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecor
     markup += archiveWasteCardTableHead();
     // A card of tens of thousands of lines is written once, into room made for it.
     const int count = lines.take().toInt();
-    markup.reserve(markup.size() + (count + 1) * LineLength + run.closing.size());
-    appendLines(run, lines, count, markup);
+    const bool whole = rows <= 0 || count <= rows;
+    markup.reserve(markup.size() + ((whole ? count : rows) + 1) * LineLength + run.closing.size());
+    appendLines(run, lines, count, whole ? count : rows, markup);
     markup += QStringLiteral("</table>");
-    markup += run.closing;
+    // A card cut short ends with its table: no sums, no paragraphs.
+    if (whole)
+        markup += run.closing;
     return markup;
 }
 
@@ -295,9 +446,9 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
                          false);
 }
 
-// The rows of the card's lines in the order the user chose, and the SUMA row
-// when asked for.
-void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString &markup) const
+// The rows of the first `shown` of the card's count lines in the order the
+// user chose, and the SUMA row when asked for and every line is shown.
+void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = l(QStringLiteral("%1 %2"),
@@ -318,7 +469,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString
             line[first + column] = found->at(column);
     };
 
-    for (const CardLines::Line &key : keys.lines) {
+    for (const CardLines::Line &key : keys.lines.first(qMin(shown, int(keys.lines.size())))) {
         QVariantList line(MethodName + 1);
         line[Date] = key.date;
         line[RecordId] = key.record;
@@ -339,7 +490,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString
         markup += row(cells);
     }
 
-    if (run.sum) {
+    if (run.sum && shown >= count) {
         Cells cells;
         cells.fill(QString());
         cells[0] = QStringLiteral("SUMA");

@@ -1,0 +1,96 @@
+#include "DocumentHead.h"
+
+#include "BenchDatabase.h"
+#include "DocumentList.h"
+#include "PageEntries.h"
+
+#include "KestrionReport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Sheet 0 of a report laid out, painted on white.
+QImage firstSheet(Kestrion::Report &report, const QSize &sheet)
+{
+    QImage image(sheet, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.paintSheet(&painter, 0);
+    painter.end();
+    return image;
+}
+
+int counted(void *steps)
+{
+    ++*static_cast<qint64 *>(steps);
+    return 0;
+}
+
+} // namespace
+
+bool DocumentHead::open(const QString &path)
+{
+    QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    connection.close();
+    connection.setDatabaseName(path);
+    QString error;
+    if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
+        qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
+                                  QString *why)
+{
+    const QString head = document.headPage(values, Rows);
+    if (head.isEmpty()) {
+        *why = QStringLiteral("no head");
+        return false;
+    }
+    Kestrion::Report shown;
+    if (!shown.layOutHead(DocumentList::envelope(head), LaidOutRows, sheet)) {
+        *why = QStringLiteral("the head gives no first sheet of its own");
+        return false;
+    }
+    const PageEntries pages = document.entries(values);
+    if (pages.isEmpty()) {
+        *why = QStringLiteral("a head without a page");
+        return false;
+    }
+    Kestrion::Report whole;
+    whole.setContent(DocumentList::envelope(pages.markup(0)));
+    if (whole.layout(sheet) < 1) {
+        *why = QStringLiteral("the whole page has no sheet");
+        return false;
+    }
+    if (firstSheet(shown, sheet) != firstSheet(whole, sheet)) {
+        *why = QStringLiteral("the head's first sheet differs from the page's");
+        return false;
+    }
+    return true;
+}
+
+qint64 DocumentHead::steps(Document &document, const Document::Values &values)
+{
+    sqlite3 *handle = nullptr;
+    const QVariant driverHandle = QSqlDatabase::database().driver()->handle();
+    if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0)
+        handle = *static_cast<sqlite3 *const *>(driverHandle.constData());
+    if (!handle)
+        return -1;
+    qint64 steps = 0;
+    sqlite3_progress_handler(handle, 1, &counted, &steps);
+    document.headPage(values, Rows);
+    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+    return steps;
+}

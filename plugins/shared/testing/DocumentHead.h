@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QSize>
+#include <QString>
+
+// A document's head (Document::headPage) beside the whole first page it
+// stands for, both made on the default connection: whether the document
+// page would show the head's first sheet, whether that sheet is the whole
+// page's first sheet pixel for pixel, and how many steps of SQLite's
+// machine making the head takes, a measure of how much of the register it
+// reads that does not depend on the machine's speed.
+class DocumentHead
+{
+public:
+    // The rows of a table the head holds, and those the document page lays
+    // out of the head, as the document page asks for them.
+    static constexpr int Rows = 512;
+    static constexpr int LaidOutRows = 256;
+
+    // Opens the database file on the default connection (added before) as
+    // the program opens a user's database; false with a warning when it did
+    // not open.
+    static bool open(const QString &path);
+
+    // The head of the values, laid out on sheets of the given size as the
+    // document page lays it out first. True when the page would show its
+    // first sheet, and that sheet equals sheet 1 of the whole first page of
+    // entries(values); otherwise false with the reason in `why`.
+    static bool sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
+                               QString *why);
+    // The steps SQLite's machine takes on the default connection while the
+    // head of the values is made.
+    static qint64 steps(Document &document, const Document::Values &values);
+};
