@@ -42,6 +42,10 @@ public:
     // What a user's database gets when it is opened: the program's own
     // preparation of the default connection.
     static bool prepareOpened(QString *error);
+    // Opens the database file on the default connection (added before) as
+    // the program opens a user's database; false with a warning when it did
+    // not open.
+    static bool open(const QString &path);
 
 private:
     static bool fill(int records, QString *error);

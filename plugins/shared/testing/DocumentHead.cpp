@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -35,19 +34,6 @@ int counted(void *steps)
 }
 
 } // namespace
-
-bool DocumentHead::open(const QString &path)
-{
-    QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    connection.close();
-    connection.setDatabaseName(path);
-    QString error;
-    if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
-        qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
-        return false;
-    }
-    return true;
-}
 
 bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                   QString *why)
@@ -93,4 +79,20 @@ qint64 DocumentHead::steps(Document &document, const Document::Values &values)
     document.headPage(values, Rows);
     sqlite3_progress_handler(handle, 0, nullptr, nullptr);
     return steps;
+}
+
+bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
+                                   const QString &larger, int growth, QString *why)
+{
+    qint64 counts[2] = {};
+    const QString files[2] = {smaller, larger};
+    for (int i = 0; i < 2; ++i) {
+        if (!BenchDatabase::open(files[i])) {
+            *why = QStringLiteral("%1 did not open").arg(files[i]);
+            return false;
+        }
+        counts[i] = steps(document, values);
+    }
+    *why = QStringLiteral("%1 steps on the smaller register, %2 on the larger").arg(counts[0]).arg(counts[1]);
+    return counts[0] > 0 && counts[1] <= growth * counts[0];
 }

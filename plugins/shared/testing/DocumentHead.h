@@ -19,11 +19,6 @@ public:
     static constexpr int Rows = 512;
     static constexpr int LaidOutRows = 256;
 
-    // Opens the database file on the default connection (added before) as
-    // the program opens a user's database; false with a warning when it did
-    // not open.
-    static bool open(const QString &path);
-
     // The head of the values, laid out on sheets of the given size as the
     // document page lays it out first. True when the page would show its
     // first sheet, and that sheet equals sheet 1 of the whole first page of
@@ -33,4 +28,10 @@ public:
     // The steps SQLite's machine takes on the default connection while the
     // head of the values is made.
     static qint64 steps(Document &document, const Document::Values &values);
+    // The head of the values made on each of two registers (files, opened in
+    // turn on the default connection): true when it takes at most `growth`
+    // times the steps on the larger that it takes on the smaller; otherwise
+    // false with both counts in `why`.
+    static bool stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
+                                const QString &larger, int growth, QString *why);
 };

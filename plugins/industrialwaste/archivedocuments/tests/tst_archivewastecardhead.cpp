@@ -116,7 +116,7 @@ private slots:
         QFETCH(bool, byMonth);
         QFETCH(QVariantMap, options);
         QFETCH(QString, change);
-        QVERIFY(DocumentHead::open(path(shape)));
+        QVERIFY(BenchDatabase::open(path(shape)));
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         Changed changed(change);
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QVariantMap, options);
         QFETCH(int, rows);
         QFETCH(QString, change);
-        QVERIFY(DocumentHead::open(path(Small)));
+        QVERIFY(BenchDatabase::open(path(Small)));
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         Changed changed(change);
@@ -197,7 +197,7 @@ private slots:
     // Nothing in the period, no head; the blank card is its own head.
     void headOfNoCard()
     {
-        QVERIFY(DocumentHead::open(path(Small)));
+        QVERIFY(BenchDatabase::open(path(Small)));
         const FixedToday today(BenchDatabase::today());
         WasteCard card(false);
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
@@ -216,7 +216,7 @@ private slots:
     // waste 0: its head is left to the whole document.
     void noHeadForACardOfNoWaste()
     {
-        QVERIFY(DocumentHead::open(path(Small)));
+        QVERIFY(BenchDatabase::open(path(Small)));
         const FixedToday today(BenchDatabase::today());
         Changed changed(QStringLiteral("UPDATE industrial_wastes SET waste_id = NULL WHERE id = 7"));
         WasteCard card(false);
@@ -250,18 +250,8 @@ private slots:
         setByMonth(byMonth);
         WasteCard card(false);
         const Document::Values values = yearWith(options);
-        qint64 steps[2] = {};
-        for (const int shape : {Small, Large}) {
-            QVERIFY(DocumentHead::open(path(shape)));
-            steps[shape] = DocumentHead::steps(card, values);
-            QVERIFY(steps[shape] > 0);
-        }
-        QVERIFY2(steps[Large] <= Growth * steps[Small],
-                 qPrintable(QStringLiteral("%1 steps for %2 records, %3 for %4")
-                                    .arg(steps[Small])
-                                    .arg(SmallRegister)
-                                    .arg(steps[Large])
-                                    .arg(LargeRegister)));
+        QString why;
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, values, path(Small), path(Large), Growth, &why), qPrintable(why));
     }
 
 private:

@@ -63,7 +63,7 @@ private slots:
         }
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         for (const auto &made : registers) {
-            QVERIFY(DocumentHead::open(path(made.shape)));
+            QVERIFY(BenchDatabase::open(path(made.shape)));
             QSqlQuery regroup;
             QVERIFY(regroup.exec(QString::fromLatin1(Regrouped).arg(FirstCard)));
         }
@@ -101,7 +101,7 @@ private slots:
     {
         QFETCH(int, shape);
         QFETCH(QString, change);
-        QVERIFY(DocumentHead::open(path(shape)));
+        QVERIFY(BenchDatabase::open(path(shape)));
         const FixedToday today(BenchDatabase::today());
         QVERIFY(QSqlQuery().exec(QStringLiteral("SAVEPOINT head_case")));
         if (!change.isEmpty())
@@ -124,7 +124,7 @@ private slots:
     // A card of no more records than the head holds is the head whole.
     void headOfAShortCardIsTheCard()
     {
-        QVERIFY(DocumentHead::open(path(Small)));
+        QVERIFY(BenchDatabase::open(path(Small)));
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
         QCOMPARE(card.headPage(year(), FirstCard + 1), card.entries(year()).markup(0));
@@ -134,7 +134,7 @@ private slots:
     // Nothing in the period, no head; the blank template is its own head.
     void headOfNoCard()
     {
-        QVERIFY(DocumentHead::open(path(Small)));
+        QVERIFY(BenchDatabase::open(path(Small)));
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
@@ -152,18 +152,8 @@ private slots:
     {
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
-        qint64 steps[2] = {};
-        for (const int shape : {Small, Large}) {
-            QVERIFY(DocumentHead::open(path(shape)));
-            steps[shape] = DocumentHead::steps(card, year());
-            QVERIFY(steps[shape] > 0);
-        }
-        QVERIFY2(steps[Large] <= Growth * steps[Small],
-                 qPrintable(QStringLiteral("%1 steps for %2 records, %3 for %4")
-                                    .arg(steps[Small])
-                                    .arg(SmallRegister)
-                                    .arg(steps[Large])
-                                    .arg(LargeRegister)));
+        QString why;
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, year(), path(Small), path(Large), Growth, &why), qPrintable(why));
     }
 
 private:
