@@ -8,6 +8,7 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
+#include "StoredDate.h"
 #include "UserSettings.h"
 #include "ValuePack.h"
 #include "Variants.h"
@@ -287,37 +288,37 @@ QString WasteCard::headPage(const Values &values, int rows)
                              true, pcb))
         return QString();
 
-    // The card's first lines of each kind, by date: every line of the first
-    // card up to the date of its line `rows + 1` of that kind (by month, up to
-    // the end of that line's month) holds the card's first `rows + 1` lines
-    // and its earliest date, and tells whether the card has more than `rows`.
+    // The card's first lines of each kind: every line of the first card up
+    // to the day of its line `rows + 1` of that kind holds the card's first
+    // `rows + 1` lines and its earliest date, and tells whether the card has
+    // more than `rows`. By month a management's line goes by its record's
+    // date within its month: its kind is read up to the end of that month.
+    // That day ends the period the lines are read over, so that the date
+    // index is read up to there only.
     renewLines();
+    const QString byDate = QStringLiteral("INDEXED BY [%1] ");
     for (const LineKind &kind : LineKinds) {
-        const QString source = run.from(kind, l(QStringLiteral("INDEXED BY [%1] "), QLatin1String(kind.dateIndex)),
-                                        QStringLiteral("NOT INDEXED "))
-                + QLatin1String(OneCard);
         QSqlQuery last;
-        last.prepare(l(QStringLiteral("SELECT %1 %2 ORDER BY %1 LIMIT 1 OFFSET ?"), QLatin1String(kind.date),
-                       source));
+        last.prepare(l(QStringLiteral("SELECT %1 %2%3 ORDER BY %1 LIMIT 1 OFFSET ?"), QLatin1String(kind.date),
+                       run.from(kind, byDate.arg(QLatin1String(kind.dateIndex)), QStringLiteral("NOT INDEXED ")),
+                       QLatin1String(OneCard)));
         last.addBindValue(waste);
         last.addBindValue(pcb);
         last.addBindValue(rows);
         if (!Sql::exec(last))
             return QString();
+        Run upTo = run;
+        const QDate day = last.next() ? StoredDate::read(last.value(0).toString()) : QDate();
+        if (day.isValid())
+            upTo.dateTo = qMin(run.dateTo, run.byMonth && !kind.datedByRecord
+                                                   ? QDate(day.year(), day.month(), day.daysInMonth())
+                                                   : day);
         QSqlQuery fill;
-        if (last.next()) {
-            const QString until = run.byMonth ? QStringLiteral(" AND %1 < date(?, 'start of month', '+1 month') ")
-                                              : QStringLiteral(" AND %1 <= ? ");
-            fill.prepare(QLatin1String(kind.fill) + source + until.arg(QLatin1String(kind.date))
-                         + QLatin1String(kind.order));
-            fill.addBindValue(waste);
-            fill.addBindValue(pcb);
-            fill.addBindValue(last.value(0));
-        } else {
-            fill.prepare(QLatin1String(kind.fill) + source + QLatin1Char(' ') + QLatin1String(kind.order));
-            fill.addBindValue(waste);
-            fill.addBindValue(pcb);
-        }
+        fill.prepare(QLatin1String(kind.fill)
+                     + upTo.from(kind, byDate.arg(QLatin1String(kind.dateIndex)), QStringLiteral("NOT INDEXED "))
+                     + QLatin1String(OneCard) + QLatin1Char(' ') + QLatin1String(kind.order));
+        fill.addBindValue(waste);
+        fill.addBindValue(pcb);
         if (!Sql::exec(fill))
             return QString();
     }

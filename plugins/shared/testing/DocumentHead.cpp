@@ -66,7 +66,7 @@ bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &va
     return true;
 }
 
-qint64 DocumentHead::steps(Document &document, const Document::Values &values)
+qint64 DocumentHead::steps(Document &document, const Document::Values &values, int rows)
 {
     sqlite3 *handle = nullptr;
     const QVariant driverHandle = QSqlDatabase::database().driver()->handle();
@@ -76,13 +76,13 @@ qint64 DocumentHead::steps(Document &document, const Document::Values &values)
         return -1;
     qint64 steps = 0;
     sqlite3_progress_handler(handle, 1, &counted, &steps);
-    document.headPage(values, Rows);
+    document.headPage(values, rows);
     sqlite3_progress_handler(handle, 0, nullptr, nullptr);
     return steps;
 }
 
 bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
-                                   const QString &larger, int growth, QString *why)
+                                   const QString &larger, int growth, QString *why, int rows)
 {
     qint64 counts[2] = {};
     const QString files[2] = {smaller, larger};
@@ -91,7 +91,7 @@ bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &v
             *why = QStringLiteral("%1 did not open").arg(files[i]);
             return false;
         }
-        counts[i] = steps(document, values);
+        counts[i] = steps(document, values, rows);
     }
     *why = QStringLiteral("%1 steps on the smaller register, %2 on the larger").arg(counts[0]).arg(counts[1]);
     return counts[0] > 0 && counts[1] <= growth * counts[0];

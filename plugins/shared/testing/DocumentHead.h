@@ -26,12 +26,13 @@ public:
     static bool sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                QString *why);
     // The steps SQLite's machine takes on the default connection while the
-    // head of the values is made.
-    static qint64 steps(Document &document, const Document::Values &values);
-    // The head of the values made on each of two registers (files, opened in
-    // turn on the default connection): true when it takes at most `growth`
-    // times the steps on the larger that it takes on the smaller; otherwise
-    // false with both counts in `why`.
+    // head of the values and of `rows` rows is made.
+    static qint64 steps(Document &document, const Document::Values &values, int rows = Rows);
+    // The head of the values and of `rows` rows made on each of two
+    // registers (files, opened in turn on the default connection): true when
+    // it takes at most `growth` times the steps on the larger that it takes
+    // on the smaller; otherwise false with both counts in `why`. A head of
+    // few rows costs little more than what it reads to find them.
     static bool stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
-                                const QString &larger, int growth, QString *why);
+                                const QString &larger, int growth, QString *why, int rows = Rows);
 };

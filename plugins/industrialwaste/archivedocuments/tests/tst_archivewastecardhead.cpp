@@ -228,15 +228,25 @@ private slots:
     {
         QTest::addColumn<bool>("byMonth");
         QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<int>("rows");
         const QVariantMap filtered{{QStringLiteral("filters"), true},
                                    {QStringLiteral("places"), idList({1, 2, 3, 4, 5, 6, 7, 8, 9})},
                                    {QStringLiteral("regions"), idList({1, 2, 3, 4, 5})}};
-        for (const bool byMonth : {false, true}) {
-            const char *order = byMonth ? "by month" : "by date";
-            QTest::addRow("%s", order) << byMonth << QVariantMap();
-            QTest::addRow("%s, places and regions", order) << byMonth << filtered;
-            QTest::addRow("%s, last waste", order)
-                    << byMonth << QVariantMap{{QStringLiteral("wastes"), idList({BenchDatabase::wastes().constLast()})}};
+        const QVariantMap lastWaste{{QStringLiteral("wastes"), idList({BenchDatabase::wastes().constLast()})}};
+        // A head of a few lines costs hardly more than finding them: what it
+        // reads of the register stands out. By month it reads the
+        // managements of the month of its last line whole (a line goes by
+        // its record's date there): only a head of many lines reads about as
+        // much of a larger register.
+        for (const int rows : {16, DocumentHead::Rows}) {
+            for (const bool byMonth : {false, true}) {
+                if (byMonth && rows < DocumentHead::Rows)
+                    continue;
+                const char *order = byMonth ? "by month" : "by date";
+                QTest::addRow("%s, %d lines", order, rows) << byMonth << QVariantMap() << rows;
+                QTest::addRow("%s, %d lines, places and regions", order, rows) << byMonth << filtered << rows;
+                QTest::addRow("%s, %d lines, last waste", order, rows) << byMonth << lastWaste << rows;
+            }
         }
     }
 
@@ -246,12 +256,13 @@ private slots:
     {
         QFETCH(bool, byMonth);
         QFETCH(QVariantMap, options);
+        QFETCH(int, rows);
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         WasteCard card(false);
-        const Document::Values values = yearWith(options);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, values, path(Small), path(Large), Growth, &why), qPrintable(why));
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, yearWith(options), path(Small), path(Large), Growth, &why, rows),
+                 qPrintable(why));
     }
 
 private:
