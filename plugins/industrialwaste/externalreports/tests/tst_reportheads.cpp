@@ -3,6 +3,7 @@
 
 #include "BenchDatabase.h"
 #include "DocumentList.h"
+#include "DocumentWork.h"
 #include "KestrionReport.h"
 #include "PageEntries.h"
 
@@ -26,8 +27,8 @@ namespace {
 
 // What the document page asks of a head, and how many rows of each of its
 // tables it lays out for the first sheet.
-const int HeadRows = 512;
-const int LaidOutRows = 256;
+const int HeadRows = DocumentWork::DocumentHeadRows;
+const int LaidOutRows = DocumentWork::HeadRows;
 // A portrait sheet at the screen's resolution.
 const QSize Sheet(794, 1123);
 
