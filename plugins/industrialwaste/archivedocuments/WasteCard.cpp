@@ -5,6 +5,7 @@
 #include "wastecards/CardLines.h"
 #include "wastecards/IdRows.h"
 
+#include "DocumentWork.h"
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -264,9 +265,7 @@ PageEntries WasteCard::entries(const Values &values)
 
 QString WasteCard::headPage(const Values &values, int rows)
 {
-    if (m_blank)
-        return blankPage();
-    if (rows < 1)
+    if (m_blank || rows < 1)
         return QString();
 
     // The first card is the one of the lowest waste, then of its lowest PCB
@@ -326,8 +325,14 @@ QString WasteCard::headPage(const Values &values, int rows)
     const QList<QSqlRecord> groups = cards();
     if (groups.isEmpty())
         return QString();
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth);
+    // A whole card of no more lines than the document page lays out of a
+    // table before it shows a sheet gives no sheet of its own.
+    const int count = linesOf(groups.constFirst(), lines).count;
+    if (count <= rows && count <= DocumentWork::HeadRows)
+        return QString();
     run.holder = company();
-    return card(run, groups.constFirst(), kept(groups.constFirst(), CardLines::read(run.byMonth)), rows);
+    return card(run, groups.constFirst(), kept(groups.constFirst(), lines), rows);
 }
 
 bool WasteCard::firstOfLines(const Run &run, const QString &column, const QString &condition,
@@ -373,10 +378,15 @@ QList<QSqlRecord> WasteCard::cards()
     return groups;
 }
 
+CardLines::Card WasteCard::linesOf(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines)
+{
+    return lines.value(
+            CardLines::key(group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
+}
+
 QByteArray WasteCard::kept(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines)
 {
-    const CardLines::Card own = lines.value(
-            CardLines::key(group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
+    const CardLines::Card own = linesOf(group, lines);
     ValuePack kept;
     kept.add(group);
     kept.add(own.count);

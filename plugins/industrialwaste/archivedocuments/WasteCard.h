@@ -44,9 +44,10 @@ public:
     PageEntries entries(const Values &values) override;
     // The first card with its first `rows` lines, its table closed after
     // them when it has more: made from the lines of that card alone, up to
-    // the date (by month, the month) of its line `rows + 1`. Empty without a
-    // card, or when the first card is one of no waste. The blank card is
-    // its one page.
+    // the day of its line `rows + 1` of each kind (by month, a management's
+    // up to the end of that month). Empty without a card, for a card too
+    // short to be cut for the first sheet, for a first card of no waste, and
+    // for the blank card.
     QString headPage(const Values &values, int rows) override;
 
     // --- Pieces of the card's markup ---
@@ -78,6 +79,8 @@ private:
     // The cards of the lines in t__waste_card, in order: waste, PCB content
     // and the earliest date.
     static QList<QSqlRecord> cards();
+    // The lines of a card's row.
+    static CardLines::Card linesOf(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines);
     // What an entry keeps of a card: its row, the number of its lines and their keys.
     static QByteArray kept(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines);
     // The value of the column on a line of either kind that meets the

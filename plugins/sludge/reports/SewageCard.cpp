@@ -3,6 +3,7 @@
 #include "IdCondition.h"
 #include "PlantAddress.h"
 
+#include "DocumentWork.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -136,7 +137,7 @@ PageEntries SewageCard::entries(const Values &values)
         const QVariant type = group.take();
         const QVariant treatment = group.take();
         const QVariant plant = group.take();
-        return card(producer, type, treatment, plant, from, to, 0);
+        return card(producer, type, treatment, plant, from, to, 0, nullptr);
     });
     QSqlQuery groups;
     groups.setForwardOnly(true);
@@ -155,7 +156,7 @@ PageEntries SewageCard::entries(const Values &values)
 QString SewageCard::headPage(const Values &values, int rows)
 {
     if (m_blank)
-        return prepare(values).constFirst().second;
+        return QString();
 
     QDate from;
     QDate to;
@@ -168,12 +169,16 @@ QString SewageCard::headPage(const Values &values, int rows)
             + l(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
     if (!Sql::exec(first, statement) || !first.next())
         return QString();
-    return card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows);
+    int read = 0;
+    const QString markup = card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, &read);
+    // A whole card of no more records than the document page lays out of a
+    // table before it shows a sheet gives no sheet of its own.
+    return read <= rows && read <= DocumentWork::HeadRows ? QString() : markup;
 }
 
 QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                          const QVariant &treatmentId, const QVariant &plantId, const QDate &from,
-                         const QDate &to, int rows) const
+                         const QDate &to, int rows, int *read) const
 {
     const QSqlRecord producer = owner(producerId.toInt());
     const QSqlRecord plant = sewageTreatmentPlant(plantId.toInt());
@@ -210,7 +215,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), producerId)
             + IdCondition::equals(QStringLiteral("s.sewageTreatmentPlant_id"), plantId)
             + QStringLiteral(" ORDER BY s.`date`, s.id")
-            + (rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows) : QString());
+            + (rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString());
     records.setForwardOnly(true);
     if (Sql::exec(records, statement)) {
         // The columns are found by name once for all the rows.
@@ -232,7 +237,11 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
         const int commune = column("commune");
         const int surface = column("surface");
         const int soilName = column("soilName");
+        int count = 0;
         while (records.next()) {
+            // One record more than rows tells a card that goes on.
+            if (++count > rows && rows > 0)
+                break;
             const auto value = [&records](int position) { return records.value(position); };
             const QDate applied = StoredDate::read(value(date).toString());
             markup += TableMarkup::plainRow({
@@ -250,6 +259,8 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                     value(soilName),
             });
         }
+        if (read)
+            *read = count;
     }
     markup += TableMarkup::tableClose();
     return markup;

@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "DocumentHead.h"
+#include "DocumentWork.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -166,8 +167,9 @@ private slots:
         }
     }
 
-    // A card of no more lines than the head holds is the head whole, with
-    // its sums and paragraphs; a card of more is cut after its first lines.
+    // A card of more lines than the head holds is cut after its first
+    // lines; a shorter one is the head whole, with its sums and paragraphs,
+    // or no head when the document page would not cut it for its first sheet.
     void headOfAShortCardIsTheCard()
     {
         QFETCH(bool, byMonth);
@@ -185,7 +187,9 @@ private slots:
         const QString head = card.headPage(values, rows);
         const int lines = whole.count(QStringLiteral("<tr>")) - header(whole)
                 - (whole.contains(QStringLiteral("SUMA")) ? 1 : 0);
-        if (lines <= rows) {
+        if (lines <= rows && lines <= DocumentWork::HeadRows) {
+            QCOMPARE(head, QString());
+        } else if (lines <= rows) {
             QCOMPARE(head, whole);
         } else {
             QCOMPARE(head.count(QStringLiteral("<tr>")) - header(head), rows);
@@ -194,7 +198,7 @@ private slots:
         }
     }
 
-    // Nothing in the period, no head; the blank card is its own head.
+    // Nothing in the period, no head; nor for the blank card.
     void headOfNoCard()
     {
         QVERIFY(BenchDatabase::open(path(Small)));
@@ -208,8 +212,7 @@ private slots:
         QVERIFY(card.headPage(yearWith({{QStringLiteral("wastes"), idList({999999})}}), DocumentHead::Rows)
                         .isEmpty());
 
-        WasteCard blank(true);
-        QCOMPARE(blank.headPage(yearWith({}), DocumentHead::Rows), blank.prepare(yearWith({})).constFirst().second);
+        QCOMPARE(WasteCard(true).headPage(yearWith({}), DocumentHead::Rows), QString());
     }
 
     // A register record of no waste makes a card that prints the lines of

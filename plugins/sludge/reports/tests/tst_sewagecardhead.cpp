@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "DocumentHead.h"
+#include "DocumentWork.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -131,7 +132,8 @@ private slots:
         QCOMPARE(card.headPage(year(), FirstCard), card.entries(year()).markup(0));
     }
 
-    // Nothing in the period, no head; the blank template is its own head.
+    // Nothing in the period, no head; nor for a first card too short to be
+    // cut for the first sheet, nor for the blank template.
     void headOfNoCard()
     {
         QVERIFY(BenchDatabase::open(path(Small)));
@@ -142,8 +144,18 @@ private slots:
         QVERIFY(card.entries(lastYear).isEmpty());
         QCOMPARE(card.headPage(lastYear, DocumentHead::Rows), QString());
 
-        SewageCard blank(true);
-        QCOMPARE(blank.headPage(year(), DocumentHead::Rows), blank.prepare(year()).constFirst().second);
+        QVERIFY(QSqlQuery().exec(QStringLiteral("SAVEPOINT short_card")));
+        QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE sewages SET ownerA_id = 0 WHERE id BETWEEN %1 AND %2")
+                                         .arg(FirstCard + 1)
+                                         .arg(FirstCard + DocumentWork::HeadRows)));
+        const QString shortHead = card.headPage(year(), DocumentHead::Rows);
+        const int pages = card.entries(year()).size();
+        QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO short_card")));
+        QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE short_card")));
+        QCOMPARE(shortHead, QString());
+        QVERIFY(pages > 0);
+
+        QCOMPARE(SewageCard(true).headPage(year(), DocumentHead::Rows), QString());
     }
 
     // SQLite's steps while the head is made, on a register ten times larger
