@@ -187,7 +187,7 @@ CardLines::Lines CardLines::unpack(ValuePack &keys, int count)
 {
     Lines unpacked;
     unpacked.lines.reserve(count);
-    while (!keys.atEnd()) {
+    while (unpacked.lines.size() < count && !keys.atEnd()) {
         Line line;
         line.date = keys.take().toDate();
         line.record = keys.take().toLongLong();

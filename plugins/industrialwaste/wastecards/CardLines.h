@@ -52,6 +52,7 @@ public:
     // The key of the card of a waste and a PCB content; a null content is a
     // key of its own. A card of no waste finds the lines of waste 0.
     static QString key(const QVariant &waste, const QVariant &pcb);
-    // Takes the keys of a card's count lines (as Card::keys packs them) from the pack.
+    // Takes the keys of a card's count lines (as Card::keys packs them) from
+    // the pack; of a card of more lines, its first count.
     static Lines unpack(ValuePack &keys, int count);
 };
