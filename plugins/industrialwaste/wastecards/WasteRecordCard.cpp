@@ -33,7 +33,7 @@ const int TotalCount = 7;
 // Register records of these operation types give no row of their own:
 // waste taken from storage, accepted for recovery, accepted for recycling.
 // The managements of the last two give none either. Each statement selects
-// the columns of t__waste_card named below it, the line's date as `date`;
+// the columns of the card table named below it, the line's date as `date`;
 // %1 and %2 are the first and the last day, %3 to %5 further conditions
 // ("AND ... "), %6 the way the register is read ("NOT INDEXED ",
 // "INDEXED BY ... " or nothing) and, of the managements, %7 the way the
@@ -44,7 +44,7 @@ const char *const RecordLines =
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
         "and originDate between date('%1') and date('%2') %3 %4 %5";
 const char *const RecordColumns =
-        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
+        "INSERT INTO `%1`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
 const char *const ManagementLines =
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
         "from industrial_wastes p %7, industrial_waste_managements g %6"
@@ -58,7 +58,7 @@ const char *const ManagementLinesWithoutStorage =
         "p.industrialWasteOperationType_id NOT IN (9,10) "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
 const char *const ManagementColumns =
-        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
+        "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
 
 // The indexes the head of the card reads the register by: in the order of
 // the wastes, the managements found by their record; or in the order of the
@@ -88,6 +88,8 @@ struct LineSource
     QString wastes;
     QString places;
     QString regions;
+    // The table the lines go in.
+    QString table = QStringLiteral("t__waste_card");
     // How the records are read, and the managements (with their records).
     QString recordScan;
     QString managementScan;
@@ -105,14 +107,14 @@ struct LineSource
                            day(from), day(to), wastes, places, regions, managementScan,
                            managementRecordScan);
     }
-    // Fills t__waste_card, made anew, with the lines.
+    // Fills the table, made anew, with the lines.
     void fill() const
     {
-        Document::renewTable(QStringLiteral("t__waste_card"), QStringLiteral(
-                "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
-                "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
-        Document::execute(QLatin1String(RecordColumns) + records());
-        Document::execute(QLatin1String(ManagementColumns) + managements());
+        Document::renewTable(table, QStringLiteral(
+                "CREATE TEMP TABLE `%1` ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
+                "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)").arg(table));
+        Document::execute(QString::fromLatin1(RecordColumns).arg(table) + records());
+        Document::execute(QString::fromLatin1(ManagementColumns).arg(table) + managements());
     }
 
     static QString day(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -289,8 +291,9 @@ QString placeTitle()
 }
 
 // The cards: one row per waste and PCB content, in ascending waste id and
-// PCB content, each the card's head line that CardLines found among its lines.
-QList<QSqlRecord> cardList(const QList<qint64> &heads)
+// PCB content, each the card's head line that CardLines found among the
+// lines of the table.
+QList<QSqlRecord> cardList(const QList<qint64> &heads, const QString &table)
 {
     QList<QSqlRecord> cards;
     if (heads.isEmpty())
@@ -298,8 +301,8 @@ QList<QSqlRecord> cardList(const QList<qint64> &heads)
     QSqlQuery query;
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
-            "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN (SELECT value FROM json_each(?)) "
-            "ORDER BY c.waste_id ASC, c.pcb ASC"));
+            "SELECT c.* FROM `%1` c WHERE c.rowid IN (SELECT value FROM json_each(?)) "
+            "ORDER BY c.waste_id ASC, c.pcb ASC").arg(table));
     query.addBindValue(IdRows::jsonArray(heads));
     if (!Sql::exec(query))
         return cards;
@@ -326,6 +329,8 @@ struct WasteRecordCard::Run
     QString regions;
     // What follows each card's table, its closing tag first.
     QString closing;
+    // The table of the cards' lines.
+    QString table = QStringLiteral("t__waste_card");
     // A card of more lines prints this many rows, then closes its table
     // with neither the sum nor what follows; 0 prints every line.
     int rowLimit = 0;
@@ -333,7 +338,9 @@ struct WasteRecordCard::Run
     // The lines of the period that pass the filters.
     LineSource lines() const
     {
-        return LineSource(dateFrom, dateTo, withoutStorage, wastes, places, regions);
+        LineSource source(dateFrom, dateTo, withoutStorage, wastes, places, regions);
+        source.table = table;
+        return source;
     }
 };
 
@@ -452,6 +459,9 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
     if (m_blank || rows <= 0)
         return QString();
     Run run = runOf(values);
+    // A table of its own: the whole list's table of an earlier run, of a
+    // size that follows the register's, is left for the whole list to drop.
+    run.table = QStringLiteral("t__waste_card_head");
     LineSource source = run.lines();
 
     // The first waste: the lowest of the first records and of the first
@@ -499,7 +509,10 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
             last = qMin(last, managementDates.last());
         if (!recordDates.isEmpty())
             last = qMax(last, recordDates.first());
-        source.to = qMin(run.dateTo, QDate(last.year(), last.month(), last.daysInMonth()));
+        // By month, a management goes beside its record anywhere in its month.
+        if (run.byRecord)
+            last = qMin(run.dateTo, QDate(last.year(), last.month(), last.daysInMonth()));
+        source.to = last;
     }
     source.fill();
     run.rowLimit = rows;
@@ -531,8 +544,8 @@ PageEntries WasteRecordCard::cardEntries(const Run &run) const
 
     // One statement reads the lines of every card.
     QList<qint64> heads;
-    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads);
-    for (const QSqlRecord &card : cardList(heads)) {
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads, run.table);
+    for (const QSqlRecord &card : cardList(heads, run.table)) {
         if (!pages.carryOn())
             break;
         if (shape->isEmpty())

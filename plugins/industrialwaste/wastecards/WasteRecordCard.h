@@ -98,7 +98,7 @@ private:
     // The period, the filters and the options of the values, and the
     // settings of the current user.
     Run runOf(const Values &values) const;
-    // One entry per card of the lines in t__waste_card, in card order.
+    // One entry per card of the lines in the run's table, in card order.
     PageEntries cardEntries(const Run &run) const;
     QString templatePage() const;
     QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
