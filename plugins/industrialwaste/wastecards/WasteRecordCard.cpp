@@ -509,10 +509,14 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
             last = qMin(last, managementDates.last());
         if (!recordDates.isEmpty())
             last = qMax(last, recordDates.first());
-        // By month, a management goes beside its record anywhere in its month.
-        if (run.byRecord)
-            last = qMin(run.dateTo, QDate(last.year(), last.month(), last.daysInMonth()));
-        source.to = last;
+        if (last < run.dateTo) {
+            // By month, a management goes beside its record anywhere in its month.
+            if (run.byRecord)
+                last = QDate(last.year(), last.month(), last.daysInMonth());
+            // A day past it, for a date stored with a time of day: the lines
+            // of that day come after those the head prints.
+            source.to = qMin(run.dateTo, last.addDays(1));
+        }
     }
     source.fill();
     run.rowLimit = rows;
