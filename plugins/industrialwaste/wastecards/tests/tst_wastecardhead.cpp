@@ -4,6 +4,8 @@
 
 #include "BenchDatabase.h"
 
+#include "DocumentList.h"
+#include "DocumentWork.h"
 #include "FixedToday.h"
 #include "KestrionReport.h"
 #include "PageEntries.h"
@@ -26,8 +28,8 @@
 namespace {
 
 // The rows the document page asks of the head, and those it lays out.
-const int HeadRows = 512;
-const int LaidOutRows = 256;
+const int HeadRows = DocumentWork::DocumentHeadRows;
+const int LaidOutRows = DocumentWork::HeadRows;
 // A landscape sheet, in device units.
 const QSize Sheet(1123, 794);
 
@@ -104,15 +106,6 @@ Document::Values yearOfRegister(const QList<int> &wastes)
 int dataRows(const QString &markup)
 {
     return int(markup.count(QStringLiteral("<tr><td><p align=")));
-}
-
-// The report markup of a page body, laid out alike for the head and the
-// whole page (the document page's own envelope adds its styles and footer).
-QString envelope(const QString &page)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><report><style>"
-                          "<p font-size=\"8\"/></style><content>")
-            + page + QStringLiteral("</content></report>");
 }
 
 QImage firstSheet(Kestrion::Report &report)
@@ -246,9 +239,9 @@ private slots:
         QVERIFY2(dataRows(whole) > HeadRows, qPrintable(QString::number(dataRows(whole))));
 
         Kestrion::Report headReport;
-        QVERIFY(headReport.layOutHead(envelope(head), LaidOutRows, Sheet));
+        QVERIFY(headReport.layOutHead(DocumentList::envelope(head), LaidOutRows, Sheet));
         Kestrion::Report wholeReport;
-        wholeReport.setContent(envelope(whole));
+        wholeReport.setContent(DocumentList::envelope(whole));
         QVERIFY(wholeReport.layout(Sheet) > 1);
         QCOMPARE(firstSheet(headReport), firstSheet(wholeReport));
     }
