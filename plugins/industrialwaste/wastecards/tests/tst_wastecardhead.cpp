@@ -1,6 +1,6 @@
-#include "wastecards/WasteCard2015.h"
-#include "wastecards/WasteCard2019.h"
 #include "wastecards/WasteCard2020.h"
+
+#include "CardLayout.h"
 
 #include "BenchDatabase.h"
 
@@ -73,18 +73,6 @@ private:
     sqlite3 *m_handle = nullptr;
     qint64 m_steps = 0;
 };
-
-std::unique_ptr<WasteRecordCard> card(int layout)
-{
-    switch (layout) {
-    case 2015:
-        return std::make_unique<WasteCard2015>(false);
-    case 2019:
-        return std::make_unique<WasteCard2019>(false);
-    default:
-        return std::make_unique<WasteCard2020>(false);
-    }
-}
 
 // The values of the form over the register's year, with everything that
 // follows a card's table asked for.
@@ -227,7 +215,7 @@ private slots:
         QVERIFY(open(database));
         setFlags(byMonth, withoutStorage);
         const FixedToday today(BenchDatabase::today());
-        const std::unique_ptr<WasteRecordCard> document = card(layout);
+        const std::unique_ptr<WasteRecordCard> document = cardOfLayout(layout, false);
         const Document::Values values = yearOfRegister(wastes);
 
         const QString head = document->headPage(values, HeadRows);
@@ -263,7 +251,7 @@ private slots:
         QFETCH(QList<int>, wastes);
         setFlags(byMonth, withoutStorage);
         const FixedToday today(BenchDatabase::today());
-        const std::unique_ptr<WasteRecordCard> document = card(layout);
+        const std::unique_ptr<WasteRecordCard> document = cardOfLayout(layout, false);
         const Document::Values values = yearOfRegister(wastes);
         qint64 steps[2] = {};
         qint64 wholeSteps[2] = {};

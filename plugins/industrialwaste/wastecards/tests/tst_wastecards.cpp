@@ -3,6 +3,8 @@
 #include "wastecards/WasteCard2020.h"
 #include "frame/SourceText.h"
 
+#include "CardLayout.h"
+
 #include "FixedToday.h"
 #include "Settings.h"
 #include "Singleton.h"
@@ -607,11 +609,7 @@ private slots:
         for (const bool byMonth : {false, true}) {
             setFlag(UserSettings::WasteCardAlternative, byMonth);
             for (const int layout : {2015, 2020}) {
-                std::unique_ptr<WasteRecordCard> card;
-                if (layout == 2015)
-                    card = std::make_unique<WasteCard2015>(false);
-                else
-                    card = std::make_unique<WasteCard2020>(false);
+                const std::unique_ptr<WasteRecordCard> card = cardOfLayout(layout, false);
                 const PageEntries pages = card->entries(values);
                 const QString first = pages.isEmpty() ? QString() : pages.markup(0);
                 const QString sum = QStringLiteral("<tr><td><p align='center'>SUMA</p></td>");
