@@ -3,6 +3,7 @@
 #include "CardLayout.h"
 
 #include "BenchDatabase.h"
+#include "StatementSteps.h"
 
 #include "DocumentList.h"
 #include "DocumentWork.h"
@@ -17,11 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -38,41 +35,6 @@ const QSize Sheet(1123, 794);
 const int SheetRegister = 3000;
 const int SmallRegister = 2000;
 const int LargeRegister = 10 * SmallRegister;
-
-// Counts the steps of SQLite's virtual machine on the default connection
-// while it lives.
-class VmSteps
-{
-public:
-    VmSteps()
-    {
-        const QSqlDatabase database = QSqlDatabase::database();
-        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
-        if (m_handle)
-            sqlite3_progress_handler(m_handle, 1, &VmSteps::step, this);
-    }
-    ~VmSteps()
-    {
-        if (m_handle)
-            sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
-    }
-    Q_DISABLE_COPY(VmSteps)
-
-    bool isCounting() const { return m_handle != nullptr; }
-    qint64 steps() const { return m_steps; }
-
-private:
-    static int step(void *context)
-    {
-        ++static_cast<VmSteps *>(context)->m_steps;
-        return 0;
-    }
-
-    sqlite3 *m_handle = nullptr;
-    qint64 m_steps = 0;
-};
 
 // The values of the form over the register's year, with everything that
 // follows a card's table asked for.
@@ -116,20 +78,7 @@ class tst_WasteCardHead : public QObject
     Q_OBJECT
 
 private:
-    bool open(const QString &name)
-    {
-        QSqlDatabase connection =
-                QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        connection.close();
-        connection.setDatabaseName(m_dir.filePath(name));
-        QString error;
-        if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
-            qWarning("%s: %s %s", qPrintable(name), qPrintable(connection.lastError().text()),
-                     qPrintable(error));
-            return false;
-        }
-        return true;
-    }
+    bool open(const QString &name) { return BenchDatabase::open(m_dir.filePath(name)); }
 
     void setFlags(bool byMonth, bool withoutStorage)
     {
@@ -259,14 +208,14 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             QVERIFY(open(registers[i]));
             {
-                const VmSteps counted;
-                QVERIFY(counted.isCounting());
+                const StatementSteps counted;
                 QVERIFY(!document->headPage(values, HeadRows).isEmpty());
-                steps[i] = counted.steps();
+                steps[i] = counted.count();
+                QVERIFY(steps[i] > 0);
             }
-            const VmSteps counted;
+            const StatementSteps counted;
             QVERIFY(!document->entries(values).markup(0).isEmpty());
-            wholeSteps[i] = counted.steps();
+            wholeSteps[i] = counted.count();
         }
         const QString figures = QStringLiteral("head %1 and %2 steps, whole list %3 and %4")
                                         .arg(steps[0]).arg(steps[1]).arg(wholeSteps[0]).arg(wholeSteps[1]);
