@@ -3,16 +3,12 @@
 #include "BenchDatabase.h"
 #include "DocumentList.h"
 #include "PageEntries.h"
+#include "StatementSteps.h"
 
 #include "KestrionReport.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -27,24 +23,18 @@ QImage firstSheet(Kestrion::Report &report, const QSize &sheet)
     return image;
 }
 
-int counted(void *steps)
-{
-    ++*static_cast<qint64 *>(steps);
-    return 0;
-}
-
 } // namespace
 
 bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                   QString *why)
 {
-    const QString head = document.headPage(values, Rows);
+    const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
     if (head.isEmpty()) {
         *why = QStringLiteral("no head");
         return false;
     }
     Kestrion::Report shown;
-    if (!shown.layOutHead(DocumentList::envelope(head), LaidOutRows, sheet)) {
+    if (!shown.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet)) {
         *why = QStringLiteral("the head gives no first sheet of its own");
         return false;
     }
@@ -68,17 +58,9 @@ bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &va
 
 qint64 DocumentHead::steps(Document &document, const Document::Values &values, int rows)
 {
-    sqlite3 *handle = nullptr;
-    const QVariant driverHandle = QSqlDatabase::database().driver()->handle();
-    if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0)
-        handle = *static_cast<sqlite3 *const *>(driverHandle.constData());
-    if (!handle)
-        return -1;
-    qint64 steps = 0;
-    sqlite3_progress_handler(handle, 1, &counted, &steps);
+    const StatementSteps steps;
     document.headPage(values, rows);
-    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-    return steps;
+    return steps.count();
 }
 
 bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "DocumentWork.h"
 
 #include <QSize>
 #include <QString>
@@ -14,25 +15,22 @@
 class DocumentHead
 {
 public:
-    // The rows of a table the head holds, and those the document page lays
-    // out of the head, as the document page asks for them.
-    static constexpr int Rows = 512;
-    static constexpr int LaidOutRows = 256;
-
-    // The head of the values, laid out on sheets of the given size as the
-    // document page lays it out first. True when the page would show its
+    // The head of the values of the rows the document page asks for, laid
+    // out on sheets of the given size as the document page lays it out first. True when the page would show its
     // first sheet, and that sheet equals sheet 1 of the whole first page of
     // entries(values); otherwise false with the reason in `why`.
     static bool sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                QString *why);
     // The steps SQLite's machine takes on the default connection while the
     // head of the values and of `rows` rows is made.
-    static qint64 steps(Document &document, const Document::Values &values, int rows = Rows);
+    static qint64 steps(Document &document, const Document::Values &values,
+                        int rows = DocumentWork::DocumentHeadRows);
     // The head of the values and of `rows` rows made on each of two
     // registers (files, opened in turn on the default connection): true when
     // it takes at most `growth` times the steps on the larger that it takes
     // on the smaller; otherwise false with both counts in `why`. A head of
     // few rows costs little more than what it reads to find them.
     static bool stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
-                                const QString &larger, int growth, QString *why, int rows = Rows);
+                                const QString &larger, int growth, QString *why,
+                                int rows = DocumentWork::DocumentHeadRows);
 };

@@ -128,12 +128,12 @@ private slots:
         QVERIFY2(DocumentHead::sameFirstSheet(card, values, Sheet, &why), qPrintable(why));
         // The head holds the first card's first lines and no more: its table
         // is the whole card's up to there.
-        const QString head = card.headPage(values, DocumentHead::Rows);
+        const QString head = card.headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = card.entries(values).markup(0);
         const QString table = QStringLiteral("</table>");
         QVERIFY(head.endsWith(table));
         QVERIFY(whole.startsWith(head.chopped(table.size())));
-        QCOMPARE(head.count(QStringLiteral("<tr>")) - header(head), DocumentHead::Rows);
+        QCOMPARE(head.count(QStringLiteral("<tr>")) - header(head), DocumentWork::DocumentHeadRows);
     }
 
     void headOfAShortCardIsTheCard_data()
@@ -156,7 +156,7 @@ private slots:
             const char *order = byMonth ? "by month" : "by date";
             QTest::addRow("%s, every line", order) << byMonth << sums << 1000000 << QString();
             QTest::addRow("%s, one place, every line", order)
-                    << byMonth << filtered << DocumentHead::Rows << QString();
+                    << byMonth << filtered << DocumentWork::DocumentHeadRows << QString();
             QTest::addRow("%s, ten lines", order) << byMonth << sums << 10 << QString();
             QTest::addRow("%s, one line", order) << byMonth << filtered << 1 << QString();
             for (const int rows : {1, 10, 339, 340, 399, 400}) {
@@ -207,12 +207,12 @@ private slots:
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
                                         {QStringLiteral("dateTo"), QDate(2024, 12, 31)}};
         QVERIFY(card.entries(lastYear).isEmpty());
-        QCOMPARE(card.headPage(lastYear, DocumentHead::Rows), QString());
+        QCOMPARE(card.headPage(lastYear, DocumentWork::DocumentHeadRows), QString());
         // No waste in the filter has a line.
-        QVERIFY(card.headPage(yearWith({{QStringLiteral("wastes"), idList({999999})}}), DocumentHead::Rows)
+        QVERIFY(card.headPage(yearWith({{QStringLiteral("wastes"), idList({999999})}}), DocumentWork::DocumentHeadRows)
                         .isEmpty());
 
-        QCOMPARE(WasteCard(true).headPage(yearWith({}), DocumentHead::Rows), QString());
+        QCOMPARE(WasteCard(true).headPage(yearWith({}), DocumentWork::DocumentHeadRows), QString());
     }
 
     // A register record of no waste makes a card that prints the lines of
@@ -224,7 +224,7 @@ private slots:
         Changed changed(QStringLiteral("UPDATE industrial_wastes SET waste_id = NULL WHERE id = 7"));
         WasteCard card(false);
         QVERIFY(!card.entries(yearWith({})).isEmpty());
-        QCOMPARE(card.headPage(yearWith({}), DocumentHead::Rows), QString());
+        QCOMPARE(card.headPage(yearWith({}), DocumentWork::DocumentHeadRows), QString());
     }
 
     void headCostDoesNotFollowTheRegister_data()
@@ -241,9 +241,9 @@ private slots:
         // managements of the month of its last line whole (a line goes by
         // its record's date there): only a head of many lines reads about as
         // much of a larger register.
-        for (const int rows : {16, DocumentHead::Rows}) {
+        for (const int rows : {16, DocumentWork::DocumentHeadRows}) {
             for (const bool byMonth : {false, true}) {
-                if (byMonth && rows < DocumentHead::Rows)
+                if (byMonth && rows < DocumentWork::DocumentHeadRows)
                     continue;
                 const char *order = byMonth ? "by month" : "by date";
                 QTest::addRow("%s, %d lines", order, rows) << byMonth << QVariantMap() << rows;

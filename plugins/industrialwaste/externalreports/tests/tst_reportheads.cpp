@@ -6,6 +6,7 @@
 #include "DocumentWork.h"
 #include "KestrionReport.h"
 #include "PageEntries.h"
+#include "StatementSteps.h"
 
 #include "FixedToday.h"
 #include "Singleton.h"
@@ -14,12 +15,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -62,40 +60,6 @@ QImage firstSheet(Kestrion::Report &report)
     report.paintSheet(&painter, 0);
     return image;
 }
-
-// The virtual-machine steps SQLite takes on the default connection while
-// the counter lives, each of every statement run meanwhile.
-class VmSteps
-{
-public:
-    VmSteps()
-    {
-        const QVariant handle = QSqlDatabase::database().driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
-        if (m_handle)
-            sqlite3_progress_handler(m_handle, 1, &VmSteps::stepped, this);
-    }
-    ~VmSteps()
-    {
-        if (m_handle)
-            sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
-    }
-    Q_DISABLE_COPY(VmSteps)
-
-    // -1 without an SQLite connection.
-    qint64 steps() const { return m_handle ? m_steps : -1; }
-
-private:
-    static int stepped(void *counter)
-    {
-        ++static_cast<VmSteps *>(counter)->m_steps;
-        return 0;
-    }
-
-    sqlite3 *m_handle = nullptr;
-    qint64 m_steps = 0;
-};
 
 } // namespace
 
@@ -194,7 +158,7 @@ private slots:
         QFETCH(QString, lastHeading);
         QFETCH(int, captionRows);
 
-        QVERIFY(open(path(shape, LargeRegister)));
+        QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
         QSqlDatabase connection = QSqlDatabase::database();
         QVERIFY(connection.transaction());
         if (!change.isEmpty()) {
@@ -261,11 +225,11 @@ private slots:
         qint64 steps[2] = {-1, -1};
         int at = 0;
         for (int records : {SmallRegister, LargeRegister}) {
-            QVERIFY(open(path(shape, records)));
+            QVERIFY(BenchDatabase::open(path(shape, records)));
             PRTR document;
-            const VmSteps counter;
+            const StatementSteps counter;
             QVERIFY(!document.headPage(values, rows).isEmpty());
-            steps[at++] = counter.steps();
+            steps[at++] = counter.count();
         }
         qInfo().noquote() << QStringLiteral("head of the year: %1 steps for %2 records, %3 for %4")
                                      .arg(steps[0])
@@ -285,19 +249,6 @@ private:
     QString path(const QString &shape, int records) const
     {
         return m_dir.filePath(QStringLiteral("%1-%2.db").arg(shape).arg(records));
-    }
-
-    static bool open(const QString &path)
-    {
-        QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        connection.close();
-        connection.setDatabaseName(path);
-        QString error;
-        if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
-            qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
-            return false;
-        }
-        return true;
     }
 
     QTemporaryDir m_dir;

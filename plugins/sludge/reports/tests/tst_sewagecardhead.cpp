@@ -111,7 +111,7 @@ private slots:
         SewageCard card(false);
         QString why;
         const bool same = DocumentHead::sameFirstSheet(card, year(), Sheet, &why);
-        const QString head = card.headPage(year(), DocumentHead::Rows);
+        const QString head = card.headPage(year(), DocumentWork::DocumentHeadRows);
         const QString whole = card.entries(year()).markup(0);
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO head_case")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE head_case")));
@@ -142,20 +142,20 @@ private slots:
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
                                         {QStringLiteral("dateTo"), QDate(2024, 12, 31)}};
         QVERIFY(card.entries(lastYear).isEmpty());
-        QCOMPARE(card.headPage(lastYear, DocumentHead::Rows), QString());
+        QCOMPARE(card.headPage(lastYear, DocumentWork::DocumentHeadRows), QString());
 
         QVERIFY(QSqlQuery().exec(QStringLiteral("SAVEPOINT short_card")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE sewages SET ownerA_id = 0 WHERE id BETWEEN %1 AND %2")
                                          .arg(FirstCard + 1)
                                          .arg(FirstCard + DocumentWork::HeadRows)));
-        const QString shortHead = card.headPage(year(), DocumentHead::Rows);
+        const QString shortHead = card.headPage(year(), DocumentWork::DocumentHeadRows);
         const int pages = card.entries(year()).size();
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO short_card")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE short_card")));
         QCOMPARE(shortHead, QString());
         QVERIFY(pages > 0);
 
-        QCOMPARE(SewageCard(true).headPage(year(), DocumentHead::Rows), QString());
+        QCOMPARE(SewageCard(true).headPage(year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     // SQLite's steps while the head is made, on a register ten times larger
