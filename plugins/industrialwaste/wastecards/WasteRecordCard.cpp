@@ -341,10 +341,10 @@ PageEntries WasteRecordCard::entries(const Values &values)
 
 // The first card is that of the lowest waste of the period and, of its
 // cards, that of no PCB content when it has lines, which the register reads
-// in the order of its dates as far as the card needs: the lines of every
-// month that ends before the card has more than `rows` of them, and those
-// of the month that brings it there. Its lines and its head line are those
-// of the card of the whole period: the lines by month and by date come
+// in the order of its dates as far as the card needs: the lines up to the
+// day that gives the card more than `rows` of them, by month up to the end
+// of that day's month. Its first rows and its head line are those of the
+// card of the whole period: by date the rows come day by day, by month
 // month by month, and the head line, the card's earliest record, is read
 // too. A waste whose lines all have a PCB content gives its cards whole.
 QString WasteRecordCard::headPage(const Values &values, int rows)
