@@ -2,8 +2,10 @@
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
+#include "wastecards/CardLineSource.h"
 #include "wastecards/CardLines.h"
 #include "wastecards/IdRows.h"
+#include "wastecards/WasteRecordCard.h"
 
 #include "DocumentWork.h"
 #include "Markup.h"
@@ -19,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -30,61 +33,16 @@ const int LineLength = 600;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int SummedColumns[] = {1, 2, 3, 5, 8};
 
-// The two kinds of lines of a card: a register record's own and a
-// management's. Register records of type 6 (taken from storage) give no line
-// of their own; records accepted for recovery (9) or recycling (10) give
-// none, nor do their managements.
-struct LineKind
-{
-    // The columns of t__waste_card the lines fill and what is selected for them.
-    const char *fill;
-    // Where the lines come from and which they are: the period as %1 and %2,
-    // the filters ("AND … IN(…) " or empty) as %3 to %5, how the table of
-    // the lines' dates is read as %6 and, when that table is not the
-    // register's, how the register is read as %7 ("NOT INDEXED ",
-    // "INDEXED BY [index] " or empty).
-    const char *source;
-    // The line's date, the index that gives the lines in its order, and the
-    // order of the whole fill.
-    const char *date;
-    const char *dateIndex;
-    const char *order;
-    bool datedByRecord;
-
-    QString from(const QString &first, const QString &last, const QString &wastes, const QString &places,
-                 const QString &regions, const QString &byDate, const QString &records) const
-    {
-        if (datedByRecord)
-            return Document::l(QLatin1String(source), first, last, wastes, places, regions,
-                               byDate.isEmpty() ? records : byDate);
-        return Document::l(QLatin1String(source), first, last, wastes, places, regions, records, byDate);
-    }
-};
-
-const LineKind LineKinds[] = {
-    {"INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
-     "select waste_id, pcb, id, id, originDate, originDate ",
-     "from industrial_wastes p %6"
-     "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-     "and originDate between date('%1') and date('%2') %3 %4 %5",
-     "p.originDate", "i__industrial_wastes__originDate", "ORDER BY p.originDate, p.id", true},
-    {"INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
-     "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date ",
-     "from industrial_wastes p %6, industrial_waste_managements g %7"
-     "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-     "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5",
-     "g.date", "i__industrial_waste_managements__date", "ORDER BY g.date, g.id", false},
-};
-
-// The register read in the order of its wastes.
-const char *const ByWaste = "INDEXED BY [i__industrial_wastes__waste_id] ";
-// The lines of one card, its waste and its stored PCB content bound.
-const char *const OneCard = " AND p.waste_id IS ? AND p.pcb IS ?";
+// The working tables of the lines: of the whole period, and of the head
+// (its own, so that the head never drops a whole period's table of an
+// earlier run).
+const char *const LinesTable = "t__waste_card";
+const char *const HeadTable = "t__waste_card_head";
 
 // One card per waste and stored PCB content, NULL before the numbers; the
 // earliest line names the year of the waste's name.
 const char *const Cards =
-        "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
+        "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `%1` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
 // What the lines print of their register records and of their managements,
@@ -171,14 +129,12 @@ struct WasteCard::Run
     // The business that keeps the register: the row of users with the highest id.
     QSqlRecord holder;
 
-    // The FROM and WHERE of the lines of a kind over the period and the
-    // filters; `byDate` says how the table of their dates is read, `records`
-    // how the register is read otherwise.
-    QString from(const LineKind &kind, const QString &byDate, const QString &records) const
+    // The lines of the period that pass the filters, into the table.
+    CardLineSource lines(const char *table) const
     {
-        return kind.from(dateFrom.toString(QStringLiteral("yyyy-MM-dd")),
-                         dateTo.toString(QStringLiteral("yyyy-MM-dd")), wastes, places, regions, byDate,
-                         records);
+        CardLineSource source(dateFrom, dateTo, false, wastes, places, regions);
+        source.setTable(QLatin1String(table));
+        return source;
     }
 };
 
@@ -235,13 +191,9 @@ PageEntries WasteCard::entries(const Values &values)
         return PageList{{QStringLiteral("Szablon"), blankPage()}};
 
     Run run = runOf(values);
-    renewLines();
-    // By date, as the date index gives them, also when read through in stored order.
-    const QString scan = Consignments::tableScan(run.dateFrom, run.dateTo);
-    for (const LineKind &kind : LineKinds)
-        execute(QLatin1String(kind.fill) + run.from(kind, scan, QString()) + QLatin1String(kind.order));
+    WasteRecordCard::fillCardTable(run.dateFrom, run.dateTo, false, run.wastes, run.places, run.regions);
 
-    const QList<QSqlRecord> groups = cards();
+    const QList<QSqlRecord> groups = cards(LinesTable);
     if (groups.isEmpty())
         return PageEntries();
 
@@ -267,65 +219,65 @@ QString WasteCard::headPage(const Values &values, int rows)
 {
     if (m_blank || rows < 1)
         return QString();
-
-    // The first card is the one of the lowest waste, then of its lowest PCB
-    // content, null first: the register read in the order of its wastes
-    // stops at the first that has a line.
     Run run = runOf(values);
-    QVariant waste;
-    if (!firstOfLines(run, QStringLiteral("p.waste_id"), QString(), {}, true, waste))
+    CardLineSource source = run.lines(HeadTable);
+
+    // The first card is one of the lowest waste, a waste of none first: the
+    // register read in the order of its wastes stops at the first line of
+    // each kind.
+    source.setReading(CardLineSource::Reading::ByWaste);
+    QVariantList records;
+    QVariantList managements;
+    if (!source.firstValues("waste_id", 1, records, managements))
         return QString();
+    const QVariantList wastes = records + managements;
+    const auto noWaste = [](const QVariant &waste) { return waste.isNull(); };
     // A card of no waste prints the lines of waste 0: left to the whole document.
-    if (Variants::isNull(waste))
+    if (wastes.isEmpty() || std::any_of(wastes.cbegin(), wastes.cend(), noWaste))
         return QString();
-    // Most wastes have no PCB content; only a waste without a line of none
-    // has its contents sorted.
-    QVariant pcb;
-    if (!firstOfLines(run, QStringLiteral("p.pcb"), QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS NULL"),
-                      {waste}, false, pcb)
-            && !firstOfLines(run, QStringLiteral("p.pcb"), QStringLiteral(" AND p.waste_id IS ?"), {waste},
-                             true, pcb))
-        return QString();
+    const auto lower = [](const QVariant &a, const QVariant &b) { return a.toLongLong() < b.toLongLong(); };
+    const QString ofWaste = run.wastes
+            + QStringLiteral("AND p.waste_id=%1 ")
+                      .arg(std::min_element(wastes.cbegin(), wastes.cend(), lower)->toLongLong());
 
-    // The card's first lines of each kind: every line of the first card up
-    // to the day of its line `rows + 1` of that kind holds the card's first
-    // `rows + 1` lines and its earliest date, and tells whether the card has
-    // more than `rows`. By month a management's line goes by its record's
-    // date within its month: its kind is read up to the end of that month.
-    // That day ends the period the lines are read over, so that the date
-    // index is read up to there only.
-    renewLines();
-    const QString byDate = QStringLiteral("INDEXED BY [%1] ");
-    for (const LineKind &kind : LineKinds) {
-        QSqlQuery last;
-        last.prepare(l(QStringLiteral("SELECT %1 %2%3 ORDER BY %1 LIMIT 1 OFFSET ?"), QLatin1String(kind.date),
-                       run.from(kind, byDate.arg(QLatin1String(kind.dateIndex)), QStringLiteral("NOT INDEXED ")),
-                       QLatin1String(OneCard)));
-        last.addBindValue(waste);
-        last.addBindValue(pcb);
-        last.addBindValue(rows);
-        if (!Sql::exec(last))
-            return QString();
-        Run upTo = run;
-        const QDate day = last.next() ? StoredDate::read(last.value(0).toString()) : QDate();
-        if (day.isValid())
-            upTo.dateTo = qMin(run.dateTo, run.byMonth && !kind.datedByRecord
-                                                   ? QDate(day.year(), day.month(), day.daysInMonth())
-                                                   : day);
-        QSqlQuery fill;
-        fill.prepare(QLatin1String(kind.fill)
-                     + upTo.from(kind, byDate.arg(QLatin1String(kind.dateIndex)), QStringLiteral("NOT INDEXED "))
-                     + QLatin1String(OneCard) + QLatin1Char(' ') + QLatin1String(kind.order));
-        fill.addBindValue(waste);
-        fill.addBindValue(pcb);
-        if (!Sql::exec(fill))
-            return QString();
+    // Of its cards, the one of no PCB content comes first where it has
+    // lines: read by date up to the day of its line `rows + 1` of each kind,
+    // they hold its first `rows + 1` lines and its earliest date, and tell
+    // whether it has more than `rows`. By month a management's line goes by
+    // its record's date within its month: up to the end of that month then.
+    // Without such lines, the waste's cards are read whole.
+    source.setWastes(ofWaste + QStringLiteral("AND p.pcb IS NULL "));
+    source.setReading(CardLineSource::Reading::ByDate);
+    records.clear();
+    managements.clear();
+    if (!source.firstValues("`date`", rows + 1, records, managements))
+        return QString();
+    if (records.isEmpty() && managements.isEmpty()) {
+        source.setWastes(ofWaste);
+        source.setReading(CardLineSource::Reading::ByWaste);
+    } else {
+        QDate last = run.dateTo;
+        for (const QVariantList *dates : {&records, &managements}) {
+            if (dates->size() <= rows)
+                continue;
+            // A date stored otherwise than as a day leaves the period whole.
+            QDate day = StoredDate::read(dates->constLast().toString());
+            if (!day.isValid()) {
+                last = run.dateTo;
+                break;
+            }
+            if (run.byMonth)
+                day = QDate(day.year(), day.month(), day.daysInMonth());
+            last = qMin(last, day);
+        }
+        source.setLastDay(last);
     }
+    source.fill();
 
-    const QList<QSqlRecord> groups = cards();
+    const QList<QSqlRecord> groups = cards(HeadTable);
     if (groups.isEmpty())
         return QString();
-    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth);
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth, nullptr, QLatin1String(HeadTable));
     // A whole card of no more lines than the document page lays out of a
     // table before it shows a sheet gives no sheet of its own.
     const int count = linesOf(groups.constFirst(), lines).count;
@@ -335,43 +287,12 @@ QString WasteCard::headPage(const Values &values, int rows)
     return card(run, groups.constFirst(), kept(groups.constFirst(), lines), rows);
 }
 
-bool WasteCard::firstOfLines(const Run &run, const QString &column, const QString &condition,
-                             const QVariantList &bound, bool lowest, QVariant &value) const
-{
-    // Each kind's own first, then the lower of the two.
-    QStringList kinds;
-    for (const LineKind &kind : LineKinds) {
-        kinds.append(l(QStringLiteral("SELECT * FROM (SELECT %1 AS value %2%3%4 LIMIT 1)"), column,
-                       run.from(kind, QString(), QLatin1String(ByWaste)), condition,
-                       lowest ? QStringLiteral(" ORDER BY ") + column : QString()));
-    }
-    QSqlQuery query;
-    query.prepare(kinds.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1 LIMIT 1"));
-    for (std::size_t i = 0; i < std::size(LineKinds); ++i) {
-        for (const QVariant &one : bound)
-            query.addBindValue(one);
-    }
-    if (!Sql::exec(query) || !query.next())
-        return false;
-    value = query.value(0);
-    return true;
-}
-
-void WasteCard::renewLines()
-{
-    // Another document keeps a table of this name with other columns: the
-    // card makes its own at every run.
-    renewTable(QStringLiteral("t__waste_card"), QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
-                           "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
-                           "'date' DATE)"));
-}
-
-QList<QSqlRecord> WasteCard::cards()
+QList<QSqlRecord> WasteCard::cards(const char *table)
 {
     QList<QSqlRecord> groups;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (Sql::exec(query, QLatin1String(Cards))) {
+    if (Sql::exec(query, QString::fromLatin1(Cards).arg(QLatin1String(table)))) {
         while (query.next())
             groups.append(query.record());
     }
@@ -469,7 +390,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
 
     // The keys of the lines in order, then what the lines print, read once
     // for the whole card.
-    const CardLines::Lines keys = CardLines::unpack(lines, count);
+    const CardLines::Lines keys = CardLines::unpack(lines, shown);
     const IdRows records(QLatin1String(RecordLines), keys.records);
     const IdRows managements(QLatin1String(ManagementLines), keys.managements);
     // Fills the line's columns from first on with the row found, when there is one.
@@ -480,7 +401,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
             line[first + column] = found->at(column);
     };
 
-    for (const CardLines::Line &key : keys.lines.first(qMin(shown, int(keys.lines.size())))) {
+    for (const CardLines::Line &key : keys.lines) {
         QVariantList line(MethodName + 1);
         line[Date] = key.date;
         line[RecordId] = key.record;

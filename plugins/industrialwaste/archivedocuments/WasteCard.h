@@ -44,10 +44,10 @@ public:
     PageEntries entries(const Values &values) override;
     // The first card with its first `rows` lines, its table closed after
     // them when it has more: made from the lines of that card alone, up to
-    // the day of its line `rows + 1` of each kind (by month, a management's
-    // up to the end of that month). Empty without a card, for a card too
-    // short to be cut for the first sheet, for a first card of no waste, and
-    // for the blank card.
+    // the day of its line `rows + 1` of each kind (by month, to the end of
+    // that day's month), or from every line of its waste when it has a PCB
+    // content. Empty without a card, for a card too short to be cut for the
+    // first sheet, for a first card of no waste, and for the blank card.
     QString headPage(const Values &values, int rows) override;
 
     // --- Pieces of the card's markup ---
@@ -74,21 +74,13 @@ private:
 
     // The period, the options and the filters of the values.
     Run runOf(const Values &values) const;
-    // Makes t__waste_card anew, empty, with this card's columns.
-    static void renewLines();
-    // The cards of the lines in t__waste_card, in order: waste, PCB content
-    // and the earliest date.
-    static QList<QSqlRecord> cards();
+    // The cards of the lines in the table, in order: waste, PCB content and
+    // the earliest date.
+    static QList<QSqlRecord> cards(const char *table);
     // The lines of a card's row.
     static CardLines::Card linesOf(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines);
     // What an entry keeps of a card: its row, the number of its lines and their keys.
     static QByteArray kept(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines);
-    // The value of the column on a line of either kind that meets the
-    // condition (its values bound), the lowest when `lowest`, read in the
-    // order of the register's wastes; false when no line has one.
-    bool firstOfLines(const Run &run, const QString &column, const QString &condition,
-                      const QVariantList &bound, bool lowest, QVariant &value) const;
-
     QString blankPage() const;
     // The card of what an entry keeps (its row read with the columns of
     // shape); with rows > 0, only its first rows lines.
