@@ -83,10 +83,15 @@ void Report::setCarryOn(std::function<bool()> const &carryOn)
 
 bool Report::layOutHead(QString const &markup, int rows, QSize const &page)
 {
+    return layOutHead(markup, rows, page, false);
+}
+
+bool Report::layOutHead(QString const &markup, int rows, QSize const &page, bool prefix)
+{
     m_reader->setHeadRows(rows);
     setContent(markup);
     m_reader->setHeadRows(-1);
-    if (!m_reader->isCut() || !m_reader->cutColumnsFixed() || !isComplete())
+    if ((!prefix && !m_reader->isCut()) || !m_reader->cutColumnsFixed() || !isComplete())
         return false;
     layout(page);
     if (!isComplete() || m_sheets.isEmpty())
@@ -95,14 +100,18 @@ bool Report::layOutHead(QString const &markup, int rows, QSize const &page)
     // past it. A second content frame begins a sheet of its own.
     auto *first = static_cast<Content *>(m_sheets.first().content);
     QHash<const BlockInterface *, int> lastPage;
-    for (const PagePart &part : first->parts())
+    int reach = 0;
+    for (const PagePart &part : first->parts()) {
         lastPage[part.block] = qMax(lastPage.value(part.block), part.page);
+        reach = qMax(reach, part.page);
+    }
     const QList<BlockInterface *> blocks = first->blocks();
     for (const Table *table : m_reader->cutTables()) {
         if (blocks.contains(const_cast<Table *>(table)) && lastPage.value(table) < 2)
             return false;
     }
-    return true;
+    // What follows the start of a markup comes after its first sheet.
+    return !prefix || reach >= 2;
 }
 
 QString Report::toHtml() const

@@ -43,6 +43,10 @@ public:
     /// of its width for each of its columns in the rows read (so its column widths are those of all
     /// its rows), and each of them reaches past the first sheet. paintSheet paints it then.
     bool layOutHead(QString const &markup, int rows, QSize const &page);
+    /// The same for markup that is the start of a longer markup, whole blocks of it, the last table
+    /// perhaps cut short (a document's head): its first sheet is the longer one's also where no
+    /// table was cut, once its content runs past that sheet.
+    bool layOutHead(QString const &markup, int rows, QSize const &page, bool prefix);
     /// Paints every page on the printer; preview is true for a preview widget or a PDF file.
     void print(QPrinter *printer, bool const &preview);
     /// Paints every page of the given size at the painter's origin, calling newSheet between pages;

@@ -46,9 +46,9 @@ public:
     // same pages.
     virtual PageEntries entries(const Values &values);
     // The first page of entries(values) as far as its first sheet needs it,
-    // made without reading the whole period: that page's markup body, but
-    // for a table of more than `rows` rows, which may hold only its first
-    // `rows` rows, and what follows such a table, which may be left out.
+    // made without reading the whole period: the start of that page's
+    // markup body, whole blocks of it, that runs past its first sheet; its
+    // last table may hold only its first `rows` rows where it has more.
     // Empty (the default) for a document that makes no such head: the
     // document page then shows a sheet once the whole first page is made.
     virtual QString headPage(const Values &values, int rows);

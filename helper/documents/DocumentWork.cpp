@@ -321,7 +321,7 @@ void DocumentWork::makeHead(Job &job)
     const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
     Kestrion::Report head;
     head.setCarryOn(carryOn);
-    if (!head.layOutHead(markup, request.headRows, request.sheet) || !carryOn())
+    if (!head.layOutHead(markup, request.headRows, request.sheet, true) || !carryOn())
         return;
     const QImage image = request.paintSheet(head, 0);
     {

@@ -221,6 +221,8 @@ private slots:
     void segmentsVisitEveryCellInMarkupOrder();
     void firstSheetOfTheFirstRowsIsTheWholeReportsFirst_data();
     void firstSheetOfTheFirstRowsIsTheWholeReportsFirst();
+    void theStartOfAMarkupGivesItsFirstSheet_data();
+    void theStartOfAMarkupGivesItsFirstSheet();
     void layoutStopsBetweenSheets();
     void readingStopsBetweenSegments();
 
@@ -606,6 +608,53 @@ void TestLongReports::firstSheetOfTheFirstRowsIsTheWholeReportsFirst()
     QCOMPARE(afterHead.size(), expected.size());
     for (int sheet = 0; sheet < expected.size(); ++sheet)
         QVERIFY2(afterHead.at(sheet) == expected.at(sheet), qPrintable(QStringLiteral("sheet %1").arg(sheet)));
+}
+
+void TestLongReports::theStartOfAMarkupGivesItsFirstSheet_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a form, then long lists after a break")
+        << QStringLiteral("<h1>Formularz</h1>") + fixedCardTable(12) + QStringLiteral("<break/><p>Dalej</p>")
+        << fixedCardTable(600) + QStringLiteral("<p>Koniec</p>") << true;
+    QTest::newRow("a card cut short")
+        << QStringLiteral("<h1>Karta</h1>") + fixedCardTable(512)
+        << QString() << true;
+    QTest::newRow("the start ends on the first sheet")
+        << QStringLiteral("<h1>Formularz</h1>") + fixedCardTable(5)
+        << QStringLiteral("<p>Dalej</p>") + fixedCardTable(600) << false;
+}
+
+// The start of a markup, whole blocks of it, gives the first sheet of the
+// whole markup once it runs past that sheet, also where no table is cut.
+void TestLongReports::theStartOfAMarkupGivesItsFirstSheet()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, rest);
+    QFETCH(bool, shown);
+    const QSize page(792, 1121);
+    // A card cut short is the start of the longer card.
+    const QString whole = rest.isEmpty()
+            ? report(QStringLiteral("<h1>Karta</h1>") + fixedCardTable(3000) + QStringLiteral("<p>Koniec</p>"))
+            : report(start + rest);
+    Report laidOut;
+    laidOut.setContent(whole);
+    const QList<QImage> expected = sheets(laidOut, page, false);
+    QVERIFY(expected.size() > 1);
+    Report head;
+    QCOMPARE(head.layOutHead(report(start), 256, page, true), shown);
+    if (!shown)
+        return;
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    head.paintSheet(&painter, 0);
+    painter.end();
+    QVERIFY(image == expected.first());
+    // Not taken for the start unless told.
+    if (!rest.isEmpty())
+        QVERIFY(!Report().layOutHead(report(start), 256, page));
 }
 
 void TestLongReports::layoutStopsBetweenSheets()

@@ -158,7 +158,7 @@ private slots:
         }
 
         Kestrion::Report fromHead;
-        QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet),
+        QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet, true),
                  "the head does not give the first sheet");
         Kestrion::Report laidOut;
         laidOut.setContent(whole);

@@ -34,7 +34,7 @@ bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &va
         return false;
     }
     Kestrion::Report shown;
-    if (!shown.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet)) {
+    if (!shown.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet, true)) {
         *why = QStringLiteral("the head gives no first sheet of its own");
         return false;
     }
