@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTreeView>
 
 #include <memory>
@@ -330,9 +331,28 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     Stopwatch timer;
     StatementProfile profile(QSqlDatabase::database());
     EventLoopWatch watch(page.get());
+    // The first page counts from the moment the preview shows a sheet: a
+    // document's first sheet may show while the document is still made,
+    // before "Dalej" returns.
+    double sightSeconds = -1;
+    double sightProcessorSeconds = -1;
+    int sightSheets = -1;
+    QTimer sight;
+    sight.setInterval(2);
+    QObject::connect(&sight, &QTimer::timeout, page.get(), [&] {
+        const SheetPreview *preview = page->findChild<SheetPreview *>();
+        if (!preview || !preview->isVisible() || (!preview->showsFirstSheetAlone() && preview->sheetCount() == 0))
+            return;
+        sightSeconds = timer.wallSeconds();
+        sightProcessorSeconds = timer.processorSeconds();
+        sightSheets = preview->showsFirstSheetAlone() ? 1 : preview->sheetCount();
+        sight.stop();
+    });
     const auto go = [&] {
         profile.restart();
         timer.start();
+        if (!cancel)
+            sight.start();
         watch.start(cancel);
         button(page.get(), "next")->click();
         result.madeSeconds = timer.wallSeconds();
@@ -367,6 +387,12 @@ DocumentRun::Result DocumentRun::run(const QString &pluginFolder, const QString 
     result.firstPageProcessorSeconds = timer.processorSeconds();
     if (const SheetPreview *preview = page->findChild<SheetPreview *>())
         result.sheetsShown = preview->sheetCount();
+    if (sightSeconds >= 0) {
+        result.firstPageSeconds = sightSeconds;
+        result.firstPageProcessorSeconds = sightProcessorSeconds;
+        result.sheetsShown = sightSheets;
+    }
+    sight.stop();
     watch.stop();
     result.longestGapSeconds = watch.longestGap();
     result.progressSeconds = watch.progressShown();

@@ -266,8 +266,18 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
         unmade = std::make_unique<SheetPreview>(m_previewPrinter.get());
     request.paintSheet = (m_preview ? m_preview : unmade.get())->sheetPainter();
     unmade.reset();
+    // A document that makes a head of its first page shows that page's first
+    // sheet while the rest is made.
+    request.showHead = [this](const QImage &sheet) { showHead(sheet); };
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
     m_cancelled = result.cancelled;
+    if (m_cancelled || result.pages.isEmpty()) {
+        leaveHead();
+    } else if (m_headShown) {
+        // Shown again at once, with its pages listed, by the caller.
+        hideScreen(m_resultScreen);
+        m_headShown = false;
+    }
     if (m_cancelled)
         return PageEntries();
     m_generationReadFailed = result.readFailed;
@@ -686,6 +696,28 @@ bool DocumentList::showLayingOut(int row)
     }
     m_layoutFollow->start();
     return true;
+}
+
+void DocumentList::showHead(const QImage &sheet)
+{
+    // The pages are listed once they are made; meanwhile the progress stays
+    // over the page.
+    prepareFinish();
+    hideScreen(formScreen());
+    hideScreen(m_templateScreen);
+    showScreen(m_resultScreen);
+    m_headShown = true;
+    m_preview->showFirstSheet(sheet, layingOutNote());
+}
+
+void DocumentList::leaveHead()
+{
+    if (!m_headShown)
+        return;
+    m_headShown = false;
+    m_preview->clearPreview();
+    hideScreen(m_resultScreen);
+    showScreen(formScreen());
 }
 
 QString DocumentList::layingOutNote() const

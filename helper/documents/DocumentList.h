@@ -49,6 +49,8 @@ class HELPER_EXPORT DocumentList : public QWidget
     Q_OBJECT
 
 public:
+    // The report markup around the markup body of a page.
+    static QString envelope(const QString &page);
     // Template id of the document shown by the direct route.
     static constexpr int DirectTemplate = 1000;
 
@@ -164,8 +166,11 @@ private:
     // Stops and forgets the layout behind the first sheet shown.
     void dropLayout();
     QString layingOutNote() const;
-    // The report markup around the markup body of a page.
-    static QString envelope(const QString &page);
+    // Shows the first sheet of the document's head on the result screen
+    // while the document is still made; leaveHead goes back to the screen
+    // of before "Dalej" where the generation made nothing.
+    void showHead(const QImage &sheet);
+    void leaveHead();
     // Tells that reading the user's database failed while the documents
     // were prepared: the text with the file for %1 and SQLite's words for %2
     // (failure, else the last read failure of this thread).
@@ -236,6 +241,8 @@ private:
     int m_layingOutRow = -1;
     PageEntries m_layingOutPages;
     QTimer *m_layoutFollow = nullptr;
+    // The result screen shows the first sheet of a document still made.
+    bool m_headShown = false;
     SheetPreview *m_preview = nullptr;
     PageListModel *m_pageModel = nullptr;
     QListView *m_pageList = nullptr;

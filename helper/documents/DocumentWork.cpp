@@ -84,6 +84,11 @@ struct DocumentWork::Job
     // the sheets of the whole page laid out so far.
     std::atomic<bool> firstSheetReady{false};
     QImage firstSheet;
+    // The first sheet of the document's head, painted (under the mutex, set
+    // before the flag); shown by the window's thread once.
+    std::atomic<bool> headReady{false};
+    QImage headSheet;
+    bool headShown = false;
     std::atomic<int> sheetsLaidOut{0};
     // A question of the document waiting for the window's thread, and its
     // answer; under the mutex.
@@ -219,6 +224,16 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         QObject::connect(dialog, &QProgressDialog::canceled, dialog, [&job] { job.tally.cancelled = true; });
     for (;;) {
         loop.processEvents(events());
+        if (job.headReady.load() && !job.headShown) {
+            job.headShown = true;
+            QImage sheet;
+            {
+                const std::lock_guard<std::mutex> lock(job.mutex);
+                sheet = job.headSheet;
+            }
+            if (job.request.showHead && !job.tally.cancelled.load())
+                job.request.showHead(sheet);
+        }
         answer(window, job);
         // A cancel pressed while the work finished still holds.
         if (!progress.follow(job.tally.entries.load()))
@@ -295,6 +310,28 @@ void DocumentWork::dropLayout()
     m_layout.reset();
 }
 
+void DocumentWork::makeHead(Job &job)
+{
+    const Request &request = job.request;
+    QString markup = request.document->headPage(request.values, DocumentHeadRows);
+    if (markup.isEmpty() || job.tally.cancelled.load())
+        return;
+    if (request.envelope)
+        markup = request.envelope(markup);
+    const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
+    Kestrion::Report head;
+    head.setCarryOn(carryOn);
+    if (!head.layOutHead(markup, request.headRows, request.sheet) || !carryOn())
+        return;
+    const QImage image = request.paintSheet(head, 0);
+    {
+        const std::lock_guard<std::mutex> lock(job.mutex);
+        job.headSheet = image;
+    }
+    job.headReady = true;
+    tell(Stage::Head, 1);
+}
+
 void DocumentWork::answer(QWidget *window, Job &job)
 {
     Message::Request question;
@@ -336,6 +373,8 @@ void DocumentWork::work(Job &job)
         job.question = nullptr;
         return job.hasAnswer ? job.answer : QMessageBox::Cancel;
     });
+    if (request.document && request.showHead && request.paintSheet)
+        makeHead(job);
     result.pages = request.document ? request.document->entries(request.values) : request.pages;
     QString markup;
     if (!job.tally.cancelled.load() && request.row >= 0 && request.row < result.pages.size())

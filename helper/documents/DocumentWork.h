@@ -37,6 +37,12 @@ class Report;
 // back; the reading and layout of the report stop between segments of rows
 // and between sheets, unseen, and the report is thrown away.
 //
+// A document that makes a head of its first page (Document::headPage) shows
+// that page's first sheet before it is made at all: the work lays the head
+// out first and, where that gives the page's first sheet, paints it, and the
+// window's thread shows it (Request::showHead) while the work makes the
+// document behind the progress.
+//
 // The first sheet of a long page is shown before the rest is read and laid
 // out: the work reads the first rows of the page's tables and lays them out
 // (Kestrion::Report::layOutHead); where that gives the first sheet of the
@@ -68,6 +74,10 @@ public:
         std::function<QImage(Kestrion::Report &report, int index)> paintSheet;
         // The rows of each table of the page read for its first sheet.
         int headRows = HeadRows;
+        // Shows, on the window's thread, the first sheet of the document's
+        // first page laid out from its head while the document is still
+        // made; empty to make no head.
+        std::function<void(const QImage &sheet)> showHead;
     };
 
     struct Result
@@ -93,11 +103,16 @@ public:
 
     // The rows of a table read for the first sheet: some sheets of them.
     static constexpr int HeadRows = 256;
+    // The rows of a table a document's head holds: more than are read, so
+    // that the layout of the head knows which tables go on.
+    static constexpr int DocumentHeadRows = 2 * HeadRows;
 
-    // Where the layout of a page has got to, told on the work's thread:
-    // begun (the database handed back), its first sheet shown before the
-    // rest, ended (sheets laid out, or -1 where it stopped or had nothing).
-    enum class Stage { LayingOut, FirstSheet, LaidOut };
+    // Where the work has got to, told on the work's thread: the first sheet
+    // of the document's head painted (before the document is made), the
+    // layout of a page begun (the database handed back), its first sheet
+    // shown before the rest, ended (sheets laid out, or -1 where it stopped
+    // or had nothing).
+    enum class Stage { Head, LayingOut, FirstSheet, LaidOut };
     using StageHook = std::function<void(Stage stage, int sheets)>;
     // Tests hold the work at a stage; empty for none. Set while no work runs.
     static void setStageHook(const StageHook &hook);
@@ -137,6 +152,9 @@ private:
     // The work's thread: takes the jobs in turn until the work ends.
     void serve();
     static void work(Job &job);
+    // Lays out the head of the document's first page and paints its first
+    // sheet where that is the page's.
+    static void makeHead(Job &job);
     // Shows a question the work waits on, on the window's thread, and hands the answer back.
     static void answer(QWidget *window, Job &job);
 

@@ -19,6 +19,13 @@ Document::PageList TestDocument::prepare(const Values &values)
     return m_pages;
 }
 
+QString TestDocument::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(values)
+    m_headRows = rows;
+    return m_head;
+}
+
 PageEntries TestDocument::entries(const Values &values)
 {
     if (!m_kept)

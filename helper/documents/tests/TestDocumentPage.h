@@ -23,12 +23,16 @@ public:
     int editor() const override { return m_mask; }
     PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
+    QString headPage(const Values &values, int rows) override;
 
     int m_prepared = 0;
     Values m_values;
     // Entries that make their markup when asked, and the rows made so far.
     bool m_kept = false;
     QList<int> m_made;
+    // The head of the first page it gives, and the rows asked of it.
+    QString m_head;
+    int m_headRows = 0;
 
 private:
     QString m_name;

@@ -431,6 +431,92 @@ private slots:
         QCOMPARE(stages->list().last(), qMakePair(Stage::LaidOut, -1));
     }
 
+    void theHeadShowsWhileTheDocumentIsMade_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("made") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    // A document that makes a head of its first page shows that page's first
+    // sheet while it is made, the progress over it; "Anuluj" then leaves the
+    // page as before "Dalej".
+    void theHeadShowsWhileTheDocumentIsMade()
+    {
+        QFETCH(bool, cancel);
+        using Stage = DocumentWork::Stage;
+        Stages stages(Stage::Head);
+        auto *document = new TestDocument(QStringLiteral("Ewidencja"), 0x21,
+                                          {{QStringLiteral("Dokument 1"), register_(3000)}}, 0);
+        document->m_head = register_(DocumentWork::DocumentHeadRows);
+        TestDocumentPage page({{QStringLiteral("1. Ewidencje"), {document}}});
+        QPushButton *next = toTheForm(page);
+
+        // Looked at while the work is held after the head: the document is
+        // not made yet.
+        MessageAnswers answers;
+        bool seen = false;
+        bool formShown = true;
+        int listed = -1;
+        int prepared = -1;
+        QString note;
+        bool cancelled = false;
+        QTimer look;
+        look.setInterval(5);
+        connect(&look, &QTimer::timeout, &page, [&] {
+            const auto *preview = page.findChild<SheetPreview *>();
+            if (!seen && preview && preview->isVisible() && preview->showsFirstSheetAlone()) {
+                seen = true;
+                formShown = page.m_forms.value(0)->isVisible();
+                listed = ListedPages(&page).count();
+                prepared = document->m_prepared;
+                note = preview->note();
+            }
+            if (!seen)
+                return;
+            if (cancel) {
+                // The progress stays over the sheet shown.
+                auto *dialog = page.findChild<QProgressDialog *>();
+                if (!dialog || !dialog->isVisible())
+                    return;
+                dialog->cancel();
+                cancelled = true;
+            }
+            look.stop();
+            stages.held.release();
+        });
+        look.start();
+        next->click();
+        QVERIFY(seen);
+        QVERIFY(!formShown);
+        QCOMPARE(listed, 0);
+        QCOMPARE(prepared, 0);
+        QCOMPARE(note, QStringLiteral("Dokument jest jeszcze przygotowywany… Gotowe strony: 1"));
+        QCOMPARE(document->m_headRows, DocumentWork::DocumentHeadRows);
+        QCOMPARE(stages.list().first(), qMakePair(Stage::Head, 1));
+        QVERIFY(answers.asked().isEmpty());
+        if (cancel) {
+            QVERIFY(cancelled);
+            checkBackOnTheForm(page, next);
+            return;
+        }
+        // Then the page is listed and shows its own first sheet.
+        QCOMPARE(ListedPages(&page).currentRow(), 0);
+        QCOMPARE(document->m_prepared, 1);
+
+        // A head whose first sheet is not the page's (a table that ends on
+        // it) shows nothing before the page is made.
+        page.findChild<QPushButton *>(QStringLiteral("previous"))->click();
+        toTheForm(page);
+        QVERIFY(page.m_forms.last()->isVisible());
+        document->m_head = register_(10);
+        const int told = stages.list().size();
+        next->click();
+        QCOMPARE(ListedPages(&page).currentRow(), 0);
+        for (int stage = told; stage < stages.list().size(); ++stage)
+            QVERIFY(stages.list().at(stage).first != Stage::Head);
+    }
+
     // "Anuluj" while the page is laid out for the preview stops that layout
     // and leaves the page as before "Dalej".
     void cancelledWhileLaidOut()

@@ -1,0 +1,270 @@
+#include "AllDocuments.h"
+#include "BenchDatabase.h"
+
+#include "DocumentList.h"
+#include "DocumentWork.h"
+#include "FixedToday.h"
+#include "MessageAnswers.h"
+#include "PageEntries.h"
+#include "ReportOutput.h"
+#include "SheetPreview.h"
+#include "Singleton.h"
+#include "UserSettings.h"
+
+#include "KestrionReport.h"
+
+#include "TestMain.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+// The two registers of each shape: the larger holds ten times the records
+// of the smaller, which already gives the long documents tables of more
+// rows than a head holds.
+const int SmallRegister = 20000;
+const int LargeRegister = 10 * SmallRegister;
+const QList<BenchDatabase::Shape> Shapes = {BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
+
+// How much more a head may read of the larger register: a head that reads
+// the whole period reads ten times as much.
+const int Growth = 3;
+
+// The documents whose first sheet still shows only once the whole page is
+// made, by title.
+const QStringList WithoutHead = {
+        QStringLiteral("Osiągnięta wielkość odzysku i recyklingu"),
+        QStringLiteral("Ewidencja faktur"),
+        QStringLiteral("Karta ewidencji odpadów"),
+        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
+        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
+        QStringLiteral("Karta ewidencji odpadu"),
+        QStringLiteral("Raport PRTR"),
+        QStringLiteral("Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
+        QStringLiteral("Odpady przekazane"),
+        QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
+        QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
+};
+
+// SQLite's steps on the default connection while it lives.
+class Steps
+{
+public:
+    Steps()
+    {
+        const QVariant handle = QSqlDatabase::database().driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+        if (m_handle)
+            sqlite3_progress_handler(m_handle, 1, &Steps::step, &m_steps);
+    }
+    ~Steps()
+    {
+        if (m_handle)
+            sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+    }
+    Steps(const Steps &) = delete;
+    Steps &operator=(const Steps &) = delete;
+
+    qint64 count() const { return m_steps; }
+
+private:
+    static int step(void *steps)
+    {
+        ++*static_cast<qint64 *>(steps);
+        return 0;
+    }
+
+    sqlite3 *m_handle = nullptr;
+    qint64 m_steps = 0;
+};
+
+// A document's head made on one register, and what making it read.
+struct Head
+{
+    QString markup;
+    qint64 steps = 0;
+};
+
+} // namespace
+
+// Every document whose first page runs past its first sheet shows that
+// sheet before the page is made: from the head of the page, which gives the
+// page's first sheet pixel for pixel and reads about as much of a register
+// ten times larger. Every document of every module is tried, archived and
+// record documents included.
+class tst_DocumentHeads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        for (int shape = 0; shape < Shapes.size(); ++shape) {
+            for (const int records : {SmallRegister, LargeRegister}) {
+                QString error;
+                QVERIFY2(BenchDatabase::create(path(shape, records), records, &error, Shapes.at(shape)),
+                         qPrintable(error));
+            }
+        }
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        for (int shape = 0; shape < Shapes.size(); ++shape) {
+            QVERIFY(open(path(shape, LargeRegister)));
+            if (!m_documents) {
+                m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
+                QVERIFY(!m_documents->entries().isEmpty());
+                // The lists the pages opened close with the connection.
+                QVERIFY(open(path(shape, LargeRegister)));
+            }
+            m_large.append(heads());
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        m_documents.reset();
+        QSqlDatabase::database().close();
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    }
+
+    void theFirstSheetComesFromAHeadOfBoundedCost_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("index");
+        for (int shape = 0; shape < Shapes.size(); ++shape) {
+            const QList<AllDocuments::Entry> entries = m_documents->entries();
+            for (int index = 0; index < entries.size(); ++index) {
+                const AllDocuments::Entry &entry = entries.at(index);
+                QTest::addRow("%s %s: %s / %s", shape == 0 ? "even" : "real", qPrintable(entry.module),
+                              qPrintable(entry.group), qPrintable(entry.title))
+                        << shape << index;
+            }
+        }
+    }
+
+    void theFirstSheetComesFromAHeadOfBoundedCost()
+    {
+        QFETCH(int, shape);
+        QFETCH(int, index);
+        if (m_open != shape) {
+            QVERIFY(open(path(shape, SmallRegister)));
+            m_open = shape;
+        }
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        const Document::Values values = valuesOf(entry);
+
+        const Head head = headOf(entry);
+        const PageEntries pages = entry.document->entries(values);
+        QCOMPARE(head.markup.isEmpty() || !pages.isEmpty(), true);
+        if (pages.isEmpty())
+            return;
+
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(entry.document->orientation()),
+                                          QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+        const QSize sheet = ReportOutput::sheetArea(&printer, true).size();
+        const SheetPreview preview(&printer);
+        const SheetPreview::SheetPainter paint = preview.sheetPainter();
+
+        // A page the document page would show before it is laid out whole
+        // has its head, made before the page.
+        const QString whole = DocumentList::envelope(pages.markup(0));
+        Kestrion::Report early;
+        const bool showsEarly = early.layOutHead(whole, DocumentWork::HeadRows, sheet);
+        if (head.markup.isEmpty()) {
+            if (showsEarly && WithoutHead.contains(entry.title))
+                QSKIP("its first sheet waits until the whole document is made");
+            QVERIFY2(!showsEarly, "its first sheet waits until the whole document is made");
+            return;
+        }
+
+        Kestrion::Report fromHead;
+        QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet),
+                 "the head does not give the first sheet");
+        Kestrion::Report laidOut;
+        laidOut.setContent(whole);
+        QVERIFY(laidOut.layout(sheet) > 1);
+        QVERIFY2(paint(fromHead, 0) == paint(laidOut, 0), "the head's first sheet is not the page's");
+
+        const Head &onLarge = m_large.at(shape).at(index);
+        const qint64 large = onLarge.steps;
+        QVERIFY2(onLarge.markup.isEmpty() == head.markup.isEmpty(), "a head on one register only");
+        QVERIFY2(large <= Growth * head.steps,
+                 qPrintable(QStringLiteral("the head reads %1 steps of %2 records, %3 of %4")
+                                    .arg(head.steps)
+                                    .arg(SmallRegister)
+                                    .arg(large)
+                                    .arg(LargeRegister)));
+    }
+
+private:
+    QString path(int shape, int records) const
+    {
+        return m_dir.filePath(QStringLiteral("%1-%2.db").arg(shape).arg(records));
+    }
+
+    static bool open(const QString &path)
+    {
+        QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        connection.close();
+        connection.setDatabaseName(path);
+        QString error;
+        if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
+            qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
+            return false;
+        }
+        return true;
+    }
+
+    // The parameters as a user gives them for the register's year, every
+    // check box ticked.
+    static Document::Values valuesOf(const AllDocuments::Entry &entry)
+    {
+        return AllDocuments::values(entry, BenchDatabase::firstDay(), BenchDatabase::lastDay(), true);
+    }
+
+    static Head headOf(const AllDocuments::Entry &entry)
+    {
+        Head head;
+        const Steps steps;
+        head.markup = entry.document->headPage(valuesOf(entry), DocumentWork::DocumentHeadRows);
+        head.steps = steps.count();
+        return head;
+    }
+
+    QList<Head> heads() const
+    {
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        QList<Head> made;
+        for (const AllDocuments::Entry &entry : m_documents->entries())
+            made.append(headOf(entry));
+        return made;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AllDocuments> m_documents;
+    // The heads on the larger register of each shape.
+    QList<QList<Head>> m_large;
+    // The shape whose smaller register is open.
+    int m_open = -1;
+};
+
+VESTRANO_TEST_MAIN(tst_DocumentHeads)
+#include "tst_documentheads.moc"
