@@ -218,14 +218,25 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
 
     // Transfers to no known owner make the page's first row, wherever their
     // receiver's id falls: the ranges of ids above the last receiver read
-    // that no owner has.
+    // that no owner has, found in the owners' ids alone (those with no next
+    // id after them), or at both ends where the owners' ids leave no gap.
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS t__send_waste_gaps (low, high)"));
     execute(QStringLiteral("DELETE FROM t__send_waste_gaps"));
+    QSqlQuery owners;
+    if (!Sql::exec(owners, QStringLiteral("SELECT (SELECT count(*) FROM owners), "
+                                          "(SELECT max(id) - min(id) + 1 FROM owners)"))
+            || !owners.next()) {
+        return false;
+    }
+    const bool noGap = owners.value(0).toLongLong() == owners.value(1).toLongLong();
     QSqlQuery gaps;
-    gaps.prepare(QStringLiteral("INSERT INTO t__send_waste_gaps (low, high) "
-                                "SELECT id, ifnull(next, x'') FROM (SELECT id, lead(id) OVER (ORDER BY id) AS next "
-                                "FROM (SELECT ? AS id UNION ALL SELECT id FROM owners WHERE id > ?)) "
-                                "WHERE next IS NULL OR next > id + 1"));
+    gaps.prepare(QStringLiteral("INSERT INTO t__send_waste_gaps (low, high) ")
+                 + (noGap ? QStringLiteral("SELECT ?, ifnull((SELECT min(id) FROM owners), x'') "
+                                           "UNION ALL SELECT max(?, (SELECT max(id) FROM owners)), x''")
+                          : QStringLiteral("SELECT id, ifnull((SELECT min(n.id) FROM owners n WHERE n.id > s.id), "
+                                           "x'') FROM (SELECT ? AS id UNION ALL SELECT id FROM owners WHERE id > ?) s "
+                                           "WHERE typeof(s.id) <> 'integer' OR NOT EXISTS "
+                                           "(SELECT 1 FROM owners n WHERE n.id = s.id + 1)")));
     gaps.addBindValue(last);
     gaps.addBindValue(last);
     if (!Sql::exec(gaps))
