@@ -9,6 +9,7 @@
 #include "ReportOutput.h"
 #include "SheetPreview.h"
 #include "Singleton.h"
+#include "StatementSteps.h"
 #include "UserSettings.h"
 
 #include "KestrionReport.h"
@@ -18,11 +19,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -53,39 +50,6 @@ const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane"),
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
         QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
-};
-
-// SQLite's steps on the default connection while it lives.
-class Steps
-{
-public:
-    Steps()
-    {
-        const QVariant handle = QSqlDatabase::database().driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
-        if (m_handle)
-            sqlite3_progress_handler(m_handle, 1, &Steps::step, &m_steps);
-    }
-    ~Steps()
-    {
-        if (m_handle)
-            sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
-    }
-    Steps(const Steps &) = delete;
-    Steps &operator=(const Steps &) = delete;
-
-    qint64 count() const { return m_steps; }
-
-private:
-    static int step(void *steps)
-    {
-        ++*static_cast<qint64 *>(steps);
-        return 0;
-    }
-
-    sqlite3 *m_handle = nullptr;
-    qint64 m_steps = 0;
 };
 
 // A document's head made on one register, and what making it read.
@@ -123,12 +87,12 @@ private slots:
         }
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         for (int shape = 0; shape < Shapes.size(); ++shape) {
-            QVERIFY(open(path(shape, LargeRegister)));
+            QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             if (!m_documents) {
                 m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
                 QVERIFY(!m_documents->entries().isEmpty());
                 // The lists the pages opened close with the connection.
-                QVERIFY(open(path(shape, LargeRegister)));
+                QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             }
             m_large.append(heads());
         }
@@ -161,7 +125,7 @@ private slots:
         QFETCH(int, shape);
         QFETCH(int, index);
         if (m_open != shape) {
-            QVERIFY(open(path(shape, SmallRegister)));
+            QVERIFY(BenchDatabase::open(path(shape, SmallRegister)));
             m_open = shape;
         }
         const AllDocuments::Entry &entry = m_documents->entries().at(index);
@@ -219,19 +183,6 @@ private:
         return m_dir.filePath(QStringLiteral("%1-%2.db").arg(shape).arg(records));
     }
 
-    static bool open(const QString &path)
-    {
-        QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        connection.close();
-        connection.setDatabaseName(path);
-        QString error;
-        if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
-            qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
-            return false;
-        }
-        return true;
-    }
-
     // The parameters as a user gives them for the register's year, every
     // check box ticked.
     static Document::Values valuesOf(const AllDocuments::Entry &entry)
@@ -242,7 +193,7 @@ private:
     static Head headOf(const AllDocuments::Entry &entry)
     {
         Head head;
-        const Steps steps;
+        const StatementSteps steps;
         head.markup = entry.document->headPage(valuesOf(entry), DocumentWork::DocumentHeadRows);
         head.steps = steps.count();
         return head;

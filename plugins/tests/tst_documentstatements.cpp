@@ -11,7 +11,6 @@
 #include "TestMain.h"
 
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -69,16 +68,16 @@ private slots:
         const MessageAnswers answers;
 
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        QVERIFY(open(small));
+        QVERIFY(BenchDatabase::open(small));
         m_documents.reset(new AllDocuments(QStringLiteral(VESTRANO_PLUGIN_FOLDER)));
         QVERIFY(!m_documents->entries().isEmpty());
         // Both registers are made on alike: the lists the pages opened on
         // the first close with it, and no statement of theirs is pending
         // while the documents run (the documents read the default
         // connection when they are made).
-        QVERIFY(open(small));
+        QVERIFY(BenchDatabase::open(small));
         m_small = makeAll();
-        QVERIFY(open(large));
+        QVERIFY(BenchDatabase::open(large));
         m_large = makeAll();
     }
 
@@ -147,21 +146,6 @@ private slots:
     }
 
 private:
-    // Opens the database file as the default connection, as the program
-    // opens a user's database.
-    static bool open(const QString &path)
-    {
-        QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        connection.close();
-        connection.setDatabaseName(path);
-        QString error;
-        if (!connection.open() || !BenchDatabase::prepareOpened(&error)) {
-            qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
-            return false;
-        }
-        return true;
-    }
-
     // Makes every document on the open database: its page list for the
     // register's year with its parameter form filled as a user fills it,
     // the sums ticked, and the markup of its first page.

@@ -56,19 +56,39 @@ const char *const Releases =
         "p.dateFrom between date('%2') AND date('%3') AND p.dateTo between date('%2') AND date('%3')";
 
 // The transfers of one kind by the date of their management; the
-// managements of record templates are not transfers of their own. The
-// statement reads the transfers and finds each one's management ("CROSS
-// JOIN" keeps that order): its cost follows the transfers, not every
-// management of the period.
-const char *const Transfers =
+// managements of record templates are not transfers of their own.
+const char *const TransferColumns =
         "SELECT iwm.weight, t.fieldA, t.fieldB, t.fieldC, t.code, t.description, o.name AS oName, "
         "o.street as oStreet, o.postalCode AS oCode, o.city as oCity, n.name AS nName, n.street AS nStreet, "
         "n.localeNumberA as nLocaleNumberA, n.localeNumberB as nLocaleNumberB, n.postalCode AS nCode, "
-        "n.city AS nCity from industrial_waste_management_transfers t "
+        "n.city AS nCity ";
+// All of them: the statement reads the transfers and finds each one's
+// management ("CROSS JOIN" keeps that order), so that its cost follows the
+// transfers, not every management of the period.
+const char *const AllTransfers =
+        "from industrial_waste_management_transfers t "
         "CROSS JOIN industrial_waste_managements iwm ON iwm.id=t.industrialWasteManagement_id "
-        "JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 "
+        "JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 ";
+// The first of them where the register holds many: the statement reads the
+// managements of the period in the order of their date's index, with the
+// transfers of each through theirs, and stops at the limit, so that it
+// reads no sort of the whole period. Where it holds a few, reading all of
+// them costs less than the managements between them.
+const int ManyTransfersPerRow = 4;
+const char *const FirstTransfers =
+        "from industrial_waste_managements iwm "
+        "CROSS JOIN industrial_waste_management_transfers t ON t.industrialWasteManagement_id=iwm.id "
+        "CROSS JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id AND ifnull(iw.template,0)=0 ";
+const char *const TransferParties =
         "LEFT JOIN owners o ON t.owner=o.id LEFT JOIN neutralization_installations n ON t.neutralization=n.id "
         "WHERE t.fieldA=%1 AND iwm.date BETWEEN date('%2') AND date('%3') ORDER BY iwm.date, iwm.id, t.id";
+
+// " LIMIT n" reading one row more than `rows`, to tell a longer table; none
+// for 0.
+QString limitAfter(int rows)
+{
+    return rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString();
+}
 
 } // namespace
 
@@ -193,12 +213,15 @@ QString PRTR::operatorSignature() const
             + text("<p align='center'>(data, podpis i pieczęć)</p>");
 }
 
-void PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to) const
+bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to,
+                         int rows) const
 {
     QSqlQuery releases;
-    if (!Sql::exec(releases, l(QLatin1String(Releases), method, isoDate(from), isoDate(to))))
-        return;
-    while (releases.next()) {
+    if (!Sql::exec(releases, l(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
+        return false;
+    for (int row = 0; releases.next(); ++row) {
+        if (rows > 0 && row == rows)
+            return true;
         QString source;
         if (releases.value(2).toBool())
             source += QLatin1Char('M');
@@ -210,14 +233,21 @@ void PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
                                          releases.value(5), d(releases.value(7), true),
                                          d(releases.value(8), true)});
     }
+    return false;
 }
 
-void PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to) const
+bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows) const
 {
     QSqlQuery transfers;
     transfers.setForwardOnly(true);
-    if (!Sql::exec(transfers, l(QLatin1String(Transfers), kind, isoDate(from), isoDate(to))))
-        return;
+    const bool fromManagements = rows > 0
+            && simpleValue(QStringLiteral("industrial_waste_management_transfers"), QStringLiteral("count(*)"))
+                            .toLongLong()
+                    > qint64(ManyTransfersPerRow) * rows;
+    const QString statement = QLatin1String(TransferColumns)
+            + QLatin1String(fromManagements ? FirstTransfers : AllTransfers) + QLatin1String(TransferParties);
+    if (!Sql::exec(transfers, l(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
+        return false;
     // The columns are found by name once for all the rows.
     const QSqlRecord columns = transfers.record();
     const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
@@ -236,7 +266,9 @@ void PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
     const int nLocaleNumberB = column("nLocaleNumberB");
     const int nCode = column("nCode");
     const int nCity = column("nCity");
-    while (transfers.next()) {
+    for (int row = 0; transfers.next(); ++row) {
+        if (rows > 0 && row == rows)
+            return true;
         const auto value = [&transfers](int position) { return transfers.value(position); };
         QVariantList cells{value(fieldB).toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
                            d(value(weight), true),
@@ -253,9 +285,20 @@ void PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
         }
         markup += TableMarkup::plainRow(cells);
     }
+    return false;
 }
 
 Document::PageList PRTR::prepare(const Values &values)
+{
+    return {{QStringLiteral("Dokument"), pageBody(values, 0)}};
+}
+
+QString PRTR::headPage(const Values &values, int rows)
+{
+    return pageBody(values, rows);
+}
+
+QString PRTR::pageBody(const Values &values, int rows) const
 {
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
@@ -297,22 +340,27 @@ Document::PageList PRTR::prepare(const Values &values)
                                      field("prtrInstallationsCount")})
             + releaseSectionHead();
 
+    // A table cut to its first rows ends the page.
+    const QString cutEnd = QStringLiteral("</table>");
     for (const ReleaseMethod &method : ReleaseMethods) {
         page += pollutantTableHead(text(method.heading), text(method.methodCaption), text(method.amountCaption));
-        pollutantRows(page, method.id, from, to);
+        if (pollutantRows(page, method.id, from, to, rows))
+            return page + cutEnd;
         page += QStringLiteral("</table><p></p>");
     }
 
     page += text("<h2>V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
                  "(zgodnie z art. 5 rozporządzenia 166/2006)</h2>")
             + wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"));
-    wasteTransferRows(page, 0, from, to);
+    if (wasteTransferRows(page, 0, from, to, rows))
+        return page + cutEnd;
     page += QStringLiteral("</table><p></p>") + foreignTransferTableHead();
-    wasteTransferRows(page, 1, from, to);
+    if (wasteTransferRows(page, 1, from, to, rows))
+        return page + cutEnd;
     page += QStringLiteral("</table><p></p>")
             + wasteTransferTableHead(text("V.C. Transfer odpadów innych niż niebezpieczne"));
-    wasteTransferRows(page, 2, from, to);
-    page += QStringLiteral("</table><p></p>") + confidentialityTableHead() + QStringLiteral("</table><p></p>")
-            + operatorSignature();
-    return {{QStringLiteral("Dokument"), page}};
+    if (wasteTransferRows(page, 2, from, to, rows))
+        return page + cutEnd;
+    return page + QStringLiteral("</table><p></p>") + confidentialityTableHead()
+            + QStringLiteral("</table><p></p>") + operatorSignature();
 }

@@ -18,6 +18,11 @@ public:
     int orientation() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    // The page up to the end of its first table of more than `rows` rows,
+    // which holds its first `rows` rows; the whole page when no table is
+    // that long. Each table's rows are read in an order an index serves, so
+    // that only about `rows` rows of the register are read.
+    QString headPage(const Values &values, int rows) override;
 
     QString prtrFormTitle() const;
     // Section I for the year with the reporting person, and the headings of
@@ -47,10 +52,19 @@ public:
     QString operatorSignature() const;
 
     // Appends a row per release record of the way of release (1 air, 2 water,
-    // 3 soil, 4 waste water) whose own period lies within the period.
-    void pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to) const;
+    // 3 soil, 4 waste water) whose own period lies within the period. With
+    // `rows` above 0 at most that many rows; true when there were more.
+    bool pollutantRows(QString &markup, const int &method, const QDate &from, const QDate &to,
+                       int rows = 0) const;
     // Appends a row per transfer of the kind (0 hazardous within the
     // country, 1 hazardous abroad, 2 other) of the managements dated within
-    // the period; record templates are left out.
-    void wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to) const;
+    // the period; record templates are left out. With `rows` above 0 at most
+    // that many rows, read from the managements in date order; true when
+    // there were more.
+    bool wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows = 0) const;
+
+private:
+    // The page for the values; with `rows` above 0 it ends with the first
+    // table that has more rows, cut to them (headPage).
+    QString pageBody(const Values &values, int rows) const;
 };

@@ -10,6 +10,10 @@
 // owners: one report per commune named by the collection records of the
 // period, addressed to that commune's office. The section builders keep no
 // state; every value they print passes through Markup::escape.
+//
+// It makes no head of its first page (headPage): that page is the commune
+// first in order among all the collection records of the period, and no
+// index of the register finds it without reading every record of the period.
 class QuarterWaste : public Document
 {
 public:

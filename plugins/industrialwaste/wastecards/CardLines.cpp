@@ -8,7 +8,7 @@
 namespace {
 
 const char *const AllLines =
-        "SELECT waste_id, pcb, `date`, iw_id, iwm_id%1 FROM t__waste_card ORDER BY waste_id, pcb, ";
+        "SELECT waste_id, pcb, `date`, iw_id, iwm_id%1 FROM `%2` ORDER BY waste_id, pcb, ";
 const char *const LinesByDate = "`date` ASC, `iw_id` DESC, `iwm_id` DESC";
 const char *const LinesByMonth =
         "strftime('%Y %m', `date`) ASC, `index_b` ASC, `index_a` ASC, `date` ASC, `iw_id` DESC, "
@@ -108,13 +108,14 @@ struct Head
 
 } // namespace
 
-QHash<QString, CardLines::Card> CardLines::read(bool byMonth, QList<qint64> *heads)
+QHash<QString, CardLines::Card> CardLines::read(bool byMonth, QList<qint64> *heads,
+                                                const QString &table)
 {
     QHash<QString, Card> cards;
     QSqlQuery query;
     query.setForwardOnly(true);
     const QString statement = QString::fromLatin1(AllLines)
-                                      .arg(heads ? QStringLiteral(", rowid") : QString())
+                                      .arg(heads ? QStringLiteral(", rowid") : QString(), table)
             + QLatin1String(byMonth ? LinesByMonth : LinesByDate);
     if (!Sql::exec(query, statement))
         return cards;
@@ -187,7 +188,7 @@ CardLines::Lines CardLines::unpack(ValuePack &keys, int count)
 {
     Lines unpacked;
     unpacked.lines.reserve(count);
-    while (!keys.atEnd()) {
+    while (unpacked.lines.size() < count && !keys.atEnd()) {
         Line line;
         line.date = keys.take().toDate();
         line.record = keys.take().toLongLong();

@@ -9,7 +9,7 @@
 
 class ValuePack;
 
-// The lines of every record card in the working table t__waste_card (one
+// The lines of every record card in a working table, t__waste_card (one
 // card per waste and PCB content), read with one statement for all the
 // cards: a card's lines cost their own reading, not a reading of the whole
 // table per card.
@@ -47,11 +47,13 @@ public:
     // of each card's head line, in ascending waste and PCB content (a card of
     // no waste too): its earliest register record by date, then by number, or
     // without records its earliest management the same way. The table's rows
-    // may go in in any order.
-    static QHash<QString, Card> read(bool byMonth, QList<qint64> *heads = nullptr);
+    // may go in in any order. The table is t__waste_card or another of its columns.
+    static QHash<QString, Card> read(bool byMonth, QList<qint64> *heads = nullptr,
+                                     const QString &table = QStringLiteral("t__waste_card"));
     // The key of the card of a waste and a PCB content; a null content is a
     // key of its own. A card of no waste finds the lines of waste 0.
     static QString key(const QVariant &waste, const QVariant &pcb);
-    // Takes the keys of a card's count lines (as Card::keys packs them) from the pack.
+    // Takes the keys of a card's count lines (as Card::keys packs them) from
+    // the pack; of a card of more lines, its first count.
     static Lines unpack(ValuePack &keys, int count);
 };

@@ -32,26 +32,124 @@ const int TotalCount = 7;
 
 // Register records of these operation types give no row of their own:
 // waste taken from storage, accepted for recovery, accepted for recycling.
-// The managements of the last two give none either.
-const char *const FillRecords =
-        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select user_id, waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
+// The managements of the last two give none either. Each statement selects
+// the columns of the card table named below it, the line's date as `date`;
+// %1 and %2 are the first and the last day, %3 to %5 further conditions
+// ("AND ... "), %6 the way the register is read ("NOT INDEXED ",
+// "INDEXED BY ... " or nothing) and, of the managements, %7 the way the
+// records are read.
+const char *const RecordLines =
+        "select user_id, waste_id, pcb, id, id, originDate, originDate AS `date` "
+        "from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
         "and originDate between date('%1') and date('%2') %3 %4 %5";
-const char *const FillManagements =
-        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
+const char *const RecordColumns =
+        "INSERT INTO `%1`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
+const char *const ManagementLines =
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g %6"
+        "from industrial_wastes p %7, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
 // The same, leaving out waste storage (management type 7) and managements of no type.
-const char *const FillManagementsWithoutStorage =
-        "INSERT INTO `t__waste_card`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) "
+const char *const ManagementLinesWithoutStorage =
         "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g %6"
+        "from industrial_wastes p %7, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
         "p.industrialWasteOperationType_id NOT IN (9,10) "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+const char *const ManagementColumns =
+        "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
+
+// The indexes the head of the card reads the register by: in the order of
+// the wastes, the managements found by their record; or in the order of the
+// dates, each management's record found by its id.
+const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
+const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
+const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
+const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
+
+// Which lines of the register the cards print, and how they are read.
+struct LineSource
+{
+    LineSource(const QDate &first, const QDate &last, bool noStorage, const QString &wasteCondition,
+               const QString &placeCondition, const QString &regionCondition)
+        : from(first)
+        , to(last)
+        , withoutStorage(noStorage)
+        , wastes(wasteCondition)
+        , places(placeCondition)
+        , regions(regionCondition)
+    {
+    }
+
+    QDate from;
+    QDate to;
+    bool withoutStorage;
+    QString wastes;
+    QString places;
+    QString regions;
+    // The table the lines go in.
+    QString table = QStringLiteral("t__waste_card");
+    // How the records are read, and the managements (with their records).
+    QString recordScan;
+    QString managementScan;
+    QString managementRecordScan;
+
+    QString records() const
+    {
+        return Document::l(QLatin1String(RecordLines), day(from), day(to), wastes, places,
+                           regions, recordScan);
+    }
+    QString managements() const
+    {
+        return Document::l(QLatin1String(withoutStorage ? ManagementLinesWithoutStorage
+                                                        : ManagementLines),
+                           day(from), day(to), wastes, places, regions, managementScan,
+                           managementRecordScan);
+    }
+    // Fills the table, made anew, with the lines.
+    void fill() const
+    {
+        Document::renewTable(table, QStringLiteral(
+                "CREATE TEMP TABLE `%1` ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
+                "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)").arg(table));
+        Document::execute(QString::fromLatin1(RecordColumns).arg(table) + records());
+        Document::execute(QString::fromLatin1(ManagementColumns).arg(table) + managements());
+    }
+
+    static QString day(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+};
+
+// The first value of a column of the lines in the given order, at most
+// `count` of them; false when the statement failed (logged).
+bool firstValues(const QString &lines, const char *column, int count, QVariantList &values)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    const QString statement = QStringLiteral("SELECT %1 FROM (%2) ORDER BY %1 LIMIT %3")
+                                      .arg(QLatin1String(column), lines, QString::number(count));
+    if (!Sql::exec(query, statement))
+        return false;
+    while (query.next())
+        values.append(query.value(0));
+    return true;
+}
+
+// The dates of the first `count` lines by date; false when a statement
+// failed or a date did not read.
+bool firstDates(const QString &lines, int count, QList<QDate> &dates)
+{
+    QVariantList values;
+    if (!firstValues(lines, "`date`", count, values))
+        return false;
+    for (const QVariant &value : std::as_const(values)) {
+        const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
+        if (!date.isValid())
+            return false;
+        dates.append(date);
+    }
+    return true;
+}
 
 // What the lines of a card print of their register records and of their
 // managements, each read with one statement for the whole card: the id
@@ -193,8 +291,9 @@ QString placeTitle()
 }
 
 // The cards: one row per waste and PCB content, in ascending waste id and
-// PCB content, each the card's head line that CardLines found among its lines.
-QList<QSqlRecord> cardList(const QList<qint64> &heads)
+// PCB content, each the card's head line that CardLines found among the
+// lines of the table.
+QList<QSqlRecord> cardList(const QList<qint64> &heads, const QString &table)
 {
     QList<QSqlRecord> cards;
     if (heads.isEmpty())
@@ -202,8 +301,8 @@ QList<QSqlRecord> cardList(const QList<qint64> &heads)
     QSqlQuery query;
     query.setForwardOnly(true);
     query.prepare(QStringLiteral(
-            "SELECT c.* FROM `t__waste_card` c WHERE c.rowid IN (SELECT value FROM json_each(?)) "
-            "ORDER BY c.waste_id ASC, c.pcb ASC"));
+            "SELECT c.* FROM `%1` c WHERE c.rowid IN (SELECT value FROM json_each(?)) "
+            "ORDER BY c.waste_id ASC, c.pcb ASC").arg(table));
     query.addBindValue(IdRows::jsonArray(heads));
     if (!Sql::exec(query))
         return cards;
@@ -223,6 +322,26 @@ struct WasteRecordCard::Run
     bool sum = false;
     bool byRecord = false;
     bool ticksOfWaste = false;
+    bool withoutStorage = false;
+    // The conditions of the chosen wastes, places and regions.
+    QString wastes;
+    QString places;
+    QString regions;
+    // What follows each card's table, its closing tag first.
+    QString closing;
+    // The table of the cards' lines.
+    QString table = QStringLiteral("t__waste_card");
+    // A card of more lines prints this many rows, then closes its table
+    // with neither the sum nor what follows; 0 prints every line.
+    int rowLimit = 0;
+
+    // The lines of the period that pass the filters.
+    LineSource lines() const
+    {
+        LineSource source(dateFrom, dateTo, withoutStorage, wastes, places, regions);
+        source.table = table;
+        return source;
+    }
 };
 
 WasteRecordCard::WasteRecordCard(const bool &blank)
@@ -272,7 +391,7 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
     return entries(values).toList();
 }
 
-PageEntries WasteRecordCard::entries(const Values &values)
+WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;
     const QList<int> wastes = ids(values, QStringLiteral("wastes"));
@@ -294,32 +413,124 @@ PageEntries WasteRecordCard::entries(const Values &values)
         dateMonth(run.dateFrom, run.dateTo);
     if (lastMonth)
         dateLastMonth(run.dateFrom, run.dateTo);
-
     if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), templatePage()}};
+        return run;
 
     const UserSettings settings = UserSettings::current();
     run.byRecord = settings.flag(UserSettings::WasteCardAlternative);
-    const bool withoutStorage = settings.flag(UserSettings::WasteCardAlternativeStorage);
+    run.withoutStorage = settings.flag(UserSettings::WasteCardAlternativeStorage);
     run.ticksOfWaste = settings.flag(UserSettings::RangeAlternative);
 
-    const QString afterTable = filters ? placesText(places) + regionsText(regions) : QString();
-
     dateYear(run.dateFrom, run.dateTo);
-    fillCardTable(run.dateFrom, run.dateTo, withoutStorage, condition("waste_id", wastes),
-                  condition("p.place_id", places), condition("p.region_id", regions));
+    run.wastes = condition("waste_id", wastes);
+    run.places = condition("p.place_id", places);
+    run.regions = condition("p.region_id", regions);
 
-    QString closing = QStringLiteral("</table>") + afterTable;
+    run.closing = QStringLiteral("</table>");
+    if (filters)
+        run.closing += placesText(places) + regionsText(regions);
     if (showDates) {
-        closing += text("<p bold='1'>\n\nWybrany przedział dat: </p>")
+        run.closing += text("<p bold='1'>\n\nWybrany przedział dat: </p>")
                 + l(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
     }
+    return run;
+}
 
+PageEntries WasteRecordCard::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), templatePage()}};
+    const Run run = runOf(values);
+    fillCardTable(run.dateFrom, run.dateTo, run.withoutStorage, run.wastes, run.places,
+                  run.regions);
+    return cardEntries(run);
+}
+
+// The first card is that of the lowest waste of the period and, of its
+// cards, that of no PCB content when it has lines, which the register reads
+// in the order of its dates as far as the card needs: the lines of every
+// month that ends before the card has more than `rows` of them, and those
+// of the month that brings it there. Its lines and its head line are those
+// of the card of the whole period: the lines by month and by date come
+// month by month, and the head line, the card's earliest record, is read
+// too. A waste whose lines all have a PCB content gives its cards whole.
+QString WasteRecordCard::headPage(const Values &values, int rows)
+{
+    if (m_blank || rows <= 0)
+        return QString();
+    Run run = runOf(values);
+    // A table of its own: the whole list's table of an earlier run, of a
+    // size that follows the register's, is left for the whole list to drop.
+    run.table = QStringLiteral("t__waste_card_head");
+    LineSource source = run.lines();
+
+    // The first waste: the lowest of the first records and of the first
+    // managements in the order of the wastes, where a waste of none comes first.
+    source.recordScan = QLatin1String(RecordsByWaste);
+    source.managementScan = QLatin1String(ManagementsByRecord);
+    source.managementRecordScan = QLatin1String(RecordsByWaste);
+    QVariantList first;
+    if (!firstValues(source.records(), "waste_id", 1, first)
+        || !firstValues(source.managements(), "waste_id", 1, first) || first.isEmpty())
+        return QString();
+    bool ofNoWaste = false;
+    qint64 waste = 0;
+    for (int i = 0; i < first.size(); ++i) {
+        ofNoWaste = ofNoWaste || first.at(i).isNull();
+        if (i == 0 || first.at(i).toLongLong() < waste)
+            waste = first.at(i).toLongLong();
+    }
+    // A card of no waste prints the lines of waste 0: the whole period makes it.
+    if (ofNoWaste)
+        return QString();
+    const QString ofWaste = QStringLiteral("AND p.waste_id=%1 ").arg(waste);
+
+    // The card of no PCB content: the dates of its first records and managements.
+    source.wastes = run.wastes + ofWaste + QStringLiteral("AND p.pcb IS NULL ");
+    source.recordScan = QLatin1String(RecordsByDate);
+    source.managementScan = QLatin1String(ManagementsByDate);
+    source.managementRecordScan.clear();
+    QList<QDate> recordDates;
+    QList<QDate> managementDates;
+    if (!firstDates(source.records(), rows + 1, recordDates)
+        || !firstDates(source.managements(), rows + 1, managementDates))
+        return QString();
+    if (recordDates.isEmpty() && managementDates.isEmpty()) {
+        source.wastes = run.wastes + ofWaste;
+        source.recordScan = QLatin1String(RecordsByWaste);
+        source.managementScan = QLatin1String(ManagementsByRecord);
+        source.managementRecordScan = QLatin1String(RecordsByWaste);
+    } else {
+        // More than `rows` lines up to the last day, the earliest record among them.
+        QDate last = run.dateTo;
+        if (recordDates.size() > rows)
+            last = qMin(last, recordDates.last());
+        if (managementDates.size() > rows)
+            last = qMin(last, managementDates.last());
+        if (!recordDates.isEmpty())
+            last = qMax(last, recordDates.first());
+        if (last < run.dateTo) {
+            // By month, a management goes beside its record anywhere in its month.
+            if (run.byRecord)
+                last = QDate(last.year(), last.month(), last.daysInMonth());
+            // A day past it, for a date stored with a time of day: the lines
+            // of that day come after those the head prints.
+            source.to = qMin(run.dateTo, last.addDays(1));
+        }
+    }
+    source.fill();
+    run.rowLimit = rows;
+    const PageEntries pages = cardEntries(run);
+    return pages.isEmpty() ? QString() : pages.markup(0);
+}
+
+PageEntries WasteRecordCard::cardEntries(const Run &run) const
+{
     // An entry keeps its card's row, the number of its rows and, in card
     // order, the date and the record or management id of each; the card
     // reads the rest of each row by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>();
-    PageEntries pages([this, run, closing, shape](const QByteArray &kept) {
+    PageEntries pages([this, run, shape](const QByteArray &kept) {
         ValuePack pack(kept);
         const QSqlRecord card = pack.takeRecord(*shape);
         const QSqlRecord waste = Document::waste(card.value(QStringLiteral("waste_id")).toInt());
@@ -327,16 +538,18 @@ PageEntries WasteRecordCard::entries(const Values &values)
         // A card of tens of thousands of rows is written once, into room made for it.
         QString markup = cardOpening(run, card, waste, holder);
         const int rows = pack.take().toInt();
-        markup.reserve(markup.size() + (rows + 1) * RowLength + closing.size());
-        appendRows(run, holder, pack, rows, markup);
-        markup += closing;
+        markup.reserve(markup.size() + (rows + 1) * RowLength + run.closing.size());
+        if (appendRows(run, holder, pack, rows, markup))
+            markup += run.closing;
+        else
+            markup += QStringLiteral("</table>");
         return markup;
     });
 
     // One statement reads the lines of every card.
     QList<qint64> heads;
-    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads);
-    for (const QSqlRecord &card : cardList(heads)) {
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byRecord, &heads, run.table);
+    for (const QSqlRecord &card : cardList(heads, run.table)) {
         if (!pages.carryOn())
             break;
         if (shape->isEmpty())
@@ -355,24 +568,17 @@ PageEntries WasteRecordCard::entries(const Values &values)
 }
 
 // The table is made anew with its own columns, whatever another document
-// left under the same name.
+// left under the same name. The rows go in in no particular order (a period
+// of most of the register is read through in stored order): CardLines picks
+// each card's row by its lines' dates and numbers.
 void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bool &withoutStorage,
                                     const QString &wastes, const QString &places,
                                     const QString &regions)
 {
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    Document::renewTable(QStringLiteral("t__waste_card"), QStringLiteral(
-            "CREATE TEMP TABLE t__waste_card ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
-            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)"));
-    // The rows go in in no particular order (a period of most of the
-    // register is read through in stored order): CardLines picks each card's
-    // row by its lines' dates and numbers.
-    const QString scan = Consignments::tableScan(from, to);
-    Document::execute(Document::l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
-    Document::execute(Document::l(QLatin1String(withoutStorage ? FillManagementsWithoutStorage
-                                                               : FillManagements),
-                                  first, last, wastes, places, regions, scan));
+    LineSource source(from, to, withoutStorage, wastes, places, regions);
+    source.recordScan = Consignments::tableScan(from, to);
+    source.managementScan = source.recordScan;
+    source.fill();
 }
 
 // --- The blank form ---
@@ -421,16 +627,17 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
     return markup;
 }
 
-void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
+bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows,
                                  const int &count, QString &markup) const
 {
+    const bool whole = run.rowLimit <= 0 || count <= run.rowLimit;
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = holder.value(QStringLiteral("personFirstName")).toString()
             + QLatin1Char(' ') + holder.value(QStringLiteral("personSecondName")).toString();
     double totals[TotalCount] = {};
 
     // The card's lines in order; what they print read once for the whole card.
-    const CardLines::Lines lines = CardLines::unpack(rows, count);
+    const CardLines::Lines lines = CardLines::unpack(rows, whole ? count : run.rowLimit);
     const IdRows records(QLatin1String(RecordValues), lines.records);
     const IdRows managements(QLatin1String(ManagementValues), lines.managements);
 
@@ -451,13 +658,14 @@ void WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
         markup += wasteCardRow(cells);
     }
 
-    if (run.sum) {
+    if (whole && run.sum) {
         Cells cells(ColumnCount, QString());
         cells[0] = QStringLiteral("SUMA");
         for (int i = 0; i < TotalCount; ++i)
             cells[TotalColumns[i]] = mass(totals[i]);
         markup += wasteCardRow(cells);
     }
+    return whole;
 }
 
 // A register record: its mass in the column of its operation type and, for

@@ -37,6 +37,13 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its rows' ids when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card as entries(values) makes it, read from the register
+    // as far as it needs: the first waste of the period, then the lines of
+    // its card up to the end of the month that brings it more than `rows`
+    // lines. A card of more lines stops after its first `rows` rows and
+    // closes its table there. Empty for the blank form, for a period of no
+    // lines, and where the first card is one of no waste.
+    QString headPage(const Values &values, int rows) override;
 
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }
@@ -88,10 +95,17 @@ protected:
 private:
     struct Run;
 
+    // The period, the filters and the options of the values, and the
+    // settings of the current user.
+    Run runOf(const Values &values) const;
+    // One entry per card of the lines in the run's table, in card order.
+    PageEntries cardEntries(const Run &run) const;
     QString templatePage() const;
     QString cardOpening(const Run &run, const QSqlRecord &card, const QSqlRecord &waste,
                         const QSqlRecord &holder) const;
-    void appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
+    // Appends the rows of the card's count lines and the sum row; false
+    // when the run's row limit cut the rows short, and left the sum out.
+    bool appendRows(const Run &run, const QSqlRecord &holder, ValuePack &rows, const int &count,
                     QString &markup) const;
     void recordCells(const QVariantList *record, Cells &cells) const;
     void managementCells(const QVariantList *management, Cells &cells) const;

@@ -113,6 +113,19 @@ bool BenchDatabase::prepareOpened(QString *error)
     return false;
 }
 
+bool BenchDatabase::open(const QString &path)
+{
+    QSqlDatabase connection = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    connection.close();
+    connection.setDatabaseName(path);
+    QString error;
+    if (!connection.open() || !prepareOpened(&error)) {
+        qWarning("%s: %s %s", qPrintable(path), qPrintable(connection.lastError().text()), qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
 bool BenchDatabase::fill(int records, QString *error)
 {
     const QStringList lookups{

@@ -42,6 +42,10 @@ public:
     // What a user's database gets when it is opened: the program's own
     // preparation of the default connection.
     static bool prepareOpened(QString *error);
+    // Opens the file on the default connection, which must have been
+    // added, closing what it had open, and prepares it (prepareOpened);
+    // false, with the driver's text in the log, when that fails.
+    static bool open(const QString &path);
 
 private:
     static bool fill(int records, QString *error);

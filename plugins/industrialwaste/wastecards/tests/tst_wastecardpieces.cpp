@@ -3,6 +3,8 @@
 #include "wastecards/WasteCard2020.h"
 #include "frame/SourceText.h"
 
+#include "CardLayout.h"
+
 #include "TestMain.h"
 
 #include <QSqlDatabase>
@@ -112,18 +114,6 @@ QString emptyActivities()
     return activities + QStringLiteral("</tr></table>");
 }
 
-std::unique_ptr<WasteRecordCard> card(int layout, bool blank)
-{
-    switch (layout) {
-    case 2015:
-        return std::make_unique<WasteCard2015>(blank);
-    case 2019:
-        return std::make_unique<WasteCard2019>(blank);
-    default:
-        return std::make_unique<WasteCard2020>(blank);
-    }
-}
-
 QString header(const WasteRecordCard &card, const QDate &from, const QDate &to, const QVariant &pcb,
                const QVariant &number)
 {
@@ -154,17 +144,17 @@ private slots:
         QFETCH(int, layout);
         QFETCH(QString, name);
         QFETCH(int, mask);
-        QCOMPARE(card(layout, false)->name(), name);
-        QCOMPARE(card(layout, false)->orientation(), 1);
-        QCOMPARE(card(layout, false)->editor(), mask);
-        QCOMPARE(card(layout, true)->editor(), 0);
+        QCOMPARE(cardOfLayout(layout, false)->name(), name);
+        QCOMPARE(cardOfLayout(layout, false)->orientation(), 1);
+        QCOMPARE(cardOfLayout(layout, false)->editor(), mask);
+        QCOMPARE(cardOfLayout(layout, true)->editor(), 0);
     }
 
     void emptyHeaders()
     {
         const QString empty;
         for (int layout : {2015, 2019, 2020}) {
-            QCOMPARE(card(layout, false)->wasteCardHeader(QDate(), QDate(), empty, empty, QVariant(),
+            QCOMPARE(cardOfLayout(layout, false)->wasteCardHeader(QDate(), QDate(), empty, empty, QVariant(),
                                                           empty, empty, empty, empty, empty),
                      emptyHeader(layout == 2015));
         }
@@ -172,9 +162,9 @@ private slots:
 
     void tableHeads()
     {
-        QCOMPARE(card(2015, false)->wasteCardTableHead(), tableHead("Miesiąc"));
-        QCOMPARE(card(2019, false)->wasteCardTableHead(), tableHead("Miesiąc"));
-        QCOMPARE(card(2020, false)->wasteCardTableHead(), tableHead("data (dd-mm-rrrr)"));
+        QCOMPARE(cardOfLayout(2015, false)->wasteCardTableHead(), tableHead("Miesiąc"));
+        QCOMPARE(cardOfLayout(2019, false)->wasteCardTableHead(), tableHead("Miesiąc"));
+        QCOMPARE(cardOfLayout(2020, false)->wasteCardTableHead(), tableHead("data (dd-mm-rrrr)"));
     }
 
     void rowOfEmptyTexts()
@@ -243,7 +233,7 @@ private slots:
             expected += text(EmptyRow);
         expected += QStringLiteral("</table>");
 
-        const Document::PageList pages = card(layout, true)->prepare(
+        const Document::PageList pages = cardOfLayout(layout, true)->prepare(
                 {{QStringLiteral("sum"), true}, {QStringLiteral("showDates"), true},
                  {QStringLiteral("quarterValueA"), QStringLiteral("12")}});
         QCOMPARE(pages.size(), 1);
@@ -270,7 +260,7 @@ private slots:
     {
         QFETCH(QVariant, number);
         QFETCH(QString, cell);
-        const QString markup = header(*card(2019, false), QDate(2018, 7, 1), QDate(2019, 6, 30),
+        const QString markup = header(*cardOfLayout(2019, false), QDate(2018, 7, 1), QDate(2019, 6, 30),
                                       QVariant(), number);
         const QString numberLabel = QStringLiteral("<p bold='1'>Nr karty</p></td>");
         QVERIFY(markup.contains(numberLabel + cell));

@@ -3,15 +3,20 @@
 #include "wastecards/WasteCard2020.h"
 #include "frame/SourceText.h"
 
+#include "CardLayout.h"
+
 #include "FixedToday.h"
 #include "Settings.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
 #include "ModuleDatabase.h"
+#include "PageEntries.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -518,6 +523,112 @@ private slots:
         const QString page = WasteCard2015(false).prepare(period(QDate(2014, 1, 1), QDate(2014, 12, 31)))
                                      .first().second;
         QVERIFY(page.contains(QStringLiteral("<p>Roztwory dawne</p>")));
+    }
+
+    // The head of the card list is its first card as the list makes it:
+    // whole when it has no more lines than the rows asked for, else its
+    // first rows and its table closed after them; none where the list has
+    // no card.
+    void headOfTheFirstCard_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QVariantHash>("values");
+        // The settings turned on.
+        QTest::addColumn<QStringList>("flags");
+
+        QVariantHash all = period();
+        all.insert(QStringLiteral("sum"), true);
+        all.insert(QStringLiteral("quarterValueA"), QStringLiteral("12"));
+        all.insert(QStringLiteral("showDates"), true);
+        QTest::newRow("register") << QStringList() << all << QStringList();
+        QTest::newRow("register without storage")
+                << QStringList() << all
+                << QStringList{QLatin1String(UserSettings::WasteCardAlternativeStorage)};
+        QTest::newRow("activities of the waste")
+                << QStringList{QStringLiteral(
+                           "UPDATE wastes SET baseProduction=1, basePicking=1 WHERE id=632")}
+                << all << QStringList{QLatin1String(UserSettings::RangeAlternative)};
+        QVariantHash second = all;
+        second.insert(QStringLiteral("wastes"), QVariant::fromValue(QList<int>{Solutions}));
+        QTest::newRow("the second waste") << QStringList() << second << QStringList();
+        QVariantHash places = all;
+        places.insert(QStringLiteral("places"), QVariant::fromValue(QList<int>{2, 1}));
+        places.insert(QStringLiteral("regions"), QVariant::fromValue(QList<int>{1}));
+        places.insert(QStringLiteral("filters"), true);
+        QTest::newRow("places and regions") << QStringList{
+                QStringLiteral("INSERT INTO places (id, address, commune, district) VALUES "
+                               "(1, 'Polna 1', 'Radom', 'radomski'), (2, 'Leśna 2', 'Iłża', 'radomski')"),
+                QStringLiteral("INSERT INTO regions (id, name) VALUES (1, 'Region A')"),
+                QStringLiteral("UPDATE industrial_wastes SET place_id=2, region_id=1 WHERE id IN (1, 3, 5, 11)"),
+                QStringLiteral("UPDATE industrial_wastes SET place_id=1, region_id=1 WHERE id=6")}
+                                            << places << QStringList();
+        QTest::newRow("a later part of the period")
+                << QStringList() << QVariantHash(period(QDate(2025, 2, 6), QDate(2025, 3, 15))) << QStringList();
+        QTest::newRow("nothing in the period")
+                << QStringList() << QVariantHash(period(QDate(2023, 1, 1), QDate(2023, 12, 31))) << QStringList();
+        QTest::newRow("PCB contents") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET pcb=0.5 WHERE id IN (2, 3)"),
+                QStringLiteral("UPDATE industrial_wastes SET pcb=0 WHERE id=4")} << all << QStringList();
+        QTest::newRow("a PCB content on every line") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET pcb=0.5 WHERE waste_id=632 AND id<>5"),
+                QStringLiteral("UPDATE industrial_wastes SET pcb=1 WHERE id=5")} << all << QStringList();
+        // The head line, the earliest record, comes after managements of
+        // records of the year before: a head of one row reads as far as it.
+        QTest::newRow("managements before the first record") << QStringList{
+                QStringLiteral("DELETE FROM industrial_waste_managements WHERE id IN (1, 4)"),
+                QStringLiteral("UPDATE industrial_wastes SET originDate='2024-12-01' WHERE id IN (1, 2)"),
+                management(11, 1, "1", "2025-01-03", "0.5"), management(12, 2, "1", "2025-01-04", "0.5"),
+                QStringLiteral("INSERT INTO users (id, baseName) VALUES (2, 'Druga firma')"),
+                QStringLiteral("UPDATE industrial_wastes SET user_id=2 WHERE id=3")} << all << QStringList();
+        // The day the head reads up to has lines later in the day.
+        QTest::newRow("dates with a time of day") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET originDate=originDate || ' 10:30'"),
+                QStringLiteral("UPDATE industrial_waste_managements SET date=date || ' 08:00' WHERE id % 2=0")}
+                                                  << all << QStringList();
+        QTest::newRow("records with a time of day") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET originDate=originDate || ' 10:30'"),
+                QStringLiteral("DELETE FROM industrial_waste_managements")} << all << QStringList();
+        // By month, the management of the oldest record comes first, from the end of the month.
+        QTest::newRow("a management late in the month")
+                << QStringList{record(12, Paper, "5", "2024-12-01", "3"),
+                               management(13, 12, "1", "2025-01-30", "3")}
+                << all << QStringList();
+        QTest::newRow("managements alone") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET originDate='2024-12-01'")} << all << QStringList();
+    }
+
+    void headOfTheFirstCard()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QVariantHash, values);
+        QFETCH(QStringList, flags);
+        fillRegister();
+        QVERIFY(ModuleDatabase::run(statements));
+        for (const QString &flag : std::as_const(flags))
+            setFlag(qPrintable(flag), true);
+        for (const bool byMonth : {false, true}) {
+            setFlag(UserSettings::WasteCardAlternative, byMonth);
+            for (const int layout : {2015, 2020}) {
+                const std::unique_ptr<WasteRecordCard> card = cardOfLayout(layout, false);
+                const PageEntries pages = card->entries(values);
+                const QString first = pages.isEmpty() ? QString() : pages.markup(0);
+                const QString sum = QStringLiteral("<tr><td><p align='center'>SUMA</p></td>");
+                const int lines = int(dataRows(first).size()) - (first.contains(sum) ? 1 : 0);
+                for (const int rows : {1, 2, 3, 5, 8, 13, 100}) {
+                    const QString where = QStringLiteral("by month %1, layout %2, %3 rows")
+                                                  .arg(byMonth).arg(layout).arg(rows);
+                    QString expected = first;
+                    if (lines > rows) {
+                        // The first rows, then the table closed.
+                        qsizetype end = first.indexOf(QStringLiteral("<tr><td><p align="));
+                        for (int row = 0; row < rows; ++row)
+                            end = first.indexOf(QStringLiteral("</tr>"), end) + 5;
+                        expected = first.left(end) + QStringLiteral("</table>");
+                    }
+                    QVERIFY2(card->headPage(values, rows) == expected, qPrintable(where));
+                }
+            }
+        }
     }
 
 private:
