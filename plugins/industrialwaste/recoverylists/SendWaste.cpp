@@ -233,10 +233,10 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     gaps.prepare(QStringLiteral("INSERT INTO t__send_waste_gaps (low, high) ")
                  + (noGap ? QStringLiteral("SELECT ?, ifnull((SELECT min(id) FROM owners), x'') "
                                            "UNION ALL SELECT max(?, (SELECT max(id) FROM owners)), x''")
-                          : QStringLiteral("SELECT id, ifnull((SELECT min(n.id) FROM owners n WHERE n.id > s.id), "
-                                           "x'') FROM (SELECT ? AS id UNION ALL SELECT id FROM owners WHERE id > ?) s "
-                                           "WHERE typeof(s.id) <> 'integer' OR NOT EXISTS "
-                                           "(SELECT 1 FROM owners n WHERE n.id = s.id + 1)")));
+                          : QStringLiteral("SELECT id, ifnull((SELECT min(n.id) FROM owners n "
+                                           "WHERE n.id > s.id), x'') FROM (SELECT ? AS id UNION ALL "
+                                           "SELECT id FROM owners WHERE id > ?) s WHERE typeof(s.id) <> 'integer' "
+                                           "OR NOT EXISTS (SELECT 1 FROM owners n WHERE n.id = s.id + 1)")));
     gaps.addBindValue(last);
     gaps.addBindValue(last);
     if (!Sql::exec(gaps))
@@ -248,7 +248,8 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     fill.prepare(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
                                 "SELECT p.waste_id, p.pcb, g.id FROM ("
                                 "SELECT id FROM industrial_waste_managements %1 WHERE ownerB_id <= ? "
-                                "UNION ALL SELECT id FROM industrial_waste_managements %1 WHERE ownerB_id IS NULL "
+                                "UNION ALL SELECT id FROM industrial_waste_managements %1 "
+                                "WHERE ownerB_id IS NULL "
                                 "UNION ALL SELECT m.id FROM t__send_waste_gaps r "
                                 "CROSS JOIN industrial_waste_managements m %1 "
                                 "WHERE m.ownerB_id > r.low AND m.ownerB_id < r.high) k "

@@ -130,7 +130,8 @@ QString Record::registerPage(const Values &values, int rows)
     QSqlQuery items;
     items.setForwardOnly(true);
     Sql::exec(items, QStringLiteral("SELECT ip.invoice_id, ip.name, ip.count, ip.price, ip.tax FROM invoices i "
-                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE %1 ORDER BY i.id, ip.id")
+                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE %1 "
+                                    "ORDER BY i.id, ip.id")
                              .arg(rows > 0 ? QStringLiteral("i.id IN (SELECT id FROM invoices WHERE %1 "
                                                             "ORDER BY id%2)")
                                                      .arg(period, limit)

@@ -133,7 +133,8 @@ private slots:
                                    {"dateTo", QDate(2025, 2, 28)},
                                    {"wastes", QVariant::fromValue(QList<int>({9001}))}};
         for (const int rows : {1, 2, 3})
-            QTest::addRow("a waste of four receivers, %d of them", rows) << february << QString() << rows << true;
+            QTest::addRow("a waste of four receivers, %d of them", rows)
+                    << february << QString() << rows << true;
         QTest::newRow("a waste of four receivers, all of them") << february << QString() << 4 << false;
         // 801 goes: its transfers join those of no known owner.
         QTest::newRow("a receiver that is no more")

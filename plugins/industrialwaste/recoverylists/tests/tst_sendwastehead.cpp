@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "DocumentHead.h"
+#include "DocumentWork.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -98,15 +99,15 @@ private slots:
         // The first waste with PCB contents only: its page of the least comes first.
         QTest::newRow("PCB contents")
                 << QVariantMap()
-                << QStringLiteral("UPDATE industrial_wastes SET pcb = CASE WHEN id % 3 = 0 THEN 2.5 ELSE 0.5 END "
-                                  "WHERE waste_id = %1")
+                << QStringLiteral("UPDATE industrial_wastes SET pcb = CASE WHEN id % 3 = 0 THEN 2.5 "
+                                  "ELSE 0.5 END WHERE waste_id = %1")
                            .arg(wastes.constFirst());
         // Transfers to no owner, and to owners that are no more, below, among
         // and above the receivers the head shows: one row of them comes first.
         QTest::newRow("receivers unknown")
                 << QVariantMap()
-                << QStringLiteral("UPDATE industrial_waste_managements SET ownerB_id = CASE id % 4 WHEN 0 THEN NULL "
-                                  "WHEN 1 THEN 0 ELSE ownerB_id END WHERE id % 97 = 0; "
+                << QStringLiteral("UPDATE industrial_waste_managements SET ownerB_id = CASE id % 4 "
+                                  "WHEN 0 THEN NULL WHEN 1 THEN 0 ELSE ownerB_id END WHERE id % 97 = 0; "
                                   "DELETE FROM owners WHERE id % 1000 = 7");
     }
 
@@ -129,12 +130,12 @@ private slots:
         const Document::Values values = yearWith(options);
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
-        const QString head = document.headPage(values, DocumentHead::Rows);
+        const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = document.entries(values).markup(0);
         QVERIFY(head.endsWith(TableEnd));
         QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
-        QCOMPARE(receiverRows(head), DocumentHead::Rows);
-        QVERIFY(receiverRows(whole) > DocumentHead::Rows);
+        QCOMPARE(receiverRows(head), DocumentWork::DocumentHeadRows);
+        QVERIFY(receiverRows(whole) > DocumentWork::DocumentHeadRows);
         QVERIFY(database.rollback());
     }
 
@@ -167,11 +168,11 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         SendWaste document;
         const Document::Values values = yearWith(options);
-        QCOMPARE(document.headPage(values, DocumentHead::Rows), QString());
+        QCOMPARE(document.headPage(values, DocumentWork::DocumentHeadRows), QString());
         const PageEntries entries = document.entries(values);
         QCOMPARE(!entries.isEmpty(), pages);
         if (pages)
-            QVERIFY(receiverRows(entries.markup(0)) <= DocumentHead::Rows);
+            QVERIFY(receiverRows(entries.markup(0)) <= DocumentWork::DocumentHeadRows);
     }
 
     void headCostDoesNotFollowTheRegister_data()

@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "DocumentHead.h"
+#include "DocumentWork.h"
 
 #include "FixedToday.h"
 #include "PageEntries.h"
@@ -105,13 +106,13 @@ private slots:
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(record, values, Sheet, &why), qPrintable(why));
 
-        const QString head = record.headPage(values, DocumentHead::Rows);
+        const QString head = record.headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = record.entries(values).markup(0);
-        QVERIFY(invoiceRows(whole) > DocumentHead::Rows);
+        QVERIFY(invoiceRows(whole) > DocumentWork::DocumentHeadRows);
         QCOMPARE(whole.contains(QStringLiteral("SUMA:")), sum);
         QVERIFY(head.endsWith(TableEnd));
         QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
-        QCOMPARE(invoiceRows(head), DocumentHead::Rows);
+        QCOMPARE(invoiceRows(head), DocumentWork::DocumentHeadRows);
         QVERIFY(!head.contains(QStringLiteral("SUMA:")));
     }
 
@@ -123,8 +124,9 @@ private slots:
         QTest::addColumn<bool>("sum");
         const QDate first = BenchDatabase::firstDay();
         const QDate last = BenchDatabase::lastDay();
-        QTest::newRow("a month, with the sum") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << 512 << true;
-        QTest::newRow("a year of no invoices") << QDate(2030, 1, 1) << QDate(2030, 12, 31) << 512 << true;
+        const int head = DocumentWork::DocumentHeadRows;
+        QTest::newRow("a month, with the sum") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << head << true;
+        QTest::newRow("a year of no invoices") << QDate(2030, 1, 1) << QDate(2030, 12, 31) << head << true;
         QTest::newRow("the year, all its invoices") << first << last << SmallRegister << true;
         // One invoice more than the head holds: it is cut, and has no sum.
         QTest::newRow("the year, all but one invoice") << first << last << SmallRegister - 1 << true;
@@ -169,8 +171,8 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         Record record;
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(record, period(from, BenchDatabase::lastDay(), true), path(Small),
-                                               path(Large), Growth, &why),
+        const Document::Values values = period(from, BenchDatabase::lastDay(), true);
+        QVERIFY2(DocumentHead::stepsGrowAtMost(record, values, path(Small), path(Large), Growth, &why),
                  qPrintable(why));
     }
 
