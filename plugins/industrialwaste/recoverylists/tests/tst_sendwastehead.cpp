@@ -1,6 +1,7 @@
 #include "recoverylists/SendWaste.h"
 
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
 
@@ -12,7 +13,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -69,21 +69,10 @@ class tst_SendWasteHead : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QString error;
-        QVERIFY2(BenchDatabase::create(path(Small), SmallRegister, &error, BenchDatabase::Shape::Real),
-                 qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Large), LargeRegister, &error, BenchDatabase::Shape::Real),
-                 qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Even), EvenRegister, &error), qPrintable(error));
+        QVERIFY(m_registers.create(Small, SmallRegister, BenchDatabase::Shape::Real));
+        QVERIFY(m_registers.create(Large, LargeRegister, BenchDatabase::Shape::Real));
+        QVERIFY(m_registers.create(Even, EvenRegister));
         Singleton::instance()->setUser(QStringLiteral("user_1"));
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    }
-
-    void cleanupTestCase()
-    {
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void headGivesTheFirstSheet_data()
@@ -118,7 +107,7 @@ private slots:
     {
         QFETCH(QVariantMap, options);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         QSqlDatabase database = QSqlDatabase::database();
         // Changed for this case alone: the next opens the file again.
@@ -164,7 +153,7 @@ private slots:
         QFETCH(int, shape);
         QFETCH(QVariantMap, options);
         QFETCH(bool, pages);
-        QVERIFY(BenchDatabase::open(path(shape)));
+        QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         SendWaste document;
         const Document::Values values = yearWith(options);
@@ -191,22 +180,15 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         SendWaste document;
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(document, yearWith(options), path(Small), path(Large), Growth,
-                                               &why),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(document, yearWith(options), m_registers.path(Small),
+                                               m_registers.path(Large), Growth, &why),
                  qPrintable(why));
-        qInfo("%s", qPrintable(why));
     }
 
 private:
     enum Register { Small, Large, Even };
 
-    QString path(int shape) const
-    {
-        static const char *const names[] = {"small.db", "large.db", "even.db"};
-        return m_dir.filePath(QLatin1String(names[shape]));
-    }
-
-    QTemporaryDir m_dir;
+    BenchRegisters m_registers;
 };
 
 VESTRANO_TEST_MAIN(tst_SendWasteHead)

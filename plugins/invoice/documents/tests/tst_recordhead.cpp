@@ -1,6 +1,7 @@
 #include "documents/Record.h"
 
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
 
@@ -11,7 +12,6 @@
 #include "TestMain.h"
 
 #include <QSqlDatabase>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -56,20 +56,10 @@ class tst_RecordHead : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QString error;
-        QVERIFY2(BenchDatabase::create(path(Small), SmallRegister, &error), qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Large), LargeRegister, &error), qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Real), RealRegister, &error, BenchDatabase::Shape::Real),
-                 qPrintable(error));
+        QVERIFY(m_registers.create(Small, SmallRegister));
+        QVERIFY(m_registers.create(Large, LargeRegister));
+        QVERIFY(m_registers.create(Real, RealRegister, BenchDatabase::Shape::Real));
         Singleton::instance()->setUser(QStringLiteral("user_1"));
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    }
-
-    void cleanupTestCase()
-    {
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void generic_data()
@@ -99,7 +89,7 @@ private slots:
         QFETCH(int, shape);
         QFETCH(QDate, from);
         QFETCH(bool, sum);
-        QVERIFY(BenchDatabase::open(path(shape)));
+        QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         Record record;
         const Document::Values values = period(from, BenchDatabase::lastDay(), sum);
@@ -141,7 +131,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(int, rows);
         QFETCH(bool, sum);
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         Record record;
         const Document::Values values = period(from, to, sum);
@@ -172,20 +162,15 @@ private slots:
         Record record;
         QString why;
         const Document::Values values = period(from, BenchDatabase::lastDay(), true);
-        QVERIFY2(DocumentHead::stepsGrowAtMost(record, values, path(Small), path(Large), Growth, &why),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(record, values, m_registers.path(Small), m_registers.path(Large),
+                                               Growth, &why),
                  qPrintable(why));
     }
 
 private:
     enum Register { Small, Large, Real };
 
-    QString path(int shape) const
-    {
-        static const char *const names[] = {"small.db", "large.db", "real.db"};
-        return m_dir.filePath(QLatin1String(names[shape]));
-    }
-
-    QTemporaryDir m_dir;
+    BenchRegisters m_registers;
 };
 
 VESTRANO_TEST_MAIN(tst_RecordHead)
