@@ -1,7 +1,6 @@
 #include "KestrionBlockStack.h"
 
 #include "KestrionBlockInterface.h"
-#include "KestrionLogging.h"
 
 #include <QPainter>
 
@@ -74,7 +73,6 @@ int Footer::type() const
 void Footer::paint(QPainter *painter, int const &page)
 {
     BlockStack::paint(painter, page);
-    qCDebug(lcKestrion) << page;
 }
 
 } // namespace Kestrion

@@ -301,7 +301,6 @@ void TestFrames::headerStacksItsBlocks()
     QCOMPARE(footer.pageCount(), 1);
     QImage image(10, 10, QImage::Format_ARGB32);
     QPainter painter(&image);
-    QTest::ignoreMessage(QtDebugMsg, "3");
     footer.paint(&painter, 3);
     QCOMPARE(second->painted, (QList<Box::Paint>{{3, 0, 30}}));
 }

@@ -2,12 +2,16 @@
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
+#include "wastecards/CardLineSource.h"
 #include "wastecards/CardLines.h"
 #include "wastecards/IdRows.h"
+#include "wastecards/WasteRecordCard.h"
 
+#include "DocumentWork.h"
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
+#include "StoredDate.h"
 #include "UserSettings.h"
 #include "ValuePack.h"
 #include "Variants.h"
@@ -17,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -28,26 +33,16 @@ const int LineLength = 600;
 // The columns whose masses the SUMA row adds up (0 is column 1).
 const int SummedColumns[] = {1, 2, 3, 5, 8};
 
-// Register records of type 6 (taken from storage) give no line of their
-// own; records accepted for recovery (9) or recycling (10) give none, nor
-// do their managements.
-const char *const FillRecords =
-        "INSERT INTO `t__waste_card`(waste_id, pcb, iw_id, index_a, index_b, `date`) "
-        "select waste_id, pcb, id, id, originDate, originDate from industrial_wastes p %6"
-        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5 ORDER BY p.originDate, p.id";
-const char *const FillManagements =
-        "INSERT INTO `t__waste_card`(waste_id, pcb, iwm_id, index_a, index_b, `date`) "
-        "select p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p, industrial_waste_managements g %6"
-        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5 "
-        "ORDER BY g.date, g.id";
+// The working tables of the lines: of the whole period, and of the head
+// (its own, so that the head never drops a whole period's table of an
+// earlier run).
+const char *const LinesTable = "t__waste_card";
+const char *const HeadTable = "t__waste_card_head";
 
 // One card per waste and stored PCB content, NULL before the numbers; the
 // earliest line names the year of the waste's name.
 const char *const Cards =
-        "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `t__waste_card` "
+        "SELECT waste_id, pcb, MIN(`date`) AS `date` FROM `%1` "
         "GROUP BY waste_id, pcb ORDER BY waste_id ASC, pcb ASC";
 
 // What the lines print of their register records and of their managements,
@@ -125,10 +120,22 @@ struct WasteCard::Run
     QDate dateTo;
     bool sum = false;
     bool byMonth = false;
+    // The filters of the lines: "AND … IN(…) " or empty.
+    QString wastes;
+    QString places;
+    QString regions;
     // The place and region paragraphs, empty unless asked for.
     QString closing;
     // The business that keeps the register: the row of users with the highest id.
     QSqlRecord holder;
+
+    // The lines of the period that pass the filters, into the table.
+    CardLineSource lines(const char *table) const
+    {
+        CardLineSource source(dateFrom, dateTo, false, wastes, places, regions);
+        source.setTable(QLatin1String(table));
+        return source;
+    }
 };
 
 WasteCard::WasteCard(const bool &blank)
@@ -157,7 +164,7 @@ Document::PageList WasteCard::prepare(const Values &values)
     return entries(values).toList();
 }
 
-PageEntries WasteCard::entries(const Values &values)
+WasteCard::Run WasteCard::runOf(const Values &values) const
 {
     Run run;
     run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
@@ -166,30 +173,27 @@ PageEntries WasteCard::entries(const Values &values)
     run.sum = values.value(QStringLiteral("sum")).toBool();
     const bool filters = values.value(QStringLiteral("filters")).toBool();
 
-    if (m_blank)
-        return PageList{{QStringLiteral("Szablon"), blankPage()}};
-
-    const QString wasteFilter = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
-    const QString placeFilter = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
-    const QString regionFilter =
-            Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
-    if (filters && !placeFilter.isEmpty())
+    run.wastes = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
+    run.places = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
+    run.regions = Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
+    if (filters && !run.places.isEmpty())
         run.closing += placesParagraph(idsOf(values, "places"));
-    if (filters && !regionFilter.isEmpty())
+    if (filters && !run.regions.isEmpty())
         run.closing += regionsParagraph(idsOf(values, "regions"));
 
     dateYear(run.dateFrom, run.dateTo);
-    fillLines(run.dateFrom, run.dateTo, wasteFilter, placeFilter, regionFilter);
+    return run;
+}
 
-    QList<QSqlRecord> groups;
-    {
-        QSqlQuery query;
-        query.setForwardOnly(true);
-        if (Sql::exec(query, QLatin1String(Cards))) {
-            while (query.next())
-                groups.append(query.record());
-        }
-    }
+PageEntries WasteCard::entries(const Values &values)
+{
+    if (m_blank)
+        return PageList{{QStringLiteral("Szablon"), blankPage()}};
+
+    Run run = runOf(values);
+    WasteRecordCard::fillCardTable(run.dateFrom, run.dateTo, false, run.wastes, run.places, run.regions);
+
+    const QList<QSqlRecord> groups = cards(LinesTable);
     if (groups.isEmpty())
         return PageEntries();
 
@@ -197,43 +201,117 @@ PageEntries WasteCard::entries(const Values &values)
     // An entry keeps its card's row, the number of its lines and their keys
     // in order; the card reads what each line prints by its id when it is made.
     const auto shape = std::make_shared<QSqlRecord>(groups.constFirst());
-    PageEntries pages([this, run, shape](const QByteArray &kept) {
-        ValuePack pack(kept);
-        const QSqlRecord group = pack.takeRecord(*shape);
-        return card(run, group, Document::waste(group.value(QStringLiteral("waste_id")).toInt()), pack);
-    });
+    PageEntries pages([this, run, shape](const QByteArray &kept) { return card(run, *shape, kept, 0); });
     // One statement reads the lines of every card.
     const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth);
     for (const QSqlRecord &group : std::as_const(groups)) {
         if (!pages.carryOn())
             break;
-        const CardLines::Card own = lines.value(CardLines::key(
-                group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
-        ValuePack kept;
-        kept.add(group);
-        kept.add(own.count);
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
         pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
                            waste.value(QStringLiteral("code")).toString()),
-                         kept.data() + own.keys);
+                         kept(group, lines));
     }
     return pages;
 }
 
-void WasteCard::fillLines(const QDate &from, const QDate &to, const QString &wastes,
-                          const QString &places, const QString &regions)
+QString WasteCard::headPage(const Values &values, int rows)
 {
-    // Another document keeps a table of this name with other columns: the
-    // card makes its own at every run.
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    renewTable(QStringLiteral("t__waste_card"), QStringLiteral("CREATE TEMP TABLE 't__waste_card' ('waste_id' INTEGER,'pcb' REAL,"
-                           "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,"
-                           "'date' DATE)"));
-    // By date, as the date index gives them, also when read through in stored order.
-    const QString scan = Consignments::tableScan(from, to);
-    execute(l(QLatin1String(FillRecords), first, last, wastes, places, regions, scan));
-    execute(l(QLatin1String(FillManagements), first, last, wastes, places, regions, scan));
+    if (m_blank || rows < 1)
+        return QString();
+    Run run = runOf(values);
+    CardLineSource source = run.lines(HeadTable);
+
+    // The first card is one of the lowest waste, a waste of none first: the
+    // register read in the order of its wastes stops at the first line of
+    // each kind.
+    source.setReading(CardLineSource::Reading::ByWaste);
+    QVariantList records;
+    QVariantList managements;
+    if (!source.firstValues("waste_id", 1, records, managements))
+        return QString();
+    const QVariantList wastes = records + managements;
+    const auto noWaste = [](const QVariant &waste) { return waste.isNull(); };
+    // A card of no waste prints the lines of waste 0: left to the whole document.
+    if (wastes.isEmpty() || std::any_of(wastes.cbegin(), wastes.cend(), noWaste))
+        return QString();
+    const auto lower = [](const QVariant &a, const QVariant &b) { return a.toLongLong() < b.toLongLong(); };
+    const QString ofWaste = run.wastes
+            + QStringLiteral("AND p.waste_id=%1 ")
+                      .arg(std::min_element(wastes.cbegin(), wastes.cend(), lower)->toLongLong());
+
+    // Of its cards, the one of no PCB content comes first where it has
+    // lines: read by date up to the day of its line `rows + 1` of each kind,
+    // they hold its first `rows + 1` lines and its earliest date, and tell
+    // whether it has more than `rows`. By month a management's line goes by
+    // its record's date within its month: up to the end of that month then.
+    // Without such lines, the waste's cards are read whole.
+    source.setWastes(ofWaste + QStringLiteral("AND p.pcb IS NULL "));
+    source.setReading(CardLineSource::Reading::ByDate);
+    records.clear();
+    managements.clear();
+    if (!source.firstValues("`date`", rows + 1, records, managements))
+        return QString();
+    if (records.isEmpty() && managements.isEmpty()) {
+        source.setWastes(ofWaste);
+        source.setReading(CardLineSource::Reading::ByWaste);
+    } else {
+        QDate last = run.dateTo;
+        for (const QVariantList *dates : {&records, &managements}) {
+            if (dates->size() <= rows)
+                continue;
+            // A date stored otherwise than as a day leaves the period whole.
+            QDate day = StoredDate::read(dates->constLast().toString());
+            if (!day.isValid()) {
+                last = run.dateTo;
+                break;
+            }
+            if (run.byMonth)
+                day = QDate(day.year(), day.month(), day.daysInMonth());
+            last = qMin(last, day);
+        }
+        source.setLastDay(last);
+    }
+    source.fill();
+
+    const QList<QSqlRecord> groups = cards(HeadTable);
+    if (groups.isEmpty())
+        return QString();
+    const QHash<QString, CardLines::Card> lines = CardLines::read(run.byMonth, nullptr, QLatin1String(HeadTable));
+    // A whole card of no more lines than the document page lays out of a
+    // table before it shows a sheet gives no sheet of its own.
+    const int count = linesOf(groups.constFirst(), lines).count;
+    if (count <= rows && count <= DocumentWork::HeadRows)
+        return QString();
+    run.holder = company();
+    return card(run, groups.constFirst(), kept(groups.constFirst(), lines), rows);
+}
+
+QList<QSqlRecord> WasteCard::cards(const char *table)
+{
+    QList<QSqlRecord> groups;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (Sql::exec(query, QString::fromLatin1(Cards).arg(QLatin1String(table)))) {
+        while (query.next())
+            groups.append(query.record());
+    }
+    return groups;
+}
+
+CardLines::Card WasteCard::linesOf(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines)
+{
+    return lines.value(
+            CardLines::key(group.value(QStringLiteral("waste_id")).toInt(), group.value(QStringLiteral("pcb"))));
+}
+
+QByteArray WasteCard::kept(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines)
+{
+    const CardLines::Card own = linesOf(group, lines);
+    ValuePack kept;
+    kept.add(group);
+    kept.add(own.count);
+    return kept.data() + own.keys;
 }
 
 // --- The blank card ---
@@ -254,9 +332,11 @@ QString WasteCard::blankPage() const
 
 // --- One card of the register ---
 
-QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste,
-                        ValuePack &lines) const
+QString WasteCard::card(const Run &run, const QSqlRecord &shape, const QByteArray &kept, int rows) const
 {
+    ValuePack lines(kept);
+    const QSqlRecord group = lines.takeRecord(shape);
+    const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
     const int year = group.value(QStringLiteral("date")).toDate().year();
     QString markup = archiveWasteCardHeader(run.dateFrom, run.dateTo,
                                             waste.value(QStringLiteral("code")),
@@ -267,10 +347,13 @@ QString WasteCard::card(const Run &run, const QSqlRecord &group, const QSqlRecor
     markup += archiveWasteCardTableHead();
     // A card of tens of thousands of lines is written once, into room made for it.
     const int count = lines.take().toInt();
-    markup.reserve(markup.size() + (count + 1) * LineLength + run.closing.size());
-    appendLines(run, lines, count, markup);
+    const bool whole = rows <= 0 || count <= rows;
+    markup.reserve(markup.size() + ((whole ? count : rows) + 1) * LineLength + run.closing.size());
+    appendLines(run, lines, count, whole ? count : rows, markup);
     markup += QStringLiteral("</table>");
-    markup += run.closing;
+    // A card cut short ends with its table: no sums, no paragraphs.
+    if (whole)
+        markup += run.closing;
     return markup;
 }
 
@@ -295,9 +378,9 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
                          false);
 }
 
-// The rows of the card's lines in the order the user chose, and the SUMA row
-// when asked for.
-void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString &markup) const
+// The rows of the first `shown` of the card's count lines in the order the
+// user chose, and the SUMA row when asked for and every line is shown.
+void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     const QString person = l(QStringLiteral("%1 %2"),
@@ -307,7 +390,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString
 
     // The keys of the lines in order, then what the lines print, read once
     // for the whole card.
-    const CardLines::Lines keys = CardLines::unpack(lines, count);
+    const CardLines::Lines keys = CardLines::unpack(lines, shown);
     const IdRows records(QLatin1String(RecordLines), keys.records);
     const IdRows managements(QLatin1String(ManagementLines), keys.managements);
     // Fills the line's columns from first on with the row found, when there is one.
@@ -339,7 +422,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, QString
         markup += row(cells);
     }
 
-    if (run.sum) {
+    if (run.sum && shown >= count) {
         Cells cells;
         cells.fill(QString());
         cells[0] = QStringLiteral("SUMA");

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Document.h"
+#include "wastecards/CardLines.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -38,6 +42,13 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its lines' ids when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card with its first `rows` lines, its table closed after
+    // them when it has more: made from the lines of that card alone, up to
+    // the day of its line `rows + 1` of each kind (by month, to the end of
+    // that day's month), or from every line of its waste when it has a PCB
+    // content. Empty without a card, for a card too short to be cut for the
+    // first sheet, for a first card of no waste, and for the blank card.
+    QString headPage(const Values &values, int rows) override;
 
     // --- Pieces of the card's markup ---
 
@@ -58,19 +69,24 @@ public:
                                 const QVariant &transferredMass, const QVariant &transferCard,
                                 const QVariant &person) const;
 
-    // Makes t__waste_card anew and fills it with one line per register
-    // record and per management of the period that pass the filters
-    // ("AND … IN(…) " or empty).
-    static void fillLines(const QDate &from, const QDate &to, const QString &wastes,
-                          const QString &places, const QString &regions);
-
 private:
     struct Run;
 
+    // The period, the options and the filters of the values.
+    Run runOf(const Values &values) const;
+    // The cards of the lines in the table, in order: waste, PCB content and
+    // the earliest date.
+    static QList<QSqlRecord> cards(const char *table);
+    // The lines of a card's row.
+    static CardLines::Card linesOf(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines);
+    // What an entry keeps of a card: its row, the number of its lines and their keys.
+    static QByteArray kept(const QSqlRecord &group, const QHash<QString, CardLines::Card> &lines);
     QString blankPage() const;
-    QString card(const Run &run, const QSqlRecord &group, const QSqlRecord &waste, ValuePack &lines) const;
+    // The card of what an entry keeps (its row read with the columns of
+    // shape); with rows > 0, only its first rows lines.
+    QString card(const Run &run, const QSqlRecord &shape, const QByteArray &kept, int rows) const;
     QString holderBlocks(const QSqlRecord &holder) const;
-    void appendLines(const Run &run, ValuePack &lines, int count, QString &markup) const;
+    void appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const;
     void recordCells(const QVariantList &line, Cells &cells) const;
     void managementCells(const QVariantList &line, Cells &cells) const;
     QString row(const Cells &cells) const;

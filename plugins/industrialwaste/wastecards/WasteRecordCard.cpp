@@ -1,5 +1,6 @@
 #include "WasteRecordCard.h"
 
+#include "CardLineSource.h"
 #include "CardLines.h"
 #include "IdRows.h"
 #include "MassTexts.h"
@@ -30,119 +31,11 @@ const int RowsOfBlankForm = 10;
 const int TotalColumns[] = {1, 2, 3, 4, 5, 7, 10};
 const int TotalCount = 7;
 
-// Register records of these operation types give no row of their own:
-// waste taken from storage, accepted for recovery, accepted for recycling.
-// The managements of the last two give none either. Each statement selects
-// the columns of the card table named below it, the line's date as `date`;
-// %1 and %2 are the first and the last day, %3 to %5 further conditions
-// ("AND ... "), %6 the way the register is read ("NOT INDEXED ",
-// "INDEXED BY ... " or nothing) and, of the managements, %7 the way the
-// records are read.
-const char *const RecordLines =
-        "select user_id, waste_id, pcb, id, id, originDate, originDate AS `date` "
-        "from industrial_wastes p %6"
-        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
-        "and originDate between date('%1') and date('%2') %3 %4 %5";
-const char *const RecordColumns =
-        "INSERT INTO `%1`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
-const char *const ManagementLines =
-        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p %7, industrial_waste_managements g %6"
-        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
-// The same, leaving out waste storage (management type 7) and managements of no type.
-const char *const ManagementLinesWithoutStorage =
-        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p %7, industrial_waste_managements g %6"
-        "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
-        "p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
-const char *const ManagementColumns =
-        "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
-
-// The indexes the head of the card reads the register by: in the order of
-// the wastes, the managements found by their record; or in the order of the
-// dates, each management's record found by its id.
-const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
-const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
-const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
-const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
-
-// Which lines of the register the cards print, and how they are read.
-struct LineSource
+// The dates of the values, each read from its first ten characters (a
+// time of day may follow); false when one does not read.
+bool datesOf(const QVariantList &values, QList<QDate> &dates)
 {
-    LineSource(const QDate &first, const QDate &last, bool noStorage, const QString &wasteCondition,
-               const QString &placeCondition, const QString &regionCondition)
-        : from(first)
-        , to(last)
-        , withoutStorage(noStorage)
-        , wastes(wasteCondition)
-        , places(placeCondition)
-        , regions(regionCondition)
-    {
-    }
-
-    QDate from;
-    QDate to;
-    bool withoutStorage;
-    QString wastes;
-    QString places;
-    QString regions;
-    // The table the lines go in.
-    QString table = QStringLiteral("t__waste_card");
-    // How the records are read, and the managements (with their records).
-    QString recordScan;
-    QString managementScan;
-    QString managementRecordScan;
-
-    QString records() const
-    {
-        return Document::l(QLatin1String(RecordLines), day(from), day(to), wastes, places,
-                           regions, recordScan);
-    }
-    QString managements() const
-    {
-        return Document::l(QLatin1String(withoutStorage ? ManagementLinesWithoutStorage
-                                                        : ManagementLines),
-                           day(from), day(to), wastes, places, regions, managementScan,
-                           managementRecordScan);
-    }
-    // Fills the table, made anew, with the lines.
-    void fill() const
-    {
-        Document::renewTable(table, QStringLiteral(
-                "CREATE TEMP TABLE `%1` ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
-                "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)").arg(table));
-        Document::execute(QString::fromLatin1(RecordColumns).arg(table) + records());
-        Document::execute(QString::fromLatin1(ManagementColumns).arg(table) + managements());
-    }
-
-    static QString day(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-};
-
-// The first value of a column of the lines in the given order, at most
-// `count` of them; false when the statement failed (logged).
-bool firstValues(const QString &lines, const char *column, int count, QVariantList &values)
-{
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    const QString statement = QStringLiteral("SELECT %1 FROM (%2) ORDER BY %1 LIMIT %3")
-                                      .arg(QLatin1String(column), lines, QString::number(count));
-    if (!Sql::exec(query, statement))
-        return false;
-    while (query.next())
-        values.append(query.value(0));
-    return true;
-}
-
-// The dates of the first `count` lines by date; false when a statement
-// failed or a date did not read.
-bool firstDates(const QString &lines, int count, QList<QDate> &dates)
-{
-    QVariantList values;
-    if (!firstValues(lines, "`date`", count, values))
-        return false;
-    for (const QVariant &value : std::as_const(values)) {
+    for (const QVariant &value : values) {
         const QDate date = QDate::fromString(value.toString().left(10), Qt::ISODate);
         if (!date.isValid())
             return false;
@@ -335,11 +228,11 @@ struct WasteRecordCard::Run
     // with neither the sum nor what follows; 0 prints every line.
     int rowLimit = 0;
 
-    // The lines of the period that pass the filters.
-    LineSource lines() const
+    // The lines of the period that pass the filters, into the table.
+    CardLineSource lines() const
     {
-        LineSource source(dateFrom, dateTo, withoutStorage, wastes, places, regions);
-        source.table = table;
+        CardLineSource source(dateFrom, dateTo, withoutStorage, wastes, places, regions);
+        source.setTable(table);
         return source;
     }
 };
@@ -448,10 +341,10 @@ PageEntries WasteRecordCard::entries(const Values &values)
 
 // The first card is that of the lowest waste of the period and, of its
 // cards, that of no PCB content when it has lines, which the register reads
-// in the order of its dates as far as the card needs: the lines of every
-// month that ends before the card has more than `rows` of them, and those
-// of the month that brings it there. Its lines and its head line are those
-// of the card of the whole period: the lines by month and by date come
+// in the order of its dates as far as the card needs: the lines up to the
+// day that gives the card more than `rows` of them, by month up to the end
+// of that day's month. Its first rows and its head line are those of the
+// card of the whole period: by date the rows come day by day, by month
 // month by month, and the head line, the card's earliest record, is read
 // too. A waste whose lines all have a PCB content gives its cards whole.
 QString WasteRecordCard::headPage(const Values &values, int rows)
@@ -462,16 +355,17 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
     // A table of its own: the whole list's table of an earlier run, of a
     // size that follows the register's, is left for the whole list to drop.
     run.table = QStringLiteral("t__waste_card_head");
-    LineSource source = run.lines();
+    CardLineSource source = run.lines();
 
-    // The first waste: the lowest of the first records and of the first
-    // managements in the order of the wastes, where a waste of none comes first.
-    source.recordScan = QLatin1String(RecordsByWaste);
-    source.managementScan = QLatin1String(ManagementsByRecord);
-    source.managementRecordScan = QLatin1String(RecordsByWaste);
+    // The first waste: the lowest of the first record and of the first
+    // management in the order of the wastes, where a waste of none comes first.
+    source.setReading(CardLineSource::Reading::ByWaste);
     QVariantList first;
-    if (!firstValues(source.records(), "waste_id", 1, first)
-        || !firstValues(source.managements(), "waste_id", 1, first) || first.isEmpty())
+    QVariantList firstOfManagements;
+    if (!source.firstValues("waste_id", 1, first, firstOfManagements))
+        return QString();
+    first += firstOfManagements;
+    if (first.isEmpty())
         return QString();
     bool ofNoWaste = false;
     qint64 waste = 0;
@@ -486,20 +380,18 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
     const QString ofWaste = QStringLiteral("AND p.waste_id=%1 ").arg(waste);
 
     // The card of no PCB content: the dates of its first records and managements.
-    source.wastes = run.wastes + ofWaste + QStringLiteral("AND p.pcb IS NULL ");
-    source.recordScan = QLatin1String(RecordsByDate);
-    source.managementScan = QLatin1String(ManagementsByDate);
-    source.managementRecordScan.clear();
+    source.setWastes(run.wastes + ofWaste + QStringLiteral("AND p.pcb IS NULL "));
+    source.setReading(CardLineSource::Reading::ByDate);
+    QVariantList recordValues;
+    QVariantList managementValues;
     QList<QDate> recordDates;
     QList<QDate> managementDates;
-    if (!firstDates(source.records(), rows + 1, recordDates)
-        || !firstDates(source.managements(), rows + 1, managementDates))
+    if (!source.firstValues("`date`", rows + 1, recordValues, managementValues)
+        || !datesOf(recordValues, recordDates) || !datesOf(managementValues, managementDates))
         return QString();
     if (recordDates.isEmpty() && managementDates.isEmpty()) {
-        source.wastes = run.wastes + ofWaste;
-        source.recordScan = QLatin1String(RecordsByWaste);
-        source.managementScan = QLatin1String(ManagementsByRecord);
-        source.managementRecordScan = QLatin1String(RecordsByWaste);
+        source.setWastes(run.wastes + ofWaste);
+        source.setReading(CardLineSource::Reading::ByWaste);
     } else {
         // More than `rows` lines up to the last day, the earliest record among them.
         QDate last = run.dateTo;
@@ -515,7 +407,7 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
                 last = QDate(last.year(), last.month(), last.daysInMonth());
             // A day past it, for a date stored with a time of day: the lines
             // of that day come after those the head prints.
-            source.to = qMin(run.dateTo, last.addDays(1));
+            source.setLastDay(qMin(run.dateTo, last.addDays(1)));
         }
     }
     source.fill();
@@ -567,17 +459,16 @@ PageEntries WasteRecordCard::cardEntries(const Run &run) const
     return pages;
 }
 
-// The table is made anew with its own columns, whatever another document
-// left under the same name. The rows go in in no particular order (a period
-// of most of the register is read through in stored order): CardLines picks
-// each card's row by its lines' dates and numbers.
+// A period of most of the register is read through in the order it is
+// stored. CardLines picks each card's row by its lines' dates and numbers.
 void WasteRecordCard::fillCardTable(const QDate &from, const QDate &to, const bool &withoutStorage,
                                     const QString &wastes, const QString &places,
                                     const QString &regions)
 {
-    LineSource source(from, to, withoutStorage, wastes, places, regions);
-    source.recordScan = Consignments::tableScan(from, to);
-    source.managementScan = source.recordScan;
+    CardLineSource source(from, to, withoutStorage, wastes, places, regions);
+    source.setReading(Consignments::tableScan(from, to).isEmpty()
+                              ? CardLineSource::Reading::Planned
+                              : CardLineSource::Reading::InStoredOrder);
     source.fill();
 }
 

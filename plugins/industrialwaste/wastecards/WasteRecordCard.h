@@ -39,10 +39,10 @@ public:
     PageEntries entries(const Values &values) override;
     // The first card as entries(values) makes it, read from the register
     // as far as it needs: the first waste of the period, then the lines of
-    // its card up to the end of the month that brings it more than `rows`
-    // lines. A card of more lines stops after its first `rows` rows and
-    // closes its table there. Empty for the blank form, for a period of no
-    // lines, and where the first card is one of no waste.
+    // its card up to the day (by month: the end of the month) that brings
+    // it more than `rows` lines. A card of more lines stops after its first
+    // `rows` rows and closes its table there. Empty for the blank form, for
+    // a period of no lines, and where the first card is one of no waste.
     QString headPage(const Values &values, int rows) override;
 
     // True when the card prints only the empty form.

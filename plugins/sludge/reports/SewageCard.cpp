@@ -3,6 +3,7 @@
 #include "IdCondition.h"
 #include "PlantAddress.h"
 
+#include "DocumentWork.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -64,6 +65,12 @@ QString joined(const QString &separator, const QVariantList &parts)
     return texts.join(separator);
 }
 
+// The key of a card, and the groups of the period's records by it; %1 and
+// %2 the period.
+const char *const GroupKey = "ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id";
+const char *const Groups = "SELECT %3 FROM sewages WHERE `date` BETWEEN date('%1') AND date('%2') "
+                           "AND sewageType_id IS NOT NULL ";
+
 // The day as the card's statements compare it.
 QString day(const QDate &date)
 {
@@ -105,14 +112,21 @@ Document::PageList SewageCard::prepare(const Values &values)
     return entries(values).toList();
 }
 
+void SewageCard::period(const Values &values, QDate &from, QDate &to)
+{
+    from = values.value(QStringLiteral("dateFrom")).toDate();
+    to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+}
+
 PageEntries SewageCard::entries(const Values &values)
 {
     if (m_blank)
         return prepare(values);
 
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    dateYear(from, to);
+    QDate from;
+    QDate to;
+    period(values, from, to);
     qCDebug(lcHelper) << "daty" << from << to;
 
     // An entry keeps its group's producer, type, treatment and plant; its
@@ -123,15 +137,13 @@ PageEntries SewageCard::entries(const Values &values)
         const QVariant type = group.take();
         const QVariant treatment = group.take();
         const QVariant plant = group.take();
-        return card(producer, type, treatment, plant, from, to);
+        return card(producer, type, treatment, plant, from, to, 0, nullptr);
     });
     QSqlQuery groups;
     groups.setForwardOnly(true);
-    const QString statement = QStringLiteral(
-            "SELECT ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id FROM sewages "
-            "WHERE `date` BETWEEN date('%1') AND date('%2') AND sewageType_id IS NOT NULL "
-            "GROUP BY ownerA_id, sewageType_id, treatment_id, sewageTreatmentPlant_id");
-    if (!Sql::exec(groups, statement.arg(day(from), day(to))))
+    const QString statement = l(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
+            + l(QStringLiteral("GROUP BY %1 ORDER BY %1"), QLatin1String(GroupKey));
+    if (!Sql::exec(groups, statement))
         return pages;
     while (groups.next() && pages.carryOn()) {
         ValuePack group;
@@ -141,9 +153,32 @@ PageEntries SewageCard::entries(const Values &values)
     return pages;
 }
 
+QString SewageCard::headPage(const Values &values, int rows)
+{
+    if (m_blank)
+        return QString();
+
+    QDate from;
+    QDate to;
+    period(values, from, to);
+    // The first group in the order of the key's index: it stops at the first
+    // record of the period.
+    QSqlQuery first;
+    first.setForwardOnly(true);
+    const QString statement = l(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
+            + l(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
+    if (!Sql::exec(first, statement) || !first.next())
+        return QString();
+    int read = 0;
+    const QString markup = card(first.value(0), first.value(1), first.value(2), first.value(3), from, to, rows, &read);
+    // A whole card of no more records than the document page lays out of a
+    // table before it shows a sheet gives no sheet of its own.
+    return read <= rows && read <= DocumentWork::HeadRows ? QString() : markup;
+}
+
 QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                          const QVariant &treatmentId, const QVariant &plantId, const QDate &from,
-                         const QDate &to) const
+                         const QDate &to, int rows, int *read) const
 {
     const QSqlRecord producer = owner(producerId.toInt());
     const QSqlRecord plant = sewageTreatmentPlant(plantId.toInt());
@@ -159,8 +194,9 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
     markup += composition(treatmentRecord.value(QStringLiteral("name")), type);
     markup += applicationHead();
 
-    // Every record of the group, month by month in the order of its dates,
-    // with the name of its purpose, its land holder, place and soil.
+    // Every record of the group (with rows > 0, its first rows), month by
+    // month in the order of its dates, with the name of its purpose, its
+    // land holder, place and soil.
     QSqlQuery records;
     const QString statement =
             QStringLiteral("SELECT s.`date`, s.weightA, s.weightB, s.weightC, s.weightD, s.target, "
@@ -178,7 +214,8 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
             + IdCondition::equals(QStringLiteral("s.treatment_id"), treatmentId)
             + IdCondition::equals(QStringLiteral("s.ownerA_id"), producerId)
             + IdCondition::equals(QStringLiteral("s.sewageTreatmentPlant_id"), plantId)
-            + QStringLiteral(" ORDER BY s.`date`, s.id");
+            + QStringLiteral(" ORDER BY s.`date`, s.id")
+            + (rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString());
     records.setForwardOnly(true);
     if (Sql::exec(records, statement)) {
         // The columns are found by name once for all the rows.
@@ -200,7 +237,11 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
         const int commune = column("commune");
         const int surface = column("surface");
         const int soilName = column("soilName");
+        int count = 0;
         while (records.next()) {
+            // One record more than rows tells a card that goes on.
+            if (++count > rows && rows > 0)
+                break;
             const auto value = [&records](int position) { return records.value(position); };
             const QDate applied = StoredDate::read(value(date).toString());
             markup += TableMarkup::plainRow({
@@ -218,6 +259,8 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                     value(soilName),
             });
         }
+        if (read)
+            *read = count;
     }
     markup += TableMarkup::tableClose();
     return markup;

@@ -20,6 +20,12 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its group when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card with its first `rows` records: its group found in the
+    // order of the producer, type and treatment index, and only its records
+    // read (all of them, to sort them by date: no index gives a group's
+    // records by date). Empty without a card, for a card too short to be cut
+    // for the first sheet, and for the blank template.
+    QString headPage(const Values &values, int rows) override;
 
     // The complete header table: the title, the box "Nr karty" (never
     // filled), the calendar year and the producer's name.
@@ -38,9 +44,13 @@ public:
     static QString applicationHead();
 
 private:
-    // One card's markup for the group of the producer, type, treatment and plant.
+    // The report's period of the values.
+    static void period(const Values &values, QDate &from, QDate &to);
+    // One card's markup for the group of the producer, type, treatment and
+    // plant; with rows > 0, only its first rows records. How many records it
+    // read goes to `read` when given: rows + 1 for a card of more than rows.
     QString card(const QVariant &producerId, const QVariant &typeId, const QVariant &treatmentId,
-                 const QVariant &plantId, const QDate &from, const QDate &to) const;
+                 const QVariant &plantId, const QDate &from, const QDate &to, int rows, int *read) const;
     // The composition rows, the Salmonella and the form boxes of a sludge type.
     QString composition(const QVariant &treatmentName, const QSqlRecord &type) const;
 

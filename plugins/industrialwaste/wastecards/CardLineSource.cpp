@@ -1,0 +1,125 @@
+#include "CardLineSource.h"
+
+#include "Document.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Register records of these operation types give no row of their own:
+// waste taken from storage, accepted for recovery, accepted for recycling.
+// The managements of the last two give none either. Each statement selects
+// the columns of the card table named below it, the line's date as `date`;
+// %1 and %2 are the first and the last day, %3 to %5 further conditions
+// ("AND ... "), %6 the way the register is read ("NOT INDEXED ",
+// "INDEXED BY ... " or nothing) and, of the managements, %7 the way the
+// records are read.
+const char *const RecordLines =
+        "select user_id, waste_id, pcb, id, id, originDate, originDate AS `date` "
+        "from industrial_wastes p %6"
+        "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
+        "and originDate between date('%1') and date('%2') %3 %4 %5";
+const char *const RecordColumns =
+        "INSERT INTO `%1`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
+const char *const ManagementLines =
+        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
+        "from industrial_wastes p %7, industrial_waste_managements g %6"
+        "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+// The same, leaving out waste storage (management type 7) and managements of no type.
+const char *const ManagementLinesWithoutStorage =
+        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
+        "from industrial_wastes p %7, industrial_waste_managements g %6"
+        "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
+        "p.industrialWasteOperationType_id NOT IN (9,10) "
+        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+const char *const ManagementColumns =
+        "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
+
+const char *const InStoredOrder = "NOT INDEXED ";
+const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
+const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
+const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
+const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
+
+QString day(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The first `count` values of the column of the lines in the column's order.
+bool firstOf(const QString &lines, const char *column, int count, QVariantList &values)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    const QString statement = QStringLiteral("SELECT %1 FROM (%2) ORDER BY %1 LIMIT %3")
+                                      .arg(QLatin1String(column), lines, QString::number(count));
+    if (!Sql::exec(query, statement))
+        return false;
+    while (query.next())
+        values.append(query.value(0));
+    return true;
+}
+
+} // namespace
+
+CardLineSource::CardLineSource(const QDate &from, const QDate &to, bool withoutStorage,
+                               const QString &wastes, const QString &places,
+                               const QString &regions)
+    : m_from(from)
+    , m_to(to)
+    , m_withoutStorage(withoutStorage)
+    , m_wastes(wastes)
+    , m_places(places)
+    , m_regions(regions)
+{
+}
+
+void CardLineSource::fill() const
+{
+    Document::renewTable(m_table, QStringLiteral(
+            "CREATE TEMP TABLE `%1` ('user_id' INTEGER,'waste_id' INTEGER,'pcb' REAL,"
+            "'iw_id' INTEGER,'iwm_id' INTEGER,'index_a' INTEGER,'index_b' DATE,'date' DATE)")
+                                           .arg(m_table));
+    Document::execute(QString::fromLatin1(RecordColumns).arg(m_table) + recordLines());
+    Document::execute(QString::fromLatin1(ManagementColumns).arg(m_table) + managementLines());
+}
+
+bool CardLineSource::firstValues(const char *column, int count, QVariantList &records,
+                                 QVariantList &managements) const
+{
+    return firstOf(recordLines(), column, count, records)
+            && firstOf(managementLines(), column, count, managements);
+}
+
+QString CardLineSource::recordLines() const
+{
+    const char *scan = "";
+    if (m_reading == Reading::InStoredOrder)
+        scan = InStoredOrder;
+    else if (m_reading == Reading::ByWaste)
+        scan = RecordsByWaste;
+    else if (m_reading == Reading::ByDate)
+        scan = RecordsByDate;
+    return Document::l(QLatin1String(RecordLines), day(m_from), day(m_to), m_wastes, m_places,
+                       m_regions, QString::fromLatin1(scan));
+}
+
+QString CardLineSource::managementLines() const
+{
+    const char *scan = "";
+    const char *recordScan = "";
+    if (m_reading == Reading::InStoredOrder) {
+        scan = InStoredOrder;
+    } else if (m_reading == Reading::ByWaste) {
+        scan = ManagementsByRecord;
+        recordScan = RecordsByWaste;
+    } else if (m_reading == Reading::ByDate) {
+        scan = ManagementsByDate;
+    }
+    return Document::l(QLatin1String(m_withoutStorage ? ManagementLinesWithoutStorage
+                                                      : ManagementLines),
+                       day(m_from), day(m_to), m_wastes, m_places, m_regions,
+                       QString::fromLatin1(scan), QString::fromLatin1(recordScan));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// The lines of the register that the waste record cards print, one per
+// register record and per management of a period that pass the conditions,
+// and the working table of the cards' columns they are read into: the whole
+// period for the list of cards, or the first lines of the first card for
+// its head, each read the way that suits it.
+class CardLineSource
+{
+public:
+    // How the register is read: as SQLite plans it; through in the order it
+    // is stored (a period of most of the register); along the index of the
+    // wastes, the managements found by their record; along the indexes of
+    // the dates, each management's record found by its id.
+    enum class Reading { Planned, InStoredOrder, ByWaste, ByDate };
+
+    // The lines of the period that pass the conditions ("AND ... " or
+    // empty) on the register record, into t__waste_card; without storage,
+    // managements of storage and of no kind are left out.
+    CardLineSource(const QDate &from, const QDate &to, bool withoutStorage, const QString &wastes,
+                   const QString &places, const QString &regions);
+
+    void setLastDay(const QDate &to) { m_to = to; }
+    // Replaces the conditions of the wastes.
+    void setWastes(const QString &wastes) { m_wastes = wastes; }
+    void setReading(Reading reading) { m_reading = reading; }
+    // The working table the lines go into.
+    void setTable(const QString &table) { m_table = table; }
+
+    // Makes the table anew, whatever another document left under its name,
+    // and fills it with the lines, in no particular order.
+    void fill() const;
+    // The first `count` values of a column of the lines ("waste_id", "pcb"
+    // or "`date`"), in the column's order: those of the records' lines in
+    // records, of the managements' in managements; false when a statement
+    // failed (logged).
+    bool firstValues(const char *column, int count, QVariantList &records,
+                     QVariantList &managements) const;
+
+private:
+    QString recordLines() const;
+    QString managementLines() const;
+
+    QDate m_from;
+    QDate m_to;
+    bool m_withoutStorage;
+    QString m_wastes;
+    QString m_places;
+    QString m_regions;
+    Reading m_reading = Reading::Planned;
+    QString m_table = QStringLiteral("t__waste_card");
+};

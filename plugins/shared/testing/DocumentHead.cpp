@@ -1,0 +1,80 @@
+#include "DocumentHead.h"
+
+#include "BenchDatabase.h"
+#include "DocumentList.h"
+#include "PageEntries.h"
+#include "StatementSteps.h"
+
+#include "KestrionReport.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// Sheet 0 of a report laid out, painted on white.
+QImage firstSheet(Kestrion::Report &report, const QSize &sheet)
+{
+    QImage image(sheet, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.paintSheet(&painter, 0);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+bool DocumentHead::sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
+                                  QString *why)
+{
+    const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
+    if (head.isEmpty()) {
+        *why = QStringLiteral("no head");
+        return false;
+    }
+    Kestrion::Report shown;
+    if (!shown.layOutHead(DocumentList::envelope(head), DocumentWork::HeadRows, sheet)) {
+        *why = QStringLiteral("the head gives no first sheet of its own");
+        return false;
+    }
+    const PageEntries pages = document.entries(values);
+    if (pages.isEmpty()) {
+        *why = QStringLiteral("a head without a page");
+        return false;
+    }
+    Kestrion::Report whole;
+    whole.setContent(DocumentList::envelope(pages.markup(0)));
+    if (whole.layout(sheet) < 1) {
+        *why = QStringLiteral("the whole page has no sheet");
+        return false;
+    }
+    if (firstSheet(shown, sheet) != firstSheet(whole, sheet)) {
+        *why = QStringLiteral("the head's first sheet differs from the page's");
+        return false;
+    }
+    return true;
+}
+
+qint64 DocumentHead::steps(Document &document, const Document::Values &values, int rows)
+{
+    const StatementSteps steps;
+    document.headPage(values, rows);
+    return steps.count();
+}
+
+bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
+                                   const QString &larger, int growth, QString *why, int rows)
+{
+    qint64 counts[2] = {};
+    const QString files[2] = {smaller, larger};
+    for (int i = 0; i < 2; ++i) {
+        if (!BenchDatabase::open(files[i])) {
+            *why = QStringLiteral("%1 did not open").arg(files[i]);
+            return false;
+        }
+        counts[i] = steps(document, values, rows);
+    }
+    *why = QStringLiteral("%1 steps on the smaller register, %2 on the larger").arg(counts[0]).arg(counts[1]);
+    return counts[0] > 0 && counts[1] <= growth * counts[0];
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Document.h"
+#include "DocumentWork.h"
+
+#include <QSize>
+#include <QString>
+
+// A document's head (Document::headPage) beside the whole first page it
+// stands for, both made on the default connection: whether the document
+// page would show the head's first sheet, whether that sheet is the whole
+// page's first sheet pixel for pixel, and how many steps of SQLite's
+// machine making the head takes, a measure of how much of the register it
+// reads that does not depend on the machine's speed.
+class DocumentHead
+{
+public:
+    // The head of the values of the rows the document page asks for, laid
+    // out on sheets of the given size as the document page lays it out first. True when the page would show its
+    // first sheet, and that sheet equals sheet 1 of the whole first page of
+    // entries(values); otherwise false with the reason in `why`.
+    static bool sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
+                               QString *why);
+    // The steps SQLite's machine takes on the default connection while the
+    // head of the values and of `rows` rows is made.
+    static qint64 steps(Document &document, const Document::Values &values,
+                        int rows = DocumentWork::DocumentHeadRows);
+    // The head of the values and of `rows` rows made on each of two
+    // registers (files, opened in turn on the default connection): true when
+    // it takes at most `growth` times the steps on the larger that it takes
+    // on the smaller; otherwise false with both counts in `why`. A head of
+    // few rows costs little more than what it reads to find them.
+    static bool stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
+                                const QString &larger, int growth, QString *why,
+                                int rows = DocumentWork::DocumentHeadRows);
+};

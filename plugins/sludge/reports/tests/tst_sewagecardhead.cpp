@@ -1,0 +1,191 @@
+#include "reports/SewageCard.h"
+
+#include "BenchDatabase.h"
+#include "DocumentHead.h"
+#include "DocumentWork.h"
+
+#include "FixedToday.h"
+#include "PageEntries.h"
+#include "Singleton.h"
+
+#include "TestMain.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+// The registers: two of the even shape ten times apart, and one of the
+// shape large users keep.
+const int SmallRegister = 2000;
+const int LargeRegister = 10 * SmallRegister;
+
+// The records of the first card, whatever the register's size: more than a
+// head holds. The other records go to the other producers.
+const int FirstCard = 700;
+const char *const Regrouped =
+        "UPDATE sewages SET ownerA_id = CASE WHEN id <= %1 THEN 1 ELSE 2 + id % 39 END, "
+        "sewageType_id = CASE WHEN id <= %1 THEN 1 ELSE sewageType_id END, "
+        "treatment_id = CASE WHEN id <= %1 THEN 1 ELSE treatment_id END, "
+        "sewageTreatmentPlant_id = CASE WHEN id <= %1 THEN 1 ELSE sewageTreatmentPlant_id END";
+
+// How much more the head may read of the larger register.
+const int Growth = 3;
+
+// A portrait A4 sheet at the screen's resolution.
+const QSize Sheet(792, 1121);
+
+} // namespace
+
+// The sludge record card shows its first sheet from a head made of the first
+// card's records alone: the same sheet as the whole card's, with groups of
+// no producer or no treatment, and read at about the same cost from a
+// register ten times larger whose first card is as large.
+class tst_SewageCardHead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const struct
+        {
+            int shape;
+            int records;
+            BenchDatabase::Shape kind;
+        } registers[] = {{Small, SmallRegister, BenchDatabase::Shape::Even},
+                         {Large, LargeRegister, BenchDatabase::Shape::Even},
+                         {Real, SmallRegister, BenchDatabase::Shape::Real}};
+        for (const auto &made : registers) {
+            QString error;
+            QVERIFY2(BenchDatabase::create(path(made.shape), made.records, &error, made.kind), qPrintable(error));
+        }
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        for (const auto &made : registers) {
+            QVERIFY(BenchDatabase::open(path(made.shape)));
+            QSqlQuery regroup;
+            QVERIFY(regroup.exec(QString::fromLatin1(Regrouped).arg(FirstCard)));
+        }
+        Singleton::instance()->setUser(QStringLiteral("user_1"));
+    }
+
+    void cleanupTestCase()
+    {
+        QSqlDatabase::database().close();
+        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+    }
+
+    void headGivesTheFirstSheet_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("change");
+        const QString first = QStringLiteral(" WHERE id <= %1").arg(FirstCard);
+        for (const int shape : {Small, Real}) {
+            const char *name = shape == Small ? "even" : "real";
+            QTest::addRow("%s", name) << shape << QString();
+            QTest::addRow("%s, no producer", name) << shape << QStringLiteral("UPDATE sewages SET ownerA_id = NULL") + first;
+            QTest::addRow("%s, no treatment", name)
+                    << shape << QStringLiteral("UPDATE sewages SET treatment_id = NULL") + first;
+            QTest::addRow("%s, records of no sludge type before", name)
+                    << shape << QStringLiteral("UPDATE sewages SET sewageType_id = NULL WHERE id <= 100");
+            QTest::addRow("%s, another plant", name)
+                    << shape << QStringLiteral("UPDATE sewages SET sewageTreatmentPlant_id = 2 WHERE id <= 50");
+        }
+    }
+
+    // The head's first sheet, laid out as the document page lays it out
+    // first, is the whole first card's first sheet; its table is the card's
+    // up to its first rows.
+    void headGivesTheFirstSheet()
+    {
+        QFETCH(int, shape);
+        QFETCH(QString, change);
+        QVERIFY(BenchDatabase::open(path(shape)));
+        const FixedToday today(BenchDatabase::today());
+        QVERIFY(QSqlQuery().exec(QStringLiteral("SAVEPOINT head_case")));
+        if (!change.isEmpty())
+            QVERIFY(QSqlQuery().exec(change));
+
+        SewageCard card(false);
+        QString why;
+        const bool same = DocumentHead::sameFirstSheet(card, year(), Sheet, &why);
+        const QString head = card.headPage(year(), DocumentWork::DocumentHeadRows);
+        const QString whole = card.entries(year()).markup(0);
+        QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO head_case")));
+        QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE head_case")));
+
+        QVERIFY2(same, qPrintable(why));
+        const QString table = QStringLiteral("</table>");
+        QVERIFY(whole.startsWith(head.chopped(table.size())));
+        QVERIFY(head.size() < whole.size());
+    }
+
+    // A card of no more records than the head holds is the head whole.
+    void headOfAShortCardIsTheCard()
+    {
+        QVERIFY(BenchDatabase::open(path(Small)));
+        const FixedToday today(BenchDatabase::today());
+        SewageCard card(false);
+        QCOMPARE(card.headPage(year(), FirstCard + 1), card.entries(year()).markup(0));
+        QCOMPARE(card.headPage(year(), FirstCard), card.entries(year()).markup(0));
+    }
+
+    // Nothing in the period, no head; nor for a first card too short to be
+    // cut for the first sheet, nor for the blank template.
+    void headOfNoCard()
+    {
+        QVERIFY(BenchDatabase::open(path(Small)));
+        const FixedToday today(BenchDatabase::today());
+        SewageCard card(false);
+        const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
+                                        {QStringLiteral("dateTo"), QDate(2024, 12, 31)}};
+        QVERIFY(card.entries(lastYear).isEmpty());
+        QCOMPARE(card.headPage(lastYear, DocumentWork::DocumentHeadRows), QString());
+
+        QVERIFY(QSqlQuery().exec(QStringLiteral("SAVEPOINT short_card")));
+        QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE sewages SET ownerA_id = 0 WHERE id BETWEEN %1 AND %2")
+                                         .arg(FirstCard + 1)
+                                         .arg(FirstCard + DocumentWork::HeadRows)));
+        const QString shortHead = card.headPage(year(), DocumentWork::DocumentHeadRows);
+        const int pages = card.entries(year()).size();
+        QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO short_card")));
+        QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE short_card")));
+        QCOMPARE(shortHead, QString());
+        QVERIFY(pages > 0);
+
+        QCOMPARE(SewageCard(true).headPage(year(), DocumentWork::DocumentHeadRows), QString());
+    }
+
+    // SQLite's steps while the head is made, on a register ten times larger
+    // with a first card as large: about as many.
+    void headCostDoesNotFollowTheRegister()
+    {
+        const FixedToday today(BenchDatabase::today());
+        SewageCard card(false);
+        QString why;
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, year(), path(Small), path(Large), Growth, &why), qPrintable(why));
+    }
+
+private:
+    enum Register { Small, Large, Real };
+
+    QString path(int shape) const
+    {
+        static const char *const names[] = {"small.db", "large.db", "real.db"};
+        return m_dir.filePath(QLatin1String(names[shape]));
+    }
+
+    static Document::Values year()
+    {
+        return {{QStringLiteral("dateFrom"), BenchDatabase::firstDay()},
+                {QStringLiteral("dateTo"), BenchDatabase::lastDay()}};
+    }
+
+    QTemporaryDir m_dir;
+};
+
+VESTRANO_TEST_MAIN(tst_SewageCardHead)
+
+#include "tst_sewagecardhead.moc"
