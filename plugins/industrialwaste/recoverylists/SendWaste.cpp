@@ -61,17 +61,37 @@ Document::PageList SendWaste::prepare(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
+    fillTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>());
+    bool cut = false;
+    return transferPages(from, to, 0, 0, &cut);
+}
+
+QString SendWaste::headPage(const Values &values, int rows)
+{
+    QDate from;
+    QDate to;
+    Consignments::period(values, from, to);
+    rows = qMax(rows, 1);
+    if (!fillHeadTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>(), rows))
+        return QString();
+    bool cut = false;
+    const PageList pages = transferPages(from, to, 1, rows, &cut);
+    // A page of no more rows is made whole at once.
+    return cut && !pages.isEmpty() ? pages.first().second : QString();
+}
+
+Document::PageList SendWaste::transferPages(const QDate &from, const QDate &to, int pageCount, int rows,
+                                            bool *cut)
+{
     const QSqlRecord holder = Document::company();
     const QString address = CompanyHolder::address(holder);
-    fillTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>());
-
     PageList pages;
     QSqlQuery pairs;
     if (!Sql::exec(pairs, QStringLiteral("select distinct waste_id, pcb from t__send_waste "
                                          "order by waste_id, pcb"))) {
         return pages;
     }
-    while (pairs.next()) {
+    while ((pageCount == 0 || pages.size() < pageCount) && pairs.next()) {
         const QVariant wasteId = pairs.value(0);
         const QVariant pcb = pairs.value(1);
         const QSqlRecord waste = Document::waste(wasteId.toInt());
@@ -81,7 +101,7 @@ Document::PageList SendWaste::prepare(const Values &values)
                                       holder.value(QStringLiteral("baseName")), address,
                                       holder.value(QStringLiteral("baseNumber1")),
                                       holder.value(QStringLiteral("basePhone")))
-                + receiverTableHead() + receiverRows(wasteId, pcb) + TableMarkup::tableClose();
+                + receiverTableHead() + receiverRows(wasteId, pcb, rows, cut) + TableMarkup::tableClose();
         pages.append(Page(l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
                             waste.value(QStringLiteral("code"))),
                           page));
@@ -89,7 +109,7 @@ Document::PageList SendWaste::prepare(const Values &values)
     return pages;
 }
 
-void SendWaste::fillTransfers(const QDate &from, const QDate &to, const QList<int> &wastes)
+QString SendWaste::transferCondition(const QDate &from, const QDate &to, const QList<int> &wastes)
 {
     QString filter;
     if (!wastes.isEmpty()) {
@@ -98,6 +118,14 @@ void SendWaste::fillTransfers(const QDate &from, const QDate &to, const QList<in
             ids.append(QString::number(id));
         filter = l(QStringLiteral(" AND p.waste_id IN(%1)"), ids.join(QLatin1Char(',')));
     }
+    return l(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id "
+                            "and g.industrialWasteManagementType_id=1 "
+                            "and g.date between date('%1') AND date('%2')%3"),
+             from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
+}
+
+void SendWaste::clearTransfers()
+{
     // The PCB column's integer affinity stores a whole content as an
     // integer, so that the header prints 2 and 2,50.
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS t__send_waste "
@@ -105,15 +133,136 @@ void SendWaste::fillTransfers(const QDate &from, const QDate &to, const QList<in
     // Each page reads its own transfers: found by its key, not by a scan of all.
     execute(QStringLiteral("CREATE INDEX IF NOT EXISTS t__send_waste__key ON t__send_waste (waste_id, pcb)"));
     execute(QStringLiteral("DELETE FROM t__send_waste"));
-    execute(l(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
-                             "select waste_id, pcb, g.id from industrial_wastes p, "
-                             "industrial_waste_managements g WHERE ifnull(p.template,0)=0 "
-                             "and g.industrialWaste_id = p.id and g.industrialWasteManagementType_id=1 "
-                             "and g.date between date('%1') AND date('%2')%3"),
-              from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter));
 }
 
-QString SendWaste::receiverRows(const QVariant &wasteId, const QVariant &pcb)
+void SendWaste::fillTransfers(const QDate &from, const QDate &to, const QList<int> &wastes)
+{
+    clearTransfers();
+    execute(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
+                           "select waste_id, pcb, g.id from industrial_wastes p, "
+                           "industrial_waste_managements g WHERE ")
+            + transferCondition(from, to, wastes));
+}
+
+bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QList<int> &wastes, int rows)
+{
+    // Each statement reads the register through the index named, in its
+    // order, and stops where it has what it looks for: the planner, which
+    // knows nothing of how many rows a key has, would read a whole period
+    // through the management type or the date.
+    const QString condition = transferCondition(from, to, wastes);
+    const QString byWaste = QStringLiteral(
+            "FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id "
+            "CROSS JOIN industrial_waste_managements g INDEXED BY "
+            "i__industrial_waste_managements__industrialWaste_id WHERE ");
+
+    // The first page's waste: the records in the order of their waste, up to
+    // the first transferred; its PCB content: none where a transfer of it has
+    // none (the pages order that first), else the least.
+    QSqlQuery first;
+    first.setForwardOnly(true);
+    if (!Sql::exec(first, QStringLiteral("SELECT p.waste_id ") + byWaste + condition
+                           + QStringLiteral(" ORDER BY p.waste_id LIMIT 1"))
+            || !first.next()) {
+        return false;
+    }
+    const QVariant waste = first.value(0);
+    const QString page = condition + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ?");
+    QVariant pcb;
+    QSqlQuery content;
+    content.setForwardOnly(true);
+    content.prepare(QStringLiteral("SELECT 1 ") + byWaste + page + QStringLiteral(" LIMIT 1"));
+    content.addBindValue(waste);
+    content.addBindValue(QVariant());
+    if (!Sql::exec(content))
+        return false;
+    if (!content.next()) {
+        content.prepare(QStringLiteral("SELECT p.pcb ") + byWaste + condition
+                        + QStringLiteral(" AND p.waste_id IS ? ORDER BY p.pcb LIMIT 1"));
+        content.addBindValue(waste);
+        if (!Sql::exec(content) || !content.next())
+            return false;
+        pcb = content.value(0);
+    }
+
+    // The receivers in the order the page prints them, that of their ids,
+    // read off the managements' index of receivers until the one after the
+    // last row. The head reads the managements filed under them, a bounded
+    // number a receiver: where the receivers have more, their masses are
+    // sums over much of the period, and the page has few rows.
+    const int perReceiver = 128;
+    QSqlQuery receivers;
+    receivers.setForwardOnly(true);
+    receivers.prepare(QStringLiteral("SELECT g.ownerB_id, (%1) FROM industrial_waste_managements g "
+                                     "INDEXED BY i__industrial_waste_managements__ownerB_id "
+                                     "LEFT JOIN industrial_wastes p ON p.id = g.industrialWaste_id "
+                                     "WHERE g.ownerB_id IS NOT NULL ORDER BY g.ownerB_id")
+                              .arg(page));
+    receivers.addBindValue(waste);
+    receivers.addBindValue(pcb);
+    if (!Sql::exec(receivers))
+        return false;
+    QVariant last;
+    int found = 0;
+    for (qint64 read = 1; found <= rows && receivers.next(); ++read) {
+        if (read > qint64(perReceiver) * (found + 1))
+            return false;
+        if (receivers.value(1).toInt() != 1 || (found > 0 && receivers.value(0) == last))
+            continue;
+        last = receivers.value(0);
+        ++found;
+    }
+    if (found <= rows)
+        return false;
+    receivers.finish();
+
+    // Transfers to no known owner make the page's first row, wherever their
+    // receiver's id falls: the ranges of ids above the last receiver read
+    // that no owner has, found in the owners' ids alone (those with no next
+    // id after them), or at both ends where the owners' ids leave no gap.
+    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS t__send_waste_gaps (low, high)"));
+    execute(QStringLiteral("DELETE FROM t__send_waste_gaps"));
+    QSqlQuery owners;
+    if (!Sql::exec(owners, QStringLiteral("SELECT (SELECT count(*) FROM owners), "
+                                          "(SELECT max(id) - min(id) + 1 FROM owners)"))
+            || !owners.next()) {
+        return false;
+    }
+    const bool noGap = owners.value(0).toLongLong() == owners.value(1).toLongLong();
+    QSqlQuery gaps;
+    gaps.prepare(QStringLiteral("INSERT INTO t__send_waste_gaps (low, high) ")
+                 + (noGap ? QStringLiteral("SELECT ?, ifnull((SELECT min(id) FROM owners), x'') "
+                                           "UNION ALL SELECT max(?, (SELECT max(id) FROM owners)), x''")
+                          : QStringLiteral("SELECT id, ifnull((SELECT min(n.id) FROM owners n "
+                                           "WHERE n.id > s.id), x'') FROM (SELECT ? AS id UNION ALL "
+                                           "SELECT id FROM owners WHERE id > ?) s WHERE typeof(s.id) <> 'integer' "
+                                           "OR NOT EXISTS (SELECT 1 FROM owners n WHERE n.id = s.id + 1)")));
+    gaps.addBindValue(last);
+    gaps.addBindValue(last);
+    if (!Sql::exec(gaps))
+        return false;
+
+    clearTransfers();
+    const QString byReceiver = QStringLiteral("INDEXED BY i__industrial_waste_managements__ownerB_id");
+    QSqlQuery fill;
+    fill.prepare(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) "
+                                "SELECT p.waste_id, p.pcb, g.id FROM ("
+                                "SELECT id FROM industrial_waste_managements %1 WHERE ownerB_id <= ? "
+                                "UNION ALL SELECT id FROM industrial_waste_managements %1 "
+                                "WHERE ownerB_id IS NULL "
+                                "UNION ALL SELECT m.id FROM t__send_waste_gaps r "
+                                "CROSS JOIN industrial_waste_managements m %1 "
+                                "WHERE m.ownerB_id > r.low AND m.ownerB_id < r.high) k "
+                                "CROSS JOIN industrial_waste_managements g CROSS JOIN industrial_wastes p "
+                                "WHERE g.id = k.id AND %2 ORDER BY g.id")
+                         .arg(byReceiver, page));
+    fill.addBindValue(last);
+    fill.addBindValue(waste);
+    fill.addBindValue(pcb);
+    return Sql::exec(fill);
+}
+
+QString SendWaste::receiverRows(const QVariant &wasteId, const QVariant &pcb, int rows, bool *cut)
 {
     // The page's own transfers only, a missing waste or content matching
     // only a missing one; transfers to no known owner group together first.
@@ -124,15 +273,19 @@ QString SendWaste::receiverRows(const QVariant &wasteId, const QVariant &pcb)
                                  "WHERE t.waste_id IS ? AND t.pcb IS ? GROUP BY o.id"));
     query.addBindValue(wasteId);
     query.addBindValue(pcb);
-    QString rows;
+    QString result;
     if (!Sql::exec(query))
-        return rows;
+        return result;
     for (int number = 1; query.next(); ++number) {
+        if (rows > 0 && number > rows) {
+            *cut = true;
+            break;
+        }
         const QSqlRecord receiver = query.record();
-        rows += TableMarkup::plainRow(
+        result += TableMarkup::plainRow(
                 {number, receiverText(receiver), d(receiver.value(QStringLiteral("weight")), true)});
     }
-    return rows;
+    return result;
 }
 
 QString SendWaste::receiverText(const QSqlRecord &receiver)

@@ -11,6 +11,13 @@ public:
     QString name() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    // The first page with its first `rows` receivers, made from the transfers
+    // of its own waste to those receivers (and to no known owner) alone.
+    // Empty where that page has no more than `rows` receivers (it is short,
+    // made whole at once), or where finding them means reading more than a
+    // bounded part of the register: receivers of many transfers each, whose
+    // masses are sums over the whole period.
+    QString headPage(const Values &values, int rows) override;
 
     // The heading and header table of a page: the period, the waste, its PCB
     // content as stored (no per-cent sign), the holder's name, address, BDO
@@ -23,11 +30,26 @@ public:
     static QString receiverTableHead();
 
 private:
-    // Fills t__send_waste with the transfers of the period, of the chosen
-    // wastes when there are any.
+    // The transfers of the period, of the chosen wastes when there are any:
+    // a condition on the record p and its management g.
+    static QString transferCondition(const QDate &from, const QDate &to, const QList<int> &wastes);
+    // Makes t__send_waste anew, empty.
+    static void clearTransfers();
+    // Fills t__send_waste with the transfers of the period.
     static void fillTransfers(const QDate &from, const QDate &to, const QList<int> &wastes);
-    // The receivers table's rows of one waste and PCB content.
-    static QString receiverRows(const QVariant &wasteId, const QVariant &pcb);
+    // Fills t__send_waste with the transfers of the first page's waste and
+    // PCB content to its first rows + 1 receivers and to no known owner,
+    // found through the receivers' index; false where that takes reading
+    // more than a bounded part of the register, or the page has no more
+    // than `rows` receivers.
+    static bool fillHeadTransfers(const QDate &from, const QDate &to, const QList<int> &wastes, int rows);
+    // The pages of the transfers in t__send_waste, at most `pageCount` of
+    // them (0: all), each with at most `rows` receivers (0: all); `cut` tells
+    // whether a page had more.
+    static PageList transferPages(const QDate &from, const QDate &to, int pageCount, int rows, bool *cut);
+    // The receivers table's rows of one waste and PCB content, at most
+    // `rows` of them (0: all); `cut` is set where there were more.
+    static QString receiverRows(const QVariant &wasteId, const QVariant &pcb, int rows, bool *cut);
     // The name and address of a receiver, "..." when none is known.
     static QString receiverText(const QSqlRecord &receiver);
 };

@@ -77,6 +77,16 @@ int Record::orientation() const
 
 Document::PageList Record::prepare(const Values &values)
 {
+    return { { QStringLiteral("Dokument"), registerPage(values, 0) } };
+}
+
+QString Record::headPage(const Values &values, int rows)
+{
+    return registerPage(values, qMax(rows, 1));
+}
+
+QString Record::registerPage(const Values &values, int rows)
+{
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
@@ -91,14 +101,19 @@ Document::PageList Record::prepare(const Values &values)
     bool totalsExact = true;
     const QString beyond = QStringLiteral("kwota poza zakresem");
     const QString format = QStringLiteral("yyyy-MM-dd");
+    const QString period = QStringLiteral("`date` BETWEEN date('%1') AND date('%2')")
+                                   .arg(from.toString(format), to.toString(format));
+    // The first invoices only: one more than are written, so that a register
+    // that goes on is told from one that ends there. They are read in the
+    // order of the key, which stops the reading once they are there.
+    const QString limit = rows > 0 ? QStringLiteral(" LIMIT %1").arg(rows + 1) : QString();
     // Read once, row by row: the register holds as many invoices as a year
     // brings.
     QSqlQuery invoices;
     invoices.setForwardOnly(true);
     Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, saleDate, fixedDate, paid, %1, %2 FROM invoices "
-                                       "WHERE `date` BETWEEN date('%3') AND date('%4') ORDER BY id")
-                                .arg(partyColumn("dealer"), partyColumn("buyer"), from.toString(format),
-                                     to.toString(format)));
+                                       "WHERE %3 ORDER BY id%4")
+                                .arg(partyColumn("dealer"), partyColumn("buyer"), period, limit));
     const QSqlRecord columns = invoices.record();
     const auto column = [&columns](const char *name) { return columns.indexOf(QLatin1String(name)); };
     const int idColumn = column("id");
@@ -115,15 +130,25 @@ Document::PageList Record::prepare(const Values &values)
     QSqlQuery items;
     items.setForwardOnly(true);
     Sql::exec(items, QStringLiteral("SELECT ip.invoice_id, ip.name, ip.count, ip.price, ip.tax FROM invoices i "
-                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE i.`date` BETWEEN "
-                                    "date('%1') AND date('%2') ORDER BY i.id, ip.id")
-                             .arg(from.toString(format), to.toString(format)));
+                                    "JOIN invoice_products ip ON ip.invoice_id=i.id WHERE %1 "
+                                    "ORDER BY i.id, ip.id")
+                             .arg(rows > 0 ? QStringLiteral("i.id IN (SELECT id FROM invoices WHERE %1 "
+                                                            "ORDER BY id%2)")
+                                                     .arg(period, limit)
+                                           : QStringLiteral("i.") + period));
     bool moreItems = items.next();
     // Written into the register as they are read, through buffers used again
     // for every invoice.
     QString goods;
     QString number;
+    int written = 0;
+    bool cut = false;
     while (invoices.next()) {
+        if (rows > 0 && written == rows) {
+            cut = true;
+            break;
+        }
+        ++written;
         const qint64 id = invoices.value(idColumn).toLongLong();
 
         // The goods one a paragraph; net and gross as the printed invoice
@@ -166,7 +191,8 @@ Document::PageList Record::prepare(const Values &values)
         markup += QLatin1String("</tr>");
     }
 
-    if (values.value(QStringLiteral("sum")).toBool()) {
+    // The sums are those of the whole period: a register cut short has none.
+    if (!cut && values.value(QStringLiteral("sum")).toBool()) {
         const char *const sumCell = "<td align=\"right\"><p align=\"right\">%1</p></td>";
         markup += QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>")
                 + recordCell(sumCell, totalsExact ? totalNet.amountText() : beyond)
@@ -175,5 +201,5 @@ Document::PageList Record::prepare(const Values &values)
     }
     // Closed in place: a register of a year is too long to be copied once more.
     markup += QStringLiteral("</table>");
-    return { { QStringLiteral("Dokument"), markup } };
+    return markup;
 }

@@ -17,4 +17,12 @@ public:
     int orientation() const override;
     // One page "Dokument" for "dateFrom", "dateTo" and "sum".
     PageList prepare(const Values &values) override;
+    // That page with its first `rows` invoices, read without the rest of the
+    // period; a register cut there has no sum row.
+    QString headPage(const Values &values, int rows) override;
+
+private:
+    // The register of the period with at most `rows` invoices (0: all of
+    // them), the sum row when asked for and nothing was left out.
+    static QString registerPage(const Values &values, int rows);
 };

@@ -4,7 +4,11 @@
 #include "testing/DatedFixture.h"
 #include "testing/PlainRows.h"
 
+#include "PageEntries.h"
+
 #include "TestMain.h"
+
+#include <QSqlQuery>
 
 namespace {
 
@@ -113,6 +117,73 @@ private slots:
         QCOMPARE(shownCaptions, captions);
         QCOMPARE(shownPcb, pcbCells);
         QCOMPARE(shownReceivers, receivers);
+    }
+
+    void headHoldsTheFirstReceivers_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("held");
+
+        const QVariantMap lastMonth{{"dsel4", true}};
+        // The first page's receivers: those of no known owner (none and 999)
+        // first, then 801, 802 and 803.
+        const QVariantMap february{{"dateFrom", QDate(2025, 2, 1)},
+                                   {"dateTo", QDate(2025, 2, 28)},
+                                   {"wastes", QVariant::fromValue(QList<int>({9001}))}};
+        for (const int rows : {1, 2, 3})
+            QTest::addRow("a waste of four receivers, %d of them", rows)
+                    << february << QString() << rows << true;
+        QTest::newRow("a waste of four receivers, all of them") << february << QString() << 4 << false;
+        // 801 goes: its transfers join those of no known owner.
+        QTest::newRow("a receiver that is no more")
+                << february << text("DELETE FROM owners WHERE id = 801") << 1 << true;
+        // 803 goes too, past the head's last receiver: the owners' ids have a gap.
+        QTest::newRow("receivers that are no more, past the head's")
+                << february << text("DELETE FROM owners WHERE id IN (801, 803)") << 1 << true;
+        // Every transfer of the waste in the period has a PCB content: the
+        // page of the least, 0, comes first.
+        QTest::newRow("PCB contents only")
+                << QVariantMap{{"dateFrom", QDate(2025, 2, 10)},
+                               {"dateTo", QDate(2025, 2, 28)},
+                               {"wastes", QVariant::fromValue(QList<int>({9001}))}}
+                << text("INSERT INTO industrial_waste_managements (industrialWaste_id, "
+                        "industrialWasteManagementType_id, ownerB_id, date, weight) VALUES "
+                        "(2, 1, 802, '2025-02-11', 1), (2, 1, NULL, '2025-02-12', 2)")
+                << 1 << true;
+        QTest::newRow("a page of one receiver") << lastMonth << QString() << 1 << false;
+        QTest::newRow("no transfer in the previous year")
+                << QVariantMap{{"dsel1", true}} << QString() << 1 << false;
+    }
+
+    // The head of a first page of more receivers than it holds is that page
+    // up to its first receivers, each with the mass of the whole period; a
+    // shorter page, or none, has no head.
+    void headHoldsTheFirstReceivers()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, change);
+        QFETCH(int, rows);
+        QFETCH(bool, held);
+        if (!change.isEmpty())
+            QVERIFY(QSqlQuery().exec(change));
+        Document::Values parameters;
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            parameters.insert(value.key(), value.value());
+
+        SendWaste document;
+        const QString head = document.headPage(parameters, rows);
+        if (!held) {
+            QCOMPARE(head, QString());
+            return;
+        }
+        const QString whole = document.entries(parameters).markup(0);
+        const QString tableEnd = QStringLiteral("</table>");
+        QVERIFY(head.endsWith(tableEnd));
+        QVERIFY(whole.startsWith(head.chopped(tableEnd.size())));
+        QCOMPARE(plainRows(head, 3).size(), rows);
+        QVERIFY(plainRows(whole, 3).size() > rows);
     }
 
     void page()
