@@ -78,11 +78,8 @@ Document::PageList RecyclingAmount::prepare(const Values &values)
     return {{QStringLiteral("Dokument"), report(from, to)}};
 }
 
-QString RecyclingAmount::headPage(const Values &values, int rows)
+QString RecyclingAmount::reportStart(const Values &values) const
 {
-    // Table 1.1 holds a row per run of packaging products, a few, never
-    // as many rows as a head may hold.
-    Q_UNUSED(rows)
     // The blank form is made at once.
     if (m_blank)
         return {};
