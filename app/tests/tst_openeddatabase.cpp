@@ -74,6 +74,11 @@ const QHash<QString, QString> &servedStatements()
             {"i__packaging_wastes__packagingProduct_id",
              "SELECT SUM(pw.weightA) FROM packaging_wastes pw WHERE pw.date BETWEEN date('2025-01-01') "
              "AND date('2025-12-31') AND pw.packagingProduct_id=10"},
+            {"i__packaging_wastes__packagingProduct_id_operation",
+             "SELECT pw.packagingWasteOperation_id, pp.id, pp.name, SUM(pw.weightA), SUM(pw.weightB), "
+             "SUM(pw.weightC) FROM packaging_wastes pw, packaging_products pp WHERE pw.date BETWEEN "
+             "date('2025-01-01') AND date('2025-12-31') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 "
+             "GROUP BY pp.id, pw.packagingWasteOperation_id"},
             {"i__packaging_waste_incomes__packagingWaste_id",
              "SELECT SUM(pwi.incomeAll) FROM packaging_wastes pw, packaging_waste_incomes pwi "
              "WHERE pw.packagingProduct_id=10 AND pwi.packagingWaste_id=pw.id"},
