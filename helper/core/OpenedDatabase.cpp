@@ -43,9 +43,11 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             {"i__packaging_waste_recaptures__packagingWaste_id", "packaging_waste_recaptures",
              "[packagingWaste_id]"},
             // The sludge record card and annual summary: the records of each
-            // producer, sludge type and treatment.
-            {"i__sewages__ownerA_id_sewageType_id_treatment_id", "sewages",
-             "[ownerA_id], [sewageType_id], [treatment_id]"},
+            // producer, sludge type, treatment and plant, in the order of
+            // their dates, so that a card's first records are read without
+            // its others.
+            {"i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date", "sewages",
+             "[ownerA_id], [sewageType_id], [treatment_id], [sewageTreatmentPlant_id], [date]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
     };
