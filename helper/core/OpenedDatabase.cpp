@@ -48,6 +48,11 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             // its others.
             {"i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date", "sewages",
              "[ownerA_id], [sewageType_id], [treatment_id], [sewageTreatmentPlant_id], [date]"},
+            // The quarterly report of municipal waste: the collection records
+            // of the period by commune, the first commune found without the
+            // records of the others.
+            {"i__industrial_wastes__industrialWasteOperationType_id_originCommune_originDate",
+             "industrial_wastes", "[industrialWasteOperationType_id], [originCommune], [originDate]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
     };

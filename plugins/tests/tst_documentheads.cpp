@@ -45,7 +45,6 @@ const QStringList WithoutHead = {
         QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
         QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
         QStringLiteral("Karta ewidencji odpadu"),
-        QStringLiteral("Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
         QStringLiteral("Odpady przekazane"),
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
         QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
