@@ -40,13 +40,6 @@ const int Growth = 3;
 // made, by title.
 const QStringList WithoutHead = {
         QStringLiteral("Osiągnięta wielkość odzysku i recyklingu"),
-        QStringLiteral("Ewidencja faktur"),
-        QStringLiteral("Karta ewidencji odpadów"),
-        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
-        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
-        QStringLiteral("Karta ewidencji odpadu"),
-        QStringLiteral("Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
-        QStringLiteral("Odpady przekazane"),
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
         QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
 };

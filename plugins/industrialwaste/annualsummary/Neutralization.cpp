@@ -64,6 +64,23 @@ ProducedByPair producedWastes(const QDate &from, const QDate &to)
     return produced;
 }
 
+// The managements of the period treated in an installation by a process
+// that is neither landfill nor thermal, of records that are no templates:
+// the tables `g`, the record managed `p` and its process `m`, with the
+// conditions. The period is not looked up in the index of the dates: that
+// fetches the period's managements, and their records, in the order of
+// their dates from all over both tables, which takes ever longer a row as
+// the register grows; they are read in the order they are stored.
+QString treatedManagements(const QDate &from, const QDate &to, const QString &joins)
+{
+    return QStringLiteral("industrial_waste_managements g "
+                          "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
+                          "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id %1"
+                          "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
+                          "AND +g.date>='%2' AND +g.date<='%3' ")
+            .arg(joins, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+}
+
 } // namespace
 
 QString Neutralization::name() const
@@ -143,40 +160,41 @@ QString Neutralization::installationRow(const QVariantList &values)
 
 QString Neutralization::installationQuery(const QDate &from, const QDate &to)
 {
-    return l(QStringLiteral(
-                     "SELECT i.id, i.poverPlan, i.name as name, i.yearWasteAmount as yearWasteAmount, "
-                     "i.coordinates as coordinates, t.name as installationName, "
-                     "b.name as processingName, r.code as wasteCode, r.name as wasteName, r.water, "
-                     "SUM(g.weight) AS weight, SUM(g.dryWeight) AS dryWeight, m.name AS process, "
-                     "r.id as waste_id FROM neutralization_installations i "
-                     "INNER JOIN industrial_waste_managements g ON g.neutralizationInstallation=i.id "
-                     "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
-                     "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id "
-                     "INNER JOIN wastes r ON p.waste_id=r.id "
-                     "LEFT JOIN installation_types t ON i.installationType_id=t.id "
-                     "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
-                     "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
-                     "AND g.date>='%1' AND g.date<='%2' "
-                     "GROUP BY i.id, r.id, m.id, p.waste_id HAVING COUNT(*)>0 "),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    // The masses of a row are added up in the order of their dates, then of
+    // their entry, whichever way the statement reads them: the last digit
+    // of a sum depends on that order.
+    return QStringLiteral(
+                   "SELECT i.id, i.poverPlan, i.name as name, i.yearWasteAmount as yearWasteAmount, "
+                   "i.coordinates as coordinates, t.name as installationName, "
+                   "b.name as processingName, r.code as wasteCode, r.name as wasteName, r.water, "
+                   "s.weight AS weight, s.dryWeight AS dryWeight, m.name AS process, r.id as waste_id "
+                   "FROM (SELECT installation, waste, method, SUM(weight) AS weight, "
+                   "SUM(dryWeight) AS dryWeight FROM (SELECT g.neutralizationInstallation AS installation, "
+                   "p.waste_id AS waste, g.neutralizationMethod_id AS method, g.weight AS weight, "
+                   "g.dryWeight AS dryWeight FROM %1ORDER BY 1, 2, 3, g.date, g.id) GROUP BY 1, 2, 3) s "
+                   "INNER JOIN neutralization_installations i ON i.id=s.installation "
+                   "INNER JOIN wastes r ON r.id=s.waste "
+                   "INNER JOIN neutralization_methods m ON m.id=s.method "
+                   "LEFT JOIN installation_types t ON i.installationType_id=t.id "
+                   "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
+                   "ORDER BY i.id, r.id, m.id")
+            .arg(treatedManagements(from, to, QString()));
 }
 
 QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to)
 {
-    return l(QStringLiteral(
-                     "SELECT g.neutralizationInstallation, p.waste_id, r.code, r.name, "
-                     "SUM(pp.originWeight) AS weight, SUM(pp.dryWeightA) AS dryWeight "
-                     "FROM industrial_waste_managements g "
-                     "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
-                     "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id "
-                     "INNER JOIN industrial_wastes pp ON pp.industrialWasteManagement_id=g.id "
-                     "INNER JOIN wastes r ON pp.waste_id=r.id "
-                     "WHERE m.dump=0 AND m.insterm=0 AND g.neutralizationInstallation IS NOT NULL "
-                     "AND p.waste_id IS NOT NULL AND ifnull(p.template,0)=0 "
-                     "AND g.date>='%1' AND g.date<='%2' "
-                     "GROUP BY g.neutralizationInstallation, p.waste_id, r.id "
-                     "ORDER BY g.neutralizationInstallation, p.waste_id, r.id"),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    // The masses of a produced waste are added up in the order of its records.
+    return QStringLiteral(
+                   "SELECT installation, waste, code, name, SUM(weight) AS weight, SUM(dryWeight) AS dryWeight "
+                   "FROM (SELECT g.neutralizationInstallation AS installation, p.waste_id AS waste, "
+                   "r.id AS produced, r.code AS code, r.name AS name, pp.originWeight AS weight, "
+                   "pp.dryWeightA AS dryWeight FROM %1"
+                   "AND g.neutralizationInstallation IS NOT NULL AND p.waste_id IS NOT NULL "
+                   "ORDER BY 1, 2, 3, pp.id) GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")
+            .arg(treatedManagements(from, to,
+                                    QStringLiteral("INNER JOIN industrial_wastes pp "
+                                                   "ON pp.industrialWasteManagement_id=g.id "
+                                                   "INNER JOIN wastes r ON pp.waste_id=r.id ")));
 }
 
 Document::PageList Neutralization::prepare(const Values &values)
