@@ -26,14 +26,10 @@ const QSize Sheet(1121, 792);
 
 const QString TableEnd = QStringLiteral("</table>");
 
+// The period's values; a null date stands for a date not given.
 Document::Values period(const QDate &from, const QDate &to)
 {
-    Document::Values values;
-    if (from.isValid())
-        values.insert(QStringLiteral("dateFrom"), from);
-    if (to.isValid())
-        values.insert(QStringLiteral("dateTo"), to);
-    return values;
+    return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
 }
 
 // The report with its start as the head of its page, as the document page
