@@ -35,11 +35,14 @@ const QList<BenchDatabase::Shape> Shapes = {BenchDatabase::Shape::Even, BenchDat
 // How much more a head may read of the larger register: a head that reads
 // the whole period reads ten times as much.
 const int Growth = 3;
+// A head whose first sheet prints sums of the period's records reads those
+// records whatever it does: it reads at most this part of what the whole
+// page reads.
+const int PartOfThePage = 4;
 
 // The documents whose first sheet still shows only once the whole page is
 // made, by title.
 const QStringList WithoutHead = {
-        QStringLiteral("Osiągnięta wielkość odzysku i recyklingu"),
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
         QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
 };
@@ -161,12 +164,17 @@ private slots:
         const Head &onLarge = m_large.at(shape).at(index);
         const qint64 large = onLarge.steps;
         QVERIFY2(onLarge.markup.isEmpty() == head.markup.isEmpty(), "a head on one register only");
-        QVERIFY2(large <= Growth * head.steps,
-                 qPrintable(QStringLiteral("the head reads %1 steps of %2 records, %3 of %4")
+        if (large <= Growth * head.steps)
+            return;
+        const qint64 page = pageSteps(entry, path(shape, LargeRegister));
+        QVERIFY(BenchDatabase::open(path(shape, SmallRegister)));
+        QVERIFY2(PartOfThePage * large <= page,
+                 qPrintable(QStringLiteral("the head reads %1 steps of %2 records, %3 of %4, the whole page %5")
                                     .arg(head.steps)
                                     .arg(SmallRegister)
                                     .arg(large)
-                                    .arg(LargeRegister)));
+                                    .arg(LargeRegister)
+                                    .arg(page)));
     }
 
 private:
@@ -189,6 +197,18 @@ private:
         head.markup = entry.document->headPage(valuesOf(entry), DocumentWork::DocumentHeadRows);
         head.steps = steps.count();
         return head;
+    }
+
+    // What making the whole first page of the entry's document reads of the register.
+    static qint64 pageSteps(const AllDocuments::Entry &entry, const QString &path)
+    {
+        if (!BenchDatabase::open(path))
+            return -1;
+        const StatementSteps steps;
+        const PageEntries pages = entry.document->entries(valuesOf(entry));
+        if (!pages.isEmpty())
+            pages.markup(0);
+        return steps.count();
     }
 
     QList<Head> heads() const

@@ -78,8 +78,11 @@ Document::PageList RecyclingAmount::prepare(const Values &values)
     return {{QStringLiteral("Dokument"), report(from, to)}};
 }
 
-QString RecyclingAmount::reportStart(const Values &values) const
+QString RecyclingAmount::headPage(const Values &values, int rows)
 {
+    // Table 1.1 has a row per run of packaging products, far fewer than a
+    // head may hold.
+    Q_UNUSED(rows)
     // The blank form is made at once.
     if (m_blank)
         return {};

@@ -29,13 +29,12 @@ public:
     int editor() const override;
     // One page: "Dokument", or "Szablon" for the blank form.
     PageList prepare(const Values &values) override;
-    // The report's start up to its second sheet, a head of its page as
-    // headPage makes one: the head table, table "1.1 Opakowania", the break
-    // and the head of "Tabela 2" without its rows. Empty for the blank form.
-    // Not the document's head (yet): the rows of table 1.1 add up the
+    // The report's start up to its second sheet: the head table, table
+    // "1.1 Opakowania", the break and the head of "Tabela 2" without its
+    // rows. Empty for the blank form. The rows of table 1.1 add up the
     // period's records, so it reads ten times as much of a register ten
-    // times larger, though far less than the whole report.
-    QString reportStart(const Values &values) const;
+    // times larger, though a tenth of what the whole report reads.
+    QString headPage(const Values &values, int rows) override;
 
     // The head table: the marshal's box, the title with the period (dots for
     // a null date) and the addressees, then the due date.

@@ -32,20 +32,6 @@ Document::Values period(const QDate &from, const QDate &to)
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
 }
 
-// The report with its start as the head of its page, as the document page
-// would make its first sheet from it. Table 1.1 has a row per run of
-// packaging products, far fewer than a head may hold.
-class HeadedReport : public RecyclingAmount
-{
-public:
-    explicit HeadedReport(const bool &blank)
-        : RecyclingAmount(blank)
-    {
-    }
-
-    QString headPage(const Values &values, int) override { return reportStart(values); }
-};
-
 } // namespace
 
 // The recycling report's start gives its first sheet alone: the head table
@@ -109,7 +95,7 @@ private slots:
         for (const QString &statement : change.split(QStringLiteral("; "), Qt::SkipEmptyParts))
             QVERIFY2(QSqlQuery().exec(statement), qPrintable(statement));
 
-        HeadedReport document(false);
+        RecyclingAmount document(false);
         const Document::Values values = period(from, to);
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
@@ -127,7 +113,7 @@ private slots:
     // The blank form reads nothing and is made at once: it has no start of its own.
     void blankFormHasNoHead()
     {
-        HeadedReport blank(true);
+        RecyclingAmount blank(true);
         QCOMPARE(blank.headPage(period(QDate(), QDate()), DocumentWork::DocumentHeadRows), QString());
     }
 
@@ -146,7 +132,7 @@ private slots:
         QFETCH(int, shape);
         QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
-        HeadedReport document(false);
+        RecyclingAmount document(false);
         const Document::Values values = period(BenchDatabase::firstDay(), BenchDatabase::lastDay());
         const qint64 head = DocumentHead::steps(document, values);
         qint64 whole = 0;
