@@ -116,14 +116,8 @@ private slots:
         QFETCH(int, registerIndex);
         QFETCH(Document::Values, values);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(m_registers.path(registerIndex)));
+        QVERIFY(openChanged(registerIndex, change));
         const FixedToday today(BenchDatabase::today());
-        QSqlDatabase database = QSqlDatabase::database();
-        // Changed for this case alone: the next opens the file again.
-        QVERIFY(database.transaction());
-        if (!change.isEmpty())
-            QVERIFY2(QSqlQuery().exec(change), qPrintable(change));
-
         Neutralization document;
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
@@ -133,7 +127,7 @@ private slots:
         QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
         QVERIFY2(rows(head) >= 21 && rows(head) < rows(whole),
                  qPrintable(QStringLiteral("%1 of %2 rows").arg(rows(head)).arg(rows(whole))));
-        QVERIFY(database.rollback());
+        QVERIFY(QSqlDatabase::database().rollback());
     }
 
     // A table no longer than a head is the head whole; a period without
@@ -159,18 +153,14 @@ private slots:
         QFETCH(Document::Values, values);
         QFETCH(QString, change);
         QFETCH(bool, pages);
-        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
+        QVERIFY(openChanged(Small, change));
         const FixedToday today(BenchDatabase::today());
-        QSqlDatabase database = QSqlDatabase::database();
-        QVERIFY(database.transaction());
-        if (!change.isEmpty())
-            QVERIFY2(QSqlQuery().exec(change), qPrintable(change));
         Neutralization document;
         const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
         const PageEntries entries = document.entries(values);
         QCOMPARE(!entries.isEmpty(), pages);
         QCOMPARE(head, pages ? entries.markup(0) : QString());
-        QVERIFY(database.rollback());
+        QVERIFY(QSqlDatabase::database().rollback());
     }
 
     // The sums of a row grow with the register whatever reads them, so the
@@ -196,6 +186,20 @@ private slots:
 
 private:
     enum Register { Small, Large, Real };
+
+    // Opens the register with the change made in a transaction, rolled
+    // back by the case: the next case opens the file again.
+    bool openChanged(int index, const QString &change)
+    {
+        if (!BenchDatabase::open(m_registers.path(index)) || !QSqlDatabase::database().transaction())
+            return false;
+        QSqlQuery query;
+        if (!change.isEmpty() && !query.exec(change)) {
+            qWarning().noquote() << change;
+            return false;
+        }
+        return true;
+    }
 
     BenchRegisters m_registers;
 };
