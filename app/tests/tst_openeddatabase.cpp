@@ -74,15 +74,25 @@ const QHash<QString, QString> &servedStatements()
             {"i__packaging_wastes__packagingProduct_id",
              "SELECT SUM(pw.weightA) FROM packaging_wastes pw WHERE pw.date BETWEEN date('2025-01-01') "
              "AND date('2025-12-31') AND pw.packagingProduct_id=10"},
+            {"i__packaging_wastes__packagingProduct_id_operation",
+             "SELECT pw.packagingWasteOperation_id, pp.id, pp.name, SUM(pw.weightA), SUM(pw.weightB), "
+             "SUM(pw.weightC) FROM packaging_wastes pw, packaging_products pp WHERE pw.date BETWEEN "
+             "date('2025-01-01') AND date('2025-12-31') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 "
+             "GROUP BY pp.id, pw.packagingWasteOperation_id"},
             {"i__packaging_waste_incomes__packagingWaste_id",
              "SELECT SUM(pwi.incomeAll) FROM packaging_wastes pw, packaging_waste_incomes pwi "
              "WHERE pw.packagingProduct_id=10 AND pwi.packagingWaste_id=pw.id"},
             {"i__packaging_waste_recaptures__packagingWaste_id",
              "SELECT SUM(pwr.recoveryMass) FROM packaging_wastes pw, packaging_waste_recaptures pwr "
              "WHERE pw.packagingProduct_id=10 AND pwr.packagingWaste_id=pw.id"},
-            {"i__sewages__ownerA_id_sewageType_id_treatment_id",
+            {"i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date",
              "SELECT s.id FROM sewages s WHERE s.date BETWEEN date('2025-01-01') AND date('2025-12-31') "
-             "AND s.sewageType_id=1 AND s.treatment_id=1 AND s.ownerA_id=2 AND s.sewageTreatmentPlant_id=1"},
+             "AND s.sewageType_id=1 AND s.treatment_id=1 AND s.ownerA_id=2 AND s.sewageTreatmentPlant_id=1 "
+             "ORDER BY s.date, s.id LIMIT 513"},
+            {"i__industrial_wastes__industrialWasteOperationType_id_originCommune_originDate",
+             "SELECT iw.originCommune FROM industrial_wastes iw WHERE ifnull(iw.template,0)=0 AND "
+             "iw.originCommune IS NOT NULL AND iw.industrialWasteOperationType_id=11 AND iw.originDate "
+             "BETWEEN date('2025-01-01') AND date('2025-12-31') ORDER BY iw.originCommune LIMIT 1"},
             {"i__contract_wastes__contract_id",
              "SELECT w.code FROM contract_wastes c, wastes w WHERE c.waste_id=w.id AND c.contract_id=5"},
     };

@@ -42,10 +42,23 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             {"i__packaging_waste_incomes__packagingWaste_id", "packaging_waste_incomes", "[packagingWaste_id]"},
             {"i__packaging_waste_recaptures__packagingWaste_id", "packaging_waste_recaptures",
              "[packagingWaste_id]"},
+            // The recycling report's sums per product and operation, the
+            // first sheet's table among them: read from the index alone, in
+            // the order of the groups, each group's records in the order of
+            // their ids, so that every sum adds them as it did before.
+            {"i__packaging_wastes__packagingProduct_id_operation", "packaging_wastes",
+             "[packagingProduct_id], [packagingWasteOperation_id], [id], [date], [weightA], [weightB], [weightC]"},
             // The sludge record card and annual summary: the records of each
-            // producer, sludge type and treatment.
-            {"i__sewages__ownerA_id_sewageType_id_treatment_id", "sewages",
-             "[ownerA_id], [sewageType_id], [treatment_id]"},
+            // producer, sludge type, treatment and plant, in the order of
+            // their dates, so that a card's first records are read without
+            // its others.
+            {"i__sewages__ownerA_id_sewageType_id_treatment_id_sewageTreatmentPlant_id_date", "sewages",
+             "[ownerA_id], [sewageType_id], [treatment_id], [sewageTreatmentPlant_id], [date]"},
+            // The quarterly report of municipal waste: the collection records
+            // of the period by commune, the first commune found without the
+            // records of the others.
+            {"i__industrial_wastes__industrialWasteOperationType_id_originCommune_originDate",
+             "industrial_wastes", "[industrialWasteOperationType_id], [originCommune], [originDate]"},
             // The printed contract: its wastes.
             {"i__contract_wastes__contract_id", "contract_wastes", "[contract_id]"},
     };

@@ -40,7 +40,6 @@ const int Growth = 3;
 // made, by title.
 const QStringList WithoutHead = {
         QStringLiteral("Osiągnięta wielkość odzysku i recyklingu"),
-        QStringLiteral("Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
         QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
 };

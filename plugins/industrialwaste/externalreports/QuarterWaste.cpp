@@ -27,29 +27,49 @@ QString massCell(const char *layout, const QVariant &mass)
     return Document::l(QString::fromUtf8(layout), Document::d(mass, true));
 }
 
+// The records of the report, on the table named iw: the collection records
+// of the period (%1 to %2) that are no templates and name their commune, of
+// the regions and places asked for (%3 and %4).
+const char *const Records =
+        "ifnull(iw.template,0)=0 and iw.originCommune IS NOT NULL and iw.industrialWasteOperationType_id=11 "
+        "and iw.originDate between date('%1') and date('%2') %3 %4";
+
 // The records of the report with their commune, which every statement of a
 // commune finds through the table's index, then their managements through
 // theirs ("CROSS JOIN" keeps that order, which a sort by management would
 // otherwise turn round): the cost of a commune follows its own records, not
-// the whole register's.
+// the whole register's. Each commune's records are kept in the order of
+// their dates, the order its sums add their masses in; the index of the
+// collection records by commune gives that order without a sort.
 const char *const FillRecords =
-        "INSERT INTO `t__quarter_waste`(id, originCommune) select id, originCommune from industrial_wastes "
-        "WHERE ifnull(template,0)=0 and "
-        "originCommune IS NOT NULL and industrialWasteOperationType_id=11 and originDate between date('%1') and "
-        "date('%2') %3 %4";
+        "INSERT INTO `t__quarter_waste`(id, originCommune) select iw.id, iw.originCommune from "
+        "industrial_wastes iw WHERE %1 ORDER BY iw.originCommune, iw.originDate, iw.id";
+
+// The commune of the first page, found along the index of the collection
+// records by commune: the walk stops at its first record.
+const char *const FirstCommune =
+        "SELECT iw.originCommune FROM industrial_wastes iw WHERE %1 ORDER BY iw.originCommune LIMIT 1";
 
 // Section II: every management of the commune's records, with the
 // installation it went to (none when it names none), in the order they
-// were entered.
+// were entered; %1 what finds them.
 const char *const Managements =
         "SELECT iwm.weight, w.code, w.name, nm.name as neutralization, ni.name AS installationName, "
-        "ni.street, ni.postalCode, ni.city "
-        "FROM t__quarter_waste t CROSS JOIN industrial_wastes iw ON iw.id=t.id "
-        "CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id "
+        "ni.street, ni.postalCode, ni.city FROM %1 "
         "JOIN neutralization_methods nm ON nm.id=iwm.neutralizationMethod_id "
         "JOIN wastes w ON iw.waste_id=w.id "
         "LEFT JOIN neutralization_installations ni ON ni.id=iwm.neutralizationInstallation "
-        "WHERE t.originCommune=? ORDER BY iwm.id";
+        "WHERE %2 ORDER BY iwm.id %3";
+// The whole page's: the commune's records of the report, then their
+// managements.
+const char *const CommuneManagements =
+        "t__quarter_waste t CROSS JOIN industrial_wastes iw ON iw.id=t.id "
+        "CROSS JOIN industrial_waste_managements iwm ON iw.id=iwm.industrialWaste_id";
+// The head's: the managements in the order they were entered, each with its
+// record, until the section's first rows are found; what it reads follows
+// the share of the commune's records among all, not the register's size.
+const char *const ManagementsInOrder =
+        "industrial_waste_managements iwm CROSS JOIN industrial_wastes iw ON iw.id=iwm.industrialWaste_id";
 // Collected mixed municipal waste (20 03 01).
 const char *const MixedCollected =
         "SELECT iw.originWeight, iw.agglomeration FROM t__quarter_waste t CROSS JOIN industrial_wastes iw "
@@ -75,9 +95,10 @@ const char *const Fractions =
         "iw.waste_id IN (632,634,637,639,880,882,883,884,892,905,911,915) AND t.originCommune=?";
 
 // Runs a query of one commune; false (logged) when it fails.
-bool runForCommune(QSqlQuery &query, const char *statement, const QString &commune)
+bool runForCommune(QSqlQuery &query, const QString &statement, const QString &commune)
 {
-    query.prepare(QLatin1String(statement));
+    query.setForwardOnly(true);
+    query.prepare(statement);
     query.addBindValue(commune);
     return Sql::exec(query);
 }
@@ -87,7 +108,7 @@ bool runForCommune(QSqlQuery &query, const char *statement, const QString &commu
 void sumByArea(const char *statement, const QString &commune, double &urban, double &rural)
 {
     QSqlQuery query;
-    if (!runForCommune(query, statement, commune))
+    if (!runForCommune(query, QLatin1String(statement), commune))
         return;
     while (query.next()) {
         const double mass = query.value(0).toDouble();
@@ -334,24 +355,94 @@ QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVaria
             + TableMarkup::tableClose();
 }
 
+QString QuarterWaste::records(const Values &values, QDate &from, QDate &to)
+{
+    from = values.value(QStringLiteral("dateFrom")).toDate();
+    to = values.value(QStringLiteral("dateTo")).toDate();
+    dateYear(from, to);
+    return l(QLatin1String(Records), from.toString(QStringLiteral("yyyy-MM-dd")),
+             to.toString(QStringLiteral("yyyy-MM-dd")),
+             Consignments::idFilter(values, QStringLiteral("regions"), "iw.region_id"),
+             Consignments::idFilter(values, QStringLiteral("places"), "iw.place_id"));
+}
+
+QString QuarterWaste::opening(const QDate &from, const QDate &to, const QString &commune,
+                              const QSqlRecord &firm) const
+{
+    const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
+    return quarterReportHead(from, to, commune, field("baseNumber"), field("baseName"))
+            + entityAddressTable(field("baseProvince"), field("baseCity"), field("baseCode"), field("baseStreet"),
+                                 field("baseLocaleNumberA"), field("baseLocaleNumberB"), field("baseNip"),
+                                 field("baseRegon"))
+            + installationTableHead();
+}
+
+QString QuarterWaste::installationRows(QSqlQuery &managements, int rows, int *read) const
+{
+    QString markup;
+    int count = 0;
+    while (managements.next()) {
+        // One row more than rows tells a section that goes on.
+        if (++count > rows && rows > 0)
+            break;
+        // All values at once, so that a "%2" in a name stays as it is.
+        const QString place = QStringLiteral("%1 %2 %3 %4")
+                                      .arg(v(managements.value(4)), v(managements.value(5)),
+                                           v(managements.value(6)), v(managements.value(7)));
+        markup += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
+                                  managements.value(3));
+    }
+    if (read)
+        *read = count;
+    return markup;
+}
+
+QString QuarterWaste::headPage(const Values &values, int rows)
+{
+    if (rows <= 0)
+        return QString();
+    QDate from;
+    QDate to;
+    const QString conditions = records(values, from, to);
+    QSqlQuery first;
+    first.setForwardOnly(true);
+    if (!Sql::exec(first, l(QLatin1String(FirstCommune), conditions)) || !first.next())
+        return QString();
+    const QString commune = first.value(0).toString();
+
+    QSqlQuery managements;
+    const QString statement = QString::fromLatin1(Managements)
+                                      .arg(QLatin1String(ManagementsInOrder),
+                                           conditions + QStringLiteral(" AND iw.originCommune=?"),
+                                           QStringLiteral("LIMIT %1").arg(rows + 1));
+    if (!runForCommune(managements, statement, commune))
+        return QString();
+    int read = 0;
+    const QString page = opening(from, to, commune, Document::company()) + installationRows(managements, rows, &read)
+            + TableMarkup::tableClose();
+    // A section II that ends within the head is followed on the first sheet
+    // by the sums over all the commune's records: no head then.
+    return read > rows ? page : QString();
+}
+
 Document::PageList QuarterWaste::prepare(const Values &values)
 {
-    const QString places = Consignments::idFilter(values, QStringLiteral("places"), "place_id");
-    const QString regions = Consignments::idFilter(values, QStringLiteral("regions"), "region_id");
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    dateYear(from, to);
+    QDate from;
+    QDate to;
+    const QString conditions = records(values, from, to);
 
     // The commune as the register holds it, with no affinity to change it.
     execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__quarter_waste' ('id' INTEGER, 'originCommune')"));
     execute(QStringLiteral("CREATE INDEX IF NOT EXISTS 't__quarter_waste__originCommune' ON 't__quarter_waste' "
                            "(originCommune)"));
     execute(QStringLiteral("DELETE FROM 't__quarter_waste'"));
-    execute(l(QLatin1String(FillRecords), from.toString(QStringLiteral("yyyy-MM-dd")),
-              to.toString(QStringLiteral("yyyy-MM-dd")), regions, places));
+    execute(l(QLatin1String(FillRecords), conditions));
 
     const QSqlRecord firm = Document::company();
     const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
+    const QString communeManagements = QString::fromLatin1(Managements)
+                                               .arg(QLatin1String(CommuneManagements),
+                                                    QStringLiteral("t.originCommune=?"), QString());
 
     PageList pages;
     QSqlQuery communes;
@@ -359,23 +450,10 @@ Document::PageList QuarterWaste::prepare(const Values &values)
         return pages;
     while (communes.next()) {
         const QString commune = communes.value(0).toString();
-        QString page = quarterReportHead(from, to, commune, field("baseNumber"), field("baseName"))
-                + entityAddressTable(field("baseProvince"), field("baseCity"), field("baseCode"),
-                                     field("baseStreet"), field("baseLocaleNumberA"), field("baseLocaleNumberB"),
-                                     field("baseNip"), field("baseRegon"))
-                + installationTableHead();
-
+        QString page = opening(from, to, commune, firm);
         QSqlQuery managements;
-        if (runForCommune(managements, Managements, commune)) {
-            while (managements.next()) {
-                // All values at once, so that a "%2" in a name stays as it is.
-                const QString place = QStringLiteral("%1 %2 %3 %4")
-                                              .arg(v(managements.value(4)), v(managements.value(5)),
-                                                   v(managements.value(6)), v(managements.value(7)));
-                page += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
-                                        managements.value(3));
-            }
-        }
+        if (runForCommune(managements, communeManagements, commune))
+            page += installationRows(managements, 0, nullptr);
         page += TableMarkup::tableClose();
 
         double collectedUrban = 0, collectedRural = 0, landfilledUrban = 0, landfilledRural = 0;
@@ -384,7 +462,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
         sumByArea(MixedLandfilled, commune, landfilledUrban, landfilledRural);
         sumByArea(MixedOther, commune, otherUrban, otherRural);
         QSqlQuery fractionRows;
-        if (runForCommune(fractionRows, Fractions, commune)) {
+        if (runForCommune(fractionRows, QLatin1String(Fractions), commune)) {
             while (fractionRows.next())
                 fractions += fractionRows.value(0).toDouble();
         }

@@ -3,6 +3,8 @@
 #include "Document.h"
 
 #include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -11,9 +13,6 @@
 // period, addressed to that commune's office. The section builders keep no
 // state; every value they print passes through Markup::escape.
 //
-// It makes no head of its first page (headPage): that page is the commune
-// first in order among all the collection records of the period, and no
-// index of the register finds it without reading every record of the period.
 class QuarterWaste : public Document
 {
 public:
@@ -21,6 +20,13 @@ public:
     int orientation() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    // The first page as far as section II's first `rows` rows, that table
+    // closed after them: its commune found along the index of the collection
+    // records by commune, its managements read in the order they were
+    // entered until the rows are found. Empty without a page, and for a
+    // section II of no more rows, since the sums over all the commune's
+    // records follow it on the first sheet.
+    QString headPage(const Values &values, int rows) override;
 
     // Title with the quarter or the period, the addressee and section I's
     // register number and name.
@@ -56,4 +62,15 @@ public:
     // Section IX with today's date from the clock.
     QString fillingPersonTable(const QVariant &firstName, const QVariant &surname, const QVariant &phone,
                                const QVariant &fax, const QVariant &email) const;
+
+private:
+    // The conditions of the report's records (on the table named iw) for the
+    // values, with the period they give.
+    static QString records(const Values &values, QDate &from, QDate &to);
+    // A commune's page up to section II's column heads.
+    QString opening(const QDate &from, const QDate &to, const QString &commune, const QSqlRecord &firm) const;
+    // Section II's rows of the managements' query; with rows > 0, its first
+    // rows. How many it read goes to `read` when given: rows + 1 for a
+    // section of more than rows.
+    QString installationRows(QSqlQuery &managements, int rows, int *read) const;
 };

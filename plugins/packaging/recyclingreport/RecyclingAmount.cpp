@@ -70,20 +70,42 @@ int RecyclingAmount::editor() const
 
 Document::PageList RecyclingAmount::prepare(const Values &values)
 {
-    const QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    const QDate to = values.value(QStringLiteral("dateTo")).toDate();
     if (m_blank)
         return {{QStringLiteral("Szablon"), blankForm()}};
+    QDate from;
+    QDate to;
+    period(values, from, to);
     return {{QStringLiteral("Dokument"), report(from, to)}};
 }
 
-QString RecyclingAmount::report(QDate from, QDate to)
+QString RecyclingAmount::reportStart(const Values &values) const
 {
+    // The blank form is made at once.
+    if (m_blank)
+        return {};
+    QDate from;
+    QDate to;
+    period(values, from, to);
+    // Tabela 2 begins the second sheet; its rows are left out.
+    return packagingPart(from, to) + QStringLiteral("</table>");
+}
+
+void RecyclingAmount::period(const Values &values, QDate &from, QDate &to)
+{
+    from = values.value(QStringLiteral("dateFrom")).toDate();
+    to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
-    QString markup = recyclingReportHead(from, to);
-    markup += packagingSectionHead() + packagingRows(from, to);
-    markup += TableMarkup::tableClose() + QStringLiteral("<break/>") + ProductionPriceAmount::packagingRecoveryTableHead()
-            + materialRows(from, to) + QStringLiteral("</table><break/>");
+}
+
+QString RecyclingAmount::packagingPart(const QDate &from, const QDate &to)
+{
+    return recyclingReportHead(from, to) + packagingSectionHead() + packagingRows(from, to) + TableMarkup::tableClose()
+            + QStringLiteral("<break/>") + ProductionPriceAmount::packagingRecoveryTableHead();
+}
+
+QString RecyclingAmount::report(const QDate &from, const QDate &to)
+{
+    QString markup = packagingPart(from, to) + materialRows(from, to) + QStringLiteral("</table><break/>");
     markup += productRecoveryTableHead() + productRows(from, to) + QStringLiteral("</table><break/>");
     markup += QStringLiteral("<h2>Dział 2. Wpływy z opłaty produktowej</h2>");
     // The income tables go straight into the markup, which is never copied

@@ -29,6 +29,13 @@ public:
     int editor() const override;
     // One page: "Dokument", or "Szablon" for the blank form.
     PageList prepare(const Values &values) override;
+    // The report's start up to its second sheet, a head of its page as
+    // headPage makes one: the head table, table "1.1 Opakowania", the break
+    // and the head of "Tabela 2" without its rows. Empty for the blank form.
+    // Not the document's head (yet): the rows of table 1.1 add up the
+    // period's records, so it reads ten times as much of a register ten
+    // times larger, though far less than the whole report.
+    QString reportStart(const Values &values) const;
 
     // The head table: the marshal's box, the title with the period (dots for
     // a null date) and the addressees, then the due date.
@@ -62,7 +69,12 @@ public:
     static QString incomeTotalRow(const QVariantList &values);
 
 private:
-    static QString report(QDate from, QDate to);
+    // The period of the values: "dateFrom" to "dateTo", completed as dateYear does.
+    static void period(const Values &values, QDate &from, QDate &to);
+    // The report's start: the head table, table 1.1 with its rows, the
+    // break and the head of "Tabela 2"; that table stays open.
+    static QString packagingPart(const QDate &from, const QDate &to);
+    static QString report(const QDate &from, const QDate &to);
     static QString blankForm();
     static QString packagingRows(const QDate &from, const QDate &to);
     static QString materialRows(const QDate &from, const QDate &to);

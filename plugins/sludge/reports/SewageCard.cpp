@@ -196,7 +196,8 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
 
     // Every record of the group (with rows > 0, its first rows), month by
     // month in the order of its dates, with the name of its purpose, its
-    // land holder, place and soil.
+    // land holder, place and soil. The group's index gives them in that
+    // order, so a limit stops the reading, not a sort of the whole group.
     QSqlQuery records;
     const QString statement =
             QStringLiteral("SELECT s.`date`, s.weightA, s.weightB, s.weightC, s.weightD, s.target, "

@@ -21,10 +21,10 @@ public:
     // The same pages, each card made from its group when it is shown.
     PageEntries entries(const Values &values) override;
     // The first card with its first `rows` records: its group found in the
-    // order of the producer, type and treatment index, and only its records
-    // read (all of them, to sort them by date: no index gives a group's
-    // records by date). Empty without a card, for a card too short to be cut
-    // for the first sheet, and for the blank template.
+    // order of the group's index, and its first rows + 1 records read along
+    // that index in the order of their dates, never the card's others.
+    // Empty without a card, for a card too short to be cut for the first
+    // sheet, and for the blank template.
     QString headPage(const Values &values, int rows) override;
 
     // The complete header table: the title, the box "Nr karty" (never

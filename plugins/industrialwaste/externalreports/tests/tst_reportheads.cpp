@@ -2,6 +2,7 @@
 #include "externalreports/QuarterWaste.h"
 
 #include "BenchDatabase.h"
+#include "DocumentHead.h"
 #include "DocumentList.h"
 #include "DocumentWork.h"
 #include "KestrionReport.h"
@@ -50,6 +51,9 @@ Document::Values periodOf(const QDate &from, const QDate &to)
 {
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
 }
+
+// The heading of the quarterly report's section II, the table its head cuts.
+const QString QuarterSectionII = QStringLiteral("II. INFORMACJA O MASIE");
 
 // The first sheet of a laid-out report, painted.
 QImage firstSheet(Kestrion::Report &report)
@@ -115,7 +119,7 @@ private slots:
             QTest::addRow("PRTR, the year, %s", shape)
                     << "PRTR" << shape << first << last << QString() << Head::Cut << "V.A. Transfer" << 2;
             QTest::addRow("QuarterWaste, the year, %s", shape)
-                    << "QuarterWaste" << shape << first << last << QString() << Head::None << QString() << 0;
+                    << "QuarterWaste" << shape << first << last << QString() << Head::Cut << QuarterSectionII << 1;
         }
         // No hazardous transfer within the country: the foreign ones are
         // the first long table.
@@ -204,21 +208,113 @@ private slots:
         }
     }
 
+    // The quarterly report's head is its first commune's page up to section
+    // II's first rows, whatever the filters, templates and communes; none
+    // where that section is no longer than the head.
+    void quarterWasteHead_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QList<int>>("regions");
+        QTest::addColumn<QList<int>>("places");
+        // Run on the register first, undone after the case.
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("cut");
+
+        const QDate first = BenchDatabase::firstDay();
+        const QDate last = BenchDatabase::lastDay();
+        // Half the collection records: those of ids 3 apart from a multiple of 8.
+        const QString half = QStringLiteral(" WHERE industrialWasteOperationType_id=11 AND id % 8 = 3");
+        QTest::newRow("the year") << first << last << QList<int>() << QList<int>() << QString() << true;
+        QTest::newRow("one region") << first << last << QList<int>{4} << QList<int>() << QString() << true;
+        QTest::newRow("one place and its region")
+                << first << last << QList<int>{5} << QList<int>{10} << QString() << true;
+        QTest::newRow("a place of another region")
+                << first << last << QList<int>{4} << QList<int>{10} << QString() << false;
+        QTest::newRow("templates") << first << last << QList<int>() << QList<int>()
+                                   << QStringLiteral("UPDATE industrial_wastes SET template=1") + half << true;
+        QTest::newRow("a commune first in order")
+                << first << last << QList<int>() << QList<int>()
+                << QStringLiteral("UPDATE industrial_wastes SET originCommune='Gmina 0'") + half << true;
+        QTest::newRow("managements of no method")
+                << first << last << QList<int>() << QList<int>()
+                << QStringLiteral("UPDATE industrial_waste_managements SET neutralizationMethod_id=NULL "
+                                  "WHERE id % 3 = 0")
+                << true;
+        // Section II of a quarter holds fewer rows than the head.
+        QTest::newRow("a quarter") << first << QDate(2025, 3, 31) << QList<int>() << QList<int>() << QString()
+                                   << false;
+        // The first commune's page is short, the second's long.
+        QTest::newRow("a short first commune")
+                << first << last << QList<int>() << QList<int>()
+                << QStringLiteral("UPDATE industrial_wastes SET originCommune='Gmina 0' WHERE "
+                                  "industrialWasteOperationType_id=11 AND id < 2000")
+                << false;
+        QTest::newRow("no record") << QDate(2020, 1, 1) << QDate(2020, 12, 31) << QList<int>() << QList<int>()
+                                   << QString() << false;
+    }
+
+    void quarterWasteHead()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QList<int>, regions);
+        QFETCH(QList<int>, places);
+        QFETCH(QString, change);
+        QFETCH(bool, cut);
+
+        QVERIFY(BenchDatabase::open(path(QStringLiteral("real"), LargeRegister)));
+        QSqlDatabase connection = QSqlDatabase::database();
+        QVERIFY(connection.transaction());
+        if (!change.isEmpty()) {
+            QSqlQuery changing;
+            QVERIFY2(changing.exec(change), qPrintable(changing.lastError().text()));
+        }
+        Document::Values values = periodOf(from, to);
+        if (!regions.isEmpty())
+            values.insert(QStringLiteral("regions"), QVariant::fromValue(regions));
+        if (!places.isEmpty())
+            values.insert(QStringLiteral("places"), QVariant::fromValue(places));
+        QuarterWaste report;
+        QString why;
+        const bool sameSheet = cut && DocumentHead::sameFirstSheet(report, values, Sheet, &why);
+        const QString head = report.headPage(values, HeadRows);
+        const PageEntries pages = report.entries(values);
+        const QString page = pages.isEmpty() ? QString() : pages.markup(0);
+        QVERIFY(connection.rollback());
+
+        if (!cut) {
+            QCOMPARE(head, QString());
+            return;
+        }
+        QVERIFY2(sameSheet, qPrintable(why));
+        // The page up to section II's first rows, then that table closed.
+        const QString opened = head.chopped(QStringLiteral("</table>").size());
+        QVERIFY(page.startsWith(opened));
+        QVERIFY(opened.size() < page.size());
+        QCOMPARE(opened.mid(opened.lastIndexOf(QuarterSectionII)).count(QStringLiteral("<tr")), 1 + HeadRows);
+    }
+
     void headReadsAboutAsMuchOfALargerRegister_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shape");
         QTest::addColumn<int>("rows");
-        QTest::newRow("even") << "even" << HeadRows;
-        QTest::newRow("real") << "real" << HeadRows;
+        QTest::newRow("PRTR, even") << "PRTR" << "even" << HeadRows;
+        QTest::newRow("PRTR, real") << "PRTR" << "real" << HeadRows;
         // Fewer rows than the smaller register's tables hold: both heads
         // end with the same table.
-        QTest::newRow("even, 64 rows") << "even" << 64;
+        QTest::newRow("PRTR, even, 64 rows") << "PRTR" << "even" << 64;
+        // The smaller register's section II holds fewer rows than a head.
+        QTest::newRow("QuarterWaste, even, 64 rows") << "QuarterWaste" << "even" << 64;
+        QTest::newRow("QuarterWaste, real, 64 rows") << "QuarterWaste" << "real" << 64;
     }
 
     // The steps of the head's statements on the register ten times larger
     // are at most three times those on the smaller.
     void headReadsAboutAsMuchOfALargerRegister()
     {
+        QFETCH(QString, name);
         QFETCH(QString, shape);
         QFETCH(int, rows);
         const Document::Values values = periodOf(BenchDatabase::firstDay(), BenchDatabase::lastDay());
@@ -226,9 +322,9 @@ private slots:
         int at = 0;
         for (int records : {SmallRegister, LargeRegister}) {
             QVERIFY(BenchDatabase::open(path(shape, records)));
-            PRTR document;
+            const std::unique_ptr<Document> document = ::document(name);
             const StatementSteps counter;
-            QVERIFY(!document.headPage(values, rows).isEmpty());
+            QVERIFY(!document->headPage(values, rows).isEmpty());
             steps[at++] = counter.count();
         }
         qInfo().noquote() << QStringLiteral("head of the year: %1 steps for %2 records, %3 for %4")

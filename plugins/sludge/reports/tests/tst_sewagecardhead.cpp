@@ -10,6 +10,7 @@
 
 #include "TestMain.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,11 +25,16 @@ const int LargeRegister = 10 * SmallRegister;
 // The records of the first card, whatever the register's size: more than a
 // head holds. The other records go to the other producers.
 const int FirstCard = 700;
+// The records of %1 make the first card; the others go to the other
+// producers.
 const char *const Regrouped =
-        "UPDATE sewages SET ownerA_id = CASE WHEN id <= %1 THEN 1 ELSE 2 + id % 39 END, "
-        "sewageType_id = CASE WHEN id <= %1 THEN 1 ELSE sewageType_id END, "
-        "treatment_id = CASE WHEN id <= %1 THEN 1 ELSE treatment_id END, "
-        "sewageTreatmentPlant_id = CASE WHEN id <= %1 THEN 1 ELSE sewageTreatmentPlant_id END";
+        "UPDATE sewages SET ownerA_id = CASE WHEN %1 THEN 1 ELSE 2 + id % 39 END, "
+        "sewageType_id = CASE WHEN %1 THEN 1 ELSE sewageType_id END, "
+        "treatment_id = CASE WHEN %1 THEN 1 ELSE treatment_id END, "
+        "sewageTreatmentPlant_id = CASE WHEN %1 THEN 1 ELSE sewageTreatmentPlant_id END";
+// The records of the first card of a register whose first card grows with
+// it: every third, through the year.
+const char *const EveryThird = "id % 3 = 0";
 
 // How much more the head may read of the larger register.
 const int Growth = 3;
@@ -62,11 +68,15 @@ private slots:
             QString error;
             QVERIFY2(BenchDatabase::create(path(made.shape), made.records, &error, made.kind), qPrintable(error));
         }
+        QVERIFY(QFile::copy(path(Small), path(GrowingSmall)));
+        QVERIFY(QFile::copy(path(Large), path(GrowingLarge)));
         QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        for (const auto &made : registers) {
-            QVERIFY(BenchDatabase::open(path(made.shape)));
+        for (const int shape : {Small, Large, Real, GrowingSmall, GrowingLarge}) {
+            QVERIFY(BenchDatabase::open(path(shape)));
+            const bool growing = shape == GrowingSmall || shape == GrowingLarge;
             QSqlQuery regroup;
-            QVERIFY(regroup.exec(QString::fromLatin1(Regrouped).arg(FirstCard)));
+            const QString first = growing ? QLatin1String(EveryThird) : QStringLiteral("id <= %1").arg(FirstCard);
+            QVERIFY(regroup.exec(QString::fromLatin1(Regrouped).arg(first)));
         }
         Singleton::instance()->setUser(QStringLiteral("user_1"));
     }
@@ -159,21 +169,40 @@ private slots:
     }
 
     // SQLite's steps while the head is made, on a register ten times larger
-    // with a first card as large: about as many.
+    // with a first card as large, or ten times as large: about as many,
+    // since the head reads only the card's first records.
+    void headCostDoesNotFollowTheRegister_data()
+    {
+        QTest::addColumn<int>("smaller");
+        QTest::addColumn<int>("larger");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("first card as large") << int(Small) << int(Large) << DocumentWork::DocumentHeadRows;
+        QTest::newRow("first card growing") << int(GrowingSmall) << int(GrowingLarge)
+                                            << DocumentWork::DocumentHeadRows;
+        // Of few rows, the head's cost is what it reads to find them.
+        QTest::newRow("first card growing, 16 rows") << int(GrowingSmall) << int(GrowingLarge) << 16;
+    }
+
     void headCostDoesNotFollowTheRegister()
     {
+        QFETCH(int, smaller);
+        QFETCH(int, larger);
+        QFETCH(int, rows);
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, year(), path(Small), path(Large), Growth, &why), qPrintable(why));
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, year(), path(smaller), path(larger), Growth, &why, rows),
+                 qPrintable(why));
+        qInfo().noquote() << why;
     }
 
 private:
-    enum Register { Small, Large, Real };
+    enum Register { Small, Large, Real, GrowingSmall, GrowingLarge };
 
     QString path(int shape) const
     {
-        static const char *const names[] = {"small.db", "large.db", "real.db"};
+        static const char *const names[] = {"small.db", "large.db", "real.db", "growing-small.db",
+                                            "growing-large.db"};
         return m_dir.filePath(QLatin1String(names[shape]));
     }
 
