@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSqlQuery>
 
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -42,43 +43,132 @@ struct ProducedWastes
     QStringList dryMasses;
 };
 
-// The produced wastes of every installation and treated waste of the period,
-// read in one statement: a row's own statement would read the managements of
-// its installation once for every row.
+// The produced wastes of every installation and treated waste of the pair,
+// or of the period, read in one statement: a row's own statement would
+// read the managements of its installation once for every row.
 using ProducedByPair = QHash<QPair<int, int>, ProducedWastes>;
 
-ProducedByPair producedWastes(const QDate &from, const QDate &to)
+ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutralization::Pair &pair)
 {
     ProducedByPair produced;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to))) {
+    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to, pair))) {
         while (query.next()) {
-            ProducedWastes &pair = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
-            pair.codes.append(query.value(2).toString());
-            pair.kinds.append(query.value(3).toString());
-            pair.masses.append(Document::d(query.value(4).toDouble(), true));
-            pair.dryMasses.append(Document::d(query.value(5).toDouble(), true));
+            ProducedWastes &wastes = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
+            wastes.codes.append(query.value(2).toString());
+            wastes.kinds.append(query.value(3).toString());
+            wastes.masses.append(Document::d(query.value(4).toDouble(), true));
+            wastes.dryMasses.append(Document::d(query.value(5).toDouble(), true));
         }
     }
     return produced;
 }
 
+// The least rows of a head: a sheet holds about seven of the table's tall
+// rows, and a head of shorter rows must still run past the first sheet.
+const int HeadRows = 24;
+
 // The managements of the period treated in an installation by a process
 // that is neither landfill nor thermal, of records that are no templates:
 // the tables `g`, the record managed `p` and its process `m`, with the
-// conditions. The period is not looked up in the index of the dates: that
-// fetches the period's managements, and their records, in the order of
-// their dates from all over both tables, which takes ever longer a row as
-// the register grows; they are read in the order they are stored.
-QString treatedManagements(const QDate &from, const QDate &to, const QString &joins)
+// joins given, and the conditions. The period is not looked up in the
+// index of the dates: that fetches the period's managements, and their
+// records, in the order of their dates from all over both tables, which
+// takes ever longer a row as the register grows. Those of the whole period
+// are read in the order they are stored; those of a pair through the
+// records of its waste and their managements (the indexes of both), so
+// that they cost what that waste's records do.
+QString treatedManagements(const QDate &from, const QDate &to, const QString &joins,
+                           const Neutralization::Pair &pair)
 {
-    return QStringLiteral("industrial_waste_managements g "
-                          "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id "
-                          "INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id %1"
-                          "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
-                          "AND +g.date>='%2' AND +g.date<='%3' ")
-            .arg(joins, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    QString text = pair.installation == 0
+            ? QStringLiteral("industrial_waste_managements g "
+                             "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id ")
+            : QStringLiteral("industrial_wastes p "
+                             "CROSS JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id ");
+    text += QStringLiteral("INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id %1"
+                           "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
+                           "AND +g.date>='%2' AND +g.date<='%3' ")
+                    .arg(joins, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    if (pair.installation != 0)
+        text += QStringLiteral("AND p.waste_id=%1 AND +g.neutralizationInstallation=%2 ")
+                        .arg(pair.waste)
+                        .arg(pair.installation);
+    return text;
+}
+
+// Calls `visit` with each installation and waste that may have rows in the
+// period, in the table's order, until it returns false: the installations
+// that treated anything in the period, each with every waste that records
+// have, in the order of their ids.
+void walkPairs(const QDate &from, const QDate &to, const std::function<bool(const Neutralization::Pair &)> &visit)
+{
+    QSqlQuery installations;
+    installations.setForwardOnly(true);
+    if (!Sql::exec(installations, QStringLiteral("SELECT id FROM neutralization_installations ORDER BY id")))
+        return;
+    while (installations.next()) {
+        Neutralization::Pair pair;
+        pair.installation = installations.value(0).toInt();
+        QSqlQuery treated;
+        if (!Sql::exec(treated, QStringLiteral("SELECT 1 FROM %1AND g.neutralizationInstallation=%2 LIMIT 1")
+                                        .arg(treatedManagements(from, to, QString(), Neutralization::Pair()))
+                                        .arg(pair.installation))
+            || !treated.next())
+            continue;
+        QString after = QStringLiteral("waste_id IS NOT NULL");
+        for (;;) {
+            QSqlQuery next;
+            if (!Sql::exec(next, QStringLiteral("SELECT MIN(waste_id) FROM industrial_wastes WHERE ") + after)
+                || !next.next() || next.isNull(0))
+                break;
+            pair.waste = next.value(0).toInt();
+            if (!visit(pair))
+                return;
+            after = QStringLiteral("waste_id>%1").arg(pair.waste);
+        }
+    }
+}
+
+// Adds the rows of the pair (of every pair where it is none) to the table,
+// numbered on from `number`.
+void appendRows(QString &markup, int &number, const QDate &from, const QDate &to, const Neutralization::Pair &pair)
+{
+    const ProducedByPair produced = producedWastes(from, to, pair);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, Neutralization::installationQuery(from, to, pair)))
+        return;
+    while (query.next()) {
+        auto value = [&query](const char *column) { return query.value(QLatin1String(column)); };
+        ProducedWastes wastes = produced.value(qMakePair(value("id").toInt(), value("waste_id").toInt()));
+        // Nothing produced still shows a zero mass.
+        if (wastes.masses.isEmpty()) {
+            wastes.masses.append(Document::d(0, true));
+            wastes.dryMasses.append(Document::d(0, true));
+        }
+        const QString lineFeed = QStringLiteral("\n");
+        markup += Neutralization::installationRow({
+                number,
+                value("name"),
+                value("coordinates"),
+                value("installationName"),
+                value("processingName"),
+                Document::d(value("yearWasteAmount").toDouble(), true),
+                value("poverPlan"),
+                value("process"),
+                value("wasteCode"),
+                value("wasteName"),
+                Document::d(value("weight").toDouble(), true),
+                Document::d(value("dryWeight"), true),
+                wastes.codes.join(lineFeed),
+                wastes.kinds.join(lineFeed),
+                wastes.masses.join(lineFeed),
+                wastes.dryMasses.join(lineFeed),
+        });
+        ++number;
+    }
 }
 
 } // namespace
@@ -158,11 +248,12 @@ QString Neutralization::installationRow(const QVariantList &values)
     return row + QStringLiteral("</tr>");
 }
 
-QString Neutralization::installationQuery(const QDate &from, const QDate &to)
+QString Neutralization::installationQuery(const QDate &from, const QDate &to, const Pair &pair)
 {
     // The masses of a row are added up in the order of their dates, then of
     // their entry, whichever way the statement reads them: the last digit
-    // of a sum depends on that order.
+    // of a sum depends on that order, and a pair's rows read alone are
+    // those of the whole period.
     return QStringLiteral(
                    "SELECT i.id, i.poverPlan, i.name as name, i.yearWasteAmount as yearWasteAmount, "
                    "i.coordinates as coordinates, t.name as installationName, "
@@ -178,10 +269,10 @@ QString Neutralization::installationQuery(const QDate &from, const QDate &to)
                    "LEFT JOIN installation_types t ON i.installationType_id=t.id "
                    "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
                    "ORDER BY i.id, r.id, m.id")
-            .arg(treatedManagements(from, to, QString()));
+            .arg(treatedManagements(from, to, QString(), pair));
 }
 
-QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to)
+QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair)
 {
     // The masses of a produced waste are added up in the order of its records.
     return QStringLiteral(
@@ -194,55 +285,40 @@ QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to)
             .arg(treatedManagements(from, to,
                                     QStringLiteral("INNER JOIN industrial_wastes pp "
                                                    "ON pp.industrialWasteManagement_id=g.id "
-                                                   "INNER JOIN wastes r ON pp.waste_id=r.id ")));
+                                                   "INNER JOIN wastes r ON pp.waste_id=r.id "),
+                                    pair));
 }
 
-Document::PageList Neutralization::prepare(const Values &values)
+QString Neutralization::page(const Values &values, int rows)
 {
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateLastYear(from, to);
 
     QString markup = installationHeading(from, to) + installationTableHead();
-    const ProducedByPair produced = producedWastes(from, to);
     int number = 1;
-    QSqlQuery query;
-    if (Sql::exec(query, installationQuery(from, to))) {
-        while (query.next()) {
-            auto value = [&query](const char *column) {
-                return query.value(QLatin1String(column));
-            };
-            ProducedWastes wastes = produced.value(
-                    qMakePair(value("id").toInt(), value("waste_id").toInt()));
-            // Nothing produced still shows a zero mass.
-            if (wastes.masses.isEmpty()) {
-                wastes.masses.append(d(0, true));
-                wastes.dryMasses.append(d(0, true));
-            }
-            const QString lineFeed = QStringLiteral("\n");
-            markup += installationRow({
-                    number,
-                    value("name"),
-                    value("coordinates"),
-                    value("installationName"),
-                    value("processingName"),
-                    d(value("yearWasteAmount").toDouble(), true),
-                    value("poverPlan"),
-                    value("process"),
-                    value("wasteCode"),
-                    value("wasteName"),
-                    d(value("weight").toDouble(), true),
-                    d(value("dryWeight"), true),
-                    wastes.codes.join(lineFeed),
-                    wastes.kinds.join(lineFeed),
-                    wastes.masses.join(lineFeed),
-                    wastes.dryMasses.join(lineFeed),
-            });
-            ++number;
-        }
+    if (rows == 0) {
+        appendRows(markup, number, from, to, Pair());
+    } else {
+        walkPairs(from, to, [&](const Pair &pair) {
+            appendRows(markup, number, from, to, pair);
+            return number <= rows;
+        });
     }
-    markup += TableMarkup::tableClose();
     if (number == 1)
+        return QString();
+    return markup + TableMarkup::tableClose();
+}
+
+Document::PageList Neutralization::prepare(const Values &values)
+{
+    const QString markup = page(values, 0);
+    if (markup.isEmpty())
         return PageList();
     return {Page(QStringLiteral("Dokument"), markup)};
+}
+
+QString Neutralization::headPage(const Values &values, int rows)
+{
+    return page(values, qBound(1, rows, HeadRows));
 }

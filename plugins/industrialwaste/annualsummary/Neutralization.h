@@ -13,6 +13,18 @@ public:
     int orientation() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    // The heading and the table's first rows, at least three sheets' worth
+    // where the table has them, read through the records of the first wastes
+    // of the first installations rather than the whole period.
+    QString headPage(const Values &values, int rows) override;
+
+    // The managements whose masses a statement reads: of the whole period
+    // (installation 0), or of one installation and records of one waste.
+    struct Pair
+    {
+        int installation = 0;
+        int waste = 0;
+    };
 
     // The section heading with the period in it.
     static QString installationHeading(const QDate &from, const QDate &to);
@@ -21,11 +33,19 @@ public:
     // One row of sixteen cells from the values in column order; each value
     // is escaped and written as Document::v writes it, a missing one empty.
     static QString installationRow(const QVariantList &values);
-    // The statement of the installation rows in the period.
-    static QString installationQuery(const QDate &from, const QDate &to);
+    // The statement of the installation rows in the period, of every pair
+    // or of one, in the order of the table: by installation, waste and
+    // process.
+    static QString installationQuery(const QDate &from, const QDate &to, const Pair &pair);
     // The statement of the wastes that the treatment of each waste in each
     // installation produced in the period: one row per installation, treated
     // waste and produced waste, the produced wastes of a pair in the order
     // of their ids.
-    static QString producedWastesQuery(const QDate &from, const QDate &to);
+    static QString producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair);
+
+private:
+    // The page: the heading and the table with its rows, all of them (rows
+    // 0) or the rows of whole pairs, in the table's order, until there are
+    // at least `rows`; empty when the period has none.
+    static QString page(const Values &values, int rows);
 };
