@@ -40,11 +40,12 @@ const int Growth = 3;
 // page reads.
 const int PartOfThePage = 4;
 
-// The documents whose first sheet still shows only once the whole page is
-// made, by title.
+// The documents whose first sheet shows only once the whole page is made,
+// by title: every row of "Odpady przekazane zestawienie zbiorcze" sums the
+// transfers of a waste and process, and the rows of its first sheet sum
+// most of them, so no head reads much less than its whole page.
 const QStringList WithoutHead = {
         QStringLiteral("Odpady przekazane zestawienie zbiorcze"),
-        QStringLiteral("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"),
 };
 
 // A document's head made on one register, and what making it read.

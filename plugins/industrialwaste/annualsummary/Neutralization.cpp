@@ -3,6 +3,7 @@
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
+#include "transfercards/Consignments.h"
 
 #include <QHash>
 #include <QPair>
@@ -72,30 +73,39 @@ const int HeadRows = 24;
 // The managements of the period treated in an installation by a process
 // that is neither landfill nor thermal, of records that are no templates:
 // the tables `g`, the record managed `p` and its process `m`, with the
-// joins given, and the conditions. The period is not looked up in the
-// index of the dates: that fetches the period's managements, and their
-// records, in the order of their dates from all over both tables, which
-// takes ever longer a row as the register grows. Those of the whole period
-// are read in the order they are stored; those of a pair through the
-// records of its waste and their managements (the indexes of both), so
-// that they cost what that waste's records do.
+// joins given, and the conditions. The period is looked up in the index of
+// the dates only where asked (a period of a small share of the register,
+// whose few rows the index finds at once): for a large share that fetches
+// the period's managements, and their records, in the order of their
+// dates from all over both tables, which takes ever longer a row as the
+// register grows; they are read in the order they are stored. Those of a
+// pair are read through the records of its waste and their managements
+// (the indexes of both), so that they cost what that waste's records do.
 QString treatedManagements(const QDate &from, const QDate &to, const QString &joins,
-                           const Neutralization::Pair &pair)
+                           const Neutralization::Pair &pair, const bool &byDate = false)
 {
     QString text = pair.installation == 0
             ? QStringLiteral("industrial_waste_managements g "
                              "INNER JOIN industrial_wastes p ON p.id=g.industrialWaste_id ")
             : QStringLiteral("industrial_wastes p "
                              "CROSS JOIN industrial_waste_managements g ON g.industrialWaste_id=p.id ");
+    const QString date = byDate ? QStringLiteral("g.date") : QStringLiteral("+g.date");
     text += QStringLiteral("INNER JOIN neutralization_methods m ON g.neutralizationMethod_id=m.id %1"
                            "WHERE m.dump=0 AND m.insterm=0 AND ifnull(p.template,0)=0 "
-                           "AND +g.date>='%2' AND +g.date<='%3' ")
-                    .arg(joins, from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+                           "AND %4>='%2' AND %4<='%3' ")
+                    .arg(joins, from.toString(Qt::ISODate), to.toString(Qt::ISODate), date);
     if (pair.installation != 0)
         text += QStringLiteral("AND p.waste_id=%1 AND +g.neutralizationInstallation=%2 ")
                         .arg(pair.waste)
                         .arg(pair.installation);
     return text;
+}
+
+// Whether the statement of the whole period looks its period up in the
+// index of the dates: where the period holds a small share of the register.
+bool byDate(const QDate &from, const QDate &to, const Neutralization::Pair &pair)
+{
+    return pair.installation == 0 && Consignments::tableScan(from, to).isEmpty();
 }
 
 // Calls `visit` with each installation and waste that may have rows in the
@@ -269,7 +279,7 @@ QString Neutralization::installationQuery(const QDate &from, const QDate &to, co
                    "LEFT JOIN installation_types t ON i.installationType_id=t.id "
                    "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
                    "ORDER BY i.id, r.id, m.id")
-            .arg(treatedManagements(from, to, QString(), pair));
+            .arg(treatedManagements(from, to, QString(), pair, byDate(from, to, pair)));
 }
 
 QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair)
@@ -286,7 +296,7 @@ QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, 
                                     QStringLiteral("INNER JOIN industrial_wastes pp "
                                                    "ON pp.industrialWasteManagement_id=g.id "
                                                    "INNER JOIN wastes r ON pp.waste_id=r.id "),
-                                    pair));
+                                    pair, byDate(from, to, pair)));
 }
 
 QString Neutralization::page(const Values &values, int rows)
