@@ -78,3 +78,9 @@ bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &v
     *why = QStringLiteral("%1 steps on the smaller register, %2 on the larger").arg(counts[0]).arg(counts[1]);
     return counts[0] > 0 && counts[1] <= growth * counts[0];
 }
+
+bool DocumentHead::isStartOf(const QString &head, const QString &whole)
+{
+    const QLatin1String tableEnd("</table>");
+    return head.endsWith(tableEnd) && whole.startsWith(head.chopped(tableEnd.size()));
+}

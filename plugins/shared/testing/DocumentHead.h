@@ -21,6 +21,9 @@ public:
     // entries(values); otherwise false with the reason in `why`.
     static bool sameFirstSheet(Document &document, const Document::Values &values, const QSize &sheet,
                                QString *why);
+    // The head is the start of the whole page's markup, its last table
+    // closed after the rows it holds.
+    static bool isStartOf(const QString &head, const QString &whole);
     // The steps SQLite's machine takes on the default connection while the
     // head of the values and of `rows` rows is made.
     static qint64 steps(Document &document, const Document::Values &values,

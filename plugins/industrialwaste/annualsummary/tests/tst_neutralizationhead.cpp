@@ -25,8 +25,6 @@ const int LargeRegister = 10 * SmallRegister;
 // A landscape A4 sheet at the screen's resolution, as the document page lays it out.
 const QSize Sheet(1121, 792);
 
-const QString TableEnd = QStringLiteral("</table>");
-
 Document::Values period(const QDate &from, const QDate &to)
 {
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
@@ -123,8 +121,7 @@ private slots:
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
         const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = document.entries(values).markup(0);
-        QVERIFY(head.endsWith(TableEnd));
-        QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
+        QVERIFY(DocumentHead::isStartOf(head, whole));
         QVERIFY2(rows(head) >= 21 && rows(head) < rows(whole),
                  qPrintable(QStringLiteral("%1 of %2 rows").arg(rows(head)).arg(rows(whole))));
         QVERIFY(QSqlDatabase::database().rollback());

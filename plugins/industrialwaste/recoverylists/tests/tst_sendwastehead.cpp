@@ -32,8 +32,6 @@ const int Growth = 3;
 // A portrait A4 sheet at the screen's resolution, as the document page lays it out.
 const QSize Sheet(792, 1121);
 
-const QString TableEnd = QStringLiteral("</table>");
-
 QVariant idList(const QList<int> &ids)
 {
     return QVariant::fromValue(ids);
@@ -121,8 +119,7 @@ private slots:
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
         const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = document.entries(values).markup(0);
-        QVERIFY(head.endsWith(TableEnd));
-        QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
+        QVERIFY(DocumentHead::isStartOf(head, whole));
         QCOMPARE(receiverRows(head), DocumentWork::DocumentHeadRows);
         QVERIFY(receiverRows(whole) > DocumentWork::DocumentHeadRows);
         QVERIFY(database.rollback());

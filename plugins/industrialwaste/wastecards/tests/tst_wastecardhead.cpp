@@ -3,20 +3,17 @@
 #include "CardLayout.h"
 
 #include "BenchDatabase.h"
+#include "DocumentHead.h"
 #include "StatementSteps.h"
 
-#include "DocumentList.h"
 #include "DocumentWork.h"
 #include "FixedToday.h"
-#include "KestrionReport.h"
 #include "PageEntries.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -24,9 +21,8 @@
 
 namespace {
 
-// The rows the document page asks of the head, and those it lays out.
+// The rows the document page asks of the head.
 const int HeadRows = DocumentWork::DocumentHeadRows;
-const int LaidOutRows = DocumentWork::HeadRows;
 // A landscape sheet, in device units.
 const QSize Sheet(1123, 794);
 
@@ -56,16 +52,6 @@ Document::Values yearOfRegister(const QList<int> &wastes)
 int dataRows(const QString &markup)
 {
     return int(markup.count(QStringLiteral("<tr><td><p align=")));
-}
-
-QImage firstSheet(Kestrion::Report &report)
-{
-    QImage image(Sheet, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    report.paintSheet(&painter, 0);
-    painter.end();
-    return image;
 }
 
 } // namespace
@@ -175,12 +161,8 @@ private slots:
         const QString whole = pages.markup(0);
         QVERIFY2(dataRows(whole) > HeadRows, qPrintable(QString::number(dataRows(whole))));
 
-        Kestrion::Report headReport;
-        QVERIFY(headReport.layOutHead(DocumentList::envelope(head), LaidOutRows, Sheet));
-        Kestrion::Report wholeReport;
-        wholeReport.setContent(DocumentList::envelope(whole));
-        QVERIFY(wholeReport.layout(Sheet) > 1);
-        QCOMPARE(firstSheet(headReport), firstSheet(wholeReport));
+        QString why;
+        QVERIFY2(DocumentHead::sameFirstSheet(*document, values, Sheet, &why), qPrintable(why));
     }
 
     void sameCostOnATenTimesLargerRegister_data()

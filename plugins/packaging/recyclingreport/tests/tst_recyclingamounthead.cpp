@@ -24,8 +24,6 @@ const int Records = 3000;
 // A landscape A4 sheet at the screen's resolution, as the document page lays it out.
 const QSize Sheet(1121, 792);
 
-const QString TableEnd = QStringLiteral("</table>");
-
 // The period's values; a null date stands for a date not given.
 Document::Values period(const QDate &from, const QDate &to)
 {
@@ -101,8 +99,7 @@ private slots:
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
         const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
         const QString whole = document.entries(values).markup(0);
-        QVERIFY(head.endsWith(TableEnd));
-        QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
+        QVERIFY(DocumentHead::isStartOf(head, whole));
         // Nothing of the tables after table 1.1 but the next one's head.
         QVERIFY(head.contains(QStringLiteral("<h2>Tabela 2 - ")));
         QVERIFY(!head.contains(QStringLiteral("Tabela 3 - ")));
