@@ -31,6 +31,15 @@ const QHash<QString, QString> &servedStatements()
             {"i__industrial_wastes__originDate",
              "SELECT id FROM industrial_wastes WHERE ifnull(template, 0) = 0 AND "
              "strftime('%Y', originDate)='2025' ORDER BY originDate"},
+            {"i__industrial_wastes__waste_id",
+             "SELECT id FROM industrial_wastes WHERE waste_id=1 ORDER BY waste_id LIMIT 1"},
+            {"i__industrial_waste_managements__date",
+             "SELECT id FROM industrial_waste_managements WHERE date BETWEEN date('2025-01-01') AND "
+             "date('2025-01-31') ORDER BY date"},
+            {"i__industrial_waste_managements__industrialWaste_id",
+             "SELECT id FROM industrial_waste_managements WHERE industrialWaste_id=7"},
+            {"i__industrial_waste_managements__ownerB_id",
+             "SELECT id FROM industrial_waste_managements WHERE ownerB_id=3 ORDER BY ownerB_id"},
             {"i__industrial_waste_managements__neutralizationInstallation",
              "SELECT iwm.id FROM industrial_waste_managements iwm, industrial_wastes iw WHERE "
              "iwm.industrialWaste_id=iw.id AND iwm.neutralizationInstallation=1 AND "

@@ -16,6 +16,14 @@ const QList<OpenedDatabase::Index> &OpenedDatabase::indexes()
             // selects the entries of a period. The schema makes it too; a
             // database that lost it gets it back.
             {"i__industrial_wastes__originDate", "industrial_wastes", "[originDate]"},
+            // The schema's indexes that the heads of the long documents read
+            // their first rows along by name (the record cards, the wastes
+            // transferred): a database that lost one gets it back.
+            {"i__industrial_wastes__waste_id", "industrial_wastes", "[waste_id]"},
+            {"i__industrial_waste_managements__date", "industrial_waste_managements", "[date]"},
+            {"i__industrial_waste_managements__industrialWaste_id", "industrial_waste_managements",
+             "[industrialWaste_id]"},
+            {"i__industrial_waste_managements__ownerB_id", "industrial_waste_managements", "[ownerB_id]"},
             // Dział 7 (the wastes each installation produced) and Dział 10
             // (the thermal treatments of each plant).
             {"i__industrial_waste_managements__neutralizationInstallation", "industrial_waste_managements",
