@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -490,7 +491,33 @@ private:
                                           QStringLiteral("databases/user_3.db"), "stara trzecia")
                 && TestFiles::write(QStringLiteral("databases/notes.txt"), "notatki")
                 && TestFiles::write(QStringLiteral("databases/user_3.db-wal"), "dziennik trzeciej")
-                && (!obstacle || QDir().mkdir(QStringLiteral("databases/user_2.db")));
+                && (!obstacle || QDir().mkdir(QStringLiteral("databases/user_2.db")))
+                && olderThanWhatFollows();
+    }
+
+    // The user's files are older than anything the import then writes, as
+    // at any real import. The file system's clock moves in ticks of a few
+    // milliseconds, and a file changed in the tick the journal was written
+    // in counts as changed after it: the fixture waits for the next tick.
+    bool olderThanWhatFollows() const
+    {
+        qint64 newest = 0;
+        for (const QString &folder : { QStringLiteral("databases"), QStringLiteral("backup") }) {
+            const QFileInfoList files =
+                    QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            for (const QFileInfo &file : files)
+                newest = qMax(newest, qMax(file.metadataChangeTime().toMSecsSinceEpoch(),
+                                           file.lastModified().toMSecsSinceEpoch()));
+        }
+        const QString probe = m_files.filePath(QStringLiteral("clock"));
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (!TestFiles::write(probe, "tik"))
+                return false;
+            if (QFileInfo(probe).metadataChangeTime().toMSecsSinceEpoch() > newest)
+                return true;
+            QThread::msleep(1);
+        }
+        return false;
     }
 
     QTemporaryDir m_data;
