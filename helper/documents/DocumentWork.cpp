@@ -399,12 +399,20 @@ void DocumentWork::work(Job &job)
         // sheets once the user cancelled.
         const auto carryOn = [&job] { return !job.tally.cancelled.load(); };
         if (request.paintSheet) {
-            // The first rows of the page, where they give its first sheet,
-            // show it before the whole page is read and laid out.
-            Kestrion::Report head;
-            head.setCarryOn(carryOn);
-            if (head.layOutHead(markup, request.headRows, request.sheet) && carryOn()) {
-                const QImage image = request.paintSheet(head, 0);
+            // The document's head gave the first page's first sheet already;
+            // else the first rows of the page, where they give its first
+            // sheet, show it before the whole page is read and laid out.
+            QImage image;
+            if (job.headReady.load() && request.row == 0) {
+                const std::lock_guard<std::mutex> lock(job.mutex);
+                image = job.headSheet;
+            } else {
+                Kestrion::Report head;
+                head.setCarryOn(carryOn);
+                if (head.layOutHead(markup, request.headRows, request.sheet) && carryOn())
+                    image = request.paintSheet(head, 0);
+            }
+            if (!image.isNull()) {
                 {
                     const std::lock_guard<std::mutex> lock(job.mutex);
                     job.firstSheet = image;
