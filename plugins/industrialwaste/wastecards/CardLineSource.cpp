@@ -93,6 +93,26 @@ bool CardLineSource::firstValues(const char *column, int count, QVariantList &re
             && firstOf(managementLines(), column, count, managements);
 }
 
+bool CardLineSource::firstWaste(qint64 &waste) const
+{
+    CardLineSource byWaste = *this;
+    byWaste.setReading(Reading::ByWaste);
+    QVariantList wastes;
+    QVariantList ofManagements;
+    if (!byWaste.firstValues("waste_id", 1, wastes, ofManagements))
+        return false;
+    wastes += ofManagements;
+    if (wastes.isEmpty())
+        return false;
+    for (int i = 0; i < wastes.size(); ++i) {
+        if (wastes.at(i).isNull())
+            return false;
+        if (i == 0 || wastes.at(i).toLongLong() < waste)
+            waste = wastes.at(i).toLongLong();
+    }
+    return true;
+}
+
 QString CardLineSource::recordLines() const
 {
     const char *scan = "";
