@@ -306,8 +306,6 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
         dateMonth(run.dateFrom, run.dateTo);
     if (lastMonth)
         dateLastMonth(run.dateFrom, run.dateTo);
-    if (m_blank)
-        return run;
 
     const UserSettings settings = UserSettings::current();
     run.byRecord = settings.flag(UserSettings::WasteCardAlternative);
