@@ -1,6 +1,7 @@
 #include "archivedocuments/WasteCard.h"
 
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
 
@@ -11,9 +12,7 @@
 
 #include "TestMain.h"
 
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -48,25 +47,15 @@ class tst_ArchiveWasteCardHead : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QString error;
-        QVERIFY2(BenchDatabase::create(path(Small), SmallRegister, &error), qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Large), LargeRegister, &error), qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Real), SmallRegister, &error, BenchDatabase::Shape::Real),
-                 qPrintable(error));
+        QVERIFY(m_registers.create(Small, SmallRegister));
+        QVERIFY(m_registers.create(Large, LargeRegister));
+        QVERIFY(m_registers.create(Real, SmallRegister, BenchDatabase::Shape::Real));
         Singleton::instance()->setUser(QStringLiteral("user_1"));
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     }
 
     void cleanup()
     {
         setByMonth(false);
-    }
-
-    void cleanupTestCase()
-    {
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void headGivesTheFirstSheet_data()
@@ -117,7 +106,7 @@ private slots:
         QFETCH(bool, byMonth);
         QFETCH(QVariantMap, options);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(path(shape)));
+        QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         Changed changed(change);
@@ -176,7 +165,7 @@ private slots:
         QFETCH(QVariantMap, options);
         QFETCH(int, rows);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         Changed changed(change);
@@ -201,7 +190,7 @@ private slots:
     // Nothing in the period, no head; nor for the blank card.
     void headOfNoCard()
     {
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         WasteCard card(false);
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
@@ -219,7 +208,7 @@ private slots:
     // waste 0: its head is left to the whole document.
     void noHeadForACardOfNoWaste()
     {
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         Changed changed(QStringLiteral("UPDATE industrial_wastes SET waste_id = NULL WHERE id = 7"));
         WasteCard card(false);
@@ -264,7 +253,8 @@ private slots:
         setByMonth(byMonth);
         WasteCard card(false);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, yearWith(options), path(Small), path(Large), Growth, &why, rows),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, yearWith(options), m_registers.path(Small),
+                                               m_registers.path(Large), Growth, &why, rows),
                  qPrintable(why));
     }
 
@@ -297,12 +287,6 @@ private:
         bool m_open = false;
     };
 
-    QString path(int shape) const
-    {
-        static const char *const names[] = {"small.db", "large.db", "real.db"};
-        return m_dir.filePath(QLatin1String(names[shape]));
-    }
-
     static void setByMonth(bool on)
     {
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::WasteCardAlternative, on);
@@ -326,7 +310,7 @@ private:
         return int(markup.left(table).count(QStringLiteral("<tr>")));
     }
 
-    QTemporaryDir m_dir;
+    BenchRegisters m_registers;
 };
 
 VESTRANO_TEST_MAIN(tst_ArchiveWasteCardHead)
