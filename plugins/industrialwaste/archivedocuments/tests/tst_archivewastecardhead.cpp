@@ -112,7 +112,7 @@ private slots:
         Changed changed(change);
 
         WasteCard card(false);
-        const Document::Values values = yearWith(options);
+        const Document::Values values = BenchDatabase::year(options);
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(card, values, Sheet, &why), qPrintable(why));
         // The head holds the first card's first lines and no more: its table
@@ -171,7 +171,7 @@ private slots:
         Changed changed(change);
 
         WasteCard card(false);
-        const Document::Values values = yearWith(options);
+        const Document::Values values = BenchDatabase::year(options);
         const QString whole = card.entries(values).markup(0);
         const QString head = card.headPage(values, rows);
         const int lines = whole.count(QStringLiteral("<tr>")) - header(whole)
@@ -198,10 +198,11 @@ private slots:
         QVERIFY(card.entries(lastYear).isEmpty());
         QCOMPARE(card.headPage(lastYear, DocumentWork::DocumentHeadRows), QString());
         // No waste in the filter has a line.
-        QVERIFY(card.headPage(yearWith({{QStringLiteral("wastes"), idList({999999})}}), DocumentWork::DocumentHeadRows)
+        QVERIFY(card.headPage(BenchDatabase::year({{QStringLiteral("wastes"), idList({999999})}}),
+                              DocumentWork::DocumentHeadRows)
                         .isEmpty());
 
-        QCOMPARE(WasteCard(true).headPage(yearWith({}), DocumentWork::DocumentHeadRows), QString());
+        QCOMPARE(WasteCard(true).headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     // A register record of no waste makes a card that prints the lines of
@@ -212,8 +213,8 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         Changed changed(QStringLiteral("UPDATE industrial_wastes SET waste_id = NULL WHERE id = 7"));
         WasteCard card(false);
-        QVERIFY(!card.entries(yearWith({})).isEmpty());
-        QCOMPARE(card.headPage(yearWith({}), DocumentWork::DocumentHeadRows), QString());
+        QVERIFY(!card.entries(BenchDatabase::year()).isEmpty());
+        QCOMPARE(card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     void headCostDoesNotFollowTheRegister_data()
@@ -253,7 +254,7 @@ private slots:
         setByMonth(byMonth);
         WasteCard card(false);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, yearWith(options), m_registers.path(Small),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, BenchDatabase::year(options), m_registers.path(Small),
                                                m_registers.path(Large), Growth, &why, rows),
                  qPrintable(why));
     }
@@ -290,16 +291,6 @@ private:
     static void setByMonth(bool on)
     {
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::WasteCardAlternative, on);
-    }
-
-    // The register's year with the options.
-    static Document::Values yearWith(const QVariantMap &options)
-    {
-        Document::Values values{{QStringLiteral("dateFrom"), BenchDatabase::firstDay()},
-                                {QStringLiteral("dateTo"), BenchDatabase::lastDay()}};
-        for (auto option = options.cbegin(); option != options.cend(); ++option)
-            values.insert(option.key(), option.value());
-        return values;
     }
 
     // The rows of a card's markup before its lines: the header table's five,

@@ -310,7 +310,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, shape);
         QFETCH(int, rows);
-        const Document::Values values = periodOf(BenchDatabase::firstDay(), BenchDatabase::lastDay());
+        const Document::Values values = BenchDatabase::year();
         qint64 steps[2] = {-1, -1};
         int at = 0;
         for (int records : {SmallRegister, LargeRegister}) {

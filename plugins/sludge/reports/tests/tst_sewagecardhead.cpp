@@ -102,9 +102,9 @@ private slots:
 
         SewageCard card(false);
         QString why;
-        const bool same = DocumentHead::sameFirstSheet(card, year(), Sheet, &why);
-        const QString head = card.headPage(year(), DocumentWork::DocumentHeadRows);
-        const QString whole = card.entries(year()).markup(0);
+        const bool same = DocumentHead::sameFirstSheet(card, BenchDatabase::year(), Sheet, &why);
+        const QString head = card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows);
+        const QString whole = card.entries(BenchDatabase::year()).markup(0);
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO head_case")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE head_case")));
 
@@ -120,8 +120,8 @@ private slots:
         QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
-        QCOMPARE(card.headPage(year(), FirstCard + 1), card.entries(year()).markup(0));
-        QCOMPARE(card.headPage(year(), FirstCard), card.entries(year()).markup(0));
+        QCOMPARE(card.headPage(BenchDatabase::year(), FirstCard + 1), card.entries(BenchDatabase::year()).markup(0));
+        QCOMPARE(card.headPage(BenchDatabase::year(), FirstCard), card.entries(BenchDatabase::year()).markup(0));
     }
 
     // Nothing in the period, no head; nor for a first card too short to be
@@ -140,14 +140,14 @@ private slots:
         QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE sewages SET ownerA_id = 0 WHERE id BETWEEN %1 AND %2")
                                          .arg(FirstCard + 1)
                                          .arg(FirstCard + DocumentWork::HeadRows)));
-        const QString shortHead = card.headPage(year(), DocumentWork::DocumentHeadRows);
-        const int pages = card.entries(year()).size();
+        const QString shortHead = card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows);
+        const int pages = card.entries(BenchDatabase::year()).size();
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO short_card")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE short_card")));
         QCOMPARE(shortHead, QString());
         QVERIFY(pages > 0);
 
-        QCOMPARE(SewageCard(true).headPage(year(), DocumentWork::DocumentHeadRows), QString());
+        QCOMPARE(SewageCard(true).headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     // SQLite's steps while the head is made, on a register ten times larger
@@ -173,8 +173,8 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, year(), m_registers.path(smaller), m_registers.path(larger),
-                                               Growth, &why, rows),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, BenchDatabase::year(), m_registers.path(smaller),
+                                               m_registers.path(larger), Growth, &why, rows),
                  qPrintable(why));
         qInfo().noquote() << why;
     }
@@ -182,12 +182,6 @@ private slots:
 private:
     enum Register { Small, Large, Real, GrowingSmall, GrowingLarge };
 
-
-    static Document::Values year()
-    {
-        return {{QStringLiteral("dateFrom"), BenchDatabase::firstDay()},
-                {QStringLiteral("dateTo"), BenchDatabase::lastDay()}};
-    }
 
     BenchRegisters m_registers;
 };
