@@ -2,6 +2,7 @@
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
 
+#include "DocumentHead.h"
 #include "DocumentList.h"
 #include "DocumentWork.h"
 #include "FixedToday.h"
@@ -197,11 +198,7 @@ private:
     {
         if (!BenchDatabase::open(path))
             return -1;
-        const StatementSteps steps;
-        const PageEntries pages = entry.document->entries(valuesOf(entry));
-        if (!pages.isEmpty())
-            pages.markup(0);
-        return steps.count();
+        return DocumentHead::pageSteps(*entry.document, valuesOf(entry));
     }
 
     QList<Head> heads() const

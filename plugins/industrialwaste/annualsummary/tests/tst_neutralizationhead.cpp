@@ -8,7 +8,6 @@
 #include "FixedToday.h"
 #include "PageEntries.h"
 #include "Singleton.h"
-#include "StatementSteps.h"
 
 #include "TestMain.h"
 
@@ -34,14 +33,6 @@ Document::Values period(const QDate &from, const QDate &to)
 int rows(const QString &markup)
 {
     return int(markup.count(QStringLiteral("<tr>")));
-}
-
-// The steps SQLite's machine takes while the whole page is made.
-qint64 pageSteps(Document &document, const Document::Values &values)
-{
-    const StatementSteps steps;
-    document.entries(values).markup(0);
-    return steps.count();
 }
 
 } // namespace
@@ -166,7 +157,7 @@ private slots:
         for (const int index : {int(Small), int(Large)}) {
             QVERIFY(BenchDatabase::open(m_registers.path(index)));
             const qint64 head = DocumentHead::steps(document, BenchDatabase::year());
-            const qint64 page = pageSteps(document, BenchDatabase::year());
+            const qint64 page = DocumentHead::pageSteps(document, BenchDatabase::year());
             qInfo().noquote() << QStringLiteral("%1 records: head %2 steps, whole page %3")
                                          .arg(index == Small ? SmallRegister : LargeRegister)
                                          .arg(head)
