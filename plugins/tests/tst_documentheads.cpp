@@ -1,6 +1,8 @@
 #include "AllDocuments.h"
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 
+#include "DocumentHead.h"
 #include "DocumentList.h"
 #include "DocumentWork.h"
 #include "FixedToday.h"
@@ -18,8 +20,6 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -69,19 +69,14 @@ class tst_DocumentHeads : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         Singleton::instance()->setUser(QStringLiteral("user_1"));
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
         const FixedToday today(BenchDatabase::today());
         const MessageAnswers answers;
         for (int shape = 0; shape < Shapes.size(); ++shape) {
-            for (const int records : {SmallRegister, LargeRegister}) {
-                QString error;
-                QVERIFY2(BenchDatabase::create(path(shape, records), records, &error, Shapes.at(shape)),
-                         qPrintable(error));
-            }
+            for (const int records : {SmallRegister, LargeRegister})
+                QVERIFY(m_registers.create(index(shape, records), records, Shapes.at(shape)));
         }
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         for (int shape = 0; shape < Shapes.size(); ++shape) {
             QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             if (!m_documents) {
@@ -97,8 +92,6 @@ private slots:
     void cleanupTestCase()
     {
         m_documents.reset();
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void theFirstSheetComesFromAHeadOfBoundedCost_data()
@@ -179,10 +172,10 @@ private slots:
     }
 
 private:
-    QString path(int shape, int records) const
-    {
-        return m_dir.filePath(QStringLiteral("%1-%2.db").arg(shape).arg(records));
-    }
+    // The register of the shape and records among m_registers.
+    static int index(int shape, int records) { return 2 * shape + (records == LargeRegister ? 1 : 0); }
+
+    QString path(int shape, int records) const { return m_registers.path(index(shape, records)); }
 
     // The parameters as a user gives them for the register's year, every
     // check box ticked.
@@ -205,11 +198,7 @@ private:
     {
         if (!BenchDatabase::open(path))
             return -1;
-        const StatementSteps steps;
-        const PageEntries pages = entry.document->entries(valuesOf(entry));
-        if (!pages.isEmpty())
-            pages.markup(0);
-        return steps.count();
+        return DocumentHead::pageSteps(*entry.document, valuesOf(entry));
     }
 
     QList<Head> heads() const
@@ -222,7 +211,7 @@ private:
         return made;
     }
 
-    QTemporaryDir m_dir;
+    BenchRegisters m_registers;
     std::unique_ptr<AllDocuments> m_documents;
     // The heads on the larger register of each shape.
     QList<QList<Head>> m_large;

@@ -49,12 +49,13 @@ struct ProducedWastes
 // read the managements of its installation once for every row.
 using ProducedByPair = QHash<QPair<int, int>, ProducedWastes>;
 
-ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutralization::Pair &pair)
+ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutralization::Pair &pair,
+                              bool dateIndex)
 {
     ProducedByPair produced;
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to, pair))) {
+    if (Sql::exec(query, Neutralization::producedWastesQuery(from, to, pair, dateIndex))) {
         while (query.next()) {
             ProducedWastes &wastes = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
             wastes.codes.append(query.value(2).toString());
@@ -82,7 +83,7 @@ const int HeadRows = 24;
 // pair are read through the records of its waste and their managements
 // (the indexes of both), so that they cost what that waste's records do.
 QString treatedManagements(const QDate &from, const QDate &to, const QString &joins,
-                           const Neutralization::Pair &pair, const bool &byDate = false)
+                           const Neutralization::Pair &pair, bool byDate = false)
 {
     QString text = pair.installation == 0
             ? QStringLiteral("industrial_waste_managements g "
@@ -145,10 +146,11 @@ void walkPairs(const QDate &from, const QDate &to, const std::function<bool(cons
 // numbered on from `number`.
 void appendRows(QString &markup, int &number, const QDate &from, const QDate &to, const Neutralization::Pair &pair)
 {
-    const ProducedByPair produced = producedWastes(from, to, pair);
+    const bool dateIndex = byDate(from, to, pair);
+    const ProducedByPair produced = producedWastes(from, to, pair, dateIndex);
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!Sql::exec(query, Neutralization::installationQuery(from, to, pair)))
+    if (!Sql::exec(query, Neutralization::installationQuery(from, to, pair, dateIndex)))
         return;
     while (query.next()) {
         auto value = [&query](const char *column) { return query.value(QLatin1String(column)); };
@@ -258,7 +260,7 @@ QString Neutralization::installationRow(const QVariantList &values)
     return row + QStringLiteral("</tr>");
 }
 
-QString Neutralization::installationQuery(const QDate &from, const QDate &to, const Pair &pair)
+QString Neutralization::installationQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex)
 {
     // The masses of a row are added up in the order of their dates, then of
     // their entry, whichever way the statement reads them: the last digit
@@ -279,10 +281,10 @@ QString Neutralization::installationQuery(const QDate &from, const QDate &to, co
                    "LEFT JOIN installation_types t ON i.installationType_id=t.id "
                    "LEFT JOIN waste_processing_types b ON i.wasteProcessingType_id=b.id "
                    "ORDER BY i.id, r.id, m.id")
-            .arg(treatedManagements(from, to, QString(), pair, byDate(from, to, pair)));
+            .arg(treatedManagements(from, to, QString(), pair, dateIndex));
 }
 
-QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair)
+QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex)
 {
     // The masses of a produced waste are added up in the order of its records.
     return QStringLiteral(
@@ -296,7 +298,7 @@ QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, 
                                     QStringLiteral("INNER JOIN industrial_wastes pp "
                                                    "ON pp.industrialWasteManagement_id=g.id "
                                                    "INNER JOIN wastes r ON pp.waste_id=r.id "),
-                                    pair, byDate(from, to, pair)));
+                                    pair, dateIndex));
 }
 
 QString Neutralization::page(const Values &values, int rows)

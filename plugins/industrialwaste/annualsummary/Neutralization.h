@@ -35,13 +35,14 @@ public:
     static QString installationRow(const QVariantList &values);
     // The statement of the installation rows in the period, of every pair
     // or of one, in the order of the table: by installation, waste and
-    // process.
-    static QString installationQuery(const QDate &from, const QDate &to, const Pair &pair);
+    // process. With `dateIndex` the period is looked up in the index of the
+    // managements' dates.
+    static QString installationQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex);
     // The statement of the wastes that the treatment of each waste in each
     // installation produced in the period: one row per installation, treated
     // waste and produced waste, the produced wastes of a pair in the order
-    // of their ids.
-    static QString producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair);
+    // of their ids; `dateIndex` as for installationQuery.
+    static QString producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex);
 
 private:
     // The page: the heading and the table with its rows, all of them (rows

@@ -21,7 +21,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <algorithm>
 #include <iterator>
 #include <memory>
 
@@ -222,23 +221,12 @@ QString WasteCard::headPage(const Values &values, int rows)
     Run run = runOf(values);
     CardLineSource source = run.lines(HeadTable);
 
-    // The first card is one of the lowest waste, a waste of none first: the
-    // register read in the order of its wastes stops at the first line of
-    // each kind.
-    source.setReading(CardLineSource::Reading::ByWaste);
-    QVariantList records;
-    QVariantList managements;
-    if (!source.firstValues("waste_id", 1, records, managements))
+    // The first card is one of the lowest waste. A card of no waste prints
+    // the lines of waste 0: left to the whole document.
+    qint64 waste = 0;
+    if (!source.firstWaste(waste))
         return QString();
-    const QVariantList wastes = records + managements;
-    const auto noWaste = [](const QVariant &waste) { return waste.isNull(); };
-    // A card of no waste prints the lines of waste 0: left to the whole document.
-    if (wastes.isEmpty() || std::any_of(wastes.cbegin(), wastes.cend(), noWaste))
-        return QString();
-    const auto lower = [](const QVariant &a, const QVariant &b) { return a.toLongLong() < b.toLongLong(); };
-    const QString ofWaste = run.wastes
-            + QStringLiteral("AND p.waste_id=%1 ")
-                      .arg(std::min_element(wastes.cbegin(), wastes.cend(), lower)->toLongLong());
+    const QString ofWaste = run.wastes + QStringLiteral("AND p.waste_id=%1 ").arg(waste);
 
     // Of its cards, the one of no PCB content comes first where it has
     // lines: read by date up to the day of its line `rows + 1` of each kind,
@@ -248,8 +236,8 @@ QString WasteCard::headPage(const Values &values, int rows)
     // Without such lines, the waste's cards are read whole.
     source.setWastes(ofWaste + QStringLiteral("AND p.pcb IS NULL "));
     source.setReading(CardLineSource::Reading::ByDate);
-    records.clear();
-    managements.clear();
+    QVariantList records;
+    QVariantList managements;
     if (!source.firstValues("`date`", rows + 1, records, managements))
         return QString();
     if (records.isEmpty() && managements.isEmpty()) {

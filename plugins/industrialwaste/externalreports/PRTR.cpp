@@ -236,14 +236,11 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
     return false;
 }
 
-bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows) const
+bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows,
+                             bool fromManagements) const
 {
     QSqlQuery transfers;
     transfers.setForwardOnly(true);
-    const bool fromManagements = rows > 0
-            && simpleValue(QStringLiteral("industrial_waste_management_transfers"), QStringLiteral("count(*)"))
-                            .toLongLong()
-                    > qint64(ManyTransfersPerRow) * rows;
     const QString statement = QLatin1String(TransferColumns)
             + QLatin1String(fromManagements ? FirstTransfers : AllTransfers) + QLatin1String(TransferParties);
     if (!Sql::exec(transfers, l(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
@@ -352,14 +349,19 @@ QString PRTR::pageBody(const Values &values, int rows) const
     page += text("<h2>V. Transfer odpadów poza miejsce wytwarzania dla zakładu przekraczającego wartość progową "
                  "(zgodnie z art. 5 rozporządzenia 166/2006)</h2>")
             + wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju"));
-    if (wasteTransferRows(page, 0, from, to, rows))
+    // Counted once for the three tables.
+    const bool fromManagements = rows > 0
+            && simpleValue(QStringLiteral("industrial_waste_management_transfers"), QStringLiteral("count(*)"))
+                            .toLongLong()
+                    > qint64(ManyTransfersPerRow) * rows;
+    if (wasteTransferRows(page, 0, from, to, rows, fromManagements))
         return page + cutEnd;
     page += QStringLiteral("</table><p></p>") + foreignTransferTableHead();
-    if (wasteTransferRows(page, 1, from, to, rows))
+    if (wasteTransferRows(page, 1, from, to, rows, fromManagements))
         return page + cutEnd;
     page += QStringLiteral("</table><p></p>")
             + wasteTransferTableHead(text("V.C. Transfer odpadów innych niż niebezpieczne"));
-    if (wasteTransferRows(page, 2, from, to, rows))
+    if (wasteTransferRows(page, 2, from, to, rows, fromManagements))
         return page + cutEnd;
     return page + QStringLiteral("</table><p></p>") + confidentialityTableHead()
             + QStringLiteral("</table><p></p>") + operatorSignature();

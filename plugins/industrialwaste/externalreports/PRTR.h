@@ -59,9 +59,11 @@ public:
     // Appends a row per transfer of the kind (0 hazardous within the
     // country, 1 hazardous abroad, 2 other) of the managements dated within
     // the period; record templates are left out. With `rows` above 0 at most
-    // that many rows, read from the managements in date order; true when
-    // there were more.
-    bool wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows = 0) const;
+    // that many rows, read from the managements in date order where
+    // `fromManagements` (the register holds many transfers); true when there
+    // were more.
+    bool wasteTransferRows(QString &markup, int kind, const QDate &from, const QDate &to, int rows = 0,
+                           bool fromManagements = false) const;
 
 private:
     // The page for the values; with `rows` above 0 it ends with the first

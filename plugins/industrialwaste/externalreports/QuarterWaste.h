@@ -12,7 +12,6 @@
 // owners: one report per commune named by the collection records of the
 // period, addressed to that commune's office. The section builders keep no
 // state; every value they print passes through Markup::escape.
-//
 class QuarterWaste : public Document
 {
 public:

@@ -27,13 +27,9 @@ const char *const ManagementLines =
         "from industrial_wastes p %7, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
-// The same, leaving out waste storage (management type 7) and managements of no type.
-const char *const ManagementLinesWithoutStorage =
-        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
-        "from industrial_wastes p %7, industrial_waste_managements g %6"
-        "WHERE ifnull(p.template,0)=0 and industrialWasteManagementType_id NOT IN (7) and  "
-        "p.industrialWasteOperationType_id NOT IN (9,10) "
-        "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
+// A further condition of the managements that leaves out waste storage
+// (management type 7) and managements of no type.
+const char *const WithoutStorage = " AND industrialWasteManagementType_id NOT IN (7) ";
 const char *const ManagementColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iwm_id, index_a, index_b, `date`) ";
 
@@ -93,6 +89,26 @@ bool CardLineSource::firstValues(const char *column, int count, QVariantList &re
             && firstOf(managementLines(), column, count, managements);
 }
 
+bool CardLineSource::firstWaste(qint64 &waste) const
+{
+    CardLineSource byWaste = *this;
+    byWaste.setReading(Reading::ByWaste);
+    QVariantList wastes;
+    QVariantList ofManagements;
+    if (!byWaste.firstValues("waste_id", 1, wastes, ofManagements))
+        return false;
+    wastes += ofManagements;
+    if (wastes.isEmpty())
+        return false;
+    for (int i = 0; i < wastes.size(); ++i) {
+        if (wastes.at(i).isNull())
+            return false;
+        if (i == 0 || wastes.at(i).toLongLong() < waste)
+            waste = wastes.at(i).toLongLong();
+    }
+    return true;
+}
+
 QString CardLineSource::recordLines() const
 {
     const char *scan = "";
@@ -118,8 +134,7 @@ QString CardLineSource::managementLines() const
     } else if (m_reading == Reading::ByDate) {
         scan = ManagementsByDate;
     }
-    return Document::l(QLatin1String(m_withoutStorage ? ManagementLinesWithoutStorage
-                                                      : ManagementLines),
-                       day(m_from), day(m_to), m_wastes, m_places, m_regions,
-                       QString::fromLatin1(scan), QString::fromLatin1(recordScan));
+    const QString wastes = m_withoutStorage ? m_wastes + QLatin1String(WithoutStorage) : m_wastes;
+    return Document::l(QLatin1String(ManagementLines), day(m_from), day(m_to), wastes, m_places,
+                       m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
 }

@@ -40,6 +40,11 @@ public:
     // failed (logged).
     bool firstValues(const char *column, int count, QVariantList &records,
                      QVariantList &managements) const;
+    // The lowest waste of the lines, read along the index of the wastes up
+    // to the first line of each kind; false without a line, when a first
+    // line is one of no waste (a waste of none comes first), or when a
+    // statement failed.
+    bool firstWaste(qint64 &waste) const;
 
 private:
     QString recordLines() const;

@@ -306,8 +306,6 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
         dateMonth(run.dateFrom, run.dateTo);
     if (lastMonth)
         dateLastMonth(run.dateFrom, run.dateTo);
-    if (m_blank)
-        return run;
 
     const UserSettings settings = UserSettings::current();
     run.byRecord = settings.flag(UserSettings::WasteCardAlternative);
@@ -357,25 +355,10 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
     run.table = QStringLiteral("t__waste_card_head");
     CardLineSource source = run.lines();
 
-    // The first waste: the lowest of the first record and of the first
-    // management in the order of the wastes, where a waste of none comes first.
-    source.setReading(CardLineSource::Reading::ByWaste);
-    QVariantList first;
-    QVariantList firstOfManagements;
-    if (!source.firstValues("waste_id", 1, first, firstOfManagements))
-        return QString();
-    first += firstOfManagements;
-    if (first.isEmpty())
-        return QString();
-    bool ofNoWaste = false;
+    // The first waste. A card of no waste prints the lines of waste 0: the
+    // whole period makes it.
     qint64 waste = 0;
-    for (int i = 0; i < first.size(); ++i) {
-        ofNoWaste = ofNoWaste || first.at(i).isNull();
-        if (i == 0 || first.at(i).toLongLong() < waste)
-            waste = first.at(i).toLongLong();
-    }
-    // A card of no waste prints the lines of waste 0: the whole period makes it.
-    if (ofNoWaste)
+    if (!source.firstWaste(waste))
         return QString();
     const QString ofWaste = QStringLiteral("AND p.waste_id=%1 ").arg(waste);
 

@@ -49,6 +49,14 @@ QDate BenchDatabase::lastDay()
     return QDate(2025, 12, 31);
 }
 
+QVariantHash BenchDatabase::year(const QVariantMap &options)
+{
+    QVariantHash values{{QStringLiteral("dateFrom"), firstDay()}, {QStringLiteral("dateTo"), lastDay()}};
+    for (auto option = options.cbegin(); option != options.cend(); ++option)
+        values.insert(option.key(), option.value());
+    return values;
+}
+
 QDate BenchDatabase::today()
 {
     return QDate(2026, 1, 15);

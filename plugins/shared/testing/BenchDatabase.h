@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
+#include <QVariantMap>
 
 // A user database of the current schema filled for the documents: their
 // benchmark, and the test of how many statements they run. It holds
@@ -31,6 +33,8 @@ public:
     static QDate firstDay();
     static QDate lastDay();
     static QDate today();
+    // A document's values for the year (dateFrom, dateTo) with the options.
+    static QVariantHash year(const QVariantMap &options = {});
 
     // The five wastes of the register, in the order of their ids.
     static QList<int> wastes();

@@ -63,6 +63,15 @@ qint64 DocumentHead::steps(Document &document, const Document::Values &values, i
     return steps.count();
 }
 
+qint64 DocumentHead::pageSteps(Document &document, const Document::Values &values)
+{
+    const StatementSteps steps;
+    const PageEntries pages = document.entries(values);
+    if (!pages.isEmpty())
+        pages.markup(0);
+    return steps.count();
+}
+
 bool DocumentHead::stepsGrowAtMost(Document &document, const Document::Values &values, const QString &smaller,
                                    const QString &larger, int growth, QString *why, int rows)
 {

@@ -28,6 +28,9 @@ public:
     // head of the values and of `rows` rows is made.
     static qint64 steps(Document &document, const Document::Values &values,
                         int rows = DocumentWork::DocumentHeadRows);
+    // The steps SQLite's machine takes on the default connection while the
+    // whole first page of the values is made (none where there is no page).
+    static qint64 pageSteps(Document &document, const Document::Values &values);
     // The head of the values and of `rows` rows made on each of two
     // registers (files, opened in turn on the default connection): true when
     // it takes at most `growth` times the steps on the larger that it takes

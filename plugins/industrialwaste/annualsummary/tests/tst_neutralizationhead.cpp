@@ -8,7 +8,6 @@
 #include "FixedToday.h"
 #include "PageEntries.h"
 #include "Singleton.h"
-#include "StatementSteps.h"
 
 #include "TestMain.h"
 
@@ -30,23 +29,10 @@ Document::Values period(const QDate &from, const QDate &to)
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
 }
 
-Document::Values year()
-{
-    return period(BenchDatabase::firstDay(), BenchDatabase::lastDay());
-}
-
 // The data rows of a page.
 int rows(const QString &markup)
 {
     return int(markup.count(QStringLiteral("<tr>")));
-}
-
-// The steps SQLite's machine takes while the whole page is made.
-qint64 pageSteps(Document &document, const Document::Values &values)
-{
-    const StatementSteps steps;
-    document.entries(values).markup(0);
-    return steps.count();
 }
 
 } // namespace
@@ -75,31 +61,31 @@ private slots:
         QTest::addColumn<QString>("change");
         const QString firstWaste = QStringLiteral("(SELECT MIN(waste_id) FROM industrial_wastes)");
 
-        QTest::newRow("the year") << int(Small) << year() << QString();
-        QTest::newRow("the year, real shape") << int(Real) << year() << QString();
+        QTest::newRow("the year") << int(Small) << BenchDatabase::year() << QString();
+        QTest::newRow("the year, real shape") << int(Real) << BenchDatabase::year() << QString();
         QTest::newRow("a quarter") << int(Small) << period(QDate(2025, 4, 1), QDate(2025, 6, 30)) << QString();
         // The first installation treats nothing in the period, the second
         // twice as much.
         QTest::newRow("first installation idle")
-                << int(Small) << year()
+                << int(Small) << BenchDatabase::year()
                 << QStringLiteral("UPDATE industrial_waste_managements SET neutralizationInstallation=2 "
                                   "WHERE neutralizationInstallation=1");
         // The records of the first waste are templates, or of no catalogued
         // waste: the pairs of that waste give no row.
         QTest::newRow("first waste of templates")
-                << int(Small) << year()
+                << int(Small) << BenchDatabase::year()
                 << QStringLiteral("UPDATE industrial_wastes SET template=1 WHERE waste_id=%1").arg(firstWaste);
         QTest::newRow("first waste not catalogued")
-                << int(Small) << year()
+                << int(Small) << BenchDatabase::year()
                 << QStringLiteral("DELETE FROM wastes WHERE id=%1").arg(firstWaste);
         // Landfill and thermal processes left out: fewer rows a pair, the
         // head reads more pairs.
         QTest::newRow("most processes left out")
-                << int(Small) << year()
+                << int(Small) << BenchDatabase::year()
                 << QStringLiteral("UPDATE neutralization_methods SET dump=1 WHERE id % 7 <> 0");
         // Produced wastes beside the treated ones, several to a row.
         QTest::newRow("produced wastes")
-                << int(Small) << year()
+                << int(Small) << BenchDatabase::year()
                 << QStringLiteral("INSERT INTO industrial_wastes (waste_id, industrialWasteManagement_id, "
                                   "originWeight, dryWeightA) SELECT %1 + id % 3, id, weight / 3, weight / 7 "
                                   "FROM industrial_waste_managements WHERE id % 5 <> 0")
@@ -134,15 +120,15 @@ private slots:
         QTest::addColumn<Document::Values>("values");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("pages");
-        QTest::newRow("one process") << year()
+        QTest::newRow("one process") << BenchDatabase::year()
                                      << QStringLiteral("UPDATE neutralization_methods SET dump=1 WHERE id <> "
                                                        "(SELECT MIN(neutralizationMethod_id) "
                                                        "FROM industrial_waste_managements)")
                                      << true;
         QTest::newRow("no treatment in the period")
                 << period(QDate(2024, 1, 1), QDate(2024, 12, 31)) << QString() << false;
-        QTest::newRow("landfill only") << year() << QStringLiteral("UPDATE neutralization_methods SET dump=1")
-                                       << false;
+        QTest::newRow("landfill only")
+                << BenchDatabase::year() << QStringLiteral("UPDATE neutralization_methods SET dump=1") << false;
     }
 
     void shortTable()
@@ -170,8 +156,8 @@ private slots:
         Neutralization document;
         for (const int index : {int(Small), int(Large)}) {
             QVERIFY(BenchDatabase::open(m_registers.path(index)));
-            const qint64 head = DocumentHead::steps(document, year());
-            const qint64 page = pageSteps(document, year());
+            const qint64 head = DocumentHead::steps(document, BenchDatabase::year());
+            const qint64 page = DocumentHead::pageSteps(document, BenchDatabase::year());
             qInfo().noquote() << QStringLiteral("%1 records: head %2 steps, whole page %3")
                                          .arg(index == Small ? SmallRegister : LargeRegister)
                                          .arg(head)

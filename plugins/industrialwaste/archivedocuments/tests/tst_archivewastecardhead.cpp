@@ -1,6 +1,7 @@
 #include "archivedocuments/WasteCard.h"
 
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
 
@@ -11,9 +12,7 @@
 
 #include "TestMain.h"
 
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -48,25 +47,15 @@ class tst_ArchiveWasteCardHead : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QString error;
-        QVERIFY2(BenchDatabase::create(path(Small), SmallRegister, &error), qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Large), LargeRegister, &error), qPrintable(error));
-        QVERIFY2(BenchDatabase::create(path(Real), SmallRegister, &error, BenchDatabase::Shape::Real),
-                 qPrintable(error));
+        QVERIFY(m_registers.create(Small, SmallRegister));
+        QVERIFY(m_registers.create(Large, LargeRegister));
+        QVERIFY(m_registers.create(Real, SmallRegister, BenchDatabase::Shape::Real));
         Singleton::instance()->setUser(QStringLiteral("user_1"));
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     }
 
     void cleanup()
     {
         setByMonth(false);
-    }
-
-    void cleanupTestCase()
-    {
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void headGivesTheFirstSheet_data()
@@ -117,13 +106,13 @@ private slots:
         QFETCH(bool, byMonth);
         QFETCH(QVariantMap, options);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(path(shape)));
+        QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         Changed changed(change);
 
         WasteCard card(false);
-        const Document::Values values = yearWith(options);
+        const Document::Values values = BenchDatabase::year(options);
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(card, values, Sheet, &why), qPrintable(why));
         // The head holds the first card's first lines and no more: its table
@@ -176,13 +165,13 @@ private slots:
         QFETCH(QVariantMap, options);
         QFETCH(int, rows);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         setByMonth(byMonth);
         Changed changed(change);
 
         WasteCard card(false);
-        const Document::Values values = yearWith(options);
+        const Document::Values values = BenchDatabase::year(options);
         const QString whole = card.entries(values).markup(0);
         const QString head = card.headPage(values, rows);
         const int lines = whole.count(QStringLiteral("<tr>")) - header(whole)
@@ -201,7 +190,7 @@ private slots:
     // Nothing in the period, no head; nor for the blank card.
     void headOfNoCard()
     {
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         WasteCard card(false);
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
@@ -209,22 +198,23 @@ private slots:
         QVERIFY(card.entries(lastYear).isEmpty());
         QCOMPARE(card.headPage(lastYear, DocumentWork::DocumentHeadRows), QString());
         // No waste in the filter has a line.
-        QVERIFY(card.headPage(yearWith({{QStringLiteral("wastes"), idList({999999})}}), DocumentWork::DocumentHeadRows)
+        QVERIFY(card.headPage(BenchDatabase::year({{QStringLiteral("wastes"), idList({999999})}}),
+                              DocumentWork::DocumentHeadRows)
                         .isEmpty());
 
-        QCOMPARE(WasteCard(true).headPage(yearWith({}), DocumentWork::DocumentHeadRows), QString());
+        QCOMPARE(WasteCard(true).headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     // A register record of no waste makes a card that prints the lines of
     // waste 0: its head is left to the whole document.
     void noHeadForACardOfNoWaste()
     {
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         Changed changed(QStringLiteral("UPDATE industrial_wastes SET waste_id = NULL WHERE id = 7"));
         WasteCard card(false);
-        QVERIFY(!card.entries(yearWith({})).isEmpty());
-        QCOMPARE(card.headPage(yearWith({}), DocumentWork::DocumentHeadRows), QString());
+        QVERIFY(!card.entries(BenchDatabase::year()).isEmpty());
+        QCOMPARE(card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     void headCostDoesNotFollowTheRegister_data()
@@ -264,7 +254,8 @@ private slots:
         setByMonth(byMonth);
         WasteCard card(false);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, yearWith(options), path(Small), path(Large), Growth, &why, rows),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, BenchDatabase::year(options), m_registers.path(Small),
+                                               m_registers.path(Large), Growth, &why, rows),
                  qPrintable(why));
     }
 
@@ -297,25 +288,9 @@ private:
         bool m_open = false;
     };
 
-    QString path(int shape) const
-    {
-        static const char *const names[] = {"small.db", "large.db", "real.db"};
-        return m_dir.filePath(QLatin1String(names[shape]));
-    }
-
     static void setByMonth(bool on)
     {
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::WasteCardAlternative, on);
-    }
-
-    // The register's year with the options.
-    static Document::Values yearWith(const QVariantMap &options)
-    {
-        Document::Values values{{QStringLiteral("dateFrom"), BenchDatabase::firstDay()},
-                                {QStringLiteral("dateTo"), BenchDatabase::lastDay()}};
-        for (auto option = options.cbegin(); option != options.cend(); ++option)
-            values.insert(option.key(), option.value());
-        return values;
     }
 
     // The rows of a card's markup before its lines: the header table's five,
@@ -326,7 +301,7 @@ private:
         return int(markup.left(table).count(QStringLiteral("<tr>")));
     }
 
-    QTemporaryDir m_dir;
+    BenchRegisters m_registers;
 };
 
 VESTRANO_TEST_MAIN(tst_ArchiveWasteCardHead)

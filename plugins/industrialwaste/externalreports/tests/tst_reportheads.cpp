@@ -2,6 +2,7 @@
 #include "externalreports/QuarterWaste.h"
 
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 #include "DocumentHead.h"
 #include "DocumentList.h"
 #include "DocumentWork.h"
@@ -18,7 +19,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -79,16 +79,11 @@ class tst_ReportHeads : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         for (const auto &[shape, name] : {std::pair{BenchDatabase::Shape::Even, "even"},
                                           std::pair{BenchDatabase::Shape::Real, "real"}}) {
-            for (int records : {SmallRegister, LargeRegister}) {
-                QString error;
-                QVERIFY2(BenchDatabase::create(path(QLatin1String(name), records), records, &error, shape),
-                         qPrintable(error));
-            }
+            for (int records : {SmallRegister, LargeRegister})
+                QVERIFY(m_registers.create(index(QLatin1String(name), records), records, shape));
         }
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         Singleton::instance()->setUser(QStringLiteral("user_1"));
         m_today = std::make_unique<FixedToday>(BenchDatabase::today());
     }
@@ -96,8 +91,6 @@ private slots:
     void cleanupTestCase()
     {
         m_today.reset();
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void firstSheetOfTheWholePage_data()
@@ -317,7 +310,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, shape);
         QFETCH(int, rows);
-        const Document::Values values = periodOf(BenchDatabase::firstDay(), BenchDatabase::lastDay());
+        const Document::Values values = BenchDatabase::year();
         qint64 steps[2] = {-1, -1};
         int at = 0;
         for (int records : {SmallRegister, LargeRegister}) {
@@ -342,12 +335,15 @@ private slots:
     }
 
 private:
-    QString path(const QString &shape, int records) const
+    // The register of the shape and records among m_registers.
+    static int index(const QString &shape, int records)
     {
-        return m_dir.filePath(QStringLiteral("%1-%2.db").arg(shape).arg(records));
+        return (shape == QLatin1String("real") ? 2 : 0) + (records == LargeRegister ? 1 : 0);
     }
 
-    QTemporaryDir m_dir;
+    QString path(const QString &shape, int records) const { return m_registers.path(index(shape, records)); }
+
+    BenchRegisters m_registers;
     std::unique_ptr<FixedToday> m_today;
 };
 

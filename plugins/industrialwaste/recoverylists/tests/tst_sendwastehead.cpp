@@ -37,16 +37,6 @@ QVariant idList(const QList<int> &ids)
     return QVariant::fromValue(ids);
 }
 
-// The register's year with the options.
-Document::Values yearWith(const QVariantMap &options)
-{
-    Document::Values values{{QStringLiteral("dateFrom"), BenchDatabase::firstDay()},
-                            {QStringLiteral("dateTo"), BenchDatabase::lastDay()}};
-    for (auto option = options.cbegin(); option != options.cend(); ++option)
-        values.insert(option.key(), option.value());
-    return values;
-}
-
 // The receiver rows of a page: its rows but those of the header table and
 // the receivers table's head row.
 int receiverRows(const QString &markup)
@@ -114,7 +104,7 @@ private slots:
             QVERIFY2(QSqlQuery().exec(statement), qPrintable(statement));
 
         SendWaste document;
-        const Document::Values values = yearWith(options);
+        const Document::Values values = BenchDatabase::year(options);
         QString why;
         QVERIFY2(DocumentHead::sameFirstSheet(document, values, Sheet, &why), qPrintable(why));
         const QString head = document.headPage(values, DocumentWork::DocumentHeadRows);
@@ -153,7 +143,7 @@ private slots:
         QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         SendWaste document;
-        const Document::Values values = yearWith(options);
+        const Document::Values values = BenchDatabase::year(options);
         QCOMPARE(document.headPage(values, DocumentWork::DocumentHeadRows), QString());
         const PageEntries entries = document.entries(values);
         QCOMPARE(!entries.isEmpty(), pages);
@@ -177,7 +167,7 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         SendWaste document;
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(document, yearWith(options), m_registers.path(Small),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(document, BenchDatabase::year(options), m_registers.path(Small),
                                                m_registers.path(Large), Growth, &why),
                  qPrintable(why));
     }

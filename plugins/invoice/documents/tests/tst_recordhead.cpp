@@ -100,8 +100,7 @@ private slots:
         const QString whole = record.entries(values).markup(0);
         QVERIFY(invoiceRows(whole) > DocumentWork::DocumentHeadRows);
         QCOMPARE(whole.contains(QStringLiteral("SUMA:")), sum);
-        QVERIFY(head.endsWith(TableEnd));
-        QVERIFY(whole.startsWith(head.chopped(TableEnd.size())));
+        QVERIFY(DocumentHead::isStartOf(head, whole));
         QCOMPARE(invoiceRows(head), DocumentWork::DocumentHeadRows);
         QVERIFY(!head.contains(QStringLiteral("SUMA:")));
     }

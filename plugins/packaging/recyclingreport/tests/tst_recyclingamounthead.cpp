@@ -130,7 +130,7 @@ private slots:
         QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         RecyclingAmount document(false);
-        const Document::Values values = period(BenchDatabase::firstDay(), BenchDatabase::lastDay());
+        const Document::Values values = BenchDatabase::year();
         const qint64 head = DocumentHead::steps(document, values);
         qint64 whole = 0;
         {

@@ -1,6 +1,7 @@
 #include "reports/SewageCard.h"
 
 #include "BenchDatabase.h"
+#include "BenchRegisters.h"
 #include "DocumentHead.h"
 #include "DocumentWork.h"
 
@@ -11,9 +12,7 @@
 #include "TestMain.h"
 
 #include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -55,36 +54,19 @@ class tst_SewageCardHead : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        const struct
-        {
-            int shape;
-            int records;
-            BenchDatabase::Shape kind;
-        } registers[] = {{Small, SmallRegister, BenchDatabase::Shape::Even},
-                         {Large, LargeRegister, BenchDatabase::Shape::Even},
-                         {Real, SmallRegister, BenchDatabase::Shape::Real}};
-        for (const auto &made : registers) {
-            QString error;
-            QVERIFY2(BenchDatabase::create(path(made.shape), made.records, &error, made.kind), qPrintable(error));
-        }
-        QVERIFY(QFile::copy(path(Small), path(GrowingSmall)));
-        QVERIFY(QFile::copy(path(Large), path(GrowingLarge)));
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        QVERIFY(m_registers.create(Small, SmallRegister));
+        QVERIFY(m_registers.create(Large, LargeRegister));
+        QVERIFY(m_registers.create(Real, SmallRegister, BenchDatabase::Shape::Real));
+        QVERIFY(QFile::copy(m_registers.path(Small), m_registers.path(GrowingSmall)));
+        QVERIFY(QFile::copy(m_registers.path(Large), m_registers.path(GrowingLarge)));
         for (const int shape : {Small, Large, Real, GrowingSmall, GrowingLarge}) {
-            QVERIFY(BenchDatabase::open(path(shape)));
+            QVERIFY(BenchDatabase::open(m_registers.path(shape)));
             const bool growing = shape == GrowingSmall || shape == GrowingLarge;
             QSqlQuery regroup;
             const QString first = growing ? QLatin1String(EveryThird) : QStringLiteral("id <= %1").arg(FirstCard);
             QVERIFY(regroup.exec(QString::fromLatin1(Regrouped).arg(first)));
         }
         Singleton::instance()->setUser(QStringLiteral("user_1"));
-    }
-
-    void cleanupTestCase()
-    {
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
     }
 
     void headGivesTheFirstSheet_data()
@@ -112,7 +94,7 @@ private slots:
     {
         QFETCH(int, shape);
         QFETCH(QString, change);
-        QVERIFY(BenchDatabase::open(path(shape)));
+        QVERIFY(BenchDatabase::open(m_registers.path(shape)));
         const FixedToday today(BenchDatabase::today());
         QVERIFY(QSqlQuery().exec(QStringLiteral("SAVEPOINT head_case")));
         if (!change.isEmpty())
@@ -120,9 +102,9 @@ private slots:
 
         SewageCard card(false);
         QString why;
-        const bool same = DocumentHead::sameFirstSheet(card, year(), Sheet, &why);
-        const QString head = card.headPage(year(), DocumentWork::DocumentHeadRows);
-        const QString whole = card.entries(year()).markup(0);
+        const bool same = DocumentHead::sameFirstSheet(card, BenchDatabase::year(), Sheet, &why);
+        const QString head = card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows);
+        const QString whole = card.entries(BenchDatabase::year()).markup(0);
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO head_case")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE head_case")));
 
@@ -135,18 +117,18 @@ private slots:
     // A card of no more records than the head holds is the head whole.
     void headOfAShortCardIsTheCard()
     {
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
-        QCOMPARE(card.headPage(year(), FirstCard + 1), card.entries(year()).markup(0));
-        QCOMPARE(card.headPage(year(), FirstCard), card.entries(year()).markup(0));
+        QCOMPARE(card.headPage(BenchDatabase::year(), FirstCard + 1), card.entries(BenchDatabase::year()).markup(0));
+        QCOMPARE(card.headPage(BenchDatabase::year(), FirstCard), card.entries(BenchDatabase::year()).markup(0));
     }
 
     // Nothing in the period, no head; nor for a first card too short to be
     // cut for the first sheet, nor for the blank template.
     void headOfNoCard()
     {
-        QVERIFY(BenchDatabase::open(path(Small)));
+        QVERIFY(BenchDatabase::open(m_registers.path(Small)));
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
         const Document::Values lastYear{{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
@@ -158,14 +140,14 @@ private slots:
         QVERIFY(QSqlQuery().exec(QStringLiteral("UPDATE sewages SET ownerA_id = 0 WHERE id BETWEEN %1 AND %2")
                                          .arg(FirstCard + 1)
                                          .arg(FirstCard + DocumentWork::HeadRows)));
-        const QString shortHead = card.headPage(year(), DocumentWork::DocumentHeadRows);
-        const int pages = card.entries(year()).size();
+        const QString shortHead = card.headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows);
+        const int pages = card.entries(BenchDatabase::year()).size();
         QVERIFY(QSqlQuery().exec(QStringLiteral("ROLLBACK TO short_card")));
         QVERIFY(QSqlQuery().exec(QStringLiteral("RELEASE short_card")));
         QCOMPARE(shortHead, QString());
         QVERIFY(pages > 0);
 
-        QCOMPARE(SewageCard(true).headPage(year(), DocumentWork::DocumentHeadRows), QString());
+        QCOMPARE(SewageCard(true).headPage(BenchDatabase::year(), DocumentWork::DocumentHeadRows), QString());
     }
 
     // SQLite's steps while the head is made, on a register ten times larger
@@ -191,7 +173,8 @@ private slots:
         const FixedToday today(BenchDatabase::today());
         SewageCard card(false);
         QString why;
-        QVERIFY2(DocumentHead::stepsGrowAtMost(card, year(), path(smaller), path(larger), Growth, &why, rows),
+        QVERIFY2(DocumentHead::stepsGrowAtMost(card, BenchDatabase::year(), m_registers.path(smaller),
+                                               m_registers.path(larger), Growth, &why, rows),
                  qPrintable(why));
         qInfo().noquote() << why;
     }
@@ -199,20 +182,8 @@ private slots:
 private:
     enum Register { Small, Large, Real, GrowingSmall, GrowingLarge };
 
-    QString path(int shape) const
-    {
-        static const char *const names[] = {"small.db", "large.db", "real.db", "growing-small.db",
-                                            "growing-large.db"};
-        return m_dir.filePath(QLatin1String(names[shape]));
-    }
 
-    static Document::Values year()
-    {
-        return {{QStringLiteral("dateFrom"), BenchDatabase::firstDay()},
-                {QStringLiteral("dateTo"), BenchDatabase::lastDay()}};
-    }
-
-    QTemporaryDir m_dir;
+    BenchRegisters m_registers;
 };
 
 VESTRANO_TEST_MAIN(tst_SewageCardHead)
