@@ -2,7 +2,10 @@
 // user to the first page (the waste register) and the memory the process
 // then holds; an owner picker of the register's card and the owner catalogue
 // of the page "Katalogi" opened and searched, each with the rows its list has
-// read and the memory afterwards.
+// read and the memory afterwards; and the register's list moved about as a
+// user does (Ctrl+End, Ctrl+Home, the scroll bar dragged to the end, a sort
+// by a column, a search), each with the longest gap of the window's event
+// loop and the rows the list then holds.
 //
 //   cataloguebench [owners] [entries]      (default 100000 and 200000)
 //
@@ -16,12 +19,14 @@
 #include "UpgradeFixtures.h"
 
 #include "DataDirectory.h"
+#include "EventLoopWatch.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableModel.h"
+#include "TableView.h"
 #include "TestEnvironment.h"
 #include "UserSettings.h"
 
@@ -31,11 +36,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollBar>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -45,6 +52,7 @@
 #include <QToolButton>
 
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -252,6 +260,76 @@ SpecialField *openPicker(TableEditor *editor, const char *name, const char *labe
     return field->dialog() ? field : nullptr;
 }
 
+// Does what the user does in the register's list and prints the longest gap
+// of the window's event loop meanwhile, with the row the list shows and the
+// rows it holds.
+void gapOf(TableEditor *editor, const char *label, const std::function<void()> &action)
+{
+    EventLoopWatch watch(editor);
+    const Stopwatch whole;
+    watch.start();
+    action();
+    settle();
+    watch.stop();
+    out << "  " << label << ": longest gap " << qRound(watch.longestGap() * 1000) << " ms (" << whole.text()
+        << "), current row " << editor->table()->currentIndex().row() + 1 << " of " << editor->rowCount()
+        << " held, id " << editor->currentId() << Qt::endl;
+}
+
+// The model column of the register's field of the caption; -1 for none.
+int columnOf(const TableEditor *editor, const QString &caption)
+{
+    for (const TableEditorField &field : editor->fieldList()) {
+        if (field.caption == caption)
+            return field.modelColumn;
+    }
+    return -1;
+}
+
+void registerListFigures(TableEditor *editor)
+{
+    out << "register list:" << Qt::endl;
+    TableView *view = editor->table();
+    view->setFocus();
+    editor->table()->selectRow(0);
+    settle();
+    const auto key = [view](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [view, key, modifiers] { QTest::keyClick(view, key, modifiers); };
+    };
+    const auto dragToEnd = [view] {
+        QScrollBar *bar = view->verticalScrollBar();
+        bar->setSliderDown(true);
+        bar->setSliderPosition(bar->maximum());
+        bar->setSliderDown(false);
+    };
+    gapOf(editor, "Ctrl+End", key(Qt::Key_End, Qt::ControlModifier));
+    gapOf(editor, "Page Up x3 from the end", [view] {
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(view, Qt::Key_PageUp);
+            settle();
+        }
+    });
+    gapOf(editor, "Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier));
+    for (int i = 1; i <= 3; ++i)
+        gapOf(editor, qPrintable(QStringLiteral("scroll bar dragged to the end (%1)").arg(i)), dragToEnd);
+    for (const QString &caption : {QStringLiteral("Data"), QStringLiteral("Odpad"), QStringLiteral("Komentarz"),
+                                   QStringLiteral("Przekazujący")}) {
+        const int column = columnOf(editor, caption);
+        if (column < 0)
+            continue;
+        gapOf(editor, qPrintable(QStringLiteral("sort by \"%1\"").arg(caption)),
+              [view, column] { view->sortByColumn(column, Qt::AscendingOrder); });
+        gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+End")), key(Qt::Key_End, Qt::ControlModifier));
+        gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+Home")), key(Qt::Key_Home, Qt::ControlModifier));
+    }
+    view->sortByColumn(columnOf(editor, QStringLiteral("Data")), Qt::DescendingOrder);
+    settle();
+    gapOf(editor, "search \"Partia 1\"", [editor] { editor->filter()->setText(QStringLiteral("Partia 1")); });
+    gapOf(editor, "  then Ctrl+End", key(Qt::Key_End, Qt::ControlModifier));
+    gapOf(editor, "search none holds", [editor] { editor->filter()->setText(QStringLiteral("xyzzy")); });
+    gapOf(editor, "search cleared", [editor] { editor->filter()->clear(); });
+}
+
 int measure()
 {
     MessageAnswers answers;
@@ -274,6 +352,7 @@ int measure()
         return 1;
     out << "main window with the register:  " << opening.text() << "; " << qRound(residentMiB())
         << " MiB resident; register rows read " << registerEditor->rowCount() << Qt::endl;
+    registerListFigures(registerEditor);
 
     // An owner picker of the register's card.
     SpecialField *owner = openPicker(registerEditor, "ownerB_id", "owner picker opened:            ");

@@ -102,6 +102,12 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
 
     m_dataMapper = new DataMapper(this);
     m_dataMapper->setModel(m_model);
+    // A sort the user cancelled leaves the list in its order, and so its header.
+    connect(m_model, &TableModel::readCancelled, this, [this] {
+        QHeaderView *header = m_view->horizontalHeader();
+        const QSignalBlocker blocker(header);
+        header->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+    });
 
     m_screen = parentField.isEmpty() ? ComplexScreen : SimpleScreen;
     m_parentField = parentField;
@@ -871,6 +877,16 @@ QVariant TableEditor::sortedValue() const
 
 int TableEditor::listedRowOf(int id)
 {
+    if (id == 0)
+        return -1;
+    // The list's end holds the id, or its start is read on until it shows.
+    if (m_model->holdsEnd()) {
+        for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+            if (m_model->data(m_model->index(row, 0)).toInt() == id)
+                return row;
+        }
+        m_model->readStart();
+    }
     for (int row = 0; id != 0; ++row) {
         if (row >= m_model->rowCount()) {
             if (!m_model->canFetchMore())

@@ -1,11 +1,14 @@
 #include "TableModel.h"
 
+#include "ListWork.h"
 #include "SearchFold.h"
 #include "Sql.h"
 
 #include <QDate>
 #include <QSqlDriver>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
+#include <QWidget>
 
 TableModel::TableModel(QObject *parent)
     : QSqlRelationalTableModel(parent)
@@ -58,6 +61,9 @@ void TableModel::setFilter(const QString &filter)
 
 void TableModel::setFilter(const QString &filter, const QVariantList &values)
 {
+    // Another filter lists other rows: the list starts at their start.
+    if (filter != this->filter() || values != m_filterValues)
+        m_end = false;
     m_filterValues = values;
     // The base reads the rows anew only after a select that worked; a list
     // that a failed statement emptied is read with the new filter too.
@@ -69,14 +75,159 @@ void TableModel::setFilter(const QString &filter, const QVariantList &values)
 
 bool TableModel::select()
 {
-    m_selectFailed = !readRows();
-    return !m_selectFailed;
+    if (m_restoring)
+        return true;
+    m_cancelled = false;
+    const bool read = readRows();
+    if (m_cancelled) {
+        restoreShown();
+        return false;
+    }
+    m_selectFailed = !read;
+    if (m_end) {
+        // The end, read whole with the statement, is taken whole.
+        while (QSqlRelationalTableModel::canFetchMore()) {
+            const int before = rowCount();
+            QSqlRelationalTableModel::fetchMore();
+            if (rowCount() == before)
+                break;
+        }
+        m_endWhole = rowCount() < m_endRows;
+    }
+    m_shown = {m_sortColumn, m_sortOrder, filter(), m_filterValues, m_end, m_endRows};
+    return read;
+}
+
+void TableModel::restoreShown()
+{
+    // The rows are those read before; so is what they were read by.
+    const QScopedValueRollback<bool> restoring(m_restoring, true);
+    m_sortColumn = m_shown.sortColumn;
+    m_sortOrder = m_shown.sortOrder;
+    QSqlRelationalTableModel::setSort(m_sortColumn, m_sortOrder);
+    QSqlRelationalTableModel::setFilter(m_shown.filter);
+    m_filterValues = m_shown.filterValues;
+    m_end = m_shown.end;
+    m_endRows = m_shown.endRows;
+    emit readCancelled();
+}
+
+void TableModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || !canFetchMore(parent))
+        return;
+    // The next batch is read beside the window into the list's statement,
+    // whence the base takes it.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QSqlQuery shared = query();
+    QT_WARNING_POP
+    const int last = rowCount() + Batch - 1;
+    if (!ListWork::run(qobject_cast<QWidget *>(QObject::parent()), [&shared, last] { shared.seek(last); }))
+        return;
+    QSqlRelationalTableModel::fetchMore(parent);
+}
+
+void TableModel::setSort(int column, Qt::SortOrder order)
+{
+    if (column != m_sortColumn || order != m_sortOrder)
+        m_end = false;
+    m_sortColumn = column;
+    m_sortOrder = order;
+    QSqlRelationalTableModel::setSort(column, order);
+}
+
+bool TableModel::readEnd()
+{
+    if (m_end || !canFetchMore())
+        return true;
+    // Without an id the order is not known to be whole: the rows are read.
+    if (record().indexOf(QStringLiteral("id")) < 0) {
+        fetchAll();
+        return true;
+    }
+    m_end = true;
+    m_endRows = Batch;
+    select();
+    return !m_cancelled;
+}
+
+void TableModel::readStart()
+{
+    if (!m_end)
+        return;
+    m_end = false;
+    // An end that holds every row holds the start as well.
+    if (!m_endWhole)
+        select();
+}
+
+int TableModel::fetchEarlier()
+{
+    if (!canFetchEarlier())
+        return 0;
+    const int before = rowCount();
+    m_endRows += Batch;
+    select();
+    return qMax(0, rowCount() - before);
+}
+
+QString TableModel::orderByClause() const
+{
+    return orderBy(m_end);
+}
+
+QString TableModel::orderBy(bool reversed) const
+{
+    const QString clause = QSqlRelationalTableModel::orderByClause();
+    if (record().indexOf(QStringLiteral("id")) < 0)
+        return clause;
+    // The base orders by one column: "ORDER BY <column> ASC|DESC".
+    static const QString orderBy = QStringLiteral("ORDER BY ");
+    QString key = clause.startsWith(orderBy) ? clause.mid(orderBy.size()).trimmed() : QString();
+    Qt::SortOrder order = Qt::AscendingOrder;
+    if (key.endsWith(QLatin1String(" DESC"))) {
+        order = Qt::DescendingOrder;
+        key.chop(5);
+    } else if (key.endsWith(QLatin1String(" ASC"))) {
+        key.chop(4);
+    }
+    if (reversed)
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QString direction = order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QString id = tableName() + QLatin1Char('.')
+            + database().driver()->escapeIdentifier(QStringLiteral("id"), QSqlDriver::FieldName);
+    QStringList terms;
+    if (!key.isEmpty() && key != id)
+        terms.append(key + direction);
+    terms.append(id + direction);
+    return orderBy + terms.join(QLatin1String(", "));
+}
+
+QString TableModel::selectStatement() const
+{
+    const QString statement = QSqlRelationalTableModel::selectStatement();
+    const int idColumn = record().indexOf(QStringLiteral("id"));
+    if (!m_end || statement.isEmpty() || idColumn < 0)
+        return statement;
+    // The last rows are the first of the order reversed; they are given
+    // back in the list's order by their places in the SELECT's columns,
+    // which are the model's.
+    const bool sorted = !QSqlRelationalTableModel::orderByClause().isEmpty();
+    const QString direction = sorted && m_sortOrder == Qt::DescendingOrder ? QStringLiteral(" DESC")
+                                                                           : QStringLiteral(" ASC");
+    QStringList terms;
+    if (sorted && m_sortColumn != idColumn)
+        terms.append(QString::number(m_sortColumn + 1) + direction);
+    terms.append(QString::number(idColumn + 1) + direction);
+    return QStringLiteral("SELECT * FROM (%1 LIMIT %2) ORDER BY %3")
+            .arg(statement)
+            .arg(m_endRows)
+            .arg(terms.join(QLatin1String(", ")));
 }
 
 bool TableModel::readRows()
 {
-    if (m_filterValues.isEmpty())
-        return QSqlRelationalTableModel::select();
     const QString statement = selectStatement();
     if (statement.isEmpty())
         return false;
@@ -87,12 +238,31 @@ bool TableModel::readRows()
     if (read) {
         for (const QVariant &value : std::as_const(m_filterValues))
             query.addBindValue(value);
-        read = Sql::exec(query);
-    } else {
-        Sql::logFailure(query);
+        // The statement and its first rows (the whole end held) are read
+        // beside the window.
+        const int last = (m_end ? m_endRows : Batch) - 1;
+        bool executed = false;
+        if (!ListWork::run(qobject_cast<QWidget *>(QObject::parent()), [&query, &executed, last] {
+                executed = query.exec();
+                if (executed)
+                    query.seek(last);
+            })) {
+            m_cancelled = true;
+            return false;
+        }
+        read = executed;
     }
-    // As the base's select: edits not written are dropped with the rows.
-    revertAll();
+    if (!read)
+        Sql::logFailure(query);
+    // The base's select, over no rows, drops what the list had cached
+    // (edits not written, rows inserted and written) as it does.
+    {
+        const QScopedValueRollback<bool> restoring(m_restoring, true);
+        const QString kept = filter();
+        QSqlRelationalTableModel::setFilter(QStringLiteral("0"));
+        QSqlRelationalTableModel::select();
+        QSqlRelationalTableModel::setFilter(kept);
+    }
     beginResetModel();
     QSqlQueryModel::setQuery(std::move(query));
     endResetModel();
@@ -101,8 +271,13 @@ bool TableModel::readRows()
 
 void TableModel::fetchAll()
 {
-    while (canFetchMore())
+    // A batch the user cancelled ends the reading.
+    while (canFetchMore()) {
+        const int before = rowCount();
         fetchMore();
+        if (rowCount() == before)
+            break;
+    }
 }
 
 QVariant TableModel::relatedName(int column, const QVariant &key) const

@@ -14,6 +14,13 @@
 // even for a row that was added to the related table after the list was read.
 // The rows are read in batches as the list is scrolled; a related name comes
 // with its row, and a related table is never read for the list.
+//
+// The list holds either the start of its order (read on as it is scrolled
+// down) or its end: readEnd() reads the last rows by the order reversed,
+// so that the last row is reached without reading the rows before it, and
+// fetchEarlier() reads on upwards as the end is scrolled up. The order ends
+// with the row's id, so that rows of equal values keep one order however
+// they are read.
 class HELPER_EXPORT TableModel : public QSqlRelationalTableModel
 {
     Q_OBJECT
@@ -42,13 +49,56 @@ public:
     // The values bound to the placeholders of the WHERE text.
     QVariantList filterValues() const { return m_filterValues; }
     // Reads the first batch of rows, with the WHERE text's values bound;
-    // further rows are read as the list asks for them. A statement that
-    // fails goes to the debug log and leaves the list empty.
+    // further rows are read as the list asks for them. The statement runs
+    // beside the window (ListWork). A statement that fails goes to the debug
+    // log and leaves the list empty; one the user cancelled leaves the
+    // rows, the order and the filter as they were (readCancelled).
     bool select() override;
+    // Reads the next batch beside the window.
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
     // Reads every row of the list not read yet.
     void fetchAll();
 
+    // The rows a read gets at once.
+    static constexpr int Batch = 256;
+    // The list holds the last rows of its order rather than its first.
+    bool holdsEnd() const { return m_end; }
+    // Makes the list hold the last rows of its order, read anew; nothing
+    // when it holds them already (all its rows, or its end). False when the
+    // user cancelled the reading: the list holds what it held.
+    bool readEnd();
+    // Makes the list hold the first rows of its order, read anew; nothing
+    // when it holds them already.
+    void readStart();
+    // True while the list holds its end without the rows before it.
+    bool canFetchEarlier() const { return m_end && !m_endWhole; }
+    // Reads a batch of the rows before those the list holds end; the
+    // number of rows added before the first row held (0 when none).
+    int fetchEarlier();
+
+    // Sorts anew; a change of the order makes the list hold its start.
+    void setSort(int column, Qt::SortOrder order) override;
+    // The column and direction of the order the list is read by.
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+
+signals:
+    // The user cancelled a reading of the list: it holds the rows, order
+    // and filter it held before.
+    void readCancelled();
+
+protected:
+    // The list's SELECT; holding its end, the last rows of the order
+    // reversed, given back in the list's order.
+    QString selectStatement() const override;
+    // The order of the sorted column, then of the id in the same direction.
+    QString orderByClause() const override;
+
 private:
+    // Takes back the order, the filter and the end of the rows held.
+    void restoreShown();
+    // The order by as the list reads it: reversed for its end.
+    QString orderBy(bool reversed) const;
     QVariant relatedName(int column, const QVariant &key) const;
     // select() without keeping its outcome.
     bool readRows();
@@ -56,6 +106,26 @@ private:
     QList<int> m_numbers;
     QVariantList m_filterValues;
     bool m_selectFailed = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // Holding the end: how many of the last rows are read, and whether
+    // they are every row of the list.
+    bool m_end = false;
+    int m_endRows = Batch;
+    bool m_endWhole = false;
+    // What the rows held were read by.
+    struct Shown
+    {
+        int sortColumn = -1;
+        Qt::SortOrder sortOrder = Qt::AscendingOrder;
+        QString filter;
+        QVariantList filterValues;
+        bool end = false;
+        int endRows = Batch;
+    };
+    Shown m_shown;
+    bool m_cancelled = false;
+    bool m_restoring = false;
     // Per related column: the names of the ids written into the list.
     QHash<int, QHash<QString, QVariant>> m_relatedNames;
 };

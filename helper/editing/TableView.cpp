@@ -5,6 +5,7 @@
 #include "TableModel.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
@@ -17,6 +18,12 @@ TableView::TableView(QWidget *parent)
     setTextElideMode(Qt::ElideRight);
     // So does the caption of a column narrower than it.
     setHorizontalHeader(new ListHeader(this));
+    // A list's end scrolled to its top by the user reads on upwards, once
+    // the scroll bar has taken the move.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        if (verticalScrollBar()->sliderPosition() == verticalScrollBar()->minimum())
+            QMetaObject::invokeMethod(this, &TableView::readEarlier, Qt::QueuedConnection);
+    });
 }
 
 void TableView::setColumnWidths(const QList<int> &widths)
@@ -64,14 +71,48 @@ QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 {
     const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
     const bool toStart = action == MoveHome && modifiers.testFlag(Qt::ControlModifier);
+    auto *table = qobject_cast<TableModel *>(model());
+    if (table && (action == MoveUp || action == MovePageUp) && currentIndex().isValid()) {
+        const int page = action == MoveUp ? 1 : qMax(1, viewport()->height() / qMax(1, rowHeight(0)));
+        if (currentIndex().row() < page)
+            readEarlier();
+    }
     if (!model() || (!toEnd && !toStart))
         return QTableView::moveCursor(action, modifiers);
-    if (auto *table = qobject_cast<TableModel *>(model()); table && toEnd)
-        table->fetchAll();
+    if (table && toEnd && !table->readEnd())
+        return currentIndex();
+    if (table && toStart)
+        table->readStart();
     const int rows = model()->rowCount(rootIndex());
     const int column = currentIndex().isValid() ? currentIndex().column()
                                                 : horizontalHeader()->logicalIndexAt(0);
     if (rows == 0 || column < 0)
         return QModelIndex();
     return model()->index(toEnd ? rows - 1 : 0, column, rootIndex());
+}
+
+void TableView::readEarlier()
+{
+    auto *table = qobject_cast<TableModel *>(model());
+    if (!table || !table->canFetchEarlier() || m_readingEarlier)
+        return;
+    const QScopedValueRollback<bool> reading(m_readingEarlier, true);
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : -1;
+    const int column = current.isValid() ? current.column() : 0;
+    const int offset = verticalScrollBar()->value();
+    const int added = table->fetchEarlier();
+    // The rows read anew are laid out before the view is put back.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    if (row >= 0) {
+        // The same row, now further down, is current again without being
+        // chosen anew.
+        const QSignalBlocker blocker(selectionModel());
+        selectionModel()->setCurrentIndex(model()->index(row + added, column),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    const int step = verticalScrollMode() == ScrollPerPixel ? rowHeight(0) : 1;
+    verticalScrollBar()->setValue(offset + added * step);
+    viewport()->update();
 }

@@ -10,7 +10,9 @@
 // asked to fit its columns; its columns share its width (ColumnSharing), so
 // that number and date columns show their values and long texts elide
 // rather than push columns out of view. Ctrl+End reaches the last
-// row of the list however few of its rows the model has read.
+// row of the list however few of its rows the model has read, reading its
+// end alone (TableModel::readEnd); scrolled up from there, the list reads on
+// upwards and stays where it was.
 class HELPER_EXPORT TableView : public QTableView
 {
     Q_OBJECT
@@ -34,11 +36,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Ctrl+End goes to the list's true last row, reading the rows not read
-    // yet; Ctrl+Home to its first. Every other move is the table view's.
+    // Ctrl+End goes to the list's true last row, reading the list's end
+    // alone; Ctrl+Home to its first. Up from the first row held of a list's
+    // end reads the rows before it. Every other move is the table view's.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    // Reads the rows before the first held of a list's end; the current row
+    // and what the list shows stay.
+    void readEarlier();
+
     QList<int> m_widths;
     bool m_firstResize = true;
+    bool m_readingEarlier = false;
 };

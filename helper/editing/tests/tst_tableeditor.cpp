@@ -1614,13 +1614,124 @@ private slots:
             settle();
             QTest::keyClick(editor.table(), Qt::Key_End, Qt::ControlModifier);
             settle();
-            QCOMPARE(editor.rowCount(), rows + 3);
-            QCOMPARE(editor.table()->currentIndex().row(), rows + 2);
+            // The end alone is read, not the rows before it.
+            QVERIFY(editor.rowCount() <= TableModel::Batch);
+            QCOMPARE(editor.table()->currentIndex().row(), editor.rowCount() - 1);
             QCOMPARE(editor.currentId(), order == Qt::DescendingOrder ? 1 : rows + 3);
             QTest::keyClick(editor.table(), Qt::Key_Home, Qt::ControlModifier);
             settle();
             QCOMPARE(editor.table()->currentIndex().row(), 0);
             QCOMPARE(editor.currentId(), order == Qt::DescendingOrder ? rows + 3 : 1);
+        }
+    }
+
+    // The end Ctrl+End reads is the true end of the list's order, whatever
+    // column it is sorted by (ties, empty values and a related name among
+    // them) and whatever the search leaves; it reads the same few rows at
+    // any size of the table; scrolled up, the list reads on upwards in order.
+    void endIsTheTrueEndOfTheOrder_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("search");
+        const QString none;
+        for (const int order : {int(Qt::AscendingOrder), int(Qt::DescendingOrder)}) {
+            const char *const direction = order == Qt::AscendingOrder ? "ascending" : "descending";
+            QTest::addRow("id %s", direction) << "id" << order << none;
+            QTest::addRow("name with ties %s", direction) << "name" << order << none;
+            QTest::addRow("nip with empty values %s", direction) << "nip" << order << none;
+            QTest::addRow("region by name %s", direction) << "region_id" << order << none;
+            QTest::addRow("mass searched %s", direction) << "mass" << order << QStringLiteral("0");
+        }
+    }
+    void endIsTheTrueEndOfTheOrder()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, order);
+        QFETCH(QString, search);
+        const QString direction = order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+        // The order as the database gives it, ties by the id.
+        const QString key = column == QLatin1String("region_id") ? QStringLiteral("r.name")
+                                                                 : QStringLiteral("o.") + column;
+        const QString where = search.isEmpty()
+                ? QStringLiteral("1")
+                : QStringLiteral("(o.nip LIKE '%1%' OR o.name LIKE '%1%' OR r.name LIKE '%1%' "
+                                 "OR o.note LIKE '%1%')").arg(search);
+        int heldAtEnd = -1;
+        for (const int rows : {3000, 30000}) {
+            m_db.reset();
+            m_db.reset(new TestDatabase);
+            QVERIFY(createOwners());
+            // Shapes that vary with the row: names repeat, a fifth of the
+            // numbers and a third of the regions are empty.
+            QVERIFY(TestDatabase::run({QStringLiteral(
+                    "WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                    "INSERT INTO owners (id, name, nip, region_id, mass) SELECT i, "
+                    "printf('Firma %d', i * 7919 % 97), "
+                    "CASE WHEN i % 5 = 0 THEN NULL ELSE printf('%04d', i * 31 % 1000) END, "
+                    "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 1 ELSE 2 END, "
+                    "CASE WHEN i % 7 = 0 THEN NULL ELSE (i * 13 % 100) / 4.0 END FROM n").arg(rows)}));
+            QList<int> expected;
+            QSqlQuery query;
+            QVERIFY(query.exec(QStringLiteral("SELECT o.id FROM owners o LEFT JOIN regions r ON o.region_id = r.id "
+                                              "WHERE %1 ORDER BY %2 %3, o.id %3")
+                                       .arg(where, key, direction)));
+            while (query.next())
+                expected.append(query.value(0).toInt());
+            QVERIFY(expected.size() > 2 * TableModel::Batch);
+
+            OwnersEditor editor;
+            editor.resize(900, 500);
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            settle();
+            int sorted = 0;
+            for (const TableEditorField &field : editor.fieldList()) {
+                if (field.column == column)
+                    sorted = field.modelColumn;
+            }
+            editor.table()->sortByColumn(sorted, Qt::SortOrder(order));
+            editor.filter()->setText(search);
+            settle();
+            clickRow(editor, 0);
+            editor.table()->setFocus();
+            QTest::keyClick(editor.table(), Qt::Key_End, Qt::ControlModifier);
+            settle();
+
+            const auto heldIds = [&editor] {
+                QList<int> ids;
+                for (int row = 0; row < editor.rowCount(); ++row)
+                    ids.append(editor.model()->index(row, 0).data().toInt());
+                return ids;
+            };
+            const QList<int> held = heldIds();
+            QVERIFY(!held.isEmpty());
+            QCOMPARE(held, expected.mid(expected.size() - held.size()));
+            QCOMPARE(editor.currentId(), expected.last());
+            // The same few rows, ten times the table.
+            if (heldAtEnd < 0)
+                heldAtEnd = held.size();
+            QCOMPARE(held.size(), heldAtEnd);
+            QVERIFY(held.size() <= TableModel::Batch);
+
+            // Up from the first row held reads the rows before it; the row
+            // moved to stays current and is the one before in the order.
+            editor.table()->selectRow(0);
+            settle();
+            const int firstHeld = editor.currentId();
+            QTest::keyClick(editor.table(), Qt::Key_Up);
+            settle();
+            const QList<int> more = heldIds();
+            QCOMPARE(more, expected.mid(expected.size() - more.size()));
+            QVERIFY(more.size() > held.size());
+            QCOMPARE(editor.currentId(), expected.at(expected.size() - held.size() - 1));
+            QVERIFY(editor.currentId() != firstHeld);
+
+            // Ctrl+Home goes back to the true first row.
+            QTest::keyClick(editor.table(), Qt::Key_Home, Qt::ControlModifier);
+            settle();
+            QCOMPARE(editor.table()->currentIndex().row(), 0);
+            QCOMPARE(editor.currentId(), expected.first());
         }
     }
 

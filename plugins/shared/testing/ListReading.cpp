@@ -245,10 +245,29 @@ QStringList ListReading::problems(TableEditor *editor, SpecialField *field)
                                  .arg(model->relation(column).tableName()));
     }
 
+    // Ctrl+End reaches the list's true last row, reading its end alone;
+    // Ctrl+Home its first again.
+    TableView *view = editor->table();
+    view->selectRow(0);
+    EditorActions::settle();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EditorActions::settle();
+    const int heldAtEnd = model->rowCount();
+    const int endId = view->currentIndex().isValid() ? model->index(view->currentIndex().row(), 0).data().toInt() : 0;
+    if (heldAtEnd > Batch)
+        found.append(QStringLiteral("%1: Ctrl+End read %2 of %3 rows").arg(name).arg(heldAtEnd).arg(listed));
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EditorActions::settle();
+    if (view->currentIndex().row() != 0)
+        found.append(QStringLiteral("%1: Ctrl+Home went to row %2").arg(name).arg(view->currentIndex().row()));
+
     // The last row of the list with a text to search for: beyond the first
     // batch.
     while (model->canFetchMore())
         model->fetchMore();
+    const int lastId = model->index(model->rowCount() - 1, 0).data().toInt();
+    if (endId != lastId)
+        found.append(QStringLiteral("%1: Ctrl+End went to row %2, the last row is %3").arg(name).arg(endId).arg(lastId));
     SearchText search;
     int target = -1;
     for (int row = model->rowCount() - 1; row >= Batch && target < 0; --row) {

@@ -1,0 +1,91 @@
+#include "ListWork.h"
+
+#include "WorkProgress.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QThread>
+#include <QTimer>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+
+#include <sqlite3.h>
+
+namespace {
+
+// How often the window's thread looks at the work, in milliseconds.
+constexpr int FollowInterval = 20;
+// SQLite asks whether to go on after this many steps of a statement.
+constexpr int StepsBetweenChecks = 4000;
+
+// Stops the statement running once the user cancelled.
+int stopWhenCancelled(void *cancelled)
+{
+    return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
+}
+
+sqlite3 *sqliteHandle(const QSqlDriver *driver)
+{
+    const QVariant handle = driver->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+} // namespace
+
+bool ListWork::run(QWidget *window, const std::function<void()> &work)
+{
+    const QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    QSqlDriver *driver = database.isValid() ? database.driver() : nullptr;
+    QThread *home = QThread::currentThread();
+    if (!driver || driver->thread() != home) {
+        work();
+        return true;
+    }
+    sqlite3 *handle = sqliteHandle(driver);
+    std::atomic<bool> finished{false};
+    std::atomic<bool> cancelled{false};
+    std::unique_ptr<QThread> thread(QThread::create([&work, driver, handle, home, &finished, &cancelled] {
+        if (handle)
+            sqlite3_progress_handler(handle, StepsBetweenChecks, &stopWhenCancelled, &cancelled);
+        work();
+        if (handle)
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        // The connection goes back before the window's thread learns that
+        // the work is done.
+        driver->moveToThread(home);
+        finished = true;
+    }));
+    thread->setObjectName(QStringLiteral("ListWork"));
+    driver->moveToThread(thread.get());
+    thread->start();
+    if (thread->wait(QDeadlineTimer(Await)))
+        return true;
+
+    // The window goes on while the work runs; what the user does reaches
+    // the window once the progress, which keeps it from the list, is there.
+    {
+        WorkProgress progress(window, QCoreApplication::translate("ListWork", "Wczytywanie listy…"), 0);
+        QTimer follow;
+        follow.start(FollowInterval);
+        QEventLoop loop;
+        while (!finished.load()) {
+            const QProgressDialog *dialog = progress.dialog();
+            loop.processEvents((dialog && dialog->isVisible() ? QEventLoop::AllEvents
+                                                               : QEventLoop::ExcludeUserInputEvents)
+                               | QEventLoop::WaitForMoreEvents);
+            // The statement running stops within a few thousand steps.
+            if (!progress.follow(0))
+                cancelled = true;
+        }
+    }
+    thread->wait();
+    return !cancelled.load();
+}
