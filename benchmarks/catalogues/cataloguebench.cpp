@@ -341,15 +341,19 @@ int measure()
 
     const Stopwatch opening;
     MainWindow window;
-    if (!window.databaseOpened())
+    if (!window.databaseOpened()) {
+        out << "the database did not open" << Qt::endl;
         return 1;
+    }
     window.resize(1400, 900);
     window.show();
     settle();
     auto *list = window.findChild<QListWidget *>(QStringLiteral("modules"));
     TableEditor *registerEditor = listOf(window, "industrial_wastes");
-    if (!list || !registerEditor)
+    if (!list || !registerEditor) {
+        out << "no register list in the window" << Qt::endl;
         return 1;
+    }
     out << "main window with the register:  " << opening.text() << "; " << qRound(residentMiB())
         << " MiB resident; register rows read " << registerEditor->rowCount() << Qt::endl;
     registerListFigures(registerEditor);

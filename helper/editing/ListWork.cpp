@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QThread>
@@ -38,13 +39,25 @@ sqlite3 *sqliteHandle(const QSqlDriver *driver)
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+// The works whose events the window's thread lets through now.
+int following = 0;
+
 } // namespace
+
+bool ListWork::running()
+{
+    return following > 0;
+}
 
 bool ListWork::run(QWidget *window, const std::function<void()> &work)
 {
     const QSqlDatabase database = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     QSqlDriver *driver = database.isValid() ? database.driver() : nullptr;
     QThread *home = QThread::currentThread();
+    // A work started by an event let through while another runs waits for
+    // the connection to come back.
+    while (driver && following > 0 && driver->thread() != home)
+        QThread::msleep(2);
     if (!driver || driver->thread() != home) {
         work();
         return true;
@@ -72,6 +85,8 @@ bool ListWork::run(QWidget *window, const std::function<void()> &work)
     // The window goes on while the work runs; what the user does reaches
     // the window once the progress, which keeps it from the list, is there.
     {
+        ++following;
+        const auto followed = qScopeGuard([] { --following; });
         WorkProgress progress(window, QCoreApplication::translate("ListWork", "Wczytywanie listy…"), 0);
         QTimer follow;
         follow.start(FollowInterval);

@@ -24,7 +24,11 @@ public:
     // work runs here.
     static bool run(QWidget *window, const std::function<void()> &work);
 
+    // True while the window's thread lets its events through during a
+    // work: what would read the database then waits for the work's end.
+    static bool running();
+
     // How long the window's thread waits for the work before it lets its
     // events through, in milliseconds.
-    static constexpr int Await = 120;
+    static constexpr int Await = 60;
 };

@@ -12,6 +12,7 @@
 #include "FormScrollArea.h"
 #include "ListDelegate.h"
 #include "ListFormSplitter.h"
+#include "ListWork.h"
 #include "RecordDialog.h"
 #include "RecordUses.h"
 #include "Logging.h"
@@ -42,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -175,6 +178,8 @@ void TableEditor::load()
     prepareTables();
     m_dataMapper->setCurrentModelIndex(m_view->currentIndex());
     TextStart::showStarts(m_centralWidget);
+    // Ready for the user once the detail editors made now are loaded too.
+    QTimer::singleShot(0, this, [this] { m_ready = true; });
 }
 
 void TableEditor::beforeRecordInsert(QSqlRecord &record)
@@ -243,9 +248,11 @@ void TableEditor::prepareModel()
     if (m_sortingEnabled) {
         m_view->setSortingEnabled(true);
         m_view->sortByColumn(m_sortColumn, Qt::DescendingOrder);
-        // The list sorted anew by the user still shows the form's row.
+        // The list sorted anew by the user still shows the form's row; the
+        // user's sorts are read beside the window.
         connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
                 [this] { followList(currentId()); });
+        m_model->setSortsBeside(true);
     } else {
         m_view->setSortingEnabled(false);
         if (!m_model->select())
@@ -739,6 +746,14 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
 {
     if (current.row() == previous.row())
         return;
+    // A row change that reaches the editor while a list is read beside the
+    // window waits for the reading's end.
+    if (ListWork::running()) {
+        QMetaObject::invokeMethod(
+                this, [this, current, previous] { currentIndexChanged(current, previous); },
+                Qt::QueuedConnection);
+        return;
+    }
     // A change to the row the form already shows (queued before a list was
     // read anew) neither asks nor drops anything: the row is shown as it is.
     const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
@@ -1117,6 +1132,10 @@ void TableEditor::reselect()
 void TableEditor::applyFilter()
 {
     const int shown = currentId();
+    // A search the user types in a shown list is read beside the window.
+    std::optional<TableModel::Beside> beside;
+    if (isVisible() && m_ready)
+        beside.emplace(m_model);
     filterChanged();
     followList(shown);
 }

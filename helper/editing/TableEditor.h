@@ -299,4 +299,7 @@ private:
     QString m_unsavedNewDatabase;
     // Whether the program held unsaved edits when the form dialog opened.
     bool m_unsavedBeforeDialog = false;
+    // The editor and its details are loaded: what the user asks of the
+    // list is read beside the window.
+    bool m_ready = false;
 };

@@ -123,9 +123,27 @@ void TableModel::fetchMore(const QModelIndex &parent)
     QSqlQuery shared = query();
     QT_WARNING_POP
     const int last = rowCount() + Batch - 1;
-    if (!ListWork::run(qobject_cast<QWidget *>(QObject::parent()), [&shared, last] { shared.seek(last); }))
+    if (!readBeside([&shared, last] { shared.seek(last); }))
         return;
     QSqlRelationalTableModel::fetchMore(parent);
+}
+
+bool TableModel::readBeside(const std::function<void()> &work)
+{
+    if (m_beside > 0)
+        return ListWork::run(qobject_cast<QWidget *>(QObject::parent()), work);
+    work();
+    return true;
+}
+
+void TableModel::sort(int column, Qt::SortOrder order)
+{
+    if (!m_sortsBeside) {
+        QSqlRelationalTableModel::sort(column, order);
+        return;
+    }
+    const Beside beside(this);
+    QSqlRelationalTableModel::sort(column, order);
 }
 
 void TableModel::setSort(int column, Qt::SortOrder order)
@@ -242,7 +260,7 @@ bool TableModel::readRows()
         // beside the window.
         const int last = (m_end ? m_endRows : Batch) - 1;
         bool executed = false;
-        if (!ListWork::run(qobject_cast<QWidget *>(QObject::parent()), [&query, &executed, last] {
+        if (!readBeside([&query, &executed, last] {
                 executed = query.exec();
                 if (executed)
                     query.seek(last);

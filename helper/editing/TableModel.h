@@ -7,6 +7,8 @@
 #include <QSqlRelationalTableModel>
 #include <QVariant>
 
+#include <functional>
+
 // The SQL model of a record editor's list, on the default connection; the
 // columns that hold numbers are right-aligned. A value written into the list
 // (a saved form) shows as one read from the database would: a date as
@@ -78,6 +80,26 @@ public:
 
     // Sorts anew; a change of the order makes the list hold its start.
     void setSort(int column, Qt::SortOrder order) override;
+    // Sorts and reads anew; beside the window once sortsBeside is on.
+    void sort(int column, Qt::SortOrder order) override;
+    // Makes the sorts that follow read beside the window (the user's).
+    void setSortsBeside(bool beside) { m_sortsBeside = beside; }
+
+    // While one lives, what the list reads runs beside the window
+    // (ListWork): the readings the user asks for. Every other reading (an
+    // editor being built, a list read anew after a write) runs at once.
+    class Beside
+    {
+    public:
+        explicit Beside(TableModel *model) : m_model(model) { ++m_model->m_beside; }
+        ~Beside() { --m_model->m_beside; }
+        Beside(const Beside &) = delete;
+        Beside &operator=(const Beside &) = delete;
+
+    private:
+        TableModel *m_model;
+    };
+
     // The column and direction of the order the list is read by.
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
@@ -126,6 +148,12 @@ private:
     Shown m_shown;
     bool m_cancelled = false;
     bool m_restoring = false;
+    bool m_sortsBeside = false;
+    int m_beside = 0;
+
+    // Runs the reading beside the window while a Beside lives, else at
+    // once; false when the user cancelled it.
+    bool readBeside(const std::function<void()> &work);
     // Per related column: the names of the ids written into the list.
     QHash<int, QHash<QString, QVariant>> m_relatedNames;
 };

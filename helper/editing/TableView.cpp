@@ -8,6 +8,8 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include <optional>
+
 static_assert(TableView::MinimumColumnWidth == ColumnSharing::LeastTextWidth);
 
 TableView::TableView(QWidget *parent)
@@ -72,6 +74,9 @@ QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     const bool toEnd = action == MoveEnd && modifiers.testFlag(Qt::ControlModifier);
     const bool toStart = action == MoveHome && modifiers.testFlag(Qt::ControlModifier);
     auto *table = qobject_cast<TableModel *>(model());
+    std::optional<TableModel::Beside> beside;
+    if (table)
+        beside.emplace(table);
     if (table && (action == MoveUp || action == MovePageUp) && currentIndex().isValid()) {
         const int page = action == MoveUp ? 1 : qMax(1, viewport()->height() / qMax(1, rowHeight(0)));
         if (currentIndex().row() < page)
@@ -91,11 +96,21 @@ QModelIndex TableView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     return model()->index(toEnd ? rows - 1 : 0, column, rootIndex());
 }
 
+void TableView::verticalScrollbarValueChanged(int value)
+{
+    auto *table = qobject_cast<TableModel *>(model());
+    std::optional<TableModel::Beside> beside;
+    if (table)
+        beside.emplace(table);
+    QTableView::verticalScrollbarValueChanged(value);
+}
+
 void TableView::readEarlier()
 {
     auto *table = qobject_cast<TableModel *>(model());
     if (!table || !table->canFetchEarlier() || m_readingEarlier)
         return;
+    const TableModel::Beside beside(table);
     const QScopedValueRollback<bool> reading(m_readingEarlier, true);
     const QModelIndex current = currentIndex();
     const int row = current.isValid() ? current.row() : -1;

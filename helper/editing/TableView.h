@@ -40,6 +40,8 @@ protected:
     // alone; Ctrl+Home to its first. Up from the first row held of a list's
     // end reads the rows before it. Every other move is the table view's.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // The rows the scroll bar reaches are read beside the window.
+    void verticalScrollbarValueChanged(int value) override;
 
 private:
     // Reads the rows before the first held of a list's end; the current row
