@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -15,6 +16,8 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -41,12 +44,19 @@ sqlite3 *sqliteHandle(const QSqlDriver *driver)
 
 // The works whose events the window's thread lets through now.
 int following = 0;
+// What waits for their end.
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 
 } // namespace
 
 bool ListWork::running()
 {
     return following > 0;
+}
+
+void ListWork::afterwards(QObject *context, const std::function<void()> &function)
+{
+    waiting.emplace_back(context, function);
 }
 
 bool ListWork::run(QWidget *window, const std::function<void()> &work)
@@ -86,7 +96,15 @@ bool ListWork::run(QWidget *window, const std::function<void()> &work)
     // the window once the progress, which keeps it from the list, is there.
     {
         ++following;
-        const auto followed = qScopeGuard([] { --following; });
+        const auto followed = qScopeGuard([] {
+            if (--following > 0)
+                return;
+            // What waited goes on, in its order, after the work.
+            for (auto &[context, function] : std::exchange(waiting, {})) {
+                if (context)
+                    QMetaObject::invokeMethod(context, function, Qt::QueuedConnection);
+            }
+        });
         WorkProgress progress(window, QCoreApplication::translate("ListWork", "Wczytywanie listy…"), 0);
         QTimer follow;
         follow.start(FollowInterval);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // A statement of a record editor's list (a sort, a search, the list's end)
@@ -27,6 +28,9 @@ public:
     // True while the window's thread lets its events through during a
     // work: what would read the database then waits for the work's end.
     static bool running();
+    // Runs the function, queued to the context, once the works running now
+    // have ended.
+    static void afterwards(QObject *context, const std::function<void()> &function);
 
     // How long the window's thread waits for the work before it lets its
     // events through, in milliseconds.

@@ -749,9 +749,7 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     // A row change that reaches the editor while a list is read beside the
     // window waits for the reading's end.
     if (ListWork::running()) {
-        QMetaObject::invokeMethod(
-                this, [this, current, previous] { currentIndexChanged(current, previous); },
-                Qt::QueuedConnection);
+        ListWork::afterwards(this, [this, current, previous] { currentIndexChanged(current, previous); });
         return;
     }
     // A change to the row the form already shows (queued before a list was

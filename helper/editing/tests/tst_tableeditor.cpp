@@ -27,14 +27,20 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QApplication>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QSqlDriver>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <csignal>
 #include <functional>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +111,34 @@ protected:
         layout->addRow(QStringLiteral("Od"), since);
         layout->addRow(QStringLiteral("Region"), region);
     }
+};
+
+// Owners searched through a condition that takes a millisecond a row, so
+// that reading them all lasts long enough to be cancelled.
+class SlowOwners : public OwnersEditor
+{
+public:
+    SlowOwners() = default;
+
+    static void wait(sqlite3_context *context, int, sqlite3_value **values)
+    {
+        QThread::msleep(1);
+        sqlite3_result_value(context, values[0]);
+    }
+    // Gives the default connection the function slow(x), which returns x.
+    static bool install()
+    {
+        const QVariant handle = QSqlDatabase::database().driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return false;
+        sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
+        return sqlite3_create_function(db, "slow", 1, SQLITE_UTF8, nullptr, &SlowOwners::wait, nullptr,
+                                       nullptr)
+                == SQLITE_OK;
+    }
+
+protected:
+    QString baseFilter() const override { return QStringLiteral("slow(owners.id) > 0"); }
 };
 
 // Owners whose save also writes the owner's note into a log table, in the
@@ -1733,6 +1767,59 @@ private slots:
             QCOMPARE(editor.table()->currentIndex().row(), 0);
             QCOMPARE(editor.currentId(), expected.first());
         }
+    }
+
+    // A sort the user asks for is read beside the window; "Anuluj" of its
+    // progress stops it, and the list keeps its rows, its order and its row.
+    void cancelledSortKeepsTheList()
+    {
+        QVERIFY(TestDatabase::run({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                                  "WHERE i < 3000) INSERT INTO owners (id, name) "
+                                                  "SELECT i, printf('Firma %d', i) FROM n")}));
+        QVERIFY(SlowOwners::install());
+        SlowOwners editor;
+        editor.resize(900, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        settle();
+        // The search reads through the slow condition too.
+        editor.filter()->setText(QStringLiteral("Firma"));
+        settle();
+        clickRow(editor, 2);
+        const int shown = editor.currentId();
+        const auto ids = [&editor] {
+            QList<int> listed;
+            for (int row = 0; row < editor.rowCount(); ++row)
+                listed.append(editor.model()->index(row, 0).data().toInt());
+            return listed;
+        };
+        const QList<int> before = ids();
+        QHeaderView *header = editor.table()->horizontalHeader();
+        const int section = header->sortIndicatorSection();
+        const Qt::SortOrder order = header->sortIndicatorOrder();
+
+        // "Anuluj" as soon as the progress shows.
+        bool cancelled = false;
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, &press, [&cancelled] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(widget);
+                if (progress && progress->isVisible() && !cancelled) {
+                    cancelled = true;
+                    progress->cancel();
+                }
+            }
+        });
+        press.start(10);
+        editor.table()->sortByColumn(editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        press.stop();
+        settle();
+        QVERIFY(cancelled);
+        QCOMPARE(ids(), before);
+        QCOMPARE(header->sortIndicatorSection(), section);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        QCOMPARE(editor.currentId(), shown);
+        QCOMPARE(editor.model()->sortColumn(), section);
     }
 
     // A row other records use stays, and the user is told how many use it;
