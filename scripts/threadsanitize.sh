@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests of the code that runs beside the window's thread (the
-# document page and its preview, the backup program) with ThreadSanitizer in
+# document page and its preview, the record list's readings, the backup
+# program) with ThreadSanitizer in
 # a tree of its own, build-tsan/, and runs them, then prints every data race,
 # lock taken in two orders or thread left running that the sanitizer found.
 # Not part of the usual checks: the tests run several times slower.
@@ -31,7 +32,7 @@ vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
 
 # The tests of these folders, and these tests where the tree has them.
 folders=(helper/documents/tests backup/tests)
-others=(tst_documentsbesidethewindow tst_backupcopy)
+others=(tst_documentsbesidethewindow tst_backupcopy tst_tableeditor)
 
 # halt_on_error=0: every race of a test is reported, and the test then
 # exits with status 66.
