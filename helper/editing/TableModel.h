@@ -51,12 +51,13 @@ public:
     // The values bound to the placeholders of the WHERE text.
     QVariantList filterValues() const { return m_filterValues; }
     // Reads the first batch of rows, with the WHERE text's values bound;
-    // further rows are read as the list asks for them. The statement runs
-    // beside the window (ListWork). A statement that fails goes to the debug
-    // log and leaves the list empty; one the user cancelled leaves the
-    // rows, the order and the filter as they were (readCancelled).
+    // further rows are read as the list asks for them. While a Beside
+    // lives, the statement runs beside the window (ListWork). A statement
+    // that fails goes to the debug log and leaves the list empty; one the
+    // user cancelled leaves the rows, the order and the filter as they were
+    // (readCancelled).
     bool select() override;
-    // Reads the next batch beside the window.
+    // Reads the next batch, beside the window while a Beside lives.
     void fetchMore(const QModelIndex &parent = QModelIndex()) override;
     // Reads every row of the list not read yet.
     void fetchAll();
@@ -74,7 +75,7 @@ public:
     void readStart();
     // True while the list holds its end without the rows before it.
     bool canFetchEarlier() const { return m_end && !m_endWhole; }
-    // Reads a batch of the rows before those the list holds end; the
+    // Reads a batch of the rows before those the list's end holds; the
     // number of rows added before the first row held (0 when none).
     int fetchEarlier();
 
