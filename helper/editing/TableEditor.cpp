@@ -293,7 +293,8 @@ void TableEditor::prepareFields()
     }
     QList<QPair<QString, QString>> columns;
     for (const TableEditorField &field : std::as_const(m_fields)) {
-        if (!field.searchable || field.modelColumn < 0)
+        // A column given no caption is no search the user could name.
+        if (!field.searchable || field.modelColumn < 0 || field.caption == field.column)
             continue;
         const QString expression = field.relationTable.isEmpty()
                 ? field.column
@@ -528,8 +529,14 @@ void TableEditor::setupComplexUi()
     }
     row->addSpacerItem(new QSpacerItem(100, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *saveButton = new QPushButton(tr("Zapisz zmiany"), m_formPanel);
-    if (!editOnly())
+    if (!editOnly()) {
         saveButton->setToolTip(tr("Zapisz wprowadzone zmiany. Klawisz ENTER."));
+        // As large from the start as the icons of edited and saved make it:
+        // its size never changes with the record's state.
+        saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
+        saveButton->setMinimumSize(saveButton->sizeHint());
+        saveButton->setIcon(QIcon());
+    }
     saveButton->setEnabled(false);
     row->addWidget(saveButton);
     m_saveButton = saveButton;
@@ -784,6 +791,10 @@ void TableEditor::showCurrentRow(const QModelIndex &current)
         mapper->endLoad();
     TextStart::showStarts(m_centralWidget);
     setSaveState(m_dataMapper->unsavedData());
+    if (m_focusFormOnShow && id != 0 && id == m_unsavedNewId) {
+        m_focusFormOnShow = false;
+        focusFirstField();
+    }
 }
 
 void TableEditor::setSaveState(bool unsaved)
@@ -948,8 +959,29 @@ void TableEditor::actionNewRecord()
 
     const int row = qMax(0, listedRowOf(newId));
     setUnsavedNewId(newId);
+    // Typing starts in the new record's form once its row shows (a dialog
+    // focuses its own first field as it opens).
+    m_focusFormOnShow = !m_dialog;
     m_view->selectRow(row);
     showDialog();
+}
+
+FormTabOrder TableEditor::tabOrder() const
+{
+    return FormTabOrder(m_centralWidget, { m_newButton, m_removeButton, m_saveButton, m_view, m_filter });
+}
+
+bool TableEditor::focusNextPrevChild(bool next)
+{
+    if (m_screen == ComplexScreen && tabOrder().move(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TableEditor::focusFirstField()
+{
+    if (QWidget *first = tabOrder().first())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void TableEditor::actionEditRecord()
@@ -977,6 +1009,13 @@ void TableEditor::actionRemoveRecord()
         qCDebug(lcHelper) << "brak rekordu do usuniecia";
         return;
     }
+    // A row that other records use stays: they would name nothing. That is
+    // told at once, before any question.
+    QString uses = usesAfterRemoval(id);
+    if (!uses.isEmpty()) {
+        refuseRemoval(uses);
+        return;
+    }
     Message::Request request;
     request.icon = QMessageBox::Question;
     request.text = tr("Usunąć wpis %1?").arg(recordName());
@@ -986,9 +1025,7 @@ void TableEditor::actionRemoveRecord()
     if (Message::show(this, request) != QMessageBox::Yes)
         return;
 
-    // A row that other records use stays: they would name nothing.
     EditorWrite write(this);
-    QString uses;
     const bool deleted = Sql::transaction([this, id, &uses] {
         if (!removeDependents(id))
             return false;
@@ -999,10 +1036,9 @@ void TableEditor::actionRemoveRecord()
         return uses.isEmpty();
     });
     if (!uses.isEmpty()) {
+        // Another program gave the row a use meanwhile.
         write.end();
-        Message::warning(this, tr("Tego wpisu nie można usunąć: jest używany w %1. Najpierw zmień "
-                                  "lub usuń wpisy, które go używają.")
-                                       .arg(uses));
+        refuseRemoval(uses);
         return;
     }
     // The model's cached values are dropped, never written back.
@@ -1027,9 +1063,31 @@ void TableEditor::actionRemoveRecord()
     m_view->setFocus();
 }
 
+QString TableEditor::usesAfterRemoval(int id)
+{
+    // The removal tried and always undone: what removeDependents() and the
+    // schema's triggers release is released first, as the real one does.
+    QString uses;
+    Sql::transaction([this, id, &uses] {
+        if (removeDependents(id)) {
+            const RecordUses::Rows referring = RecordUses::referring(m_tableName, id);
+            if (deleteRow(id))
+                uses = RecordUses::text(RecordUses::remaining(referring));
+        }
+        return false;
+    });
+    return uses;
+}
+
+void TableEditor::refuseRemoval(const QString &uses)
+{
+    Message::warning(this, tr("Tego wpisu nie można usunąć: jest używany w %1. Najpierw zmień "
+                              "lub usuń wpisy, które go używają.")
+                                   .arg(uses));
+}
+
 QString TableEditor::recordName() const
 {
-    const int id = currentId();
     const int row = m_view->currentIndex().row();
     QStringList texts;
     const QHeaderView *header = m_view->horizontalHeader();
@@ -1041,9 +1099,10 @@ QString TableEditor::recordName() const
         if (!text.isEmpty())
             texts.append(text);
     }
+    // Named as the list shows it; the row's number is the program's own.
     if (texts.isEmpty())
-        return QString::number(id);
-    return QStringLiteral("%1: %2").arg(id).arg(texts.join(QStringLiteral(", ")));
+        return tr("bez nazwy");
+    return QStringLiteral("„%1”").arg(texts.join(QStringLiteral(", ")));
 }
 
 bool TableEditor::deleteRecord(int id)

@@ -1,9 +1,11 @@
 #include "TableModel.h"
 
 #include "SearchFold.h"
+#include "Singleton.h"
 #include "Sql.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlQuery>
 
@@ -21,6 +23,8 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::TextAlignmentRole && m_numbers.contains(index.column()))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DisplayRole && m_numbers.contains(index.column()))
+        return shownNumber(QSqlRelationalTableModel::data(index, role));
     if (role == Qt::DisplayRole && relation(index.column()).isValid()) {
         if (isDirty(index)) {
             const auto names = m_relatedNames.constFind(index.column());
@@ -34,6 +38,24 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return QSqlTableModel::data(index, role);
     }
     return QSqlRelationalTableModel::data(index, role);
+}
+
+QVariant TableModel::shownNumber(const QVariant &value)
+{
+    // A fraction (a mass, an amount) at the user's precision; whole numbers
+    // (counts, years, ordinal numbers) as they are.
+    bool fraction = value.metaType().id() == QMetaType::Double;
+    double number = value.toDouble();
+    if (!fraction && value.metaType().id() == QMetaType::QString) {
+        // A number kept as text (in the C locale, with a point).
+        const QString text = value.toString();
+        bool ok = false;
+        number = text.toDouble(&ok);
+        fraction = ok && text.contains(QLatin1Char('.'));
+    }
+    if (!fraction || !qIsFinite(number))
+        return value;
+    return QLocale().toString(number, 'f', Singleton::instance()->precision());
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)

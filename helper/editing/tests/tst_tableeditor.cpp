@@ -1196,7 +1196,7 @@ private slots:
         answers.enqueue(QMessageBox::No);
         editor.removeButton()->click();
         QCOMPARE(count(QStringLiteral("owners")), 3);
-        QCOMPARE(answers.asked().first().text, QStringLiteral("Usunąć wpis 3: 333, O'Brien?"));
+        QCOMPARE(answers.asked().first().text, QStringLiteral("Usunąć wpis „333, O'Brien”?"));
 
         // Save, then Remove: the row goes, nothing cached is written back.
         clickRow(editor, 1); // Nowak, id 2
@@ -1635,7 +1635,7 @@ private slots:
         editor.removeButton()->click();
         settle();
         QCOMPARE(answers.asked().size(), 2);
-        QCOMPARE(answers.asked().at(0).text, QStringLiteral("Usunąć wpis 1: 111, Kowalski?"));
+        QCOMPARE(answers.asked().at(0).text, QStringLiteral("Usunąć wpis „111, Kowalski”?"));
         QCOMPARE(answers.asked().at(0).defaultButton, QMessageBox::No);
         QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
         QVERIFY2(answers.asked().at(1).text.contains(QStringLiteral("jest używany w 2 wierszach tabeli places")),
