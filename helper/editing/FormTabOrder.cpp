@@ -6,12 +6,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -167,6 +169,14 @@ QList<QWidget *> FormTabOrder::fields(QWidget *form)
             collect(widget, found, seen);
     }
     return found;
+}
+
+void FormTabOrder::letTabLeaveTexts(QWidget *form)
+{
+    for (QPlainTextEdit *edit : form->findChildren<QPlainTextEdit *>())
+        edit->setTabChangesFocus(true);
+    for (QTextEdit *edit : form->findChildren<QTextEdit *>())
+        edit->setTabChangesFocus(true);
 }
 
 FormTabOrder::FormTabOrder(QWidget *form, const QList<QWidget *> &after)

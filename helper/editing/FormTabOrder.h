@@ -21,6 +21,10 @@ public:
     // page, shown now or not, those not hidden by the form itself.
     static QList<QWidget *> fields(QWidget *form);
 
+    // Tab goes on to the next field from the form's fields of many lines
+    // too (a tab character would be stored as a space anyway).
+    static void letTabLeaveTexts(QWidget *form);
+
     // The order: the fields of form, then the widgets of after.
     FormTabOrder(QWidget *form, const QList<QWidget *> &after);
 

@@ -116,6 +116,7 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
     PlainLabels::apply(m_centralWidget);
     // The form was built after its area took it: its fields are prepared now.
     FormFit::fit(m_centralWidget);
+    FormTabOrder::letTabLeaveTexts(m_centralWidget);
 
     if (m_dialog) {
         const QString title = m_centralWidget->windowTitle();

@@ -920,6 +920,9 @@ QList<QWidget *> tabStops(QWidget *form)
     QList<QWidget *> stops;
     const QList<QWidget *> widgets = form->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
+        // A dialog of the form (a detail list's record dialog) has its own order.
+        if (widget->window() != form->window())
+            continue;
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isEnabled()
             || qobject_cast<QScrollBar *>(widget) || qobject_cast<QTabBar *>(widget))
             continue;
@@ -947,32 +950,34 @@ QStringList tabProblems(TableEditor *editor, MessageAnswers &answers, const QStr
     if (editor->listMode() || !editor->isVisible() || !form->isVisible() || editor->rowCount() == 0
         || (editor->formPanel() && editor->formPanel()->isHidden()))
         return found;
+    editor->table()->selectRow(0);
+    EditorActions::settle();
     const QList<QWidget *> stops = tabStops(form);
     if (stops.isEmpty())
         return found;
     ++forms;
-    editor->table()->selectRow(0);
-    EditorActions::settle();
 
-    // The first field: Tab from the list's search box, as from outside.
-    QWidget *start = stops.first();
+    // The first field: the top left one, every tab widget on its first page.
+    for (QTabWidget *tabs : form->findChildren<QTabWidget *>())
+        tabs->setCurrentIndex(0);
+    EditorActions::settle();
+    QWidget *start = nullptr;
     for (QWidget *stop : stops) {
-        if (pageOf(stop, form) == pageOf(stops.first(), form)) {
-            WidgetFit::bringForward(stop);
-            EditorActions::settle();
-            const QPoint at = stop->mapTo(form, QPoint());
-            const QPoint first = start->mapTo(form, QPoint());
-            if (stop->isVisible() && (at.y() < first.y() - 4 || (qAbs(at.y() - first.y()) <= 4 && at.x() < first.x())))
-                start = stop;
-        }
+        if (!stop->isVisible())
+            continue;
+        const QPoint at = stop->mapTo(form, QPoint());
+        const QPoint first = start ? start->mapTo(form, QPoint()) : QPoint();
+        if (!start || at.y() < first.y() - 4 || (qAbs(at.y() - first.y()) <= 4 && at.x() < first.x()))
+            start = stop;
     }
-    WidgetFit::bringForward(start);
+    if (!start)
+        return found;
     focus(start);
     QList<QWidget *> visited;
     QWidget *previous = nullptr;
     const QList<QWidget *> after{ editor->newButton(), editor->removeButton(), editor->saveButton() };
     bool leftList = false;
-    for (int step = 0; step < stops.size() + 12; ++step) {
+    for (int step = 0; step < stops.size() + 20; ++step) {
         QWidget *now = QApplication::focusWidget();
         for (QWidget *up = now; up && !stops.contains(now) && up != form; up = up->parentWidget()) {
             if (stops.contains(up))
@@ -996,6 +1001,10 @@ QStringList tabProblems(TableEditor *editor, MessageAnswers &answers, const QStr
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_Tab);
         EditorActions::settle();
     }
+    QStringList path;
+    for (const QWidget *widget : std::as_const(visited))
+        path.append(described(widget));
+    qInfo().noquote() << place + QStringLiteral("Tab goes ") + path.join(QStringLiteral(" > "));
     int lastField = -1;
     for (QWidget *stop : stops) {
         const int at = visited.indexOf(stop);
