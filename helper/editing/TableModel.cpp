@@ -25,6 +25,19 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::DisplayRole && m_numbers.contains(index.column()))
         return shownNumber(QSqlRelationalTableModel::data(index, role));
+    if (role == Qt::DisplayRole) {
+        // A computed fraction in a column of another kind: at the user's
+        // precision where it has more decimals.
+        const QVariant value = QSqlRelationalTableModel::data(index, role);
+        if (value.metaType().id() == QMetaType::Double && !relation(index.column()).isValid()) {
+            const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+            const qsizetype point = shortest.indexOf(QLatin1Char('.'));
+            if (point >= 0 && shortest.size() - point - 1 > Singleton::instance()->precision())
+                return shownNumber(value);
+        }
+        if (!relation(index.column()).isValid())
+            return value;
+    }
     if (role == Qt::DisplayRole && relation(index.column()).isValid()) {
         if (isDirty(index)) {
             const auto names = m_relatedNames.constFind(index.column());

@@ -27,6 +27,7 @@
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
+#include <QRadioButton>
 #include <QFontMetrics>
 #include <QSqlError>
 #include <QStyle>
@@ -923,6 +924,9 @@ QList<QWidget *> tabStops(QWidget *form)
         // A dialog of the form (a detail list's record dialog) has its own order.
         if (widget->window() != form->window())
             continue;
+        // Of a set of choices Tab stops at the one chosen; the arrows choose.
+        if (auto *radio = qobject_cast<QRadioButton *>(widget); radio && radio->autoExclusive() && !radio->isChecked())
+            continue;
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isEnabled()
             || qobject_cast<QScrollBar *>(widget) || qobject_cast<QTabBar *>(widget))
             continue;
@@ -1609,12 +1613,16 @@ void ModuleFileTest::listsShowWholeValues()
     QVERIFY(showWindow(window, size));
     const int precision = Singleton::instance()->precision();
     QStringList found;
+    PageShots shots(QStringLiteral("widths %1 %2 %3x%4")
+                            .arg(m_name, itemList(window)->item(row)->text())
+                            .arg(size.width())
+                            .arg(size.height()));
     const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
         const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
         chooseFirstRows(page);
         for (const QString &line : cutColumns(&window, precision))
             found.append(prefix + line);
-        // The detail lists of the page, in their record dialogs' masters.
+        shots.take(&window, prefix);
     });
     QVERIFY(shown);
     for (const QString &line : std::as_const(found))
