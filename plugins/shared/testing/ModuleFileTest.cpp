@@ -27,6 +27,7 @@
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
+#include <QStyledItemDelegate>
 #include <QRadioButton>
 #include <QFontMetrics>
 #include <QSqlError>
@@ -767,8 +768,9 @@ const QList<QPair<QString, QString>> LongestIdentifiers{
     { QStringLiteral("postcode"), QStringLiteral("00-950") },
 };
 
-// A mass or amount of fifteen digits.
-constexpr double LongestNumber = 123456789012.345;
+// A mass or amount of fifteen digits, and one more decimal than the
+// user's precision shows.
+constexpr double LongestNumber = 123456789012.3456;
 
 // The page walk's database with the longest value of its kind in every
 // identifier and every fraction column of every table.
@@ -866,14 +868,20 @@ QStringList cutColumns(QWidget *window, int precision)
             const QFontMetrics metrics(view->font());
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QModelIndex index = model->index(row, column);
-                const QString text = index.data().toString();
+                // The text as the list paints it.
+                const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+                const QString text = delegate ? delegate->displayText(index.data(), view->locale())
+                                              : index.data().toString();
                 if (text.isEmpty())
                     continue;
                 const bool right = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight;
                 (right || wholeValue(text) ? whole : texts) = true;
                 widest = qMax(widest, metrics.horizontalAdvance(text));
+                static const QRegularExpression exponent(QStringLiteral("^-?\\d+(,\\d+)?E[+-]\\d+$"));
+                if (exponent.match(text).hasMatch())
+                    found.append(QStringLiteral("%1: \"%2\" in exponent form").arg(name, text));
                 const QRegularExpressionMatch fraction = decimals.match(text);
-                if (right && fraction.hasMatch() && fraction.captured(1).size() > precision)
+                if ((right || wholeValue(text)) && fraction.hasMatch() && fraction.captured(1).size() > precision)
                     found.append(QStringLiteral("%1: \"%2\" shows more than %3 decimals").arg(name, text).arg(precision));
             }
             const int left = view->columnViewportPosition(column);
