@@ -294,13 +294,14 @@ void TableEditor::prepareFields()
     }
     QList<QPair<QString, QString>> columns;
     for (const TableEditorField &field : std::as_const(m_fields)) {
-        // A column given no caption is no search the user could name.
-        if (!field.searchable || field.modelColumn < 0 || field.caption == field.column)
+        if (!field.searchable || field.modelColumn < 0)
             continue;
         const QString expression = field.relationTable.isEmpty()
                 ? field.column
                 : QStringLiteral("relTblAl_%1.%2").arg(field.modelColumn).arg(field.relationDisplay);
-        columns.append({expression, field.caption});
+        // A column given no caption is searched with the others but not
+        // offered by its name: the user would read the schema's name.
+        columns.append({expression, field.caption == field.column ? QString() : field.caption});
     }
     m_filter->setColumns(columns);
 }

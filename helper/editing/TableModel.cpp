@@ -68,7 +68,10 @@ QVariant TableModel::shownNumber(const QVariant &value)
     }
     if (!fraction || !qIsFinite(number))
         return value;
-    return QLocale().toString(number, 'f', Singleton::instance()->precision());
+    // Whole, as the form's field shows it: no group separators.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number, 'f', Singleton::instance()->precision());
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)
