@@ -750,6 +750,32 @@ QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QS
 }
 
 
+// While it lives, the test user works in the module on a copy of the page
+// walk's database that the test may change, named so; then on its own again.
+class WalkCopy
+{
+public:
+    WalkCopy(const QString &name, const QString &module)
+        : m_user(QStringLiteral("user_1"))
+        , m_own(m_user.database())
+    {
+        m_user.setModule(module);
+        const QString walked = pageWalkDatabase();
+        const QString copy = QStringLiteral("databases/%1.db").arg(name);
+        QFile::remove(copy);
+        m_valid = !walked.isEmpty() && QFile::copy(walked, copy);
+        m_user.setDatabase(copy);
+    }
+    ~WalkCopy() { m_user.setDatabase(m_own); }
+    bool isValid() const { return m_valid; }
+
+private:
+    Q_DISABLE_COPY(WalkCopy)
+    const UserSettings m_user;
+    QString m_own;
+    bool m_valid = false;
+};
+
 // The window of a screen of 1280 x 900 maximised at 150 %: the same room
 // for the same fonts as a window of two thirds its size.
 const QSize ScaledWindow(853, 600);
@@ -1420,16 +1446,8 @@ void ModuleFileTest::keysWork()
     QFETCH(int, row);
     // A copy of the page walk's database, with a row in every table, that
     // the keys may change.
-    const QString walked = pageWalkDatabase();
-    QVERIFY(!walked.isEmpty());
-    const QString database = QStringLiteral("databases/keys.db");
-    QFile::remove(database);
-    QVERIFY(QFile::copy(walked, database));
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy database(QStringLiteral("keys"), m_name);
+    QVERIFY(database.isValid());
     MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
     {
@@ -1646,16 +1664,8 @@ void ModuleFileTest::tabFollowsTheForm_data()
 void ModuleFileTest::tabFollowsTheForm()
 {
     QFETCH(int, row);
-    const QString walked = pageWalkDatabase();
-    QVERIFY(!walked.isEmpty());
-    const QString database = QStringLiteral("databases/tabs.db");
-    QFile::remove(database);
-    QVERIFY(QFile::copy(walked, database));
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy database(QStringLiteral("tabs"), m_name);
+    QVERIFY(database.isValid());
     // Questions are answered Yes: the walk's edits are dropped.
     MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
