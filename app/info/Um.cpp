@@ -34,7 +34,7 @@ const Office Offices[] = {
      "(91) 441 02 82|(91) 441 02 83|(91) 441 02 80|(91) 441 02 79", "kancelaria@wzp.pl",
      "https://www.wzp.pl"},
     {"Wielkopolskiego", "ul. Niepodległości 18, 61-714 Poznań",
-     "al. Niepodległosci 34|61-714 Poznań|(piętro X część A pokój 1048)", "(61) 626 64 00",
+     "al. Niepodległości 34|61-714 Poznań|(piętro X część A pokój 1048)", "(61) 626 64 00",
      "kancelaria@umww.pl", "https://www.umww.pl"},
     {"Małopolskiego", "ul. Racławicka 56, 30-017 Kraków", "ul. Racławicka 56|30-017 Kraków",
      "(12) 63 03 140", "umwm@umwm.malopolska.pl", "https://www.malopolska.pl"},

@@ -8,6 +8,7 @@
 #include "DataDirectory.h"
 #include "DatabaseErrors.h"
 #include "DialogOpening.h"
+#include "TabBarFit.h"
 #include "FileDialog.h"
 #include "ImportRecovery.h"
 #include "InstanceLock.h"
@@ -61,6 +62,7 @@ int Startup::runPass(int &argc, char **argv)
     ControlCharacterFilter::install();
     // Every dialog opens at the size its form needs, its first field focused.
     DialogOpening::installEverywhere();
+    TabBarFit::installEverywhere();
 
     return runSession();
 }

@@ -66,8 +66,15 @@ void Message::information(QWidget *parent, const QString &text)
     show(parent, request);
 }
 
-QMessageBox::StandardButton Message::show(QWidget *parent, const Request &request)
+QMessageBox::StandardButton Message::show(QWidget *parent, const Request &asked)
 {
+    // A question whose "Tak" goes on and whose "Nie" stops is answered "Nie"
+    // by Enter unless the caller chose otherwise: a key pressed in haste
+    // never throws away what was typed or stored.
+    Request request = asked;
+    if (request.defaultButton == QMessageBox::NoButton && request.buttons.testFlag(QMessageBox::Yes)
+        && request.buttons.testFlag(QMessageBox::No))
+        request.defaultButton = QMessageBox::No;
     if (threadResponder())
         return threadResponder()(request);
     closeProgressWindows();

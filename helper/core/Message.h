@@ -27,6 +27,8 @@ public:
     using Responder = std::function<QMessageBox::StandardButton(const Request &)>;
 
     // A question titled "Uwaga" with Yes and No; returns the button chosen.
+    // Without a default chosen, a question with Yes and No has No as its
+    // default (so has any request shown).
     static QMessageBox::StandardButton question(
             QWidget *parent, const QString &text,
             QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,

@@ -6,13 +6,16 @@
 
 namespace {
 
-// The rows looked at to tell a date column from a text column.
-constexpr int SampledRows = 20;
+// The rows looked at to tell a date or identifier column from a text column.
+constexpr int SampledRows = 200;
 
-bool looksLikeDate(const QString &text)
+// A value shown whole: a date, a code or an identifier (a NIP, a REGON, an
+// account or postal number, a waste code): digits with their separators,
+// two or three letters before them at most.
+bool looksWhole(const QString &text)
 {
-    static const QRegularExpression date(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    return date.match(text).hasMatch();
+    static const QRegularExpression whole(QStringLiteral("^[A-Za-z]{0,3}[ -]?\\d[\\d \\-./,:]*$"));
+    return whole.match(text).hasMatch();
 }
 
 } // namespace
@@ -23,20 +26,20 @@ bool ColumnSharing::keepsWidth(const QTableView *view, int column)
     if (!model)
         return false;
     const int rows = qMin(model->rowCount(), SampledRows);
-    bool dates = false;
+    bool whole = false;
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = model->index(row, column);
         const auto alignment = Qt::Alignment(model->data(index, Qt::TextAlignmentRole).toInt());
         if (alignment & Qt::AlignRight)
             return true;
-        const QString text = model->data(index).toString();
+        const QString text = model->data(index).toString().trimmed();
         if (text.isEmpty())
             continue;
-        if (!looksLikeDate(text))
+        if (!looksWhole(text))
             return false;
-        dates = true;
+        whole = true;
     }
-    return dates;
+    return whole;
 }
 
 int ColumnSharing::valuesWidth(const QTableView *view, int column)
@@ -48,8 +51,10 @@ int ColumnSharing::valuesWidth(const QTableView *view, int column)
 
 int ColumnSharing::leastWidth(const QTableView *view, int column, int natural)
 {
+    // Values shown whole as they are now, whatever the list held when its
+    // natural widths were measured (a detail list is often empty then).
     if (keepsWidth(view, column))
-        return qMin(natural, qMax(valuesWidth(view, column), LeastTextWidth / 2));
+        return qMax(valuesWidth(view, column), qMin(natural, LeastTextWidth / 2));
     return qMin(natural, LeastTextWidth);
 }
 
@@ -110,11 +115,12 @@ void ColumnSharing::share(QTableView *view, const QList<int> &natural)
             return measured;
         return qMax(valuesWidth(view, column), view->horizontalHeader()->sectionSizeHint(column));
     };
+    const auto fixedWantedOf = [&](int column) { return qMax(wantedOf(column), valuesWidth(view, column)); };
     QList<int> fixedWanted, fixedLeast, textWanted, textLeast;
     int fixedSum = 0;
     int textLeastSum = 0;
     for (int column : std::as_const(fixed)) {
-        fixedWanted.append(wantedOf(column));
+        fixedWanted.append(fixedWantedOf(column));
         fixedLeast.append(leastWidth(view, column, fixedWanted.constLast()));
         fixedSum += fixedWanted.constLast();
     }

@@ -18,8 +18,8 @@ public:
     // The narrowest a text column is made, in pixels.
     static constexpr int LeastTextWidth = 70;
 
-    // Whether the column holds numbers (aligned right) or dates, whose
-    // values must show whole.
+    // Whether the column holds numbers (aligned right), dates, codes or
+    // identifiers, whose values must show whole.
     static bool keepsWidth(const QTableView *view, int column);
     // The width the column's values need, without its caption.
     static int valuesWidth(const QTableView *view, int column);

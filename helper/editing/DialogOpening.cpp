@@ -1,5 +1,7 @@
 #include "DialogOpening.h"
 
+#include "FormTabOrder.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractScrollArea>
@@ -135,6 +137,10 @@ bool DialogOpening::eventFilter(QObject *watched, QEvent *event)
 void DialogOpening::open()
 {
     fit();
+    // Tab goes through the form as it is read, its buttons last.
+    const QList<QWidget *> fields = FormTabOrder::fields(m_dialog);
+    for (int i = 1; i < fields.size(); ++i)
+        QWidget::setTabOrder(fields.at(i - 1), fields.at(i));
     placeButtonsLast();
     if (QWidget *first = firstField(m_dialog))
         first->setFocus(Qt::TabFocusReason);

@@ -83,6 +83,9 @@ void Filter::setColumns(const QList<QPair<QString, QString>> &columns)
     m_columnActions.clear();
     m_columns = columns;
     for (const auto &pair : columns) {
+        // Searched with all the others, not offered alone.
+        if (pair.second.isEmpty())
+            continue;
         QAction *action = addColumnAction(pair.second, pair.first);
         if (chosenStays && pair.first == m_column && !m_column.isEmpty())
             action->setChecked(true);

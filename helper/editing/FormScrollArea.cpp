@@ -1,6 +1,7 @@
 #include "FormScrollArea.h"
 
 #include "FormFit.h"
+#include "FormTabOrder.h"
 #include "SideTabBars.h"
 #include "TextStart.h"
 
@@ -51,6 +52,7 @@ void FormScrollArea::prepare(QWidget *form)
     form->setAutoFillBackground(false);
     FormFit::fit(form);
     TextStart::install(form);
+    FormTabOrder::letTabLeaveTexts(form);
     holdLeastSize();
 }
 

@@ -1,8 +1,26 @@
 #include "ListFormSplitter.h"
 
+#include "ColumnSharing.h"
 #include "TableView.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
 #include <QEvent>
+
+int ListFormSplitter::firstColumnsWidth(const TableView *view, int count)
+{
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    const QHeaderView *header = view->horizontalHeader();
+    for (int visual = 0; view->model() && visual < header->count() && count > 0; ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (view->isColumnHidden(column))
+            continue;
+        width += ColumnSharing::leastWidth(view, column, view->columnWidths().value(column, view->columnWidth(column)));
+        --count;
+    }
+    return width;
+}
 
 ListFormSplitter::ListFormSplitter(QWidget *list, QWidget *form, QWidget *parent)
     : QSplitter(Qt::Horizontal, parent)
@@ -26,8 +44,12 @@ void ListFormSplitter::fit()
     if (m_fitting || !m_form->isVisibleTo(this) || !m_list->isVisibleTo(this))
         return;
     const int total = width() - handleWidth();
-    const int listLeast = qMax(m_list->minimumSizeHint().width(), m_list->minimumWidth());
     const int formLeast = qMax(m_form->minimumSizeHint().width(), m_form->minimumWidth());
+    // The list shows at least its first two columns whole, as far as the
+    // form's least width allows.
+    int listLeast = qMax(m_list->minimumSizeHint().width(), m_list->minimumWidth());
+    if (const auto *view = m_list->findChild<TableView *>())
+        listLeast = qMax(listLeast, qMin(firstColumnsWidth(view, 2), total - formLeast));
     const int formMost = qMax(formLeast, m_form->maximumWidth());
     const int formWanted = qBound(formLeast, m_form->sizeHint().width(), formMost);
 

@@ -4,6 +4,8 @@
 
 #include <QSplitter>
 
+class TableView;
+
 // The page of a stand-alone record editor: the record list on the left, the
 // form panel on the right, with a handle between them. The form gets the
 // width it asks for (up to its maximum) before the list; the list keeps a
@@ -36,6 +38,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The width that shows the list's first count columns whole, with the
+    // frame and a vertical scroll bar.
+    static int firstColumnsWidth(const TableView *view, int count);
+
     QWidget *m_list;
     QWidget *m_form;
     int m_userListWidth = 0;

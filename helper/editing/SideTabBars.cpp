@@ -1,5 +1,7 @@
 #include "SideTabBars.h"
 
+#include "TabBarFit.h"
+
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -39,7 +41,7 @@ void SideTabBars::fit(QWidget *form, int height)
         const auto wanted = extent > height ? QTabWidget::North : QTabWidget::TabPosition(side.toInt());
         if (tabs->tabPosition() != wanted) {
             tabs->setTabPosition(wanted);
-            tabs->setUsesScrollButtons(true);
+            TabBarFit::fit(tabs);
         }
     }
 }

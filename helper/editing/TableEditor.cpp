@@ -125,6 +125,7 @@ void TableEditor::init(const QString &table, QString parentField, const bool &so
     PlainLabels::apply(m_centralWidget);
     // The form was built after its area took it: its fields are prepared now.
     FormFit::fit(m_centralWidget);
+    FormTabOrder::letTabLeaveTexts(m_centralWidget);
 
     if (m_dialog) {
         const QString title = m_centralWidget->windowTitle();
@@ -311,7 +312,9 @@ void TableEditor::prepareFields()
         const QString expression = field.relationTable.isEmpty()
                 ? field.column
                 : QStringLiteral("relTblAl_%1.%2").arg(field.modelColumn).arg(field.relationDisplay);
-        columns.append({expression, field.caption});
+        // A column given no caption is searched with the others but not
+        // offered by its name: the user would read the schema's name.
+        columns.append({expression, field.caption == field.column ? QString() : field.caption});
     }
     m_filter->setColumns(columns);
 }
@@ -541,8 +544,14 @@ void TableEditor::setupComplexUi()
     }
     row->addSpacerItem(new QSpacerItem(100, 1, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto *saveButton = new QPushButton(tr("Zapisz zmiany"), m_formPanel);
-    if (!editOnly())
+    if (!editOnly()) {
         saveButton->setToolTip(tr("Zapisz wprowadzone zmiany. Klawisz ENTER."));
+        // As large from the start as the icons of edited and saved make it:
+        // its size never changes with the record's state.
+        saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
+        saveButton->setMinimumSize(saveButton->sizeHint());
+        saveButton->setIcon(QIcon());
+    }
     saveButton->setEnabled(false);
     row->addWidget(saveButton);
     m_saveButton = saveButton;
@@ -803,6 +812,10 @@ void TableEditor::showCurrentRow(const QModelIndex &current)
         mapper->endLoad();
     TextStart::showStarts(m_centralWidget);
     setSaveState(m_dataMapper->unsavedData());
+    if (m_focusFormOnShow && id != 0 && id == m_unsavedNewId) {
+        m_focusFormOnShow = false;
+        focusFirstField();
+    }
 }
 
 void TableEditor::setSaveState(bool unsaved)
@@ -977,8 +990,29 @@ void TableEditor::actionNewRecord()
 
     const int row = qMax(0, listedRowOf(newId));
     setUnsavedNewId(newId);
+    // Typing starts in the new record's form once its row shows (a dialog
+    // focuses its own first field as it opens).
+    m_focusFormOnShow = !m_dialog;
     m_view->selectRow(row);
     showDialog();
+}
+
+FormTabOrder TableEditor::tabOrder() const
+{
+    return FormTabOrder(m_centralWidget, { m_newButton, m_removeButton, m_saveButton, m_view, m_filter });
+}
+
+bool TableEditor::focusNextPrevChild(bool next)
+{
+    if (m_screen == ComplexScreen && tabOrder().move(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TableEditor::focusFirstField()
+{
+    if (QWidget *first = tabOrder().first())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void TableEditor::actionEditRecord()
@@ -1006,6 +1040,13 @@ void TableEditor::actionRemoveRecord()
         qCDebug(lcHelper) << "brak rekordu do usuniecia";
         return;
     }
+    // A row that other records use stays: they would name nothing. That is
+    // told at once, before any question.
+    QString uses = usesAfterRemoval(id);
+    if (!uses.isEmpty()) {
+        refuseRemoval(uses);
+        return;
+    }
     Message::Request request;
     request.icon = QMessageBox::Question;
     request.text = tr("Usunąć wpis %1?").arg(recordName());
@@ -1015,9 +1056,7 @@ void TableEditor::actionRemoveRecord()
     if (Message::show(this, request) != QMessageBox::Yes)
         return;
 
-    // A row that other records use stays: they would name nothing.
     EditorWrite write(this);
-    QString uses;
     const bool deleted = Sql::transaction([this, id, &uses] {
         if (!removeDependents(id))
             return false;
@@ -1028,10 +1067,9 @@ void TableEditor::actionRemoveRecord()
         return uses.isEmpty();
     });
     if (!uses.isEmpty()) {
+        // Another program gave the row a use meanwhile.
         write.end();
-        Message::warning(this, tr("Tego wpisu nie można usunąć: jest używany w %1. Najpierw zmień "
-                                  "lub usuń wpisy, które go używają.")
-                                       .arg(uses));
+        refuseRemoval(uses);
         return;
     }
     // The model's cached values are dropped, never written back.
@@ -1056,9 +1094,31 @@ void TableEditor::actionRemoveRecord()
     m_view->setFocus();
 }
 
+QString TableEditor::usesAfterRemoval(int id)
+{
+    // The removal tried and always undone: what removeDependents() and the
+    // schema's triggers release is released first, as the real one does.
+    QString uses;
+    Sql::transaction([this, id, &uses] {
+        if (removeDependents(id)) {
+            const RecordUses::Rows referring = RecordUses::referring(m_tableName, id);
+            if (deleteRow(id))
+                uses = RecordUses::text(RecordUses::remaining(referring));
+        }
+        return false;
+    });
+    return uses;
+}
+
+void TableEditor::refuseRemoval(const QString &uses)
+{
+    Message::warning(this, tr("Tego wpisu nie można usunąć: jest używany w %1. Najpierw zmień "
+                              "lub usuń wpisy, które go używają.")
+                                   .arg(uses));
+}
+
 QString TableEditor::recordName() const
 {
-    const int id = currentId();
     const int row = m_view->currentIndex().row();
     QStringList texts;
     const QHeaderView *header = m_view->horizontalHeader();
@@ -1070,9 +1130,10 @@ QString TableEditor::recordName() const
         if (!text.isEmpty())
             texts.append(text);
     }
+    // Named as the list shows it; the row's number is the program's own.
     if (texts.isEmpty())
-        return QString::number(id);
-    return QStringLiteral("%1: %2").arg(id).arg(texts.join(QStringLiteral(", ")));
+        return tr("bez nazwy");
+    return QStringLiteral("„%1”").arg(texts.join(QStringLiteral(", ")));
 }
 
 bool TableEditor::deleteRecord(int id)

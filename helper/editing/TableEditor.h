@@ -2,6 +2,7 @@
 
 #include "helper_global.h"
 
+#include "FormTabOrder.h"
 #include "TableEditorField.h"
 
 #include <QHash>
@@ -173,9 +174,14 @@ protected:
     // Removes the rows of other tables that hang on the row about to be
     // removed; runs in the removal's transaction, and false undoes the removal.
     virtual bool removeDependents(const int &id);
-    // How the delete question names the row the form shows: its id and the
-    // texts of the list's first two shown columns ("12: Transport Nowak").
+    // How the delete question names the row the form shows: the texts of
+    // the list's first two shown columns ("„Transport Nowak, Łódź”").
     virtual QString recordName() const;
+    // What would still use the row after its removal (RecordUses::text),
+    // found by a removal that is undone; empty when nothing would.
+    QString usesAfterRemoval(int id);
+    // Tells the user that the row stays because of its uses.
+    void refuseRemoval(const QString &uses);
 
     // What a variant of the editor offers: every record action, or editing only.
     enum RecordActions { AllActions, EditOnly };
@@ -226,8 +232,15 @@ protected slots:
     void currentIndexChanged(const QModelIndex &current, const QModelIndex &previous);
     // Marks unsaved edits after a user's edit in the form.
     void dataChanged();
+    // Tab and Shift+Tab beside the form go through its fields as the form is
+    // read, then the record buttons and the list (FormTabOrder).
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The Tab order of the form beside the list.
+    FormTabOrder tabOrder() const;
+    // Gives the first field of the form the focus, so that typing starts there.
+    void focusFirstField();
     bool editOnly() const { return m_actions == EditOnly; }
     bool askToDiscard();
     // Tells the user that a change was not written, with the driver's text.
@@ -302,4 +315,6 @@ private:
     // The editor and its details are loaded: what the user asks of the
     // list is read beside the window.
     bool m_ready = false;
+    // The row New added takes the focus to the form once it shows.
+    bool m_focusFormOnShow = false;
 };

@@ -2,9 +2,11 @@
 
 #include "ListWork.h"
 #include "SearchFold.h"
+#include "Singleton.h"
 #include "Sql.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
@@ -24,6 +26,21 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::TextAlignmentRole && m_numbers.contains(index.column()))
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DisplayRole && m_numbers.contains(index.column()))
+        return shownNumber(QSqlRelationalTableModel::data(index, role));
+    if (role == Qt::DisplayRole) {
+        // A computed fraction in a column of another kind: at the user's
+        // precision where it has more decimals.
+        const QVariant value = QSqlRelationalTableModel::data(index, role);
+        if (value.metaType().id() == QMetaType::Double && !relation(index.column()).isValid()) {
+            const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+            const qsizetype point = shortest.indexOf(QLatin1Char('.'));
+            if (point >= 0 && shortest.size() - point - 1 > Singleton::instance()->precision())
+                return shownNumber(value);
+        }
+        if (!relation(index.column()).isValid())
+            return value;
+    }
     if (role == Qt::DisplayRole && relation(index.column()).isValid()) {
         if (isDirty(index)) {
             const auto names = m_relatedNames.constFind(index.column());
@@ -37,6 +54,27 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return QSqlTableModel::data(index, role);
     }
     return QSqlRelationalTableModel::data(index, role);
+}
+
+QVariant TableModel::shownNumber(const QVariant &value)
+{
+    // A fraction (a mass, an amount) at the user's precision; whole numbers
+    // (counts, years, ordinal numbers) as they are.
+    bool fraction = value.metaType().id() == QMetaType::Double;
+    double number = value.toDouble();
+    if (!fraction && value.metaType().id() == QMetaType::QString) {
+        // A number kept as text (in the C locale, with a point).
+        const QString text = value.toString();
+        bool ok = false;
+        number = text.toDouble(&ok);
+        fraction = ok && text.contains(QLatin1Char('.'));
+    }
+    if (!fraction || !qIsFinite(number))
+        return value;
+    // Whole, as the form's field shows it: no group separators.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number, 'f', Singleton::instance()->precision());
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)

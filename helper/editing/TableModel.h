@@ -37,7 +37,9 @@ public:
     QList<int> numbers() const { return m_numbers; }
 
     // The base model's data; numeric columns align right and vertically
-    // centred; a related id written into the list shows its related name.
+    // centred and show a fraction (a mass, an amount) at the user's
+    // precision, the stored value staying exact in the edit role; a related
+    // id written into the list shows its related name.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     // Writes a value into the list's cache: a date as its "yyyy-MM-dd" text,
     // a related id with its related row's name read anew.
@@ -122,6 +124,8 @@ private:
     void restoreShown();
     // The order by as the list reads it: reversed for its end.
     QString orderBy(bool reversed) const;
+    // A number of the list as it shows: fractions at the user's precision.
+    static QVariant shownNumber(const QVariant &value);
     QVariant relatedName(int column, const QVariant &key) const;
     // select() without keeping its outcome.
     bool readRows();

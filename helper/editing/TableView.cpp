@@ -18,6 +18,8 @@ TableView::TableView(QWidget *parent)
     // A long text shows its start and elides the rest on its one line.
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
+    // Tab leaves the list for the next control; the arrows move within it.
+    setTabKeyNavigation(false);
     // So does the caption of a column narrower than it.
     setHorizontalHeader(new ListHeader(this));
     // A list's end scrolled to its top by the user reads on upwards, once

@@ -32,9 +32,9 @@ QList<TableEditorField> Contracts::fields() const
         TableEditorField(QStringLiteral("name"), tr("Numer")),
         TableEditorField(QStringLiteral("date"), tr("Zawarta w dniu")),
         TableEditorField(QStringLiteral("targetDate"), tr("Wchodzi w życie dnia")),
-        // Not a list column: it gives the payment-type combo box its items.
-        // Without a caption it is searched under its column name.
-        TableEditorField(QStringLiteral("contractPaymentType_id"), QString(),
+        // Not a list column: it gives the payment-type combo box its items
+        // and is searched by the payment type's name.
+        TableEditorField(QStringLiteral("contractPaymentType_id"), tr("Typ płatności"),
                          QStringLiteral("contract_payment_types"), QStringLiteral("name"),
                          QStringLiteral("id"), false),
     };

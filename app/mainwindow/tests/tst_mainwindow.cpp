@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(menuTexts(window.findChild<QMenu *>(QStringLiteral("menuUser"))->actions()),
                  (QStringList{ "Ustawienia", "Wyloguj", "|", "Zamknij" }));
         QCOMPARE(menuTexts(window.findChild<QMenu *>(QStringLiteral("menuHelp"))->actions()),
-                 (QStringList{ "Pomoc", "Podręcznik", "Urzędy Marszałowskie", "|",
+                 (QStringList{ "Pomoc", "Podręcznik", "Urzędy Marszałkowskie", "|",
                                "Informacje o wtyczkach", "Informacje o Qt", "|", "Aktualizacje",
                                "Licencja", "O programie" }));
         QCOMPARE(menuTexts(window.findChild<QMenu *>(QStringLiteral("actionBeckup"))->actions()),

@@ -431,7 +431,8 @@ private slots:
         QFETCH(bool, advanced);
         QFETCH(QString, expected);
         QFETCH(QStringList, values);
-        PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), TableEditorField(QStringLiteral("nip"))});
+        PlainOwnersEditor editor({TableEditorField(QStringLiteral("name"), QStringLiteral("Nazwa")),
+                                  TableEditorField(QStringLiteral("nip"), QStringLiteral("NIP"))});
         settle();
         editor.base = base;
         editor.advanced = advanced;
@@ -447,7 +448,7 @@ private slots:
 
     void lettersSkipNumericColumnsOfAnAllColumnSearch()
     {
-        TableEditorField mass(QStringLiteral("mass"));
+        TableEditorField mass(QStringLiteral("mass"), QStringLiteral("Masa"));
         mass.numeric = true;
         PlainOwnersEditor editor({TableEditorField(QStringLiteral("name")), mass});
         settle();
@@ -733,18 +734,21 @@ private slots:
 
     // The list shows a number with every digit the form shows, never cut to
     // six significant digits nor in exponent form.
-    void listShowsNumbersWhole_data()
+    // Masses show at the user's precision (3 decimals unless set), in full,
+    // never in exponent form; the stored value stays exact.
+    void listShowsNumbersAtThePrecision_data()
     {
         QTest::addColumn<double>("mass");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("tonnes with kilograms") << 1234.5678 << QStringLiteral("1234,5678");
+        QTest::newRow("tonnes with kilograms") << 1234.5678 << QStringLiteral("1234,568");
         QTest::newRow("seven digits") << 12345.678 << QStringLiteral("12345,678");
-        QTest::newRow("largest mass") << 999999999.9999 << QStringLiteral("999999999,9999");
-        QTest::newRow("small") << 0.0001 << QStringLiteral("0,0001");
-        QTest::newRow("whole") << 2.0 << QStringLiteral("2");
+        QTest::newRow("computed") << 46.0 / 7.0 << QStringLiteral("6,571");
+        QTest::newRow("fifteen digits") << 123456789012.345 << QStringLiteral("123456789012,345");
+        QTest::newRow("small") << 0.0004 << QStringLiteral("0,000");
+        QTest::newRow("whole") << 2.0 << QStringLiteral("2,000");
     }
 
-    void listShowsNumbersWhole()
+    void listShowsNumbersAtThePrecision()
     {
         QFETCH(double, mass);
         QFETCH(QString, shown);
@@ -759,6 +763,7 @@ private slots:
         const auto *delegate = qobject_cast<QStyledItemDelegate *>(editor.table()->itemDelegateForIndex(cell));
         QVERIFY(delegate);
         QCOMPARE(delegate->displayText(cell.data(), editor.table()->locale()), shown);
+        QCOMPARE(cell.data(Qt::EditRole).toDouble(), mass);
     }
 
     void savedRowShowsAsTheDatabaseHoldsIt()
@@ -1230,7 +1235,7 @@ private slots:
         answers.enqueue(QMessageBox::No);
         editor.removeButton()->click();
         QCOMPARE(count(QStringLiteral("owners")), 3);
-        QCOMPARE(answers.asked().first().text, QStringLiteral("Usunąć wpis 3: 333, O'Brien?"));
+        QCOMPARE(answers.asked().first().text, QStringLiteral("Usunąć wpis „333, O'Brien”?"));
 
         // Save, then Remove: the row goes, nothing cached is written back.
         clickRow(editor, 1); // Nowak, id 2
@@ -1824,6 +1829,9 @@ private slots:
 
     // A row other records use stays, and the user is told how many use it;
     // a row nothing uses goes. The question names the row, "Nie" first.
+    // A row other records use stays, and the user is told at once how many
+    // use it, with no question first; a row nothing uses is asked for by
+    // what the list shows, "Nie" first, and goes.
     void removeRefusesARowInUse()
     {
         MessageAnswers answers(QMessageBox::Yes);
@@ -1832,12 +1840,11 @@ private slots:
         clickRow(editor, 2); // Kowalski, id 1, two places
         editor.removeButton()->click();
         settle();
-        QCOMPARE(answers.asked().size(), 2);
-        QCOMPARE(answers.asked().at(0).text, QStringLiteral("Usunąć wpis 1: 111, Kowalski?"));
-        QCOMPARE(answers.asked().at(0).defaultButton, QMessageBox::No);
-        QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
-        QVERIFY2(answers.asked().at(1).text.contains(QStringLiteral("jest używany w 2 wierszach tabeli places")),
-                 qPrintable(answers.asked().at(1).text));
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().at(0).title, QStringLiteral("Uwaga"));
+        QCOMPARE(answers.asked().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY2(answers.asked().at(0).text.contains(QStringLiteral("jest używany w 2 wierszach tabeli places")),
+                 qPrintable(answers.asked().at(0).text));
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(count(QStringLiteral("places")), 3);
         QCOMPARE(editor.currentId(), 1);
@@ -1847,6 +1854,8 @@ private slots:
         editor.removeButton()->click();
         settle();
         QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().at(0).text, QStringLiteral("Usunąć wpis „333, O'Brien”?"));
+        QCOMPARE(answers.asked().at(0).defaultButton, QMessageBox::No);
         QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("id=3")), 0);
     }
 

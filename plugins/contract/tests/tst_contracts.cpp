@@ -146,7 +146,7 @@ private slots:
             entries.append(entry->text());
         QCOMPARE(entries, (QStringList{ "Wszystkie", "Zleceniodawca", "Zleceniobiorca", "Numer",
                                         "Zawarta w dniu", "Wchodzi w życie dnia",
-                                        "contractPaymentType_id" }));
+                                        "Typ płatności" }));
         // The last one searches the payment type's name.
         columnEntries(editor->filter()).last()->trigger();
         editor->filter()->setText(QStringLiteral("zapł"));

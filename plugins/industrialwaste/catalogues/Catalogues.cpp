@@ -36,9 +36,9 @@ Catalogues::Catalogues(QWidget *parent)
     setCatalogues({
         tr("Posiadacze odpadów"),
         tr("Stawki za składowanie odpadów"),
-        tr("Metody unieszkodliwania/odzysku"),
+        tr("Metody unieszkodliwiania/odzysku"),
         tr("Składowiska odpadów"),
-        tr("Obiekty unieszkodiwiania odpadów wydobywczych"),
+        tr("Obiekty unieszkodliwiania odpadów wydobywczych"),
         tr("Instalacje do unieszkodliwiania/odzysku"),
         tr("Rodzaje instalacji do unieszkodliwiania/odzysku"),
         tr("Miejsca unieszkodliwiania/odzysku/magazynowania"),

@@ -88,7 +88,7 @@ QList<DumpingGroundDecisions::Row> DumpingGroundDecisions::rowsOfType(int positi
         break;
     case 10:
         rows += { { ui.label_8, ui.yearA, closure },
-                  { ui.label_7, ui.dateB, "Data zaprzestrania przyjmowania odpadów:" } };
+                  { ui.label_7, ui.dateB, "Data zaprzestania przyjmowania odpadów:" } };
         break;
     case 12:
     case 13:

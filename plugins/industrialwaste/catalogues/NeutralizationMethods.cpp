@@ -23,7 +23,7 @@ QList<TableEditorField> NeutralizationMethods::fields() const
 
 void NeutralizationMethods::setupUi()
 {
-    centralWidget()->setWindowTitle(tr("Metody unieszkodliwania/odzysku"));
+    centralWidget()->setWindowTitle(tr("Metody unieszkodliwiania/odzysku"));
     // The methods are the database's own: the form and the record buttons stay hidden.
     TableEditor::setupUi();
 }

@@ -95,7 +95,7 @@ QList<TableEditorField> IndustrialWastes::fields() const
                                   userFlag(UserSettings::Column3Alternative));
     installation.numeric = true;
     return {
-        TableEditorField(QStringLiteral("templateName"), tr("Nazwa szblonu")),
+        TableEditorField(QStringLiteral("templateName"), tr("Nazwa szablonu")),
         TableEditorField(QStringLiteral("waste_id"), tr("Odpad"), QStringLiteral("wastes"),
                          QStringLiteral("helper"), id, true),
         TableEditorField(QStringLiteral("originDate"), tr("Data")),
@@ -203,7 +203,7 @@ void IndustrialWastes::setupToolbar()
     // on the buttons as well would make both shortcuts ambiguous.
     auto *add = findChild<QToolButton *>(QStringLiteral("newRecord"));
     m_templateMenu = new QMenu(add);
-    QAction *fromTemplate = m_templateMenu->addAction(tr("Dodaj z szablnu"));
+    QAction *fromTemplate = m_templateMenu->addAction(tr("Dodaj z szablonu"));
     fromTemplate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     fromTemplate->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(fromTemplate);
@@ -476,8 +476,8 @@ QString IndustrialWastes::recordName() const
     QStringList parts{entry.value(QStringLiteral("originDate")).toString(), code};
     parts.removeAll(QString());
     if (parts.isEmpty())
-        return QString::number(currentId());
-    return tr("%1 z %2").arg(currentId()).arg(parts.join(QStringLiteral(", ")));
+        return TableEditor::recordName();
+    return tr("z %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 void IndustrialWastes::rowChanged(int row)

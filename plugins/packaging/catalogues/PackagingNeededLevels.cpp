@@ -17,7 +17,7 @@ QList<TableEditorField> PackagingNeededLevels::fields() const
 {
     return {
             TableEditorField(QStringLiteral("name"),
-                             tr("Rodzaj opakowania lub produktu, z którego powstał odpat")),
+                             tr("Rodzaj opakowania lub produktu, z którego powstał odpad")),
             TableEditorField(QStringLiteral("pkwiu"), tr("Symbol PKWiU")),
             TableEditorField(QStringLiteral("year"), tr("Rok")),
             TableEditorField(QStringLiteral("recovery"), tr("Odzysk %")),

@@ -8,6 +8,7 @@
 #include "SwitcherPage.h"
 
 #include "DialogOpening.h"
+#include "TabBarFit.h"
 #include "Document.h"
 #include "DocumentList.h"
 #include "EditorActions.h"
@@ -21,10 +22,20 @@
 #include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
+#include "TableView.h"
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
+#include <QStyledItemDelegate>
+#include <QRadioButton>
+#include <QFontMetrics>
+#include <QSqlError>
+#include <QStyle>
+#include <QHeaderView>
+#include <QAbstractSpinBox>
+#include <QStackedWidget>
+#include <QScrollBar>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -738,6 +749,370 @@ QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QS
     return found;
 }
 
+
+// While it lives, the test user works in the module on a copy of the page
+// walk's database that the test may change, named so; then on its own again.
+class WalkCopy
+{
+public:
+    WalkCopy(const QString &name, const QString &module)
+        : m_user(QStringLiteral("user_1"))
+        , m_own(m_user.database())
+    {
+        m_user.setModule(module);
+        const QString walked = pageWalkDatabase();
+        const QString copy = QStringLiteral("databases/%1.db").arg(name);
+        QFile::remove(copy);
+        m_valid = !walked.isEmpty() && QFile::copy(walked, copy);
+        m_user.setDatabase(copy);
+    }
+    ~WalkCopy() { m_user.setDatabase(m_own); }
+    bool isValid() const { return m_valid; }
+
+private:
+    Q_DISABLE_COPY(WalkCopy)
+    const UserSettings m_user;
+    QString m_own;
+    bool m_valid = false;
+};
+
+// The window of a screen of 1280 x 900 maximised at 150 %: the same room
+// for the same fonts as a window of two thirds its size.
+const QSize ScaledWindow(853, 600);
+
+// The longest value each kind of identifier column holds, by a part of its
+// name, in the order tried.
+const QList<QPair<QString, QString>> LongestIdentifiers{
+    { QStringLiteral("regon"), QStringLiteral("12345678901234") },
+    { QStringLiteral("nip"), QStringLiteral("123-456-78-90") },
+    { QStringLiteral("taxpayer"), QStringLiteral("123-456-78-90") },
+    { QStringLiteral("pesel"), QStringLiteral("44051401359") },
+    { QStringLiteral("personalnumber"), QStringLiteral("44051401359") },
+    { QStringLiteral("bdo"), QStringLiteral("000123456") },
+    { QStringLiteral("account"), QStringLiteral("61 1090 1014 0000 0712 1981 2874") },
+    { QStringLiteral("postal"), QStringLiteral("00-950") },
+    { QStringLiteral("postcode"), QStringLiteral("00-950") },
+};
+
+// A mass or amount of fifteen digits, and one more decimal than the
+// user's precision shows.
+constexpr double LongestNumber = 123456789012.3456;
+
+// The page walk's database with the longest value of its kind in every
+// identifier and every fraction column of every table.
+QString widthsDatabase()
+{
+    const QString path = QStringLiteral("databases/widths.db");
+    if (QFile::exists(path))
+        return path;
+    const QString source = pageWalkDatabase();
+    if (source.isEmpty() || !QFile::copy(source, path)
+        || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QString();
+    bool written = true;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("widths"));
+        database.setDatabaseName(path);
+        written = database.open();
+        for (const QString &table : database.tables(QSql::Tables)) {
+            QSqlQuery columns(database);
+            if (!written || !columns.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+                continue;
+            QStringList sets;
+            QVariantList values;
+            while (columns.next()) {
+                const QString column = columns.value(1).toString();
+                const QString type = columns.value(2).toString().toUpper();
+                const QString folded = column.toLower();
+                if (type == QLatin1String("REAL")) {
+                    sets.append(QStringLiteral("\"%1\"=?").arg(column));
+                    values.append(LongestNumber);
+                    continue;
+                }
+                if (type != QLatin1String("TEXT"))
+                    continue;
+                for (const auto &[part, longest] : LongestIdentifiers) {
+                    if (folded.contains(part)) {
+                        sets.append(QStringLiteral("\"%1\"=?").arg(column));
+                        values.append(longest);
+                        break;
+                    }
+                }
+            }
+            if (sets.isEmpty())
+                continue;
+            QSqlQuery update(database);
+            update.prepare(QStringLiteral("UPDATE \"%1\" SET %2").arg(table, sets.join(QStringLiteral(", "))));
+            for (const QVariant &value : std::as_const(values))
+                update.addBindValue(value);
+            if (!update.exec()) {
+                qWarning().noquote() << table << update.lastError().text();
+                written = false;
+            }
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("widths"));
+    return written ? path : QString();
+}
+
+// A value a list must show whole: a number, a date, a code or an identifier
+// (digits with their separators, a letter or two before them at most).
+bool wholeValue(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[A-Za-z]{0,3}[ -]?\\d[\\d \\-./,:]*$"));
+    return whole.match(text.trimmed()).hasMatch();
+}
+
+// The lists of the window whose number, date or identifier columns are cut,
+// whose first two columns are out of view, or whose fractions show more
+// decimals than the user's precision.
+QStringList cutColumns(QWidget *window, int precision)
+{
+    static const QRegularExpression decimals(QStringLiteral(",(\\d+)$"));
+    QStringList found;
+    const QList<TableView *> views = window->findChildren<TableView *>();
+    for (TableView *view : views) {
+        QAbstractItemModel *model = view->model();
+        if (!view->isVisibleTo(window) || view->window() != window || !model)
+            continue;
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        view->horizontalScrollBar()->setValue(0);
+        const int room = view->viewport()->width();
+        int shown = 0;
+        for (int visual = 0; visual < view->horizontalHeader()->count(); ++visual) {
+            const int column = view->horizontalHeader()->logicalIndex(visual);
+            if (view->isColumnHidden(column))
+                continue;
+            ++shown;
+            const QString caption = model->headerData(column, Qt::Horizontal).toString();
+            const QString name = QStringLiteral("list %1 column \"%2\"").arg(view->objectName(), caption);
+            bool whole = false;
+            bool texts = false;
+            int widest = 0;
+            const QFontMetrics metrics(view->font());
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex index = model->index(row, column);
+                // The text as the list paints it.
+                const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view->itemDelegateForIndex(index));
+                const QString text = delegate ? delegate->displayText(index.data(), view->locale())
+                                              : index.data().toString();
+                if (text.isEmpty())
+                    continue;
+                const bool right = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight;
+                (right || wholeValue(text) ? whole : texts) = true;
+                widest = qMax(widest, metrics.horizontalAdvance(text));
+                static const QRegularExpression exponent(QStringLiteral("^-?\\d+(,\\d+)?E[+-]\\d+$"));
+                if (exponent.match(text).hasMatch())
+                    found.append(QStringLiteral("%1: \"%2\" in exponent form").arg(name, text));
+                const QRegularExpressionMatch fraction = decimals.match(text);
+                if ((right || wholeValue(text)) && fraction.hasMatch() && fraction.captured(1).size() > precision)
+                    found.append(QStringLiteral("%1: \"%2\" shows more than %3 decimals").arg(name, text).arg(precision));
+            }
+            const int left = view->columnViewportPosition(column);
+            const int width = view->columnWidth(column);
+            if (shown <= 2 && (left < 0 || left + width > room))
+                found.append(QStringLiteral("%1: %2 to %3 of %4, one of the first two columns out of view")
+                                     .arg(name).arg(left).arg(left + width).arg(room));
+            // The text's width and the cell's margins, as the view measures them.
+            const int needed = widest + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            if (whole && !texts && width < needed)
+                found.append(QStringLiteral("%1: %2 wide, its widest value needs %3").arg(name).arg(width).arg(needed));
+        }
+    }
+    return found;
+}
+
+// What a widget is, for a line of a report.
+QString described(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    QString name = widget->objectName();
+    for (const QWidget *up = widget->parentWidget(); name.isEmpty() && up; up = up->parentWidget())
+        name = up->objectName();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), name);
+}
+
+// The tab page that holds the widget within the form, or the form.
+const QWidget *pageOf(const QWidget *widget, const QWidget *form)
+{
+    const QWidget *page = form;
+    for (const QWidget *up = widget; up && up != form; up = up->parentWidget()) {
+        auto *stack = qobject_cast<const QStackedWidget *>(up->parentWidget());
+        if (stack && qobject_cast<const QTabWidget *>(stack->parentWidget()) && page == form)
+            page = up;
+    }
+    return page;
+}
+
+// The widgets of the form Tab must reach: those that take the focus from
+// Tab, enabled and not hidden by the form (a page in the background is no
+// hiding), the insides of lists and choice boxes left out.
+QList<QWidget *> tabStops(QWidget *form)
+{
+    QList<QWidget *> stops;
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        // A dialog of the form (a detail list's record dialog) has its own order.
+        if (widget->window() != form->window())
+            continue;
+        // Of a set of choices Tab stops at the one chosen; the arrows choose.
+        if (auto *radio = qobject_cast<QRadioButton *>(widget); radio && radio->autoExclusive() && !radio->isChecked())
+            continue;
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isEnabled()
+            || qobject_cast<QScrollBar *>(widget) || qobject_cast<QTabBar *>(widget))
+            continue;
+        bool reachable = true;
+        for (QWidget *up = widget; up && up != form && reachable; up = up->parentWidget()) {
+            if (up != widget && (qobject_cast<QAbstractItemView *>(up) || qobject_cast<QComboBox *>(up)
+                                 || qobject_cast<QAbstractSpinBox *>(up)))
+                reachable = false;
+            auto *stack = qobject_cast<QStackedWidget *>(up->parentWidget());
+            const bool page = stack && qobject_cast<QTabWidget *>(stack->parentWidget());
+            if (up->isHidden() && up->testAttribute(Qt::WA_WState_ExplicitShowHide) && !page)
+                reachable = false;
+        }
+        if (reachable)
+            stops.append(widget);
+    }
+    return stops;
+}
+
+// Tab through the form of one editor beside its list.
+QStringList tabProblems(TableEditor *editor, MessageAnswers &answers, const QString &place, int &forms)
+{
+    QStringList found;
+    QWidget *form = editor->centralWidget();
+    if (editor->listMode() || !editor->isVisible() || !form->isVisible() || editor->rowCount() == 0
+        || (editor->formPanel() && editor->formPanel()->isHidden()))
+        return found;
+    editor->table()->selectRow(0);
+    EditorActions::settle();
+    const QList<QWidget *> stops = tabStops(form);
+    if (stops.isEmpty())
+        return found;
+    ++forms;
+
+    // The first field: the top left one, every tab widget on its first page.
+    for (QTabWidget *tabs : form->findChildren<QTabWidget *>())
+        tabs->setCurrentIndex(0);
+    EditorActions::settle();
+    QWidget *start = nullptr;
+    for (QWidget *stop : stops) {
+        if (!stop->isVisible())
+            continue;
+        const QPoint at = stop->mapTo(form, QPoint());
+        const QPoint first = start ? start->mapTo(form, QPoint()) : QPoint();
+        if (!start || at.y() < first.y() - 4 || (qAbs(at.y() - first.y()) <= 4 && at.x() < first.x()))
+            start = stop;
+    }
+    if (!start)
+        return found;
+    focus(start);
+    QList<QWidget *> visited;
+    QWidget *previous = nullptr;
+    const QList<QWidget *> after{ editor->newButton(), editor->removeButton(), editor->saveButton() };
+    bool leftList = false;
+    for (int step = 0; step < stops.size() + 20; ++step) {
+        QWidget *now = QApplication::focusWidget();
+        for (QWidget *up = now; up && !stops.contains(now) && up != form; up = up->parentWidget()) {
+            if (stops.contains(up))
+                now = up;
+        }
+        if (previous && editor->table()->isAncestorOf(previous) && now != previous) {
+            leftList = !editor->table()->isAncestorOf(now) && now != editor->table();
+            break;
+        }
+        if (!visited.contains(now))
+            visited.append(now);
+        // Read as the form is read: within one box, never back up or to the left.
+        if (previous && now && stops.contains(previous) && stops.contains(now)
+            && previous->parentWidget() == now->parentWidget() && pageOf(now, form) == pageOf(previous, form)) {
+            const QRect was(previous->mapTo(form, QPoint()), previous->size());
+            const QRect is(now->mapTo(form, QPoint()), now->size());
+            if (is.bottom() < was.top() || (is.top() < was.bottom() && is.bottom() > was.top() && is.right() < was.left()))
+                found.append(place + QStringLiteral("Tab jumps back from %1 to %2").arg(described(previous), described(now)));
+        }
+        previous = now;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_Tab);
+        EditorActions::settle();
+    }
+    QStringList path;
+    for (const QWidget *widget : std::as_const(visited))
+        path.append(described(widget));
+    qInfo().noquote() << place + QStringLiteral("Tab goes ") + path.join(QStringLiteral(" > "));
+    int lastField = -1;
+    for (QWidget *stop : stops) {
+        const int at = visited.indexOf(stop);
+        if (at < 0)
+            found.append(place + QStringLiteral("Tab never reaches %1").arg(described(stop)));
+        lastField = qMax(lastField, at);
+    }
+    int expected = lastField;
+    for (QWidget *button : after) {
+        if (!button || !button->isEnabled() || !button->isVisible())
+            continue;
+        const int at = visited.indexOf(button);
+        if (at <= expected)
+            found.append(place + QStringLiteral("Tab does not reach %1 after the fields").arg(described(button)));
+        expected = qMax(expected, at);
+    }
+    if (visited.indexOf(editor->table()) <= expected)
+        found.append(place + QStringLiteral("Tab does not reach the list after the form's buttons"));
+    else if (!leftList)
+        found.append(place + QStringLiteral("Tab does not leave the list"));
+    Singleton::instance()->setUnsavedChanges(false);
+
+    // Typing starts in the new record's form, after "Dodaj" and after Insert.
+    if (editor->newButton() && editor->newButton()->isEnabled()) {
+        const QList<std::pair<QString, std::function<void()>>> adds{
+            { QStringLiteral("\"Dodaj\""), [editor] { editor->newButton()->click(); } },
+            { QStringLiteral("Insert"),
+              [editor] {
+                  focus(editor->table());
+                  QTest::keyClick(editor->table(), Qt::Key_Insert);
+              } },
+        };
+        for (const auto &[name, add] : adds) {
+            focus(editor->table());
+            add();
+            EditorActions::settle();
+            QWidget *focused = QApplication::focusWidget();
+            if (!focused || !form->isAncestorOf(focused))
+                found.append(place + QStringLiteral("after %1 the focus is on %2, not in the form").arg(name, described(focused)));
+            // The row goes again, as when the user leaves it unfilled.
+            focus(editor->table());
+            QTest::keyClick(editor->table(), Qt::Key_Escape);
+            EditorActions::settle();
+            editor->table()->selectRow(qMin(1, editor->rowCount() - 1));
+            EditorActions::settle();
+            Singleton::instance()->setUnsavedChanges(false);
+        }
+    }
+
+    // An edit and another row chosen: the question defaults to "Nie".
+    const QList<QLineEdit *> typed = typedFields(form);
+    if (!typed.isEmpty() && editor->rowCount() > 1) {
+        editor->table()->selectRow(0);
+        EditorActions::settle();
+        answers.clear();
+        if (touch(typed.first())) {
+            QTest::keyClicks(typed.first(), QStringLiteral("7"));
+            editor->table()->selectRow(1);
+            EditorActions::settle();
+            for (const Message::Request &request : answers.asked()) {
+                if (request.buttons.testFlag(QMessageBox::Yes) && request.buttons.testFlag(QMessageBox::No)
+                    && request.defaultButton != QMessageBox::No)
+                    found.append(place + QStringLiteral("\"%1\" does not default to \"Nie\"").arg(request.text));
+            }
+            undoEdits(typed.first());
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 ModuleFileTest::ModuleFileTest(const QString &file, const char *className, const QString &name,
@@ -826,6 +1201,7 @@ void ModuleFileTest::initTestCase()
     QVERIFY(ModulePlugin::install(m_file, m_program.path(), m_data.path()));
     // As the program starts: every dialog opens fitted to its form.
     DialogOpening::installEverywhere();
+    TabBarFit::installEverywhere();
 }
 
 void ModuleFileTest::cleanup()
@@ -1070,16 +1446,8 @@ void ModuleFileTest::keysWork()
     QFETCH(int, row);
     // A copy of the page walk's database, with a row in every table, that
     // the keys may change.
-    const QString walked = pageWalkDatabase();
-    QVERIFY(!walked.isEmpty());
-    const QString database = QStringLiteral("databases/keys.db");
-    QFile::remove(database);
-    QVERIFY(QFile::copy(walked, database));
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy database(QStringLiteral("keys"), m_name);
+    QVERIFY(database.isValid());
     MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
     {
@@ -1234,4 +1602,95 @@ void ModuleFileTest::listsReadOnDemand()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 lists read more than they show").arg(found.size())));
+}
+
+void ModuleFileTest::itemRows(const QList<QSize> &sizes) const
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QSize>("size");
+    ModuleInterface *module = ModulePlugin::module(m_file);
+    QVERIFY(module);
+    const QList<ModuleItem> items = module->items();
+    for (int row = 0; row < items.size(); ++row) {
+        const QByteArray title = items.at(row).title.toUtf8();
+        for (const QSize &size : sizes)
+            QTest::addRow("%s %dx%d", title.constData(), size.width(), size.height()) << row << size;
+    }
+}
+
+void ModuleFileTest::listsShowWholeValues_data()
+{
+    itemRows(QList<QSize>{ FirstWindow, MaximisedWindow, ScaledWindow });
+}
+
+void ModuleFileTest::listsShowWholeValues()
+{
+    QFETCH(int, row);
+    QFETCH(QSize, size);
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString database = widthsDatabase();
+    QVERIFY(!database.isEmpty());
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    QVERIFY(showWindow(window, size));
+    const int precision = Singleton::instance()->precision();
+    QStringList found;
+    PageShots shots(QStringLiteral("widths %1 %2 %3x%4")
+                            .arg(m_name, itemList(window)->item(row)->text())
+                            .arg(size.width())
+                            .arg(size.height()));
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        const QString prefix = catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": ");
+        chooseFirstRows(page);
+        for (const QString &line : cutColumns(&window, precision))
+            found.append(prefix + line);
+        shots.take(&window, prefix);
+    });
+    QVERIFY(shown);
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 columns cut").arg(found.size())));
+}
+
+void ModuleFileTest::tabFollowsTheForm_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::tabFollowsTheForm()
+{
+    QFETCH(int, row);
+    const WalkCopy database(QStringLiteral("tabs"), m_name);
+    QVERIFY(database.isValid());
+    // Questions are answered Yes: the walk's edits are dropped.
+    MessageAnswers answers(QMessageBox::Yes);
+    QStringList found;
+    int forms = 0;
+    {
+        MainWindow window;
+        QVERIFY(showWindow(window, QSize(1100, 760)));
+        QListWidget *list = itemList(window);
+        QVERIFY(row < list->count());
+        const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+            const QString where = list->item(row)->text() + QStringLiteral(": ")
+                    + (catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": "));
+            QList<TableEditor *> editors = page->findChildren<TableEditor *>();
+            if (auto *own = qobject_cast<TableEditor *>(page))
+                editors.prepend(own);
+            for (TableEditor *editor : std::as_const(editors)) {
+                if (editor->screenKind() == TableEditor::ComplexScreen)
+                    found += tabProblems(editor, answers, where + editor->tableName() + QStringLiteral(": "), forms);
+            }
+            Singleton::instance()->setUnsavedChanges(false);
+        });
+        QVERIFY(shown);
+    }
+    qInfo().noquote() << forms << "forms walked with Tab";
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with Tab and focus").arg(found.size())));
 }

@@ -96,11 +96,30 @@ private slots:
     // a field; in the picker of every picker field Enter chooses the row.
     void keysWork_data();
     void keysWork();
+    // Every list of every page and catalogue of the module, over the page
+    // walk's database with the longest values of its kind in every number,
+    // date and identifier column (14-digit REGONs, 26-digit account numbers,
+    // masses of fifteen digits), in the window at its first size, maximised
+    // and as large as a maximised window is at 150 %: no number, date or
+    // identifier column is narrower than its widest value (a list short of
+    // room scrolls across instead), the first two columns show whole
+    // beside the form, and masses and amounts show the user's precision.
+    void listsShowWholeValues_data();
+    void listsShowWholeValues();
+    // Every form beside a list on every page and catalogue of the module:
+    // Tab from the first field goes through every field as the form is
+    // read, tab by tab, then the record buttons, then the list, and on out
+    // of it; after "Dodaj" and after Insert the first field has the focus;
+    // the question about unsaved edits has "Nie" as its default.
+    void tabFollowsTheForm_data();
+    void tabFollowsTheForm();
 
 private:
     // The rows of the test data: one for each item of the module, or one for
     // each item at each window size.
     void itemRows(bool withSizes) const;
+    // The rows of the test data: one for each item at each of the sizes.
+    void itemRows(const QList<QSize> &sizes) const;
 
     QString m_file;
     QByteArray m_className;

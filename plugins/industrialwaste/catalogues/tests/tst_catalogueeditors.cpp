@@ -134,7 +134,7 @@ private slots:
                 << "Rodzaje instalacji do unieszkodliwiania/odzysku"
                 << QStringList{ "Rodzaj instalacji do unieszkodliwiania/odzysku" } << true
                 << QStringList{ "=SELECT name FROM installation_types ORDER BY id DESC LIMIT 1" };
-        QTest::newRow("methods") << "NeutralizationMethods" << 0 << "Metody unieszkodliwania/odzysku"
+        QTest::newRow("methods") << "NeutralizationMethods" << 0 << "Metody unieszkodliwiania/odzysku"
                                  << QStringList{ "Nazwa metody", "Opis", "Uwagi" } << false
                                  << QStringList{ "R1",
                                                  "=SELECT description FROM neutralization_methods "

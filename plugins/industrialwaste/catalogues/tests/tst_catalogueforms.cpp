@@ -121,7 +121,7 @@ private slots:
                 << 10
                 << Common
                         + QStringList{ "Wyznaczony rok zamknięcia:|yearA",
-                                       "Data zaprzestrania przyjmowania odpadów:|dateB" };
+                                       "Data zaprzestania przyjmowania odpadów:|dateB" };
         QTest::newRow("11 closing the landfill") << 11 << Common;
         QTest::newRow("12 recovery permit")
                 << 12

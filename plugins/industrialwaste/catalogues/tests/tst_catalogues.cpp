@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(combo(page)->count(), Catalogues::CatalogueCount);
         QCOMPARE(combo(page)->currentIndex(), 0);
         QCOMPARE(combo(page)->itemText(0), QStringLiteral("Posiadacze odpadów"));
-        QCOMPARE(combo(page)->itemText(4), QStringLiteral("Obiekty unieszkodiwiania odpadów wydobywczych"));
+        QCOMPARE(combo(page)->itemText(4), QStringLiteral("Obiekty unieszkodliwiania odpadów wydobywczych"));
         QCOMPARE(combo(page)->itemText(17), QStringLiteral("Moje odpady"));
         QCOMPARE(combo(page)->maxVisibleItems(), 19);
         QVERIFY(combo(page)->font().bold());

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(help.startsWith(QStringLiteral("Pomoc\n")));
         QVERIFY(help.contains(ex ? QStringLiteral("do gospodarowania odpadam ex. Przez poprzedzenie "
                                                   "kodu odpadu literami \"ex\" rozumieć należy")
-                                 : QStringLiteral("indywidualny zakres dzialności, należy")));
+                                 : QStringLiteral("indywidualny zakres działalności, należy")));
         // The list columns come from the field lists, not from the forms.
         const QStringList captions = ex ? QStringList{"Kod", "Nazwa odpadu", "Opis odpadu"}
                                         : QStringList{"Kod", "Nazwa odpadu", "Moje odpady"};

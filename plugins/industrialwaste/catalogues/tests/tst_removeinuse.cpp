@@ -74,12 +74,11 @@ private slots:
         QVERIFY(EditorActions::selectId(editor.data(), 9001));
         editor->removeButton()->click();
         settle();
-        QCOMPARE(answers.asked().size(), 2);
-        QCOMPARE(answers.asked().at(0).defaultButton, QMessageBox::No);
-        QVERIFY2(answers.asked().at(0).text.startsWith(QStringLiteral("Usunąć wpis 9001")),
-                 qPrintable(answers.asked().at(0).text));
-        QCOMPARE(answers.asked().at(1).title, QStringLiteral("Uwaga"));
-        QVERIFY2(answers.asked().at(1).text.contains(uses), qPrintable(answers.asked().at(1).text));
+        // Refused at once, with no question first.
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().at(0).title, QStringLiteral("Uwaga"));
+        QCOMPARE(answers.asked().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY2(answers.asked().at(0).text.contains(uses), qPrintable(answers.asked().at(0).text));
         QCOMPARE(rows(table, 9001), 1);
         QCOMPARE(editor->currentId(), 9001);
 
@@ -87,7 +86,12 @@ private slots:
         QVERIFY(EditorActions::selectId(editor.data(), 9002));
         editor->removeButton()->click();
         settle();
+        // An unused row is asked for, by what the list shows, "Nie" first.
         QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().at(0).defaultButton, QMessageBox::No);
+        QVERIFY2(answers.asked().at(0).text.startsWith(QStringLiteral("Usunąć wpis „")),
+                 qPrintable(answers.asked().at(0).text));
+        QVERIFY2(!answers.asked().at(0).text.contains(QStringLiteral("9002")), qPrintable(answers.asked().at(0).text));
         QCOMPARE(rows(table, 9002), 0);
     }
 

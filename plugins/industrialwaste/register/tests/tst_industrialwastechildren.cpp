@@ -388,7 +388,7 @@ private slots:
         QVERIFY(selectId(editor, 12));
         editor.removeButton()->click();
         settle();
-        QCOMPARE(answers.texts(), (QStringList{ "Usunąć wpis 12 z 2024-03-01, 160104?" }));
+        QCOMPARE(answers.texts(), (QStringList{ "Usunąć wpis z 2024-03-01, 160104?" }));
         QCOMPARE(ModuleDatabase::column("SELECT id FROM industrial_waste_managements ORDER BY id"),
                  (QVariantList{ 63, 64 }));
         QCOMPARE(count("SELECT COUNT(*) FROM industrial_waste_managements m WHERE "

@@ -169,13 +169,13 @@ private slots:
         const QList<QPair<const char *, QString>> captions = {
             { "label_8", "Komentarz na karcie przekazania " },
             { "label_5", "Przekazanie  odpadu do innego zakładu należącego do tego samego posiadacza:" },
-            { "label_27", "Recyklingu materialu:" },
-            { "label_29", "Termicznego przeksztalcenia we wspólspalarniach odpadów z odzyskiem energii:" },
+            { "label_27", "Recyklingu materiału:" },
+            { "label_29", "Termicznego przekształcenia we współspalarniach odpadów z odzyskiem energii:" },
         };
         for (const auto &caption : captions)
             QCOMPARE(child<QLabel>(editor, caption.first)->text(), caption.second);
-        QVERIFY(child<QLabel>(editor, "label_26")->text().contains("odzyskowki/recyklingowi"));
-        QCOMPARE(child<QCheckBox>(editor, "checkBox")->text(), QStringLiteral("Termiczne przeksztalcanie odpadów"));
+        QVERIFY(child<QLabel>(editor, "label_26")->text().contains("odzyskowi/recyklingowi"));
+        QCOMPARE(child<QCheckBox>(editor, "checkBox")->text(), QStringLiteral("Termiczne przekształcanie odpadów"));
         QVERIFY(!child(editor, "checkBox")->isEnabled());
         QCOMPARE(child<QRadioButton>(editor, "transferA3")->text(),
                  QStringLiteral("Transfer odpadów innych\n niż niebezpieczne"));

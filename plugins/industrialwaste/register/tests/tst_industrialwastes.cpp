@@ -832,7 +832,7 @@ private slots:
                                 QString::number(child(editor, "templateName")->isHidden()) };
         };
         QCOMPARE(state(), (QStringList{ "Dodaj odpad", "Usuń odpad", "Zaznacz by edytować lub dodać szablon odpadu",
-                                        "", QString::number(QToolButton::MenuButtonPopup), "Dodaj z szablnu", "125",
+                                        "", QString::number(QToolButton::MenuButtonPopup), "Dodaj z szablonu", "125",
                                         "125", "1", "1" }));
         QCOMPARE(add->menu()->actions().first()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
         QCOMPARE(sorted(listedIds(editor)), (QList<int>{ 1, 2 }));
@@ -844,13 +844,13 @@ private slots:
         QCOMPARE(state(), (QStringList{ "Dodaj szablon", "Usuń szablon", "Odznacz by powrócić do odpadów. ",
                                         "font-weight: bold; color: red", QString::number(QToolButton::DelayedPopup),
                                         QString(), "125", "125", "0", "0" }));
-        QVERIFY(EditorList::shownCaptions(editor).contains(QStringLiteral("Nazwa szblonu")));
+        QVERIFY(EditorList::shownCaptions(editor).contains(QStringLiteral("Nazwa szablonu")));
 
         templates->click();
         QCOMPARE(sorted(listedIds(editor)), (QList<int>{ 1, 2 }));
         QCOMPARE(state(), (QStringList{ "Dodaj odpad", "Usuń odpad", "Zaznacz by edytować lub dodać szablon odpadu",
                                         "font-weight: normal; color: black",
-                                        QString::number(QToolButton::MenuButtonPopup), "Dodaj z szablnu", "125",
+                                        QString::number(QToolButton::MenuButtonPopup), "Dodaj z szablonu", "125",
                                         "125", "1", "1" }));
     }
 

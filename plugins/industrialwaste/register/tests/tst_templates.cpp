@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(editor.currentId(), 2);
         auto *add = editor.findChild<QToolButton *>("newRecord");
         QAction *fromTemplate = add->menu()->actions().first();
-        QCOMPARE(fromTemplate->text(), QStringLiteral("Dodaj z szablnu"));
+        QCOMPARE(fromTemplate->text(), QStringLiteral("Dodaj z szablonu"));
 
         // Cancel adds nothing.
         QTimer::singleShot(0, [] {

@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("captions");
         QTest::newRow("levels") << true << "packaking_needed_levels" << 38
-                                << QStringList{"Rodzaj opakowania lub produktu, z którego powstał odpat",
+                                << QStringList{"Rodzaj opakowania lub produktu, z którego powstał odpad",
                                                "Symbol PKWiU", "Rok", "Odzysk %", "Recykling %"};
         QTest::newRow("rates") << false << "packaking_production_prices" << 18
                                << QStringList{"Rodzaj produktu", "Symbol PKWiU",

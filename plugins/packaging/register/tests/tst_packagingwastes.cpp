@@ -108,7 +108,7 @@ private slots:
             QCOMPARE(number(mass)->suffix().trimmed(), QStringLiteral("kg"));
         QVERIFY(number("incomeAll")->suffix().isEmpty());
         QCOMPARE(m_editor->findChild<QLabel *>(QStringLiteral("recoveryOtherLabel"))->text(),
-                 QStringLiteral("Innych sposob odzysku:"));
+                 QStringLiteral("Innych sposobów odzysku:"));
         QCOMPARE(m_editor->findChild<QComboBox *>(QStringLiteral("packagingWasteOperation_id"))->count(), 6);
         QCOMPARE(m_editor->findChild<QScrollArea *>(QStringLiteral("scrollArea"))->backgroundRole(), QPalette::Base);
 

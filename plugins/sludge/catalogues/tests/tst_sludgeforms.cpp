@@ -189,8 +189,8 @@ private slots:
         QTest::newRow("card number") << "Sewages" << "label_17" << "Nr karty przekazania odpadu:"
                                      << false;
         QTest::newRow("organic") << "SewageTypes" << "label_3"
-                                 << "Zawartość substancji ogranicznych:" << false;
-        QTest::newRow("nickel") << "SewageTypes" << "label_17" << "Nkiel:" << false;
+                                 << "Zawartość substancji organicznych:" << false;
+        QTest::newRow("nickel") << "SewageTypes" << "label_17" << "Nikiel:" << false;
         QTest::newRow("salmonella") << "SewageTypes" << "label_12"
                                     << "Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych "
                                        "do badań:"
