@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QSqlError;
+
 // The failures SQLite meets reading a database (a damaged file, a failing
 // disk), as SQLite reports them to its own log, counted per thread. Work
 // that reads through any connection and any statement can tell afterwards
@@ -19,4 +21,10 @@ public:
     static quint64 count();
     // SQLite's text of this thread's last read failure.
     static QString lastText();
+
+    // What a failed statement means to the user, in Polish, by SQLite's
+    // result code: a full disk, a file that may not be written, a database
+    // another program holds, a damaged file, a value the schema refuses.
+    // SQLite's own (English) text belongs in the debug log, never here.
+    static QString sentence(const QSqlError &error);
 };

@@ -1,5 +1,6 @@
 #include "FormCheck.h"
 
+#include "DataMapper.h"
 #include "DateEdit.h"
 #include "FieldRule.h"
 #include "Message.h"
@@ -16,9 +17,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QToolBox>
@@ -29,6 +32,10 @@ namespace {
 
 const char *const EarlierDate = "formCheckEarlierDate";
 const char *const Required = "formCheckRequired";
+// The kind of identifier a field holds, plus one (0: none).
+const char *const Identifier = "formCheckIdentifier";
+// Set once the user typed into an identifier's field.
+const char *const Typed = "formCheckTyped";
 // On the first of parts bounded together: the whole and the other parts.
 const char *const Whole = "formCheckWhole";
 const char *const OtherParts = "formCheckOtherParts";
@@ -201,6 +208,57 @@ QString partsProblem(QWidget *field, const std::function<QString(QWidget *)> &ca
                  quotedName(whole, caption(whole)), whole->text().trimmed());
 }
 
+// The field holds what was stored before: the value its row held when the
+// record editor showed it, or, in a form of no editor, a text the user has
+// not typed into. A value the user did not give now is no mistake of this
+// save.
+bool asShown(const TableEditor *owner, QWidget *field)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(field);
+    if (!edit)
+        return true;
+    if (!owner || !owner->dataMapper() || owner->dataMapper()->widget(field->objectName()) != field)
+        return !field->property(Typed).toBool();
+    const QSqlRecord shown = owner->dataMapper()->record();
+    const int column = shown.indexOf(field->objectName());
+    return column >= 0 && shown.value(column).toString().trimmed() == edit->text().trimmed();
+}
+
+// Asks whether identifiers of the wrong form are saved as they are; true
+// when there are none or the user says so ("Nie" is the default).
+bool doubtsAccepted(QWidget *form, QWidget *parent, const TableEditor *owner,
+                    const std::function<QString(QWidget *)> &caption)
+{
+    QList<QWidget *> doubtful;
+    QHash<QWidget *, QString> doubts;
+    for (QWidget *field : form->findChildren<QWidget *>()) {
+        if (!field->isEnabled() || ownerEditor(field) != owner || asShown(owner, field))
+            continue;
+        const QString doubt = FormCheck::doubt(field, caption(field));
+        if (doubt.isEmpty())
+            continue;
+        doubtful.append(field);
+        doubts.insert(field, doubt);
+    }
+    if (doubtful.isEmpty())
+        return true;
+    doubtful = inTabOrder(doubtful);
+    QStringList lines;
+    for (QWidget *field : std::as_const(doubtful))
+        lines.append(doubts.value(field));
+    Message::Request request;
+    request.icon = QMessageBox::Question;
+    request.text = lines.join(QLatin1Char('\n')) + (lines.size() == 1 ? QLatin1Char(' ') : QLatin1Char('\n'))
+            + QObject::tr("Zapisać mimo to?");
+    request.textFormat = Qt::PlainText;
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    if (Message::show(parent, request) == QMessageBox::Yes)
+        return true;
+    FormCheck::showField(doubtful.first());
+    return false;
+}
+
 void refuse(QWidget *parent, const QString &text)
 {
     Message::Request request;
@@ -264,7 +322,7 @@ bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent, const QString &
         refused.append(field);
     }
     if (refused.isEmpty())
-        return true;
+        return doubtsAccepted(form, parent, owner, caption);
     refused = inTabOrder(refused);
     QStringList problems;
     for (QWidget *field : refused)
@@ -295,6 +353,39 @@ void FormCheck::notAbove(const QList<NumberEdit *> &parts, NumberEdit *whole)
 void FormCheck::setRequired(QWidget *field, bool required)
 {
     field->setProperty(Required, required);
+}
+
+void FormCheck::setIdentifier(QWidget *field, Identifiers::Kind kind)
+{
+    const bool declared = field->property(Identifier).isValid();
+    field->setProperty(Identifier, int(kind) + 1);
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    if (edit && !declared)
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setProperty(Typed, true); });
+}
+
+QString FormCheck::doubt(QWidget *field, const QString &fallback)
+{
+    const int kind = field->property(Identifier).toInt() - 1;
+    const auto *edit = qobject_cast<const QLineEdit *>(field);
+    if (kind < 0 || !edit)
+        return QString();
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty() || Identifiers::valid(Identifiers::Kind(kind), text))
+        return QString();
+    // Two parties' fields of one caption are told apart by their groups.
+    QString place;
+    for (QWidget *parent = field->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (qobject_cast<TableEditor *>(parent))
+            break;
+        const auto *group = qobject_cast<const QGroupBox *>(parent);
+        if (group && !group->title().trimmed().isEmpty()) {
+            place = QObject::tr(" w grupie „%1”").arg(group->title().trimmed());
+            break;
+        }
+    }
+    return QObject::tr("%1 „%2”%3 nie ma postaci %4.")
+            .arg(fieldName(field, fallback), text, place, Identifiers::form(Identifiers::Kind(kind)));
 }
 
 bool FormCheck::isEmpty(QWidget *field)

@@ -105,16 +105,9 @@ void typeInto(QWidget *field, const QString &text)
     QCoreApplication::processEvents();
 }
 
-QString captionOf(TableEditor *editor, const QWidget *field)
-{
-    for (const TableEditorField &column : editor->fieldList()) {
-        if (column.column == field->objectName())
-            return column.caption;
-    }
-    return QString();
-}
+} // namespace
 
-QVariant storedValue(TableEditor *editor, const QString &column)
+QVariant FormWalk::storedValue(TableEditor *editor, const QString &column)
 {
     QSqlQuery query;
     if (editor->currentId() == 0
@@ -126,6 +119,7 @@ QVariant storedValue(TableEditor *editor, const QString &column)
     return query.value(0);
 }
 
+namespace {
 
 
 // Picks a record in the field's picker as a user does: the first one OK
@@ -164,6 +158,16 @@ bool pickAny(SpecialField *field)
 }
 
 } // namespace
+
+QString FormWalk::fieldCaption(TableEditor *editor, QWidget *field)
+{
+    QString fallback;
+    for (const TableEditorField &column : editor->fieldList()) {
+        if (column.column == field->objectName())
+            fallback = column.caption;
+    }
+    return FormCheck::fieldName(field, fallback);
+}
 
 // The nearest record editor above the widget, or null.
 TableEditor *FormWalk::editorOf(const QWidget *widget)
@@ -479,7 +483,7 @@ void FormWalk::walkField(TableEditor *editor, QWidget *field, const QString &pla
 {
     const QString column = field->objectName();
     const bool mapped = editor->dataMapper()->widget(column) == field;
-    const QString name = FormCheck::fieldName(field, captionOf(editor, field));
+    const QString name = fieldCaption(editor, field);
     const bool number = numberField(field);
     const bool spinBox = qobject_cast<QAbstractSpinBox *>(field) && !qobject_cast<DateEdit *>(field);
     m_walked.append(place + QStringLiteral(": ") + name);
@@ -541,7 +545,8 @@ void FormWalk::walkLockedSave(TableEditor *editor, const QString &place)
             && line->inputMask().isEmpty() && !qobject_cast<NumberEdit *>(line)
             && !qobject_cast<SpecialField *>(line)
             && editor->dataMapper()->widget(line->objectName()) == line
-            && FormCheck::problem(line).isEmpty()) {
+            && FormCheck::problem(line).isEmpty()
+            && !line->property("formCheckIdentifier").isValid()) {
             field = line;
             break;
         }
@@ -605,8 +610,9 @@ void FormWalk::walkLockedSave(TableEditor *editor, const QString &place)
                                     field->objectName()));
 }
 
-void FormWalk::walkDetails(TableEditor *editor, const QString &place)
+QList<TableEditor *> FormWalk::details(TableEditor *editor)
 {
+    QList<TableEditor *> found;
     for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
         if (editorOf(detail) != editor)
             continue;
@@ -620,6 +626,14 @@ void FormWalk::walkDetails(TableEditor *editor, const QString &place)
                 settle();
             }
         }
+        found.append(detail);
+    }
+    return found;
+}
+
+void FormWalk::walkDetails(TableEditor *editor, const QString &place)
+{
+    for (TableEditor *detail : details(editor)) {
         if (detail->isEnabled())
             walkEditor(detail, place);
         else
