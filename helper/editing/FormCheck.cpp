@@ -425,7 +425,15 @@ QString FormCheck::fieldName(QWidget *field, const QString &fallback)
     if (const QLabel *label = labelOf(field))
         name = captionText(label);
     if (name.isEmpty())
-        name = fallback.isEmpty() ? field->objectName() : fallback;
+        name = fallback;
+    // A field without a label of its own says what it holds inside.
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field);
+        name.isEmpty() && edit && !edit->placeholderText().trimmed().isEmpty()) {
+        name = edit->placeholderText().trimmed();
+        name[0] = name.at(0).toUpper();
+    }
+    if (name.isEmpty())
+        name = field->objectName();
     return name;
 }
 

@@ -61,7 +61,8 @@ public:
     // choice).
     static bool isEmpty(QWidget *field);
     // The caption of a field as its form shows it: the text of its label
-    // without the colon, else the fallback, else its object name.
+    // without the colon, else the fallback, else its placeholder text, else
+    // its object name.
     static QString fieldName(QWidget *field, const QString &fallback = QString());
     // Makes the field visible (the tab that holds it current) and focuses it.
     static void showField(QWidget *field);

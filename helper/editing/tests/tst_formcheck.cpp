@@ -451,6 +451,8 @@ private slots:
         QTest::newRow("grid, label on the left") << "grid" << "Sucha masa:" << "" << "Sucha masa";
         QTest::newRow("no label: the list's caption") << "none" << "" << "Masa" << "Masa";
         QTest::newRow("no label, no caption") << "none" << "" << "" << "weight";
+        QTest::newRow("no label: what it holds inside") << "placeholder" << "" << "" << "Numer konta";
+        QTest::newRow("the list's caption before a hint") << "placeholder" << "" << "Konto" << "Konto";
     }
     void fieldName()
     {
@@ -479,6 +481,12 @@ private slots:
             grid->addWidget(other, 0, 0);
             grid->addWidget(new QLabel(label), 1, 0);
             grid->addWidget(field, 1, 1);
+        } else if (layout == QLatin1String("placeholder")) {
+            auto *account = new QLineEdit;
+            account->setPlaceholderText(QStringLiteral("numer konta"));
+            (new QVBoxLayout(&form))->addWidget(account);
+            QCOMPARE(FormCheck::fieldName(account, fallback), name);
+            return;
         } else {
             (new QVBoxLayout(&form))->addWidget(field);
         }

@@ -90,6 +90,7 @@ void Invoices::setupUi()
     for (QLineEdit *regon : { m_ui->dealerRegon, m_ui->buyerRegon })
         FormCheck::setIdentifier(regon, Identifiers::Regon);
     FormCheck::setIdentifier(m_ui->bankAccount, Identifiers::BankAccount);
+    m_ui->label_15->setBuddy(m_ui->buyerRegon);
 
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);

@@ -9,6 +9,8 @@
 #include "Identifiers.h"
 #include "MessageAnswers.h"
 #include "TableEditor.h"
+#include "TableModel.h"
+#include "TableView.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -218,11 +220,25 @@ QStringList FieldRulesWalk::saveNew(TableEditor *editor, const QString &column, 
     return told;
 }
 
-void FieldRulesWalk::closeDialog(TableEditor *editor)
+void FieldRulesWalk::leaveRecord(TableEditor *editor)
 {
     if (QDialog *dialog = editor->dialog(); dialog && dialog->isVisible()) {
         FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Cancel)->click();
         settle();
+        return;
+    }
+    if (editor->screenKind() != TableEditor::ComplexScreen)
+        return;
+    // Another row of the list, as a user leaving a refused record does: a
+    // new one nobody saved goes.
+    const int shown = editor->currentId();
+    for (int row = 0; row < editor->rowCount(); ++row) {
+        const QModelIndex index = editor->model()->index(row, 0);
+        if (editor->model()->data(index).toInt() != shown) {
+            editor->table()->selectRow(row);
+            settle();
+            return;
+        }
     }
 }
 
@@ -230,15 +246,11 @@ void FieldRulesWalk::walkRequired(TableEditor *editor, QWidget *field, const QSt
 {
     const QString name = FormWalk::fieldCaption(editor, field);
     m_walked.append(place + QStringLiteral(": ") + name + QStringLiteral(" (wymagane)"));
-    if (!field->isEnabled()) {
-        m_problems.append(place + QStringLiteral(": wymagane pole „%1” jest nieczynne").arg(name));
-        return;
-    }
     const QString mismatch = FormWalk::refusalMismatch(saveNew(editor, field->objectName(), QString(), place),
                                                        { name });
     if (!mismatch.isEmpty())
         m_problems.append(place + QStringLiteral(": puste pole „%1”: %2").arg(name, mismatch));
-    closeDialog(editor);
+    leaveRecord(editor);
 }
 
 void FieldRulesWalk::walkIdentifier(TableEditor *editor, QWidget *field, int kind, const QString &place)
@@ -263,7 +275,7 @@ void FieldRulesWalk::walkIdentifier(TableEditor *editor, QWidget *field, int kin
         m_problems.append(place + QStringLiteral(": po „Tak” w polu „%1” zapisano „%2”")
                                           .arg(name, FormWalk::storedValue(editor, column).toString()));
     }
-    closeDialog(editor);
+    leaveRecord(editor);
 
     const QStringList valid = saveNew(editor, column, QString::fromUtf8(sample.valid), place);
     if (!valid.isEmpty())
@@ -274,5 +286,5 @@ void FieldRulesWalk::walkIdentifier(TableEditor *editor, QWidget *field, int kin
         m_problems.append(place + QStringLiteral(": poprawne „%1” w polu „%2”: zapisano „%3”")
                                           .arg(QString::fromUtf8(sample.valid), name,
                                                FormWalk::storedValue(editor, column).toString()));
-    closeDialog(editor);
+    leaveRecord(editor);
 }

@@ -41,8 +41,9 @@ private:
     // it; the messages told.
     QStringList saveNew(TableEditor *editor, const QString &column, const QString &text,
                         const QString &place);
-    // Leaves no record dialog open.
-    static void closeDialog(TableEditor *editor);
+    // Leaves the record the form shows: its dialog cancelled, or another row
+    // of the list chosen.
+    static void leaveRecord(TableEditor *editor);
 
     MessageAnswers &m_answers;
     QStringList m_problems;

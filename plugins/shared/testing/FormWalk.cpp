@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -462,9 +463,14 @@ QString FormWalk::ruleMismatch(TableEditor *editor, const QString &typed, const 
 
 void FormWalk::fillRequired(TableEditor *editor, const QString &place)
 {
+    // Found first: a picker opened on the way may take widgets with it.
+    QList<QPointer<QWidget>> required;
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
-        if (editorOf(field) != editor || !field->isEnabled()
-            || !field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
+        if (field->property("formCheckRequired").toBool() && editorOf(field) == editor)
+            required.append(field);
+    }
+    for (QWidget *field : std::as_const(required)) {
+        if (!field || !field->isEnabled() || !FormCheck::isEmpty(field))
             continue;
         if (qobject_cast<DateEdit *>(field))
             typeInto(field, QStringLiteral("2026-01-15"));

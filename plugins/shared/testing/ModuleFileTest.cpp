@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "FieldRulesWalk.h"
 #include "FormWalk.h"
 #include "StateWalk.h"
 #include "ListReading.h"
@@ -1133,6 +1134,50 @@ void ModuleFileTest::keysWork()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 keys did not work").arg(found.size())));
+}
+
+void ModuleFileTest::recordsStateWhatTheLawAsks_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::recordsStateWhatTheLawAsks()
+{
+    QFETCH(int, row);
+    // A copy of the page walk's database, with a row in every table, that
+    // the walk adds records to.
+    const QString walked = pageWalkDatabase();
+    QVERIFY(!walked.isEmpty());
+    const QString database = QStringLiteral("databases/rules.db");
+    QFile::remove(database);
+    QVERIFY(QFile::copy(walked, database));
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    QVERIFY(showWindow(window, QSize(1100, 760)));
+    const QString title = itemList(window)->item(row)->text();
+    FieldRulesWalk walk(answers);
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        if (qobject_cast<DocumentList *>(page))
+            return;
+        if (catalogue.isEmpty())
+            walk.walkEditors(page, title);
+        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
+            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+        Singleton::instance()->setUnsavedChanges(false);
+    });
+    QVERIFY(shown);
+    qInfo().noquote() << walk.walked().size() << "fields checked on" << title;
+    for (const QString &line : walk.walked())
+        qInfo().noquote() << line;
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    QVERIFY2(walk.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
 }
 
 void ModuleFileTest::listsReadOnDemand()
