@@ -113,19 +113,66 @@ const TableEditor *ownerEditor(const QWidget *widget)
     return nullptr;
 }
 
-// The field as a message names it: its caption in quotes, with the titled
-// group that holds it inside its editor.
-QString quotedName(QWidget *field, const QString &fallback = QString())
+// A field the user types or picks into (no part of another field).
+bool inputField(const QWidget *field)
 {
-    const QString name = FormCheck::fieldName(field, fallback);
+    if (qobject_cast<const QAbstractSpinBox *>(field->parentWidget()))
+        return false;
+    return qobject_cast<const QLineEdit *>(field) || qobject_cast<const QAbstractSpinBox *>(field)
+            || qobject_cast<const QComboBox *>(field) || qobject_cast<const QPlainTextEdit *>(field);
+}
+
+// The page of a tab widget that holds the field, with its title; null when
+// none does.
+QWidget *tabPage(QWidget *field, QString *title)
+{
+    for (QWidget *page = field; page && page->parentWidget(); page = page->parentWidget()) {
+        if (qobject_cast<TableEditor *>(page))
+            break;
+        // A tab widget's pages sit in its stack.
+        auto *tabs = page->parentWidget()->parentWidget()
+                ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())
+                : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0) {
+            *title = tabs->tabText(tabs->indexOf(page)).remove(QLatin1Char('&')).trimmed();
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+// Where a message places the field beside its caption: the titled group
+// that holds it inside its editor, or, where another field of the form has
+// the same caption (a seller's and a buyer's name), the tab that holds it.
+QString placeOf(QWidget *field, const QString &name)
+{
     for (QWidget *parent = field->parentWidget(); parent; parent = parent->parentWidget()) {
         if (qobject_cast<TableEditor *>(parent))
             break;
         const auto *group = qobject_cast<const QGroupBox *>(parent);
         if (group && !group->title().trimmed().isEmpty())
-            return QObject::tr("„%1” w grupie „%2”").arg(name, group->title().trimmed());
+            return QObject::tr(" w grupie „%1”").arg(group->title().trimmed());
     }
-    return QObject::tr("„%1”").arg(name);
+    QString title;
+    QWidget *page = tabPage(field, &title);
+    if (!page || title.isEmpty())
+        return QString();
+    const TableEditor *owner = ownerEditor(field);
+    QWidget *form = owner ? owner->centralWidget() : field->window();
+    for (QWidget *other : form->findChildren<QWidget *>()) {
+        if (other != field && !page->isAncestorOf(other) && ownerEditor(other) == owner
+            && inputField(other) && FormCheck::fieldName(other) == name)
+            return QObject::tr(" w zakładce „%1”").arg(title);
+    }
+    return QString();
+}
+
+// The field as a message names it: its caption in quotes, with its place
+// where the caption alone does not tell it.
+QString quotedName(QWidget *field, const QString &fallback = QString())
+{
+    const QString name = FormCheck::fieldName(field, fallback);
+    return QObject::tr("„%1”").arg(name) + placeOf(field, name);
 }
 
 // The widgets in the order the user meets them: the order of the focus
@@ -373,19 +420,9 @@ QString FormCheck::doubt(QWidget *field, const QString &fallback)
     const QString text = edit->text().trimmed();
     if (text.isEmpty() || Identifiers::valid(Identifiers::Kind(kind), text))
         return QString();
-    // Two parties' fields of one caption are told apart by their groups.
-    QString place;
-    for (QWidget *parent = field->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (qobject_cast<TableEditor *>(parent))
-            break;
-        const auto *group = qobject_cast<const QGroupBox *>(parent);
-        if (group && !group->title().trimmed().isEmpty()) {
-            place = QObject::tr(" w grupie „%1”").arg(group->title().trimmed());
-            break;
-        }
-    }
+    const QString name = fieldName(field, fallback);
     return QObject::tr("%1 „%2”%3 nie ma postaci %4.")
-            .arg(fieldName(field, fallback), text, place, Identifiers::form(Identifiers::Kind(kind)));
+            .arg(name, text, placeOf(field, name), Identifiers::form(Identifiers::Kind(kind)));
 }
 
 bool FormCheck::isEmpty(QWidget *field)

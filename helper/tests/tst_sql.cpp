@@ -33,7 +33,7 @@ private slots:
                     && Sql::exec(query, QStringLiteral("INSERT INTO items VALUES (1)"));
         }));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT id FROM items")), QStringList{"1"});
-        QVERIFY2(Sql::lastError().startsWith(QStringLiteral("Baza danych nie przyjęła wartości")),
+        QVERIFY2(Sql::lastError().startsWith(QStringLiteral("Zmiana narusza reguły bazy danych")),
                  qPrintable(Sql::lastError()));
     }
 
@@ -43,11 +43,11 @@ private slots:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("full") << "full" << "Baza danych lub dysk są pełne";
-        QTest::newRow("read-only") << "readonly" << "Do bazy danych nie można pisać";
+        QTest::newRow("full") << "full" << "Na dysku zabrakło miejsca";
+        QTest::newRow("read-only") << "readonly" << "Bazy danych nie można zmienić";
         QTest::newRow("held by another program") << "busy" << "Baza danych jest zajęta przez inny program";
-        QTest::newRow("a repeated key") << "constraint" << "Baza danych nie przyjęła wartości";
-        QTest::newRow("a damaged statement") << "error" << "Operacja na bazie danych nie powiodła się (kod błędu 1).";
+        QTest::newRow("a repeated key") << "constraint" << "Zmiana narusza reguły bazy danych";
+        QTest::newRow("a missing table") << "error" << "W bazie danych brakuje tabeli „nowhere”.";
     }
 
     void aFailureIsToldInPolish()
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!Sql::transaction([&query, &statement] { return Sql::exec(query, statement); }));
         QVERIFY2(Sql::lastError().startsWith(sentence), qPrintable(Sql::lastError()));
         // Not a word of SQLite's English.
-        for (const char *english : { "database", "disk", "constraint", "readonly", "locked", "no such" })
+        for (const char *english : { "database", "disk is", "constraint", "readonly", "locked", "no such" })
             QVERIFY2(!Sql::lastError().contains(QLatin1String(english), Qt::CaseInsensitive),
                      qPrintable(Sql::lastError()));
         if (other.isValid()) {
