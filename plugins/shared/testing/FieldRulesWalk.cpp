@@ -204,6 +204,11 @@ void FieldRulesWalk::walkEditor(TableEditor *editor, const QString &place)
     } else if (!requiredFields.isEmpty() || !identifiers.isEmpty()) {
         m_walked.append(where + QStringLiteral(": bez dodawania"));
     }
+    // The details follow a row of their master.
+    if (editor->currentId() == 0 && editor->rowCount() > 0) {
+        editor->table()->selectRow(0);
+        settle();
+    }
     for (TableEditor *detail : FormWalk::details(editor)) {
         if (detail->isEnabled())
             walkEditor(detail, place);
