@@ -463,9 +463,11 @@ QString FormCheck::fieldName(QWidget *field, const QString &fallback)
         name = captionText(label);
     if (name.isEmpty())
         name = fallback;
-    // A field without a label of its own says what it holds inside.
-    if (const auto *edit = qobject_cast<const QLineEdit *>(field);
-        name.isEmpty() && edit && !edit->placeholderText().trimmed().isEmpty()) {
+    // A text field without a label of its own says what it holds inside.
+    const auto *edit = field->metaObject() == &QLineEdit::staticMetaObject
+            ? static_cast<const QLineEdit *>(field)
+            : nullptr;
+    if (name.isEmpty() && edit && !edit->placeholderText().trimmed().isEmpty()) {
         name = edit->placeholderText().trimmed();
         name[0] = name.at(0).toUpper();
     }

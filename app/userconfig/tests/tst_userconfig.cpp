@@ -628,7 +628,9 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::newRow("nip") << "baseNip" << "12-34" << "NIP „12-34” nie ma postaci numeru NIP";
         QTest::newRow("regon") << "baseRegon" << "1" << "REGON „1” nie ma postaci numeru REGON";
-        QTest::newRow("postal code") << "baseCode" << "ABCDE" << "„ABCDE” nie ma postaci kodu pocztowego";
+        // Another field of the form is captioned "Kod" too.
+        QTest::newRow("postal code") << "baseCode" << "ABCDE"
+                                     << "Kod „ABCDE” w zakładce „Podstawowe dane” nie ma postaci kodu pocztowego";
         QTest::newRow("account") << "baseBankNumber" << "12 3456" << "„12 3456” nie ma postaci numeru rachunku";
         QTest::newRow("valid nip") << "baseNip" << "526-104-08-28" << "";
         QTest::newRow("valid account") << "baseBankNumber" << "PL61 1090 1014 0000 0712 1981 2874" << "";
