@@ -78,6 +78,33 @@ QString pageWalkDatabase()
     return path;
 }
 
+// While it lives, the database of the program user "user_1", who works in
+// the module, is a fresh copy of the page walk's database under the path,
+// which a test may change; the user's own is given back at its end.
+class WalkCopy
+{
+public:
+    WalkCopy(const QString &path, const QString &module)
+        : m_user(QStringLiteral("user_1"))
+    {
+        const QString walked = pageWalkDatabase();
+        QFile::remove(path);
+        m_made = !walked.isEmpty() && QFile::copy(walked, path);
+        m_user.setModule(module);
+        m_own = m_user.database();
+        m_user.setDatabase(path);
+    }
+    ~WalkCopy() { m_user.setDatabase(m_own); }
+    Q_DISABLE_COPY(WalkCopy)
+
+    bool made() const { return m_made; }
+
+private:
+    const UserSettings m_user;
+    QString m_own;
+    bool m_made = false;
+};
+
 // The page walk's database with rows whose flags are NULL beside those
 // whose flags are 0 and 1.
 QString stateWalkDatabase()
@@ -1071,16 +1098,8 @@ void ModuleFileTest::keysWork()
     QFETCH(int, row);
     // A copy of the page walk's database, with a row in every table, that
     // the keys may change.
-    const QString walked = pageWalkDatabase();
-    QVERIFY(!walked.isEmpty());
-    const QString database = QStringLiteral("databases/keys.db");
-    QFile::remove(database);
-    QVERIFY(QFile::copy(walked, database));
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy copy(QStringLiteral("databases/keys.db"), m_name);
+    QVERIFY(copy.made());
     MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
     {
@@ -1146,16 +1165,8 @@ void ModuleFileTest::recordsStateWhatTheLawAsks()
     QFETCH(int, row);
     // A copy of the page walk's database, with a row in every table, that
     // the walk adds records to.
-    const QString walked = pageWalkDatabase();
-    QVERIFY(!walked.isEmpty());
-    const QString database = QStringLiteral("databases/rules.db");
-    QFile::remove(database);
-    QVERIFY(QFile::copy(walked, database));
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy copy(QStringLiteral("databases/rules.db"), m_name);
+    QVERIFY(copy.made());
     MessageAnswers answers(QMessageBox::Yes);
     MainWindow window;
     QVERIFY(showWindow(window, QSize(1100, 760)));
