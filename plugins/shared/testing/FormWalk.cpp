@@ -472,8 +472,13 @@ void FormWalk::fillRequired(TableEditor *editor, const QString &place)
     for (QWidget *field : std::as_const(required)) {
         if (!field || !field->isEnabled() || !FormCheck::isEmpty(field))
             continue;
-        if (qobject_cast<DateEdit *>(field))
-            typeInto(field, QStringLiteral("2026-01-15"));
+        if (qobject_cast<DateEdit *>(field)) {
+            // Not before the date it may not precede (its record's).
+            auto *earlier = qobject_cast<DateEdit *>(field->property("formCheckEarlierDate").value<QObject *>());
+            const QDate date = earlier && earlier->date().isValid() ? qMax(earlier->date(), QDate(2026, 1, 15))
+                                                                    : QDate(2026, 1, 15);
+            typeInto(field, date.toString(Qt::ISODate));
+        }
         else if (auto *picker = qobject_cast<SpecialField *>(field); picker && !pickAny(picker))
             problem(place, QStringLiteral("nie da się wybrać rekordu w polu %1").arg(field->objectName()));
         else if (qobject_cast<NumberEdit *>(field))

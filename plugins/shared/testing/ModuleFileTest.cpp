@@ -1008,7 +1008,10 @@ void ModuleFileTest::everyFieldStoresOrRefuses_data()
 void ModuleFileTest::everyFieldStoresOrRefuses()
 {
     QFETCH(int, row);
-    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    // Over a copy of the page walk's database: the pickers of the fields a
+    // record requires (a contract's parties) offer records to choose.
+    const WalkCopy copy(QStringLiteral("databases/fields.db"), m_name);
+    QVERIFY(copy.made());
     // Questions are answered Yes: unsaved edits are dropped where a page
     // or catalogue is left.
     MessageAnswers answers(QMessageBox::Yes);
