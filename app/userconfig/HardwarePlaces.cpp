@@ -1,6 +1,8 @@
 #include "HardwarePlaces.h"
 #include "ui_HardwarePlaces.h"
 
+#include "FormCheck.h"
+
 HardwarePlaces::HardwarePlaces(QWidget *parent)
     : TableEditor(parent)
 {
@@ -31,4 +33,5 @@ void HardwarePlaces::setupUi()
 {
     m_ui = new Ui::HardwarePlaces;
     m_ui->setupUi(centralWidget());
+    FormCheck::setIdentifier(m_ui->code, Identifiers::PostalCode);
 }

@@ -137,6 +137,11 @@ UserConfig::UserConfig(QWidget *parent)
     FormCheck::setRequired(m_ui->username);
     FormCheck::setRequired(m_ui->fileName);
     FormCheck::orderDates(m_ui->baseDateFrom, m_ui->baseDateTo);
+    for (QLineEdit *code : { m_ui->baseCode, m_ui->placeCode, m_ui->prtrPostalCode })
+        FormCheck::setIdentifier(code, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->baseRegon, Identifiers::Regon);
+    FormCheck::setIdentifier(m_ui->baseNip, Identifiers::Nip);
+    FormCheck::setIdentifier(m_ui->baseBankNumber, Identifiers::BankAccount);
     // A number or date field that cannot be saved keeps the dialog open.
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, [this] {
         if (FormCheck::fieldsAcceptable(this, this))

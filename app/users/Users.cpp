@@ -50,12 +50,18 @@ void Users::fill()
 
 void Users::addUser()
 {
+    bool given = false;
     const QString name = QInputDialog::getText(nullptr, QStringLiteral("Nowy użytkownik"),
                                                QStringLiteral("Nazwa:"), QLineEdit::Normal,
-                                               QString());
-    // A name of blanks would be a blank entry of the chooser.
-    if (name.trimmed().isEmpty())
+                                               QString(), &given);
+    if (!given)
         return;
+    // A name of blanks would be a blank entry of the chooser.
+    if (name.trimmed().isEmpty()) {
+        Message::warning(this, QStringLiteral("Nie dodano użytkownika: jego nazwa nie może być "
+                                              "pusta. Wpisz nazwę i naciśnij OK."));
+        return;
+    }
 
     const QString key = Singleton::instance()->addUser(name);
     if (key.isEmpty()) {

@@ -2,28 +2,50 @@
 
 #include "Logging.h"
 
+#include <QRegularExpression>
+#include <QSqlError>
+
 #include <sqlite3.h>
 
 namespace {
 
-thread_local quint64 readFailures = 0;
-thread_local QString lastReadFailure;
+thread_local quint64 threadFailures = 0;
+thread_local QString threadFailureText;
+thread_local int threadFailureCode = 0;
+// Expected failures under way on this thread (DatabaseErrors::Expected).
+thread_local int threadExpecting = 0;
 
 // SQLite's log: every error it meets, with its code and its own text, in the
-// thread that met it.
+// thread that met it. Notices and warnings (an automatic index) are no
+// failures; a statement that met a changed schema is prepared again by
+// SQLite itself, and fails with its own code when that does not help.
 void logged(void *, int code, const char *text)
 {
     switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_IOERR:
-        ++readFailures;
-        lastReadFailure = QString::fromUtf8(text);
-        qCDebug(lcHelper).noquote() << "database read failure" << code << lastReadFailure;
-        break;
+    case SQLITE_OK:
+    case SQLITE_NOTICE:
+    case SQLITE_WARNING:
+    case SQLITE_SCHEMA:
+        return;
     default:
         break;
     }
+    if (threadExpecting > 0)
+        return;
+    ++threadFailures;
+    threadFailureText = QString::fromUtf8(text);
+    threadFailureCode = code & 0xff;
+    qCDebug(lcHelper).noquote() << "database failure" << code << threadFailureText;
+}
+
+// The name after SQLite's words ("no such table: t__x in ..."), or empty.
+QString nameAfter(const QString &text, const QLatin1String &words)
+{
+    const int at = text.indexOf(words);
+    if (at < 0)
+        return QString();
+    static const QRegularExpression name(QStringLiteral("^[^\\s\"]+"));
+    return name.match(QStringView(text).mid(at + words.size())).captured();
 }
 
 } // namespace
@@ -38,10 +60,103 @@ bool DatabaseErrors::install()
 
 quint64 DatabaseErrors::count()
 {
-    return readFailures;
+    return threadFailures;
 }
 
 QString DatabaseErrors::lastText()
 {
-    return lastReadFailure;
+    return threadFailureText;
+}
+
+int DatabaseErrors::lastCode()
+{
+    return threadFailureCode;
+}
+
+void DatabaseErrors::record(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    record(code(error), text);
+}
+
+void DatabaseErrors::record(int code, const QString &text)
+{
+    ++threadFailures;
+    threadFailureText = text;
+    threadFailureCode = code & 0xff;
+}
+
+int DatabaseErrors::code(const QSqlError &error)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    return number ? code & 0xff : 0;
+}
+
+QString DatabaseErrors::sentence(const QSqlError &error)
+{
+    return sentence(code(error), error.databaseText().isEmpty() ? error.text() : error.databaseText());
+}
+
+QString DatabaseErrors::sentence(int code, const QString &text)
+{
+    static const QString other = QStringLiteral("Polecenie bazy danych nie powiodło się.");
+    static const QString otherVersion =
+            QStringLiteral("Baza danych może pochodzić z innej wersji programu albo być uszkodzona.");
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Baza danych jest zajęta przez inny program (na przykład wykonujący "
+                              "kopię zapasową). Spróbuj ponownie, gdy tamten program skończy z niej "
+                              "korzystać.");
+    case SQLITE_FULL:
+        return QStringLiteral("Na dysku zabrakło miejsca na dane bazy danych. Zwolnij miejsce na "
+                              "dysku i spróbuj ponownie.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Nie udało się odczytać lub zapisać pliku bazy danych na dysku.");
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Baza danych jest uszkodzona.");
+    case SQLITE_NOTADB:
+        return QStringLiteral("Plik nie jest bazą danych albo jest uszkodzony.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Nie udało się otworzyć pliku bazy danych.");
+    case SQLITE_PERM:
+        return QStringLiteral("Brak uprawnień do pliku bazy danych.");
+    case SQLITE_READONLY:
+        return QStringLiteral("Bazy danych nie można zmienić: jest dostępna tylko do odczytu.");
+    case SQLITE_AUTH:
+        return QStringLiteral("Odmówiono dostępu do danych w bazie danych.");
+    case SQLITE_INTERRUPT:
+        return QStringLiteral("Wykonywanie polecenia w bazie danych zostało przerwane.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("Zabrakło pamięci operacyjnej.");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("Dane są zbyt obszerne dla bazy danych.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("Zmiana narusza reguły bazy danych (na przykład wartość, która musi "
+                              "być niepowtarzalna, już w niej jest).");
+    case SQLITE_MISMATCH:
+        return QStringLiteral("Wartość ma typ niezgodny z polem bazy danych.");
+    default:
+        break;
+    }
+    const QString table = nameAfter(text, QLatin1String("no such table: "));
+    if (!table.isEmpty())
+        return QStringLiteral("W bazie danych brakuje tabeli „%1”. ").arg(table) + otherVersion;
+    QString column = nameAfter(text, QLatin1String("no such column: "));
+    if (column.isEmpty())
+        column = nameAfter(text, QLatin1String("has no column named "));
+    if (!column.isEmpty())
+        return QStringLiteral("W bazie danych brakuje kolumny „%1”. ").arg(column) + otherVersion;
+    return other;
+}
+
+DatabaseErrors::Expected::Expected()
+{
+    ++threadExpecting;
+}
+
+DatabaseErrors::Expected::~Expected()
+{
+    --threadExpecting;
 }

@@ -1,5 +1,6 @@
 #include "Sql.h"
 
+#include "DatabaseErrors.h"
 #include "Logging.h"
 
 #include <QSqlDatabase>
@@ -36,7 +37,7 @@ bool Sql::exec(QSqlQuery &query, const QString &statement)
 
 void Sql::logFailure(const QSqlQuery &query)
 {
-    lastFailure() = query.lastError().text();
+    lastFailure() = DatabaseErrors::sentence(query.lastError());
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
                                 << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
 }
@@ -58,7 +59,7 @@ namespace {
 // Logs a failed step of a transaction as a failed statement is logged.
 void logTransactionFailure(const QSqlDatabase &database, const char *step)
 {
-    lastFailure() = database.lastError().text();
+    lastFailure() = DatabaseErrors::sentence(database.lastError());
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + database.lastError().text() + QLatin1Char('"')
                                 << QLatin1Char('"') + QLatin1String(step) + QLatin1Char('"');
 }

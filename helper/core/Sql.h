@@ -20,9 +20,10 @@ public:
     static bool exec(QSqlQuery &query, const QString &statement);
     // Writes the failure of a query to the debug log.
     static void logFailure(const QSqlQuery &query);
-    // The driver's error text of the last failure these functions wrote to
-    // the debug log, for telling the user why a change was not written;
-    // empty when none was written since the last transaction() began.
+    // Why the last failure these functions wrote to the debug log failed,
+    // in Polish (DatabaseErrors::sentence), for telling the user why a
+    // change was not written; empty when none was written since the last
+    // transaction() began.
     static QString lastError();
     // A string literal for SQL: the text in single quotes with apostrophes
     // doubled. Only for APIs that take a raw filter string; bind values

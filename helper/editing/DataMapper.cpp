@@ -1,6 +1,7 @@
 #include "DataMapper.h"
 
 #include "ButtonGroup.h"
+#include "DatabaseErrors.h"
 #include "DateEdit.h"
 #include "Logging.h"
 #include "NumberEdit.h"
@@ -361,7 +362,7 @@ bool DataMapper::execWrite(const QString &statement, const QString &table)
     QSqlQuery query;
     if (!query.prepare(statement)) {
         Sql::logFailure(query);
-        m_lastError = query.lastError().text();
+        m_lastError = DatabaseErrors::sentence(query.lastError());
         return false;
     }
     for (QWidget *widget : std::as_const(m_mapping)) {
@@ -369,7 +370,7 @@ bool DataMapper::execWrite(const QString &statement, const QString &table)
         query.addBindValue(Variants::isNull(v) ? QVariant() : v);
     }
     if (!Sql::exec(query)) {
-        m_lastError = query.lastError().text();
+        m_lastError = DatabaseErrors::sentence(query.lastError());
         return false;
     }
     if (query.numRowsAffected() == 0) {

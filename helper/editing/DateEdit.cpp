@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
@@ -18,6 +19,25 @@ namespace {
 
 const QString Format = QStringLiteral("yyyy-MM-dd");
 const QString Mask = QStringLiteral("0000-00-00;");
+
+// A date typed day first, as it is written by hand: "31.01.2026".
+const QRegularExpression &dayFirst()
+{
+    static const QRegularExpression Pattern(QStringLiteral("^(\\d{1,2})[./](\\d{1,2})[./](\\d{4})$"));
+    return Pattern;
+}
+
+// The date of a text in either form; null when it is no date.
+QDate dateOf(const QString &text)
+{
+    const QDate date = QDate::fromString(text, Format);
+    if (date.isValid())
+        return date;
+    const QRegularExpressionMatch match = dayFirst().match(text);
+    if (!match.hasMatch())
+        return QDate();
+    return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+}
 
 } // namespace
 
@@ -133,7 +153,7 @@ void DateEdit::textChanged(const QString &text)
 {
     QDate date;
     if (!text.isEmpty()) {
-        date = QDate::fromString(text, Format);
+        date = dateOf(text.trimmed());
         if (date.isValid() && (date < m_minimumDate || date > m_maximumDate))
             date = QDate();
     }
@@ -150,14 +170,15 @@ QString DateEdit::problem() const
     const QString typed = lineEdit()->text().trimmed();
     if (!typed.contains(QRegularExpression(QStringLiteral("[\\p{L}\\p{N}]"))))
         return QString();
-    const QDate date = QDate::fromString(typed, Format);
+    const QDate date = dateOf(typed);
     if (date.isValid()) {
         if (date < m_minimumDate || date > m_maximumDate)
             return tr("data %1 jest poza zakresem od %2 do %3.")
                     .arg(typed, m_minimumDate.toString(Format), m_maximumDate.toString(Format));
         return QString();
     }
-    if (QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")).match(typed).hasMatch())
+    if (QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")).match(typed).hasMatch()
+        || dayFirst().match(typed).hasMatch())
         return tr("data %1 nie istnieje.").arg(typed);
     return tr("„%1” nie jest pełną datą w postaci rrrr-mm-dd.").arg(typed);
 }
@@ -178,12 +199,33 @@ void DateEdit::showDateText()
 
 void DateEdit::focusInEvent(QFocusEvent *event)
 {
-    {
+    // A text typed day first stays as it is: the mask would pour its digits
+    // into another order.
+    if (!lineEdit()->text().contains(QRegularExpression(QStringLiteral("[./]")))) {
         const QSignalBlocker blocker(lineEdit());
         lineEdit()->setInputMask(Mask);
     }
     QTimer::singleShot(0, this, &DateEdit::selectFirst);
     QAbstractSpinBox::focusInEvent(event);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent *event)
+{
+    // A date typed day first ("31.01.2026") is taken as typed: at its first
+    // dot the mask, which would pour the digits into "rrrr-mm-dd", goes,
+    // and the day typed so far stays before the dot.
+    const QString key = event->text();
+    if (!lineEdit()->inputMask().isEmpty() && (key == QLatin1String(".") || key == QLatin1String("/"))) {
+        QString day = lineEdit()->text().left(lineEdit()->cursorPosition());
+        day.remove(QRegularExpression(QStringLiteral("\\D")));
+        if (!day.isEmpty() && day.size() <= 2) {
+            lineEdit()->setInputMask(QString());
+            lineEdit()->setText(day + key);
+            lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
+            return;
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void DateEdit::focusOutEvent(QFocusEvent *event)

@@ -11,7 +11,9 @@ class QFrame;
 
 // The date field of the forms. It may be empty (a null date, stored as NULL);
 // the user types "yyyy-MM-dd" through a mask that is on only while the field
-// has focus, or picks a date from a calendar. The date stays null until the
+// has focus (or, day first, "dd.MM.yyyy": the mask goes at the first dot and
+// the date shows as "yyyy-MM-dd" once the field is left), or picks a date
+// from a calendar. The date stays null until the
 // text is a complete valid date within the bounds. A text that is no such
 // date stays as typed when the field loses focus (the field never empties
 // itself); problem() says why, and the record editor refuses to save it.
@@ -86,6 +88,8 @@ protected:
     StepEnabled stepEnabled() const override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    // Takes a date typed day first as typed (see dayFirst in the source).
+    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:

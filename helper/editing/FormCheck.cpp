@@ -1,5 +1,6 @@
 #include "FormCheck.h"
 
+#include "DataMapper.h"
 #include "DateEdit.h"
 #include "FieldRule.h"
 #include "Message.h"
@@ -16,9 +17,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QToolBox>
@@ -29,6 +32,10 @@ namespace {
 
 const char *const EarlierDate = "formCheckEarlierDate";
 const char *const Required = "formCheckRequired";
+// The kind of identifier a field holds, plus one (0: none).
+const char *const Identifier = "formCheckIdentifier";
+// Set once the user typed into an identifier's field.
+const char *const Typed = "formCheckTyped";
 // On the first of parts bounded together: the whole and the other parts.
 const char *const Whole = "formCheckWhole";
 const char *const OtherParts = "formCheckOtherParts";
@@ -106,19 +113,66 @@ const TableEditor *ownerEditor(const QWidget *widget)
     return nullptr;
 }
 
-// The field as a message names it: its caption in quotes, with the titled
-// group that holds it inside its editor.
-QString quotedName(QWidget *field, const QString &fallback = QString())
+// A field the user types or picks into (no part of another field).
+bool inputField(const QWidget *field)
 {
-    const QString name = FormCheck::fieldName(field, fallback);
+    if (qobject_cast<const QAbstractSpinBox *>(field->parentWidget()))
+        return false;
+    return qobject_cast<const QLineEdit *>(field) || qobject_cast<const QAbstractSpinBox *>(field)
+            || qobject_cast<const QComboBox *>(field) || qobject_cast<const QPlainTextEdit *>(field);
+}
+
+// The page of a tab widget that holds the field, with its title; null when
+// none does.
+QWidget *tabPage(QWidget *field, QString *title)
+{
+    for (QWidget *page = field; page && page->parentWidget(); page = page->parentWidget()) {
+        if (qobject_cast<TableEditor *>(page))
+            break;
+        // A tab widget's pages sit in its stack.
+        auto *tabs = page->parentWidget()->parentWidget()
+                ? qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())
+                : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0) {
+            *title = tabs->tabText(tabs->indexOf(page)).remove(QLatin1Char('&')).trimmed();
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+// Where a message places the field beside its caption: the titled group
+// that holds it inside its editor, or, where another field of the form has
+// the same caption (a seller's and a buyer's name), the tab that holds it.
+QString placeOf(QWidget *field, const QString &name)
+{
     for (QWidget *parent = field->parentWidget(); parent; parent = parent->parentWidget()) {
         if (qobject_cast<TableEditor *>(parent))
             break;
         const auto *group = qobject_cast<const QGroupBox *>(parent);
         if (group && !group->title().trimmed().isEmpty())
-            return QObject::tr("„%1” w grupie „%2”").arg(name, group->title().trimmed());
+            return QObject::tr(" w grupie „%1”").arg(group->title().trimmed());
     }
-    return QObject::tr("„%1”").arg(name);
+    QString title;
+    QWidget *page = tabPage(field, &title);
+    if (!page || title.isEmpty())
+        return QString();
+    const TableEditor *owner = ownerEditor(field);
+    QWidget *form = owner ? owner->centralWidget() : field->window();
+    for (QWidget *other : form->findChildren<QWidget *>()) {
+        if (other != field && !page->isAncestorOf(other) && ownerEditor(other) == owner
+            && inputField(other) && FormCheck::fieldName(other) == name)
+            return QObject::tr(" w zakładce „%1”").arg(title);
+    }
+    return QString();
+}
+
+// The field as a message names it: its caption in quotes, with its place
+// where the caption alone does not tell it.
+QString quotedName(QWidget *field, const QString &fallback = QString())
+{
+    const QString name = FormCheck::fieldName(field, fallback);
+    return QObject::tr("„%1”").arg(name) + placeOf(field, name);
 }
 
 // The widgets in the order the user meets them: the order of the focus
@@ -201,6 +255,57 @@ QString partsProblem(QWidget *field, const std::function<QString(QWidget *)> &ca
                  quotedName(whole, caption(whole)), whole->text().trimmed());
 }
 
+// The field holds what was stored before: the value its row held when the
+// record editor showed it, or, in a form of no editor, a text the user has
+// not typed into. A value the user did not give now is no mistake of this
+// save.
+bool asShown(const TableEditor *owner, QWidget *field)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(field);
+    if (!edit)
+        return true;
+    if (!owner || !owner->dataMapper() || owner->dataMapper()->widget(field->objectName()) != field)
+        return !field->property(Typed).toBool();
+    const QSqlRecord shown = owner->dataMapper()->record();
+    const int column = shown.indexOf(field->objectName());
+    return column >= 0 && shown.value(column).toString().trimmed() == edit->text().trimmed();
+}
+
+// Asks whether identifiers of the wrong form are saved as they are; true
+// when there are none or the user says so ("Nie" is the default).
+bool doubtsAccepted(QWidget *form, QWidget *parent, const TableEditor *owner,
+                    const std::function<QString(QWidget *)> &caption)
+{
+    QList<QWidget *> doubtful;
+    QHash<QWidget *, QString> doubts;
+    for (QWidget *field : form->findChildren<QWidget *>()) {
+        if (!field->isEnabled() || ownerEditor(field) != owner || asShown(owner, field))
+            continue;
+        const QString doubt = FormCheck::doubt(field, caption(field));
+        if (doubt.isEmpty())
+            continue;
+        doubtful.append(field);
+        doubts.insert(field, doubt);
+    }
+    if (doubtful.isEmpty())
+        return true;
+    doubtful = inTabOrder(doubtful);
+    QStringList lines;
+    for (QWidget *field : std::as_const(doubtful))
+        lines.append(doubts.value(field));
+    Message::Request request;
+    request.icon = QMessageBox::Question;
+    request.text = lines.join(QLatin1Char('\n')) + (lines.size() == 1 ? QLatin1Char(' ') : QLatin1Char('\n'))
+            + QObject::tr("Zapisać mimo to?");
+    request.textFormat = Qt::PlainText;
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    if (Message::show(parent, request) == QMessageBox::Yes)
+        return true;
+    FormCheck::showField(doubtful.first());
+    return false;
+}
+
 void refuse(QWidget *parent, const QString &text)
 {
     Message::Request request;
@@ -264,7 +369,7 @@ bool FormCheck::fieldsAcceptable(QWidget *form, QWidget *parent, const QString &
         refused.append(field);
     }
     if (refused.isEmpty())
-        return true;
+        return doubtsAccepted(form, parent, owner, caption);
     refused = inTabOrder(refused);
     QStringList problems;
     for (QWidget *field : refused)
@@ -295,6 +400,29 @@ void FormCheck::notAbove(const QList<NumberEdit *> &parts, NumberEdit *whole)
 void FormCheck::setRequired(QWidget *field, bool required)
 {
     field->setProperty(Required, required);
+}
+
+void FormCheck::setIdentifier(QWidget *field, Identifiers::Kind kind)
+{
+    const bool declared = field->property(Identifier).isValid();
+    field->setProperty(Identifier, int(kind) + 1);
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    if (edit && !declared)
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setProperty(Typed, true); });
+}
+
+QString FormCheck::doubt(QWidget *field, const QString &fallback)
+{
+    const int kind = field->property(Identifier).toInt() - 1;
+    const auto *edit = qobject_cast<const QLineEdit *>(field);
+    if (kind < 0 || !edit)
+        return QString();
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty() || Identifiers::valid(Identifiers::Kind(kind), text))
+        return QString();
+    const QString name = fieldName(field, fallback);
+    return QObject::tr("%1 „%2”%3 nie ma postaci %4.")
+            .arg(name, text, placeOf(field, name), Identifiers::form(Identifiers::Kind(kind)));
 }
 
 bool FormCheck::isEmpty(QWidget *field)
@@ -334,7 +462,17 @@ QString FormCheck::fieldName(QWidget *field, const QString &fallback)
     if (const QLabel *label = labelOf(field))
         name = captionText(label);
     if (name.isEmpty())
-        name = fallback.isEmpty() ? field->objectName() : fallback;
+        name = fallback;
+    // A text field without a label of its own says what it holds inside.
+    const auto *edit = field->metaObject() == &QLineEdit::staticMetaObject
+            ? static_cast<const QLineEdit *>(field)
+            : nullptr;
+    if (name.isEmpty() && edit && !edit->placeholderText().trimmed().isEmpty()) {
+        name = edit->placeholderText().trimmed();
+        name[0] = name.at(0).toUpper();
+    }
+    if (name.isEmpty())
+        name = field->objectName();
     return name;
 }
 

@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include "Identifiers.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,6 +20,10 @@ class TableEditor;
 // orders its dates in that order. A refusal names each field by the caption
 // the form shows for it, in one "Uwaga" box, and brings the first such field
 // into view with the focus on it. Nothing is changed in the fields.
+// A field that holds an identifier (a tax number, a postal code) of the
+// wrong form is no refusal: once nothing is refused, one question names
+// each such field the user filled or changed, with its expected form, and
+// "Nie" (the default) keeps the form unsaved.
 class HELPER_EXPORT FormCheck
 {
 public:
@@ -40,6 +46,13 @@ public:
     // Makes the field refuse to stay empty (a register entry's waste and
     // date), or lets it be empty again.
     static void setRequired(QWidget *field, bool required = true);
+    // Makes a filled field of a form that does not match the kind of
+    // identifier questioned before it is saved (Identifiers).
+    static void setIdentifier(QWidget *field, Identifiers::Kind kind);
+    // Why the field's identifier looks mistyped ("NIP „12-34” nie ma
+    // postaci numeru NIP (10 cyfr z cyfrą kontrolną)."); empty when it is
+    // empty, has its form or the field holds no identifier.
+    static QString doubt(QWidget *field, const QString &fallback = QString());
 
     // Why the field's text cannot be saved; empty when it can or the field
     // is of no kind that is checked.
@@ -48,7 +61,8 @@ public:
     // choice).
     static bool isEmpty(QWidget *field);
     // The caption of a field as its form shows it: the text of its label
-    // without the colon, else the fallback, else its object name.
+    // without the colon, else the fallback, else its placeholder text, else
+    // its object name.
     static QString fieldName(QWidget *field, const QString &fallback = QString());
     // Makes the field visible (the tab that holds it current) and focuses it.
     static void showField(QWidget *field);

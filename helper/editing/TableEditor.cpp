@@ -4,6 +4,7 @@
 
 #include "Base.h"
 #include "DataMapper.h"
+#include "DatabaseErrors.h"
 #include "DialogOpening.h"
 #include "Filter.h"
 #include "FlowLayout.h"
@@ -968,8 +969,8 @@ void TableEditor::actionNewRecord()
     // A record that cannot be written (a read-only database) is reported
     // like a failed save, and the list stays as it was.
     if (!m_model->insertRecord(-1, defaultRecord()) || !m_model->submitAll()) {
-        const QString error = m_model->lastError().text();
-        qCDebug(lcHelper).noquote() << error;
+        qCDebug(lcHelper).noquote() << m_model->lastError().text();
+        const QString error = DatabaseErrors::sentence(m_model->lastError());
         m_model->revertAll();
         write.end();
         reportUnwritten(error);

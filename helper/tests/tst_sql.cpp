@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <memory>
@@ -32,8 +33,65 @@ private slots:
                     && Sql::exec(query, QStringLiteral("INSERT INTO items VALUES (1)"));
         }));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT id FROM items")), QStringList{"1"});
-        QVERIFY2(Sql::lastError().startsWith(QStringLiteral("UNIQUE constraint failed: items.id")),
+        QVERIFY2(Sql::lastError().startsWith(QStringLiteral("Zmiana narusza reguły bazy danych")),
                  qPrintable(Sql::lastError()));
+    }
+
+    // What the user reads of a failed write is Polish, whatever SQLite's
+    // own text (which the debug log keeps).
+    void aFailureIsToldInPolish_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("full") << "full" << "Na dysku zabrakło miejsca";
+        QTest::newRow("read-only") << "readonly" << "Bazy danych nie można zmienić";
+        QTest::newRow("held by another program") << "busy" << "Baza danych jest zajęta przez inny program";
+        QTest::newRow("a repeated key") << "constraint" << "Zmiana narusza reguły bazy danych";
+        QTest::newRow("a missing table") << "error" << "W bazie danych brakuje tabeli „nowhere”.";
+    }
+
+    void aFailureIsToldInPolish()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, sentence);
+        const QString file = m_database->path();
+        QSqlQuery query;
+        QString statement = QStringLiteral("INSERT INTO items VALUES (NULL)");
+        QSqlDatabase other;
+        if (situation == QLatin1String("full")) {
+            // No page may be added to the file.
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
+            QVERIFY(query.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(query.value(0).toInt())));
+            statement = QStringLiteral("INSERT INTO items SELECT NULL FROM (WITH RECURSIVE n(i) AS "
+                                       "(SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<100000) SELECT i FROM n)");
+        } else if (situation == QLatin1String("readonly")) {
+            QSqlDatabase::database().close();
+            QSqlDatabase::database().setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QVERIFY(QSqlDatabase::database().open());
+            query = QSqlQuery();
+        } else if (situation == QLatin1String("busy")) {
+            other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA busy_timeout=0")));
+        } else if (situation == QLatin1String("constraint")) {
+            statement = QStringLiteral("INSERT INTO items VALUES (1)");
+        } else {
+            statement = QStringLiteral("INSERT INTO nowhere VALUES (1)");
+        }
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".")));
+        QVERIFY(!Sql::transaction([&query, &statement] { return Sql::exec(query, statement); }));
+        QVERIFY2(Sql::lastError().startsWith(sentence), qPrintable(Sql::lastError()));
+        // Not a word of SQLite's English.
+        for (const char *english : { "database", "disk is", "constraint", "readonly", "locked", "no such" })
+            QVERIFY2(!Sql::lastError().contains(QLatin1String(english), Qt::CaseInsensitive),
+                     qPrintable(Sql::lastError()));
+        if (other.isValid()) {
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        }
     }
 
     void aChangeRefusedWithoutAFailedStatementHasNoReasonOfAnEarlierOne()

@@ -47,6 +47,10 @@ void Contracts::setupUi()
     m_ui->paymentDays->setSuffix(QStringLiteral("dni"));
     // A period ends on or after its first day.
     FormCheck::orderDates(m_ui->periodFrom, m_ui->periodTo);
+    // A contract is known by its number, date and parties.
+    for (QWidget *field : { static_cast<QWidget *>(m_ui->name), static_cast<QWidget *>(m_ui->date),
+                            static_cast<QWidget *>(m_ui->ownerA_id), static_cast<QWidget *>(m_ui->ownerB_id) })
+        FormCheck::setRequired(field);
 
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);

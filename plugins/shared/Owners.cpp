@@ -1,6 +1,8 @@
 #include "Owners.h"
 #include "ui_Owners.h"
 
+#include "FormCheck.h"
+
 #include "DataMapper.h"
 #include "UrlOpener.h"
 
@@ -53,6 +55,11 @@ void Owners::setupUi()
 
     m_ui = new Ui::Owners;
     m_ui->setupUi(centralWidget());
+    FormCheck::setIdentifier(m_ui->postalCode, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->placeCode, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->regonNumber, Identifiers::Regon);
+    FormCheck::setIdentifier(m_ui->taxpayerNumber, Identifiers::Nip);
+    FormCheck::setIdentifier(m_ui->personalNumber, Identifiers::Pesel);
 }
 
 QUrl Owners::registerAddress(const QSqlRecord &owner)

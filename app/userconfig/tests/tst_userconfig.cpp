@@ -618,6 +618,53 @@ private slots:
         QCOMPARE(stored(UserSettings::Database).toString(), QStringLiteral("databases/user_1.db"));
     }
 
+    // The company's identifiers typed in the wrong form are questioned,
+    // "Nie" keeping the dialog open; a valid one, or one left as it was,
+    // is saved without a word.
+    void companyIdentifiersOfTheWrongFormAreQuestioned_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("nip") << "baseNip" << "12-34" << "NIP „12-34” nie ma postaci numeru NIP";
+        QTest::newRow("regon") << "baseRegon" << "1" << "REGON „1” nie ma postaci numeru REGON";
+        // Another field of the form is captioned "Kod" too.
+        QTest::newRow("postal code") << "baseCode" << "ABCDE"
+                                     << "Kod „ABCDE” w zakładce „Podstawowe dane” nie ma postaci kodu pocztowego";
+        QTest::newRow("account") << "baseBankNumber" << "12 3456" << "„12 3456” nie ma postaci numeru rachunku";
+        QTest::newRow("valid nip") << "baseNip" << "526-104-08-28" << "";
+        QTest::newRow("valid account") << "baseBankNumber" << "PL61 1090 1014 0000 0712 1981 2874" << "";
+        QTest::newRow("the EU number is free") << "baseNipEu" << "XY12" << "";
+    }
+
+    void companyIdentifiersOfTheWrongFormAreQuestioned()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, question);
+        MessageAnswers answers(QMessageBox::No);
+        UserConfig dialog(m_window.get());
+        auto *line = child<QLineEdit>(&dialog, qPrintable(field));
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        ConfirmationAnswer answer(UserSaveConfirm::AllRecords, true);
+        child<QDialogButtonBox>(&dialog, "buttons")->button(QDialogButtonBox::Ok)->click();
+        QCoreApplication::processEvents();
+        if (question.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().first().defaultButton, QMessageBox::No);
+        QVERIFY2(answers.texts().first().contains(question)
+                         && answers.texts().first().endsWith(QStringLiteral("Zapisać mimo to?")),
+                 qPrintable(answers.texts().first()));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(userRows(), 1);
+        QCOMPARE(line->text(), typed);
+    }
+
     // A company ends after it started; the end is left empty while it goes on.
     void companyEndsAfterItStarts_data()
     {

@@ -154,6 +154,35 @@ private slots:
         QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_2"));
     }
 
+    void addUserWithoutANameSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("blanks") << QString("   ");
+        QTest::newRow("a tab") << QString("\t");
+    }
+
+    void addUserWithoutANameSaysWhy()
+    {
+        QFETCH(QString, name);
+        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Users chooser;
+        MessageAnswers answers;
+        answerNameWith(name);
+        chooser.addUser();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.asked().first().text.startsWith(QStringLiteral("Nie dodano użytkownika: "
+                                                                        "jego nazwa nie może być pusta.")),
+                 qPrintable(answers.asked().first().text));
+        QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("users"))->count(), 1);
+        QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
+
+        // A cancelled question is no mistake: nothing to tell.
+        answerNameWith(QString());
+        chooser.addUser();
+        QCOMPARE(answers.asked().size(), 1);
+    }
+
     void addUserThatCannotWriteItsDatabase()
     {
         Singleton::instance()->addUser(QStringLiteral("Administrator"));

@@ -327,7 +327,9 @@ private slots:
         form.name->setText(QStringLiteral("Nowak"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("zablokowane")));
         QVERIFY(!mapper.save());
-        QVERIFY(mapper.lastError().contains(QStringLiteral("zablokowane")));
+        // Told in Polish by the kind of failure, never in SQLite's words.
+        QVERIFY2(mapper.lastError().startsWith(QStringLiteral("Zmiana narusza reguły bazy danych")),
+                 qPrintable(mapper.lastError()));
         QCOMPARE(column(1, "name").toString(), QStringLiteral("Kowalski"));
 
         // A mapped name that is no column of the table.

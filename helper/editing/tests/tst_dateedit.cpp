@@ -108,6 +108,48 @@ private slots:
         QCOMPARE(form.date->problem().isEmpty(), problem.isEmpty());
     }
 
+    void aDateTypedDayFirstIsTakenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("expected");
+        // What the field shows after the user leaves it, and its problem.
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no such day") << "31.02.2026" << QDate() << "31.02.2026"
+                                     << "data 31.02.2026 nie istnieje.";
+        QTest::newRow("no such month") << "01.13.2026" << QDate() << "01.13.2026"
+                                       << "data 01.13.2026 nie istnieje.";
+        QTest::newRow("valid") << "15.01.2026" << QDate(2026, 1, 15) << "2026-01-15" << "";
+        QTest::newRow("single digits") << "5.1.2026" << QDate(2026, 1, 5) << "2026-01-05" << "";
+        QTest::newRow("slashes") << "28/02/2026" << QDate(2026, 2, 28) << "2026-02-28" << "";
+        QTest::newRow("incomplete") << "31.0" << QDate() << "31.0"
+                                    << "„31.0” nie jest pełną datą w postaci rrrr-mm-dd.";
+        QTest::newRow("below minimum") << "31.12.1899" << QDate() << "31.12.1899"
+                                       << "data 31.12.1899 jest poza zakresem od 1900-01-01 do 2100-01-01.";
+    }
+    void aDateTypedDayFirstIsTakenAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, expected);
+        QFETCH(QString, shown);
+        QFETCH(QString, problem);
+
+        DateForm form;
+        QVERIFY(focusDate(form));
+        QTest::keyClicks(form.date, typed);
+        QCOMPARE(lineEdit(form.date)->text(), typed);
+        QCOMPARE(form.date->date(), expected);
+
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(lineEdit(form.date)->text(), shown);
+        QCOMPARE(form.date->problem(), problem);
+        // Coming back keeps a refused text as typed, for the user to mend.
+        QVERIFY(focusDate(form));
+        QCOMPARE(lineEdit(form.date)->text(), shown);
+        QCOMPARE(form.date->problem(), problem);
+    }
+
     void clearingTheTextGivesNull()
     {
         DateForm form;

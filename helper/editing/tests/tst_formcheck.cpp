@@ -451,6 +451,8 @@ private slots:
         QTest::newRow("grid, label on the left") << "grid" << "Sucha masa:" << "" << "Sucha masa";
         QTest::newRow("no label: the list's caption") << "none" << "" << "Masa" << "Masa";
         QTest::newRow("no label, no caption") << "none" << "" << "" << "weight";
+        QTest::newRow("no label: what it holds inside") << "placeholder" << "" << "" << "Numer konta";
+        QTest::newRow("the list's caption before a hint") << "placeholder" << "" << "Konto" << "Konto";
     }
     void fieldName()
     {
@@ -479,6 +481,12 @@ private slots:
             grid->addWidget(other, 0, 0);
             grid->addWidget(new QLabel(label), 1, 0);
             grid->addWidget(field, 1, 1);
+        } else if (layout == QLatin1String("placeholder")) {
+            auto *account = new QLineEdit;
+            account->setPlaceholderText(QStringLiteral("numer konta"));
+            (new QVBoxLayout(&form))->addWidget(account);
+            QCOMPARE(FormCheck::fieldName(account, fallback), name);
+            return;
         } else {
             (new QVBoxLayout(&form))->addWidget(field);
         }
@@ -554,6 +562,129 @@ private slots:
         QVERIFY2(answers.texts().first().startsWith(
                          QStringLiteral("Nie przygotowano dokumentu.\nPole „Pole”: ") + reason),
                  qPrintable(answers.texts().first()));
+    }
+
+    // A filled identifier of the wrong form is questioned, naming the field,
+    // the text and the form expected, "Nie" first; an empty or valid one
+    // is not.
+    void identifiersOfTheWrongFormAreQuestioned_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("nip of letters") << int(Identifiers::Nip) << "NIP:" << "ABC1234567"
+                                        << "NIP „ABC1234567” nie ma postaci numeru NIP (10 cyfr z cyfrą "
+                                           "kontrolną). Zapisać mimo to?";
+        QTest::newRow("nip too short") << int(Identifiers::Nip) << "NIP:" << "12-34"
+                                       << "NIP „12-34” nie ma postaci numeru NIP";
+        QTest::newRow("nip wrong check digit") << int(Identifiers::Nip) << "NIP:" << "526-104-08-29"
+                                               << "NIP „526-104-08-29” nie ma postaci";
+        QTest::newRow("nip valid") << int(Identifiers::Nip) << "NIP:" << "526-104-08-28" << "";
+        QTest::newRow("nip empty") << int(Identifiers::Nip) << "NIP:" << "" << "";
+        QTest::newRow("regon of one digit") << int(Identifiers::Regon) << "Regon:" << "1"
+                                            << "Regon „1” nie ma postaci numeru REGON (9 lub 14 cyfr";
+        QTest::newRow("regon wrong check digit") << int(Identifiers::Regon) << "REGON:" << "123456786"
+                                                 << "REGON „123456786” nie ma postaci";
+        QTest::newRow("regon valid") << int(Identifiers::Regon) << "REGON:" << "12345678500010" << "";
+        QTest::newRow("pesel letters") << int(Identifiers::Pesel) << "PESEL*:" << "4405140135X"
+                                       << "PESEL „4405140135X” nie ma postaci numeru PESEL (11 cyfr";
+        QTest::newRow("pesel wrong check digit") << int(Identifiers::Pesel) << "PESEL*:" << "44051401358"
+                                                 << "PESEL „44051401358” nie ma postaci";
+        QTest::newRow("pesel valid") << int(Identifiers::Pesel) << "PESEL*:" << "44051401359" << "";
+        QTest::newRow("postal code of letters") << int(Identifiers::PostalCode) << "Kod pocztowy:"
+                                                << "AB-CDE"
+                                                << "Kod pocztowy „AB-CDE” nie ma postaci kodu pocztowego";
+        QTest::newRow("postal code without dash") << int(Identifiers::PostalCode) << "Kod:" << "43300"
+                                                  << "Kod „43300” nie ma postaci kodu pocztowego";
+        QTest::newRow("postal code valid") << int(Identifiers::PostalCode) << "Kod:" << "43-300" << "";
+        QTest::newRow("account too short") << int(Identifiers::BankAccount) << "Numer rachunku:"
+                                           << "6110901014"
+                                           << "Numer rachunku „6110901014” nie ma postaci numeru rachunku";
+        QTest::newRow("account wrong check digits") << int(Identifiers::BankAccount) << "Numer konta:"
+                                                    << "PL62 1090 1014 0000 0712 1981 2874"
+                                                    << "Numer konta „PL62 1090 1014 0000 0712 1981 2874”";
+        QTest::newRow("account valid") << int(Identifiers::BankAccount) << "Numer konta:"
+                                       << "PL61 1090 1014 0000 0712 1981 2874" << "";
+    }
+    void identifiersOfTheWrongFormAreQuestioned()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(QString, question);
+        QWidget form;
+        auto *rows = new QFormLayout(&form);
+        auto *field = new QLineEdit;
+        FormCheck::setIdentifier(field, Identifiers::Kind(kind));
+        rows->addRow(caption, field);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, typed);
+
+        MessageAnswers answers(QMessageBox::No);
+        QCOMPARE(FormCheck::fieldsAcceptable(&form, &form), question.isEmpty());
+        if (question.isEmpty()) {
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            return;
+        }
+        QCOMPARE(answers.asked().size(), 1);
+        const Message::Request request = answers.asked().first();
+        QCOMPARE(request.title, QStringLiteral("Uwaga"));
+        QCOMPARE(request.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(request.defaultButton, QMessageBox::No);
+        QVERIFY2(request.text.startsWith(question), qPrintable(request.text));
+        QVERIFY2(request.text.endsWith(QStringLiteral("Zapisać mimo to?")), qPrintable(request.text));
+        QCOMPARE(field->text(), typed);
+        // "Tak" saves it as typed.
+        answers.enqueue(QMessageBox::Yes);
+        QVERIFY(FormCheck::fieldsAcceptable(&form, &form));
+    }
+
+    // In a record editor the question is asked of what the user gave: a
+    // stored value of the wrong form, left as it was, is saved without one;
+    // "Nie" stores nothing, "Tak" stores the text as typed. A refusal comes
+    // first, and then no question.
+    void anIdentifierIsQuestionedOnlyWhenGiven()
+    {
+        QVERIFY(TestDatabase::run({ "UPDATE records SET name='12-34' WHERE id=1" }));
+        RecordsEditor editor;
+        FormCheck::setIdentifier(editor.name, Identifiers::Nip);
+        QVERIFY(open(editor));
+        QCOMPARE(editor.name->text(), QStringLiteral("12-34"));
+        MessageAnswers answers(QMessageBox::No);
+        type(editor, editor.mass, QStringLiteral("2"));
+        editor.saveButton()->click();
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QCOMPARE(stored("mass").toDouble(), 2.0);
+
+        type(editor, editor.name, QStringLiteral("12-345"));
+        type(editor, editor.mass, QStringLiteral("3"));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.texts().first(),
+                 QStringLiteral("Nazwa „12-345” nie ma postaci numeru NIP (10 cyfr z cyfrą kontrolną). "
+                                "Zapisać mimo to?"));
+        QCOMPARE(stored("name").toString(), QStringLiteral("12-34"));
+        QCOMPARE(stored("mass").toDouble(), 2.0);
+        QVERIFY(editor.saveButton()->isEnabled());
+        QTRY_VERIFY(editor.name->hasFocus());
+
+        // A field that cannot be saved is refused alone.
+        type(editor, editor.mass, QStringLiteral("1e5"));
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 2);
+        QVERIFY(answers.texts().last().startsWith(QStringLiteral("Nie zapisano zmian.")));
+        QVERIFY(!answers.texts().last().contains(QStringLiteral("NIP")));
+
+        type(editor, editor.mass, QStringLiteral("3"));
+        answers.enqueue(QMessageBox::Yes);
+        editor.saveButton()->click();
+        QCOMPARE(answers.asked().size(), 3);
+        QCOMPARE(stored("name").toString(), QStringLiteral("12-345"));
+        QCOMPARE(stored("mass").toDouble(), 3.0);
     }
 
     // A text field with a rule shows the rule's reason while it breaks it.

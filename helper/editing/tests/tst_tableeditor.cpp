@@ -959,7 +959,8 @@ private slots:
         editor.saveButton()->click();
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
-        QVERIFY(answers.asked().first().text.contains(QStringLiteral("baza tylko do odczytu")));
+        QVERIFY2(answers.asked().first().text.contains(QStringLiteral("Zmiana narusza reguły bazy danych")),
+                 qPrintable(answers.asked().first().text));
         QVERIFY(editor.saveButton()->isEnabled());
         QVERIFY(Singleton::instance()->unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
@@ -992,7 +993,7 @@ private slots:
             editor.saveButton()->click();
             QCOMPARE(answers.asked().size(), 1);
             QVERIFY2(answers.texts().first().startsWith(
-                             QStringLiteral("Nie udało się zapisać zmian.\ndatabase is locked")),
+                             QStringLiteral("Nie udało się zapisać zmian.\nBaza danych jest zajęta przez inny program")),
                      qPrintable(answers.texts().first()));
             QCOMPARE(editor.name->text(), QStringLiteral("Kowalski i syn"));
             QCOMPARE(editor.mass->text(), QStringLiteral("1234,5678"));
@@ -1027,7 +1028,7 @@ private slots:
         editor.saveButton()->click();
         QCOMPARE(answers.asked().size(), 1);
         QVERIFY2(answers.texts().first().startsWith(
-                         QStringLiteral("Nie udało się zapisać zmian.\nbrak miejsca na dysku")),
+                         QStringLiteral("Nie udało się zapisać zmian.\nZmiana narusza reguły bazy danych")),
                  qPrintable(answers.texts().first()));
         QCOMPARE(count(QStringLiteral("owners"), QStringLiteral("name='Kowalski'")), 1);
         QCOMPARE(editor.name->text(), QStringLiteral("Kowalski i syn"));
@@ -1162,7 +1163,7 @@ private slots:
         QCOMPARE(answers.asked().size(), remove ? 2 : 1);
         QCOMPARE(answers.asked().last().title, QStringLiteral("Uwaga"));
         QVERIFY2(answers.texts().last().startsWith(QStringLiteral(
-                         "Nie udało się zapisać zmian.\nattempt to write a readonly database")),
+                         "Nie udało się zapisać zmian.\nBazy danych nie można zmienić")),
                  qPrintable(answers.texts().last()));
         QCOMPARE(count(QStringLiteral("owners")), 3);
         QCOMPARE(editor.rowCount(), 3);

@@ -470,6 +470,29 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
+    // A contract is known by its number, date and both parties.
+    void aContractStatesItsNumberDateAndParties_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("none") << "name=;date=;ownerA_id=;ownerB_id="
+                              << QStringList{ "Numer", "Zawarta w dniu", "Zleceniodawca", "Zleceniobiorca" };
+        QTest::newRow("no number") << "name=" << QStringList{ "Numer" };
+        QTest::newRow("no date") << "date=" << QStringList{ "Zawarta w dniu" };
+        QTest::newRow("no client") << "ownerA_id=" << QStringList{ "Zleceniodawca" };
+        QTest::newRow("no contractor") << "ownerB_id=" << QStringList{ "Zleceniobiorca" };
+        QTest::newRow("all") << "name=U/7;date=2026-01-15" << QStringList();
+    }
+
+    void aContractStatesItsNumberDateAndParties()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, refused);
+        Contracts *editor = showEditor();
+        const QString mismatch = FormWalk::ruleMismatch(editor, typed, refused);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
 private:
     QScopedPointer<ModuleDatabase> m_database;
     QScopedPointer<QWidget> m_area;

@@ -41,4 +41,5 @@ void ElectronicManagements::setupUi()
     m_ui->weight->setSuffix(QStringLiteral("kg"));
     // The reports count a management under its kind of operation.
     FormCheck::setRequired(m_ui->electronicManagementOperation_id);
+    FormCheck::setRequired(m_ui->date);
 }

@@ -36,4 +36,5 @@ void ElectronicWasteOperations::setupUi()
     m_ui->weight->setSuffix(QStringLiteral("kg"));
     // The reports count an operation under its kind.
     FormCheck::setRequired(m_ui->electronicWasteOperationType_id);
+    FormCheck::setRequired(m_ui->date);
 }

@@ -57,6 +57,8 @@ void Electronics::setupUi()
 {
     m_ui = new Ui::Electronics;
     m_ui->setupUi(centralWidget());
+    // Without it the record counts in no report of a period.
+    FormCheck::setRequired(m_ui->date);
     for (NumberEdit *mass : {m_ui->hardwareWeightAmount, m_ui->houseWeight, m_ui->lightWeight,
                              m_ui->otherWeight, m_ui->hardwareWeight, m_ui->batteryWeight})
         mass->setSuffix(QStringLiteral("kg"));

@@ -1,6 +1,8 @@
 #include "Applications.h"
 #include "ui_Applications.h"
 
+#include "FormCheck.h"
+
 #include "ApplicationWastes.h"
 #include "ChildEditor.h"
 
@@ -34,6 +36,8 @@ void Applications::setupUi()
 {
     m_ui = new Ui::Applications;
     m_ui->setupUi(centralWidget());
+    // The report of a period lists the applications filed in it.
+    FormCheck::setRequired(m_ui->date);
 }
 
 void Applications::prepareTables()

@@ -41,6 +41,13 @@ void DumpingGrounds::setupUi()
 {
     m_ui = new Ui::DumpingGrounds;
     m_ui->setupUi(centralWidget());
+    // The landfill's and its operator's.
+    FormCheck::setIdentifier(m_ui->postalCode, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->regonNumber, Identifiers::Regon);
+    FormCheck::setIdentifier(m_ui->taxpayerNumber, Identifiers::Nip);
+    FormCheck::setIdentifier(m_ui->personCode, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->personRegon, Identifiers::Regon);
+    FormCheck::setIdentifier(m_ui->personNip, Identifiers::Nip);
 
     for (NumberEdit *count : { m_ui->acommodationCount, m_ui->acommodationCountUsed,
                                m_ui->acommodationCountClosed })

@@ -1,6 +1,8 @@
 #include "NeutralizationInstallations.h"
 #include "ui_NeutralizationInstallations.h"
 
+#include "FormCheck.h"
+
 #include "ChildEditor.h"
 #include "DataMapper.h"
 #include "NeutralizationInstallationDecisions.h"
@@ -44,6 +46,7 @@ void NeutralizationInstallations::setupUi()
 {
     m_ui = new Ui::NeutralizationInstallations;
     m_ui->setupUi(centralWidget());
+    FormCheck::setIdentifier(m_ui->postalCode, Identifiers::PostalCode);
 
     m_ui->year->setType(NumberEdit::IntegerNumber);
     m_ui->subincinerating->setSuffix(QStringLiteral("%"));

@@ -32,6 +32,10 @@ void NeutralizationObjects::setupUi()
 {
     m_ui = new Ui::NeutralizationObjects;
     m_ui->setupUi(centralWidget());
+    FormCheck::setIdentifier(m_ui->objectCode, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->ownerCode, Identifiers::PostalCode);
+    FormCheck::setIdentifier(m_ui->ownerNIP, Identifiers::Nip);
+    FormCheck::setIdentifier(m_ui->ownerREGON, Identifiers::Regon);
     const QString cubicMetres = QStringLiteral("m<sup>3</sup>");
     m_ui->capacityA->setSuffix(cubicMetres);
     m_ui->capacityB->setSuffix(cubicMetres);

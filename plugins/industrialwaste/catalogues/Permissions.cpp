@@ -30,5 +30,7 @@ void Permissions::setupUi()
     m_ui->setupUi(centralWidget());
     // A term of validity may not come before the date of issue.
     FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
+    // The annual summary finds the permissions of its year by their issue.
+    FormCheck::setRequired(m_ui->dateFrom);
 }
 

@@ -1,6 +1,8 @@
 #include "Corrections.h"
 #include "ui_Corrections.h"
 
+#include "FormCheck.h"
+
 Corrections::Corrections(QWidget *parent)
     : TableEditor(parent)
 {
@@ -29,4 +31,6 @@ void Corrections::setupUi()
 {
     m_ui = new Ui::Corrections;
     m_ui->setupUi(centralWidget());
+    // The balance of a day counts the corrections made by then.
+    FormCheck::setRequired(m_ui->date);
 }

@@ -1,6 +1,8 @@
 #include "IndustrialWasteManagementWastes.h"
 #include "ui_IndustrialWasteManagementWastes.h"
 
+#include "FormCheck.h"
+
 #include "Sql.h"
 
 #include <QSqlQuery>
@@ -47,5 +49,6 @@ void IndustrialWasteManagementWastes::setupUi()
 {
     m_ui = new Ui::IndustrialWasteManagementWastes;
     m_ui->setupUi(centralWidget());
+    FormCheck::setRequired(m_ui->originDate);
     m_ui->originWeight->setSuffix(QStringLiteral("Mg"));
 }

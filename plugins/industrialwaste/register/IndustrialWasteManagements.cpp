@@ -115,6 +115,8 @@ void IndustrialWasteManagements::construct()
 
     managementTypeChanged();
     FormCheck::notAbove({ ui.dryWeight }, ui.weight);
+    // Without its date a management drops out of every document of a period.
+    FormCheck::setRequired(ui.date);
 
     ui.scrollArea->setBackgroundRole(QPalette::Base);
     ui.tab->layout()->setContentsMargins(0, 0, 0, 0);

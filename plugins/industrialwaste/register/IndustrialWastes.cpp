@@ -159,6 +159,11 @@ void IndustrialWastes::requireWasteAndDate(bool required)
     // every document of a period; a template may leave them to its entries.
     FormCheck::setRequired(m_ui->waste_id, required);
     FormCheck::setRequired(m_ui->originDate, required);
+    // So do the dates of what is written under it.
+    for (TableEditor *detail : { m_carsEditor, m_electronicsEditor, m_managementsEditor }) {
+        if (auto *date = detail ? detail->findChild<DateEdit *>(QStringLiteral("date")) : nullptr)
+            FormCheck::setRequired(date, required);
+    }
 }
 
 void IndustrialWastes::showUserName()
@@ -442,6 +447,7 @@ void IndustrialWastes::prepareTables()
     ChildEditor::attach(this, m_electronicsEditor, m_ui->wasteElectronics);
     ChildEditor::attach(this, m_managementsEditor, m_ui->managements);
     managements->orderAfter(m_ui->originDate);
+    requireWasteAndDate(!m_templateSwitch || !m_templateSwitch->isChecked());
     // The vehicle and equipment pages fill their groups, shown while ticked.
     for (QWidget *container : { m_ui->wasteCars, m_ui->wasteElectronics }) {
         container->layout()->setContentsMargins(0, 0, 0, 0);

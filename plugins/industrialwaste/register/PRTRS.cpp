@@ -49,6 +49,9 @@ void PRTRS::setupUi()
     m_ui->amountA->setSuffix(kilograms);
     m_ui->amountB->setSuffix(kilograms);
     FormCheck::orderDates(m_ui->dateFrom, m_ui->dateTo);
+    // The report of a year takes the entries whose period lies in it.
+    FormCheck::setRequired(m_ui->dateFrom);
+    FormCheck::setRequired(m_ui->dateTo);
     // The amount released by accident is contained in the total.
     FormCheck::notAbove({ m_ui->amountB }, m_ui->amountA);
 }

@@ -1,6 +1,8 @@
 #include "ProcessingWastes.h"
 #include "ui_ProcessingWastes.h"
 
+#include "FormCheck.h"
+
 #include "IndustrialWasteManagements.h"
 #include "catalogues/ChildEditor.h"
 
@@ -36,6 +38,7 @@ void ProcessingWastes::setupUi()
 {
     m_ui = new Ui::ProcessingWastes;
     m_ui->setupUi(centralWidget());
+    FormCheck::setRequired(m_ui->date);
     centralWidget()->setWindowTitle(m_title);
     m_ui->weight->setSuffix(QStringLiteral("Mg"));
 }

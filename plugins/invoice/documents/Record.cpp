@@ -111,7 +111,9 @@ QString Record::registerPage(const Values &values, int rows)
     // brings.
     QSqlQuery invoices;
     invoices.setForwardOnly(true);
-    Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, saleDate, fixedDate, paid, %1, %2 FROM invoices "
+    // An empty sale date is the date of issue.
+    Sql::exec(invoices, QStringLiteral("SELECT id, numberA, numberB, ifnull(saleDate, date) AS saleDate, "
+                                       "fixedDate, paid, %1, %2 FROM invoices "
                                        "WHERE %3 ORDER BY id%4")
                                 .arg(partyColumn("dealer"), partyColumn("buyer"), period, limit));
     const QSqlRecord columns = invoices.record();

@@ -6,6 +6,7 @@
 #include "Markup.h"
 #include "TaxRate.h"
 #include "UserSettings.h"
+#include "Variants.h"
 
 #include <QSqlQuery>
 
@@ -54,6 +55,9 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
         placeAndDate = invoice.value(QStringLiteral("city")).toString()
                 + QStringLiteral(", dn. ") + Document::dateText(invoice.value(QStringLiteral("date")));
     }
+    // An invoice leaves its sale date empty where it is the date of issue.
+    const QVariant sold = invoice.value(QStringLiteral("saleDate"));
+    const QVariant soldOn = Variants::isNull(sold) ? invoice.value(QStringLiteral("date")) : sold;
     const char *title = withoutVat
             ? "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA NR %1</p></td>"
             : "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA VAT NR %1</p></td>";
@@ -64,8 +68,7 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
             + QStringLiteral("<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">"
                              "ORYGINAŁ / KOPIA</p></td></tr><tr>")
             + cell("<td><p>%1</p></td>", placeAndDate)
-            + cell("<td><p>Data sprzed. %1</p></td>",
-                   Document::dateText(invoice.value(QStringLiteral("saleDate"))))
+            + cell("<td><p>Data sprzed. %1</p></td>", Document::dateText(soldOn))
             + QStringLiteral("</tr><tr>")
             + cell("<td><p>Termin płatności %1</p></td>",
                    Document::dateText(invoice.value(QStringLiteral("fixedDate"))))

@@ -1,6 +1,8 @@
 #include "InvoiceBankAccounts.h"
 #include "ui_InvoiceBankAccounts.h"
 
+#include "FormCheck.h"
+
 InvoiceBankAccounts::InvoiceBankAccounts(QWidget *parent)
     : TableEditor(parent)
 {
@@ -24,4 +26,5 @@ void InvoiceBankAccounts::setupUi()
 {
     m_ui = new Ui::InvoiceBankAccounts;
     m_ui->setupUi(centralWidget());
+    FormCheck::setIdentifier(m_ui->number, Identifiers::BankAccount);
 }

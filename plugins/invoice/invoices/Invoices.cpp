@@ -78,6 +78,19 @@ void Invoices::setupUi()
     // empty.
     m_ui->label->setBuddy(m_ui->numberA);
     FormCheck::setRequired(m_ui->numberA);
+    // What every invoice must state; the sale date may stay empty where it
+    // is the date of issue, and prints as that.
+    for (QWidget *field : { static_cast<QWidget *>(m_ui->date), static_cast<QWidget *>(m_ui->dealerName),
+                            static_cast<QWidget *>(m_ui->buyerName) })
+        FormCheck::setRequired(field);
+    for (QLineEdit *code : { m_ui->dealerCode, m_ui->buyerCode })
+        FormCheck::setIdentifier(code, Identifiers::PostalCode);
+    for (QLineEdit *nip : { m_ui->dealerNip, m_ui->buyerNip })
+        FormCheck::setIdentifier(nip, Identifiers::Nip);
+    for (QLineEdit *regon : { m_ui->dealerRegon, m_ui->buyerRegon })
+        FormCheck::setIdentifier(regon, Identifiers::Regon);
+    FormCheck::setIdentifier(m_ui->bankAccount, Identifiers::BankAccount);
+    m_ui->label_15->setBuddy(m_ui->buyerRegon);
 
     m_documentButton = new QPushButton(QStringLiteral("Pokaż dokument"), this);
     leftToolbarWidget()->layout()->addWidget(m_documentButton);

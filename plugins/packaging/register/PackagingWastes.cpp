@@ -55,6 +55,8 @@ void PackagingWastes::setupUi()
 {
     m_ui = new Ui::PackagingWastes;
     m_ui->setupUi(centralWidget());
+    // Without it the record counts in no report.
+    FormCheck::setRequired(m_ui->date);
     // Loaded and saved with the record, never shown.
     m_ui->weightC->hide();
     m_ui->weightCLabel->hide();

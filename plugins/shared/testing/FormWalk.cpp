@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlDatabase>
@@ -105,16 +106,9 @@ void typeInto(QWidget *field, const QString &text)
     QCoreApplication::processEvents();
 }
 
-QString captionOf(TableEditor *editor, const QWidget *field)
-{
-    for (const TableEditorField &column : editor->fieldList()) {
-        if (column.column == field->objectName())
-            return column.caption;
-    }
-    return QString();
-}
+} // namespace
 
-QVariant storedValue(TableEditor *editor, const QString &column)
+QVariant FormWalk::storedValue(TableEditor *editor, const QString &column)
 {
     QSqlQuery query;
     if (editor->currentId() == 0
@@ -126,6 +120,7 @@ QVariant storedValue(TableEditor *editor, const QString &column)
     return query.value(0);
 }
 
+namespace {
 
 
 // Picks a record in the field's picker as a user does: the first one OK
@@ -164,6 +159,16 @@ bool pickAny(SpecialField *field)
 }
 
 } // namespace
+
+QString FormWalk::fieldCaption(TableEditor *editor, QWidget *field)
+{
+    QString fallback;
+    for (const TableEditorField &column : editor->fieldList()) {
+        if (column.column == field->objectName())
+            fallback = column.caption;
+    }
+    return FormCheck::fieldName(field, fallback);
+}
 
 // The nearest record editor above the widget, or null.
 TableEditor *FormWalk::editorOf(const QWidget *widget)
@@ -458,12 +463,22 @@ QString FormWalk::ruleMismatch(TableEditor *editor, const QString &typed, const 
 
 void FormWalk::fillRequired(TableEditor *editor, const QString &place)
 {
+    // Found first: a picker opened on the way may take widgets with it.
+    QList<QPointer<QWidget>> required;
     for (QWidget *field : editor->centralWidget()->findChildren<QWidget *>()) {
-        if (editorOf(field) != editor || !field->isEnabled()
-            || !field->property("formCheckRequired").toBool() || !FormCheck::isEmpty(field))
+        if (field->property("formCheckRequired").toBool() && editorOf(field) == editor)
+            required.append(field);
+    }
+    for (QWidget *field : std::as_const(required)) {
+        if (!field || !field->isEnabled() || !FormCheck::isEmpty(field))
             continue;
-        if (qobject_cast<DateEdit *>(field))
-            typeInto(field, QStringLiteral("2026-01-15"));
+        if (qobject_cast<DateEdit *>(field)) {
+            // Not before the date it may not precede (its record's).
+            auto *earlier = qobject_cast<DateEdit *>(field->property("formCheckEarlierDate").value<QObject *>());
+            const QDate date = earlier && earlier->date().isValid() ? qMax(earlier->date(), QDate(2026, 1, 15))
+                                                                    : QDate(2026, 1, 15);
+            typeInto(field, date.toString(Qt::ISODate));
+        }
         else if (auto *picker = qobject_cast<SpecialField *>(field); picker && !pickAny(picker))
             problem(place, QStringLiteral("nie da się wybrać rekordu w polu %1").arg(field->objectName()));
         else if (qobject_cast<NumberEdit *>(field))
@@ -479,7 +494,7 @@ void FormWalk::walkField(TableEditor *editor, QWidget *field, const QString &pla
 {
     const QString column = field->objectName();
     const bool mapped = editor->dataMapper()->widget(column) == field;
-    const QString name = FormCheck::fieldName(field, captionOf(editor, field));
+    const QString name = fieldCaption(editor, field);
     const bool number = numberField(field);
     const bool spinBox = qobject_cast<QAbstractSpinBox *>(field) && !qobject_cast<DateEdit *>(field);
     m_walked.append(place + QStringLiteral(": ") + name);
@@ -541,7 +556,8 @@ void FormWalk::walkLockedSave(TableEditor *editor, const QString &place)
             && line->inputMask().isEmpty() && !qobject_cast<NumberEdit *>(line)
             && !qobject_cast<SpecialField *>(line)
             && editor->dataMapper()->widget(line->objectName()) == line
-            && FormCheck::problem(line).isEmpty()) {
+            && FormCheck::problem(line).isEmpty()
+            && !line->property("formCheckIdentifier").isValid()) {
             field = line;
             break;
         }
@@ -605,8 +621,9 @@ void FormWalk::walkLockedSave(TableEditor *editor, const QString &place)
                                     field->objectName()));
 }
 
-void FormWalk::walkDetails(TableEditor *editor, const QString &place)
+QList<TableEditor *> FormWalk::details(TableEditor *editor)
 {
+    QList<TableEditor *> found;
     for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
         if (editorOf(detail) != editor)
             continue;
@@ -620,6 +637,14 @@ void FormWalk::walkDetails(TableEditor *editor, const QString &place)
                 settle();
             }
         }
+        found.append(detail);
+    }
+    return found;
+}
+
+void FormWalk::walkDetails(TableEditor *editor, const QString &place)
+{
+    for (TableEditor *detail : details(editor)) {
         if (detail->isEnabled())
             walkEditor(detail, place);
         else

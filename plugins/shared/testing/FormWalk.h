@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class DocumentList;
 class QDialog;
@@ -73,10 +74,17 @@ public:
 
     // The rows of a table.
     static int rowCount(const QString &table);
+    // The detail editors in the editor's form, each checkable group that
+    // holds one ticked on as a user does first.
+    static QList<TableEditor *> details(TableEditor *editor);
     // The record editors of a page that are no detail of another.
     static QList<TableEditor *> standAloneEditors(QWidget *page);
     // The nearest record editor above the widget, or null.
     static TableEditor *editorOf(const QWidget *widget);
+    // The caption a message names the editor's field by.
+    static QString fieldCaption(TableEditor *editor, QWidget *field);
+    // The value of the column in the row the editor's form shows.
+    static QVariant storedValue(TableEditor *editor, const QString &column);
     // The editor's title and table, to name it in a problem.
     static QString editorTitle(TableEditor *editor);
     // The button box of a record dialog.

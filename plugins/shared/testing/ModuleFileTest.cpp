@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "FieldRulesWalk.h"
 #include "FormWalk.h"
 #include "StateWalk.h"
 #include "ListReading.h"
@@ -87,6 +88,33 @@ QString pageWalkDatabase()
         return QString();
     return path;
 }
+
+// While it lives, the database of the program user "user_1", who works in
+// the module, is a fresh copy of the page walk's database under the path,
+// which a test may change; the user's own is given back at its end.
+class WalkCopy
+{
+public:
+    WalkCopy(const QString &path, const QString &module)
+        : m_user(QStringLiteral("user_1"))
+    {
+        const QString walked = pageWalkDatabase();
+        QFile::remove(path);
+        m_made = !walked.isEmpty() && QFile::copy(walked, path);
+        m_user.setModule(module);
+        m_own = m_user.database();
+        m_user.setDatabase(path);
+    }
+    ~WalkCopy() { m_user.setDatabase(m_own); }
+    Q_DISABLE_COPY(WalkCopy)
+
+    bool made() const { return m_made; }
+
+private:
+    const UserSettings m_user;
+    QString m_own;
+    bool m_made = false;
+};
 
 // The page walk's database with rows whose flags are NULL beside those
 // whose flags are 0 and 1.
@@ -750,32 +778,6 @@ QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QS
 }
 
 
-// While it lives, the test user works in the module on a copy of the page
-// walk's database that the test may change, named so; then on its own again.
-class WalkCopy
-{
-public:
-    WalkCopy(const QString &name, const QString &module)
-        : m_user(QStringLiteral("user_1"))
-        , m_own(m_user.database())
-    {
-        m_user.setModule(module);
-        const QString walked = pageWalkDatabase();
-        const QString copy = QStringLiteral("databases/%1.db").arg(name);
-        QFile::remove(copy);
-        m_valid = !walked.isEmpty() && QFile::copy(walked, copy);
-        m_user.setDatabase(copy);
-    }
-    ~WalkCopy() { m_user.setDatabase(m_own); }
-    bool isValid() const { return m_valid; }
-
-private:
-    Q_DISABLE_COPY(WalkCopy)
-    const UserSettings m_user;
-    QString m_own;
-    bool m_valid = false;
-};
-
 // The window of a screen of 1280 x 900 maximised at 150 %: the same room
 // for the same fonts as a window of two thirds its size.
 const QSize ScaledWindow(853, 600);
@@ -1356,7 +1358,10 @@ void ModuleFileTest::everyFieldStoresOrRefuses_data()
 void ModuleFileTest::everyFieldStoresOrRefuses()
 {
     QFETCH(int, row);
-    UserSettings(QStringLiteral("user_1")).setModule(m_name);
+    // Over a copy of the page walk's database: the pickers of the fields a
+    // record requires (a contract's parties) offer records to choose.
+    const WalkCopy copy(QStringLiteral("databases/fields.db"), m_name);
+    QVERIFY(copy.made());
     // Questions are answered Yes: unsaved edits are dropped where a page
     // or catalogue is left.
     MessageAnswers answers(QMessageBox::Yes);
@@ -1446,8 +1451,8 @@ void ModuleFileTest::keysWork()
     QFETCH(int, row);
     // A copy of the page walk's database, with a row in every table, that
     // the keys may change.
-    const WalkCopy database(QStringLiteral("keys"), m_name);
-    QVERIFY(database.isValid());
+    const WalkCopy copy(QStringLiteral("databases/keys.db"), m_name);
+    QVERIFY(copy.made());
     MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
     {
@@ -1501,6 +1506,42 @@ void ModuleFileTest::keysWork()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 keys did not work").arg(found.size())));
+}
+
+void ModuleFileTest::recordsStateWhatTheLawAsks_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::recordsStateWhatTheLawAsks()
+{
+    QFETCH(int, row);
+    // A copy of the page walk's database, with a row in every table, that
+    // the walk adds records to.
+    const WalkCopy copy(QStringLiteral("databases/rules.db"), m_name);
+    QVERIFY(copy.made());
+    MessageAnswers answers(QMessageBox::Yes);
+    MainWindow window;
+    QVERIFY(showWindow(window, QSize(1100, 760)));
+    const QString title = itemList(window)->item(row)->text();
+    FieldRulesWalk walk(answers);
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        if (qobject_cast<DocumentList *>(page))
+            return;
+        if (catalogue.isEmpty())
+            walk.walkEditors(page, title);
+        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
+            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+        Singleton::instance()->setUnsavedChanges(false);
+    });
+    QVERIFY(shown);
+    qInfo().noquote() << walk.walked().size() << "fields checked on" << title;
+    for (const QString &line : walk.walked())
+        qInfo().noquote() << line;
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    QVERIFY2(walk.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
 }
 
 void ModuleFileTest::listsReadOnDemand()
@@ -1664,8 +1705,8 @@ void ModuleFileTest::tabFollowsTheForm_data()
 void ModuleFileTest::tabFollowsTheForm()
 {
     QFETCH(int, row);
-    const WalkCopy database(QStringLiteral("tabs"), m_name);
-    QVERIFY(database.isValid());
+    const WalkCopy copy(QStringLiteral("databases/tabs.db"), m_name);
+    QVERIFY(copy.made());
     // Questions are answered Yes: the walk's edits are dropped.
     MessageAnswers answers(QMessageBox::Yes);
     QStringList found;

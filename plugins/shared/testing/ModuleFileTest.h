@@ -113,6 +113,14 @@ private slots:
     // the question about unsaved edits has "Nie" as its default.
     void tabFollowsTheForm_data();
     void tabFollowsTheForm();
+    // Every record editor of every page and catalogue of the module: each
+    // field a record is placed in time by, and each other field the law
+    // asks of a record, is refused empty naming it; every other date field
+    // may stay empty by design; every NIP, REGON, PESEL, postal code and
+    // account number field questions a value of the wrong form, "Nie"
+    // first, and saves a valid one without a word (FieldRulesWalk).
+    void recordsStateWhatTheLawAsks_data();
+    void recordsStateWhatTheLawAsks();
 
 private:
     // The rows of the test data: one for each item of the module, or one for

@@ -103,7 +103,8 @@ private slots:
     void everyColumnIsSavedAndReadBack()
     {
         QVERIFY(TemplateCopy::run({"INSERT INTO owners (id, name) VALUES (1, 'Alfa')"}));
-        MessageAnswers answers;
+        // The texts are no tax numbers or postal codes: asked once, saved as typed.
+        MessageAnswers answers(QMessageBox::Yes);
         Owners owners;
         settle();
         owners.table()->selectRow(0);
@@ -137,7 +138,9 @@ private slots:
             }
         }
         owners.saveButton()->click();
-        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.texts().first().endsWith(QStringLiteral("Zapisać mimo to?")),
+                 qPrintable(answers.texts().first()));
 
         QSqlQuery row;
         QVERIFY(row.exec(QStringLiteral("SELECT * FROM owners WHERE id=1")) && row.next());

@@ -1,6 +1,8 @@
 #include "SewageTreatmentPlants.h"
 #include "ui_SewageTreatmentPlants.h"
 
+#include "FormCheck.h"
+
 SewageTreatmentPlants::SewageTreatmentPlants(QWidget *parent)
     : TableEditor(parent)
 {
@@ -32,4 +34,5 @@ void SewageTreatmentPlants::setupUi()
 {
     m_ui = new Ui::SewageTreatmentPlants;
     m_ui->setupUi(centralWidget());
+    FormCheck::setIdentifier(m_ui->postalCode, Identifiers::PostalCode);
 }

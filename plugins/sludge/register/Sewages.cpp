@@ -49,6 +49,8 @@ void Sewages::setupUi()
 {
     m_ui = new Ui::Sewages;
     m_ui->setupUi(centralWidget());
+    // Without it the record drops out of every card and report.
+    FormCheck::setRequired(m_ui->date);
     for (NumberEdit *mass : { m_ui->weightA, m_ui->weightB, m_ui->weightC, m_ui->weightD })
         mass->setSuffix(QStringLiteral("Mg"));
     m_ui->surface->setSuffix(QStringLiteral("ha"));

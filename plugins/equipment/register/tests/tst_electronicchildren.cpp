@@ -177,6 +177,7 @@ private slots:
         QTest::keyClicks(weight, QStringLiteral("1250,75"));
         m_operations->findChild<QLineEdit *>("about")->setText(QStringLiteral("R12"));
         m_operations->findChild<QComboBox *>("electronicWasteOperationType_id")->setCurrentIndex(0);
+        m_operations->findChild<DateEdit *>("date")->setDate(QDate(2024, 5, 6));
         acceptDialog(m_operations);
         QCOMPARE(ModuleDatabase::column("SELECT weight FROM electronic_waste_operations WHERE id>33"),
                  QVariantList{1250.75});
@@ -221,7 +222,8 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::newRow("managed before it was collected")
                 << false << "date=2024-05-05"
-                << QStringList{ "Data operacji", "„Data operacji” rekordu nadrzędnego" };
+                << QStringList{ "Data operacji",
+                                "„Data operacji” w zakładce „Pochodzenie zużytego sprzętu” rekordu nadrzędnego" };
         QTest::newRow("managed the day it was collected") << false << "date=2024-05-06" << QStringList();
         QTest::newRow("management without its kind")
                 << false << "electronicManagementOperation_id=" << QStringList{ "Rodzaj operacji" };

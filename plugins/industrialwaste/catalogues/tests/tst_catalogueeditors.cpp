@@ -310,7 +310,9 @@ private slots:
         QFETCH(QStringList, withoutWidget);
 
         QVERIFY(TestDatabase::run({ QStringLiteral("UPDATE dumping_grounds SET district='Stary'") }));
-        MessageAnswers answers;
+        // The texts are no tax numbers or postal codes: asked at most once,
+        // saved as typed.
+        MessageAnswers answers(QMessageBox::Yes);
         QScopedPointer<TableEditor> editor(createCatalogueEditor(className));
         editor->show();
         settle();
@@ -374,7 +376,9 @@ private slots:
             }
         }
         editor->saveButton()->click();
-        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+        QVERIFY2(answers.asked().size() <= 1, qPrintable(answers.texts().join(QLatin1Char('|'))));
+        for (const QString &asked : answers.texts())
+            QVERIFY2(asked.endsWith(QStringLiteral("Zapisać mimo to?")), qPrintable(asked));
 
         QSqlQuery row;
         QVERIFY(row.exec(QStringLiteral("SELECT * FROM %1 WHERE id=1").arg(table)) && row.next());

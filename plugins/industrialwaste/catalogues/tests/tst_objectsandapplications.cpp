@@ -276,6 +276,8 @@ private slots:
         QFETCH(bool, categoryA);
         QFETCH(bool, other);
         QVERIFY(TestDatabase::run({"INSERT INTO neutralization_objects (objectName) VALUES ('x')"}));
+        // The texts are no tax numbers or postal codes: saved as typed.
+        MessageAnswers answers(QMessageBox::Yes);
         NeutralizationObjects objects;
         settle();
         objects.table()->selectRow(0);

@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QStringList, methods);
         QFETCH(QStringList, rows);
-        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id) VALUES(10, 1)" }));
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id, date) VALUES(10, 1, '2024-05-01')" }));
         IndustrialWasteManagements editor;
         settle();
         editor.updateParentId(1);
@@ -275,9 +275,9 @@ private slots:
 
     void disposalMethods()
     {
-        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id, "
-                                      "neutralizationMethod_id) VALUES(10, 1, (SELECT id FROM neutralization_methods "
-                                      "WHERE name='R5'))" }));
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id, date, "
+                                      "neutralizationMethod_id) VALUES(10, 1, '2024-05-01', (SELECT id FROM "
+                                      "neutralization_methods WHERE name='R5'))" }));
         IndustrialWasteManagements editor;
         settle();
         editor.updateParentId(1);
@@ -347,8 +347,8 @@ private slots:
     void sideRows()
     {
         QVERIFY(ModuleDatabase::run({
-                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, industrialWasteManagementType_id) "
-                "VALUES(10, 1, 1), (11, 1, 1)",
+                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, industrialWasteManagementType_id, date) "
+                "VALUES(10, 1, 1, '2024-05-01'), (11, 1, 1, '2024-05-01')",
                 "INSERT INTO industrial_waste_management_transfers(industrialWasteManagement_id, code, description, "
                 "owner, neutralization, fieldA, fieldB, fieldC) VALUES(10, 'K1', 'opis', 0, 0, 2, 1, 1)",
         }));
@@ -421,7 +421,7 @@ private slots:
     void failedSideRowUndoesTheWholeSave()
     {
         QVERIFY(ModuleDatabase::run({
-                "INSERT INTO industrial_waste_managements(id, industrialWaste_id) VALUES(10, 1)",
+                "INSERT INTO industrial_waste_managements(id, industrialWaste_id, date) VALUES(10, 1, '2024-05-01')",
                 "INSERT INTO industrial_waste_management_thermals(industrialWasteManagement_id, weightA) VALUES(10, 3)",
                 "INSERT INTO industrial_waste_management_transfers(industrialWasteManagement_id, code) VALUES(10, 'K')",
                 "CREATE TRIGGER t__refuse BEFORE INSERT ON industrial_waste_management_thermals "
@@ -440,7 +440,7 @@ private slots:
                  (QVariantList{ "K" }));
         QVERIFY(ModuleDatabase::scalar("SELECT recoverySomeNumber FROM industrial_waste_managements").isNull());
         QCOMPARE(answers.asked().size(), 1);
-        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać zmian.\nrefused")),
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać zmian.\nZmiana narusza reguły bazy danych")),
                  qPrintable(answers.texts().first()));
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
         QVERIFY(editor.dialog()->isVisible());
@@ -543,7 +543,8 @@ private slots:
         for (const QString &row : std::as_const(rows))
             QVERIFY(ModuleDatabase::run({ "INSERT INTO industrial_waste_managements(id, industrialWaste_id, "
                                           "otherNumberA, otherNumberB) VALUES" + row }));
-        QVERIFY(ModuleDatabase::run({ QStringLiteral("INSERT INTO industrial_waste_managements(id, %1) VALUES(30, 5)")
+        QVERIFY(ModuleDatabase::run({ QStringLiteral("INSERT INTO industrial_waste_managements(id, %1, date) "
+                                                     "VALUES(30, 5, '2024-05-01')")
                                               .arg(parentColumn) }));
         const FixedToday today(QDate(2024, 5, 1));
         IndustrialWasteManagements editor(parentColumn);

@@ -333,6 +333,7 @@ private slots:
         form->findChild<QComboBox *>("prtrWaste_id")->setCurrentIndex(0);
         form->findChild<NumberEdit *>("amountA")->setText(amount);
         form->findChild<DateEdit *>("dateFrom")->setDate(QDate(2024, 1, 1));
+        form->findChild<DateEdit *>("dateTo")->setDate(QDate(2024, 12, 31));
         save(page);
         QSqlQuery query;
         QVERIFY(query.exec("SELECT methodM, methodC, methodE, amountA, amountB, user_id, prtrWaste_id, dateFrom "

@@ -79,7 +79,8 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, paymentType, bank_account) "
                                       "VALUES (1, 'stary', 7)" }));
-        MessageAnswers answers;
+        // The texts are no tax numbers or postal codes: asked once, saved as typed.
+        MessageAnswers answers(QMessageBox::Yes);
         QHash<QString, QVariant> expected;
         {
             Invoices editor;
@@ -122,7 +123,9 @@ private slots:
             }
             QVERIFY(Singleton::instance()->unsavedChanges());
             editor.saveButton()->click();
-            QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY2(answers.texts().first().endsWith(QStringLiteral("Zapisać mimo to?")),
+                     qPrintable(answers.texts().first()));
         }
 
         QSqlQuery row;
@@ -219,8 +222,8 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QString, stored);
-        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, numberA, date, fixedDate) "
-                                      "VALUES (1, '1', '2026-03-15', '2026-03-29')" }));
+        QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id, numberA, date, fixedDate, dealerName, buyerName) "
+                                      "VALUES (1, '1', '2026-03-15', '2026-03-29', 'Firma', 'Klient')" }));
         MessageAnswers answers;
         Invoices editor;
         settle();
@@ -252,6 +255,29 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::newRow("an invoice without a number") << false << "numberA=" << QStringList{ "Nr faktury" };
         QTest::newRow("an invoice with a number") << false << "numberA=7;numberB=2026" << QStringList();
+        // What every invoice must state; the sale date may be its date of issue.
+        QTest::newRow("an invoice without date") << false << "date=;saleDate=" << QStringList{ "Data wystawienia" };
+        QTest::newRow("an invoice without parties")
+                << false << "dealerName=;buyerName="
+                << QStringList{ "„Nazwa” w zakładce „Sprzedawca”", "„Nazwa” w zakładce „Nabywca”" };
+        QTest::newRow("an invoice with its date and parties")
+                << false << "date=2026-03-15;saleDate=;dealerName=Firma;buyerName=Klient" << QStringList();
+        // An identifier of the wrong form is questioned, "Nie" saving nothing.
+        QTest::newRow("a seller's NIP of letters")
+                << false << "dealerNip=ABC1234567"
+                << QStringList{ "NIP „ABC1234567” w zakładce „Sprzedawca” nie ma postaci numeru NIP (10 cyfr z "
+                                "cyfrą kontrolną). Zapisać mimo to?" };
+        QTest::newRow("a buyer's postal code without dash")
+                << false << "buyerCode=43300"
+                << QStringList{ "Kod pocztowy „43300” w zakładce „Nabywca” nie ma postaci kodu pocztowego" };
+        QTest::newRow("an account of wrong check digits")
+                << false << "bankAccount=62109010140000071219812874"
+                << QStringList{ "Numer konta „62109010140000071219812874” w grupie „Płatności” nie ma postaci "
+                                "numeru rachunku" };
+        QTest::newRow("valid identifiers")
+                << false << "dealerNip=526-104-08-28;buyerRegon=12345678500010;dealerCode=00-950;"
+                            "bankAccount=PL61 1090 1014 0000 0712 1981 2874"
+                << QStringList();
         QTest::newRow("an item without name, quantity or price")
                 << true << "name=;count=;price="
                 << QStringList{ "Nazwa towaru/usługi", "Ilość", "Cena" };

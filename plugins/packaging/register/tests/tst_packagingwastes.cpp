@@ -282,7 +282,7 @@ private slots:
         QVERIFY(!save());
         QCOMPARE(childRows(2), before);
         QCOMPARE(answers.asked().size(), 1);
-        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać zmian.\nrefused")),
+        QVERIFY2(answers.texts().first().startsWith(QStringLiteral("Nie udało się zapisać zmian.\nZmiana narusza reguły bazy danych")),
                  qPrintable(answers.texts().first()));
         QCOMPARE(ModuleDatabase::scalar("SELECT incomeAll FROM packaging_wastes WHERE id=2"), income);
         QCOMPARE(number("incomeAll")->text(), QStringLiteral("250"));

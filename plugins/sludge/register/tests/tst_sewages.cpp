@@ -62,7 +62,7 @@ private slots:
 
     void form()
     {
-        QVERIFY(TestDatabase::run({ "INSERT INTO sewages(id, target) VALUES(1, '0')" }));
+        QVERIFY(TestDatabase::run({ "INSERT INTO sewages(id, target, date) VALUES(1, '0', '2026-01-15')" }));
         Sewages editor;
         editor.show();
         QVERIFY(selectId(&editor, 1));
@@ -87,8 +87,8 @@ private slots:
 
     void missingTypeSavesBackUnchanged()
     {
-        QVERIFY(TestDatabase::run({ "INSERT INTO sewages(id, sewageType_id, cardNumber) "
-                                    "VALUES(1, 99, 'K1')" }));
+        QVERIFY(TestDatabase::run({ "INSERT INTO sewages(id, sewageType_id, cardNumber, date) "
+                                    "VALUES(1, 99, 'K1', '2026-01-15')" }));
         Sewages editor;
         editor.show();
         QVERIFY(selectId(&editor, 1));
@@ -99,14 +99,14 @@ private slots:
         editor.saveButton()->click();
         settle();
         QCOMPARE(ModuleDatabase::tableText(QStringLiteral("sewages")).section('|', 0, 2),
-                 QStringLiteral("1||99"));
+                 QStringLiteral("1|2026-01-15|99"));
         QCOMPARE(TestDatabase::scalar("SELECT cardNumber FROM sewages WHERE id=1").toString(),
                  QStringLiteral("K2"));
     }
 
     void pickedBeforeTheSave()
     {
-        QVERIFY(TestDatabase::run({ "INSERT INTO sewages(id) VALUES(1)" }));
+        QVERIFY(TestDatabase::run({ "INSERT INTO sewages(id, date) VALUES(1, '2026-01-15')" }));
         Sewages editor;
         editor.show();
         QVERIFY(selectId(&editor, 1));
