@@ -6,6 +6,20 @@
 # links with gold. Its flags (CMAKE_CXX_FLAGS_TESTING_INIT) are set in the
 # top CMakeLists.txt before project(), which makes the cache entry. The
 # benchmarks are measured in a Release tree.
+#
+# Testing keeps the asserts of every source, the libraries' and plug-ins' as
+# well as the tests': Q_ASSERT (and Q_ASSERT_X of Qt's inline code, an index
+# out of a list's range among them) and assert() stop the test that breaks
+# them. Qt defines QT_NO_DEBUG in every build type but Debug, which turns
+# Q_ASSERT off whatever NDEBUG says: QT_FORCE_ASSERTS turns it back on. The
+# trees of the sanitizers (scripts/sanitize.sh, scripts/threadsanitize.sh)
+# are of this build type and keep them too. -DVESTRANO_ASSERTS=OFF gives
+# Testing without them, as Release is.
+option(VESTRANO_ASSERTS "Q_ASSERT and assert() fire in the Testing build type" ON)
+if(VESTRANO_ASSERTS)
+    add_compile_definitions($<$<CONFIG:Testing>:QT_FORCE_ASSERTS>)
+    add_compile_options($<$<CONFIG:Testing>:-UNDEBUG>)
+endif()
 
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=gold" VESTRANO_HAVE_GOLD)
