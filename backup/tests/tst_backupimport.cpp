@@ -932,10 +932,10 @@ private slots:
                                       << QStringLiteral("2,0 MiB") << QStringLiteral("0 bajtów");
         QTest::newRow("one byte") << qint64(4096) << qint64(1) << QStringLiteral("4,0 KiB")
                                   << QStringLiteral("1 bajt");
-        QTest::newRow("two to four") << qint64(1023) << qint64(24) << QStringLiteral("1 023 bajty")
+        QTest::newRow("two to four") << qint64(1023) << qint64(24) << QStringLiteral("1023 bajty")
                                      << QStringLiteral("24 bajty");
         QTest::newRow("twelve to fourteen") << qint64(1000) << qint64(12)
-                                            << QStringLiteral("1 000 bajtów")
+                                            << QStringLiteral("1000 bajtów")
                                             << QStringLiteral("12 bajtów");
     }
 

@@ -282,25 +282,17 @@ private slots:
     }
 
     // The kill trial again, and after each kill the journal, where one is
-    // left, emptied, cut short or overwritten with other bytes by a hand,
-    // written last of all (the newest file of the data directory). The
-    // start goes by the journal's copy in the staging folder: the whole
-    // former installation or the whole imported one, told as what it is;
-    // never the list of users of one beside the databases of the other.
-    void tornJournalAtEveryMoment_data()
-    {
-        QTest::addColumn<int>("damage");
-        QTest::newRow("emptied") << 0;
-        QTest::newRow("cut") << 1;
-        QTest::newRow("other bytes") << 2;
-    }
-
+    // left, emptied, cut short and overwritten with other bytes by a hand
+    // (each in turn on what the kill left), written last of all: the newest
+    // file of the data directory. The start goes by the journal's copy in
+    // the staging folder: the whole former installation or the whole
+    // imported one, told as what it is; never the list of users of one
+    // beside the databases of the other.
     void tornJournalAtEveryMoment()
     {
 #ifndef Q_OS_UNIX
         QSKIP("The trial kills its second process with SIGKILL.");
 #endif
-        QFETCH(int, damage);
         FixedToday today(QDate(2024, 3, 5));
         const QString finished = QStringLiteral("Poprzedni import danych został przerwany. "
                                                 "Dokończono go: lista użytkowników i bazy danych "
@@ -309,6 +301,7 @@ private slots:
         const QString rolledBack = QStringLiteral("Poprzedni import danych został przerwany. "
                                                   "Wycofano go: lista użytkowników i bazy "
                                                   "danych są takie jak przed importem.");
+        const char *const damages[] = { "emptied", "cut", "other bytes" };
         int damaged = 0;
         int formerSeen = 0;
         int importedSeen = 0;
@@ -318,46 +311,56 @@ private slots:
             QVERIFY(killImportAt(moment, &ended, &where));
             if (!ImportJournal::exists())
                 continue;
-            ++damaged;
+            const Snapshot killed = BackupFixture::snapshot();
             const QByteArray text = TestFiles::contents(ImportJournal::fileName());
-            QByteArray torn;
-            if (damage == 1) {
-                // A strict part of the text, short of its closing brace.
-                torn = text.left((text.size() - 2) * (moment % 5 + 1) / 6);
-            } else if (damage == 2) {
-                QRandomGenerator random(quint32(moment));
-                torn.resize(1 + int(random.bounded(2 * text.size())));
-                for (char &byte : torn)
-                    byte = char(random.bounded(256));
-                torn[0] = 'x';
-            }
-            QVERIFY(QFile::remove(ImportJournal::fileName()));
-            QVERIFY(TestFiles::write(ImportJournal::fileName(), torn));
-            QVERIFY2(!ImportJournal().load(), where.constData());
+            bool imported = false;
+            for (int damage = 0; damage < 3; ++damage) {
+                // What the kill left is read alike however the journal was
+                // damaged, and never the former after the imported.
+                const QByteArray how = where + ", journal " + damages[damage];
+                QVERIFY2(BackupFixture::restore(m_data.path(), killed), how.constData());
+                QByteArray torn;
+                if (damage == 1) {
+                    // A strict part of the text, short of its closing brace.
+                    torn = text.left((text.size() - 2) * (moment % 5 + 1) / 6);
+                } else if (damage == 2) {
+                    QRandomGenerator random{ quint32(moment) };
+                    torn.resize(1 + int(random.bounded(2 * text.size())));
+                    for (char &byte : torn)
+                        byte = char(random.bounded(256));
+                    torn[0] = 'x';
+                }
+                QVERIFY(QFile::remove(ImportJournal::fileName()));
+                QVERIFY(TestFiles::write(ImportJournal::fileName(), torn));
+                QVERIFY2(!ImportJournal().load(), how.constData());
+                ++damaged;
 
-            MessageAnswers answers;
-            const bool opened = ImportRecovery::run();
-            const Snapshot recovered = BackupFixture::snapshot();
-            QVERIFY2(opened, (where + ' ' + answers.texts().join(QLatin1Char(' ')).toUtf8()).constData());
-            if (recovered == m_imported) {
-                QVERIFY2(answers.texts() == QStringList{ finished }, where.constData());
-                ++importedSeen;
-            } else {
-                QVERIFY2(recovered == m_former, where.constData());
-                QVERIFY2(answers.texts() == QStringList{ rolledBack }, where.constData());
-                QVERIFY2(importedSeen == 0, where.constData());
-                ++formerSeen;
+                MessageAnswers answers;
+                const bool opened = ImportRecovery::run();
+                QVERIFY2(opened, (how + ' ' + answers.texts().join(QLatin1Char(' ')).toUtf8())
+                                         .constData());
+                const Snapshot recovered = BackupFixture::snapshot();
+                if (recovered == m_imported) {
+                    QVERIFY2(answers.texts() == QStringList{ finished }, how.constData());
+                    QVERIFY2(damage == 0 || imported, how.constData());
+                    imported = true;
+                } else {
+                    QVERIFY2(recovered == m_former, how.constData());
+                    QVERIFY2(answers.texts() == QStringList{ rolledBack }, how.constData());
+                    QVERIFY2(!imported && importedSeen == 0, how.constData());
+                }
+                QVERIFY(!ImportJournal::exists());
+                QCOMPARE(stagingFolders(), QStringList());
+                QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
             }
-            QVERIFY(!ImportJournal::exists());
-            QCOMPARE(stagingFolders(), QStringList());
-            QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+            ++(imported ? importedSeen : formerSeen);
         }
         QVERIFY(ended);
-        QCOMPARE(damaged, formerSeen + importedSeen);
+        QCOMPARE(damaged, 3 * (formerSeen + importedSeen));
         QVERIFY(formerSeen > 0);
         QVERIFY(importedSeen > 0);
-        qDebug() << "journals damaged" << damaged << "former" << formerSeen << "imported"
-                 << importedSeen;
+        qDebug() << "moments with a journal" << formerSeen + importedSeen << "former"
+                 << formerSeen << "imported" << importedSeen << "journals damaged" << damaged;
     }
 
     // A stop while the journal or a note was being rewritten leaves its
