@@ -25,6 +25,13 @@ using Snapshot = QMap<QString, QByteArray>;
 
 enum class Installation { Former, Imported };
 
+// What the start tells of an import it finished, and of one it undid.
+const char Finished[] = "Poprzedni import danych został przerwany. Dokończono go: lista "
+                        "użytkowników i bazy danych pochodzą teraz z archiwum, a poprzednie bazy "
+                        "danych znajdują się w katalogu backup.";
+const char RolledBack[] = "Poprzedni import danych został przerwany. Wycofano go: lista "
+                          "użytkowników i bazy danych są takie jak przed importem.";
+
 QStringList stagingFolders()
 {
     return QDir().entryList({ QStringLiteral("import-*") }, QDir::Dirs | QDir::Hidden);
@@ -162,16 +169,9 @@ private slots:
         QTest::addColumn<bool>("recovered");
 
         QTest::newRow("finished") << QStringLiteral("moved in databases/user_1.db") << QByteArray()
-                                  << QStringLiteral("Poprzedni import danych został przerwany. "
-                                                    "Dokończono go: lista użytkowników i bazy danych "
-                                                    "pochodzą teraz z archiwum, a poprzednie bazy "
-                                                    "danych znajdują się w katalogu backup.")
-                                  << true;
+                                  << QString::fromUtf8(Finished) << true;
         QTest::newRow("rolled back") << QStringLiteral("staged") << QByteArray()
-                                     << QStringLiteral("Poprzedni import danych został przerwany. "
-                                                       "Wycofano go: lista użytkowników i bazy "
-                                                       "danych są takie jak przed importem.")
-                                     << true;
+                                     << QString::fromUtf8(RolledBack) << true;
         // Nothing had changed: the folder goes without a word.
         QTest::newRow("staging folder without a journal") << QString() << QByteArray()
                                                           << QString() << true;
@@ -294,13 +294,8 @@ private slots:
         QSKIP("The trial kills its second process with SIGKILL.");
 #endif
         FixedToday today(QDate(2024, 3, 5));
-        const QString finished = QStringLiteral("Poprzedni import danych został przerwany. "
-                                                "Dokończono go: lista użytkowników i bazy danych "
-                                                "pochodzą teraz z archiwum, a poprzednie bazy "
-                                                "danych znajdują się w katalogu backup.");
-        const QString rolledBack = QStringLiteral("Poprzedni import danych został przerwany. "
-                                                  "Wycofano go: lista użytkowników i bazy "
-                                                  "danych są takie jak przed importem.");
+        const QString finished = QString::fromUtf8(Finished);
+        const QString rolledBack = QString::fromUtf8(RolledBack);
         const char *const damages[] = { "emptied", "cut", "other bytes" };
         int damaged = 0;
         int formerSeen = 0;
@@ -475,14 +470,7 @@ private slots:
             QCOMPARE(BackupFixture::snapshot(), moved ? m_imported : former);
             QCOMPARE(stagingFolders(), QStringList());
             QCOMPARE(answers.texts(),
-                     QStringList{ moved ? QStringLiteral("Poprzedni import danych został przerwany. "
-                                                         "Dokończono go: lista użytkowników i bazy "
-                                                         "danych pochodzą teraz z archiwum, a "
-                                                         "poprzednie bazy danych znajdują się w "
-                                                         "katalogu backup.")
-                                        : QStringLiteral("Poprzedni import danych został przerwany. "
-                                                         "Wycofano go: lista użytkowników i bazy "
-                                                         "danych są takie jak przed importem.") });
+                     QStringList{ QString::fromUtf8(moved ? Finished : RolledBack) });
             return;
         }
         QCOMPARE(BackupFixture::snapshot(), torn);
