@@ -94,7 +94,8 @@ bool BackupImport::stage()
     if (!staging.isValid()) {
         m_writeFailure = QStringLiteral("Nie udało się utworzyć katalogu %1. %2")
                                  .arg(QDir::toNativeSeparators(QDir::currentPath()),
-                                      QStringLiteral("Błąd zapisu: %1.").arg(staging.errorString()));
+                                      QStringLiteral("Błąd zapisu: %1.")
+                                              .arg(WriteFailure::polish(staging.errorString())));
         return false;
     }
     m_staging = QFileInfo(staging.path()).fileName();

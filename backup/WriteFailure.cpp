@@ -5,7 +5,38 @@
 #include <QLocale>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
+
+// The causes of a failed write the system names most often, in the user's
+// words: the system's own text is English (the C library's), whatever the
+// program's language.
+struct KnownCause
+{
+    int code;
+    const char *text;
+};
+
+const KnownCause KnownCauses[] = {
+    { ENOSPC, "na dysku nie ma wolnego miejsca" },
+#ifdef EDQUOT
+    { EDQUOT, "przekroczono przydział miejsca na dysku" },
+#endif
+    { EFBIG, "plik przekroczył największy dozwolony rozmiar" },
+    { EACCES, "brak uprawnień do zapisu" },
+    { EPERM, "system nie pozwala na tę operację" },
+    { EROFS, "dysk jest tylko do odczytu" },
+    { EIO, "błąd wejścia-wyjścia urządzenia" },
+    { ENOENT, "nie ma takiego pliku ani katalogu" },
+    { ENOTDIR, "część ścieżki nie jest katalogiem" },
+    { EISDIR, "w tym miejscu jest katalog" },
+    { ENAMETOOLONG, "nazwa pliku jest za długa" },
+    { EEXIST, "plik już istnieje" },
+    { EMFILE, "program otworzył za dużo plików" },
+    { ENFILE, "w systemie otwarto za dużo plików" },
+};
 
 // A size with the given decimals: in bytes below a kibibyte, with the
 // noun's Polish form ("0 bajtów", "3 bajty"), otherwise in binary units.
@@ -30,7 +61,20 @@ QString WriteFailure::reason(const QString &error, qint64 needed, qint64 roomBef
         return lack;
     if (error.isEmpty())
         return QStringLiteral("Błąd zapisu; system nie podał jego przyczyny.");
-    return QStringLiteral("Błąd zapisu: %1.").arg(error);
+    return QStringLiteral("Błąd zapisu: %1.").arg(polish(error));
+}
+
+QString WriteFailure::polish(const QString &systemText)
+{
+    for (const KnownCause &cause : KnownCauses) {
+        if (systemText.compare(QString::fromLocal8Bit(std::strerror(cause.code)),
+                               Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(cause.text);
+    }
+    // SQLite's words for a full disk or temporary store.
+    if (systemText == QLatin1String("database or disk is full"))
+        return QString::fromUtf8(KnownCauses[0].text);
+    return systemText;
 }
 
 QString WriteFailure::lackOfRoom(const QString &folder, qint64 needed)

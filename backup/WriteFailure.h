@@ -24,6 +24,10 @@ public:
     // The bytes free for this process in the folder's file system; -1 when
     // unknown.
     static qint64 room(const QString &folder);
+    // The system's (English) text of a failed write in Polish, for the
+    // causes it names most often (a full disk, a file size limit, missing
+    // rights, a read-only disk, ...); any other text as it is.
+    static QString polish(const QString &systemText);
     // The system's text of a file's last error; empty when it has none.
     static QString systemText(const QFileDevice &file);
     // A size as the messages give it ("1,5 GiB", "0 bajtów", "3 bajty").

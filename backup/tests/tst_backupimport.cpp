@@ -19,6 +19,9 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -735,6 +738,7 @@ private slots:
         const QRegularExpression expected(
                 message.arg(QRegularExpression::escape(QDir::currentPath())));
         QVERIFY2(expected.match(answers.texts().at(1)).hasMatch(), qPrintable(answers.texts().at(1)));
+        QVERIFY2(PolishText::isPolish(answers.texts().at(1)), qPrintable(answers.texts().at(1)));
         QCOMPARE(answers.asked().at(1).textFormat, Qt::PlainText);
         QCOMPARE(BackupFixture::snapshot(), before);
         QVERIFY(QDir::setCurrent(m_data.path()));
@@ -937,6 +941,27 @@ private slots:
         QTest::newRow("twelve to fourteen") << qint64(1000) << qint64(12)
                                             << QStringLiteral("1000 bajtów")
                                             << QStringLiteral("12 bajtów");
+    }
+
+    // The system's English words for the usual causes of a failed write
+    // are told in Polish.
+    void systemCausesInPolish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("full disk") << int(ENOSPC);
+        QTest::newRow("file size limit") << int(EFBIG);
+        QTest::newRow("no rights") << int(EACCES);
+        QTest::newRow("read-only disk") << int(EROFS);
+        QTest::newRow("device") << int(EIO);
+    }
+
+    void systemCausesInPolish()
+    {
+        QFETCH(int, code);
+        const QString system = QString::fromLocal8Bit(std::strerror(code));
+        const QString told = WriteFailure::reason(system, 1, -1);
+        QVERIFY2(told.startsWith(QStringLiteral("Błąd zapisu: ")) && PolishText::isPolish(told),
+                 qPrintable(told));
     }
 
     void sizesAreToldApart()
