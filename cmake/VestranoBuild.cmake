@@ -7,15 +7,17 @@
 # top CMakeLists.txt before project(), which makes the cache entry. The
 # benchmarks are measured in a Release tree.
 #
-# Testing keeps the asserts of every source, the libraries' and plug-ins' as
-# well as the tests': Q_ASSERT (and Q_ASSERT_X of Qt's inline code, an index
-# out of a list's range among them) and assert() stop the test that breaks
-# them. Qt defines QT_NO_DEBUG in every build type but Debug, which turns
-# Q_ASSERT off whatever NDEBUG says: QT_FORCE_ASSERTS turns it back on. The
-# trees of the sanitizers (scripts/sanitize.sh, scripts/threadsanitize.sh)
-# are of this build type and keep them too. -DVESTRANO_ASSERTS=OFF gives
-# Testing without them, as Release is.
-option(VESTRANO_ASSERTS "Q_ASSERT and assert() fire in the Testing build type" ON)
+# -DVESTRANO_ASSERTS=ON gives a Testing tree whose asserts fire, in the
+# libraries and plug-ins as in the tests: Q_ASSERT (and Q_ASSERT_X of Qt's
+# inline code, an index out of a list's range among them) and assert() stop
+# the test that breaks them. Qt defines QT_NO_DEBUG in every build type but
+# Debug, which turns Q_ASSERT off whatever NDEBUG says (the tests' -UNDEBUG
+# alone leaves it off): QT_FORCE_ASSERTS turns it back on. scripts/asserts.sh
+# builds such a tree, build-asserts/, and runs the suite in it; the trees of
+# the sanitizers (scripts/sanitize.sh, scripts/threadsanitize.sh) have it on
+# too. build-tests/ keeps Testing as it is, sharing the compiler cache with
+# the other trees of that type.
+option(VESTRANO_ASSERTS "Q_ASSERT and assert() fire in the Testing build type" OFF)
 if(VESTRANO_ASSERTS)
     add_compile_definitions($<$<CONFIG:Testing>:QT_FORCE_ASSERTS>)
     add_compile_options($<$<CONFIG:Testing>:-UNDEBUG>)

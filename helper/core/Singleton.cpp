@@ -10,11 +10,22 @@
 
 #include <atomic>
 
+// Documents read the object on the work's thread while the window's thread
+// may write it: the pointer is this atomic one (the header's plain
+// m_instance is unused), and every member is read and written under the
+// state's lock.
 namespace {
 
 // Published with release and read with acquire: a thread that sees the
 // pointer sees the object's construction too.
 std::atomic<Singleton *> g_instance{nullptr};
+
+// The lock of the object's state; there is one object at a time.
+QMutex &stateMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 QMutex &instanceMutex()
 {
@@ -60,7 +71,7 @@ void Singleton::init()
     const int precision = settings.precision();
     const bool notifications = settings.notifications();
     const QString printer = settings.printer();
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     m_precision = precision;
     m_notifications = notifications;
     m_printer = printer;
@@ -69,25 +80,25 @@ void Singleton::init()
 
 void Singleton::setUser(const QString &user)
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     m_user = user;
 }
 
 QString Singleton::user() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     return m_user;
 }
 
 int Singleton::precision() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     return m_precision;
 }
 
 bool Singleton::notifications() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     return m_notifications;
 }
 
@@ -95,7 +106,7 @@ QPrinterInfo Singleton::currentPrinter() const
 {
     QString name;
     {
-        QMutexLocker locker(&m_mutex);
+        QMutexLocker locker(&stateMutex());
         name = m_printer;
     }
     qCDebug(lcHelper) << name;
@@ -110,25 +121,25 @@ QPrinterInfo Singleton::currentPrinter() const
 
 QVariant Singleton::temp(const QString &name) const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     return m_temporaries.value(name);
 }
 
 void Singleton::setTemp(const QString &name, const QVariant &value)
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     m_temporaries.insert(name, value);
 }
 
 void Singleton::setUnsavedChanges(bool changes)
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     m_unsavedChanges = changes;
 }
 
 bool Singleton::unsavedChanges() const
 {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(&stateMutex());
     return m_unsavedChanges;
 }
 

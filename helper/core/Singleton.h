@@ -3,7 +3,6 @@
 #include "helper_global.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QPrinterInfo>
 #include <QString>
 #include <QVariant>
@@ -11,9 +10,7 @@
 // The process-wide state: the current program user and three of the user's
 // settings, named temporary values that pages of different plug-ins share,
 // and the application-wide unsaved-changes flag. Every deliverable of the
-// process reaches the same object through instance(). Documents read it on
-// the work's thread while the window's thread may write it: the pointer is
-// atomic and every member is read and written under the object's lock.
+// process reaches the same object through instance().
 class HELPER_EXPORT Singleton
 {
 public:
@@ -62,7 +59,8 @@ private:
     Singleton();
     Q_DISABLE_COPY(Singleton)
 
-    mutable QMutex m_mutex;
+    static Singleton *m_instance;
+
     QHash<QString, QVariant> m_temporaries;
     bool m_unsavedChanges = false;
     bool m_notifications = false;
