@@ -6,7 +6,6 @@
 #include "Logging.h"
 #include "Settings.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #include "ImportRecovery.h"
 
 #include "BackupCopy.h"
-#include "FileCopy.h"
 #include "ImportJournal.h"
 #include "Logging.h"
 #include "Message.h"
