@@ -15,8 +15,14 @@
 # loop shows the C library's call of main or of a thread there. Qt's code is
 # what scripts/threadsanitize.supp names (-v rules=FILE); the C library, the
 # C++ library and the sanitizer are no one's. Where the memory was allocated
-# says nothing: an allocation made by Qt's code for a container of ours
-# shows Qt's frame and then the C library's.
+# alone says nothing: an allocation made by Qt's code for a container of ours
+# (QArrayData: the bytes of a QByteArray, a QString, a QList) shows Qt's
+# frame and then the C library's. Only memory that Qt's thread machinery
+# allocated for itself (the private part of a QWaitCondition, a QMutex, a
+# QSemaphore, a QThread or a QThreadPool) and that Qt's code alone touches
+# (both accesses' innermost frames Qt's) is Qt's whatever frames follow: a
+# thread pool of ours destroying its wait condition after its thread ended,
+# a hand-over through a futex ThreadSanitizer cannot see.
 #
 #   awk -v rules=scripts/threadsanitize.supp [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
 #
@@ -86,6 +92,9 @@ text ~ /^WARNING: ThreadSanitizer: / {
     lostAccesses[number] = 0
     wanted[number] = 0
     where[number] = ""
+    innerQt[number] = 0
+    allocation[number] = 0
+    allocatedByQt[number] = 0
     # The first access's header is on the next line.
     next
 }
@@ -98,8 +107,22 @@ number in open && open[number] {
         seen[number] = 0
         sawQt[number] = 0
         qtOnly[number] = 1
+    } else if (text ~ /^  Location is heap block .* allocated by /) {
+        closeAccess(number)
+        allocation[number] = 1
+    } else if (allocation[number] && text ~ /^ +#[0-9]+ /) {
+        # The allocation's first frame below the sanitizer's.
+        module = text; sub(/.*\(/, "", module); sub(/\+0x[0-9a-f]*\)$/, "", module)
+        frame = text; sub(/ \([^()]*\)$/, "", frame)
+        if (module ~ /^libtsan\.so/ || frame ~ /libsanitizer/)
+            next
+        file = frame; sub(/^ +#[0-9]+ /, "", file)
+        allocatedByQt[number] = isQt(module, file) \
+            && file ~ /^(QWaitCondition|QMutex|QRecursiveMutex|QSemaphore|QReadWriteLock|QThread|QThreadPool|QThreadPoolThread|QThreadData|QThreadPrivate)[^A-Za-z]/
+        allocation[number] = 0
     } else if (text ~ /^  [A-Z]/ || (wanted[number] && text ~ /^$/)) {
         closeAccess(number)
+        allocation[number] = 0
     } else if (wanted[number] && text ~ /failed to restore the stack/) {
         lostAccesses[number]++
         qtOnly[number] = 0
@@ -116,6 +139,8 @@ number in open && open[number] {
             closeAccess(number)
             next
         }
+        if (seen[number] == 1 && isQt(module, file))
+            innerQt[number]++
         if (isQt(module, file)) {
             sawQt[number] = 1
             if (where[number] == "")
@@ -126,7 +151,8 @@ number in open && open[number] {
     } else if (text ~ /^SUMMARY: ThreadSanitizer: /) {
         closeAccess(number)
         open[number] = 0
-        if (race[number] && accesses[number] == 2 && qtAccesses[number] == 2) {
+        if (race[number] && accesses[number] == 2 \
+                && (qtAccesses[number] == 2 || (innerQt[number] == 2 && allocatedByQt[number]))) {
             key = where[number]
             gsub(/<null> <null> /, "", key)
             qt[key]++
