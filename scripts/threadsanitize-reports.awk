@@ -112,11 +112,8 @@ number in open && open[number] {
         allocation[number] = 1
     } else if (allocation[number] && text ~ /^ +#[0-9]+ /) {
         # The allocation's first frame below the sanitizer's.
-        module = text; sub(/.*\(/, "", module); sub(/\+0x[0-9a-f]*\)$/, "", module)
-        frame = text; sub(/ \([^()]*\)$/, "", frame)
-        if (module ~ /^libtsan\.so/ || frame ~ /libsanitizer/)
+        if (!readFrame(text))
             next
-        file = frame; sub(/^ +#[0-9]+ /, "", file)
         allocatedByQt[number] = isQt(module, file) \
             && file ~ /^(QWaitCondition|QMutex|QRecursiveMutex|QSemaphore|QReadWriteLock|QThread|QThreadPool|QThreadPoolThread|QThreadData|QThreadPrivate)[^A-Za-z]/
         allocation[number] = 0
@@ -128,13 +125,8 @@ number in open && open[number] {
         qtOnly[number] = 0
         wanted[number] = 0
     } else if (wanted[number] && text ~ /^ +#[0-9]+ /) {
-        # "#1 function file:line (module+0x...)"; the sanitizer's own frames
-        # (its interceptors) are passed over.
-        module = text; sub(/.*\(/, "", module); sub(/\+0x[0-9a-f]*\)$/, "", module)
-        frame = text; sub(/ \([^()]*\)$/, "", frame)
-        if (module ~ /^libtsan\.so/ || frame ~ /libsanitizer/)
+        if (!readFrame(text))
             next
-        file = frame; sub(/^ +#[0-9]+ /, "", file)
         if (++seen[number] > depth) {
             closeAccess(number)
             next
@@ -170,6 +162,15 @@ number in open && open[number] {
             ours++
         }
     }
+}
+
+# Reads "#1 function file:line (module+0x...)" into module and file; false
+# for the sanitizer's own frames (its interceptors), which are passed over.
+function readFrame(text,    frame) {
+    module = text; sub(/.*\(/, "", module); sub(/\+0x[0-9a-f]*\)$/, "", module)
+    frame = text; sub(/ \([^()]*\)$/, "", frame)
+    file = frame; sub(/^ +#[0-9]+ /, "", file)
+    return !(module ~ /^libtsan\.so/ || frame ~ /libsanitizer/)
 }
 
 # The end of an access's stack (or of the frames looked at): Qt's when it
