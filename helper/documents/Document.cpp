@@ -649,7 +649,9 @@ bool Document::renewTable(const QString &name, const QString &create)
 {
     // Tables renamed aside, to be dropped when possible (a connection opened
     // since has none of them: dropping one that is not there does nothing).
-    static QStringList waiting;
+    // Each thread's own: a connection belongs to the thread that opened it,
+    // and documents are made on the work's thread as well as the window's.
+    static thread_local QStringList waiting;
     for (auto it = waiting.begin(); it != waiting.end();) {
         QSqlQuery drop;
         if (drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + *it))
@@ -662,7 +664,7 @@ bool Document::renewTable(const QString &name, const QString &create)
     if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + name)) {
         qCDebug(lcHelper).noquote() << "working table" << name << "renamed aside:" << quoted(drop.lastError().text());
         // A name no table of this connection has.
-        static int renamed = 0;
+        static thread_local int renamed = 0;
         const QString other = name + QStringLiteral("__aside_") + QString::number(++renamed);
         if (!execute(QStringLiteral("ALTER TABLE temp.") + name + QStringLiteral(" RENAME TO ") + other))
             return false;
