@@ -1,9 +1,12 @@
-# vestrano_add_test(<name> SOURCES <files...> [LIBS <targets...>] [SUPPORT <target>])
+# vestrano_add_test(<name> SOURCES <files...> [LIBS <targets...>] [SUPPORT <target>]
+#                   [TIMEOUT <seconds>])
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs
 # headless and in its own temporary settings and data directories (see
 # helper/tests/support/TestMain.h), with asserts on. SUPPORT names the test
 # support library when it is not the shared library's (the backup program's).
+# TIMEOUT gives a test that walks every page of a module more time than the
+# usual limit.
 
 # The test sources' Q_OBJECT classes are moc'ed without include paths: moc
 # needs nothing from their headers, and reads one file instead of hundreds.
@@ -47,7 +50,10 @@ function(vestrano_add_test name)
     if(NOT VESTRANO_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SUPPORT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SUPPORT;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT ${VESTRANO_TEST_TIMEOUT})
+    endif()
     if(NOT ARG_SUPPORT)
         set(ARG_SUPPORT testsupport)
     endif()
@@ -61,5 +67,10 @@ function(vestrano_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-        TIMEOUT ${VESTRANO_TEST_TIMEOUT})
+        TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_TIMEOUT GREATER VESTRANO_TEST_TIMEOUT)
+        # A long test starts among the first, so that the suite does not
+        # wait for it at its end.
+        set_tests_properties(${name} PROPERTIES COST ${ARG_TIMEOUT})
+    endif()
 endfunction()
