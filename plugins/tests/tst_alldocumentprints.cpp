@@ -9,8 +9,11 @@
 #include "ReportOutput.h"
 #include "ToolOutput.h"
 
+#include "KestrionContent.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
+#include "KestrionTable.h"
+#include "KestrionTableSegment.h"
 
 #include "TestMain.h"
 
@@ -161,6 +164,61 @@ private slots:
                                      .arg(documentSmallest.points, 0, 'f', 2)
                                      .arg(smallestPage)
                                      .arg(documentSmallest.text);
+    }
+
+    void tableHeadsRepeat_data()
+    {
+        m_fixture.documents().addEntryRows();
+    }
+
+    // Every table that runs over more than one sheet begins with rows
+    // marked as its head, which the renderer repeats at the top of each
+    // sheet the table goes on to.
+    void tableHeadsRepeat()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        QStringList headless;
+        for (int row = 0; row < pages.size(); ++row) {
+            Kestrion::Report report;
+            report.setContent(list.content(row));
+            QPrinter printer(QPrinter::ScreenResolution);
+            PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
+            if (report.layout(ReportOutput::sheetArea(&printer, true).size()) < 2)
+                continue;
+            for (Kestrion::FrameInterface *frame : report.frames()) {
+                if (frame->type() != Kestrion::FrameInterface::ContentType)
+                    continue;
+                const auto *content = static_cast<Kestrion::Content *>(frame);
+                QHash<Kestrion::BlockInterface *, QSet<int>> sheetsOf;
+                for (const Kestrion::PagePart &part : content->parts())
+                    sheetsOf[part.block].insert(part.page);
+                for (Kestrion::BlockInterface *block : content->blocks()) {
+                    const auto *table = dynamic_cast<Kestrion::Table *>(block);
+                    if (!table || sheetsOf.value(block).size() < 2)
+                        continue;
+                    bool headed = false;
+                    int cells = 0;
+                    table->visitSegments([&headed, &cells](const Kestrion::TableSegment &segment) {
+                        if (!segment.rows().isEmpty()) {
+                            headed = segment.rows().first().header;
+                            cells = int(segment.rows().first().cells.size());
+                        }
+                        return false;
+                    });
+                    if (!headed)
+                        headless.append(QStringLiteral("page %1: a table of %2 sheets, %3 cells in its first row")
+                                                .arg(row + 1)
+                                                .arg(sheetsOf.value(block).size())
+                                                .arg(cells));
+                }
+            }
+            if (headless.size() > 3)
+                break;
+        }
+        QVERIFY2(headless.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
+                                                 + QStringLiteral(": ") + headless.join(QStringLiteral("; "))));
     }
 
     void officialHeadings_data()

@@ -1,0 +1,45 @@
+#include "PrintedSum.h"
+
+#include "Singleton.h"
+
+#include <QString>
+
+namespace {
+
+qint64 power10(int exponent)
+{
+    qint64 result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= 10;
+    return result;
+}
+
+} // namespace
+
+PrintedSum::PrintedSum(int decimals)
+    : m_decimals(qBound(0, decimals, 9))
+{
+}
+
+PrintedSum PrintedSum::ofMasses()
+{
+    return PrintedSum(Singleton::instance()->precision());
+}
+
+double PrintedSum::add(const QVariant &value)
+{
+    // Rounded as the printed text is: the digits of that text.
+    QString text = QString::number(value.toDouble(), 'f', m_decimals);
+    text.remove(QLatin1Char('.'));
+    bool whole = false;
+    const qint64 units = text.toLongLong(&whole);
+    // A figure past 18 digits is added as the real it is.
+    m_wide = m_wide || !whole || __builtin_add_overflow(m_units, units, &m_units);
+    m_real += value.toDouble();
+    return whole ? double(units) / double(power10(m_decimals)) : value.toDouble();
+}
+
+double PrintedSum::value() const
+{
+    return m_wide ? m_real : double(m_units) / double(power10(m_decimals));
+}
