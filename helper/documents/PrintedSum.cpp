@@ -6,12 +6,11 @@
 
 namespace {
 
-qint64 power10(int exponent)
+// The units of the last decimal in one: 10 to the decimals.
+double unitsInOne(int decimals)
 {
-    qint64 result = 1;
-    for (int i = 0; i < exponent; ++i)
-        result *= 10;
-    return result;
+    static constexpr double Units[] = { 1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
+    return Units[decimals];
 }
 
 } // namespace
@@ -36,10 +35,10 @@ double PrintedSum::add(const QVariant &value)
     // A figure past 18 digits is added as the real it is.
     m_wide = m_wide || !whole || __builtin_add_overflow(m_units, units, &m_units);
     m_real += value.toDouble();
-    return whole ? double(units) / double(power10(m_decimals)) : value.toDouble();
+    return whole ? double(units) / unitsInOne(m_decimals) : value.toDouble();
 }
 
 double PrintedSum::value() const
 {
-    return m_wide ? m_real : double(m_units) / double(power10(m_decimals));
+    return m_wide ? m_real : double(m_units) / unitsInOne(m_decimals);
 }

@@ -13,6 +13,7 @@
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
 #include "KestrionTable.h"
+#include "KestrionTableCell.h"
 #include "KestrionTableSegment.h"
 
 #include "TestMain.h"
@@ -171,16 +172,18 @@ private slots:
         m_fixture.documents().addEntryRows();
     }
 
-    // Every table that runs over more than one sheet begins with rows
+    // Every table whose rows run over more than one sheet begins with rows
     // marked as its head, which the renderer repeats at the top of each
-    // sheet the table goes on to.
+    // sheet the table goes on to. A table whose first row has a label
+    // running down three rows or more (the numbered items of a form, each
+    // its label beside its rows) has no head row.
     void tableHeadsRepeat()
     {
         const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
         if (pages.isEmpty())
             QSKIP("no page on the fixture");
         QStringList headless;
-        for (int row = 0; row < pages.size(); ++row) {
+        for (int row = 0; row < pages.size() && headless.size() <= 3; ++row) {
             Kestrion::Report report;
             report.setContent(list.content(row));
             QPrinter printer(QPrinter::ScreenResolution);
@@ -190,32 +193,35 @@ private slots:
             for (Kestrion::FrameInterface *frame : report.frames()) {
                 if (frame->type() != Kestrion::FrameInterface::ContentType)
                     continue;
-                const auto *content = static_cast<Kestrion::Content *>(frame);
-                QHash<Kestrion::BlockInterface *, QSet<int>> sheetsOf;
-                for (const Kestrion::PagePart &part : content->parts())
-                    sheetsOf[part.block].insert(part.page);
-                for (Kestrion::BlockInterface *block : content->blocks()) {
+                for (Kestrion::BlockInterface *block : static_cast<Kestrion::Content *>(frame)->blocks()) {
                     const auto *table = dynamic_cast<Kestrion::Table *>(block);
-                    if (!table || sheetsOf.value(block).size() < 2)
+                    if (!table)
+                        continue;
+                    int sheets = 0;
+                    for (const QList<int> &rows : table->rowGroups())
+                        sheets += rows.isEmpty() ? 0 : 1;
+                    if (sheets < 2)
                         continue;
                     bool headed = false;
+                    bool form = false;
                     int cells = 0;
-                    table->visitSegments([&headed, &cells](const Kestrion::TableSegment &segment) {
+                    table->visitSegments([&](const Kestrion::TableSegment &segment) {
                         if (!segment.rows().isEmpty()) {
-                            headed = segment.rows().first().header;
-                            cells = int(segment.rows().first().cells.size());
+                            const Kestrion::TableRow &first = segment.rows().first();
+                            headed = first.header;
+                            cells = int(first.cells.size());
+                            for (const Kestrion::TableCell *cell : first.cells)
+                                form = form || cell->rowSpan() >= 3;
                         }
                         return false;
                     });
-                    if (!headed)
-                        headless.append(QStringLiteral("page %1: a table of %2 sheets, %3 cells in its first row")
+                    if (!headed && !form)
+                        headless.append(QStringLiteral("page %1: a table over %2 sheets, %3 cells in its first row")
                                                 .arg(row + 1)
-                                                .arg(sheetsOf.value(block).size())
+                                                .arg(sheets)
                                                 .arg(cells));
                 }
             }
-            if (headless.size() > 3)
-                break;
         }
         QVERIFY2(headless.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
                                                  + QStringLiteral(": ") + headless.join(QStringLiteral("; "))));

@@ -18,10 +18,11 @@ QString labelled(const char *cell, const char *label, const QVariant &value)
                        Markup::escape(value));
 }
 
-// A shaded row of one bold cell over the columns.
+// A shaded row of one bold cell over the columns, heading every sheet its
+// table runs over.
 QString headingRow(int columns, const QString &heading)
 {
-    return QStringLiteral("<tr>%1 colspan=\"%2\"><p bold=\"1\">%3</p></td></tr>")
+    return QStringLiteral("<tr header=\"1\">%1 colspan=\"%2\"><p bold=\"1\">%3</p></td></tr>")
             .arg(QString::fromLatin1(Shaded), QString::number(columns), heading);
 }
 

@@ -1,6 +1,7 @@
 #include "RecyclingAmount.h"
 
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "ProductRuns.h"
 #include "Sql.h"
 #include "TableMarkup.h"

@@ -370,10 +370,7 @@ private slots:
                         + items.join(QLatin1String(", ")) }));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("2.pdf"));
-        Documents page;
-        page.showInvoice(2);
-        ListedPages(&page).setCurrentRow(0);
-        QVERIFY(page.exportTo(file, QString()));
+        printedSheet(2, file);
         const int sheets = ToolOutput::pdfPageCount(file);
         QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
         const QStringList texts = ToolOutput::pdfText(file, false).split(QLatin1Char('\f'));
