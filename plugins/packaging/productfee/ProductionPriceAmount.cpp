@@ -123,12 +123,10 @@ QVariant feeValue(const QSqlQuery &query, const char *column, const bool &comput
                     : QVariant(QString::fromUtf8(FeeNotComputed));
 }
 
-// The fees of a fee table as they print: none below 0, each in whole grosze,
-// the total of a row the sum of its two fees, so that every total the report
-// prints adds up the amounts printed.
+// The fees of a fee table: none below 0, the total of a row the sum of its two fees.
 void settleFees(const QString &table)
 {
-    for (const char *step : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C2=round(C2,2), C3=round(C3,2)", "C4=C2+C3"})
+    for (const char *step : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
         Document::execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(step)));
 }
 

@@ -232,8 +232,8 @@ private slots:
                         + text("</tr></table>"));
         QCOMPARE(
                 section.decisionsTableHead(),
-                text("<table><tr header=\"1\"><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
-                     "<tr header=\"1\"><td width=\"40%\"><p>Decyzja</p></td><td width=\"15%\"><p>Znak decyzji</p></td>"
+                text("<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
+                     "<tr><td width=\"40%\"><p>Decyzja</p></td><td width=\"15%\"><p>Znak decyzji</p></td>"
                      "<td width=\"15%\"><p>Data wydania decyzji</p></td>"
                      "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
                      "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>"));
