@@ -28,3 +28,32 @@ QString TableMarkup::plainRow(const QVariantList &values)
     row += QLatin1String("</tr>");
     return row;
 }
+
+QString TableMarkup::headRows(const QString &rows)
+{
+    const auto isTag = [](QStringView tag, QLatin1String name) {
+        return tag.startsWith(name) && tag.size() > name.size()
+                && (tag.at(name.size()) == QLatin1Char('>') || tag.at(name.size()).isSpace()
+                    || tag.at(name.size()) == QLatin1Char('/'));
+    };
+    QString marked;
+    marked.reserve(rows.size() + 16 * rows.count(QLatin1String("<tr")));
+    // The rows of a table inside a cell stand within that cell.
+    int cells = 0;
+    qsizetype from = 0;
+    for (qsizetype at = rows.indexOf(QLatin1Char('<')); at >= 0; at = rows.indexOf(QLatin1Char('<'), at + 1)) {
+        const QStringView tag = QStringView(rows).mid(at + 1);
+        if (isTag(tag, QLatin1String("td"))) {
+            ++cells;
+        } else if (isTag(tag, QLatin1String("/td"))) {
+            --cells;
+        } else if (cells <= 0 && isTag(tag, QLatin1String("tr"))
+                   && !tag.left(tag.indexOf(QLatin1Char('>'))).contains(QLatin1String("header="))) {
+            marked += QStringView(rows).mid(from, at + 3 - from);
+            marked += QLatin1String(" header=\"1\"");
+            from = at + 3;
+        }
+    }
+    marked += QStringView(rows).mid(from);
+    return marked;
+}

@@ -6,7 +6,7 @@
 #include <QVariantList>
 
 // Table markup that documents of every module share: the plain table, its
-// end and the row of plain cells.
+// end, the row of plain cells and the head rows.
 class HELPER_EXPORT TableMarkup
 {
 public:
@@ -17,4 +17,8 @@ public:
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
     // value passes through Markup::escape and Document::v (nothing for null).
     static QString plainRow(const QVariantList &values);
+    // The rows of a table's head marked as such: each row of the markup
+    // (rows of a table inside a cell excepted) becomes a header row, which
+    // the renderer repeats at the top of every sheet the table runs over.
+    static QString headRows(const QString &rows);
 };

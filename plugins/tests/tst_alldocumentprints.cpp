@@ -9,8 +9,12 @@
 #include "ReportOutput.h"
 #include "ToolOutput.h"
 
+#include "KestrionContent.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
+#include "KestrionTable.h"
+#include "KestrionTableCell.h"
+#include "KestrionTableSegment.h"
 
 #include "TestMain.h"
 
@@ -161,6 +165,66 @@ private slots:
                                      .arg(documentSmallest.points, 0, 'f', 2)
                                      .arg(smallestPage)
                                      .arg(documentSmallest.text);
+    }
+
+    void tableHeadsRepeat_data()
+    {
+        m_fixture.documents().addEntryRows();
+    }
+
+    // Every table whose rows run over more than one sheet begins with rows
+    // marked as its head, which the renderer repeats at the top of each
+    // sheet the table goes on to. A table whose first row has a label
+    // running down three rows or more (the numbered items of a form, each
+    // its label beside its rows) has no head row.
+    void tableHeadsRepeat()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        QStringList headless;
+        for (int row = 0; row < pages.size() && headless.size() <= 3; ++row) {
+            Kestrion::Report report;
+            report.setContent(list.content(row));
+            QPrinter printer(QPrinter::ScreenResolution);
+            PaintedTypeSizes::setUpPrinter(printer, entry.document->orientation());
+            if (report.layout(ReportOutput::sheetArea(&printer, true).size()) < 2)
+                continue;
+            for (Kestrion::FrameInterface *frame : report.frames()) {
+                if (frame->type() != Kestrion::FrameInterface::ContentType)
+                    continue;
+                for (Kestrion::BlockInterface *block : static_cast<Kestrion::Content *>(frame)->blocks()) {
+                    const auto *table = dynamic_cast<Kestrion::Table *>(block);
+                    if (!table)
+                        continue;
+                    int sheets = 0;
+                    for (const QList<int> &rows : table->rowGroups())
+                        sheets += rows.isEmpty() ? 0 : 1;
+                    if (sheets < 2)
+                        continue;
+                    bool headed = false;
+                    bool form = false;
+                    int cells = 0;
+                    table->visitSegments([&](const Kestrion::TableSegment &segment) {
+                        if (!segment.rows().isEmpty()) {
+                            const Kestrion::TableRow &first = segment.rows().first();
+                            headed = first.header;
+                            cells = int(first.cells.size());
+                            for (const Kestrion::TableCell *cell : first.cells)
+                                form = form || cell->rowSpan() >= 3;
+                        }
+                        return false;
+                    });
+                    if (!headed && !form)
+                        headless.append(QStringLiteral("page %1: a table over %2 sheets, %3 cells in its first row")
+                                                .arg(row + 1)
+                                                .arg(sheets)
+                                                .arg(cells));
+                }
+            }
+        }
+        QVERIFY2(headless.isEmpty(), qPrintable(entry.module + QStringLiteral(" – ") + entry.title
+                                                 + QStringLiteral(": ") + headless.join(QStringLiteral("; "))));
     }
 
     void officialHeadings_data()

@@ -55,6 +55,32 @@ private slots:
         QCOMPARE(TableMarkup::tableOpen(), QStringLiteral("<table>"));
         QCOMPARE(TableMarkup::tableClose(), QStringLiteral("</table>"));
     }
+
+    void headRows_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("table and two rows")
+                << "<table><tr><td><p>a</p></td></tr><tr border=\"1\"><td rowspan=\"2\"><p>b</p></td></tr>"
+                << "<table><tr header=\"1\"><td><p>a</p></td></tr><tr header=\"1\" border=\"1\">"
+                   "<td rowspan=\"2\"><p>b</p></td></tr>";
+        // The rows of a table inside a cell are the cell's, not the head's.
+        QTest::newRow("table in a cell")
+                << "<tr><td><table><tr><td><p>x</p></td></tr></table></td></tr>"
+                << "<tr header=\"1\"><td><table><tr><td><p>x</p></td></tr></table></td></tr>";
+        QTest::newRow("marked already") << "<tr header=\"1\"><td></td></tr>" << "<tr header=\"1\"><td></td></tr>";
+        // A text of a cell is no row.
+        QTest::newRow("text") << "<tr><td><p>&lt;tr&gt; <trace></p></td></tr>"
+                              << "<tr header=\"1\"><td><p>&lt;tr&gt; <trace></p></td></tr>";
+        QTest::newRow("none") << "" << "";
+    }
+
+    void headRows()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, marked);
+        QCOMPARE(TableMarkup::headRows(rows), marked);
+    }
 };
 
 VESTRANO_TEST_MAIN(tst_TableMarkup)

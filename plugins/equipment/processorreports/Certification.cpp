@@ -80,7 +80,8 @@ QString Certification::copy(const Wording &texts, const QString &letter,
 QString Certification::certificateHead(const QString &heading, const QString &letter,
                                        const QString &addressee)
 {
-    QString html = QStringLiteral("<table><tr>");
+    // The heading heads every sheet the certificate runs over.
+    QString html = QStringLiteral("<table><tr header=\"1\">");
     html += l(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"3\">"
                              "<p font-size=\"13\" bold=\"1\" align=\"center\">%1</p></td>"),
               heading);

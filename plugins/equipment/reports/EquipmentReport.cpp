@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -23,6 +24,12 @@ QString headingRow(int columns, const QString &heading)
 {
     return QStringLiteral("<tr>%1 colspan=\"%2\"><p bold=\"1\">%3</p></td></tr>")
             .arg(QString::fromLatin1(Shaded), QString::number(columns), heading);
+}
+
+// A table opened by its heading row, which heads every sheet the table runs over.
+QString headedTable(int columns, const QString &heading)
+{
+    return QStringLiteral("<table>") + TableMarkup::headRows(headingRow(columns, heading));
 }
 
 } // namespace
@@ -102,7 +109,7 @@ QString EquipmentReport::producerDataSection(const QString &heading,
     const char *half = "<td colspan=\"2\">";
     const char *quarter = "<td width=\"25%\">";
 
-    QString html = QStringLiteral("<table>") + headingRow(4, heading);
+    QString html = headedTable(4, heading);
     html += QStringLiteral("<tr>") + labelled(wide, "Numer rejestrowy", registerNumber)
             + QStringLiteral("</tr>");
     html += QStringLiteral("<tr>") + labelled(wide, "Firma przedsiębiorcy (nazwa)", name)
@@ -122,7 +129,7 @@ QString EquipmentReport::preparerSection(const QString &heading, const QVariant 
                                          const QVariant &lastName, const QVariant &phone,
                                          const QVariant &fax, const QVariant &email)
 {
-    QString html = QStringLiteral("<table>") + headingRow(3, heading);
+    QString html = headedTable(3, heading);
     html += QStringLiteral("<tr>") + labelled("<td>", "Imię", firstName)
             + labelled("<td colspan=\"2\">", "Nazwisko", lastName) + QStringLiteral("</tr>");
     html += QStringLiteral("<tr>") + labelled("<td width=\"34%\">", "Telefon służbowy", phone)
@@ -136,8 +143,7 @@ QString EquipmentReport::preparerSection(const QString &heading, const QVariant 
 
 QString EquipmentReport::collectionPointsTableHead()
 {
-    return QStringLiteral("<table>")
-            + headingRow(6, QStringLiteral("Adresy miejsc, w których zbierany jest zużyty sprzęt"));
+    return headedTable(6, QStringLiteral("Adresy miejsc, w których zbierany jest zużyty sprzęt"));
 }
 
 QString EquipmentReport::collectionPointRow(const QVariant &number, const QVariant &city,

@@ -104,10 +104,11 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
 QString Manage::managedMassTableHead(const QString &caption)
 {
     QString html = QStringLiteral("<table>");
-    html += l(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"8\">"
+    // The caption and the column heads head every sheet the table runs over.
+    html += l(QStringLiteral("<tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"8\">"
                              "<p bold=\"1\">%1</p></td></tr>"), caption);
     html += QStringLiteral(
-            "<tr>"
+            "<tr header=\"1\">"
             "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał "
             "zużyty sprzęt</p></td>"
             "<td width=\"14%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "

@@ -91,14 +91,15 @@ QString State::levels(const bool &recovery, const QString &statement)
 
 QString State::levelsTableHead(const bool &recovery)
 {
-    QString html = QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
+    // The caption and the column heads head every sheet the table runs over.
+    QString html = QStringLiteral("<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\">"
                                   "<p bold=\"1\">%1</p></td></tr>")
                            .arg(recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH "
                                                           "ODZYSKU I RECYKLINGU")
                                          : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH "
                                                           "ZBIERANIA"));
     html += QStringLiteral(
-            "<tr><td width=\"35%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego "
+            "<tr header=\"1\"><td width=\"35%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego "
             "powstał zużyty sprzęt</p></td>"
             "<td width=\"35%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
             "zużyty sprzęt</p></td>");

@@ -153,13 +153,13 @@ QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
 
 QString AboutUser::decisionsTableHead() const
 {
-    return QStringLiteral(
+    return TableMarkup::headRows(QStringLiteral(
             "<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
             "<tr><td width=\"40%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
             "<td width=\"15%\"><p>Znak decyzji</p></td>"
             "<td width=\"15%\"><p>Data wydania decyzji</p></td>"
             "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
-            "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>");
+            "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>"));
 }
 
 QString AboutUser::decisionRow(const QVariant &scope, const QVariant &signs, const QVariant &issued,

@@ -136,7 +136,7 @@ QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant 
 {
     const QDate start = periodStart.toDate();
     QString markup = TableMarkup::tableOpen()
-            + QStringLiteral("<tr><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + text(m_wording.title)
+            + QStringLiteral("<tr header=\"1\"><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + text(m_wording.title)
             + QStringLiteral("</p>");
     if (start.isValid())
         markup += l(QStringLiteral("<p>za %1 rok</p>"), start.year());
@@ -169,7 +169,7 @@ QString ConfirmationDocument::confirmSection1Head() const
 {
     return QStringLiteral("<h2>") + text(m_wording.section1Heading) + QStringLiteral("</h2>")
             + TableMarkup::tableOpen()
-            + text("<tr><td width='7%'><p align='center'>Lp</p></td>"
+            + text("<tr header=\"1\"><td width='7%'><p align='center'>Lp</p></td>"
                    "<td width='13%'><p align='center'>Kod odpadu</p></td>"
                    "<td width=\"43%\"><p>Rodzaj odpadu</p></td>"
                    "<td width=\"7%\"><p>Jednostka</p></td>"
@@ -192,13 +192,13 @@ QString ConfirmationDocument::confirmSection1Row(const QVariant &number, const Q
 QString ConfirmationDocument::confirmSection2Head() const
 {
     QString markup = QStringLiteral("<h2>") + text(m_wording.section2Heading) + QStringLiteral("</h2>")
-            + TableMarkup::tableOpen() + QStringLiteral("<tr>")
+            + TableMarkup::tableOpen() + QStringLiteral("<tr header=\"1\">")
             + l(text("<td width=\"%1\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"),
                 QLatin1String(m_wording.packagingWidth))
             + text("<td width=\"11%\" rowspan=\"3\"><p>Przyjęte do odzysku odpady</p></td>")
-            + l(QStringLiteral("<td colspan=\"%1\"><p>kg</p></td></tr><tr><td colspan=\"%1\"><p>%2</p></td></tr>"),
+            + l(QStringLiteral("<td colspan=\"%1\"><p>kg</p></td></tr><tr header=\"1\"><td colspan=\"%1\"><p>%2</p></td></tr>"),
                 m_wording.massColumns, text(m_wording.section2Result))
-            + QStringLiteral("<tr>");
+            + QStringLiteral("<tr header=\"1\">");
     for (int column = 0; column < m_wording.massColumns; ++column)
         markup += QStringLiteral("<td width=\"11%\"><p>") + text(MassColumns[column]) + QStringLiteral("</p></td>");
     return markup + QStringLiteral("</tr>");

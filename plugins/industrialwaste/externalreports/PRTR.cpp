@@ -142,13 +142,13 @@ QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitu
 
 QString PRTR::activityTableHead() const
 {
-    return text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+    return TableMarkup::headRows(text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
                 "załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr>"
                 "<td width='10%'><p>Liczba porządkowa</p></td>"
                 "<td width='25%'><p>Kod działalności zgodnie z załącznikiem nr I do rozporządzenia 166/2006</p></td>"
                 "<td width='25%'><p>Kod działalności IPPC</p></td>"
                 "<td width='25%'><p>Nazwa rodzaju działalności zgodnie z załącznikiem nr I do rozporządzenia "
-                "166/2006</p></td><td width='15%'><p>Liczba instalacji</p></td></tr>");
+                "166/2006</p></td><td width='15%'><p>Liczba instalacji</p></td></tr>"));
 }
 
 QString PRTR::releaseSectionHead() const
@@ -161,7 +161,7 @@ QString PRTR::releaseSectionHead() const
 QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCaption,
                                  const QString &amountCaption) const
 {
-    return heading + QStringLiteral("<table><tr><td><p>zanieczyszczenie</p></td>")
+    return TableMarkup::headRows(heading + QStringLiteral("<table><tr><td><p>zanieczyszczenie</p></td>")
             + l(QStringLiteral("<td colspan='4'><p>%1</p></td>"), Markup::escape(methodCaption))
             + l(QStringLiteral("<td colspan='2'><p>%1</p></td>"), Markup::escape(amountCaption))
             + text("</tr><tr><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II do "
@@ -171,23 +171,23 @@ QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCa
                    "<td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
                    "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
                    "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p></td>"
-                   "</tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>");
+                   "</tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
 }
 
 QString PRTR::wasteTransferTableHead(const QString &title) const
 {
-    return l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title))
+    return TableMarkup::headRows(l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title))
             + text("<table><tr><td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
                    "D - unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
                    "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
                    "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
                    "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr>"
-                   "<tr><td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>");
+                   "<tr><td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
 }
 
 QString PRTR::foreignTransferTableHead() const
 {
-    return text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
+    return TableMarkup::headRows(text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
                 "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
                 "D - unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
                 "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
@@ -196,14 +196,14 @@ QString PRTR::foreignTransferTableHead() const
                 "odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'><p>Nazwa i "
                 "adres instalacji do odzysku/unieszkodliwiania</p></td></tr>"
                 "<tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td>"
-                "<td width='10%'><p>nazwa</p></td><td width='14%'><p>adres</p></td></tr>");
+                "<td width='10%'><p>nazwa</p></td><td width='14%'><p>adres</p></td></tr>"));
 }
 
 QString PRTR::confidentialityTableHead() const
 {
-    return text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td>"
+    return TableMarkup::headRows(text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td>"
                 "<td width='45%'><p>Rodzaj informacji traktowanej jako poufna</p></td>"
-                "<td width='45%'><p>Przyczyna nieujawnienia informacji</p></td></tr>");
+                "<td width='45%'><p>Przyczyna nieujawnienia informacji</p></td></tr>"));
 }
 
 QString PRTR::operatorSignature() const

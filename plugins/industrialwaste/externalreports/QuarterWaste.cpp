@@ -184,13 +184,13 @@ QString QuarterWaste::entityAddressTable(const QVariant &province, const QVarian
 QString QuarterWaste::installationTableHead() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>II. INFORMACJA O MASIE "
+            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>II. INFORMACJA O MASIE "
                    "POSZCZEGÓLNYCH RODZAJÓW ODEBRANYCH ODPADÓW KOMUNALNYCH ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA</p>"
                    "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której zostały przekazane odpady "
                    "komunalne</p></td><td width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
                    "<td width='20%'><p>Rodzaj odebranych odpadów komunalnych</p></td><td width='20%'><p>Masa "
                    "odebranych odpadów komunalnych [Mg]</p></td><td width='20%'><p>Sposób zagospodarowania "
-                   "odebranych odpadów komunalnych</p></td></tr>");
+                   "odebranych odpadów komunalnych</p></td></tr>"));
 }
 
 QString QuarterWaste::installationRow(const QVariant &installation, const QVariant &wasteCode,
@@ -223,7 +223,7 @@ QString QuarterWaste::mixedWasteTable(const QVariant &collectedUrban, const QVar
 QString QuarterWaste::biodegradableTableHead(const QVariant &selectiveMass) const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='4'><p bold='1'>III. INFORMACJA O MASIE ODPADÓW "
+            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='4'><p bold='1'>III. INFORMACJA O MASIE ODPADÓW "
                    "KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI</p></td></tr><tr><td background-color='#e5e5e5' "
                    "colspan='2'><p bold='1'>Łączna masa selektywnie zebranych odpadów komunalnych ulegających "
                    "biodegradacji [Mg]</p></td>")
@@ -234,20 +234,20 @@ QString QuarterWaste::biodegradableTableHead(const QVariant &selectiveMass) cons
                    "komunalnych ulegających biodegradacji</p></td><td width='25%'><p>Rodzaj odebranych odpadów "
                    "komunalnych ulegających biodegradacji</p></td><td width='25%'><p>Masa odpadów komunalnych "
                    "ulegających biodegradacji przekazanych do składowania na składowisku odpadów [Mg]</p></td>"
-                   "</tr>");
+                   "</tr>"));
 }
 
 QString QuarterWaste::biodegradableOtherTableHead() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td colspan='5'><p bold='1'>b) nieprzekazanych do składowania na składowisku odpadów</p>"
+            + TableMarkup::headRows(text("<tr><td colspan='5'><p bold='1'>b) nieprzekazanych do składowania na składowisku odpadów</p>"
                    "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której przekazano odpady "
                    "komunalne ulegające biodegradacji</p></td><td width='20%'><p>Kod odebranych odpadów "
                    "komunalnych ulegających biodegradacji</p></td><td width='20%'><p>Rodzaj odebranych odpadów "
                    "komunalnych ulegających biodegradacji</p></td><td width='20%'><p>Masa odpadów komunalnych "
                    "ulegających biodegradacji nieprzekazanych do składowania na składowiska odpadów [Mg]</p></td>"
                    "<td width='20%'><p>Sposób zagospodarowania odpadów komunalnych ulegających biodegradacji "
-                   "nieprzekazanych do składowania na składowiska odpadów</p></td></tr>");
+                   "nieprzekazanych do składowania na składowiska odpadów</p></td></tr>"));
 }
 
 QString QuarterWaste::numberRow(int cells) const
@@ -272,7 +272,7 @@ QString QuarterWaste::reductionLevelTable() const
 QString QuarterWaste::fractionsTableHead() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>V. POZIOM RECYKLINGU I "
+            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>V. POZIOM RECYKLINGU I "
                    "PRZYGOTOWANIA DO PONOWNEGO UŻYCIA NASTĘPUJĄCYCH FRAKCJI ODPADÓW KOMUNALNYCH: PAPIERU, METALI, "
                    "TWORZYW SZTUCZNYCH I SZKŁA ODEBRANYCH Z OBSZARU GMINY</p></td></tr><tr>"
                    "<td background-color='#e5e5e5' width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
@@ -280,7 +280,7 @@ QString QuarterWaste::fractionsTableHead() const
                    "<td background-color='#e5e5e5' width='20%'><p>Łączna masa odebranych odpadów komunalnych [Mg]"
                    "</p></td><td background-color='#e5e5e5' width='20%'><p>Masa odpadów poddanych recyklingowi "
                    "[Mg]</p></td><td background-color='#e5e5e5' width='20%'><p>Masa odpadów przygotowanych do "
-                   "ponownego użycia [Mg]</p></td></tr>");
+                   "ponownego użycia [Mg]</p></td></tr>"));
 }
 
 QString QuarterWaste::fractionsLevelRow() const
@@ -294,7 +294,7 @@ QString QuarterWaste::fractionsLevelRow() const
 QString QuarterWaste::constructionTableHead() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='6'><p bold='1'>VI. POZIOM RECYKLINGU, "
+            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='6'><p bold='1'>VI. POZIOM RECYKLINGU, "
                    "PRZYGOTOWANIA DO PONOWNEGO UŻYCIA I ODZYSKU INNYMI METODAMI INNYCH NIŻ NIEBEZPIECZNE ODPADÓW "
                    "BUDOWLANYCH I ROZBIÓRKOWYCH16) Z ODEBRANYCH Z OBSZARU GMINY ODPADÓW KOMUNALNYCH</p></td></tr>"
                    "<tr><td background-color='#e5e5e5' width='16%'><p>Kod odebranych odpadów</p></td>"
@@ -303,7 +303,7 @@ QString QuarterWaste::constructionTableHead() const
                    "<td background-color='#e5e5e5' width='16%'><p>Masa odpadów poddanych recyklingowi [Mg]</p>"
                    "</td><td background-color='#e5e5e5' width='16%'><p>Masa odpadów przygotowanych do ponownego "
                    "użycia [Mg]</p></td><td background-color='#e5e5e5' width='16%'><p>Masa odpadów poddanych "
-                   "odzyskowi innymi metodami niż recykling i ponowne użycie [Mg]</p></td></tr>");
+                   "odzyskowi innymi metodami niż recykling i ponowne użycie [Mg]</p></td></tr>"));
 }
 
 QString QuarterWaste::constructionLevelRow() const
@@ -331,11 +331,11 @@ QString QuarterWaste::ownersCountTable() const
 QString QuarterWaste::irregularOwnersTableHead() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>VIII. WSKAZANIE WŁAŚCICIELI "
+            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>VIII. WSKAZANIE WŁAŚCICIELI "
                    "NIERUCHOMOŚCI, KTÓRZY ZBIERAJĄ ODPADY KOMUNALNE W SPOSÓB NIEZGODNY Z REGULAMINEM UTRZYMANIA "
                    "CZYSTOŚCI I PORZĄDKU NA TERENIE GMINY</p></td></tr><tr><td background-color='#e5e5e5' "
                    "width='50%'><p>Imię i nazwisko lub nazwa właściciela nieruchomości</p></td>"
-                   "<td background-color='#e5e5e5' width='50%'><p>Adres nieruchomości</p></td></tr>");
+                   "<td background-color='#e5e5e5' width='50%'><p>Adres nieruchomości</p></td></tr>"));
 }
 
 QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVariant &surname, const QVariant &phone,

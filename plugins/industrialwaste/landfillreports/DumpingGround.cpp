@@ -208,13 +208,13 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
 
 QString DumpingGround::decisionTableHead() const
 {
-    return TableMarkup::tableOpen()
+    return TableMarkup::headRows(TableMarkup::tableOpen()
             + text("<tr><td width=\"4%\"></td><td width=\"26%\"><p>Rodzaj decyzji</p></td>"
                    "<td width=\"14%\"><p>Znak decyzji</p></td><td width=\"14%\"><p>Data wydania decyzji</p></td>"
                    "<td width=\"14%\"><p>Termin obowiązywania decyzji</p></td>"
                    "<td width=\"14%\"><p>Organ wydający decyzję</p></td>"
                    "<td width=\"14%\"><p>Wskazać, czy decyzja była zmieniona, przedłużona bądź uchylona</p></td>"
-                   "</tr>");
+                   "</tr>"));
 }
 
 void DumpingGround::decisionCells(int dumpingGround, int kind, QString &reference, QString &issued,

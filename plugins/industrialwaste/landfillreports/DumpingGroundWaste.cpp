@@ -4,6 +4,7 @@
 
 #include "Markup.h"
 #include "Message.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
@@ -376,7 +377,8 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         for (const int nonselective : {0, 1}) {
             markup += feeTableHead(nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
                                                 : QStringLiteral("Odpady składowane selektywnie"));
-            double total = 0;
+            // The total of the fees as their rows print them.
+            PrintedSum total;
             bool totalComplete = true;
             int number = 1;
             QSqlQuery fees;
@@ -388,8 +390,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                   nonselective))) {
                 while (fees.next()) {
                     const bool priced = !unpriced(fees);
-                    const double rowFee = fee(fees);
-                    total += rowFee;
+                    const double rowFee = total.add(fee(fees));
                     totalComplete = totalComplete && priced;
                     markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
                                      d(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
@@ -399,7 +400,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                      priced ? l(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
                 }
             }
-            markup += feeTotalRow(totalComplete ? QVariant(total) : QVariant(QString::fromUtf8(NotComputed)));
+            markup += feeTotalRow(totalComplete ? QVariant(total.value()) : QVariant(QString::fromUtf8(NotComputed)));
             if (!nonselective)
                 markup += QStringLiteral("<break/>");
         }
@@ -421,7 +422,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
             }
         }
         markup += communeFeeTableHead();
-        double grandTotal = 0;
+        PrintedSum grandTotal;
         bool grandTotalComplete = true;
         int number = 1;
         QSqlQuery sums;
@@ -429,15 +430,14 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                            "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
             while (sums.next()) {
                 const int place = sums.value(1).toInt();
-                const double sum = placeFees.value(place);
+                const double sum = grandTotal.add(placeFees.value(place));
                 const bool complete = !unpricedPlaces.contains(place);
-                grandTotal += sum;
                 grandTotalComplete = grandTotalComplete && complete;
                 markup += communeFeeRow(number++, sums.value(0),
                                         complete ? QVariant(sum) : QVariant(QString::fromUtf8(NotComputed)));
             }
         }
-        markup += communeFeeTotalRow(grandTotalComplete ? QVariant(grandTotal)
+        markup += communeFeeTotalRow(grandTotalComplete ? QVariant(grandTotal.value())
                                                         : QVariant(QString::fromUtf8(NotComputed)))
                 + feeListSignatures();
         pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));

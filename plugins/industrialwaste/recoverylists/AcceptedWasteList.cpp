@@ -5,6 +5,7 @@
 #include "transfercards/Consignments.h"
 
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
@@ -87,7 +88,8 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
                            "AND date('%2') AND o.industrialWasteOperationType_id = %4 "
                            "GROUP BY waste_id"),
             from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter, m_kind.operationType);
-    double total = 0.0;
+    // The total of the masses as their rows print them.
+    PrintedSum total = PrintedSum::ofMasses();
     QSqlQuery query;
     if (Sql::exec(query, statement)) {
         for (int number = 1; query.next(); ++number) {
@@ -95,13 +97,13 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),
                                                    d(query.value(1), true));
-            total += query.value(1).toDouble();
+            total.add(query.value(1));
         }
     }
     if (m_kind.totalRow) {
         markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
                                  "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total, true))
+                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total.value(), true))
                 + QStringLiteral("</tr>");
     }
     markup += TableMarkup::tableClose();

@@ -4,6 +4,7 @@
 #include "storagebalance/CompanyHolder.h"
 
 #include "Clock.h"
+#include "HouseNumber.h"
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
@@ -54,9 +55,10 @@ PageEntries Rodo::entries(const Values &values)
     const auto text = [&holder](const char *column) {
         return holder.value(QLatin1String(column)).toString();
     };
-    // The street paragraph keeps its blanks, also around a missing number.
+    // The street and the house and flat numbers as every document joins them.
     const QString administrator = paragraph({text("baseName")})
-            + paragraph({text("baseStreet"), text("baseLocaleNumberA"), text("baseLocaleNumberB")})
+            + paragraph({text("baseStreet"),
+                         HouseNumber::join(text("baseLocaleNumberA"), text("baseLocaleNumberB"))})
             + paragraph({text("baseCode"), text("baseCity")});
 
     QSqlQuery owners;

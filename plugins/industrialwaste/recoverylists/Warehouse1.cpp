@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
@@ -59,8 +60,9 @@ Document::PageList Warehouse1::prepare(const Values &values)
         day = Clock::today();
 
     QString markup = storedWasteHeading(day) + storedWasteTableHead();
-    double total = 0.0;
-    double dryTotal = 0.0;
+    // The totals of the masses as their rows print them.
+    PrintedSum total = PrintedSum::ofMasses();
+    PrintedSum dryTotal = PrintedSum::ofMasses();
     QSqlQuery query;
     // The purpose is that of the largest id among the waste's movements.
     if (Sql::exec(query, QStringLiteral("SELECT waste_id, MAX(sid) as sida, %1 as weightAA, "
@@ -72,8 +74,8 @@ Document::PageList Warehouse1::prepare(const Values &values)
         for (int number = 1; query.next(); ++number) {
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             const QSqlRecord purpose = storagePurposeTypes(query.value(1).toInt());
-            total += query.value(2).toDouble();
-            dryTotal += query.value(3).toDouble();
+            total.add(query.value(2));
+            dryTotal.add(query.value(3));
             markup += storedWasteRow(number, waste.value(QStringLiteral("code")),
                                      waste.value(QStringLiteral("name")), d(query.value(2), true),
                                      d(query.value(3), true), purpose.value(QStringLiteral("name")));
@@ -81,8 +83,8 @@ Document::PageList Warehouse1::prepare(const Values &values)
     }
     markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
                              "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total, true))
-            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(dryTotal, true))
+            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total.value(), true))
+            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(dryTotal.value(), true))
             + QStringLiteral("<td background-color=\"#e5e5e5\"><p bold=\"1\" align=\"right\" ></p></td>"
                              "</tr>")
             + TableMarkup::tableClose();

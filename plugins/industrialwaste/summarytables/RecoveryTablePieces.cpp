@@ -5,6 +5,7 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 
 #include <QSqlQuery>
@@ -85,15 +86,19 @@ RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QStrin
     }
     // The codes and kinds of every row's waste, read at once.
     const CatalogueRecords wastes(QStringLiteral("wastes"), wasteIds);
+    PrintedSum massTotal = PrintedSum::ofMasses();
+    PrintedSum dryMassTotal = PrintedSum::ofMasses();
     for (const Row &row : read) {
         const QSqlRecord waste = wastes.record(row.waste);
-        rows.massTotal += row.mass.toDouble();
-        rows.dryMassTotal += row.dryMass.toDouble();
+        massTotal.add(row.mass);
+        dryMassTotal.add(row.dryMass);
         rows.markup += SummaryMarkup::wasteMassRow(
                 ++rows.count, waste.value(QStringLiteral("code")),
                 Document::oldWasteNameHelper(year, waste), Document::d(row.mass, true),
                 Document::d(row.dryMass, true));
     }
+    rows.massTotal = massTotal.value();
+    rows.dryMassTotal = dryMassTotal.value();
     return rows;
 }
 
@@ -120,18 +125,18 @@ QList<RecoveryTablePieces::MethodSum> RecoveryTablePieces::methodSums(const QStr
 
 double RecoveryTablePieces::massTotal(const QList<MethodSum> &sums)
 {
-    double total = 0;
+    PrintedSum total = PrintedSum::ofMasses();
     for (const MethodSum &row : sums)
-        total += row.mass.toDouble();
-    return total;
+        total.add(row.mass);
+    return total.value();
 }
 
 double RecoveryTablePieces::dryMassTotal(const QList<MethodSum> &sums)
 {
-    double total = 0;
+    PrintedSum total = PrintedSum::ofMasses();
     for (const MethodSum &row : sums)
-        total += row.dryMass.toDouble();
-    return total;
+        total.add(row.dryMass);
+    return total.value();
 }
 
 QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,

@@ -45,7 +45,7 @@ public:
                                 const QDate &to, bool outside);
 
     // The rows of a table of masses per waste (SummaryMarkup::wasteMassRow)
-    // and what they add up to.
+    // and what they add up to as they print (PrintedSum).
     struct WasteMasses
     {
         QString markup;
@@ -65,7 +65,8 @@ public:
     // order, the kinds named for the year; no rows when it fails.
     static QList<MethodSum> methodSums(const QString &statement, int year);
 
-    // The mass total and the dry-mass total of the rows, a null counting 0.
+    // The mass total and the dry-mass total of the rows as they print
+    // (PrintedSum), a null counting 0.
     static double massTotal(const QList<MethodSum> &sums);
     static double dryMassTotal(const QList<MethodSum> &sums);
     // The rows of a table by waste and process numbered from 1, the masses

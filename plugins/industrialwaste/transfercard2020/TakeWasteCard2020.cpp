@@ -326,8 +326,9 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
             + QStringLiteral("</p></td>");
     markup += QStringLiteral("</tr></table>");
 
-    // The parties on a grid of twelve columns, four for each party.
-    markup += QStringLiteral("<table><tr>") + partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
+    // The parties on a grid of twelve columns, four for each party; which
+    // party a column holds heads every sheet the table runs over.
+    markup += QStringLiteral("<table><tr header=\"1\">") + partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
             + partyCaption("DANE TRANSPORTUJĄCEGO ODPADY") + partyCaption("DANE PRZEJMUJĄCEGO ODPADY")
             + QStringLiteral("</tr><tr>") + partyCaption("Nazwa lub Imię i Nazwisko")
             + partyCaption("Nazwa lub Imię i Nazwisko") + partyCaption("Nazwa lub Imię i Nazwisko")
@@ -414,7 +415,7 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
     markup += sectionHeading("INFORMACJE DOTYCZĄCE TRANSPORTU");
     markup += QStringLiteral("<table><tr>")
             + greyCell("32", "Numer rejestracyjny środka transportu/Rodzaj środka transportu")
-            + valueCell("68", transport.vehicleNumber) + QStringLiteral("</tr></table><table><tr>")
+            + valueCell("68", transport.vehicleNumber) + QStringLiteral("</tr></table><table><tr header=\"1\">")
             + greyCell("25", "Data rozpoczęcia transportu") + greyCell("25", "Godzina rozpoczęcia transportu")
             + greyCell("25", "Faktyczna data rozpoczęcia transportu")
             + greyCell("25", "Faktyczna godzina rozpoczęcia transportu") + QStringLiteral("</tr><tr>")
@@ -424,7 +425,7 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
             + valueCell("25", transport.actualStartTime, transportBlanks) + QStringLiteral("</tr></table>");
 
     markup += sectionHeading("INFORMACJE O PRZEJĘCIU ODPADÓW");
-    markup += QStringLiteral("<table><tr>") + greyCell("33", "Masa przejętych odpadów [Mg]")
+    markup += QStringLiteral("<table><tr header=\"1\">") + greyCell("33", "Masa przejętych odpadów [Mg]")
             + greyCell("34", "Data potwierdzenia przejęcia odpadów")
             + greyCell("33", "Godzina potwierdzenia przejęcia odpadów") + QStringLiteral("</tr><tr>")
             + emptyCell("33") + emptyCell("34") + emptyCell("33")

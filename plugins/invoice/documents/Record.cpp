@@ -30,9 +30,10 @@ const QLatin1String centred("<p align=\"center\">");
 const QLatin1String leftAligned("<p>");
 const QLatin1String rightAligned("<p align=\"right\">");
 
+// The caption row heads every sheet of the register.
 QString captionRow()
 {
-    QString row = QStringLiteral("<tr>");
+    QString row = QStringLiteral("<tr header=\"1\">");
     const QList<QPair<const char *, const char *>> captions = {
         { "10", "<p align=\"center\">Nr faktury</p>" },
         { "8", "<p align=\"center\">Data sprzedaży</p>" },

@@ -35,6 +35,22 @@ QString amountCells(const QStringList &texts)
     return cells;
 }
 
+// The cells of a unit price: złoty and grosze; a price with more decimals
+// than grosze have, one cell over both with all its decimals ("0,333"), so
+// that quantity times price reads as the net it gives.
+QString unitPriceCells(const Decimal &price)
+{
+    QString text = price.toString();
+    const int point = int(text.indexOf(QLatin1Char('.')));
+    if (point < 0 || text.size() - point - 1 <= 2) {
+        QString zloty, grosze;
+        SimpleInvoice::splitZlotyGrosze(price, zloty, grosze);
+        return amountCells({ zloty, grosze });
+    }
+    text.replace(point, 1, QLatin1Char(','));
+    return cell("<td padding=\"2\" colspan=\"2\"><p align=\"right\">%1</p></td>", text);
+}
+
 // The seven texts of a rate group, as taxGroupAmounts makes them.
 QStringList groupTexts(const InvoiceAmounts::Group &group)
 {
@@ -115,11 +131,12 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
             + QStringLiteral("</tr></table>");
 }
 
-// The two shaded header rows of the item table.
+// The two shaded head rows of the item table.
 QString itemTableHead()
 {
     const QString shaded = QStringLiteral("<td background-color=\"#e5e5e5\" ");
-    QString head = QStringLiteral("<tr>")
+    // Both rows head every sheet the table runs over.
+    QString head = QStringLiteral("<tr header=\"1\">")
             + shaded + QStringLiteral("width=\"4%\" rowspan=\"2\"><p align=\"center\">Lp</p></td>")
             + shaded + QStringLiteral("width=\"12%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
             + shaded + QStringLiteral("width=\"8%\" rowspan=\"2\"><p>PKWiU</p></td>")
@@ -129,7 +146,7 @@ QString itemTableHead()
             + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi bez podatku</p></td>")
             + shaded + QStringLiteral("colspan=\"3\"><p>Podatek</p></td>")
             + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi wraz z podatkiem</p></td>")
-            + QStringLiteral("</tr><tr>");
+            + QStringLiteral("</tr><tr header=\"1\">");
     // Each złoty column holds twelve digits and a sign, the largest amount
     // an invoice computes, whole at the type of the form.
     for (const char *unit : { "12%\"><p align=\"center\">zł", "3%\"><p align=\"center\">gr",
@@ -188,16 +205,23 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
                                const QVariant &count, const QVariant &unit, const QVariant &price,
                                const QVariant &tax)
 {
+    return itemRow(number, name, pkwiu, count, unit, price, tax, InvoiceAmounts::item(count, price, tax));
+}
+
+QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                               const QVariant &count, const QVariant &unit, const QVariant &price,
+                               const QVariant &tax, const InvoiceAmounts::Item &amounts)
+{
     const Decimal quantity = Decimal::fromVariant(count);
-    const InvoiceAmounts::Item amounts = InvoiceAmounts::item(count, price, tax);
 
     // An item past the amounts the invoice computes exactly shows none.
-    QStringList texts(8);
+    QStringList texts(6);
+    QString priceCells = amountCells(QStringList(2));
     if (amounts.exact) {
-        splitZlotyGrosze(Decimal::fromVariant(price), texts[0], texts[1]);
-        splitZlotyGrosze(amounts.net, texts[2], texts[3]);
-        splitZlotyGrosze(amounts.tax, texts[4], texts[5]);
-        splitZlotyGrosze(amounts.gross, texts[6], texts[7]);
+        priceCells = unitPriceCells(Decimal::fromVariant(price));
+        splitZlotyGrosze(amounts.net, texts[0], texts[1]);
+        splitZlotyGrosze(amounts.tax, texts[2], texts[3]);
+        splitZlotyGrosze(amounts.gross, texts[4], texts[5]);
     }
 
     QString row = QStringLiteral("<tr>");
@@ -208,8 +232,8 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
     // The quantity as stored, however large, with the margin of an amount.
     row += cell("<td padding=\"2\"><p align=\"right\">%1</p></td>",
                 d(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true));
-    row += amountCells({ texts[0], texts[1], texts[2], texts[3], rateText(tax), texts[4],
-                         texts[5], texts[6], texts[7] });
+    row += priceCells;
+    row += amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] });
     return row + QStringLiteral("</tr>");
 }
 
@@ -218,7 +242,7 @@ void SimpleInvoice::taxGroupAmounts(QSqlRecord group, QString &netZloty, QString
                                     QString &grossZloty, QString &grossGrosze)
 {
     const InvoiceAmounts::Group amounts{ group.value(QStringLiteral("tax")),
-                                         Decimal::fromVariant(group.value(QStringLiteral("price"))) };
+                                         Decimal::fromVariant(group.value(QStringLiteral("price"))).grosze() };
     taxGroupAmounts(amounts, netZloty, netGrosze, rate, taxZloty, taxGrosze, grossZloty,
                     grossGrosze);
 }
@@ -227,7 +251,7 @@ void SimpleInvoice::taxGroupAmounts(const InvoiceAmounts::Group &group, QString 
                                     QString &netGrosze, QString &rate, QString &taxZloty,
                                     QString &taxGrosze, QString &grossZloty, QString &grossGrosze)
 {
-    splitZlotyGrosze(Decimal::fromGrosze(group.net()), netZloty, netGrosze);
+    splitZlotyGrosze(Decimal::fromGrosze(group.net), netZloty, netGrosze);
     rate = rateText(group.rate);
     splitZlotyGrosze(Decimal::fromGrosze(group.tax()), taxZloty, taxGrosze);
     splitZlotyGrosze(Decimal::fromGrosze(group.gross()), grossZloty, grossGrosze);
@@ -250,16 +274,22 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     QString markup = heading(invoice, withoutVat) + parties(invoice, paymentType);
     markup += QStringLiteral("<table>") + itemTableHead();
 
-    // The items in the order of entry, each with its own amounts; the
-    // totals are those of the rate groups.
+    // The items in the order of entry, each with its share of its rate's
+    // amounts: they add up to the totals, which are those of the rate groups.
     QSqlQuery items;
     items.exec(l(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
                                 "WHERE invoice_id=%1 ORDER BY id"), id));
+    QList<QSqlRecord> rows;
     InvoiceAmounts amounts;
-    for (int number = 1; items.next(); ++number) {
-        markup += itemRow(number, items.value(0), items.value(1), items.value(3), items.value(2),
-                          items.value(4), items.value(5));
+    while (items.next()) {
+        rows.append(items.record());
         amounts.add(items.value(3), items.value(4), items.value(5));
+    }
+    const QList<InvoiceAmounts::Item> itemAmounts = amounts.items();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QSqlRecord &item = rows.at(i);
+        markup += itemRow(i + 1, item.value(0), item.value(1), item.value(3), item.value(2),
+                          item.value(4), item.value(5), itemAmounts.at(i));
     }
     // An invoice past the amounts it computes exactly prints no totals, but
     // says why in place of the amount in words.

@@ -6,11 +6,12 @@
 // The printed invoice: heading with the number, the parties, the items with
 // their net, tax and gross amounts in złoty and grosze, the totals, the
 // breakdown per tax rate, the amount to pay in words and the remarks.
-// Amounts are exact decimals. Each item row shows the item's own net and tax,
-// rounded to whole grosze (a half grosz away from zero); the lines per rate,
-// the totals, the amount to pay and the words are those of the rate groups
-// (InvoiceAmounts), so the page shows one amount to pay. An invoice whose
-// amounts are not exact prints none of them and says so.
+// Amounts are exact decimals, in whole grosze (a half grosz away from zero),
+// all of them from InvoiceAmounts: each column of the items adds up to the
+// totals, the lines per rate add up to the totals, and the amount to pay and
+// the words are the totals' gross. An invoice whose amounts are not exact
+// prints none of them and says so. The head of the item table stands at the
+// top of every sheet the table runs over.
 class SimpleInvoice : public Document
 {
 public:
@@ -28,12 +29,16 @@ public:
     // The same for an exact amount.
     static void splitZlotyGrosze(const Decimal &amount, QString &zloty, QString &grosze);
     // The table row of one item, numbered, with its net and tax, each in
-    // whole grosze.
+    // whole grosze, as on an invoice of that item alone.
     static QString itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
                            const QVariant &count, const QVariant &unit, const QVariant &price,
                            const QVariant &tax);
+    // The same with the item's amounts on its invoice (InvoiceAmounts::items).
+    static QString itemRow(const QVariant &number, const QVariant &name, const QVariant &pkwiu,
+                           const QVariant &count, const QVariant &unit, const QVariant &price,
+                           const QVariant &tax, const InvoiceAmounts::Item &amounts);
     // The seven texts of one tax-rate group (columns "tax" and "price", the
-    // group's unrounded net sum): net złoty and grosze, rate, tax złoty and
+    // group's net sum, rounded to the grosz): net złoty and grosze, rate, tax złoty and
     // grosze, gross złoty and grosze.
     static void taxGroupAmounts(QSqlRecord group, QString &netZloty, QString &netGrosze,
                                 QString &rate, QString &taxZloty, QString &taxGrosze,

@@ -1,6 +1,7 @@
 #include "MassReport.h"
 
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 #include "documents/ReportCells.h"
 
@@ -82,7 +83,8 @@ QString MassReport::filledReport(QDate from, QDate to) const
                                 field("baseCity"), field("basePhone"), field("baseRegon"))
             + tableHead();
 
-    QList<double> totals(valueCount(), 0.0);
+    // The totals of the masses as their rows print them.
+    QList<PrintedSum> totals(valueCount(), PrintedSum::ofMasses());
     for (const MaterialGroup &group : materialGroups()) {
         const QList<double> values = sums(group.materials, from, to);
         QVariantList cells;
@@ -91,13 +93,13 @@ QString MassReport::filledReport(QDate from, QDate to) const
             cells.append(value);
             // The main groups hold every material once.
             if (group.leftAligned)
-                totals[i] += value;
+                totals[i].add(value);
         }
         markup += massRow(group.leftAligned, group.label, cells);
     }
     QVariantList totalCells;
-    for (double total : std::as_const(totals))
-        totalCells.append(total);
+    for (const PrintedSum &total : std::as_const(totals))
+        totalCells.append(total.value());
     return markup + totalRow(totalCells) + QStringLiteral("</table>");
 }
 

@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Message.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 #include "documents/ReportCells.h"
@@ -120,6 +121,13 @@ QVariant feeValue(const QSqlQuery &query, const char *column, const bool &comput
 {
     return computed ? QVariant(query.value(QLatin1String(column)).toDouble())
                     : QVariant(QString::fromUtf8(FeeNotComputed));
+}
+
+// The fees of a fee table: none below 0, the total of a row the sum of its two fees.
+void settleFees(const QString &table)
+{
+    for (const char *step : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
+        Document::execute(QStringLiteral("UPDATE %1 SET %2").arg(table, QLatin1String(step)));
 }
 
 // The number of rows of a table; 0 when it cannot be read.
@@ -323,8 +331,7 @@ void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate
     share.prepare(QStringLiteral("UPDATE %1 SET C3=C3*?").arg(PackagingFeeTable));
     share.addBindValue(recoveryShortfall());
     Sql::exec(share);
-    for (const char *floor : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
-        execute(QStringLiteral("UPDATE %1 SET %2").arg(PackagingFeeTable, QLatin1String(floor)));
+    settleFees(PackagingFeeTable);
 }
 
 double ProductionPriceAmount::recoveryShortfall()
@@ -373,8 +380,7 @@ void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &
     setPrices(ProductFeeTable);
     setShortfallFee(ProductFeeTable, "C2", OtherProductTable, RecyclingShortfall);
     setShortfallFee(ProductFeeTable, "C3", OtherProductTable, RecoveryShortfall);
-    for (const char *floor : {"C2=0 WHERE C2<0", "C3=0 WHERE C3<0", "C4=C2+C3"})
-        execute(QStringLiteral("UPDATE %1 SET %2").arg(ProductFeeTable, QLatin1String(floor)));
+    settleFees(ProductFeeTable);
 }
 
 QString ProductionPriceAmount::productFeeRows(const bool &computed)
@@ -417,19 +423,17 @@ void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &v
 
 void ProductionPriceAmount::sumGroupRows(const QList<int> &ids, std::array<double, 8> &values)
 {
-    values.fill(0);
-    QStringList list;
-    for (const int id : ids)
-        list.append(QString::number(id));
-    QString sums;
-    for (int column = 2; column <= 9; ++column)
-        sums += QStringLiteral("%1SUM(C%2) as C%2").arg(column == 2 ? QString() : QStringLiteral(", ")).arg(column);
-    QSqlQuery query;
-    if (!list.isEmpty()
-        && Sql::exec(query, QStringLiteral("SELECT %1 FROM %2 WHERE product_id IN (%3)")
-                                    .arg(sums, RecoveryTable, list.join(QLatin1Char(','))))
-        && query.next())
-        readFigures(query, values);
+    // Each kind's figures as its own row prints them, so that the sum row
+    // is the sum of the rows above it.
+    std::array<PrintedSum, 8> sums;
+    for (const int id : ids) {
+        std::array<double, 8> kind{};
+        readGroupRow(id, kind);
+        for (int i = 0; i < 8; ++i)
+            sums[i].add(kind[i]);
+    }
+    for (int i = 0; i < 8; ++i)
+        values[i] = sums[i].value();
 }
 
 QString ProductionPriceAmount::blankForm()

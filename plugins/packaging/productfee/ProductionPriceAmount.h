@@ -89,7 +89,8 @@ public:
     // t__production_price_amount_b; zeros where the row is missing or the
     // read fails, a NULL figure reads 0.
     static void readGroupRow(const int &id, std::array<double, 8> &values);
-    // The sums of C2 to C9 over the given packaging kinds, read as readGroupRow reads.
+    // The sums of C2 to C9 over the given packaging kinds, read as readGroupRow
+    // reads, each kind's figures as its row prints them (PrintedSum).
     static void sumGroupRows(const QList<int> &ids, std::array<double, 8> &values);
 
     // --- Tables 3, 4 and 5 and the signatures ---

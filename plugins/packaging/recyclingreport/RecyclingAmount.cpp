@@ -1,6 +1,7 @@
 #include "RecyclingAmount.h"
 
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "ProductRuns.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -225,7 +226,8 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
     // One row per income record, in the order of the products, read once.
     QSqlQuery query;
     query.setForwardOnly(true);
-    std::array<double, 5> sums{};
+    // The totals of the amounts as their rows print them.
+    std::array<PrintedSum, 5> sums;
     if (Sql::exec(query, l(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
                                           "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
                                           "SUM(pwi.cashAmount) as C5, pp.name as name FROM packaging_wastes pw, "
@@ -240,12 +242,13 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
             for (const int column : {1, 2, 3, 5, 4}) {
                 const QVariant value = query.value(column - 1);
                 values.append(value.isNull() ? QVariant() : QVariant(value.toDouble()));
-                sums[column - 1] += value.toDouble();
+                sums[column - 1].add(value);
             }
             markup += TableMarkup::plainRow(values);
         }
     }
-    markup += incomeTotalRow({sums[0], sums[1], sums[2], sums[4], sums[3]});
+    markup += incomeTotalRow({sums[0].value(), sums[1].value(), sums[2].value(), sums[4].value(),
+                              sums[3].value()});
 }
 
 QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVariant &end)

@@ -362,8 +362,8 @@ QString AboutCreated::summaryTitleTable(const QVariant &plantName, const QVarian
 QString AboutCreated::decisionTableHead()
 {
     return QStringLiteral("<table>")
-            + QStringLiteral("<tr><td colspan=\"5\"><p>Decyzje</p></td></tr>")
-            + QStringLiteral("<tr>")
+            + QStringLiteral("<tr header=\"1\"><td colspan=\"5\"><p>Decyzje</p></td></tr>")
+            + QStringLiteral("<tr header=\"1\">")
             + QStringLiteral("<td width=\"20%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>")
             + QStringLiteral("<td width=\"20%\"><p>Znak decyzji</p></td>")
             + QStringLiteral("<td width=\"20%\"><p>Data wydania decyzji</p></td>")
@@ -375,7 +375,7 @@ QString AboutCreated::decisionTableHead()
 QString AboutCreated::compositionTableHead()
 {
     return QStringLiteral("<table>")
-            + QStringLiteral("<tr><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
+            + QStringLiteral("<tr header=\"1\"><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
                              "przeprowadzonej przez ich wytwórcę</p></td></tr>")
             + QStringLiteral("<tr>")
             + QStringLiteral("<td width=\"25%\"><p>Skład i właściwości komunalnych osadów "
@@ -441,7 +441,7 @@ QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
 QString AboutCreated::applicationTableHead()
 {
     return QStringLiteral("<table>")
-            + QStringLiteral("<tr>")
+            + QStringLiteral("<tr header=\"1\">")
             + QStringLiteral("<td width=\"7%\" rowspan=\"2\"><p>Lp.</p></td>")
             + QStringLiteral("<td colspan=\"2\"><p>Masa zastosowanych komunalnych osadów "
                              "ściekowych</p></td>")
@@ -454,7 +454,7 @@ QString AboutCreated::applicationTableHead()
             + QStringLiteral("<td width=\"15%\" rowspan=\"2\"><p>Cel stosowania komunalnych osadów "
                              "ściekowych</p></td>")
             + QStringLiteral("</tr>")
-            + QStringLiteral("<tr>")
+            + QStringLiteral("<tr header=\"1\">")
             + QStringLiteral("<td width=\"7%\"><p>[Mg]</p></td>")
             + QStringLiteral("<td width=\"7%\"><p>[Mg] s.m.</p></td>")
             + QStringLiteral("</tr>");

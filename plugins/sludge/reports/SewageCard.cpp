@@ -352,9 +352,9 @@ QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, cons
 QString SewageCard::applicationHead()
 {
     return QStringLiteral("<table>")
-            + QStringLiteral("<tr><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych "
+            + QStringLiteral("<tr header=\"1\"><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych "
                              "osadów ściekowych</p></td></tr>")
-            + QStringLiteral("<tr>")
+            + QStringLiteral("<tr header=\"1\">")
             + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td>")
             + QStringLiteral("<td colspan=\"2\"><p>Masa wytworzonych osadów</p></td>")
             + QStringLiteral("<td colspan=\"2\"><p>Masa zastosowanych osadów</p></td>")
@@ -368,7 +368,7 @@ QString SewageCard::applicationHead()
                              "[ha]</p></td>")
             + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Typ gleby</p></td>")
             + QStringLiteral("</tr>")
-            + QStringLiteral("<tr>")
+            + QStringLiteral("<tr header=\"1\">")
             + QStringLiteral("<td width=\"8%\"><p>[Mg]</p></td>")
             + QStringLiteral("<td width=\"8%\"><p>[Mg s.m.]</p></td>")
             + QStringLiteral("<td width=\"8%\"><p>[Mg]</p></td>")

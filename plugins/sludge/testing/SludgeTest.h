@@ -179,10 +179,10 @@ inline QStringList pieces(const QString &markup, const QString &expression)
     return found;
 }
 
-// The rows of the markup's tables, each from "<tr>" to "</tr>".
+// The rows of the markup's tables, head rows too, each from "<tr>" to "</tr>".
 inline QStringList rows(const QString &markup)
 {
-    return pieces(markup, QStringLiteral("<tr>(?:(?!<tr>).)*?</tr>"));
+    return pieces(markup, QStringLiteral("<tr( header=\"1\")?>(?:(?!<tr[ >]).)*?</tr>"));
 }
 
 // Types the text into a number field as a user does; an empty text clears it.

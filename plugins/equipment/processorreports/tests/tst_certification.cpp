@@ -54,7 +54,7 @@ Kind otherRecovery()
 QString copy(const Kind &kind, const QString &letter, const QString &addressee)
 {
     const QString head = QStringLiteral(
-            "<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p font-size=\"13\" "
+            "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"3\"><p font-size=\"13\" "
             "bold=\"1\" align=\"center\">%1</p></td></tr><tr><td width=\"34%\"><p font-size=\"20\" "
             "align=\"center\" bold=\"1\">%2</p><p>%3</p></td><td align=\"left\" width=\"33%\"><p>"
             "Data wystawienia</p></td><td align=\"left\" width=\"33%\"><p>Numer kolejny "

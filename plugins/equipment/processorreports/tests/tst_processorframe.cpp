@@ -40,7 +40,7 @@ QString header(const QString &title)
 QString emptyParty(const QString &heading)
 {
     return QStringLiteral(
-            "<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">%1</p></td>"
+            "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">%1</p></td>"
             "</tr><tr><td colspan=\"4\"><p>Numer rejestrowy</p><p></p></td></tr>"
             "<tr><td colspan=\"4\"><p>Firma przedsiębiorcy (nazwa)</p><p></p></td></tr>"
             "<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">Oznaczenie siedziby "
@@ -58,7 +58,7 @@ QString emptyParty(const QString &heading)
 QString emptyPerson(const QString &heading)
 {
     return QStringLiteral(
-            "<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">%1</p></td>"
+            "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">%1</p></td>"
             "</tr><tr><td><p>Imię</p><p></p></td><td colspan=\"2\"><p>Nazwisko</p><p></p></td>"
             "</tr><tr><td width=\"34%\"><p>Telefon służbowy</p><p></p></td><td width=\"33%\"><p>"
             "Faks służbowy</p><p></p></td><td width=\"33%\"><p>E-mail służbowy</p><p></p></td>"

@@ -40,10 +40,10 @@ inline QStringList tables(const QString &html)
     return pieces(html, QStringLiteral("<table>.*?</table>"));
 }
 
-// The rows of a table in order, each from "<tr>" to "</tr>".
+// The rows of a table in order, head rows too, each from "<tr>" to "</tr>".
 inline QStringList rows(const QString &table)
 {
-    return pieces(table, QStringLiteral("<tr>.*?</tr>"));
+    return pieces(table, QStringLiteral("<tr( header=\"1\")?>.*?</tr>"));
 }
 
 // Makes the precision the current user's decimals on documents.

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(markup,
                  QStringLiteral(
                          "<table>"
-                         "<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
+                         "<tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
                          "I. DANE WPROWADZAJĄCEGO SPRZĘT</p></td></tr>"
                          "<tr><td colspan=\"4\"><p>Numer rejestrowy</p><p>E0001</p></td></tr>"
                          "<tr><td colspan=\"4\"><p>Firma przedsiębiorcy (nazwa)</p>"
@@ -127,7 +127,7 @@ private slots:
                                                   QVariant(), "jan@firma.pl"),
                  QStringLiteral(
                          "<table>"
-                         "<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">%1"
+                         "<tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">%1"
                          "</p></td></tr>"
                          "<tr><td><p>Imię</p><p>Jan</p></td>"
                          "<td colspan=\"2\"><p>Nazwisko</p><p>Nowak</p></td></tr>"
@@ -143,7 +143,7 @@ private slots:
     void rowPieces()
     {
         QCOMPARE(EquipmentReport::collectionPointsTableHead(),
-                 QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"6\">"
+                 QStringLiteral("<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"6\">"
                                 "<p bold=\"1\">Adresy miejsc, w których zbierany jest zużyty "
                                 "sprzęt</p></td></tr>"));
         QCOMPARE(EquipmentReport::collectionPointRow(2, "Łódź <Bałuty>", "90-001", "Długa", 7,

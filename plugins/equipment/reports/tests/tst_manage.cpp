@@ -70,8 +70,8 @@ private slots:
     {
         QCOMPARE(Manage::managedMassTableHead(QStringLiteral("II. SEKCJA")),
                  QStringLiteral(
-                         "<table><tr><td background-color=\"#e5e5e5\" colspan=\"8\"><p bold=\"1\">"
-                         "II. SEKCJA</p></td></tr><tr>"
+                         "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"8\"><p bold=\"1\">"
+                         "II. SEKCJA</p></td></tr><tr header=\"1\">"
                          "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z "
                          "którego powstał zużyty sprzęt</p></td>"
                          "<td width=\"14%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z "

@@ -76,8 +76,8 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, levels);
         QCOMPARE(State::levelsTableHead(recovery),
-                 "<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
-                 + heading + "</p></td></tr><tr><td width=\"35%\"><p>Numer i nazwa grupy "
+                 "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
+                 + heading + "</p></td></tr><tr header=\"1\"><td width=\"35%\"><p>Numer i nazwa grupy "
                  "wprowadzonego sprzętu, z którego powstał zużyty sprzęt</p></td>"
                  "<td width=\"35%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego "
                  "powstał zużyty sprzęt</p></td>" + levels + "</tr>");

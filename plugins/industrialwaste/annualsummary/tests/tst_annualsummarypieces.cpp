@@ -102,8 +102,8 @@ private slots:
                         + section.decisionRow(text("Odzysk"), QString(), QString(), QString(),
                                               QString())
                         + section.tableClose(),
-                text("<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
-                     "<tr><td width=\"40%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
+                text("<table><tr header=\"1\"><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
+                     "<tr header=\"1\"><td width=\"40%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
                      "<td width=\"15%\"><p>Znak decyzji</p></td><td width=\"15%\"><p>Data wydania decyzji</p></td>"
                      "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
                      "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>"

@@ -74,7 +74,7 @@ private slots:
         const QString lastYearLine = text("Informacja za rok: 2024");
         QTest::newRow("no dates: the last year")
                 << QDate() << QDate() << true << QList<int>() << lastYearLine << lastYear
-                << "3,001|0,500" << QStringList();
+                << "3,000|0,500" << QStringList();
         QTest::newRow("only from: the last year")
                 << QDate(2023, 5, 1) << QDate() << false << QList<int>() << lastYearLine << lastYear
                 << QString() << QStringList();
@@ -99,7 +99,7 @@ private slots:
                 << QDate(2024, 7, 1) << QDate(2024, 7, 1) << true << QList<int>()
                 << text("Informacja za okres: od 01-07-2024 do 01-07-2024")
                 << QStringList({text("02 02 02|Nowa 2|0,000|"), text("03 03 03|Nowa 3|0,000|")})
-                << "0,001|0,000" << QStringList();
+                << "0,000|0,000" << QStringList();
         QTest::newRow("chosen installations, in the list's order")
                 << QDate() << QDate() << false << QList<int>({902, 901}) << lastYearLine
                 << QStringList({text("01 01 01|Nowa &lt;1&gt;|3,000|0,500"),

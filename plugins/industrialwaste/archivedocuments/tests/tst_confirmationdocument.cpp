@@ -81,7 +81,7 @@ private slots:
         const QString copy = QStringLiteral("<p>A</p><p>kopia</p>");
         QCOMPARE(document->confirmHeader(copy, "001/2014", "Decyzja", "A <B> & C", "ul. 1\n00-001 M", "tel",
                                          "nip", "Firma", "ul. 2\n00-002 N", "tel2", "nip2", start),
-                 text("<table><tr><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + title
+                 text("<table><tr header=\"1\"><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + title
                          + "</td></tr>"
                            "<tr><td width=\"50%\"><p>A</p><p>kopia</p></td><td width=\"25%\"><p>Nr dokumentu</p>"
                            "<p>001/2014</p></td><td width=\"25%\"><p>Zezwolenie na odzysk</p><p>Decyzja</p></td>"
@@ -103,7 +103,7 @@ private slots:
         const RecoveryConfirm recovery(false);
         const RecyclingConfirm recycling(false);
         const QString section1Columns =
-                text("<table><tr><td width='7%'><p align='center'>Lp</p></td>"
+                text("<table><tr header=\"1\"><td width='7%'><p align='center'>Lp</p></td>"
                      "<td width='13%'><p align='center'>Kod odpadu</p></td>"
                      "<td width=\"43%\"><p>Rodzaj odpadu</p></td><td width=\"7%\"><p>Jednostka</p></td>"
                      "<td width=\"20%\"><p>Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub "
@@ -120,11 +120,11 @@ private slots:
         QCOMPARE(recovery.confirmSection2Head(),
                  text("<h2>Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
                       "termicznemu przekształceniu w spalarniach i współspalarniach odpadów z odzyskiem "
-                      "energii</h2><table><tr>"
+                      "energii</h2><table><tr header=\"1\">"
                       "<td width=\"12%\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"
                       "<td width=\"11%\" rowspan=\"3\"><p>Przyjęte do odzysku odpady</p></td>"
-                      "<td colspan=\"7\"><p>kg</p></td></tr><tr><td colspan=\"7\"><p>Odpady poddane odzyskowi, "
-                      "w tym termicznemu przekształceniu z odzyskiem energii, w wyniku</p></td></tr><tr>")
+                      "<td colspan=\"7\"><p>kg</p></td></tr><tr header=\"1\"><td colspan=\"7\"><p>Odpady poddane odzyskowi, "
+                      "w tym termicznemu przekształceniu z odzyskiem energii, w wyniku</p></td></tr><tr header=\"1\">")
                          + text(MassHeads)
                          + text("<td width=\"11%\"><p>termicznego przekształcania odpadów we współspalarniach "
                                 "odpadów z odzyskiem energii</p></td>"
@@ -135,10 +135,10 @@ private slots:
                                 "spalarniach i współspalarniach odpadów z odzyskiem energii</p></td></tr>"));
         QCOMPARE(recycling.confirmSection2Head(),
                  text("<h2>Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych recyklingowi</h2><table>"
-                      "<tr><td width=\"56%\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"
+                      "<tr header=\"1\"><td width=\"56%\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"
                       "<td width=\"11%\" rowspan=\"3\"><p>Przyjęte do odzysku odpady</p></td>"
-                      "<td colspan=\"3\"><p>kg</p></td></tr><tr><td colspan=\"3\"><p>Odpady poddane recyklingowi "
-                      "w wyniku</p></td></tr><tr>")
+                      "<td colspan=\"3\"><p>kg</p></td></tr><tr header=\"1\"><td colspan=\"3\"><p>Odpady poddane recyklingowi "
+                      "w wyniku</p></td></tr><tr header=\"1\">")
                          + text(MassHeads) + "</tr>");
 
         // Both forms fill section 1 alike; the recycling row of section 2 shows five of its nine values.

@@ -133,38 +133,38 @@ private slots:
                                              text("metoda pozyskania informacji o ilości zanieczyszczenia "
                                                   "uwalnianego do powietrza"),
                                              text("ilość uwalnianego zanieczyszczenia [kg/rok]")),
-                 text("<h3>III.A. Uwolnienia do powietrza</h3><table><tr><td><p>zanieczyszczenie</p></td>"
+                 text("<h3>III.A. Uwolnienia do powietrza</h3><table><tr header=\"1\"><td><p>zanieczyszczenie</p></td>"
                       "<td colspan='4'><p>metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do "
                       "powietrza</p></td><td colspan='2'><p>ilość uwalnianego zanieczyszczenia [kg/rok]</p></td>"
-                      "</tr><tr><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II "
+                      "</tr><tr header=\"1\"><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II "
                       "do rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>nazwa zanieczyszczeni a "
                       "zgodnie z załącznikiem nr II do rozporządzenia 166/2006</p></td><td width='20%' "
                       "rowspan='2'><p>sposób pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie"
                       "</p></td><td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
                       "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
                       "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p>"
-                      "</td></tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
+                      "</td></tr><tr header=\"1\"><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
         QCOMPARE(document.wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju")),
-                 text("<h3>V.A. Transfer odpadów niebezpiecznych w granicach kraju</h3><table><tr>"
+                 text("<h3>V.A. Transfer odpadów niebezpiecznych w granicach kraju</h3><table><tr header=\"1\">"
                       "<td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\nD - "
                       "unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
                       "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
                       "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                      "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr><tr>"
+                      "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr><tr header=\"1\">"
                       "<td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
         QCOMPARE(document.foreignTransferTableHead(),
-                 text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
+                 text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr header=\"1\">"
                       "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\nD - "
                       "unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
                       "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
                       "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
                       "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td><td colspan='2'><p>"
                       "Posiadacz odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'>"
-                      "<p>Nazwa i adres instalacji do odzysku/unieszkodliwiania</p></td></tr><tr><td width='8%'>"
+                      "<p>Nazwa i adres instalacji do odzysku/unieszkodliwiania</p></td></tr><tr header=\"1\"><td width='8%'>"
                       "<p>kod</p></td><td width='8%'><p>opis</p></td><td width='10%'><p>nazwa</p></td>"
                       "<td width='14%'><p>adres</p></td></tr>"));
         QCOMPARE(document.confidentialityTableHead(),
-                 text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td><td width='45%'><p>"
+                 text("<h2>VI. Poufność danych</h2><table><tr header=\"1\"><td width='10%'><p>Lp.</p></td><td width='45%'><p>"
                       "Rodzaj informacji traktowanej jako poufna</p></td><td width='45%'><p>Przyczyna "
                       "nieujawnienia informacji</p></td></tr>"));
         QCOMPARE(document.operatorSignature(),
@@ -173,7 +173,7 @@ private slots:
                       "<p align='center'>(data, podpis i pieczęć)</p>"));
         QVERIFY(document.activityTableHead().startsWith(
                 text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie "
-                     "z załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr><td width='10%'>")));
+                     "z załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr header=\"1\"><td width='10%'>")));
         QVERIFY(document.releaseSectionHead().startsWith(QStringLiteral("</table><p></p><h2>III. Dane")));
     }
 

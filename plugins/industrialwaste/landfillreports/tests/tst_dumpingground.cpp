@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(section.dumpingGroundHeading(),
                  text("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
         QCOMPARE(section.decisionTableHead(),
-                 text("<table><tr><td width=\"4%\"></td><td width=\"26%\"><p>Rodzaj decyzji</p></td>"
+                 text("<table><tr header=\"1\"><td width=\"4%\"></td><td width=\"26%\"><p>Rodzaj decyzji</p></td>"
                       "<td width=\"14%\"><p>Znak decyzji</p></td><td width=\"14%\"><p>Data wydania decyzji</p></td>"
                       "<td width=\"14%\"><p>Termin obowiązywania decyzji</p></td>"
                       "<td width=\"14%\"><p>Organ wydający decyzję</p></td>"

@@ -72,7 +72,8 @@ private slots:
         const QVariantMap reversed{{"dateFrom", QDate(2025, 2, 28)}, {"dateTo", QDate(2025, 2, 1)}};
         const QString februaryCell = QStringLiteral("od 01-02-2025 do 28-02-2025");
         // Both bounds in; a template, a record without a waste and records
-        // of other types out; 1.5 + 0.2504 one row; unrounded total 1.7508.
+        // of other types out; 1.5 + 0.2504 one row; the total that of the
+        // printed rows, 1,750 + 0,000 (the masses add up to 1.7508).
         const QStringList collected{text("1|X01|A &lt;1&gt;|1,750"), text("2|X02|B|"),
                                     text("3|X03|C|0,000")};
         const QStringList recovered{text("1|X01|A &lt;1&gt;|4,000"), text("2|X05|E|2,000"),
@@ -81,9 +82,9 @@ private slots:
         QTest::newRow("collection point, the previous month")
                 << List::Pszok
                 << QVariantMap{{"dsel4", true}, {"dateFrom", QDate(2020, 1, 1)}}
-                << februaryCell << collected << QStringLiteral("1,751");
+                << februaryCell << collected << QStringLiteral("1,750");
         QTest::newRow("collection point, dates without a button")
-                << List::Pszok << february << februaryCell << collected << QStringLiteral("1,751");
+                << List::Pszok << february << februaryCell << collected << QStringLiteral("1,750");
         QTest::newRow("collection point, chosen wastes")
                 << List::Pszok
                 << QVariantMap{{"dsel4", true},

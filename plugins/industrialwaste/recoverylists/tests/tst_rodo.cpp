@@ -6,6 +6,8 @@
 
 #include "TestMain.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 QString labelRow(const char *label, const QString &value)
@@ -68,7 +70,7 @@ private slots:
                        "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
                        "<p>05-03-2024</p></td></tr><tr><td><p bold=\"1\">Dane podmiotu "
                        "administrującego danymi</p></td><td><p>Firma &lt;Test&gt; & Syn</p>"
-                       "<p>ul. Leśna 12 </p><p>40-001 Katowice</p></td></tr>");
+                       "<p>ul. Leśna 12</p><p>40-001 Katowice</p></td></tr>");
         QCOMPARE(pages.at(1).second,
                  head + sectionRow("Dane podstawowe") + labelRow("Nazwa firmy", text("Firma &lt;Test&gt; & Syn"))
                          + labelRow("Imię i nazwisko", text("Jan Nowak"))
@@ -124,13 +126,37 @@ private slots:
         }
     }
 
+    void holderHouseAndFlat_data()
+    {
+        QTest::addColumn<QVariant>("flat");
+        QTest::addColumn<QString>("street");
+        QTest::newRow("flat") << QVariant("4") << "ul. Leśna 12/4";
+        QTest::newRow("flat with its slash") << QVariant("/4") << "ul. Leśna 12/4";
+        QTest::newRow("no flat") << QVariant() << "ul. Leśna 12";
+    }
+
+    // The administrator's house and flat numbers as every document prints them.
+    void holderHouseAndFlat()
+    {
+        QFETCH(QVariant, flat);
+        QFETCH(QString, street);
+        QSqlQuery update;
+        QVERIFY(update.prepare(QStringLiteral("UPDATE users SET baseLocaleNumberB=? WHERE id=3")));
+        update.addBindValue(flat);
+        QVERIFY(update.exec());
+        const Document::PageList pages = Rodo().prepare({});
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pages.first().second.contains(QStringLiteral("<p>%1</p><p>40-001 Katowice</p>").arg(street)),
+                 qPrintable(pages.first().second));
+    }
+
     void withoutOwnersOrHolder()
     {
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM users")}));
         const Document::PageList pages = Rodo().prepare({});
         QCOMPARE(pages.size(), 3);
         QVERIFY(pages.first().second.contains(
-                text("danymi</p></td><td><p></p><p>  </p><p> </p></td></tr>")));
+                text("danymi</p></td><td><p></p><p> </p><p> </p></td></tr>")));
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM owners")}));
         QVERIFY(Rodo().prepare({}).isEmpty());
     }

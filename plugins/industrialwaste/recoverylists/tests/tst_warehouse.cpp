@@ -149,8 +149,9 @@ private slots:
         QVERIFY2(page.endsWith(total), qPrintable(page));
     }
 
-    // The totals add the unrounded stocks.
-    void unroundedTotals()
+    // The totals add the stocks as their rows print them: three rows of
+    // 0,000 (0.0004 each) total 0,000.
+    void printedTotals()
     {
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM corrections"),
                                      QStringLiteral("DELETE FROM industrial_waste_managements"),
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(storedRows(page),
                  QStringList({text("1|X01|A &lt;1&gt;|0,000|0,000|"), text("2|X02|B|0,000|0,000|"),
                               text("3|X03|C|0,000|0,000|")}));
-        QVERIFY(page.endsWith(totalRow(QStringLiteral("0,001"), QStringLiteral("0,001"))));
+        QVERIFY(page.endsWith(totalRow(QStringLiteral("0,000"), QStringLiteral("0,000"))));
     }
 
     void markup()

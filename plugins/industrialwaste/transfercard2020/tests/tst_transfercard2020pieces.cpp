@@ -262,7 +262,9 @@ private slots:
                                      "</p></td><td width='34%'><p font-size=\"9\"></p></td>")));
         QCOMPARE(tables.count(QStringLiteral("<table>")), 10);
         QCOMPARE(tables.count(QStringLiteral("</table>")), 11);
-        QCOMPARE(tables.count(QStringLiteral("<tr>")), 17);
+        // The captions of transport and acceptance head their tables.
+        QCOMPARE(tables.count(QStringLiteral("<tr>")), 15);
+        QCOMPARE(tables.count(QStringLiteral("<tr header=\"1\">")), 2);
         QCOMPARE(tables.count(QStringLiteral("</tr>")), 17);
         QVERIFY(wellFormed(QStringLiteral("<table>") + tables));
         QVERIFY(tables.endsWith(text("<table><tr><td background-color='#e5e5e5' width='100%'><p "

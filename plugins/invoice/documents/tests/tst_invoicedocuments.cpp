@@ -352,6 +352,51 @@ private slots:
                  qPrintable(sheets.first().smallest().text));
     }
 
+    // An invoice of forty items runs over several sheets: the head of the
+    // item table stands on each of them, above its items, and the totals
+    // follow the last item.
+    void itemHeadOnEverySheet()
+    {
+        QStringList items;
+        for (int item = 1; item <= 40; ++item)
+            items.append(QStringLiteral("(2, 'Odbiór i transport odpadów opakowaniowych z papieru i "
+                                        "tektury z punktu selektywnej zbiórki nr %1', '38.11.21', 'Mg', "
+                                        "%2, 0.333, '%3')")
+                                 .arg(item).arg(item % 7 + 1).arg(item % 3 ? "23" : "8"));
+        QVERIFY(ModuleDatabase::run({
+                "INSERT INTO invoices (id, numberA, numberB, city, date) "
+                "VALUES (2, 4, '2024', 'Kutno', '2024-03-15')",
+                "INSERT INTO invoice_products (invoice_id, name, pkwiu, unit, count, price, tax) VALUES "
+                        + items.join(QLatin1String(", ")) }));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("2.pdf"));
+        printedSheet(2, file);
+        const int sheets = ToolOutput::pdfPageCount(file);
+        QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
+        const QStringList texts = ToolOutput::pdfText(file, false).split(QLatin1Char('\f'));
+        QVERIFY(texts.size() >= sheets);
+        int lastItem = 0;
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            const QString text = texts.at(sheet).simplified();
+            const QString where = QStringLiteral("sheet %1: %2").arg(sheet + 1).arg(text);
+            const int head = text.indexOf(QStringLiteral("PKWiU"));
+            QVERIFY2(head >= 0, qPrintable(where));
+            for (const char *caption : { "Lp", "Nazwa towaru", "Jednostka", "Ilość", "Cena jednostkowa bez podatku",
+                                         "usługi bez podatku", "Podatek", "Wartość towaru / usługi wraz z podatkiem" })
+                QVERIFY2(text.contains(QString::fromUtf8(caption)), qPrintable(caption + QLatin1Char(' ') + where));
+            // The items of the sheet come below the head, in order.
+            const QRegularExpression item(QStringLiteral("punktu selektywnej zbiórki nr (\\d+)"));
+            for (QRegularExpressionMatchIterator found = item.globalMatch(text); found.hasNext();) {
+                const QRegularExpressionMatch match = found.next();
+                QVERIFY2(match.capturedStart() > head, qPrintable(where));
+                QCOMPARE(match.captured(1).toInt(), lastItem + 1);
+                lastItem = match.captured(1).toInt();
+            }
+        }
+        QCOMPARE(lastItem, 40);
+        QVERIFY(texts.at(sheets - 1).contains(QStringLiteral("DO ZAPŁATY")));
+    }
+
     void printedRegister()
     {
         QTemporaryDir dir;

@@ -13,7 +13,7 @@ namespace {
 const QDate Today(2024, 6, 20);
 
 const char *const Captions =
-        "<table><tr><td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Nr faktury</p></td>"
+        "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Nr faktury</p></td>"
         "<td background-color=\"#e5e5e5\" width=\"8%\"><p align=\"center\">Data sprzedaży</p></td>"
         "<td background-color=\"#e5e5e5\" width=\"8%\"><p align=\"center\">Termin płatności</p></td>"
         "<td background-color=\"#e5e5e5\" width=\"19%\"><p>Towar/usługa</p></td>"

@@ -40,7 +40,8 @@ Document::Values period(const QDate &from, const QDate &to, bool sum)
 // and the sum row.
 int invoiceRows(const QString &markup)
 {
-    return int(markup.count(QStringLiteral("<tr>"))) - 1 - (markup.contains(QStringLiteral("SUMA:")) ? 1 : 0);
+    // Every row but the caption row (the head) and the sum row.
+    return int(markup.count(QStringLiteral("<tr>"))) - (markup.contains(QStringLiteral("SUMA:")) ? 1 : 0);
 }
 
 } // namespace

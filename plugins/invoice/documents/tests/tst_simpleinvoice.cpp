@@ -8,10 +8,14 @@
 
 #include "TestMain.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <cmath>
 
 namespace {
 
@@ -39,7 +43,7 @@ QSqlRecord group(const QVariant &tax, const QVariant &price)
 QStringList amounts(const QString &markup)
 {
     QStringList texts;
-    const QRegularExpression open(QStringLiteral("<td( padding=\"\\d+\")?><p align=\"right\">"));
+    const QRegularExpression open(QStringLiteral("<td( padding=\"\\d+\")?( colspan=\"\\d+\")?><p align=\"right\">"));
     for (QRegularExpressionMatchIterator cells = open.globalMatch(markup); cells.hasNext();) {
         const int start = int(cells.next().capturedEnd());
         texts.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
@@ -64,6 +68,130 @@ QString rowOf(const QString &markup, const QString &text)
 {
     const int at = markup.indexOf(text);
     return at < 0 ? QString() : markup.mid(at, markup.indexOf(QLatin1String("</tr>"), at) - at);
+}
+
+
+// An amount in grosze from its złoty and grosze cells ("-0" and "15" is -0,15).
+qint64 grosze(const QString &zloty, const QString &grosze)
+{
+    const qint64 size = qAbs(zloty.toLongLong()) * 100 + grosze.toLongLong();
+    return zloty.startsWith(QLatin1Char('-')) ? -size : size;
+}
+
+// The figures of a printed invoice as they add up.
+struct Printed
+{
+    qint64 net = 0;
+    qint64 tax = 0;
+    qint64 gross = 0;
+    // What does not add up; empty when everything does.
+    QString fault;
+};
+
+// Reads the printed figures of an invoice page and checks that they follow
+// from its item rows: each column of the items sums to "RAZEM"; each line of
+// "W TYM" is the sum of its rate's items, its tax the rate of its net; the
+// lines sum to "RAZEM"; each item's tax is within a grosz of its rate of its
+// net; "DO ZAPŁATY" repeats the tax and gross of "RAZEM", and the words say
+// the gross.
+Printed addsUp(const QString &markup)
+{
+    Printed printed;
+    auto fail = [&printed](const QString &what) {
+        if (printed.fault.isEmpty())
+            printed.fault = what;
+    };
+    const int razemAt = markup.indexOf(QStringLiteral("RAZEM"));
+    const int lastHead = markup.lastIndexOf(QStringLiteral("<tr header=\"1\">"), razemAt);
+    if (razemAt < 0 || lastHead < 0)
+        return Printed{ 0, 0, 0, QStringLiteral("no head or no RAZEM") };
+    const QStringList razem = amounts(rowOf(markup, QStringLiteral("RAZEM")));
+    if (razem.size() != 6)
+        return Printed{ 0, 0, 0, QStringLiteral("RAZEM: ") + razem.join(QLatin1Char('|')) };
+    printed.net = grosze(razem[0], razem[1]);
+    printed.tax = grosze(razem[2], razem[3]);
+    printed.gross = grosze(razem[4], razem[5]);
+    if (printed.net + printed.tax != printed.gross)
+        fail(QStringLiteral("RAZEM: net and tax are not the gross"));
+
+    // The item rows: their last seven amounts are net, rate, tax and gross.
+    struct Sums { qint64 net = 0, tax = 0, gross = 0; };
+    QMap<QString, Sums> byRate;
+    Sums items;
+    const int razemRow = markup.lastIndexOf(QStringLiteral("<tr>"), razemAt);
+    const QString body = markup.mid(lastHead, razemRow - lastHead);
+    const QStringList rows = body.split(QStringLiteral("<tr>")).mid(1);
+    for (const QString &row : rows) {
+        const QStringList cells = amounts(row);
+        if (cells.size() < 7) {
+            fail(QStringLiteral("item row: ") + row);
+            continue;
+        }
+        const QStringList own = cells.mid(cells.size() - 7);
+        const qint64 net = grosze(own[0], own[1]);
+        const qint64 tax = grosze(own[3], own[4]);
+        const qint64 gross = grosze(own[5], own[6]);
+        if (net + tax != gross)
+            fail(QStringLiteral("item: net and tax are not the gross: ") + own.join(QLatin1Char('|')));
+        const Decimal exactTax = TaxRate::percent(own[2]).percent() * Decimal::fromGrosze(net);
+        const Decimal off = exactTax + Decimal::fromGrosze(-tax);
+        if (!off.fitsGrosze(0) && !(off + Decimal::fromVariant(QStringLiteral("0.005"))).fitsGrosze(0)
+            && !(off + Decimal::fromVariant(QStringLiteral("-0.005"))).fitsGrosze(0))
+            fail(QStringLiteral("item: tax a grosz or more off its rate: ") + own.join(QLatin1Char('|')));
+        Sums &rate = byRate[own[2]];
+        for (Sums *sums : { &rate, &items }) {
+            sums->net += net;
+            sums->tax += tax;
+            sums->gross += gross;
+        }
+    }
+    if (items.net != printed.net || items.tax != printed.tax || items.gross != printed.gross)
+        fail(QStringLiteral("the item columns sum to %1 / %2 / %3 under RAZEM %4 / %5 / %6")
+                     .arg(items.net).arg(items.tax).arg(items.gross)
+                     .arg(printed.net).arg(printed.tax).arg(printed.gross));
+
+    // The lines of "W TYM": its own row, the signature row, further rows.
+    const int from = markup.indexOf(QStringLiteral("W TYM"));
+    const int to = markup.indexOf(QStringLiteral("DO ZAPŁATY"));
+    const QStringList lines = amounts(markup.mid(from, to - from));
+    if (lines.size() % 7 != 0)
+        fail(QStringLiteral("W TYM: ") + lines.join(QLatin1Char('|')));
+    Sums sum;
+    int rates = 0;
+    for (int at = 0; at + 7 <= lines.size(); at += 7) {
+        if (lines[at].isEmpty())
+            continue;
+        ++rates;
+        const qint64 lineNet = grosze(lines[at], lines[at + 1]);
+        const qint64 lineTax = grosze(lines[at + 3], lines[at + 4]);
+        const qint64 lineGross = grosze(lines[at + 5], lines[at + 6]);
+        if (lineNet + lineTax != lineGross)
+            fail(QStringLiteral("W TYM: net and tax are not the gross"));
+        if (lineTax != (TaxRate::percent(lines[at + 2]).percent() * Decimal::fromGrosze(lineNet)).grosze())
+            fail(QStringLiteral("W TYM: the tax is not the rate of the net at ") + lines[at + 2]);
+        const Sums rate = byRate.value(lines[at + 2]);
+        if (rate.net != lineNet || rate.tax != lineTax || rate.gross != lineGross)
+            fail(QStringLiteral("W TYM: the items at %1 do not sum to its line").arg(lines[at + 2]));
+        sum.net += lineNet;
+        sum.tax += lineTax;
+        sum.gross += lineGross;
+    }
+    if (rates != byRate.size())
+        fail(QStringLiteral("W TYM: %1 lines for %2 rates").arg(rates).arg(byRate.size()));
+    if (sum.net != printed.net || sum.tax != printed.tax || sum.gross != printed.gross)
+        fail(QStringLiteral("W TYM does not sum to RAZEM"));
+
+    if (amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))) != razem.mid(2))
+        fail(QStringLiteral("DO ZAPŁATY is not RAZEM's tax and gross"));
+    if (!markup.contains(QStringLiteral("<p>Słownie: %1</p>")
+                                 .arg(SimpleInvoice().money(double(printed.gross) / 100.0))))
+        fail(QStringLiteral("the words are not the gross"));
+    // In words, never in digits.
+    const int words = markup.indexOf(QStringLiteral("Słownie: "));
+    if (markup.mid(words, markup.indexOf(QLatin1String("</p>"), words) - words)
+                .contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        fail(QStringLiteral("the words hold digits"));
+    return printed;
 }
 
 } // namespace
@@ -353,28 +481,31 @@ private slots:
 
     void twoItemsOfAThird()
     {
-        // Each item row shows its own rounded amounts; the totals, the line
-        // of the rate and the amount to pay are those of the group's exact
-        // sum 0,666: net 0,67, tax 0,15, gross 0,82.
+        // Each row shows its rounded net and its share of the rate's tax,
+        // 23 % of 0,66: 0,15; the price with all its decimals.
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO invoices (id) VALUES (1)",
                 "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
                 "VALUES (1, 'a', 1, 0.333, '23'), (1, 'b', 1, 0.333, '23')" }));
         const QString markup = page(1);
+        QVERIFY(markup.contains(QLatin1String("<td padding=\"2\" colspan=\"2\"><p align=\"right\">0,333</p></td>")));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("<td><p>a</p>"))),
-                 QStringList({ "1,000", "0", "33", "0", "33", "23", "0", "08", "0", "41" }));
+                 QStringList({ "1,000", "0,333", "0", "33", "23", "0", "08", "0", "41" }));
+        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<td><p>b</p>"))),
+                 QStringList({ "1,000", "0,333", "0", "33", "23", "0", "07", "0", "40" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("RAZEM"))),
-                 QStringList({ "0", "67", "0", "15", "0", "82" }));
+                 QStringList({ "0", "66", "0", "15", "0", "81" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
-                 QStringList({ "0", "67", "23", "0", "15", "0", "82" }));
+                 QStringList({ "0", "66", "23", "0", "15", "0", "81" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))),
-                 QStringList({ "0", "15", "0", "82" }));
-        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: zero zł. i osiemdziesiąt dwa gr.</p>")));
+                 QStringList({ "0", "15", "0", "81" }));
+        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: zero zł. i osiemdziesiąt jeden gr.</p>")));
     }
 
-    // One invoice shows one amount to pay: "RAZEM" is the sum of the lines
-    // of "W TYM", "DO ZAPŁATY" repeats its tax and gross, the words say its
-    // gross, and the register lists the same net and gross.
+    // One invoice shows one amount to pay, the sum of what it prints: each
+    // column of the items sums to "RAZEM", so do the lines of "W TYM", each
+    // the tax of its rate's net; "DO ZAPŁATY" repeats its tax and gross, the
+    // words say its gross, and the register lists the same net and gross.
     void oneAmountToPay_data()
     {
         QTest::addColumn<QString>("items");
@@ -384,26 +515,37 @@ private slots:
         QTest::newRow("three rates") << "(1, 1, 100, '8'), (1, 1, 100, '23'), (1, 1, 100, NULL), "
                                         "(1, 1, 100, '23')"
                                      << QStringList{ "400,00", "54,00", "454,00" };
+        // The rows' nets 0,33 and 0,33; 23 % of 0,66 is 0,15.
         QTest::newRow("two items of 0,333") << "(1, 1, 0.333, '23'), (1, 1, 0.333, '23')"
-                                            << QStringList{ "0,67", "0,15", "0,82" };
-        // Items rounded one by one would give 0,39 and 0,48.
+                                            << QStringList{ "0,66", "0,15", "0,81" };
+        // 0,33 + 0,33 at 23 % and 3 x 0,333 = 1,00 at 8 %: taxes 0,15 and 0,08.
+        QTest::newRow("0,333 at two rates") << "(1, 1, 0.333, '23'), (1, 1, 0.333, '23'), (1, 3, 0.333, '8')"
+                                            << QStringList{ "1,66", "0,23", "1,89" };
+        // Three nets of 0,13; 23 % of 0,39 is 0,0897.
         QTest::newRow("three items of 0,125") << "(1, 1, 0.125, '23'), (1, 1, 0.125, '23'), "
                                                  "(1, 1, 0.125, '23')"
-                                              << QStringList{ "0,38", "0,09", "0,47" };
-        // 123,38766 and 0,3333333 x 3,14159 = 1,0471965...: 124,434856...
+                                              << QStringList{ "0,39", "0,09", "0,48" };
+        // 123,39 and 1,05 at 23 %, 10,05 at 8 %.
         QTest::newRow("many decimals") << "(1, 1.234, 99.99, '23'), (1, 0.3333333, 3.14159, '23'), "
                                           "(1, 2.5, 4.019, '8')"
-                                       << QStringList{ "134,48", "29,42", "163,90" };
+                                       << QStringList{ "134,49", "29,42", "163,91" };
+        // Every rate with corrections: 49,98 - 12,35 at 23 %, 23,33 at 8 %,
+        // 5,00 at 5 %, 10,00 at 0 %, 100,00 zw and -0,25 np.
+        QTest::newRow("every rate, corrections") << "(1, 2.5, 19.99, '23'), (1, -1, 12.345, '23'), "
+                                                    "(1, 3, 7.777, '8'), (1, 1.5, 3.333, '5'), "
+                                                    "(1, 4, 2.5, '0'), (1, 1, 99.995, 'zw'), "
+                                                    "(1, -2, 0.125, 'np')"
+                                                 << QStringList{ "175,71", "10,77", "186,48" };
         // The rates as typed: 23 % of 100 and 8 % of 100.
         QTest::newRow("rates typed with a sign and a comma") << "(1, 1, 100, '23%'), (1, 1, 100, '8,0')"
                                                              << QStringList{ "200,00", "31,00", "231,00" };
         // "23" and "23 %" are one rate: 23 % of 200 once.
         QTest::newRow("one rate written twice") << "(1, 1, 100.01, '23'), (1, 1, 99.99, '23 %')"
                                                 << QStringList{ "200,00", "46,00", "246,00" };
-        // -139,995 is rounded away from zero, as a positive half grosz is.
+        // -150,00 and 10,01 at 23 %: -139,99, its tax -32,1977.
         QTest::newRow("negative items") << "(1, -3, 50, '23'), (1, 1, 10.005, '23'), "
                                            "(1, -1, 100, '8'), (1, 1, 50, 'zw')"
-                                        << QStringList{ "-190,00", "-40,20", "-230,20" };
+                                        << QStringList{ "-189,99", "-40,20", "-230,19" };
         // The largest invoice the program computes: gross 999 999 999 999,99.
         QTest::newRow("largest accepted") << "(1, 1, 813008130081.29, '23')"
                                           << QStringList{ "813008130081,29", "186991869918,70",
@@ -424,59 +566,67 @@ private slots:
                 "INSERT INTO invoices (id, numberA, numberB, date) VALUES (1, 3, '2026', '2026-03-15')",
                 "INSERT INTO invoice_products (invoice_id, count, price, tax) VALUES " + items }));
         const QString markup = page(1);
-
-        // An amount in grosze from its złoty and grosze cells ("-0" and "15" is -0,15).
-        auto grosze = [](const QString &zloty, const QString &grosze) {
-            const qint64 size = qAbs(zloty.toLongLong()) * 100 + grosze.toLongLong();
-            return zloty.startsWith(QLatin1Char('-')) ? -size : size;
-        };
+        const Printed printed = addsUp(markup);
+        QVERIFY2(printed.fault.isEmpty(), qPrintable(printed.fault));
         auto text = [](qint64 amount) { return Decimal::fromGrosze(amount).amountText(); };
-
-        const QStringList razem = amounts(rowOf(markup, QStringLiteral("RAZEM")));
-        QCOMPARE(razem.size(), 6);
-        const qint64 net = grosze(razem[0], razem[1]);
-        const qint64 tax = grosze(razem[2], razem[3]);
-        const qint64 gross = grosze(razem[4], razem[5]);
-        QCOMPARE((QStringList{ text(net), text(tax), text(gross) }), total);
-        QCOMPARE(net + tax, gross);
-
-        // The lines of "W TYM": its own row, the signature row, further rows.
-        const int from = markup.indexOf(QStringLiteral("W TYM"));
-        const int to = markup.indexOf(QStringLiteral("DO ZAPŁATY"));
-        const QStringList lines = amounts(markup.mid(from, to - from));
-        QCOMPARE(lines.size() % 7, 0);
-        qint64 netSum = 0, taxSum = 0, grossSum = 0;
-        for (int at = 0; at < lines.size(); at += 7) {
-            if (lines[at].isEmpty())
-                continue;
-            const qint64 lineNet = grosze(lines[at], lines[at + 1]);
-            const qint64 lineTax = grosze(lines[at + 3], lines[at + 4]);
-            const qint64 lineGross = grosze(lines[at + 5], lines[at + 6]);
-            QCOMPARE(lineNet + lineTax, lineGross);
-            netSum += lineNet;
-            taxSum += lineTax;
-            grossSum += lineGross;
-        }
-        QCOMPARE(netSum, net);
-        QCOMPARE(taxSum, tax);
-        QCOMPARE(grossSum, gross);
-
-        const QStringList payable = amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY")));
-        QCOMPARE(payable, razem.mid(2));
-        QVERIFY(markup.contains(QStringLiteral("<p>Słownie: %1</p>")
-                                        .arg(SimpleInvoice().money(double(gross) / 100.0))));
-        // In words, never in digits.
-        const int words = markup.indexOf(QStringLiteral("Słownie: "));
-        QVERIFY(!markup.mid(words, markup.indexOf(QLatin1String("</p>"), words) - words)
-                         .contains(QRegularExpression(QStringLiteral("[0-9]"))));
+        QCOMPARE((QStringList{ text(printed.net), text(printed.tax), text(printed.gross) }), total);
 
         const QString registerPage = marchRegister();
         QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
-                 (QStringList{ text(net), text(gross) }));
+                 (QStringList{ text(printed.net), text(printed.gross) }));
         QVERIFY(registerPage.contains(QStringLiteral("<p>SUMA:</p></td><td align=\"right\"><p "
                                                      "align=\"right\">%1</p></td><td align=\"right\">"
                                                      "<p align=\"right\">%2</p></td>")
-                                              .arg(text(net), text(gross))));
+                                              .arg(text(printed.net), text(printed.gross))));
+    }
+
+    void variedInvoicesAddUp_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        // Up to forty items each, of every rate, corrections among them.
+        for (quint32 seed : { 1u, 7u, 97u, 2026u, 40404u })
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    // Invoices made from a seed: one to forty items, quantities of up to
+    // four decimals, prices of up to three, every rate and negative items.
+    void variedInvoicesAddUp()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        const QVariantList rates{ "23", "8", "5", "0", "zw", "np", "23 %", "8,5", QVariant() };
+        // Written at once: one transaction for all the items.
+        QVERIFY(QSqlDatabase::database().transaction());
+        QSqlQuery insert;
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO invoice_products (invoice_id, name, count, "
+                                              "price, tax) VALUES (?, 'Pozycja', ?, ?, ?)")));
+        for (int invoice = 1; invoice <= 20; ++invoice) {
+            QVERIFY(ModuleDatabase::run({ QStringLiteral("INSERT INTO invoices (id, numberA, numberB, "
+                                                         "date) VALUES (%1, %1, '2026', '2026-03-15')")
+                                                  .arg(invoice) }));
+            const int count = 1 + int(random.bounded(40));
+            for (int item = 0; item < count; ++item) {
+                const double quantity = double(random.bounded(1, 100000)) / std::pow(10, random.bounded(5));
+                double price = double(random.bounded(1, 100000)) / std::pow(10, random.bounded(4));
+                if (random.bounded(6) == 0)
+                    price = -price;
+                insert.addBindValue(invoice);
+                insert.addBindValue(quantity);
+                insert.addBindValue(price);
+                insert.addBindValue(rates.at(int(random.bounded(int(rates.size())))));
+                QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+            }
+        }
+        QVERIFY(QSqlDatabase::database().commit());
+        const QString registerPage = marchRegister();
+        for (int invoice = 1; invoice <= 20; ++invoice) {
+            const QString markup = page(invoice);
+            const Printed printed = addsUp(markup);
+            QVERIFY2(printed.fault.isEmpty(), qPrintable(QStringLiteral("invoice %1: %2").arg(invoice).arg(printed.fault)));
+            QCOMPARE(amounts(rowOf(registerPage, QStringLiteral(">%1/2026<").arg(invoice))),
+                     (QStringList{ Decimal::fromGrosze(printed.net).amountText(),
+                                   Decimal::fromGrosze(printed.gross).amountText() }));
+        }
     }
 
     void amountsPastTheBound_data()

@@ -449,6 +449,12 @@ private slots:
         values.fill(9);
         ProductionPriceAmount::sumGroupRows({610}, values);
         QCOMPARE(values, (std::array<double, 8>{}));
+        // The rows print 1,00 twice: their sum row 2,00, not 2,01.
+        QVERIFY(ModuleDatabase::run({"INSERT INTO t__production_price_amount_b VALUES "
+                                     "(150,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004), "
+                                     "(450,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004)"}));
+        ProductionPriceAmount::sumGroupRows({150, 450}, values);
+        QCOMPARE(values, (std::array<double, 8>{2, 2, 2, 2, 2, 2, 2, 2}));
         values.fill(9);
         ProductionPriceAmount::sumGroupRows({}, values);
         QCOMPARE(values, (std::array<double, 8>{}));

@@ -102,7 +102,7 @@ private slots:
                 << titleTable("2023", "Oczyszczalnia &lt;Północ&gt; & Syn");
         QTest::newRow("decisions head")
                 << AboutCreated::decisionTableHead()
-                << "<table><tr><td colspan=\"5\"><p>Decyzje</p></td></tr><tr>"
+                << "<table><tr header=\"1\"><td colspan=\"5\"><p>Decyzje</p></td></tr><tr header=\"1\">"
                    "<td width=\"20%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
                    "<td width=\"20%\"><p>Znak decyzji</p></td>"
                    "<td width=\"20%\"><p>Data wydania decyzji</p></td>"
@@ -110,7 +110,7 @@ private slots:
                    "<td width=\"20%\"><p>Organ wydający decyzję</p></td></tr>";
         QTest::newRow("composition head")
                 << AboutCreated::compositionTableHead()
-                << "<table><tr><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
+                << "<table><tr header=\"1\"><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
                    "przeprowadzonej przez ich wytwórcę</p></td></tr><tr>"
                    "<td width=\"25%\"><p>Skład i właściwości komunalnych osadów ściekowych</p></td>"
                    "<td width=\"25%\"><p>Oznaczona najniższa wartość</p></td>"
@@ -168,7 +168,7 @@ private slots:
                 << "<tr><td><p>Masa [Mg]</p></td><td colspan=\"3\"><p></p></td></tr>";
         QTest::newRow("application head")
                 << AboutCreated::applicationTableHead()
-                << "<table><tr><td width=\"7%\" rowspan=\"2\"><p>Lp.</p></td>"
+                << "<table><tr header=\"1\"><td width=\"7%\" rowspan=\"2\"><p>Lp.</p></td>"
                    "<td colspan=\"2\"><p>Masa zastosowanych komunalnych osadów ściekowych</p></td>"
                    "<td width=\"13%\" rowspan=\"2\"><p>Podmiot władający nieruchomością gruntową</p></td>"
                    "<td width=\"26%\" rowspan=\"2\"><p>Adres</p></td>"
@@ -176,7 +176,7 @@ private slots:
                    "ściekowych [ha]</p></td>"
                    "<td width=\"10%\" rowspan=\"2\"><p>Typ gleby</p></td>"
                    "<td width=\"15%\" rowspan=\"2\"><p>Cel stosowania komunalnych osadów ściekowych</p></td>"
-                   "</tr><tr><td width=\"7%\"><p>[Mg]</p></td><td width=\"7%\"><p>[Mg] s.m.</p></td></tr>";
+                   "</tr><tr header=\"1\"><td width=\"7%\"><p>[Mg]</p></td><td width=\"7%\"><p>[Mg] s.m.</p></td></tr>";
         QTest::newRow("preparer")
                 << AboutCreated::preparerTable("Anna", "Kowalska <Nowak>", "22 100", "22 101", "a@b.pl")
                 << preparer({ "Anna", "Kowalska &lt;Nowak&gt;", "22 100", "22 101", "a@b.pl" });

@@ -333,8 +333,8 @@ private slots:
                                      "Cynk</p></td><td width=\"15%\"><p align=\"right\"></p></td></tr>";
         QTest::newRow("application")
                 << SewageCard::applicationHead()
-                << "<table><tr><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych osadów "
-                   "ściekowych</p></td></tr><tr><td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td><td "
+                << "<table><tr header=\"1\"><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych osadów "
+                   "ściekowych</p></td></tr><tr header=\"1\"><td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td><td "
                    "colspan=\"2\"><p>Masa wytworzonych osadów</p></td><td colspan=\"2\"><p>Masa "
                    "zastosowanych osadów</p></td><td width=\"8%\" rowspan=\"2\"><p>Cel zastosowania "
                    "osadów</p></td><td width=\"10%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
@@ -342,7 +342,7 @@ private slots:
                    "rowspan=\"2\"><p>Nr karty przekazania odpadu</p></td><td width=\"8%\" rowspan=\"2\"><p>"
                    "Miejsce zastosowania osadów</p></td><td width=\"8%\" rowspan=\"2\"><p>Powierzchnia "
                    "zastosowania osadów [ha]</p></td><td width=\"8%\" rowspan=\"2\"><p>Typ gleby</p></td>"
-                   "</tr><tr><td width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td><td "
+                   "</tr><tr header=\"1\"><td width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td><td "
                    "width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td></tr>";
     }
 
