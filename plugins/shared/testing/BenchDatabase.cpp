@@ -1,5 +1,7 @@
 #include "BenchDatabase.h"
 
+#include "BenchShape.h"
+
 #include "OpenedDatabase.h"
 #include "TemplateDatabase.h"
 #include "compatibility/Compatibility.h"
@@ -81,6 +83,16 @@ bool BenchDatabase::run(const QStringList &statements, QString *error)
 
 bool BenchDatabase::create(const QString &path, int records, QString *error, Shape shape)
 {
+    return write(path, records, error, shape, nullptr);
+}
+
+bool BenchDatabase::create(const QString &path, int records, QString *error, const BenchShape &varied)
+{
+    return write(path, records, error, Shape::Even, &varied);
+}
+
+bool BenchDatabase::write(const QString &path, int records, QString *error, Shape shape, const BenchShape *varied)
+{
     // Made under another name, so that a file of the name is always whole;
     // one that failed stays there to be looked at.
     const QString part = path + QStringLiteral(".part");
@@ -104,6 +116,7 @@ bool BenchDatabase::create(const QString &path, int records, QString *error, Sha
                         QStringLiteral("BEGIN")},
                        error)
                     && fill(records, error) && (shape == Shape::Even || reshape(records, error))
+                    && (!varied || varied->apply(records, error))
                     && run({QStringLiteral("COMMIT")}, error)
                     && prepareOpened(error);
         }
