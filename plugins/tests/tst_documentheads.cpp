@@ -1,6 +1,7 @@
 #include "AllDocuments.h"
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
+#include "BenchShape.h"
 
 #include "DocumentHead.h"
 #include "DocumentList.h"
@@ -31,6 +32,13 @@ namespace {
 const int SmallRegister = 20000;
 const int LargeRegister = 10 * SmallRegister;
 const QList<BenchDatabase::Shape> Shapes = {BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
+
+// Registers shaped by seeds (BenchShape), two of each ten times apart: the
+// seeds that gave a document's first sheet a cost growing with the register
+//.
+const QList<quint32> Seeds = {164435, 14};
+const int SmallShaped = 5000;
+const int LargeShaped = 10 * SmallShaped;
 
 // How much more a head may read of the larger register: a head that reads
 // the whole period reads ten times as much.
@@ -77,6 +85,10 @@ private slots:
             for (const int records : {SmallRegister, LargeRegister})
                 QVERIFY(m_registers.create(index(shape, records), records, Shapes.at(shape)));
         }
+        for (int seed = 0; seed < Seeds.size(); ++seed) {
+            for (const int records : {SmallShaped, LargeShaped})
+                QVERIFY(m_registers.create(shapedIndex(seed, records), records, BenchShape::fromSeed(Seeds.at(seed))));
+        }
         for (int shape = 0; shape < Shapes.size(); ++shape) {
             QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             if (!m_documents) {
@@ -86,6 +98,10 @@ private slots:
                 QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             }
             m_large.append(heads());
+        }
+        for (int seed = 0; seed < Seeds.size(); ++seed) {
+            QVERIFY(BenchDatabase::open(m_registers.path(shapedIndex(seed, LargeShaped))));
+            m_largeShaped.append(heads());
         }
     }
 
@@ -147,13 +163,18 @@ private slots:
             return;
         }
 
-        Kestrion::Report fromHead;
-        QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet, true),
-                 "the head does not give the first sheet");
-        Kestrion::Report laidOut;
-        laidOut.setContent(whole);
-        QVERIFY(laidOut.layout(sheet) > 1);
-        QVERIFY2(paint(fromHead, 0) == paint(laidOut, 0), "the head's first sheet is not the page's");
+        if (entry.document->headIsWholePage()) {
+            // One card of many, made alone.
+            QCOMPARE(head.markup, pages.markup(0));
+        } else {
+            Kestrion::Report fromHead;
+            QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet, true),
+                     "the head does not give the first sheet");
+            Kestrion::Report laidOut;
+            laidOut.setContent(whole);
+            QVERIFY(laidOut.layout(sheet) > 1);
+            QVERIFY2(paint(fromHead, 0) == paint(laidOut, 0), "the head's first sheet is not the page's");
+        }
 
         const Head &onLarge = m_large.at(shape).at(index);
         const qint64 large = onLarge.steps;
@@ -171,7 +192,79 @@ private slots:
                                     .arg(page)));
     }
 
+    // On registers of any shape, what the document page shows first reads
+    // about as much of a register ten times larger: the head where the
+    // document has one, else the whole first page where it runs past its
+    // first sheet (a page of one sheet shows whole at once).
+    void whatShowsFirstReadsLittleMoreOnAnyShape_data()
+    {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("index");
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int seed = 0; seed < Seeds.size(); ++seed) {
+            for (int index = 0; index < entries.size(); ++index) {
+                const AllDocuments::Entry &entry = entries.at(index);
+                QTest::addRow("seed %u %s: %s / %s", Seeds.at(seed), qPrintable(entry.module),
+                              qPrintable(entry.group), qPrintable(entry.title))
+                        << seed << index;
+            }
+        }
+    }
+
+    void whatShowsFirstReadsLittleMoreOnAnyShape()
+    {
+        QFETCH(int, seed);
+        QFETCH(int, index);
+        const QString small = m_registers.path(shapedIndex(seed, SmallShaped));
+        const QString large = m_registers.path(shapedIndex(seed, LargeShaped));
+        QVERIFY(BenchDatabase::open(small));
+        m_open = -1;
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        const Document::Values values = valuesOf(entry);
+
+        const Head head = headOf(entry);
+        const Head &onLarge = m_largeShaped.at(seed).at(index);
+        qint64 first = head.steps;
+        qint64 firstOnLarge = onLarge.steps;
+        if (head.markup.isEmpty() || onLarge.markup.isEmpty()) {
+            // No head: the first sheet waits for the whole first page.
+            const PageEntries pages = entry.document->entries(values);
+            if (pages.isEmpty())
+                return;
+            const QSize sheet = sheetOf(*entry.document);
+            Kestrion::Report laidOut;
+            laidOut.setContent(DocumentList::envelope(pages.markup(0)));
+            if (laidOut.layout(sheet) <= 1)
+                return;
+            first = DocumentHead::pageSteps(*entry.document, values);
+            firstOnLarge = pageSteps(entry, large);
+        }
+        const QString counts = QStringLiteral("%1 steps of %2 records, %3 of %4 (%5)")
+                                       .arg(first)
+                                       .arg(SmallShaped)
+                                       .arg(firstOnLarge)
+                                       .arg(LargeShaped)
+                                       .arg(BenchShape::fromSeed(Seeds.at(seed)).text());
+        qInfo("%s", qPrintable(counts));
+        QVERIFY2(firstOnLarge <= Growth * std::max<qint64>(first, 1), qPrintable(counts));
+    }
+
 private:
+    // The register of the seed (of Seeds) and records among m_registers,
+    // after those of the fixed shapes.
+    static int shapedIndex(int seed, int records) { return 4 + 2 * seed + (records == LargeShaped ? 1 : 0); }
+
+    // The preview's sheet of the document's orientation.
+    static QSize sheetOf(const Document &document)
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(document.orientation()),
+                                          QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+        return ReportOutput::sheetArea(&printer, true).size();
+    }
+
     // The register of the shape and records among m_registers.
     static int index(int shape, int records) { return 2 * shape + (records == LargeRegister ? 1 : 0); }
 
@@ -213,8 +306,9 @@ private:
 
     BenchRegisters m_registers;
     std::unique_ptr<AllDocuments> m_documents;
-    // The heads on the larger register of each shape.
+    // The heads on the larger register of each shape, and of each seed.
     QList<QList<Head>> m_large;
+    QList<QList<Head>> m_largeShaped;
     // The shape whose smaller register is open.
     int m_open = -1;
 };
