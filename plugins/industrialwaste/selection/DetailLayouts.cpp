@@ -33,15 +33,6 @@ QString entryRow(const QString &first, const QString &second, const QVariant &we
     return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::d(weight, true)));
 }
 
-// The same with the columns' widths given, so that the first rows of a long
-// list lay out as the whole list does and its first sheet shows early.
-QString sizedEntryRow(const QString &first, const QString &second, const QVariant &weight)
-{
-    return tableRow(layoutCell("<td width='34%'><p align='center'>%1</p></td>", first)
-                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", second)
-                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", Document::d(weight, true)));
-}
-
 QString day(const SelectionRow &row)
 {
     return row.date.toString(QStringLiteral("dd-MM-yyyy"));
@@ -136,7 +127,7 @@ void DetailLayouts::dateLayout(QString &markup) const
             markup += ownerRow(row, "<td background-color=\"#f7f7f7\" colspan='3'>",
                                m_production ? "<p bold=\"1\">" : "<p  bold=\"1\">", "<td colspan='3'><p>...</p></td>");
         }
-        markup += sizedEntryRow(escaped(row.code), operationText(row, "Wytworzenie odpadów"), row.storedWeight);
+        markup += entryRow(escaped(row.code), operationText(row, "Wytworzenie odpadów"), row.storedWeight);
     }
     markup += TableMarkup::tableClose();
 }
