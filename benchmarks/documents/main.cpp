@@ -16,7 +16,7 @@
 //
 //   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
 //                   [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--only REGEX]
-//                   [--data DIR] [--timeout SECONDS] [--generate]
+//                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]
 //   bench_documents --summary DIR/results.tsv
 //   bench_documents --check
 //
@@ -25,6 +25,7 @@
 // all picked by the seed), and --seeds-at gives one size seeds of its own
 // (repeated for several sizes); --shapes none leaves the fixed shapes out.
 // After the summaries comes the worst seed of every document and size.
+// --no-cancel leaves out the second process that presses "Anuluj".
 // --data keeps the generated databases (real-N.db, records-N.db), the PDFs
 // and the results (results.tsv, one line per document, shape and size, added
 // to by every run) in DIR and uses databases found there again; without it
@@ -150,6 +151,7 @@ struct Options
     QString data;
     int timeout = 1800;
     bool generateOnly = false;
+    bool cancel = true;
 };
 
 bool parse(const QStringList &arguments, Options &options)
@@ -203,6 +205,9 @@ bool parse(const QStringList &arguments, Options &options)
             options.timeout = value.toInt();
         } else if (argument == QLatin1String("--generate")) {
             options.generateOnly = true;
+            continue;
+        } else if (argument == QLatin1String("--no-cancel")) {
+            options.cancel = false;
             continue;
         } else {
             return false;
@@ -361,7 +366,7 @@ int drive(const Options &options)
                         measured({QStringLiteral("--run"), database, key, pdf}, options.timeout);
                 DocumentRun::Result shown = result;
                 // "Anuluj" once the progress shows, in a process of its own.
-                if (result.progressSeconds >= 0)
+                if (options.cancel && result.progressSeconds >= 0)
                     shown.cancelSeconds =
                             measured({QStringLiteral("--cancel"), database, key}, options.timeout).cancelSeconds;
                 table.add(entry.name, size, key, shown);
@@ -438,7 +443,7 @@ int main(int argc, char *argv[])
     Options options;
     if (!parse(arguments, options)) {
         out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--only REGEX] "
-               "[--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate]\n"
+               "[--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
                "       bench_documents --summary DIR/results.tsv\n"
                "       bench_documents --check"
             << Qt::endl;

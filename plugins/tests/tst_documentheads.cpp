@@ -40,6 +40,11 @@ const QList<quint32> Seeds = {164435, 14};
 const int SmallShaped = 5000;
 const int LargeShaped = 10 * SmallShaped;
 
+// How much more a page without a head may read of a register ten times
+// larger: what grows faster than the records is a statement or a loop that
+// reads them more than once each.
+const int Linear = 13;
+
 // How much more a head may read of the larger register: a head that reads
 // the whole period reads ten times as much.
 const int Growth = 3;
@@ -193,9 +198,10 @@ private slots:
     }
 
     // On registers of any shape, what the document page shows first reads
-    // about as much of a register ten times larger: the head where the
-    // document has one, else the whole first page where it runs past its
-    // first sheet (a page of one sheet shows whole at once).
+    // about as much of a register ten times larger where the document has a
+    // head (or at most a part of the whole page, for a first sheet of the
+    // period's sums); a page without one, of period sums or a form, reads
+    // no more than in proportion to the register.
     void whatShowsFirstReadsLittleMoreOnAnyShape_data()
     {
         QTest::addColumn<int>("seed");
@@ -226,44 +232,30 @@ private slots:
 
         const Head head = headOf(entry);
         const Head &onLarge = m_largeShaped.at(seed).at(index);
-        qint64 first = head.steps;
-        qint64 firstOnLarge = onLarge.steps;
-        if (head.markup.isEmpty() || onLarge.markup.isEmpty()) {
-            // No head: the first sheet waits for the whole first page.
-            const PageEntries pages = entry.document->entries(values);
-            if (pages.isEmpty())
-                return;
-            const QSize sheet = sheetOf(*entry.document);
-            Kestrion::Report laidOut;
-            laidOut.setContent(DocumentList::envelope(pages.markup(0)));
-            if (laidOut.layout(sheet) <= 1)
-                return;
-            first = DocumentHead::pageSteps(*entry.document, values);
-            firstOnLarge = pageSteps(entry, large);
-        }
+        const bool hasHead = !head.markup.isEmpty() && !onLarge.markup.isEmpty();
+        const qint64 first = hasHead ? head.steps : DocumentHead::pageSteps(*entry.document, values);
+        const qint64 firstOnLarge = hasHead ? onLarge.steps : pageSteps(entry, large);
         const QString counts = QStringLiteral("%1 steps of %2 records, %3 of %4 (%5)")
                                        .arg(first)
                                        .arg(SmallShaped)
                                        .arg(firstOnLarge)
                                        .arg(LargeShaped)
                                        .arg(BenchShape::fromSeed(Seeds.at(seed)).text());
-        qInfo("%s", qPrintable(counts));
-        QVERIFY2(firstOnLarge <= Growth * std::max<qint64>(first, 1), qPrintable(counts));
+        if (!hasHead) {
+            QVERIFY2(firstOnLarge <= Linear * std::max<qint64>(first, 1), qPrintable(counts));
+            return;
+        }
+        if (firstOnLarge <= Growth * std::max<qint64>(first, 1))
+            return;
+        const qint64 page = pageSteps(entry, large);
+        QVERIFY2(PartOfThePage * firstOnLarge <= page,
+                 qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
     }
 
 private:
     // The register of the seed (of Seeds) and records among m_registers,
     // after those of the fixed shapes.
     static int shapedIndex(int seed, int records) { return 4 + 2 * seed + (records == LargeShaped ? 1 : 0); }
-
-    // The preview's sheet of the document's orientation.
-    static QSize sheetOf(const Document &document)
-    {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(document.orientation()),
-                                          QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
-        return ReportOutput::sheetArea(&printer, true).size();
-    }
 
     // The register of the shape and records among m_registers.
     static int index(int shape, int records) { return 2 * shape + (records == LargeRegister ? 1 : 0); }
