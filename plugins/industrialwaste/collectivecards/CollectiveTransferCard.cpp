@@ -96,14 +96,12 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
 QString CollectiveTransferCard::headPage(const Values &values, int rows)
 {
     Q_UNUSED(rows)
-    QDate from;
-    QDate to;
-    Consignments::period(values, from, to);
-    const QString owners = Consignments::ownerFilter(values);
     return Consignments::firstCard(
-            Consignments::wasteFilter(values),
-            [&](const QString &wastes) { fillConsignments(from, to, wastes, owners, true); },
-            [&] {
+            values,
+            [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [this](const QDate &from) {
                 QSqlQuery groups;
                 groups.setForwardOnly(true);
                 if (!Sql::exec(groups, groupsStatement()) || !groups.next())

@@ -189,15 +189,13 @@ QString TakeWasteCard2020::headPage(const Values &values, int rows)
     Q_UNUSED(rows)
     if (m_blank)
         return QString();
-    QDate from;
-    QDate to;
-    Consignments::period(values, from, to);
     const bool comment = values.value(QStringLiteral("comment9")).toBool();
-    const QString owners = Consignments::ownerFilter(values);
     return Consignments::firstCard(
-            Consignments::wasteFilter(values),
-            [&](const QString &wastes) { fillConsignments(from, to, wastes, owners, true); },
-            [&] {
+            values,
+            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [&](const QDate &) {
                 return Consignments::firstOfReadBack([this, comment](const QSqlRecord &row, CardRecords &records) {
                     return card(row, records, comment);
                 });

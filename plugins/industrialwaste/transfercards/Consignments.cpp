@@ -152,9 +152,14 @@ PageEntries Consignments::cards(const CardMaker &card)
             [card, records](const QSqlRecord &row) { return card(row, *records); });
 }
 
-QString Consignments::firstCard(const QString &wasteFilter, const std::function<void(const QString &)> &fill,
-                                const std::function<QString()> &first)
+QString Consignments::firstCard(const Document::Values &values, const Fill &fill,
+                                const std::function<QString(const QDate &from)> &first)
 {
+    QDate from;
+    QDate to;
+    period(values, from, to);
+    const QString wastes = wasteFilter(values);
+    const QString owners = ownerFilter(values);
     // The card order starts with the waste: the first card is one of the
     // lowest waste that has a consignment in the period.
     QString after = QStringLiteral("waste_id IS NOT NULL");
@@ -164,8 +169,8 @@ QString Consignments::firstCard(const QString &wasteFilter, const std::function<
             || !next.next() || next.isNull(0))
             return QString();
         const int waste = next.value(0).toInt();
-        fill(wasteFilter + QStringLiteral("AND waste_id IN(%1) ").arg(waste));
-        const QString card = first();
+        fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste), owners);
+        const QString card = first(from);
         if (!card.isEmpty())
             return card;
         after = QStringLiteral("waste_id>%1").arg(waste);

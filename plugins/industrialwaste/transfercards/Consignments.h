@@ -72,11 +72,14 @@ public:
 
     // The first card of the period without listing the others: the wastes
     // of the register in ascending order are filled in one at a time, each
-    // by `fill` with the waste filter given and that waste's own, until one
-    // holds a consignment; `first` makes the card of the first page from
+    // by `fill` with the values' waste filter and that waste's own, until
+    // one holds a consignment; `first` makes the card of the first page from
     // the working table then. Empty where no waste has one.
-    static QString firstCard(const QString &wasteFilter, const std::function<void(const QString &)> &fill,
-                             const std::function<QString()> &first);
+    // The period and the filters are those of the values.
+    using Fill = std::function<void(const QDate &from, const QDate &to, const QString &wasteFilter,
+                                    const QString &ownerFilter)>;
+    static QString firstCard(const Document::Values &values, const Fill &fill,
+                             const std::function<QString(const QDate &from)> &first);
     // The card of the first row of the read-back; empty for none.
     static QString firstOfReadBack(const CardMaker &card);
 

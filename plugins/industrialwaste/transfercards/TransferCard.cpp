@@ -102,14 +102,12 @@ QString TransferCard::headPage(const Values &values, int rows)
     Q_UNUSED(rows)
     if (m_blank)
         return QString();
-    QDate from;
-    QDate to;
-    Consignments::period(values, from, to);
-    const QString owners = Consignments::ownerFilter(values);
     return Consignments::firstCard(
-            Consignments::wasteFilter(values),
-            [&](const QString &wastes) { fillWorkingTable(from, to, wastes, owners, true); },
-            [&] { return Consignments::firstOfReadBack(cardMaker(values)); });
+            values,
+            [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillWorkingTable(from, to, wastes, owners, true);
+            },
+            [&](const QDate &) { return Consignments::firstOfReadBack(cardMaker(values)); });
 }
 
 bool TransferCard::headIsWholePage() const

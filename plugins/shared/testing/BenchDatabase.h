@@ -55,6 +55,12 @@ public:
     // false, with the driver's text in the log, when that fails.
     static bool open(const QString &path);
 
+    // The statement that adds the owners 41 to `last`, named by the SQL
+    // expression of the row number i.
+    static QString moreOwners(int last, const QString &name);
+    // The statement that gives every invoice `items` items.
+    static QString invoiceItems(int items);
+
 private:
     static bool write(const QString &path, int records, QString *error, Shape shape, const BenchShape *varied);
     static bool fill(int records, QString *error);

@@ -161,15 +161,7 @@ bool BenchShape::apply(int records, QString *error) const
     const QStringList statements{
             // The owners past the forty of every register, then every name
             // up to its length, the mark "Firma <id>" kept whole.
-            QStringLiteral(
-                    "WITH RECURSIVE c(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
-                    "INSERT INTO owners (id, name, person, street, postalCode, city, regonNumber, taxpayerNumber, "
-                    "company, activityPicking, activityProduction, activityTransport, activityRecycling, "
-                    "activityNeutralise) "
-                    "SELECT i, 'Firma ' || i, 'Osoba ' || i, 'Ulica ' || i, '00-' || (100 + i % 900), "
-                    "'Miasto ' || (i % 7), '0200000' || i, '52600000' || i, i % 4 = 0, i % 3 = 0, i % 2, 1, "
-                    "i % 3 = 1, i % 2 = 0 FROM c")
-                    .arg(owners),
+            BenchDatabase::moreOwners(owners, QStringLiteral("'Firma ' || i")),
             QStringLiteral("UPDATE owners SET name = substr(%1, 1, max(length('Firma ' || id), "
                            "1 + (id * 7919 + %2) % %3))")
                     .arg(padded(QStringLiteral("'Firma ' || id"),
@@ -199,13 +191,7 @@ bool BenchShape::apply(int records, QString *error) const
                     .arg(parties)
                     .arg(salt)
                     .arg(namedOwners),
-            QStringLiteral("WITH RECURSIVE t(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM t WHERE k + 1 < %1) "
-                           "INSERT INTO invoice_products (invoice_id, name, unit, count, price, tax) "
-                           "SELECT i.id, 'Usługa ' || ((i.id + t.k) % 9), 'szt.', 1 + (i.id + t.k) % 3, "
-                           "((i.id * 7 + t.k) % 1000) / 10.0 + 1, "
-                           "CASE (i.id + t.k) % 3 WHEN 0 THEN '23' WHEN 1 THEN '8' ELSE 'zw' END "
-                           "FROM invoices i, t ORDER BY i.id, t.k")
-                    .arg(items),
+            BenchDatabase::invoiceItems(items),
             QStringLiteral("DROP TABLE shaped"),
     };
     return run(statements, error);
