@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -158,8 +159,10 @@ bool walkPairs(const QDate &from, const QDate &to, const std::function<bool(cons
 
 // The part of the register a head may read through the records of its
 // wastes, row by row along their index; the whole page reads it once in
-// stored order.
+// stored order. A register of fewer records than the least budget is read
+// quickly either way.
 const int HeadShare = 2;
+const qint64 LeastBudget = 100000;
 
 // Adds the rows of the pair (of every pair where it is none) to the table,
 // numbered on from `number`.
@@ -340,7 +343,7 @@ QString Neutralization::page(const Values &values, int rows)
                     appendRows(markup, number, from, to, pair);
                     return number <= rows;
                 },
-                all.value(0).toLongLong() / HeadShare);
+                std::max(LeastBudget, all.value(0).toLongLong() / HeadShare));
         if (!walked)
             return QString();
     }
