@@ -1,5 +1,7 @@
 #include "TableModel.h"
 
+#include "DatabaseErrors.h"
+
 #include "SearchFold.h"
 #include "Sql.h"
 
@@ -70,6 +72,9 @@ void TableModel::setFilter(const QString &filter, const QVariantList &values)
 bool TableModel::select()
 {
     m_selectFailed = !readRows();
+    m_failure = m_selectFailed ? tr("Listy nie udało się odczytać z bazy danych. %1")
+                                         .arg(DatabaseErrors::sentence(lastError()))
+                               : QString();
     return !m_selectFailed;
 }
 

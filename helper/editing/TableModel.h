@@ -47,6 +47,9 @@ public:
     bool select() override;
     // Reads every row of the list not read yet.
     void fetchAll();
+    // Why the last select failed, for the user in Polish; empty when it
+    // read the list. A list that failed says so rather than look empty.
+    QString failure() const { return m_failure; }
 
 private:
     QVariant relatedName(int column, const QVariant &key) const;
@@ -56,6 +59,7 @@ private:
     QList<int> m_numbers;
     QVariantList m_filterValues;
     bool m_selectFailed = false;
+    QString m_failure;
     // Per related column: the names of the ids written into the list.
     QHash<int, QHash<QString, QVariant>> m_relatedNames;
 };

@@ -34,6 +34,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A list whose rows could not be read (TableModel::failure) says why.
+    void paintEvent(QPaintEvent *event) override;
     // Ctrl+End goes to the list's true last row, reading the rows not read
     // yet; Ctrl+Home to its first. Every other move is the table view's.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
