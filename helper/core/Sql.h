@@ -31,9 +31,9 @@ public:
     // not written; empty when none was written since the last
     // transaction() began.
     static QString lastError();
-    // Whether the calling thread owns the connection of the driver (a null
-    // driver belongs to nobody else). When not, the violation is counted
-    // and logged with what was to be done.
+    // Whether the calling thread owns the connection of the driver (one
+    // that is not open runs nothing, and is nobody's). When not, the
+    // violation is counted and logged with what was to be done.
     static bool ownedHere(const QSqlDriver *driver, const QString &what);
     // The statements refused so far because another thread owned their
     // connection, in every thread.
