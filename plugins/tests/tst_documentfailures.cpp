@@ -2,7 +2,6 @@
 #include "DatabaseErrors.h"
 #include "DocumentList.h"
 #include "FixtureDocuments.h"
-#include "FormWalk.h"
 #include "FullFixture.h"
 
 #include "EditorActions.h"
@@ -13,12 +12,13 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
-#include <QTreeView>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -130,7 +130,9 @@ Q_DECLARE_METATYPE(Failure)
 // it runs fails: the user's database held by another program, or one table
 // the document reads refused (SQLite's authorizer). The page tells that the
 // document was not made and why, lists no page and exports nothing, and
-// never says that nothing matched.
+// never says that nothing matched; a document whose pages are made as they
+// are shown may list its pages first, and then refuses the page that lost
+// a statement, telling why, and exports nothing of it.
 class tst_DocumentFailures : public QObject
 {
     Q_OBJECT
@@ -193,79 +195,74 @@ private slots:
         if (tables.isEmpty())
             QSKIP("The document reads no table.");
 
-        choose(page, entry, from, to);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(AllDocuments::choose(entry, from, to, true));
+        EditorActions::settle();
         answers.clear();
 
         // The table refused goes round the tables the documents read.
         const QString denied = tables.at(index % tables.size());
-        {
-            std::unique_ptr<OtherProgramsLock> lock;
-            std::unique_ptr<TableAccess> refused;
-            if (failure == Failure::Locked) {
-                lock = std::make_unique<OtherProgramsLock>();
-                QVERIFY(lock->isHeld());
-            } else {
-                refused = std::make_unique<TableAccess>(denied.toStdString());
-            }
-            if (entry.forRecord)
-                page->lastPage(entry.document, values);
-            else
-                page->findChild<QPushButton *>(QStringLiteral("next"))->click();
-            EditorActions::settle();
+        std::unique_ptr<OtherProgramsLock> lock;
+        std::unique_ptr<TableAccess> refused;
+        if (failure == Failure::Locked) {
+            lock = std::make_unique<OtherProgramsLock>();
+            QVERIFY(lock->isHeld());
+        } else {
+            refused = std::make_unique<TableAccess>(denied.toStdString());
         }
+        if (entry.forRecord)
+            page->lastPage(entry.document, values);
+        else
+            page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+        EditorActions::settle();
 
-        const QStringList told = answers.texts();
         const QString reason = failure == Failure::Locked
                 ? QStringLiteral("Baza danych jest zajęta przez inny program")
                 : QStringLiteral("Odmówiono dostępu do danych w bazie danych.");
-        const QString notMade =
-                QStringLiteral("Nie udało się przygotować dokumentu „%1”").arg(entry.document->name());
-        bool named = false;
-        for (const QString &text : told)
-            named = named || (text.startsWith(notMade) && text.contains(reason));
-        QVERIFY2(named, qPrintable(QStringLiteral("refused %1; told: %2").arg(denied, told.join(QLatin1Char('|')))));
-        QVERIFY2(!told.contains(QStringLiteral("Brak dokumentów spełniających kryteria filtrowania.")),
-                 qPrintable(told.join(QLatin1Char('|'))));
-        QCOMPARE(ListedPages(page).count(), 0);
-
-        // Nothing to print or export: the button is away or its actions are off.
-        const auto *print = page->findChild<QPushButton *>(QStringLiteral("print"));
-        if (print->isVisible()) {
-            for (const QAction *action : print->menu()->actions())
-                QVERIFY2(action->isSeparator() || !action->isEnabled(), qPrintable(action->text()));
+        const auto toldWith = [&](const QString &start) {
+            for (const QString &text : answers.texts()) {
+                if (text.startsWith(start) && text.contains(reason))
+                    return true;
+            }
+            return false;
+        };
+        const ListedPages listed(page);
+        if (!listed.isVisible() || listed.count() == 0) {
+            // Nothing listed, nothing to print or export, and why.
+            QVERIFY2(toldWith(QStringLiteral("Nie udało się przygotować dokumentu „%1”").arg(entry.document->name())),
+                     qPrintable(QStringLiteral("refused %1; told: %2").arg(denied, answers.texts().join(QLatin1Char('|')))));
+            const auto *print = page->findChild<QPushButton *>(QStringLiteral("print"));
+            if (print->isVisible()) {
+                for (const QAction *action : print->menu()->actions())
+                    QVERIFY2(action->isSeparator() || !action->isEnabled(), qPrintable(action->text()));
+            }
+        } else {
+            // A document whose pages are made as they are shown lists them
+            // before it reads what fails: the page that reads it is refused
+            // when shown and exported, and the user told why.
+            const QString notMade = QStringLiteral("Nie udało się przygotować strony");
+            int refusedRow = -1;
+            for (int row = 0; row < listed.count() && refusedRow < 0; ++row) {
+                listed.setCurrentRow(row);
+                EditorActions::settle();
+                if (toldWith(notMade))
+                    refusedRow = row;
+            }
+            QVERIFY2(refusedRow >= 0, qPrintable(QStringLiteral("refused %1; %2 pages listed; told: %3")
+                                                         .arg(denied)
+                                                         .arg(listed.count())
+                                                         .arg(answers.texts().join(QLatin1Char('|')))));
+            const QString file = m_files.filePath(QStringLiteral("page.pdf"));
+            QVERIFY(!page->exportTo(file, QString()));
+            QVERIFY(!QFileInfo::exists(file));
         }
+        QVERIFY2(!answers.texts().contains(QStringLiteral("Brak dokumentów spełniających kryteria filtrowania.")),
+                 qPrintable(answers.texts().join(QLatin1Char('|'))));
     }
 
 private:
-    // The document chosen in its page's tree and its form filled as a user
-    // fills it, up to "Dalej".
-    static void choose(DocumentList *page, const AllDocuments::Entry &entry, const QDate &from, const QDate &to)
-    {
-        if (entry.forRecord)
-            return;
-        auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
-        if (previous->isVisible())
-            previous->click();
-        auto *tree = page->findChild<QTreeView *>();
-        QModelIndex chosen;
-        for (const QModelIndex &item : FormWalk::documentEntries(tree->model())) {
-            if (item.parent().data().toString() == entry.group && item.data().toString() == entry.title)
-                chosen = item;
-        }
-        QVERIFY(chosen.isValid());
-        tree->setCurrentIndex(chosen);
-        const QScopedPointer<QWidget> probe(page->editor(entry.document->editor()));
-        if (probe) {
-            page->findChild<QPushButton *>(QStringLiteral("next"))->click();
-            AllDocuments::fillForm(page, from, to, true);
-        }
-        EditorActions::settle();
-    }
-
     MessageAnswers m_answers;
     FixtureDocuments m_fixture;
+    QTemporaryDir m_files;
 };
 
 VESTRANO_TEST_MAIN(tst_DocumentFailures)
