@@ -389,7 +389,8 @@ void DocumentWork::work(Job &job)
         job.driver->moveToThread(job.home);
     job.databaseBack = true;
 
-    if (!markup.isEmpty() && !job.tally.cancelled.load()) {
+    // A page of a document that lost a statement is not laid out: it is not shown.
+    if (!markup.isEmpty() && !job.tally.cancelled.load() && !result.failed) {
         tell(Stage::LayingOut, 0);
         // Reading and layout stop between segments of rows and between
         // sheets once the user cancelled.
