@@ -2,6 +2,7 @@
 
 #include "DatabaseErrors.h"
 
+#include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QThread>
 #include <QVariant>
@@ -62,8 +63,10 @@ int BusyWait::waitOrGiveUp(void *context, int)
         DatabaseErrors::record(SQLITE_BUSY, QStringLiteral("database is locked"));
         return 0;
     }
-    const int slice = qMin(BusyWaitSlice, wait->m_budget - wait->m_waited);
-    QThread::msleep(ulong(slice));
-    wait->m_waited += slice;
+    // The time slept, not the time asked for: a busy machine wakes late.
+    QElapsedTimer slept;
+    slept.start();
+    QThread::msleep(ulong(qMin(BusyWaitSlice, wait->m_budget - wait->m_waited)));
+    wait->m_waited += int(qMax<qint64>(1, slept.elapsed()));
     return 1;
 }
