@@ -14,6 +14,8 @@ thread_local QString threadFailureText;
 thread_local int threadFailureCode = 0;
 // Expected failures under way on this thread (DatabaseErrors::Expected).
 thread_local int threadExpecting = 0;
+// The innermost watch of this thread; each links to the one around it.
+thread_local DatabaseErrors::Watch *threadWatch = nullptr;
 
 // SQLite's log: every error it meets, with its code and its own text, in the
 // thread that met it. Notices and warnings (an automatic index) are no
@@ -32,10 +34,8 @@ void logged(void *, int code, const char *text)
     }
     if (threadExpecting > 0)
         return;
-    ++threadFailures;
-    threadFailureText = QString::fromUtf8(text);
-    threadFailureCode = code & 0xff;
-    qCDebug(lcHelper).noquote() << "database failure" << code << threadFailureText;
+    qCDebug(lcHelper).noquote() << "database failure" << code << text;
+    DatabaseErrors::record(code, QString::fromUtf8(text));
 }
 
 // The name after SQLite's words ("no such table: t__x in ..."), or empty.
@@ -84,6 +84,8 @@ void DatabaseErrors::record(int code, const QString &text)
     ++threadFailures;
     threadFailureText = text;
     threadFailureCode = code & 0xff;
+    for (Watch *watch = threadWatch; watch; watch = watch->m_outer)
+        watch->note(code & 0xff, text);
 }
 
 int DatabaseErrors::code(const QSqlError &error)
@@ -159,4 +161,23 @@ DatabaseErrors::Expected::Expected()
 DatabaseErrors::Expected::~Expected()
 {
     --threadExpecting;
+}
+
+DatabaseErrors::Watch::Watch() : m_outer(threadWatch)
+{
+    threadWatch = this;
+}
+
+DatabaseErrors::Watch::~Watch()
+{
+    threadWatch = m_outer;
+}
+
+void DatabaseErrors::Watch::note(int code, const QString &text)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_code = code;
+    m_text = text;
 }

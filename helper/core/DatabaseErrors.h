@@ -43,6 +43,32 @@ public:
     static QString sentence(int code, const QString &text);
     static QString sentence(const QSqlError &error);
 
+    // While one lives, it keeps the first failure its thread meets: the
+    // cause, where the statements after it fail in turn for want of what it
+    // would have made.
+    class HELPER_EXPORT Watch
+    {
+    public:
+        Watch();
+        ~Watch();
+        Watch(const Watch &) = delete;
+        Watch &operator=(const Watch &) = delete;
+
+        bool failed() const { return m_failed; }
+        // SQLite's primary result code (0 unknown) and text of the first failure.
+        int code() const { return m_code; }
+        QString text() const { return m_text; }
+
+    private:
+        friend class DatabaseErrors;
+        void note(int code, const QString &text);
+
+        Watch *m_outer;
+        bool m_failed = false;
+        int m_code = 0;
+        QString m_text;
+    };
+
     // While one lives, the failures SQLite logs on its thread are not
     // counted: for a statement whose failure the caller expects and
     // handles itself (dropping a table another statement still reads).

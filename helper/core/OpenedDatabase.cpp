@@ -81,7 +81,8 @@ QString OpenedDatabase::statement(const Index &index)
 
 bool OpenedDatabase::prepare(const QSqlDatabase &database)
 {
-    QStringList statements{QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB)};
+    QStringList statements{QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs),
+                           QStringLiteral("PRAGMA cache_size=-%1").arg(CacheKiB)};
     for (const Index &index : indexes())
         statements.append(statement(index));
     bool done = true;

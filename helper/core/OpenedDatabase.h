@@ -8,7 +8,8 @@
 class QSqlDatabase;
 
 // What the program does to a user's database each time it opens it, beside
-// the schema that the upgrades keep: the connection's page cache, large
+// the schema that the upgrades keep: how long it waits for a lock another
+// program holds, the connection's page cache, large
 // enough that a document reading a whole year of a large register reads
 // each page of it once, and the indexes that the documents' statements
 // need beyond those of the schema. The indexes are made with "CREATE INDEX
@@ -29,6 +30,11 @@ public:
 
     // The page cache of the connection, in KiB.
     static constexpr int CacheKiB = 64 * 1024;
+    // How long a statement waits for a lock another program holds on the
+    // database before it fails, in milliseconds: a commit of another
+    // program takes far less; a document waits that long in all
+    // (DocumentWork), not once per statement.
+    static constexpr int BusyTimeoutMs = 2000;
 
     // Every index of the list.
     static const QList<Index> &indexes();

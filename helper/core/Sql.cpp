@@ -4,23 +4,43 @@
 #include "Logging.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
-// The driver's text of the last failure logged; the GUI thread is the only
-// one that runs statements through here.
+// The driver's text of the last failure logged on this thread: the window's
+// thread runs the editors' statements, a document's work its own.
 QString &lastFailure()
 {
-    static QString text;
+    static thread_local QString text;
     return text;
+}
+
+std::atomic<int> violations{0};
+std::atomic<bool> violationsFatal{false};
+
+// A statement refused for a connection another thread owns: counted as a
+// failure of this thread too.
+bool refused(const QSqlQuery &query, const QString &statement)
+{
+    if (Sql::ownedHere(query.driver(), statement))
+        return false;
+    lastFailure() = QStringLiteral("connection of another thread");
+    DatabaseErrors::record(0, lastFailure());
+    return true;
 }
 
 } // namespace
 
 bool Sql::exec(QSqlQuery &query)
 {
+    if (refused(query, query.lastQuery()))
+        return false;
     if (query.exec())
         return true;
     logFailure(query);
@@ -29,15 +49,41 @@ bool Sql::exec(QSqlQuery &query)
 
 bool Sql::exec(QSqlQuery &query, const QString &statement)
 {
+    if (refused(query, statement))
+        return false;
     if (query.exec(statement))
         return true;
     logFailure(query);
     return false;
 }
 
+bool Sql::ownedHere(const QSqlDriver *driver, const QString &what)
+{
+    // A connection that is not open runs nothing: its statements fail as such.
+    if (!driver || !driver->isOpen() || driver->thread() == QThread::currentThread())
+        return true;
+    ++violations;
+    const QByteArray text = "statement on a connection of another thread: \"" + what.toUtf8() + '"';
+    if (violationsFatal.load())
+        qFatal("%s", text.constData());
+    qCCritical(lcHelper).noquote() << text;
+    return false;
+}
+
+int Sql::threadViolations()
+{
+    return violations.load();
+}
+
+void Sql::setThreadViolationsFatal(bool fatal)
+{
+    violationsFatal = fatal;
+}
+
 void Sql::logFailure(const QSqlQuery &query)
 {
     lastFailure() = DatabaseErrors::sentence(query.lastError());
+    DatabaseErrors::record(query.lastError());
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + query.lastError().text() + QLatin1Char('"')
                                 << QLatin1Char('"') + query.lastQuery() + QLatin1Char('"');
 }
@@ -60,6 +106,7 @@ namespace {
 void logTransactionFailure(const QSqlDatabase &database, const char *step)
 {
     lastFailure() = DatabaseErrors::sentence(database.lastError());
+    DatabaseErrors::record(database.lastError());
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + database.lastError().text() + QLatin1Char('"')
                                 << QLatin1Char('"') + QLatin1String(step) + QLatin1Char('"');
 }
@@ -71,6 +118,10 @@ bool Sql::transaction(const std::function<bool()> &statements)
     // A failure of an earlier change is not this change's reason.
     lastFailure().clear();
     QSqlDatabase database = QSqlDatabase::database();
+    if (!ownedHere(database.driver(), QStringLiteral("BEGIN TRANSACTION"))) {
+        DatabaseErrors::record(0, QStringLiteral("connection of another thread"));
+        return false;
+    }
     if (!database.transaction()) {
         logTransactionFailure(database, "BEGIN TRANSACTION");
         return false;

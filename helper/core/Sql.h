@@ -6,10 +6,16 @@
 
 #include <functional>
 
+class QSqlDriver;
 class QSqlQuery;
 
 // Running statements on the default connection and writing their failures
-// to the debug log.
+// to the debug log. Every failure is counted on the thread that met it
+// (DatabaseErrors), so work that ran statements through here can tell
+// afterwards that one failed. A connection is used by the thread that owns
+// its driver only: a statement run from another thread is refused, counted
+// (threadViolations) and logged, and ends the process where the check is
+// made fatal (the tests).
 class HELPER_EXPORT Sql
 {
 public:
@@ -18,13 +24,22 @@ public:
     static bool exec(QSqlQuery &query);
     // Executes a statement; on failure logs as above.
     static bool exec(QSqlQuery &query, const QString &statement);
-    // Writes the failure of a query to the debug log.
+    // Writes the failure of a query to the debug log and counts it.
     static void logFailure(const QSqlQuery &query);
-    // Why the last failure these functions wrote to the debug log failed,
-    // in Polish (DatabaseErrors::sentence), for telling the user why a
-    // change was not written; empty when none was written since the last
+    // Why the last failure these functions wrote to the debug log on this
+    // thread failed, in Polish (DatabaseErrors::sentence), for telling the
+    // user why a change was not written; empty when none was written since the last
     // transaction() began.
     static QString lastError();
+    // Whether the calling thread owns the connection of the driver (one
+    // that is not open runs nothing, and is nobody's). When not, the
+    // violation is counted and logged with what was to be done.
+    static bool ownedHere(const QSqlDriver *driver, const QString &what);
+    // The statements refused so far because another thread owned their
+    // connection, in every thread.
+    static int threadViolations();
+    // A violation ends the process at once (qFatal), for the tests.
+    static void setThreadViolationsFatal(bool fatal);
     // A string literal for SQL: the text in single quotes with apostrophes
     // doubled. Only for APIs that take a raw filter string; bind values
     // everywhere else.

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "Clock.h"
+#include "DatabaseErrors.h"
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
@@ -14,18 +15,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
 // The first row of a statement, or an empty record. A miss is not an error;
-// a failed statement is logged.
+// a failed statement is logged and counted (DatabaseErrors), and the work
+// that ran the document tells it.
 QSqlRecord firstRow(const QString &statement)
 {
     QSqlQuery query;
-    if (!query.exec(statement)) {
-        Sql::logFailure(query);
+    if (!Sql::exec(query, statement))
         return QSqlRecord();
-    }
     if (!query.next())
         return QSqlRecord();
     return query.record();
@@ -40,10 +41,8 @@ QSqlRecord lookUp(const char *statement, const int &id)
 QVariant firstText(const QString &statement)
 {
     QSqlQuery query;
-    if (!query.exec(statement)) {
-        Sql::logFailure(query);
+    if (!Sql::exec(query, statement))
         return QVariant(QStringLiteral(""));
-    }
     if (!query.next())
         return QVariant(QStringLiteral(""));
     return QVariant(query.value(0).toString());
@@ -643,8 +642,13 @@ bool Document::execute(const QString &statement)
     if (statement.trimmed().isEmpty())
         return true;
     QSqlQuery query;
+    if (!Sql::ownedHere(query.driver(), statement)) {
+        DatabaseErrors::record(0, QStringLiteral("connection of another thread"));
+        return false;
+    }
     if (query.exec(statement))
         return true;
+    DatabaseErrors::record(query.lastError());
     qCDebug(lcHelper).noquote() << "execute error" << quoted(query.lastError().text());
     qCDebug(lcHelper).noquote() << quoted(statement);
     return false;
@@ -654,9 +658,12 @@ bool Document::renewTable(const QString &name, const QString &create)
 {
     // Tables renamed aside, to be dropped when possible (a connection opened
     // since has none of them: dropping one that is not there does nothing).
-    // Each thread's own: a connection belongs to the thread that opened it,
-    // and documents are made on the work's thread as well as the window's.
-    static thread_local QStringList waiting;
+    // The work of any document page's thread renews tables, one at a time.
+    static QStringList waiting;
+    static std::mutex waitingMutex;
+    const std::lock_guard<std::mutex> lock(waitingMutex);
+    // Dropping a table a statement still reads fails, as expected here.
+    const DatabaseErrors::Expected expected;
     for (auto it = waiting.begin(); it != waiting.end();) {
         QSqlQuery drop;
         if (drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + *it))

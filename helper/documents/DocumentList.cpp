@@ -1,5 +1,6 @@
 #include "DocumentList.h"
 
+#include "BusyWait.h"
 #include "DatabaseErrors.h"
 #include "DocumentWork.h"
 #include "Filter.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -251,8 +253,7 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     dropLayout();
     previewPrinter()->setPageOrientation(QPageLayout::Orientation(orientation));
     m_prepared = Prepared();
-    m_generationFailure.clear();
-    m_generationReadFailed = false;
+    m_generationFailed = false;
     DocumentWork::Request request;
     request.document = document;
     request.values = values;
@@ -271,7 +272,10 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     request.showHead = [this](const QImage &sheet) { showHead(sheet); };
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
     m_cancelled = result.cancelled;
-    if (m_cancelled || result.pages.isEmpty()) {
+    // A document that lost a statement is not the document: none of its
+    // pages is listed, shown, printed nor exported.
+    m_generationFailed = !m_cancelled && result.failed;
+    if (m_cancelled || m_generationFailed || result.pages.isEmpty()) {
         leaveHead();
     } else if (m_headShown) {
         // Shown again at once, with its pages listed, by the caller.
@@ -280,8 +284,10 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     }
     if (m_cancelled)
         return PageEntries();
-    m_generationReadFailed = result.readFailed;
-    m_generationFailure = result.readFailure;
+    if (m_generationFailed) {
+        documentFailure(document->name(), result.failureCode, result.failure);
+        return PageEntries();
+    }
     if (result.layingOut || result.report)
         keepPrepared(result.pages, 0, request.sheet, result);
     return result.pages;
@@ -462,7 +468,11 @@ bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilt
         return false;
     }
     setCursor(Qt::WaitCursor);
-    loadReport(currentPage());
+    if (!loadReport(currentPage())) {
+        // Told; no file is written.
+        setCursor(Qt::ArrowCursor);
+        return false;
+    }
     m_incomplete = false;
     const bool written = pdf ? writePdf(target) : writeOdt(target);
     restorePreview();
@@ -521,10 +531,8 @@ void DocumentList::nextPage()
             return;
         }
         setDocuments(PageEntries());
-        m_readFailureTold = false;
-        const quint64 readFailures = DatabaseErrors::count();
+        m_pageFailureTold = false;
         setDocuments(prepareDocuments(m_form));
-        const bool readFailed = m_generationReadFailed || DatabaseErrors::count() != readFailures;
         if (!m_pages.isEmpty()) {
             m_previous->show();
             m_print->show();
@@ -536,8 +544,6 @@ void DocumentList::nextPage()
             showScreen(m_resultScreen);
             showPages();
             m_step = 2;
-            if (readFailed)
-                partialReadFailure(m_generationFailure);
         } else {
             if (m_form) {
                 m_previous->show();
@@ -549,18 +555,11 @@ void DocumentList::nextPage()
                 m_next->show();
             }
             setCursor(Qt::ArrowCursor);
-            // Nothing found is not the same as nothing read; a generation
-            // that the user cancelled has nothing to tell.
-            if (m_cancelled) {
-                // A generation that the user cancelled has nothing to tell.
-            } else if (readFailed) {
-                readFailure(tr("Nie udało się odczytać danych z bazy danych „%1”, więc "
-                               "dokumentów nie przygotowano; baza danych może być uszkodzona. "
-                               "Błąd: %2"),
-                            m_generationFailure);
-            } else {
+            // Nothing found is not the same as nothing read (told by the
+            // generation); a generation that the user cancelled has nothing
+            // to tell.
+            if (!m_cancelled && !m_generationFailed)
                 Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
-            }
         }
     } else if (m_step == 2) {
         dropLayout();
@@ -576,25 +575,42 @@ void DocumentList::nextPage()
     setCursor(Qt::ArrowCursor);
 }
 
-void DocumentList::readFailure(const QString &text, const QString &failure)
+namespace {
+
+QString databaseFile()
 {
-    const QString file = QSqlDatabase::database().databaseName();
+    return QDir::toNativeSeparators(QFileInfo(QSqlDatabase::database().databaseName()).absoluteFilePath());
+}
+
+} // namespace
+
+void DocumentList::documentFailure(const QString &name, int code, const QString &failure)
+{
+    qCDebug(lcHelper).noquote() << "document" << name << "not made:" << failure;
     Message::Request request;
+    request.icon = QMessageBox::Warning;
     request.textFormat = Qt::PlainText;
-    request.text = text.arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()),
-                            failure.isEmpty() ? DatabaseErrors::lastText() : failure);
+    request.text = tr("Nie udało się przygotować dokumentu „%1” z bazy danych „%2”. %3")
+                           .arg(name, databaseFile(), DatabaseErrors::sentence(code, failure));
     Message::show(this, request);
 }
 
-void DocumentList::partialReadFailure(const QString &failure)
+void DocumentList::pageFailure(int row, int code, const QString &failure)
 {
+    qCDebug(lcHelper).noquote() << "page" << row << "not made:" << failure;
     // Told once for the pages listed.
-    if (m_readFailureTold)
+    if (m_pageFailureTold)
         return;
-    m_readFailureTold = true;
-    readFailure(tr("Nie wszystkie dane z bazy danych „%1” udało się odczytać; "
-                   "dokumenty mogą być niepełne, a baza danych uszkodzona. Błąd: %2"),
-                failure);
+    m_pageFailureTold = true;
+    const Document *document = currentDocument();
+    Message::Request request;
+    request.icon = QMessageBox::Warning;
+    request.textFormat = Qt::PlainText;
+    request.text = tr("Nie udało się przygotować strony „%1” dokumentu „%2” z bazy danych „%3”. %4 "
+                      "Strona nie zostanie pokazana, wydrukowana ani wyeksportowana.")
+                           .arg(m_pages.caption(row), document ? document->name() : QString(),
+                                databaseFile(), DatabaseErrors::sentence(code, failure));
+    Message::show(this, request);
 }
 
 void DocumentList::firstPage()
@@ -641,8 +657,12 @@ void DocumentList::preview(int row)
     request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
     request.paintSheet = m_preview->sheetPainter();
     DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
-    if (result.readFailed)
-        partialReadFailure(result.readFailure);
+    if (!result.cancelled && result.failed) {
+        m_report->setContent(QString());
+        m_preview->clearPreview(tr("Tej strony nie udało się przygotować."));
+        pageFailure(row, result.failureCode, result.failure);
+        return;
+    }
     if (result.layingOut) {
         keepPrepared(m_pages, row, request.sheet, result);
         showLayingOut(row);
@@ -893,6 +913,7 @@ void DocumentList::showPages()
     // One entry per page; the first is current at once, so that its preview
     // shows and it can be printed and exported without a further click.
     m_pageModel->setEntries(m_pages);
+    m_printAll->setEnabled(!m_pages.isEmpty());
     if (m_pages.isEmpty())
         documentChanged(-1);
     else
@@ -906,17 +927,27 @@ void DocumentList::setUpPage(QPrinter *printer) const
                                        QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
 }
 
-void DocumentList::loadReport(int row)
+bool DocumentList::loadReport(int row)
 {
     // The report keeps the content it holds when it already holds that row's.
     if (row >= 0 && row == m_reportRow)
-        return;
+        return true;
     // A page made when it is shown reads the user's database now.
-    const quint64 readFailures = DatabaseErrors::count();
-    m_report->setContent(content(row));
+    const DatabaseErrors::Watch failures;
+    {
+        const QSqlDatabase database =
+                QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        const QSqlDriver *driver = database.driver();
+        const BusyWait busy(driver && driver->thread() == thread() ? BusyWait::handle(driver) : nullptr);
+        m_report->setContent(content(row));
+    }
     m_reportRow = row;
-    if (DatabaseErrors::count() != readFailures)
-        partialReadFailure();
+    if (!failures.failed())
+        return true;
+    m_report->setContent(QString());
+    m_reportRow = -1;
+    pageFailure(row, failures.code(), failures.text());
+    return false;
 }
 
 void DocumentList::restorePreview()
@@ -965,9 +996,8 @@ bool DocumentList::printPage(const int &row, const bool &showProgress)
         return false;
     }
     setUpPage(printer.get());
-    if (!settleLayout())
+    if (!settleLayout() || !loadReport(row))
         return false;
-    loadReport(row);
     const int sheets = ReportOutput::layOut(*m_report, printer.get(), false);
     if (sheets < 0) {
         warnIncomplete();

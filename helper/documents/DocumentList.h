@@ -171,16 +171,18 @@ private:
     // of before "Dalej" where the generation made nothing.
     void showHead(const QImage &sheet);
     void leaveHead();
-    // Tells that reading the user's database failed while the documents
-    // were prepared: the text with the file for %1 and SQLite's words for %2
-    // (failure, else the last read failure of this thread).
-    void readFailure(const QString &text, const QString &failure = QString());
-    // Tells, once for the pages listed, that not all of their data could be read.
-    void partialReadFailure(const QString &failure = QString());
+    // Tells that a statement of the document failed, so that it was not
+    // made: the document's name and why (SQLite's result code and words).
+    void documentFailure(const QString &name, int code, const QString &failure);
+    // Tells, once for the pages listed, that a statement of the page row
+    // failed, so that it is not shown, printed nor exported.
+    void pageFailure(int row, int code, const QString &failure);
     // Where the report shown is not the whole page, clears the preview and warns.
     void showIfComplete();
     void setUpPage(QPrinter *printer) const;
-    void loadReport(int row);
+    // Loads the page row into the report; false (the report emptied, the
+    // user told) when a statement making its markup failed.
+    bool loadReport(int row);
     void restorePreview();
     void warnIncomplete();
     bool printPage(const int &row, const bool &showProgress);
@@ -212,11 +214,10 @@ private:
     bool m_cancelled = false;
     // The last export met one of the renderer's bounds.
     bool m_incomplete = false;
-    // The user was told that reading the database failed for these pages.
-    bool m_readFailureTold = false;
-    // Reading the database failed in the last generation, SQLite's words for it.
-    bool m_generationReadFailed = false;
-    QString m_generationFailure;
+    // The user was told that a page of these could not be made.
+    bool m_pageFailureTold = false;
+    // A statement of the last generation failed (it was told).
+    bool m_generationFailed = false;
     std::unique_ptr<QPrinter> m_previewPrinter;
     Kestrion::Report *m_report = nullptr;
     // The page row whose content the report holds; -1 for none.

@@ -1,5 +1,6 @@
 #include "DocumentWork.h"
 
+#include "BusyWait.h"
 #include "Clock.h"
 #include "DatabaseErrors.h"
 #include "Message.h"
@@ -27,16 +28,6 @@ namespace {
 constexpr int FollowInterval = 20;
 // SQLite asks whether to go on after this many steps of a statement.
 constexpr int StepsBetweenChecks = 4000;
-
-sqlite3 *sqliteHandle(QSqlDriver *driver)
-{
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // Stops the statement running once the user cancelled.
 int stopWhenCancelled(void *cancelled)
@@ -168,7 +159,7 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
             QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (database.isValid() && database.driver()->thread() == job->home) {
         job->driver = database.driver();
-        job->handle = sqliteHandle(job->driver);
+        job->handle = BusyWait::handle(job->driver);
         job->driver->moveToThread(m_thread.get());
     } else {
         job->databaseBack = true;
@@ -189,8 +180,9 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
         // What the work made before the layout is the window's now; the
         // report follows through takeLayout.
         result.pages = std::move(job->result.pages);
-        result.readFailed = job->result.readFailed;
-        result.readFailure = job->result.readFailure;
+        result.failed = job->result.failed;
+        result.failureCode = job->result.failureCode;
+        result.failure = job->result.failure;
         result.layingOut = true;
         {
             const std::lock_guard<std::mutex> lock(job->mutex);
@@ -361,9 +353,12 @@ void DocumentWork::work(Job &job)
 {
     Result &result = job.result;
     const Request &request = job.request;
-    const quint64 failures = DatabaseErrors::count();
+    // The first statement that fails tells why the document was not made.
+    const DatabaseErrors::Watch failures;
+    job.tally.failures = DatabaseErrors::count();
     if (job.handle)
         sqlite3_progress_handler(job.handle, StepsBetweenChecks, &stopWhenCancelled, &job.tally.cancelled);
+    auto busy = std::make_unique<BusyWait>(job.handle, &job.tally.cancelled);
     WorkProgress::setThreadTally(&job.tally);
     UserSettings::setThreadValues(&job.settings);
     Clock::setThreadToday(job.today);
@@ -391,16 +386,18 @@ void DocumentWork::work(Job &job)
     UserSettings::setThreadValues(nullptr);
     Clock::setThreadToday(QDate());
     Message::setThreadResponder(Message::Responder());
+    busy.reset();
     if (job.handle)
         sqlite3_progress_handler(job.handle, 0, nullptr, nullptr);
-    result.readFailed = DatabaseErrors::count() != failures;
-    if (result.readFailed)
-        result.readFailure = DatabaseErrors::lastText();
+    result.failed = failures.failed();
+    result.failureCode = failures.code();
+    result.failure = failures.text();
     if (job.driver)
         job.driver->moveToThread(job.home);
     job.databaseBack = true;
 
-    if (!markup.isEmpty() && !job.tally.cancelled.load()) {
+    // A page of a document that lost a statement is not laid out: it is not shown.
+    if (!markup.isEmpty() && !job.tally.cancelled.load() && !result.failed) {
         tell(Stage::LayingOut, 0);
         // Reading and layout stop between segments of rows and between
         // sheets once the user cancelled.

@@ -28,6 +28,12 @@ class Report;
 // window's events meanwhile and shows the progress with "Anuluj" once the
 // work has taken WorkProgress::Delay.
 //
+// A statement that fails on the work's thread, for whatever reason, is
+// counted there (DatabaseErrors) and makes the result failed; the document's
+// loop stops at the next entry. A lock another program holds on the
+// database is waited for as long as the connection's busy timeout, in all,
+// however many statements of the work meet it.
+//
 // The documents read the user's database through the default connection:
 // the work takes that connection over while it reads and hands it back
 // before it lays the page out, so that the window's thread never reads the
@@ -85,9 +91,12 @@ public:
         // The user cancelled: nothing else holds.
         bool cancelled = false;
         PageEntries pages;
-        // Reading the database failed on the way, SQLite's words for it.
-        bool readFailed = false;
-        QString readFailure;
+        // A statement of the work failed (DatabaseErrors): the pages are
+        // not the document's. SQLite's result code and words for the last
+        // failure.
+        bool failed = false;
+        int failureCode = 0;
+        QString failure;
         // The report of the page row laid out on the sheet, or null when
         // there was none to lay out; lives in the caller's thread.
         std::unique_ptr<Kestrion::Report> report;

@@ -1,5 +1,7 @@
 #include "WorkProgress.h"
 
+#include "DatabaseErrors.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -86,7 +88,7 @@ bool WorkProgress::entryAdded(int count)
 {
     if (threadTally) {
         threadTally->entries.store(count);
-        return !threadTally->cancelled.load();
+        return !threadTally->cancelled.load() && DatabaseErrors::count() == threadTally->failures;
     }
     return entryProgress ? entryProgress->step(count) : true;
 }

@@ -31,6 +31,10 @@ public:
     {
         std::atomic<int> entries{0};
         std::atomic<bool> cancelled{false};
+        // The failed statements of the generation's thread when it began
+        // (DatabaseErrors::count): one more stops it as cancelling does, as
+        // its pages are not shown anyway.
+        quint64 failures = 0;
     };
 
     // Progress of work of total steps over the parent; total 0 when the

@@ -1,5 +1,6 @@
 #include "TableModel.h"
 
+#include "DatabaseErrors.h"
 #include "ListWork.h"
 #include "SearchFold.h"
 #include "Singleton.h"
@@ -122,6 +123,9 @@ bool TableModel::select()
         return false;
     }
     m_selectFailed = !read;
+    m_failure = m_selectFailed ? tr("Listy nie udało się odczytać z bazy danych. %1")
+                                         .arg(DatabaseErrors::sentence(lastError()))
+                               : QString();
     if (m_end) {
         // The end, read whole with the statement, is taken whole.
         while (QSqlRelationalTableModel::canFetchMore()) {

@@ -63,6 +63,9 @@ public:
     void fetchMore(const QModelIndex &parent = QModelIndex()) override;
     // Reads every row of the list not read yet.
     void fetchAll();
+    // Why the last select failed, for the user in Polish; empty when it
+    // read the list. A list that failed says so rather than look empty.
+    QString failure() const { return m_failure; }
 
     // The rows a read gets at once.
     static constexpr int Batch = 256;
@@ -133,6 +136,7 @@ private:
     QList<int> m_numbers;
     QVariantList m_filterValues;
     bool m_selectFailed = false;
+    QString m_failure;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     // Holding the end: how many of the last rows are read, and whether

@@ -5,6 +5,7 @@
 #include "TableModel.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -58,6 +59,18 @@ int TableView::leastColumnsWidth() const
             width += ColumnSharing::leastWidth(this, column, m_widths.value(column, columnWidth(column)));
     }
     return width;
+}
+
+void TableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const auto *list = qobject_cast<const TableModel *>(model());
+    if (!list || list->failure().isEmpty())
+        return;
+    QPainter painter(viewport());
+    const int margin = fontMetrics().height();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, list->failure());
 }
 
 void TableView::resizeEvent(QResizeEvent *event)

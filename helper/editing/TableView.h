@@ -36,6 +36,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A list whose rows could not be read (TableModel::failure) says why.
+    void paintEvent(QPaintEvent *event) override;
     // Ctrl+End goes to the list's true last row, reading the list's end
     // alone; Ctrl+Home to its first. Up from the first row held of a list's
     // end reads the rows before it. Every other move is the table view's.

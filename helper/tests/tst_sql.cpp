@@ -1,13 +1,16 @@
 #include "Sql.h"
 
+#include "DatabaseErrors.h"
 #include "TestDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <memory>
+#include <thread>
 
 class tst_Sql : public QObject
 {
@@ -109,6 +112,85 @@ private slots:
         }));
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT id FROM items")), QStringList{"1"});
         QCOMPARE(Sql::lastError(), QString());
+    }
+
+    void aFailureIsCountedOnTheThreadThatMetIt()
+    {
+        const quint64 before = DatabaseErrors::count();
+        QSqlQuery query;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("no such column")));
+        QVERIFY(!Sql::exec(query, QStringLiteral("SELECT missing FROM items")));
+        QCOMPARE(DatabaseErrors::count(), before + 1);
+        QCOMPARE(DatabaseErrors::lastCode(), 1);
+        QCOMPARE(DatabaseErrors::sentence(DatabaseErrors::lastCode(), DatabaseErrors::lastText()),
+                 QStringLiteral("W bazie danych brakuje kolumny „missing”. Baza danych może pochodzić "
+                                "z innej wersji programu albo być uszkodzona."));
+
+        // Another thread has counts and a last error of its own.
+        quint64 elsewhere = 1;
+        QString otherError = QStringLiteral("?");
+        std::thread other([&] {
+            elsewhere = DatabaseErrors::count();
+            otherError = Sql::lastError();
+        });
+        other.join();
+        QCOMPARE(elsewhere, quint64(0));
+        QCOMPARE(otherError, QString());
+    }
+
+    void theReasonIsToldInPolish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("locked by another program") << 5 << "database is locked"
+                << "Baza danych jest zajęta przez inny program";
+        QTest::newRow("a table of this connection locked") << 6 << "database table is locked"
+                << "Baza danych jest zajęta przez inny program";
+        QTest::newRow("disk full") << 13 << "database or disk is full" << "Na dysku zabrakło miejsca";
+        QTest::newRow("missing table, as the log words it") << 1
+                << "no such table: t__send_waste in \"DELETE FROM t__send_waste\""
+                << "W bazie danych brakuje tabeli „t__send_waste”.";
+        QTest::newRow("missing column of an insert") << 1 << "table t has no column named mass"
+                << "W bazie danych brakuje kolumny „mass”.";
+        QTest::newRow("access refused") << 23 << "access to wastes.code is prohibited"
+                << "Odmówiono dostępu do danych w bazie danych.";
+        QTest::newRow("interrupted") << 9 << "interrupted"
+                << "Wykonywanie polecenia w bazie danych zostało przerwane.";
+        QTest::newRow("damaged") << 11 << "database disk image is malformed" << "Baza danych jest uszkodzona.";
+        QTest::newRow("extended code") << (10 | (3 << 8)) << "disk I/O error"
+                << "Nie udało się odczytać lub zapisać pliku bazy danych na dysku.";
+        QTest::newRow("any other") << 1 << "near \"SELEC\": syntax error" << "Polecenie bazy danych nie powiodło się.";
+        QTest::newRow("no code at all") << 0 << "Driver not loaded" << "Polecenie bazy danych nie powiodło się.";
+    }
+
+    void theReasonIsToldInPolish()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(QString, sentence);
+        const QString told = DatabaseErrors::sentence(code, text);
+        QVERIFY2(told.startsWith(sentence), qPrintable(told));
+    }
+
+    void aStatementOnAConnectionOfAnotherThreadIsRefused()
+    {
+        // Made fatal for every test; here the refusal itself is looked at.
+        Sql::setThreadViolationsFatal(false);
+        const int before = Sql::threadViolations();
+        QSqlQuery query;
+        bool ran = true;
+        quint64 failures = 0;
+        std::thread other([&] {
+            ran = Sql::exec(query, QStringLiteral("DELETE FROM items"));
+            failures = DatabaseErrors::count();
+        });
+        other.join();
+        Sql::setThreadViolationsFatal(true);
+        QVERIFY(!ran);
+        QCOMPARE(failures, quint64(1));
+        QCOMPARE(Sql::threadViolations(), before + 1);
+        QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT id FROM items")), QStringList{"1"});
     }
 
 private:

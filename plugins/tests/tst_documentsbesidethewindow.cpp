@@ -1,6 +1,5 @@
 #include "AllDocuments.h"
 #include "DocumentList.h"
-#include "FormWalk.h"
 #include "FixtureDocuments.h"
 #include "FullFixture.h"
 
@@ -175,25 +174,8 @@ private slots:
         answers.clear();
 
         auto *next = page->findChild<QPushButton *>(QStringLiteral("next"));
-        if (!entry.forRecord) {
-            // To the tree, the document chosen, its form filled as above.
-            auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
-            if (previous->isVisible())
-                previous->click();
-            auto *tree = page->findChild<QTreeView *>();
-            QModelIndex chosen;
-            for (const QModelIndex &item : FormWalk::documentEntries(tree->model())) {
-                if (item.parent().data().toString() == entry.group && item.data().toString() == entry.title)
-                    chosen = item;
-            }
-            QVERIFY(chosen.isValid());
-            tree->setCurrentIndex(chosen);
-            const QScopedPointer<QWidget> probe(page->editor(entry.document->editor()));
-            if (probe) {
-                next->click();
-                AllDocuments::fillForm(page, from, to, true);
-            }
-        }
+        // To the tree, the document chosen, its form filled as above.
+        QVERIFY(AllDocuments::choose(entry, from, to, true));
         const QStringList before = pageState(page);
         answers.clear();
         EditorActions::settle();

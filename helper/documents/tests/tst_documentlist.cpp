@@ -340,7 +340,8 @@ private slots:
     }
 
     // A document that finds nothing says so; one whose database cannot be
-    // read says that instead, naming the file.
+    // read, wholly or in part, says that instead, naming the file, and
+    // lists no page.
     void aReadFailureIsNotNothingFound_data()
     {
         QTest::addColumn<bool>("madeWhenShown");
@@ -351,13 +352,13 @@ private slots:
                                         << "Brak dokumentów spełniających kryteria filtrowania.";
         // The table's root: nothing is read.
         QTest::newRow("a damaged table") << false << true << 2
-                                         << "Nie udało się odczytać danych z bazy danych „%1”";
+                                         << "Nie udało się przygotować dokumentu „Rejestr” z bazy danych „%1”.";
         // Its middle: what was read before is not all there is.
         QTest::newRow("a table damaged in its middle")
-                << false << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
-        // The list is made without reading; the page shown reads, and fails.
+                << false << true << 40 << "Nie udało się przygotować dokumentu „Rejestr” z bazy danych „%1”.";
+        // The list is made without reading; the first page, made with it, reads, and fails.
         QTest::newRow("a page made when shown")
-                << true << true << 40 << "Nie wszystkie dane z bazy danych „%1” udało się odczytać";
+                << true << true << 40 << "Nie udało się przygotować dokumentu „Rejestr” z bazy danych „%1”.";
     }
 
     void aReadFailureIsNotNothingFound()
@@ -406,7 +407,8 @@ private slots:
             return;
         QCOMPARE(request.icon, QMessageBox::Warning);
         QCOMPARE(request.textFormat, Qt::PlainText);
-        QVERIFY2(request.text.contains(QStringLiteral("malformed")), qPrintable(request.text));
+        QVERIFY2(request.text.endsWith(QStringLiteral("Baza danych jest uszkodzona.")), qPrintable(request.text));
+        QCOMPARE(ListedPages(&page).count(), 0);
     }
 
     void cancelLeadsBackToTheTree()

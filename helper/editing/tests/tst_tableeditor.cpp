@@ -388,10 +388,45 @@ private slots:
         editor.filter()->setText(QStringLiteral("a"));
         QCOMPARE(editor.rowCount(), 0);
         QVERIFY(editor.model()->lastError().isValid());
+        // The empty list says why it is empty.
+        QCOMPARE(editor.model()->failure(),
+                 QStringLiteral("Listy nie udało się odczytać z bazy danych. W bazie danych brakuje "
+                                "kolumny „owners.nosuch”. Baza danych może pochodzić z innej wersji "
+                                "programu albo być uszkodzona."));
         // The next search reads the rows again.
         chooseEntry(editor.filter(), QString());
         editor.filter()->clear();
         QCOMPARE(editor.rowCount(), 3);
+        QCOMPARE(editor.model()->failure(), QString());
+    }
+
+    // A list read while another program holds the database says so, and
+    // is whole again once the lock is gone.
+    void listReadWhileTheDatabaseIsHeldSaysSo()
+    {
+        OwnersEditor editor;
+        settle();
+        QCOMPARE(editor.rowCount(), 3);
+        QSqlQuery(QStringLiteral("PRAGMA busy_timeout=0"));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(QSqlDatabase::database().databaseName());
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(!editor.model()->select());
+            QCOMPARE(editor.rowCount(), 0);
+            QVERIFY2(editor.model()->failure().startsWith(
+                             QStringLiteral("Listy nie udało się odczytać z bazy danych. Baza danych jest "
+                                            "zajęta przez inny program")),
+                     qPrintable(editor.model()->failure()));
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QSqlQuery(QStringLiteral("PRAGMA busy_timeout=5000"));
+        QVERIFY(editor.model()->select());
+        QCOMPARE(editor.rowCount(), 3);
+        QCOMPARE(editor.model()->failure(), QString());
     }
 
     void filterStrings_data()

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "Sql.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -82,6 +84,8 @@ void TestEnvironment::setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Vestrano"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // A statement on a connection another thread owns ends the test.
+    Sql::setThreadViolationsFatal(true);
 }
 
 void TestEnvironment::logOtherThreadsApart()

@@ -2,6 +2,7 @@
 
 #include "DateEdit.h"
 #include "DocumentList.h"
+#include "FormWalk.h"
 #include "FullFixture.h"
 #include "EditorActions.h"
 #include "KestrionText.h"
@@ -12,8 +13,10 @@
 #include <QDir>
 #include <QLayout>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTreeView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -141,6 +144,31 @@ void AllDocuments::fillForm(QWidget *form, const QDate &from, const QDate &to, b
         for (QCheckBox *box : form->findChildren<QCheckBox *>())
             box->setChecked(true);
     }
+}
+
+bool AllDocuments::choose(const Entry &entry, const QDate &from, const QDate &to, bool everyCheck)
+{
+    if (entry.forRecord)
+        return true;
+    DocumentList *page = entry.page;
+    auto *previous = page->findChild<QPushButton *>(QStringLiteral("previous"));
+    if (previous->isVisible())
+        previous->click();
+    auto *tree = page->findChild<QTreeView *>();
+    QModelIndex chosen;
+    for (const QModelIndex &item : FormWalk::documentEntries(tree->model())) {
+        if (item.parent().data().toString() == entry.group && item.data().toString() == entry.title)
+            chosen = item;
+    }
+    if (!chosen.isValid())
+        return false;
+    tree->setCurrentIndex(chosen);
+    const QScopedPointer<QWidget> probe(page->editor(entry.document->editor()));
+    if (probe) {
+        page->findChild<QPushButton *>(QStringLiteral("next"))->click();
+        fillForm(page, from, to, everyCheck);
+    }
+    return true;
 }
 
 QString AllDocuments::printedText(const QString &markup)

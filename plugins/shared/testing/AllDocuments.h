@@ -58,6 +58,11 @@ public:
     // Sets a parameter form as values() does: its period fields to the
     // period and, with the flag, every check box ticked.
     static void fillForm(QWidget *form, const QDate &from, const QDate &to, bool everyCheck);
+    // Takes the entry's page, as a user does, as far as "Dalej" makes the
+    // document: back to the tree, the document chosen, its form (where it
+    // has one) shown and filled as values() fills it. Nothing for a
+    // record's document. False when the tree does not list the document.
+    static bool choose(const Entry &entry, const QDate &from, const QDate &to, bool everyCheck);
 
     // The pages the entry's document makes of the full fixture's year
     // (FullFixture::Year), every check box of its form ticked.
