@@ -1002,8 +1002,9 @@ private slots:
     }
 
     // A row "Dodaj" added stays only when the user confirmed it: a save
-    // filled it, a row hanging on it was saved, or it was chosen in list
-    // mode. However else the user leaves it, it goes.
+    // filled it or it was chosen in list mode. However else the user leaves
+    // it, it goes, with the rows saved under it in its detail lists (which
+    // mark it edited, so that leaving it asks first).
     void newRowStaysOnlyWhenConfirmed_data()
     {
         QTest::addColumn<QString>("how");
@@ -1016,7 +1017,8 @@ private slots:
         QTest::newRow("Dodaj again") << "new" << false;
         QTest::newRow("editor left") << "left" << false;
         QTest::newRow("saved") << "save" << true;
-        QTest::newRow("a row hanging on it saved") << "detail" << true;
+        QTest::newRow("a row hanging on it saved, the drop agreed") << "detail" << false;
+        QTest::newRow("a row hanging on it saved, then the row") << "detail saved" << true;
         QTest::newRow("chosen in list mode") << "chosen" << true;
     }
     void newRowStaysOnlyWhenConfirmed()
@@ -1075,12 +1077,19 @@ private slots:
                 owners.name->setText(QStringLiteral("Wiśniewski"));
                 owners.saveButton()->click();
                 clickRow(owners, 2);
-            } else if (how == QLatin1String("detail")) {
+            } else if (how.startsWith(QLatin1String("detail"))) {
                 places->newButton()->click();
                 settle();
                 places->name->setText(QStringLiteral("Plac"));
                 EditorActions::accept(*places);
+                QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), 1);
+                QVERIFY(owners.dataMapper()->unsavedData());
+                QVERIFY(owners.saveButton()->isEnabled());
+                const qsizetype asked = answers.asked().size();
+                if (how == QLatin1String("detail saved"))
+                    owners.saveButton()->click();
                 clickRow(owners, 2);
+                QCOMPARE(answers.asked().size(), asked + (kept ? 0 : 1));
             } else if (how == QLatin1String("chosen")) {
                 owners.setListMode(true);
                 EditorActions::press(owners.leftToolbarWidget(), QDialogButtonBox::Ok);
@@ -1090,8 +1099,8 @@ private slots:
         // Left: the editor is gone, as a page change or a closed picker
         // removes it.
         QCOMPARE(count(QStringLiteral("owners")), kept ? 4 : 3);
-        if (how == QLatin1String("detail"))
-            QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), 1);
+        if (how.startsWith(QLatin1String("detail")))
+            QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), kept ? 1 : 0);
     }
 
     void failedNewAndRemoveTellWhyAsAFailedSaveDoes_data()

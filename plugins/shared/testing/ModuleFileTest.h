@@ -96,6 +96,20 @@ private slots:
     // a field; in the picker of every picker field Enter chooses the row.
     void keysWork_data();
     void keysWork();
+    // Every record editor and record dialog of every page and catalogue,
+    // on its first row as the fixture filled it and with NULL in every
+    // column that may hold it: one edit saved writes that column alone,
+    // every other reads as before, byte for byte; "Anuluj" in the picker
+    // of every picker field leaves the field, the row and the unsaved
+    // state as they were (SaveWalk).
+    void savesWriteOnlyTheEdit_data();
+    void savesWriteOnlyTheEdit();
+    // Every record editor with detail lists: "Dodaj", a row saved in each
+    // detail list through its record dialog, then the program killed; the
+    // next opening of the database leaves no row of any of them, every
+    // table as it was before.
+    void aKillLeavesNoHalfRecord_data();
+    void aKillLeavesNoHalfRecord();
 
 private:
     // The rows of the test data: one for each item of the module, or one for
