@@ -7,6 +7,7 @@
 #include "StateWalk.h"
 
 #include "DataMapper.h"
+#include "FormCheck.h"
 #include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
@@ -19,9 +20,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 using EditorActions::settle;
 
 namespace {
+
+// The rows of a master list tried for one whose detail lists hold rows.
+constexpr int MastersTried = 30;
 
 // The first list of the picker (a record editor, or a tree's model), moved
 // to a row other than the current one.
@@ -90,47 +96,85 @@ void SaveWalk::walkEditors(QWidget *page, const QString &place)
     }
 }
 
-bool SaveWalk::showFirstRow(TableEditor *editor)
+bool SaveWalk::showRow(TableEditor *editor, int row)
 {
-    if (editor->rowCount() == 0)
+    if (row >= editor->rowCount())
         return false;
     // Away and back: the form reads the row from the database again.
     editor->table()->selectionModel()->clear();
     settle();
-    editor->table()->selectRow(0);
+    editor->table()->selectRow(row);
     settle();
     return editor->currentId() != 0;
+}
+
+int SaveWalk::rowWithDetails(TableEditor *editor, const QList<TableEditor *> &details)
+{
+    if (details.isEmpty())
+        return 0;
+    int best = 0;
+    qsizetype most = -1;
+    for (int row = 0; row < qMin(editor->rowCount(), MastersTried); ++row) {
+        editor->table()->selectRow(row);
+        settle();
+        const qsizetype filled = std::count_if(details.cbegin(), details.cend(),
+                                               [](TableEditor *detail) { return detail->rowCount() > 0; });
+        if (filled > most) {
+            best = row;
+            most = filled;
+        }
+        if (filled == details.size())
+            break;
+    }
+    return best;
 }
 
 void SaveWalk::walkEditor(TableEditor *editor, const QString &place, int depth)
 {
     const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
-    if (!showFirstRow(editor)) {
+    QList<TableEditor *> details;
+    if (depth < 2) {
+        for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
+            if (FormWalk::editorOf(detail) == editor && detail->isEnabled() && !detail->parentField().isEmpty())
+                details.append(detail);
+        }
+    }
+    const int row = rowWithDetails(editor, details);
+    if (!showRow(editor, row)) {
         m_walked.append(where + QStringLiteral(": pusta lista"));
         return;
     }
     cancelPickers(editor, where);
-    saveOneEdit(editor, where, false);
+    saveOneEdit(editor, row, where, false);
     // The details of the master's row, before its columns are emptied.
-    if (depth < 2) {
-        for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
-            if (FormWalk::editorOf(detail) == editor && detail->isEnabled() && !detail->parentField().isEmpty())
-                walkEditor(detail, where, depth + 1);
-        }
+    for (TableEditor *detail : std::as_const(details)) {
+        showRow(editor, row);
+        walkEditor(detail, where, depth + 1);
     }
-    saveOneEdit(editor, where, true);
+    saveOneEdit(editor, row, where, true);
 }
 
-void SaveWalk::saveOneEdit(TableEditor *editor, const QString &where, bool nulls)
+void SaveWalk::nullRefused(TableEditor *editor, int id, const QString &refusal)
 {
-    if (!showFirstRow(editor))
+    for (const QString &column : editor->dataMapper()->columns()) {
+        QWidget *field = editor->dataMapper()->widget(column);
+        if (!field || !refusal.contains(QStringLiteral("„%1”").arg(FormCheck::fieldName(field))))
+            continue;
+        QSqlQuery update;
+        update.exec(QStringLiteral("UPDATE `%1` SET `%2`=NULL WHERE id=%3").arg(editor->tableName(), column).arg(id));
+    }
+}
+
+void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &where, bool nulls, int attempt)
+{
+    if (!showRow(editor, listRow))
         return;
     const int id = editor->currentId();
     const QString table = editor->tableName();
     const QString row = QStringLiteral("%1 (id %2%3)").arg(where).arg(id).arg(nulls ? QStringLiteral(", NULL") : QString());
-    if (nulls) {
+    if (nulls && attempt == 0) {
         nullRow(table, id, editor->parentField());
-        if (!showFirstRow(editor) || editor->currentId() != id) {
+        if (!showRow(editor, listRow) || editor->currentId() != id) {
             m_walked.append(row + QStringLiteral(": wiersz z NULL poza listą"));
             return;
         }
@@ -164,9 +208,10 @@ void SaveWalk::saveOneEdit(TableEditor *editor, const QString &where, bool nulls
     settle();
     const QStringList after = quotedRow(table, id);
     if (m_answers.asked().size() > told) {
-        // Refused (a required field the NULL row leaves empty): nothing may
-        // have been written.
-        m_walked.append(row + QStringLiteral(": odmowa, ") + m_answers.texts().mid(told).join(QLatin1Char('|')));
+        // Refused (a required field the NULL row leaves empty, a value of
+        // the fixture a field's rule refuses): nothing may have been written.
+        const QString refusal = m_answers.texts().mid(told).join(QLatin1Char('|'));
+        m_walked.append(row + QStringLiteral(": odmowa, ") + refusal);
         if (after != before)
             problem(row, QStringLiteral("zapis odrzucony, a wiersz zmieniony"));
         if (dialog && dialog->isVisible()) {
@@ -176,6 +221,11 @@ void SaveWalk::saveOneEdit(TableEditor *editor, const QString &where, bool nulls
         editor->dataMapper()->revert();
         Singleton::instance()->setUnsavedChanges(false);
         settle();
+        // Once more with the refused fields' columns emptied.
+        if (attempt < 2) {
+            nullRefused(editor, id, refusal);
+            saveOneEdit(editor, listRow, where, nulls, attempt + 1);
+        }
         return;
     }
     m_walked.append(row + QStringLiteral(": ") + column);

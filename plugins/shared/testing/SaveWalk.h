@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,8 @@ class TableEditor;
 
 // Saves one edit on rows of every record editor of a module page, as a
 // person would, and notes every editor whose save writes more than the edit:
-// on the first row of each list (a stand-alone list and every detail list,
-// in its record dialog), once as the fixture filled it (a value in every
+// on a row of each list (a stand-alone list and every detail list, in its
+// record dialog; a master's row with rows in its detail lists), once as the fixture filled it (a value in every
 // column) and once with NULL in every column that may hold it, the row is
 // shown, one field edited and the form saved; every other column of the row
 // must read as before, byte for byte (sqlite's quote()). On the row with
@@ -40,10 +41,17 @@ public:
 
 private:
     void walkEditor(TableEditor *editor, const QString &place, int depth);
-    // Shows the first row of the list afresh from the database; false when
-    // the list has no row or the form did not show it.
-    bool showFirstRow(TableEditor *editor);
-    void saveOneEdit(TableEditor *editor, const QString &where, bool nulls);
+    // Shows the list's row afresh from the database; false when the list
+    // lacks it or the form did not show it.
+    bool showRow(TableEditor *editor, int row);
+    // The first of the list's rows whose detail lists all hold rows, or
+    // the one with the most of them.
+    int rowWithDetails(TableEditor *editor, const QList<TableEditor *> &details);
+    // Shows the row, edits one field and saves; a save refused is tried
+    // again with the columns of the refused fields emptied.
+    void saveOneEdit(TableEditor *editor, int listRow, const QString &where, bool nulls, int attempt = 0);
+    // Empties the columns of the fields the refusal names.
+    static void nullRefused(TableEditor *editor, int id, const QString &refusal);
     void cancelPickers(TableEditor *editor, const QString &where);
     // Puts NULL into every column of the row that may hold it but the
     // master's id; the columns a trigger or check refuses keep their value.
