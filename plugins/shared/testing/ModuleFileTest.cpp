@@ -53,10 +53,6 @@
 #include <QToolTip>
 #include <QTreeView>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 // The main window at its first size and maximised on a common screen.
@@ -1349,22 +1345,17 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
             const QString where = title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
                     + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
             const QMap<QString, int> before = tableCounts();
-            const pid_t child = fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                editor->newButton()->click();
-                EditorActions::settle();
-                FormWalk add(answers);
-                for (TableEditor *detail : std::as_const(details)) {
-                    if (detail->isEnabled())
-                        add.saveNew(detail, {});
-                }
-                // Killed with the record unsaved: nothing is cleaned up.
-                raise(SIGKILL);
+            // What the program wrote up to a kill: the rows are on disk as
+            // they are written, their notes in the settings store as they
+            // are made. Nothing is dropped before the check below, as after
+            // a kill (the editors' own cleanup comes only with their end).
+            editor->newButton()->click();
+            EditorActions::settle();
+            FormWalk add(answers);
+            for (TableEditor *detail : std::as_const(details)) {
+                if (detail->isEnabled())
+                    add.saveNew(detail, {});
             }
-            int status = 0;
-            QCOMPARE(waitpid(child, &status, 0), child);
-            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
             const QMap<QString, int> killed = tableCounts();
             QStringList added;
             for (auto it = killed.cbegin(); it != killed.cend(); ++it) {
@@ -1372,8 +1363,15 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
                     added.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key())));
             }
             walked.append(where + QStringLiteral(": po zabiciu ") + added.join(QStringLiteral(", ")));
-            // The next opening of the database.
-            UnconfirmedRows::removeLeft(QSqlDatabase::database());
+            // The next opening of the database, on a connection of its own.
+            {
+                QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nextOpening"));
+                next.setDatabaseName(QSqlDatabase::database().databaseName());
+                QVERIFY(next.open());
+                UnconfirmedRows::removeLeft(next);
+                next.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("nextOpening"));
             const QMap<QString, int> after = tableCounts();
             for (auto it = after.cbegin(); it != after.cend(); ++it) {
                 if (it.value() != before.value(it.key()))

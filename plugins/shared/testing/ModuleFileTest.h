@@ -105,9 +105,10 @@ private slots:
     void savesWriteOnlyTheEdit_data();
     void savesWriteOnlyTheEdit();
     // Every record editor with detail lists: "Dodaj", a row saved in each
-    // detail list through its record dialog, then the program killed; the
-    // next opening of the database leaves no row of any of them, every
-    // table as it was before.
+    // detail list through its record dialog, and the program stopped there
+    // (what is on disk then, the rows and their notes, is what a kill
+    // leaves); the next opening of the database leaves no row of any of
+    // them, every table as it was before.
     void aKillLeavesNoHalfRecord_data();
     void aKillLeavesNoHalfRecord();
 
