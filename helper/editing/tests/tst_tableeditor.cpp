@@ -639,6 +639,49 @@ private slots:
         QCOMPARE(count(QStringLiteral("owners")), 4);
     }
 
+    // Killed after "Dodaj" and a detail row saved through its dialog: the
+    // next opening removes the detail row with its master; a master whose
+    // row was since changed (a backup's copy restored) keeps both.
+    void aKillAfterADetailRowLeavesNeither_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("as left") << false;
+        QTest::newRow("the master's row changed since") << true;
+    }
+    void aKillAfterADetailRowLeavesNeither()
+    {
+        QFETCH(bool, restored);
+        const QString file = QSqlDatabase::database().databaseName();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            OwnersEditor owners;
+            auto *places = new PlacesEditor(&owners);
+            connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+            settle();
+            owners.newButton()->click();
+            settle();
+            places->newButton()->click();
+            settle();
+            places->name->setText(QStringLiteral("Plac"));
+            EditorActions::accept(*places);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
+        QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4 AND name='Plac'")), 1);
+        QVERIFY(UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+        if (restored)
+            QVERIFY(TestDatabase::run({"UPDATE owners SET name='Z kopii' WHERE id=4"}));
+
+        QCOMPARE(UnconfirmedRows::removeLeft(QSqlDatabase::database()), restored ? 0 : 2);
+        QCOMPARE(count(QStringLiteral("owners")), restored ? 4 : 3);
+        QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), restored ? 1 : 0);
+        QVERIFY(!UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+    }
+
     void editSaveAndTheUnsavedFlag()
     {
         OwnersEditor editor;

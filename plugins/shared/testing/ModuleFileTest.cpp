@@ -1282,6 +1282,8 @@ void ModuleFileTest::savesWriteOnlyTheEdit()
     user.setDatabase(database);
     const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
     MessageAnswers answers(QMessageBox::Yes);
+    // The walk's edits left unsaved end with it.
+    const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
     MainWindow window;
     QVERIFY(showWindow(window, QSize(1100, 760)));
     QListWidget *list = itemList(window);
@@ -1322,6 +1324,8 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
     user.setDatabase(database);
     const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
     MessageAnswers answers(QMessageBox::Yes);
+    // The records left unsaved (stopped there) end with the walk.
+    const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
     MainWindow window;
     QVERIFY(showWindow(window, QSize(1100, 760)));
     QListWidget *list = itemList(window);

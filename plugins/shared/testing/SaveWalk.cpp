@@ -14,6 +14,7 @@
 #include "TableView.h"
 
 #include <QDialog>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -29,15 +30,18 @@ namespace {
 // The rows of a master list tried for one whose detail lists hold rows.
 constexpr int MastersTried = 30;
 
-// The first list of the picker (a record editor, or a tree's model), moved
-// to a row other than the current one.
+// The picker's list (a record editor's, or the first list or tree of
+// another picker) moved to a row other than the current one.
 void moveThroughPicker(QWidget *picker)
 {
-    if (auto *editor = qobject_cast<TableEditor *>(picker)) {
-        const int row = editor->table()->currentIndex().row();
-        editor->table()->selectRow(row == 1 ? 0 : qMin(1, editor->rowCount() - 1));
-        settle();
-    }
+    auto *editor = qobject_cast<TableEditor *>(picker);
+    QAbstractItemView *list = editor ? editor->table() : picker->findChild<QAbstractItemView *>();
+    if (!list || !list->model())
+        return;
+    const int row = list->currentIndex().row() == 1 ? 0 : 1;
+    if (row < list->model()->rowCount(list->rootIndex()))
+        list->setCurrentIndex(list->model()->index(row, 0, list->rootIndex()));
+    settle();
 }
 
 } // namespace
