@@ -158,14 +158,20 @@ void SaveWalk::walkEditor(TableEditor *editor, const QString &place, int depth)
     saveOneEdit(editor, row, where, true);
 }
 
-void SaveWalk::nullRefused(TableEditor *editor, int id, const QString &refusal)
+void SaveWalk::mendRefused(TableEditor *editor, int id, const QString &refusal, const QSqlRecord &filled)
 {
     for (const QString &column : editor->dataMapper()->columns()) {
         QWidget *field = editor->dataMapper()->widget(column);
         if (!field || !refusal.contains(QStringLiteral("„%1”").arg(FormCheck::fieldName(field))))
             continue;
+        // A field that may not stay empty gets its value back; one whose
+        // value is refused loses it.
         QSqlQuery update;
-        update.exec(QStringLiteral("UPDATE `%1` SET `%2`=NULL WHERE id=%3").arg(editor->tableName(), column).arg(id));
+        update.prepare(QStringLiteral("UPDATE `%1` SET `%2`=? WHERE id=%3").arg(editor->tableName(), column).arg(id));
+        update.addBindValue(filled.contains(column) && refusal.contains(QStringLiteral("pozostać puste"))
+                                    ? filled.value(column)
+                                    : QVariant());
+        update.exec();
     }
 }
 
@@ -177,6 +183,9 @@ void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &wher
     const QString table = editor->tableName();
     const QString row = QStringLiteral("%1 (id %2%3)").arg(where).arg(id).arg(nulls ? QStringLiteral(", NULL") : QString());
     if (nulls && attempt == 0) {
+        QSqlQuery filled;
+        if (filled.exec(QStringLiteral("SELECT * FROM `%1` WHERE id=%2").arg(table).arg(id)) && filled.next())
+            m_filled = filled.record();
         nullRow(table, id, editor->parentField());
         if (!showRow(editor, listRow) || editor->currentId() != id) {
             m_walked.append(row + QStringLiteral(": wiersz z NULL poza listą"));
@@ -227,7 +236,7 @@ void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &wher
         settle();
         // Once more with the refused fields' columns emptied.
         if (attempt < 2) {
-            nullRefused(editor, id, refusal);
+            mendRefused(editor, id, refusal, nulls ? m_filled : QSqlRecord());
             saveOneEdit(editor, listRow, where, nulls, attempt + 1);
         }
         return;

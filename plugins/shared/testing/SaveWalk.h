@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +51,10 @@ private:
     // Shows the row, edits one field and saves; a save refused is tried
     // again with the columns of the refused fields emptied.
     void saveOneEdit(TableEditor *editor, int listRow, const QString &where, bool nulls, int attempt = 0);
-    // Empties the columns of the fields the refusal names.
-    static void nullRefused(TableEditor *editor, int id, const QString &refusal);
+    // Mends the columns of the fields the refusal names: a field that may
+    // not stay empty gets its value of the filled row back, a value refused
+    // is emptied.
+    static void mendRefused(TableEditor *editor, int id, const QString &refusal, const QSqlRecord &filled);
     void cancelPickers(TableEditor *editor, const QString &where);
     // Puts NULL into every column of the row that may hold it but the
     // master's id; the columns a trigger or check refuses keep their value.
@@ -62,4 +65,6 @@ private:
     QStringList m_problems;
     QStringList m_walked;
     QSet<QString> m_pickerClasses;
+    // The row as filled before its columns were emptied.
+    QSqlRecord m_filled;
 };
