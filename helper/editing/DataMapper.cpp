@@ -430,7 +430,7 @@ bool DataMapper::insert()
                      table, columns());
 }
 
-bool DataMapper::save()
+bool DataMapper::save(Scope scope)
 {
     // The row written is the one the form shows, whatever the list did since.
     const int id = m_record.value(QStringLiteral("id")).toInt();
@@ -441,8 +441,9 @@ bool DataMapper::save()
     }
     // Only what the user changed is written: a column the form shows but
     // nobody edited keeps what it holds, NULL included, byte for byte
-    // (a field shows NULL as 0, "" or its mask's separators).
-    const QStringList edited = editedColumns();
+    // (a field shows NULL as 0, "" or its mask's separators). A record's
+    // first save writes the form whole: what it shows is the new record.
+    const QStringList edited = scope == WholeForm ? columns() : editedColumns();
     const QString table = tableName();
     if (edited.isEmpty())
         return rowExists(table, id);

@@ -89,10 +89,13 @@ public:
 
     // Inserts a new row from the widgets; false (with lastError()) when it failed.
     bool insert();
+    // What save() writes: the edited columns, or every mapped column.
+    enum Scope { Edited, WholeForm };
     // Updates the current row with what the user edited since it was shown
-    // (editedColumns()); every other column stays as stored. False (with
-    // lastError()) when it failed or the row is gone.
-    bool save();
+    // (editedColumns()), every other column staying as stored; or, for a
+    // record's first save, with the whole form. False (with lastError())
+    // when it failed or the row is gone.
+    bool save(Scope scope = Edited);
     // The columns whose widgets hold other than they held when the row was
     // shown (or last saved).
     QStringList editedColumns() const;

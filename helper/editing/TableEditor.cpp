@@ -845,7 +845,9 @@ void TableEditor::actionSaveRecord()
     EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
-    const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
+    // A record's first save writes the form whole; later ones what was edited.
+    const DataMapper::Scope scope = showsUnsavedNewRecord() ? DataMapper::WholeForm : DataMapper::Edited;
+    const bool written = Sql::transaction([this, scope] { return m_dataMapper->save(scope) && save(); });
     if (!written) {
         // Nothing was written: the form keeps what was typed, the edits stay
         // unsaved and the user is told why.

@@ -28,7 +28,7 @@ using EditorActions::settle;
 namespace {
 
 // The rows of a master list tried for one whose detail lists hold rows.
-constexpr int MastersTried = 30;
+constexpr int MastersTried = 8;
 
 // The picker's list (a record editor's, or the first list or tree of
 // another picker) moved to a row other than the current one.
