@@ -22,7 +22,14 @@ QPointer<ControlCharacterFilter> &theControlFilter()
     return filter;
 }
 
-// Removes the refused characters from a text document, as one edit.
+// A character a one-line field does not keep: the refused ones, a tab and
+// a line end.
+bool refusedInLine(QChar character)
+{
+    return ControlCharacterFilter::refused(character) || character == u'\t' || character == u'\n';
+}
+
+// Turns the refused characters of a text document into spaces, as one edit.
 void cleanDocument(QTextDocument *document)
 {
     const QString text = document->toPlainText();
@@ -30,13 +37,12 @@ void cleanDocument(QTextDocument *document)
         return;
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    // From the end, so that the positions still to visit stay where they are.
-    for (int position = document->characterCount() - 1; position >= 0; --position) {
+    for (int position = 0; position < document->characterCount(); ++position) {
         if (!ControlCharacterFilter::refused(document->characterAt(position)))
             continue;
         cursor.setPosition(position);
         cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
+        cursor.insertText(QStringLiteral(" "));
     }
     cursor.endEditBlock();
 }
@@ -64,10 +70,16 @@ bool ControlCharacterFilter::refused(QChar character)
     return code == 0xFFFE || code == 0xFFFF;
 }
 
-QString ControlCharacterFilter::cleaned(const QString &text)
+QString ControlCharacterFilter::cleaned(const QString &text, Lines lines)
 {
     QString result = text;
-    result.removeIf(refused);
+    if (lines == OneLine) {
+        // A line end of another system is one break, so one space.
+        result.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        std::replace_if(result.begin(), result.end(), refusedInLine, QLatin1Char(' '));
+    } else {
+        std::replace_if(result.begin(), result.end(), refused, QLatin1Char(' '));
+    }
     return result;
 }
 
@@ -81,13 +93,12 @@ void ControlCharacterFilter::watch(QWidget *field)
             return;
         field->setProperty(Watched, true);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
-            if (std::none_of(text.cbegin(), text.cend(), refused))
+            if (std::none_of(text.cbegin(), text.cend(), refusedInLine))
                 return;
-            // The cursor stays after what was typed, less what was removed.
+            // The cursor stays after what was typed.
             const int cursor = edit->cursorPosition();
-            const int removed = int(std::count_if(text.cbegin(), text.cbegin() + cursor, refused));
-            edit->setText(cleaned(text));
-            edit->setCursorPosition(cursor - removed);
+            edit->setText(cleaned(text, OneLine));
+            edit->setCursorPosition(int(cleaned(text.left(cursor), OneLine).size()));
         });
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(field)) {
         field->setProperty(Watched, true);

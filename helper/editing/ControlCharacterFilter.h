@@ -6,10 +6,13 @@
 
 class QWidget;
 
-// Keeps control characters out of every text field of every form: whatever
-// is typed or pasted into a line edit or a text edit loses the characters a
+// Keeps control characters out of every text field of every form: in
+// whatever is typed or pasted into a line edit or a text edit, a character a
 // stored text may not hold (control characters other than tab and line
-// feed, U+FFFE and U+FFFF) as it arrives, so that no record stores one.
+// feed, U+FFFE and U+FFFF) becomes a space as it arrives, so that no record
+// stores one and words it separated stay apart, as the printed documents
+// show them. A one-line field also takes a tab or a line end as a space
+// (a pasted CR LF as one); a multi-line field keeps tabs and line feeds.
 // Watched once for the whole application: each text field is taken in when
 // it is first polished.
 class HELPER_EXPORT ControlCharacterFilter : public QObject
@@ -22,10 +25,14 @@ public:
     // Takes in one field (a line edit, a plain-text or a rich-text edit);
     // anything else, or a field taken in before, is left as it is.
     static void watch(QWidget *field);
+    // A field of one line or of many.
+    enum Lines { OneLine, MultiLine };
+
     // True for a character no text field keeps.
     static bool refused(QChar character);
-    // The text without the characters no text field keeps.
-    static QString cleaned(const QString &text);
+    // The text as a field of the kind keeps it: each character it does not
+    // keep a space.
+    static QString cleaned(const QString &text, Lines lines = MultiLine);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -52,6 +52,23 @@ int comboKey(const QComboBox *box, int index)
     return data.toInt();
 }
 
+// True when the line edit has an input mask and holds only what its mask
+// shows with nothing typed (the separators: "-" of "00-00").
+bool blankMaskedText(const QLineEdit *edit)
+{
+    const QString mask = edit->inputMask();
+    if (mask.isEmpty())
+        return false;
+    static QHash<QString, QString> blankTexts;
+    auto blank = blankTexts.find(mask);
+    if (blank == blankTexts.end()) {
+        QLineEdit probe;
+        probe.setInputMask(mask);
+        blank = blankTexts.insert(mask, probe.text());
+    }
+    return edit->text() == *blank;
+}
+
 } // namespace
 
 DataMapper::DataMapper(QObject *parent)
@@ -141,18 +158,29 @@ void DataMapper::connectChangeSignal(QWidget *widget)
         connect(box, &QGroupBox::toggled, this, changed);
 }
 
+bool DataMapper::holdsShownValue(QWidget *widget) const
+{
+    const auto shown = m_shownValues.constFind(widget);
+    if (shown == m_shownValues.cend())
+        return false;
+    const QVariant now = value(widget);
+    return Variants::isNull(now) ? Variants::isNull(*shown) : !Variants::isNull(*shown) && now == *shown;
+}
+
+QStringList DataMapper::editedColumns() const
+{
+    QStringList edited;
+    for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it) {
+        if (it.value() && !holdsShownValue(it.value()))
+            edited.append(it.key());
+    }
+    return edited;
+}
+
 void DataMapper::widgetChanged(QWidget *widget)
 {
-    if (m_loads > 0)
+    if (m_loads > 0 || holdsShownValue(widget))
         return;
-    const auto shown = m_shownValues.constFind(widget);
-    if (shown != m_shownValues.cend()) {
-        const QVariant now = value(widget);
-        const bool same = Variants::isNull(now) ? Variants::isNull(*shown)
-                                                : !Variants::isNull(*shown) && now == *shown;
-        if (same)
-            return;
-    }
     emit dataChanged();
 }
 
@@ -183,8 +211,11 @@ QList<QWidget *> DataMapper::widgets() const
 
 QVariant DataMapper::value(QWidget *widget) const
 {
-    if (qobject_cast<SpecialField *>(widget))
-        return widget->property("value").toInt();
+    // A picker holding no record holds nothing: no row has the id 0.
+    if (qobject_cast<SpecialField *>(widget)) {
+        const int id = widget->property("value").toInt();
+        return id == 0 ? QVariant() : QVariant(id);
+    }
     if (qobject_cast<DateEdit *>(widget))
         return widget->property("date");
     if (auto *number = qobject_cast<NumberEdit *>(widget))
@@ -195,6 +226,10 @@ QVariant DataMapper::value(QWidget *widget) const
         return box->currentIndex() < 0 ? QVariant() : QVariant(comboKey(box, box->currentIndex()));
     if (auto *check = qobject_cast<QCheckBox *>(widget))
         return check->isChecked() ? 1 : 0;
+    // A field with an input mask that was given nothing holds nothing, not
+    // the separators of its mask.
+    if (auto *edit = qobject_cast<QLineEdit *>(widget); edit && blankMaskedText(edit))
+        return QVariant();
     return userProperty(widget);
 }
 
@@ -351,7 +386,7 @@ void DataMapper::widgetsDisabled()
     }
 }
 
-bool DataMapper::execWrite(const QString &statement, const QString &table)
+bool DataMapper::execWrite(const QString &statement, const QString &table, const QStringList &columns)
 {
     m_lastError.clear();
     if (table.isEmpty()) {
@@ -365,8 +400,8 @@ bool DataMapper::execWrite(const QString &statement, const QString &table)
         m_lastError = DatabaseErrors::sentence(query.lastError());
         return false;
     }
-    for (QWidget *widget : std::as_const(m_mapping)) {
-        const QVariant v = value(widget);
+    for (const QString &column : columns) {
+        const QVariant v = value(m_mapping.value(column));
         query.addBindValue(Variants::isNull(v) ? QVariant() : v);
     }
     if (!Sql::exec(query)) {
@@ -393,10 +428,10 @@ bool DataMapper::insert()
     return execWrite(QStringLiteral("INSERT INTO `%1`(%2) VALUES(%3)")
                              .arg(table, names.join(QStringLiteral(", ")),
                                   placeholders.join(QStringLiteral(", "))),
-                     table);
+                     table, columns());
 }
 
-bool DataMapper::save()
+bool DataMapper::save(Scope scope)
 {
     // The row written is the one the form shows, whatever the list did since.
     const int id = m_record.value(QStringLiteral("id")).toInt();
@@ -405,17 +440,36 @@ bool DataMapper::save()
         qCDebug(lcHelper) << "brak rekordu";
         return false;
     }
-    // A form without a bound column has nothing of the row to write.
-    if (m_mapping.isEmpty())
-        return true;
-    QStringList assignments;
-    for (auto it = m_mapping.cbegin(); it != m_mapping.cend(); ++it)
-        assignments.append(QStringLiteral("`%1`=:%1").arg(it.key()));
+    // Only what the user changed is written: a column the form shows but
+    // nobody edited keeps what it holds, NULL included, byte for byte
+    // (a field shows NULL as 0, "" or its mask's separators). A record's
+    // first save writes the form whole: what it shows is the new record.
+    const QStringList edited = scope == WholeForm ? columns() : editedColumns();
     const QString table = tableName();
+    if (edited.isEmpty())
+        return rowExists(table, id);
+    QStringList assignments;
+    for (const QString &column : edited)
+        assignments.append(QStringLiteral("`%1`=?").arg(column));
     return execWrite(QStringLiteral("UPDATE `%1` SET %2 WHERE `id`=%3")
                              .arg(table, assignments.join(QStringLiteral(", ")))
                              .arg(id),
-                     table);
+                     table, edited);
+}
+
+bool DataMapper::rowExists(const QString &table, int id)
+{
+    m_lastError.clear();
+    QSqlQuery query;
+    if (table.isEmpty() || !Sql::exec(query, QStringLiteral("SELECT 1 FROM `%1` WHERE id=%2").arg(table).arg(id))) {
+        m_lastError = table.isEmpty() ? tr("Brak tabeli do zapisu.") : query.lastError().text();
+        return false;
+    }
+    if (!query.next()) {
+        m_lastError = tr("Nie znaleziono zapisywanego rekordu.");
+        return false;
+    }
+    return true;
 }
 
 void DataMapper::submit()

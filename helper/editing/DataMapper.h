@@ -89,8 +89,16 @@ public:
 
     // Inserts a new row from the widgets; false (with lastError()) when it failed.
     bool insert();
-    // Updates the current row from the widgets; false (with lastError()) when it failed.
-    bool save();
+    // What save() writes: the edited columns, or every mapped column.
+    enum Scope { Edited, WholeForm };
+    // Updates the current row with what the user edited since it was shown
+    // (editedColumns()), every other column staying as stored; or, for a
+    // record's first save, with the whole form. False (with lastError())
+    // when it failed or the row is gone.
+    bool save(Scope scope = Edited);
+    // The columns whose widgets hold other than they held when the row was
+    // shown (or last saved).
+    QStringList editedColumns() const;
     // Copies the widget values into the model's current row and clears the unsaved state.
     void submit();
     // Why the last insert() or save() failed.
@@ -124,7 +132,11 @@ private:
     void noteShownValues();
     void fillComboBox(QComboBox *box, const QString &column);
     void clearForm();
-    bool execWrite(const QString &statement, const QString &table);
+    // True when the widget holds what it held when the row was shown.
+    bool holdsShownValue(QWidget *widget) const;
+    bool rowExists(const QString &table, int id);
+    // Runs the statement with the values of the columns' widgets bound in order.
+    bool execWrite(const QString &statement, const QString &table, const QStringList &columns);
 
     int m_currentRow = -1;
     QMap<QString, QWidget *> m_mapping;

@@ -5,6 +5,7 @@
 #include "TableEditor.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,14 +87,34 @@ void SpecialField::accepted()
 {
     if (m_dialog)
         m_dialog->hide();
-    emit valueChanged(m_value);
+    // OK without a chosen record leaves the field as it was, as "Anuluj" does.
+    if (m_value != 0)
+        emit valueChanged(m_value);
 }
 
 void SpecialField::rejected()
 {
+    // "Anuluj" changes nothing: the field keeps its record, the form its state.
     if (m_dialog)
         m_dialog->hide();
-    emit valueChanged(0);
+}
+
+void SpecialField::clearValue()
+{
+    if (isEnabled())
+        emit valueChanged(0);
+}
+
+void SpecialField::keyPressEvent(QKeyEvent *event)
+{
+    // Emptying the field is an action of its own, never a side effect of
+    // leaving the picker.
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        clearValue();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void SpecialField::setPlainToolTip(const QString &text)

@@ -11,7 +11,8 @@ class QToolButton;
 // The base of every record-picker field: a read-only line edit that shows the
 // chosen record as text and carries its id, with a button inside its right
 // edge that opens a modal dialog holding a picker (normally a record editor in
-// list mode). A derived field supplies the picker in createPicker(), turns an
+// list mode). "Anuluj" of the picker leaves the field as it was; Delete
+// (or Backspace) in the field empties it. A derived field supplies the picker in createPicker(), turns an
 // id into its text in its setValue() and connects valueChanged(int) to it.
 class HELPER_EXPORT SpecialField : public QLineEdit
 {
@@ -34,12 +35,17 @@ public:
     QToolButton *button() const { return m_button; }
 
 signals:
-    // The user confirmed a record in the picker (its id) or cancelled it (0).
+    // The user confirmed a record in the picker (its id) or emptied the
+    // field (0: Delete or Backspace in it, clearValue()). "Anuluj" of the
+    // picker, or OK with no record chosen, emits nothing.
     void valueChanged(int value);
 
 public slots:
     // Shows the record with the given id; the base does nothing.
     virtual void setValue(const int &value);
+    // Empties the field as the user's own action (valueChanged(0)); a
+    // disabled field stays as it is.
+    void clearValue();
 
 protected:
     // Shows the text, lines kept, as the tool tip: a stored name in it is
@@ -50,6 +56,7 @@ protected:
     virtual QWidget *createPicker(QWidget *parent) = 0;
 
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 protected slots:
     // Keeps the beginning of a long text visible.
@@ -58,7 +65,7 @@ protected slots:
     void clicked();
     // Hides the dialog and hands back the id of the record current in the picker.
     void accepted();
-    // Hides the dialog and hands back 0.
+    // Hides the dialog; the field keeps its value.
     void rejected();
     // Follows the record current in the picker.
     void recordChanged(int id);

@@ -76,9 +76,8 @@ TableEditor::~TableEditor()
     // A row New added stays only when a save filled it: leaving the editor
     // (a page changed, a picker closed, the program ended) drops it. Its
     // database must still be the one it went into.
-    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase
-        && deleteRecord(m_unsavedNewId))
-        UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, m_unsavedNewId);
+    if (m_unsavedNewId != 0 && QSqlDatabase::database().databaseName() == m_unsavedNewDatabase)
+        deleteUnsavedNewRecord(m_unsavedNewId);
 }
 
 void TableEditor::init(const QString &table, QString parentField, const bool &sortingEnabled,
@@ -719,10 +718,10 @@ void TableEditor::dropUnsavedNewRecord()
     if (m_unsavedNewId == 0)
         return;
     const int id = m_unsavedNewId;
-    setUnsavedNewId(0);
+    m_unsavedNewId = 0;
     m_dataMapper->revert();
     setSaveState(false);
-    deleteRecord(id);
+    deleteUnsavedNewRecord(id);
     reselect();
     {
         const QSignalBlocker blocker(m_view->selectionModel());
@@ -731,17 +730,42 @@ void TableEditor::dropUnsavedNewRecord()
     showCurrentRow(QModelIndex());
 }
 
-void TableEditor::keepMasterRecord()
+TableEditor *TableEditor::masterEditor() const
 {
     if (m_parentField.isEmpty())
-        return;
+        return nullptr;
     for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
-        if (auto *master = qobject_cast<TableEditor *>(up)) {
-            if (master->m_unsavedNewId == m_parentId)
-                master->setUnsavedNewId(0);
-            return;
-        }
+        if (auto *master = qobject_cast<TableEditor *>(up))
+            return master;
     }
+    return nullptr;
+}
+
+void TableEditor::holdUnderMaster()
+{
+    // The outermost master whose row New added and no save confirmed yet.
+    TableEditor *owner = nullptr;
+    for (const TableEditor *detail = this; TableEditor *master = detail->masterEditor(); detail = master) {
+        if (master->m_unsavedNewId != 0 && master->m_unsavedNewId == detail->m_parentId)
+            owner = master;
+    }
+    const int id = currentId();
+    if (!owner || id == 0)
+        return;
+    // The row goes with its master, unless the master is saved; the master
+    // holds an edit until then, so that leaving it asks first.
+    UnconfirmedRows::note(owner->m_unsavedNewDatabase, m_tableName, id, owner->m_tableName,
+                          owner->m_unsavedNewId);
+    UnconfirmedRows::renew(owner->m_unsavedNewDatabase, owner->m_tableName, owner->m_unsavedNewId);
+    owner->m_dataMapper->valuesChanged();
+    owner->dataChanged();
+}
+
+void TableEditor::deleteUnsavedNewRecord(int id)
+{
+    // What was written under it in the detail lists goes first.
+    if (UnconfirmedRows::removeUnder(m_unsavedNewDatabase, m_tableName, id) && deleteRecord(id))
+        UnconfirmedRows::forget(m_unsavedNewDatabase, m_tableName, id);
 }
 
 // ---------------------------------------------------------------------------
@@ -854,7 +878,9 @@ void TableEditor::actionSaveRecord()
     EditorWrite write(this);
     // The row and what the editor writes beside it are written whole or not
     // at all.
-    const bool written = Sql::transaction([this] { return m_dataMapper->save() && save(); });
+    // A record's first save writes the form whole; later ones what was edited.
+    const DataMapper::Scope scope = showsUnsavedNewRecord() ? DataMapper::WholeForm : DataMapper::Edited;
+    const bool written = Sql::transaction([this, scope] { return m_dataMapper->save(scope) && save(); });
     if (!written) {
         // Nothing was written: the form keeps what was typed, the edits stay
         // unsaved and the user is told why.
@@ -873,7 +899,7 @@ void TableEditor::actionSaveRecord()
     // the dialog opened (its master may hold edits of its own).
     Singleton::instance()->setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
     keepCurrentRecord();
-    keepMasterRecord();
+    holdUnderMaster();
     const QVariant sortedBefore = sortedValue();
     m_dataMapper->submit();
     if (m_dialog)

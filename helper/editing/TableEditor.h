@@ -251,8 +251,15 @@ private:
     // Deletes the row that New added and no save filled, if there is one;
     // the list is read anew and shows no row.
     void dropUnsavedNewRecord();
-    // Tells the master editor that a row hanging on its current row was saved.
-    void keepMasterRecord();
+    // The editor whose rows this detail editor's rows hang on, or null.
+    TableEditor *masterEditor() const;
+    // A row of this detail list was saved: while a master above it shows a
+    // row New added and no save confirmed, the row is noted under that one
+    // (it goes with it, at a drop or at the next opening after a stop) and
+    // the master holds an unsaved edit.
+    void holdUnderMaster();
+    // Deletes the row New added with the rows noted under it, and forgets them.
+    void deleteUnsavedNewRecord(int id);
     // Makes the row New added the one left unsaved (0: none); the previous
     // one is no longer noted as unconfirmed, the new one is.
     void setUnsavedNewId(int id);

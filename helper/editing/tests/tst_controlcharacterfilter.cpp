@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+
 
 class tst_ControlCharacterFilter : public QObject
 {
@@ -24,19 +26,29 @@ private slots:
     void refusedCharacters_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oneLine");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("vertical tab") << QStringLiteral("Kowal\x0Bski") << QStringLiteral("Kowalski");
-        QTest::newRow("every refused") << QStringLiteral("a") + forbiddenCharacters() + QStringLiteral("b")
-                                       << QStringLiteral("ab");
-        QTest::newRow("tab and line feed stay") << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc");
-        QTest::newRow("Polish letters stay") << QStringLiteral("Łódź & <Kutno>") << QStringLiteral("Łódź & <Kutno>");
+        QTest::newRow("vertical tab") << QStringLiteral("Jan\x0BKowalski") << true << QStringLiteral("Jan Kowalski");
+        QTest::newRow("vertical tab, many lines")
+                << QStringLiteral("Składowisko\x0BPółnoc") << false << QStringLiteral("Składowisko Północ");
+        QTest::newRow("every refused") << QStringLiteral("a") + forbiddenCharacters() + QStringLiteral("b") << false
+                                       << QStringLiteral("a") + QString(forbiddenCharacters().size(), QLatin1Char(' '))
+                        + QStringLiteral("b");
+        QTest::newRow("tab and line feed stay in many lines")
+                << QStringLiteral("a\tb\nc") << false << QStringLiteral("a\tb\nc");
+        QTest::newRow("tab and line feed in one line") << QStringLiteral("a\tb\nc") << true << QStringLiteral("a b c");
+        QTest::newRow("CR LF in one line") << QStringLiteral("ul. Długa\r\n5") << true << QStringLiteral("ul. Długa 5");
+        QTest::newRow("Polish letters stay") << QStringLiteral("Łódź & <Kutno>") << true << QStringLiteral("Łódź & <Kutno>");
     }
 
     void refusedCharacters()
     {
         QFETCH(QString, text);
+        QFETCH(bool, oneLine);
         QFETCH(QString, kept);
-        QCOMPARE(ControlCharacterFilter::cleaned(text), kept);
+        QCOMPARE(ControlCharacterFilter::cleaned(text, oneLine ? ControlCharacterFilter::OneLine
+                                                              : ControlCharacterFilter::MultiLine),
+                 kept);
     }
 
     // Pasted into any kind of text field of a form, the characters do not stay.
@@ -53,25 +65,38 @@ private slots:
         QApplication::clipboard()->setText(pasted);
         if (QApplication::clipboard()->text() != pasted)
             QSKIP("no clipboard on this platform");
+        // Each refused character is a space: the words it stood between
+        // stay apart.
+        const auto kept = [](const QString &text) {
+            return std::none_of(text.cbegin(), text.cend(), ControlCharacterFilter::refused)
+                    && text.simplified() == QStringLiteral("ul. Długa 5");
+        };
         line->setFocus();
         line->paste();
-        QCOMPARE(line->text(), QStringLiteral("ul. Długa 5"));
+        QVERIFY2(kept(line->text()) && !line->text().contains(QLatin1Char('\n')), qPrintable(line->text()));
         QCOMPARE(line->cursorPosition(), line->text().size());
         QTest::keyClicks(line, QStringLiteral("a"));
-        QCOMPARE(line->text(), QStringLiteral("ul. Długa 5a"));
+        QVERIFY(line->text().endsWith(QStringLiteral(" 5a")));
 
-        // A text edit takes a carriage return as the end of a line, as a line feed.
         plain->setFocus();
         plain->paste();
-        QCOMPARE(plain->toPlainText(), QStringLiteral("ul. Długa\n 5"));
+        QVERIFY2(kept(plain->toPlainText()), qPrintable(plain->toPlainText()));
         rich->setFocus();
         rich->paste();
-        QCOMPARE(rich->toPlainText(), QStringLiteral("ul. Długa\n 5"));
+        QVERIFY2(kept(rich->toPlainText()), qPrintable(rich->toPlainText()));
 
-        // Typed: a vertical tab by its key.
-        QTest::keyClick(line, Qt::Key_K, Qt::ControlModifier);
+        // A line feed stays in a field of many lines.
+        plain->clear();
+        QApplication::clipboard()->setText(QStringLiteral("Jan\x0BKowalski\nul. Długa"));
+        plain->paste();
+        QCOMPARE(plain->toPlainText(), QStringLiteral("Jan Kowalski\nul. Długa"));
+
+        // Typed: a vertical tab by its key, amid a name.
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("Jan"));
         line->insert(QStringLiteral("\x0B"));
-        QVERIFY(!line->text().contains(QChar(0x0B)));
+        QTest::keyClicks(line, QStringLiteral("Kowalski"));
+        QCOMPARE(line->text(), QStringLiteral("Jan Kowalski"));
     }
 };
 

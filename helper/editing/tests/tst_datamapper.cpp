@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlRelationalTableModel>
 #include <QVBoxLayout>
 
@@ -238,11 +240,116 @@ private slots:
         QCOMPARE(form.ratio->value(), 0.5);
         QVERIFY(!form.flag->isChecked());
 
+        // Saved untouched, every column stays NULL, whatever the widget
+        // shows for it (a spin box its minimum).
         QVERIFY(mapper.save());
-        QVERIFY(column(2, "mass").isNull());
-        QVERIFY(column(2, "issued").isNull());
-        QVERIFY(column(2, "kind").isNull());
-        QCOMPARE(column(2, "spin").toInt(), 1);
+        QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT COUNT(*) FROM records WHERE id=2 AND "
+                                                     "coalesce(name, mass, issued, kind, active, place, "
+                                                     "choice, note, spin, ratio, flag, day) IS NULL")).toInt(),
+                 1);
+    }
+
+    // One field edited and saved writes its column alone: every other
+    // column reads as before, byte for byte, on a row of values and on a
+    // row of NULLs.
+    void oneEditWritesItsColumnAlone_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("edited");
+        for (int id : { 1, 2 }) {
+            const char *row = id == 1 ? "values" : "NULLs";
+            for (const char *column : { "name", "mass", "issued", "kind", "active", "place", "choice", "note",
+                                        "spin", "ratio", "flag", "day" })
+                QTest::addRow("%s, %s", row, column) << id << QString::fromLatin1(column);
+        }
+    }
+    void oneEditWritesItsColumnAlone()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, edited);
+        RecordForm form;
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        form.mapAll(mapper);
+        mapper.beginLoad();
+        mapper.setCurrentIndex(id - 1);
+        mapper.endLoad();
+        const auto quoted = [id] {
+            return TestDatabase::rows(QStringLiteral("SELECT quote(name)||quote(mass)||quote(issued)||quote(kind)||"
+                                                     "quote(active)||quote(place)||quote(choice)||quote(note)||"
+                                                     "quote(spin)||quote(ratio)||quote(flag)||quote(day) "
+                                                     "FROM records WHERE id=%1").arg(id));
+        };
+        const QStringList before = quoted();
+        QSqlQuery columns;
+        QVERIFY(columns.exec(QStringLiteral("SELECT * FROM records WHERE id=%1").arg(id)) && columns.next());
+        const QSqlRecord stored = columns.record();
+
+        QWidget *widget = mapper.widget(edited);
+        if (widget == form.name)
+            form.name->setText(form.name->text() + QStringLiteral("x"));
+        else if (widget == form.mass)
+            mapper.setValue(form.mass, 7.5);
+        else if (widget == form.issued)
+            form.issued->setDate(QDate(2024, 5, 6));
+        else if (widget == form.kind)
+            form.kind->setCurrentIndex(form.kind->currentIndex() == 1 ? 0 : 1);
+        else if (widget == form.active)
+            form.active->toggle();
+        else if (widget == form.place)
+            form.place->setValue(form.place->value() == 9 ? 8 : 9);
+        else if (widget == form.choice)
+            form.choice->setValue(form.choice->value() == 1 ? 2 : 1);
+        else if (widget == form.note)
+            form.note->setPlainText(form.note->toPlainText() + QStringLiteral("x"));
+        else if (widget == form.spin)
+            form.spin->setValue(form.spin->value() + 1);
+        else if (widget == form.ratio)
+            form.ratio->setValue(form.ratio->value() + 1);
+        else if (widget == form.flag)
+            form.flag->setChecked(!form.flag->isChecked());
+        else if (widget == form.day)
+            form.day->setDate(form.day->date().addDays(1));
+        QCOMPARE(mapper.editedColumns(), QStringList{edited});
+        QVERIFY(mapper.save());
+        QVERIFY(column(id, edited) != stored.value(edited) || column(id, edited).isNull() != stored.isNull(edited));
+        // Every other column as before: the edited one put back compares whole.
+        QSqlQuery restore;
+        restore.prepare(QStringLiteral("UPDATE records SET %1=? WHERE id=%2").arg(edited).arg(id));
+        restore.addBindValue(stored.value(edited));
+        QVERIFY(restore.exec());
+        QCOMPARE(quoted(), before);
+    }
+
+    // A field with an input mask shows its separators when empty ("-" of
+    // "00-00"): that is no value, and it is never stored as one.
+    void anEmptyMaskedFieldHoldsNothing()
+    {
+        DataMapper mapper;
+        mapper.setModel(m_model.data());
+        QLineEdit time;
+        time.setInputMask(QStringLiteral("00-00"));
+        mapper.addMapping(&time, QStringLiteral("name"));
+        QLineEdit note;
+        mapper.addMapping(&note, QStringLiteral("note"));
+        mapper.beginLoad();
+        mapper.setCurrentIndex(1);
+        mapper.endLoad();
+        QCOMPARE(time.text(), QStringLiteral("-"));
+        QVERIFY(!mapper.value(&time).isValid());
+        note.setText(QStringLiteral("uwagi"));
+        QVERIFY(mapper.save());
+        QVERIFY(column(2, "name").isNull());
+        // Typed, then emptied again by the user: NULL, not "-".
+        time.setText(QStringLiteral("1245"));
+        QCOMPARE(mapper.value(&time), QVariant(QStringLiteral("12-45")));
+        QVERIFY(mapper.save());
+        mapper.submit();
+        QCOMPARE(column(2, "name").toString(), QStringLiteral("12-45"));
+        time.clear();
+        QCOMPARE(mapper.editedColumns(), QStringList{QStringLiteral("name")});
+        QVERIFY(mapper.save());
+        QVERIFY(column(2, "name").isNull());
     }
 
     void comboBoxWithDuplicateIds()

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(button.y(), (field.height() - field.button()->sizeHint().height()) / 2);
     }
 
-    void okReturnsTheChosenRowAndCancelZero()
+    void okReturnsTheChosenRowAndCancelNothing()
     {
         OwnerField field;
         QSignalSpy chosen(&field, &SpecialField::valueChanged);
@@ -130,7 +130,8 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("Nowak"));
         QVERIFY(!field.dialog()->isVisible());
 
-        // A new click gives a new dialog; Cancel empties the field.
+        // A new click gives a new dialog; Cancel, after moving through the
+        // list, leaves the field as it was.
         QPointer<QDialog> first = field.dialog();
         field.button()->click();
         settle();
@@ -138,11 +139,30 @@ private slots:
         field.picker->table()->selectRow(0);
         settle();
         field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        settle();
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(field.value(), 2);
+        QCOMPARE(field.text(), QStringLiteral("Nowak"));
+        QVERIFY(!field.dialog()->isVisible());
+
+        // Emptying the field is its own action: Delete (or Backspace) in it.
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QCOMPARE(chosen.count(), 2);
         QCOMPARE(chosen.last().first().toInt(), 0);
         QVERIFY(field.text().isEmpty());
+        field.setValue(2);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(chosen.last().first().toInt(), 0);
+        // A field the form disables cannot be emptied.
+        field.setValue(2);
+        field.setEnabled(false);
+        field.clearValue();
+        QCOMPARE(chosen.count(), 3);
+        QCOMPARE(field.text(), QStringLiteral("Nowak"));
     }
 
-    void okWithoutAChoiceReturnsZero()
+    void okWithoutAChoiceKeepsTheField()
     {
         OwnerField field;
         QSignalSpy chosen(&field, &SpecialField::valueChanged);
@@ -161,13 +181,17 @@ private slots:
         QVERIFY(chosen.last().first().toInt() != 2);
         QCOMPARE(chosen.last().first().toInt(), field.picker->currentId());
 
-        // A picker whose list is empty hands back 0.
+        // OK in a picker whose list is empty chooses nothing: the field
+        // keeps its record, as with "Anuluj".
+        const int before = field.value();
+        const qsizetype told = chosen.count();
         QVERIFY(TestDatabase::run({"DELETE FROM owners"}));
         field.button()->click();
         settle();
         QCOMPARE(field.picker->rowCount(), 0);
         field.picker->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(chosen.last().first().toInt(), 0);
+        QCOMPARE(chosen.count(), told);
+        QCOMPARE(field.value(), before);
     }
 
     void okWithUnsavedEditsAsksFirst_data()
@@ -223,10 +247,10 @@ private slots:
         answers.enqueue(answer);
         ok->click();
         QCOMPARE(answers.asked().size(), 2);
-        QCOMPARE(chosenIds.count(), 1);
+        // A dropped new entry leaves nothing chosen: the field stays as it was.
+        QCOMPARE(chosenIds.count(), chosen.isEmpty() ? 0 : 1);
         QVERIFY(!field.dialog()->isVisible());
         QCOMPARE(field.text(), chosen);
-        QCOMPARE(chosenIds.last().first().toInt() != 0, !chosen.isEmpty());
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM owners ORDER BY id")), names);
         QVERIFY(!Singleton::instance()->unsavedChanges());
     }

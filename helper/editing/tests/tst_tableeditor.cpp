@@ -709,6 +709,49 @@ private slots:
         QCOMPARE(count(QStringLiteral("owners")), 4);
     }
 
+    // Killed after "Dodaj" and a detail row saved through its dialog: the
+    // next opening removes the detail row with its master; a master whose
+    // row was since changed (a backup's copy restored) keeps both.
+    void aKillAfterADetailRowLeavesNeither_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("as left") << false;
+        QTest::newRow("the master's row changed since") << true;
+    }
+    void aKillAfterADetailRowLeavesNeither()
+    {
+        QFETCH(bool, restored);
+        const QString file = QSqlDatabase::database().databaseName();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            OwnersEditor owners;
+            auto *places = new PlacesEditor(&owners);
+            connect(&owners, &TableEditor::currentIdChanged, places, &TableEditor::updateParentId);
+            settle();
+            owners.newButton()->click();
+            settle();
+            places->newButton()->click();
+            settle();
+            places->name->setText(QStringLiteral("Plac"));
+            EditorActions::accept(*places);
+            raise(SIGKILL);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(count(QStringLiteral("owners")), 4);
+        QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4 AND name='Plac'")), 1);
+        QVERIFY(UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+        if (restored)
+            QVERIFY(TestDatabase::run({"UPDATE owners SET name='Z kopii' WHERE id=4"}));
+
+        QCOMPARE(UnconfirmedRows::removeLeft(QSqlDatabase::database()), restored ? 0 : 2);
+        QCOMPARE(count(QStringLiteral("owners")), restored ? 4 : 3);
+        QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), restored ? 1 : 0);
+        QVERIFY(!UnconfirmedRows::noted(file, QStringLiteral("owners"), 4));
+    }
+
     void editSaveAndTheUnsavedFlag()
     {
         OwnersEditor editor;
@@ -1077,8 +1120,9 @@ private slots:
     }
 
     // A row "Dodaj" added stays only when the user confirmed it: a save
-    // filled it, a row hanging on it was saved, or it was chosen in list
-    // mode. However else the user leaves it, it goes.
+    // filled it or it was chosen in list mode. However else the user leaves
+    // it, it goes, with the rows saved under it in its detail lists (which
+    // mark it edited, so that leaving it asks first).
     void newRowStaysOnlyWhenConfirmed_data()
     {
         QTest::addColumn<QString>("how");
@@ -1091,7 +1135,8 @@ private slots:
         QTest::newRow("Dodaj again") << "new" << false;
         QTest::newRow("editor left") << "left" << false;
         QTest::newRow("saved") << "save" << true;
-        QTest::newRow("a row hanging on it saved") << "detail" << true;
+        QTest::newRow("a row hanging on it saved, the drop agreed") << "detail" << false;
+        QTest::newRow("a row hanging on it saved, then the row") << "detail saved" << true;
         QTest::newRow("chosen in list mode") << "chosen" << true;
     }
     void newRowStaysOnlyWhenConfirmed()
@@ -1150,12 +1195,19 @@ private slots:
                 owners.name->setText(QStringLiteral("Wiśniewski"));
                 owners.saveButton()->click();
                 clickRow(owners, 2);
-            } else if (how == QLatin1String("detail")) {
+            } else if (how.startsWith(QLatin1String("detail"))) {
                 places->newButton()->click();
                 settle();
                 places->name->setText(QStringLiteral("Plac"));
                 EditorActions::accept(*places);
+                QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), 1);
+                QVERIFY(owners.dataMapper()->unsavedData());
+                QVERIFY(owners.saveButton()->isEnabled());
+                const qsizetype asked = answers.asked().size();
+                if (how == QLatin1String("detail saved"))
+                    owners.saveButton()->click();
                 clickRow(owners, 2);
+                QCOMPARE(answers.asked().size(), asked + (kept ? 0 : 1));
             } else if (how == QLatin1String("chosen")) {
                 owners.setListMode(true);
                 EditorActions::press(owners.leftToolbarWidget(), QDialogButtonBox::Ok);
@@ -1165,8 +1217,8 @@ private slots:
         // Left: the editor is gone, as a page change or a closed picker
         // removes it.
         QCOMPARE(count(QStringLiteral("owners")), kept ? 4 : 3);
-        if (how == QLatin1String("detail"))
-            QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), 1);
+        if (how.startsWith(QLatin1String("detail")))
+            QCOMPARE(count(QStringLiteral("places"), QStringLiteral("owner_id=4")), kept ? 1 : 0);
     }
 
     void failedNewAndRemoveTellWhyAsAFailedSaveDoes_data()

@@ -68,8 +68,9 @@ inline bool pick(SpecialField *field, int id)
 }
 
 // The open picker of a field hands over the record made current on OK; the
-// picker opened again and left with Cancel clears the field. The field class
-// is the derived one, whose value() may hide the base's.
+// picker opened again and left with Cancel leaves the field as it was;
+// Delete in the field empties it. The field class is the derived one, whose
+// value() may hide the base's.
 template <class Field>
 void verifyOkThenCancel(Field &field, int id, const QString &text)
 {
@@ -82,6 +83,11 @@ void verifyOkThenCancel(Field &field, int id, const QString &text)
     field.button()->click();
     EditorActions::settle();
     QVERIFY(press(&field, QDialogButtonBox::Cancel));
+    QVERIFY(!field.dialog()->isVisible());
+    QCOMPARE(field.value(), id);
+    QCOMPARE(field.text(), text);
+
+    QTest::keyClick(&field, Qt::Key_Delete);
     QCOMPARE(field.value(), 0);
     QVERIFY(field.text().isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "FieldRulesWalk.h"
 #include "FormWalk.h"
+#include "SaveWalk.h"
 #include "StateWalk.h"
 #include "ListReading.h"
 #include "SwitcherPage.h"
@@ -24,6 +25,7 @@
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableView.h"
+#include "UnconfirmedRows.h"
 #include "UserSettings.h"
 #include "WidgetFit.h"
 
@@ -46,6 +48,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPluginLoader>
 #include <QPushButton>
@@ -115,6 +118,33 @@ private:
     QString m_own;
     bool m_made = false;
 };
+
+// A fresh copy of the page walk's database under the name; empty when it
+// could not be made.
+QString pageWalkCopy(const QString &name)
+{
+    const QString walked = pageWalkDatabase();
+    const QString database = QStringLiteral("databases/%1.db").arg(name);
+    QFile::remove(database);
+    if (walked.isEmpty() || !QFile::copy(walked, database))
+        return QString();
+    return database;
+}
+
+// The number of rows of every table of the current database.
+QMap<QString, int> tableCounts()
+{
+    QMap<QString, int> counts;
+    QSqlQuery tables;
+    tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    while (tables.next()) {
+        QSqlQuery count;
+        const QString table = tables.value(0).toString();
+        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)) && count.next())
+            counts.insert(table, count.value(0).toInt());
+    }
+    return counts;
+}
 
 // The page walk's database with rows whose flags are NULL beside those
 // whose flags are 0 and 1.
@@ -1734,4 +1764,129 @@ void ModuleFileTest::tabFollowsTheForm()
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 problems with Tab and focus").arg(found.size())));
+}
+
+void ModuleFileTest::savesWriteOnlyTheEdit_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::savesWriteOnlyTheEdit()
+{
+    QFETCH(int, row);
+    const QString database = pageWalkCopy(QStringLiteral("saves"));
+    QVERIFY(!database.isEmpty());
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    MessageAnswers answers(QMessageBox::Yes);
+    // The walk's edits left unsaved end with it.
+    const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
+    MainWindow window;
+    QVERIFY(showWindow(window, QSize(1100, 760)));
+    QListWidget *list = itemList(window);
+    QVERIFY(row < list->count());
+    const QString title = list->item(row)->text();
+    SaveWalk walk(answers);
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        if (qobject_cast<DocumentList *>(page))
+            return;
+        if (catalogue.isEmpty())
+            walk.walkEditors(page, title);
+        else if (QWidget *editor = SwitcherPage::shownEditor(*page))
+            walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
+    });
+    QVERIFY(shown);
+    for (const QString &line : walk.walked())
+        qInfo().noquote() << line;
+    qInfo().noquote() << "picker fields cancelled:" << QStringList(walk.pickerClasses().values()).join(QLatin1Char(' '));
+    for (const QString &line : walk.problems())
+        qInfo().noquote() << line;
+    QVERIFY2(walk.problems().isEmpty(),
+             qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
+}
+
+void ModuleFileTest::aKillLeavesNoHalfRecord_data()
+{
+    itemRows(false);
+}
+
+void ModuleFileTest::aKillLeavesNoHalfRecord()
+{
+    QFETCH(int, row);
+    const QString database = pageWalkCopy(QStringLiteral("kill"));
+    QVERIFY(!database.isEmpty());
+    const UserSettings user(QStringLiteral("user_1"));
+    user.setModule(m_name);
+    const QString own = user.database();
+    user.setDatabase(database);
+    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    MessageAnswers answers(QMessageBox::Yes);
+    // The records left unsaved (stopped there) end with the walk.
+    const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
+    MainWindow window;
+    QVERIFY(showWindow(window, QSize(1100, 760)));
+    QListWidget *list = itemList(window);
+    QVERIFY(row < list->count());
+    const QString title = list->item(row)->text();
+    QStringList found;
+    QStringList walked;
+    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+        QWidget *shownEditor = catalogue.isEmpty() ? page : SwitcherPage::shownEditor(*page);
+        if (!shownEditor || qobject_cast<DocumentList *>(page))
+            return;
+        EditorActions::settle();
+        for (TableEditor *editor : FormWalk::standAloneEditors(shownEditor)) {
+            QList<TableEditor *> details;
+            for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
+                if (FormWalk::editorOf(detail) == editor && !detail->parentField().isEmpty())
+                    details.append(detail);
+            }
+            if (details.isEmpty() || !editor->newButton() || !editor->isEnabled())
+                continue;
+            const QString where = title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
+                    + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
+            const QMap<QString, int> before = tableCounts();
+            // What the program wrote up to a kill: the rows are on disk as
+            // they are written, their notes in the settings store as they
+            // are made. Nothing is dropped before the check below, as after
+            // a kill (the editors' own cleanup comes only with their end).
+            editor->newButton()->click();
+            EditorActions::settle();
+            FormWalk add(answers);
+            for (TableEditor *detail : std::as_const(details)) {
+                if (detail->isEnabled())
+                    add.saveNew(detail, {});
+            }
+            const QMap<QString, int> killed = tableCounts();
+            QStringList added;
+            for (auto it = killed.cbegin(); it != killed.cend(); ++it) {
+                if (it.value() != before.value(it.key()))
+                    added.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key())));
+            }
+            walked.append(where + QStringLiteral(": po zabiciu ") + added.join(QStringLiteral(", ")));
+            // The next opening of the database, on a connection of its own.
+            {
+                QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nextOpening"));
+                next.setDatabaseName(QSqlDatabase::database().databaseName());
+                QVERIFY(next.open());
+                UnconfirmedRows::removeLeft(next);
+                next.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("nextOpening"));
+            const QMap<QString, int> after = tableCounts();
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                if (it.value() != before.value(it.key()))
+                    found.append(QStringLiteral("%1: %2 zostało %3 wierszy").arg(where, it.key()).arg(it.value() - before.value(it.key())));
+            }
+        }
+    });
+    QVERIFY(shown);
+    for (const QString &line : std::as_const(walked))
+        qInfo().noquote() << line;
+    for (const QString &line : std::as_const(found))
+        qInfo().noquote() << line;
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 half records on %2").arg(found.size()).arg(title)));
 }

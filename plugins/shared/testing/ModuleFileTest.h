@@ -96,6 +96,21 @@ private slots:
     // a field; in the picker of every picker field Enter chooses the row.
     void keysWork_data();
     void keysWork();
+    // Every record editor and record dialog of every page and catalogue,
+    // on its first row as the fixture filled it and with NULL in every
+    // column that may hold it: one edit saved writes that column alone,
+    // every other reads as before, byte for byte; "Anuluj" in the picker
+    // of every picker field leaves the field, the row and the unsaved
+    // state as they were (SaveWalk).
+    void savesWriteOnlyTheEdit_data();
+    void savesWriteOnlyTheEdit();
+    // Every record editor with detail lists: "Dodaj", a row saved in each
+    // detail list through its record dialog, and the program stopped there
+    // (what is on disk then, the rows and their notes, is what a kill
+    // leaves); the next opening of the database leaves no row of any of
+    // them, every table as it was before.
+    void aKillLeavesNoHalfRecord_data();
+    void aKillLeavesNoHalfRecord();
     // Every list of every page and catalogue of the module, over the page
     // walk's database with the longest values of its kind in every number,
     // date and identifier column (14-digit REGONs, 26-digit account numbers,

@@ -74,10 +74,9 @@ QString shown(QWidget *field)
     return QString();
 }
 
-// One edit as a user makes it: a letter typed at the end of a text field,
-// a check box clicked or a digit typed into a number field. The field
-// edited, or null when the form has none of them.
-QWidget *userEdit(TableEditor *editor)
+} // namespace
+
+QWidget *StateWalk::userEdit(TableEditor *editor)
 {
     if (QLineEdit *line = typingField(editor)) {
         line->setFocus();
@@ -97,8 +96,6 @@ QWidget *userEdit(TableEditor *editor)
     }
     return nullptr;
 }
-
-} // namespace
 
 bool StateWalk::marked(TableEditor *editor)
 {

@@ -32,6 +32,10 @@ public:
 
     // True when the editor, or the program as a whole, holds unsaved edits.
     static bool marked(TableEditor *editor);
+    // One edit as a user makes it: a letter typed at the end of a text field,
+    // a check box clicked or a digit typed into a number field. The field
+    // edited, or null when the form has none of them.
+    static QWidget *userEdit(TableEditor *editor);
 
 private:
     void walkEditor(TableEditor *editor, const QString &place, int depth);

@@ -9,6 +9,8 @@
 #include "WasteField1.h"
 #include "Wastes.h"
 
+#include <QAbstractItemView>
+
 #include "TestMain.h"
 
 #include <QDialog>
@@ -172,12 +174,23 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("[010101] ") + WasteName);
         QCOMPARE(announced.last().first().toInt(), 1);
 
-        // A second click makes a new picker; Cancel clears the field.
+        // A second click makes a new picker; Cancel, after moving through
+        // its list, leaves the field as it was and announces nothing.
         field.button()->click();
         QVERIFY(field.dialog() != dialog || field.dialog()->findChild<Wastes *>() != picker);
         settle();
+        auto *list = field.dialog()->findChild<Wastes *>()->findChild<QAbstractItemView *>();
+        QVERIFY(list);
+        list->setCurrentIndex(list->model()->index(1, 0));
+        settle();
         press(field, QDialogButtonBox::Cancel);
         QVERIFY(!field.dialog()->isVisible());
+        QCOMPARE(field.value(), 1);
+        QCOMPARE(field.text(), QStringLiteral("[010101] ") + WasteName);
+        QCOMPARE(announced.count(), 1);
+
+        // Emptying the field is its own action.
+        QTest::keyClick(&field, Qt::Key_Delete);
         QCOMPARE(field.value(), 0);
         QVERIFY(field.text().isEmpty());
         QCOMPARE(announced.last().first().toInt(), 0);

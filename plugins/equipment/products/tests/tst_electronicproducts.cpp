@@ -197,16 +197,26 @@ private slots:
         QCOMPARE(field.value(), first);
     }
 
-    void cancelClearsTheField()
+    // "Anuluj" after choosing another group leaves the field as it was;
+    // Delete in the field empties it.
+    void cancelLeavesTheField()
     {
         ElectronicProductField field;
         field.setValue(205);
+        const QString text = field.text();
+        const QString tip = field.toolTip();
         QSignalSpy reported(&field, &SpecialField::valueChanged);
         ElectronicProducts *picker = openPicker(&field);
         chooseGroup(picker, 201);
         selectKinds(picker, {1});
         button(picker, QDialogButtonBox::Cancel)->click();
         QVERIFY(!field.dialog()->isVisible());
+        QCOMPARE(reported.size(), 0);
+        QCOMPARE(field.value(), 205);
+        QCOMPARE(field.text(), text);
+        QCOMPARE(field.toolTip(), tip);
+
+        QTest::keyClick(&field, Qt::Key_Delete);
         QCOMPARE(reported.size(), 1);
         QCOMPARE(reported.first().first().toInt(), 0);
         QCOMPARE(field.value(), 0);

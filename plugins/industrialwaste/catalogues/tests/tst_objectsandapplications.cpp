@@ -301,7 +301,9 @@ private slots:
                 else if (column == QLatin1String("objectOther"))
                     on = other;
                 box->setChecked(on);
-                expected.insert(column, on ? 1 : 0);
+                // A box left unticked on a row that held NULL is no edit:
+                // the column stays NULL.
+                expected.insert(column, on ? QVariant(1) : QVariant());
             } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
                 edit->setText(column + QStringLiteral(" ąę"));
                 expected.insert(column, column + QStringLiteral(" ąę"));

@@ -263,12 +263,12 @@ private slots:
         QCOMPARE(after.count(), before.count());
         for (int i = 0; i < after.count(); ++i) {
             const QString column = after.fieldName(i);
+            // The boxes not clicked keep what they held, NULL included.
             if (column == QLatin1String("basePicking") || column == QLatin1String("favorite"))
                 QVERIFY2(after.value(i).toInt() == 1, qPrintable(column));
-            else if (column.startsWith(QLatin1String("base")))
-                QVERIFY2(!after.isNull(i) && after.value(i).toInt() == 0, qPrintable(column));
             else
-                QVERIFY2(after.value(i) == before.value(i), qPrintable(column));
+                QVERIFY2(after.value(i) == before.value(i) && after.isNull(i) == before.isNull(i),
+                         qPrintable(column));
         }
 
         // "TAK" under "Moje odpady", and the picker's short list holds the code.

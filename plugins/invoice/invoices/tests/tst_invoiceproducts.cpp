@@ -246,7 +246,7 @@ private slots:
     }
 
     // A control character pasted into a text field of the form, as the main
-    // program's filter takes it, never reaches the database.
+    // program's filter takes it, never reaches the database: it is a space.
     void pastedControlCharactersAreNotStored()
     {
         ControlCharacterFilter::install();
@@ -263,7 +263,7 @@ private slots:
         EditorActions::accept(editor);
         QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.texts().join(QLatin1Char('|'))));
         QCOMPARE(ModuleDatabase::column(QStringLiteral("SELECT name FROM invoice_products WHERE id=1")).value(0),
-                 QVariant(QStringLiteral("Odbiór odpadów")));
+                 QVariant(QStringLiteral("Odbiór  odpadów  ")));
     }
 
     // "Anuluj" after "Dodaj" leaves no item behind, on the list or on the

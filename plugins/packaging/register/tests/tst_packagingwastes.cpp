@@ -173,14 +173,15 @@ private slots:
         QVERIFY(number("incomeAll")->isVisible());
         QCOMPARE(number("incomeAll")->text(), QStringLiteral("200"));
         QVERIFY(number("cashInterest")->text().isEmpty());
+        const char *mirror = "SELECT quote(incomeAll) || '|' || quote(incomeRecovery) || '|' || quote(cashAmount) "
+                             "FROM packaging_wastes WHERE id=2";
+        const QVariantList stored = ModuleDatabase::column(mirror);
         toggle(m_income);
         QVERIFY(!number("incomeAll")->isVisible());
         QVERIFY(save());
         QCOMPARE(childRows(2), QString());
-        // The mirror columns keep what the hidden fields hold.
-        QCOMPARE(ModuleDatabase::column("SELECT incomeAll || '|' || incomeRecovery || '|' || cashAmount "
-                                        "FROM packaging_wastes WHERE id=2"),
-                 QVariantList{QStringLiteral("200.0|100.0|10.0")});
+        // The mirror columns nobody edited keep what they held.
+        QCOMPARE(ModuleDatabase::column(mirror), stored);
     }
 
     void oldRecoveryRowSurvivesASave()
@@ -236,7 +237,7 @@ private slots:
                                         "FROM packaging_wastes WHERE id=1"),
                  QVariantList{QStringLiteral("9002|NULL")});
 
-        // A cancelled picker empties the field and the brackets.
+        // The field emptied, the brackets go with it.
         QVERIFY(selectId(*m_editor, 2));
         QVERIFY(pickProduct(0));
         QCOMPARE(m_ranges->count(), 0);
@@ -363,7 +364,10 @@ private:
             return false;
         auto *buttons = m_product->dialog()->findChild<QDialogButtonBox *>();
         if (id == 0) {
+            // "Anuluj" leaves the field; Delete in it empties it.
             buttons->button(QDialogButtonBox::Cancel)->click();
+            settle();
+            QTest::keyClick(m_product, Qt::Key_Delete);
         } else {
             QTreeWidgetItem *item = treeItem(tree, 3, QString::number(id));
             if (!item)

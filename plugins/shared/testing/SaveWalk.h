@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+class MessageAnswers;
+class QWidget;
+class TableEditor;
+
+// Saves one edit on rows of every record editor of a module page, as a
+// person would, and notes every editor whose save writes more than the edit:
+// on a row of each list (a stand-alone list and every detail list, in its
+// record dialog; a master's row with rows in its detail lists), once as the fixture filled it (a value in every
+// column) and once with NULL in every column that may hold it, the row is
+// shown, one field edited and the form saved; every other column of the row
+// must read as before, byte for byte (sqlite's quote()). On the row with
+// values it also presses "Anuluj" in the picker of every picker field of
+// the form, after moving through the picker's list: the field, the row's
+// column and the unsaved state must stay as they were.
+class SaveWalk
+{
+public:
+    // A walk whose questions and warnings the answers take (Yes).
+    explicit SaveWalk(MessageAnswers &answers);
+
+    // Walks the stand-alone editors of the page and the detail editors in
+    // their forms.
+    void walkEditors(QWidget *page, const QString &place);
+
+    // What was wrong, one line each, beginning with the place.
+    QStringList problems() const { return m_problems; }
+    // The saves made, one line each: place, editor, row, field.
+    QStringList walked() const { return m_walked; }
+    // The classes of the picker fields whose "Anuluj" was pressed.
+    QSet<QString> pickerClasses() const { return m_pickerClasses; }
+
+    // The row of the table as sqlite quotes each column, by column name.
+    static QStringList quotedRow(const QString &table, int id);
+
+private:
+    void walkEditor(TableEditor *editor, const QString &place, int depth);
+    // Shows the list's row afresh from the database; false when the list
+    // lacks it or the form did not show it.
+    bool showRow(TableEditor *editor, int row);
+    // The first of the list's rows whose detail lists all hold rows, or
+    // the one with the most of them.
+    int rowWithDetails(TableEditor *editor, const QList<TableEditor *> &details);
+    // Shows the row, edits one field and saves; a save refused is tried
+    // again with the columns of the refused fields emptied.
+    void saveOneEdit(TableEditor *editor, int listRow, const QString &where, bool nulls, int attempt = 0);
+    // Mends the columns of the fields the refusal names: a field that may
+    // not stay empty gets its value of the filled row back, a value refused
+    // is emptied.
+    static void mendRefused(TableEditor *editor, int id, const QString &refusal, const QSqlRecord &filled);
+    void cancelPickers(TableEditor *editor, const QString &where);
+    // Puts NULL into every column of the row that may hold it but the
+    // master's id; the columns a trigger or check refuses keep their value.
+    static void nullRow(const QString &table, int id, const QString &parentColumn);
+    void problem(const QString &place, const QString &text);
+
+    MessageAnswers &m_answers;
+    QStringList m_problems;
+    QStringList m_walked;
+    QSet<QString> m_pickerClasses;
+    // The row as filled before its columns were emptied.
+    QSqlRecord m_filled;
+};
