@@ -119,18 +119,6 @@ private:
     bool m_made = false;
 };
 
-// A fresh copy of the page walk's database under the name; empty when it
-// could not be made.
-QString pageWalkCopy(const QString &name)
-{
-    const QString walked = pageWalkDatabase();
-    const QString database = QStringLiteral("databases/%1.db").arg(name);
-    QFile::remove(database);
-    if (walked.isEmpty() || !QFile::copy(walked, database))
-        return QString();
-    return database;
-}
-
 // The number of rows of every table of the current database.
 QMap<QString, int> tableCounts()
 {
@@ -1774,13 +1762,8 @@ void ModuleFileTest::savesWriteOnlyTheEdit_data()
 void ModuleFileTest::savesWriteOnlyTheEdit()
 {
     QFETCH(int, row);
-    const QString database = pageWalkCopy(QStringLiteral("saves"));
-    QVERIFY(!database.isEmpty());
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy copy(QStringLiteral("databases/saves.db"), m_name);
+    QVERIFY(copy.made());
     MessageAnswers answers(QMessageBox::Yes);
     // The walk's edits left unsaved end with it.
     const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
@@ -1816,13 +1799,8 @@ void ModuleFileTest::aKillLeavesNoHalfRecord_data()
 void ModuleFileTest::aKillLeavesNoHalfRecord()
 {
     QFETCH(int, row);
-    const QString database = pageWalkCopy(QStringLiteral("kill"));
-    QVERIFY(!database.isEmpty());
-    const UserSettings user(QStringLiteral("user_1"));
-    user.setModule(m_name);
-    const QString own = user.database();
-    user.setDatabase(database);
-    const auto restore = qScopeGuard([&user, own] { user.setDatabase(own); });
+    const WalkCopy copy(QStringLiteral("databases/kill.db"), m_name);
+    QVERIFY(copy.made());
     MessageAnswers answers(QMessageBox::Yes);
     // The records left unsaved (stopped there) end with the walk.
     const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
