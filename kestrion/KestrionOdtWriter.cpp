@@ -43,6 +43,7 @@ const char documentNamespaces[] =
         " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
         " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
         " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+        " xmlns:loext=\"urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0\""
         " office:version=\"1.2\"";
 
 QString alignmentName(Qt::Alignment alignment)
@@ -94,6 +95,9 @@ QString codesKeptWhole(QString const &text)
     }
     return out;
 }
+
+// Whether a cell holds a turned text.
+bool isTurned(BlockCell const *cell);
 
 // The automatic styles of one XML part of the package, made as the blocks ask for them.
 class StyleSet
@@ -188,8 +192,7 @@ QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignm
                             format->fontFamily().toHtmlEscaped(),
                             format->isBold() ? QStringLiteral("bold") : QStringLiteral("normal"),
                             format->isItalic() ? QStringLiteral("italic") : QStringLiteral("normal"),
-                            format->isRotated() ? QStringLiteral(" style:text-rotation-angle=\"90\"")
-                                                : QString());
+                            QString());
     }
     return m_styles.name(QStringLiteral("paragraph"), paragraph + text, paragraph + text);
 }
@@ -322,7 +325,23 @@ void BlockWriter::writeTable(Table *table, int width)
             }
             if (!header)
                 leading = false;
+            // A row is kept on one page, as the printed page keeps it (a reader divides one
+            // taller than a page all the same); a row of turned text is as high as the
+            // printed page has it, the height its turned lines wrap in.
+            bool turned = false;
+            for (int column = 0; column < table->columnCount() && !turned; ++column) {
+                const int placedIndex = segment.gridIndex(row, column);
+                const TableSegment::Placed *placed = placedIndex >= 0 ? &segment.placed().at(placedIndex) : nullptr;
+                const auto *cell = placed ? dynamic_cast<BlockCell *>(placed->cell) : nullptr;
+                turned = cell && isTurned(cell);
+            }
+            QString rowProperties = QStringLiteral("fo:keep-together=\"always\"");
+            if (turned)
+                rowProperties += QStringLiteral(" style:min-row-height=\"%1\"").arg(length(table->rowHeight(row)));
             m_xml.writeStartElement(QStringLiteral("table:table-row"));
+            m_xml.writeAttribute(QStringLiteral("table:style-name"),
+                                 m_styles.name(QStringLiteral("table-row"), rowProperties,
+                                               QStringLiteral("<style:table-row-properties %1/>").arg(rowProperties)));
             for (int column = 0; column < table->columnCount(); ++column) {
                 const int placedIndex = segment.gridIndex(row, column);
                 const TableSegment::Placed *placed =
@@ -363,6 +382,15 @@ void BlockWriter::writeTable(Table *table, int width)
     m_xml.writeEndElement();
 }
 
+bool isTurned(BlockCell const *cell)
+{
+    const QList<BlockInterface *> blocks = cell->blocks();
+    return std::any_of(blocks.cbegin(), blocks.cend(), [](BlockInterface *block) {
+        const auto *text = dynamic_cast<Text *>(block);
+        return text && text->isRotated();
+    });
+}
+
 void BlockWriter::writeCell(BlockCell *cell)
 {
     // A reader sets a cell's content inside its border and padding, the printed page inside its
@@ -375,13 +403,12 @@ void BlockWriter::writeCell(BlockCell *cell)
     const QColor fill = cell->backgroundColor();
     if (cell->border() > 0 && fill.alpha() > 0)
         properties += QStringLiteral(" fo:background-color=\"%1\"").arg(fill.name());
-    // A cell of a turned text is turned with it.
-    const QList<BlockInterface *> blocks = cell->blocks();
-    if (std::any_of(blocks.cbegin(), blocks.cend(), [](BlockInterface *block) {
-            const auto *text = dynamic_cast<Text *>(block);
-            return text && text->isRotated();
-        }))
-        properties += QStringLiteral(" style:rotation-angle=\"90\"");
+    // A cell of a turned text writes its lines from the bottom up, as the page
+    // turns them, wrapped within its row's height (a turned character in a
+    // line of its own would run the whole text up one line, a row as high as
+    // the text is long).
+    if (isTurned(cell))
+        properties += QStringLiteral(" loext:writing-mode=\"bt-lr\"");
     const Qt::Alignment alignment = cell->alignment();
     if (alignment & Qt::AlignBottom)
         properties += QStringLiteral(" style:vertical-align=\"bottom\"");
