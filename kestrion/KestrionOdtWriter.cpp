@@ -326,18 +326,12 @@ void BlockWriter::writeTable(Table *table, int width)
             if (!header)
                 leading = false;
             // A row is kept on one page, as the printed page keeps it (a reader divides one
-            // taller than a page all the same); a row of turned text is as high as the
-            // printed page has it, the height its turned lines wrap in.
-            bool turned = false;
-            for (int column = 0; column < table->columnCount() && !turned; ++column) {
-                const int placedIndex = segment.gridIndex(row, column);
-                const TableSegment::Placed *placed = placedIndex >= 0 ? &segment.placed().at(placedIndex) : nullptr;
-                const auto *cell = placed ? dynamic_cast<BlockCell *>(placed->cell) : nullptr;
-                turned = cell && isTurned(cell);
-            }
-            QString rowProperties = QStringLiteral("fo:keep-together=\"always\"");
-            if (turned)
-                rowProperties += QStringLiteral(" style:min-row-height=\"%1\"").arg(length(table->rowHeight(row)));
+            // taller than a page all the same), and is at least as high as the page has it:
+            // the pages end where the printed pages end, and a turned text wraps in the
+            // same height.
+            const int rowHeight = m_pageHeight > 0 ? qMin(table->rowHeight(row), m_pageHeight) : table->rowHeight(row);
+            const QString rowProperties = QStringLiteral("fo:keep-together=\"always\" style:min-row-height=\"%1\"")
+                                                  .arg(length(rowHeight));
             m_xml.writeStartElement(QStringLiteral("table:table-row"));
             m_xml.writeAttribute(QStringLiteral("table:style-name"),
                                  m_styles.name(QStringLiteral("table-row"), rowProperties,

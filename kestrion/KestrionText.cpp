@@ -626,11 +626,19 @@ int Text::leastWidth() const
         && !m_text.contains(QLatin1String("gg"), Qt::CaseInsensitive))
         return 0;
     const QFont font = textFont(m_fontFamily, m_fontSize, m_bold, m_italic);
-    const QFont smallest = shrunkFont(font, qMin(font.pointSizeF(), smallestPointSize));
-    const qreal widest = Hyphenation::widestWhole(shownText(), QFontMetricsF(smallest));
-    // As wide as the line a text made smaller fits in, with its margin and the pixel rounding takes.
-    if (widest > 0)
-        m_leastWidth = int(std::ceil(widest / codeShrinkMargin)) + 1 + m_spacingRight;
+    const qreal widest = Hyphenation::widestWhole(shownText(), QFontMetricsF(font));
+    if (widest <= 0)
+        return 0;
+    // A line that holds it in the text's own type, or else the line a text made
+    // smaller fits it in at 6 pt, with the margin that takes and the pixel
+    // rounding: the narrower of the two.
+    int least = int(std::ceil(widest));
+    if (font.pointSizeF() > smallestPointSize) {
+        const QFont smallest = shrunkFont(font, smallestPointSize);
+        const qreal small = Hyphenation::widestWhole(shownText(), QFontMetricsF(smallest));
+        least = qMin(least, int(std::ceil(small / codeShrinkMargin)) + 1);
+    }
+    m_leastWidth = least + m_spacingRight;
     return m_leastWidth;
 }
 

@@ -225,7 +225,7 @@ void TestOdtWriter::breaksAsThePageBreaks()
     QCOMPARE(QString(texts.at(1)).remove(wordJoiner), QStringLiteral("1:123456789012,345"));
     QCOMPARE(QString(texts.at(2)).remove(wordJoiner), QStringLiteral("1:12345678901/2345/2026"));
     // The turned text whole, its cell writing it from the bottom up in a row as high as the
-    // page's; every row kept on one page.
+    // page's; every row kept on one page, at least as high as the page has it.
     QCOMPARE(texts.at(3), QStringLiteral("1:Dane prowadzącego działalność w zakresie recyklingu"));
     QVERIFY(content.contains(QLatin1String("loext:writing-mode=\"bt-lr\"")));
     QVERIFY(!content.contains(QLatin1String("rotation-angle")));

@@ -34,6 +34,10 @@ QString cutValue(const QString &line, const QString &next, const QStringList &va
         const QString joined = first + joiner + second;
         const qsizetype junction = first.size();
         for (const QString &value : values) {
+            // A value whole at either side of the junction leaves no room for a cut one
+            // there but in a value that repeats itself ("010101" beside "010101").
+            if (first.endsWith(value) || second.startsWith(value))
+                continue;
             // Only where the value could reach over the junction.
             for (qsizetype from = qMax<qsizetype>(0, junction - value.size() + 1); from < junction;) {
                 const qsizetype at = joined.indexOf(value, from);
