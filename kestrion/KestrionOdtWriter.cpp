@@ -140,6 +140,7 @@ public:
 
     void writeBlocks(QList<BlockInterface *> const &blocks, int width, Qt::Alignment cellAlignment = {});
     void breakPage() { m_breakPending = true; }
+    void endAfterTable();
 
 private:
     QString length(qreal deviceUnits) const
@@ -244,6 +245,18 @@ void BlockWriter::writeParagraph(QString const &text, Text const *format, Qt::Al
     m_xml.writeStartElement(QStringLiteral("text:p"));
     m_xml.writeAttribute(QStringLiteral("text:style-name"), paragraphStyle(format, cellAlignment, pointSize));
     writeCharacters(text);
+    m_xml.writeEndElement();
+}
+
+void BlockWriter::endAfterTable()
+{
+    // A reader adds an empty paragraph of its own after a table that ends the text: a table that
+    // fills its last page would push that paragraph, and a blank page, after it. The text ends
+    // with a paragraph of no height instead.
+    const QString properties = QStringLiteral("<style:paragraph-properties fo:line-height=\"0.01cm\" fo:margin-top=\"0cm\""
+                                              " fo:margin-bottom=\"0cm\"/><style:text-properties fo:font-size=\"6pt\"/>");
+    m_xml.writeStartElement(QStringLiteral("text:p"));
+    m_xml.writeAttribute(QStringLiteral("text:style-name"), m_styles.name(QStringLiteral("paragraph"), properties, properties));
     m_xml.writeEndElement();
 }
 
@@ -509,6 +522,7 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
         QXmlStreamWriter xml(&body);
         BlockWriter writer(xml, styles, resolution, content.height());
         bool firstContent = true;
+        bool endsWithTable = false;
         for (FrameInterface *frame : report.frames()) {
             auto *frameContent = dynamic_cast<Content *>(frame);
             if (!frameContent)
@@ -517,8 +531,13 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
             if (!firstContent)
                 writer.breakPage();
             firstContent = false;
-            writer.writeBlocks(frameContent->blocks(), content.width());
+            const QList<BlockInterface *> blocks = frameContent->blocks();
+            writer.writeBlocks(blocks, content.width());
+            if (!blocks.isEmpty())
+                endsWithTable = dynamic_cast<Table *>(blocks.last()) != nullptr;
         }
+        if (endsWithTable)
+            writer.endAfterTable();
         complete = !xml.hasError();
     }
     if (!complete || !body.flush() || !body.seek(0)) {

@@ -231,6 +231,9 @@ void TestOdtWriter::breaksAsThePageBreaks()
     QVERIFY(!content.contains(QLatin1String("rotation-angle")));
     QVERIFY(content.contains(QLatin1String("style:min-row-height=")));
     QVERIFY(content.contains(QLatin1String("<style:table-row-properties fo:keep-together=\"always\"")));
+    // A text that ends with a table ends with a paragraph of no height, not the reader's own,
+    // which a full last page would push onto a blank one.
+    QVERIFY(content.contains(QRegularExpression(QStringLiteral("</table:table><text:p text:style-name=\"[^\"]+\"/></office:text>"))));
     // A text that fits its column is written as it is, its unit in brackets whole.
     QCOMPARE(texts.at(4), QStringLiteral("1:Zbiorcze zestawienie danych o spalarniach [Mg/rok]"));
     // The number is written in the size the page prints it in: smaller than 8 pt, never below 6.
