@@ -3,12 +3,8 @@
 #include "FullFixture.h"
 #include "NumberEdit.h"
 
-#include <QDebug>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 namespace {
@@ -60,28 +56,11 @@ QVariant longestValue(const QString &table, const QSqlField &field)
 
 bool LongestValues::apply()
 {
-    QSqlDatabase database = QSqlDatabase::database();
-    for (const QString &table : database.tables()) {
-        if (table.startsWith(QLatin1String("sqlite_")))
-            continue;
-        const QSqlRecord columns = database.record(table);
-        for (int i = 0; i < columns.count(); ++i) {
-            const QSqlField field = columns.field(i);
-            if (field.name() == QLatin1String("id") || field.name().endsWith(QLatin1String("_id")))
-                continue;
-            const QVariant value = longestValue(table, field);
-            if (!value.isValid())
-                continue;
-            QSqlQuery update;
-            update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=? WHERE \"%2\" IS NOT NULL").arg(table, field.name()));
-            update.addBindValue(value);
-            if (!update.exec()) {
-                qWarning().noquote() << table << field.name() << update.lastError().text();
-                return false;
-            }
-        }
-    }
-    return true;
+    return FullFixture::overwrite([](const QString &table, const QSqlField &field) {
+        if (field.name() == QLatin1String("id") || field.name().endsWith(QLatin1String("_id")))
+            return QVariant();
+        return longestValue(table, field);
+    });
 }
 
 QStringList LongestValues::printed()
