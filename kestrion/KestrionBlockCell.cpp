@@ -242,6 +242,14 @@ int BlockCell::keepsHeightFrom() const
     return from >= INT_MAX ? INT_MAX : int(from);
 }
 
+int BlockCell::leastWidth() const
+{
+    int least = 0;
+    for (BlockInterface *block : m_blocks)
+        least = qMax(least, block->leastWidth());
+    return least > 0 ? least + 2 * m_padding : 0;
+}
+
 void BlockCell::saveMeasures(QVector<int> &measures) const
 {
     // The natural widths of the texts: the only thing the blocks of such a

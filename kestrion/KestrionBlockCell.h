@@ -58,6 +58,7 @@ public:
     QList<int> contentCuts() const override;
     void paintPart(QPainter *painter, CellPart const &part) override;
     int keepsHeightFrom() const override;
+    int leastWidth() const override;
     void saveMeasures(QVector<int> &measures) const override;
     int restoreMeasures(int const *measures, int count) override;
     bool isComplete() const override;

@@ -50,6 +50,11 @@ int BlockInterface::keepsHeightFrom() const
     return INT_MAX;
 }
 
+int BlockInterface::leastWidth() const
+{
+    return 0;
+}
+
 bool BlockInterface::isComplete() const
 {
     return true;

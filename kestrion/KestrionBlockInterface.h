@@ -50,6 +50,9 @@ public:
     /// Measured last with an unbounded width, returns the least width from which the block keeps
     /// the height it had there; INT_MAX when its height may depend on the width otherwise (the default).
     virtual int keepsHeightFrom() const;
+    /// Returns the least width the block's lines need: its widest number, date or code, which no
+    /// line divides, in the smallest type it may be made; 0 when it needs none (the default).
+    virtual int leastWidth() const;
     /// Returns false when one of the renderer's bounds left part of the block out.
     virtual bool isComplete() const;
     /// Lets go of what the block makes again when it is measured or painted next (shaped text);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 
 #include <hyphen.h>
 
@@ -91,6 +92,121 @@ bool isCode(QStringView token)
     return false;
 }
 
+// The token without the brackets, quotes and punctuation around it.
+QStringView coreOf(QStringView token)
+{
+    static const QString leading = QStringLiteral("([\"„");
+    static const QString trailing = QStringLiteral(")]\"”,;:.");
+    qsizetype first = 0;
+    qsizetype last = token.size();
+    while (first < last && leading.contains(token.at(first)))
+        ++first;
+    while (last > first && trailing.contains(token.at(last - 1)))
+        --last;
+    return token.mid(first, last - first);
+}
+
+// Figures and the signs between them alone, with a figure: a number, an
+// amount, a date, an identifier, a code ("999999999,9999", "123-456-78-90",
+// "2026-05-10", "38.11.21", "16 01 04*" group by group).
+bool isFigureToken(QStringView core)
+{
+    static const QString signs = QStringLiteral(",.-/:*%+\u2212");
+    bool figure = false;
+    for (QChar character : core) {
+        if (character >= QLatin1Char('0') && character <= QLatin1Char('9'))
+            figure = true;
+        else if (!signs.contains(character))
+            return false;
+    }
+    return figure;
+}
+
+// The written form of a date or a time a form asks for: "dd-mm-rrrr",
+// "rrrr-mm-dd", "mm.rrrr", "gg:mm".
+bool isDateForm(QStringView core)
+{
+    static const QRegularExpression form(
+            QStringLiteral("^(dd|mm|rr|rrrr|gg)([-./:](dd|mm|rr|rrrr|gg))+$"),
+            QRegularExpression::CaseInsensitiveOption);
+    if (core.size() < 5 || !QStringLiteral("dmrgDMRG").contains(core.front()))
+        return false;
+    return form.match(core).hasMatch();
+}
+
+// The first group of a code whose groups stand a space apart ("20" of
+// "20 03 01", "1" of "1 234,56") and each group after it.
+bool startsGroups(QStringView token)
+{
+    if (token.isEmpty() || token.size() > 4)
+        return false;
+    return std::all_of(token.cbegin(), token.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+bool continuesGroups(QStringView core)
+{
+    static const QRegularExpression group(QStringLiteral("^[0-9]{2,4}(\\*|[,.][0-9]+)?$"));
+    return group.match(core).hasMatch();
+}
+
+// Groups a space apart longer than this are no code but a list of numbers.
+constexpr qsizetype longestGroups = 40;
+
+// A token between white space, or tokens a space apart that form one code,
+// as [begin, end) of the text; whole when a line must never divide it.
+struct Unit
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    bool whole = false;
+    // Groups a space apart ("20 03 01"), and whether a further group may follow.
+    bool groups = false;
+    bool open = false;
+};
+
+QList<Unit> unitsOf(QStringView text)
+{
+    QList<Unit> units;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        if (i > start) {
+            const QStringView token = text.mid(start, i - start);
+            const QStringView core = coreOf(token);
+            Unit *last = units.isEmpty() ? nullptr : &units.last();
+            if (last && last->open && last->end + 1 == start && text.at(last->end) == QLatin1Char(' ')
+                && core.data() == token.data() && continuesGroups(core) && i - last->begin <= longestGroups) {
+                last->end = i;
+                last->groups = true;
+                last->open = core.size() == token.size() && startsGroups(token);
+            } else {
+                units.append(Unit{start, i, isFigureToken(core) || isDateForm(core), false, startsGroups(token)});
+            }
+        }
+        start = i + 1;
+    }
+    return units;
+}
+
+// Appends a part that no line may divide: its spaces no-break spaces (a line
+// breaks after a space whatever follows it), word joiners after its dashes,
+// slashes and a leading dot, where a line could otherwise break.
+void appendWhole(QString &out, QStringView part)
+{
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const QChar character = part.at(i);
+        if (character == QLatin1Char(' ')) {
+            out += QChar(QChar::Nbsp);
+            continue;
+        }
+        out += character;
+        const bool leadingDot = character == QLatin1Char('.') && (i == 0 || !part.at(i - 1).isDigit());
+        if (i + 1 < part.size() && (character == QLatin1Char('-') || character == QLatin1Char('/') || leadingDot))
+            out += wordJoiner;
+    }
+}
+
 // Appends a code, with a break opportunity after every divider where the
 // code is too wide, and returns the width of its widest undivided group.
 qreal appendCode(QString &out, QStringView code, QFontMetricsF const &metrics, qreal width)
@@ -147,7 +263,10 @@ qreal appendWord(QString &out, QStringView word, QFontMetricsF const &metrics, q
         if (i < core.size() && !isCompoundDivider(core.at(i)))
             continue;
         const QStringView part = core.mid(start, i - start);
-        const QList<int> at = Hyphenation::points(part);
+        // A part that fits its line with the dash or slash after it is not
+        // hyphenated: the line breaks after that dash or slash instead.
+        const qreal partWidth = metrics.horizontalAdvance(core.mid(start, qMin(i + 1, core.size()) - start).toString());
+        const QList<int> at = partWidth <= width ? QList<int>() : Hyphenation::points(part);
         qsizetype from = 0;
         for (int point : at) {
             out += part.mid(from, point - from);
@@ -242,27 +361,58 @@ QList<int> Hyphenation::points(QStringView word)
     return found;
 }
 
-Hyphenation::Breakable Hyphenation::breakable(QString const &text, QFontMetricsF const &metrics, qreal const &width)
+Hyphenation::Breakable Hyphenation::breakable(QString const &text, QFontMetricsF const &metrics, qreal const &width,
+                                              qreal const &smallest)
 {
     Breakable result;
     result.text.reserve(text.size() + 16);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !text.at(i).isSpace())
-            continue;
-        const QStringView token = QStringView(text).mid(start, i - start);
-        if (keptWhole(token) && metrics.horizontalAdvance(token.toString()) <= width) {
+    const auto appendToken = [&](QStringView token, bool whole) {
+        const qreal advance = metrics.horizontalAdvance(token.toString());
+        if (whole) {
+            appendWhole(result.text, token);
+            result.widestPart = qMax(result.widestPart, advance);
+        } else if (keptWhole(token) && advance <= width) {
             appendJoined(result.text, token);
-            result.widestPart = qMax(result.widestPart, metrics.horizontalAdvance(token.toString()));
-        } else if (isCode(token))
+            result.widestPart = qMax(result.widestPart, advance);
+        } else if (isCode(token)) {
             result.widestPart = qMax(result.widestPart, appendCode(result.text, token, metrics, width));
-        else
+        } else {
             result.widestPart = qMax(result.widestPart, appendWord(result.text, token, metrics, width));
-        if (i < text.size())
-            result.text += text.at(i);
-        start = i + 1;
+        }
+    };
+    qsizetype done = 0;
+    for (const Unit &unit : unitsOf(text)) {
+        result.text += QStringView(text).mid(done, unit.begin - done);
+        const QStringView part = QStringView(text).mid(unit.begin, unit.end - unit.begin);
+        // Groups a space apart stay on one line where they fit it in the
+        // smallest type; else each group stays whole on its own.
+        if (unit.groups && metrics.horizontalAdvance(part.toString()) * smallest > width) {
+            qsizetype from = 0;
+            for (qsizetype i = 0; i <= part.size(); ++i) {
+                if (i < part.size() && part.at(i) != QLatin1Char(' '))
+                    continue;
+                appendToken(part.mid(from, i - from), true);
+                if (i < part.size())
+                    result.text += part.at(i);
+                from = i + 1;
+            }
+        } else {
+            appendToken(part, unit.whole);
+        }
+        done = unit.end;
     }
+    result.text += QStringView(text).mid(done);
     return result;
+}
+
+qreal Hyphenation::widestWhole(QStringView text, QFontMetricsF const &metrics)
+{
+    qreal widest = 0;
+    for (const Unit &unit : unitsOf(text)) {
+        if (unit.whole)
+            widest = qMax(widest, metrics.horizontalAdvance(text.mid(unit.begin, unit.end - unit.begin).toString()));
+    }
+    return widest;
 }
 
 } // namespace Kestrion

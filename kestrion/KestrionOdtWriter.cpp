@@ -43,6 +43,7 @@ const char documentNamespaces[] =
         " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
         " xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\""
         " xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\""
+        " xmlns:loext=\"urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0\""
         " office:version=\"1.2\"";
 
 QString alignmentName(Qt::Alignment alignment)
@@ -95,6 +96,9 @@ QString codesKeptWhole(QString const &text)
     return out;
 }
 
+// Whether a cell holds a turned text.
+bool isTurned(BlockCell const *cell);
+
 // The automatic styles of one XML part of the package, made as the blocks ask for them.
 class StyleSet
 {
@@ -136,6 +140,7 @@ public:
 
     void writeBlocks(QList<BlockInterface *> const &blocks, int width, Qt::Alignment cellAlignment = {});
     void breakPage() { m_breakPending = true; }
+    void endAfterTable();
 
 private:
     QString length(qreal deviceUnits) const
@@ -188,8 +193,7 @@ QString BlockWriter::paragraphStyle(Text const *format, Qt::Alignment cellAlignm
                             format->fontFamily().toHtmlEscaped(),
                             format->isBold() ? QStringLiteral("bold") : QStringLiteral("normal"),
                             format->isItalic() ? QStringLiteral("italic") : QStringLiteral("normal"),
-                            format->isRotated() ? QStringLiteral(" style:text-rotation-angle=\"90\"")
-                                                : QString());
+                            QString());
     }
     return m_styles.name(QStringLiteral("paragraph"), paragraph + text, paragraph + text);
 }
@@ -241,6 +245,18 @@ void BlockWriter::writeParagraph(QString const &text, Text const *format, Qt::Al
     m_xml.writeStartElement(QStringLiteral("text:p"));
     m_xml.writeAttribute(QStringLiteral("text:style-name"), paragraphStyle(format, cellAlignment, pointSize));
     writeCharacters(text);
+    m_xml.writeEndElement();
+}
+
+void BlockWriter::endAfterTable()
+{
+    // A reader adds an empty paragraph of its own after a table that ends the text: a table that
+    // fills its last page would push that paragraph, and a blank page, after it. The text ends
+    // with a paragraph of no height instead.
+    const QString properties = QStringLiteral("<style:paragraph-properties fo:line-height=\"0.01cm\" fo:margin-top=\"0cm\""
+                                              " fo:margin-bottom=\"0cm\"/><style:text-properties fo:font-size=\"6pt\"/>");
+    m_xml.writeStartElement(QStringLiteral("text:p"));
+    m_xml.writeAttribute(QStringLiteral("text:style-name"), m_styles.name(QStringLiteral("paragraph"), properties, properties));
     m_xml.writeEndElement();
 }
 
@@ -322,7 +338,17 @@ void BlockWriter::writeTable(Table *table, int width)
             }
             if (!header)
                 leading = false;
+            // A row is kept on one page, as the printed page keeps it (a reader divides one
+            // taller than a page all the same), and is at least as high as the page has it:
+            // the pages end where the printed pages end, and a turned text wraps in the
+            // same height.
+            const int rowHeight = m_pageHeight > 0 ? qMin(table->rowHeight(row), m_pageHeight) : table->rowHeight(row);
+            const QString rowProperties = QStringLiteral("fo:keep-together=\"always\" style:min-row-height=\"%1\"")
+                                                  .arg(length(rowHeight));
             m_xml.writeStartElement(QStringLiteral("table:table-row"));
+            m_xml.writeAttribute(QStringLiteral("table:style-name"),
+                                 m_styles.name(QStringLiteral("table-row"), rowProperties,
+                                               QStringLiteral("<style:table-row-properties %1/>").arg(rowProperties)));
             for (int column = 0; column < table->columnCount(); ++column) {
                 const int placedIndex = segment.gridIndex(row, column);
                 const TableSegment::Placed *placed =
@@ -363,6 +389,15 @@ void BlockWriter::writeTable(Table *table, int width)
     m_xml.writeEndElement();
 }
 
+bool isTurned(BlockCell const *cell)
+{
+    const QList<BlockInterface *> blocks = cell->blocks();
+    return std::any_of(blocks.cbegin(), blocks.cend(), [](BlockInterface *block) {
+        const auto *text = dynamic_cast<Text *>(block);
+        return text && text->isRotated();
+    });
+}
+
 void BlockWriter::writeCell(BlockCell *cell)
 {
     // A reader sets a cell's content inside its border and padding, the printed page inside its
@@ -375,13 +410,12 @@ void BlockWriter::writeCell(BlockCell *cell)
     const QColor fill = cell->backgroundColor();
     if (cell->border() > 0 && fill.alpha() > 0)
         properties += QStringLiteral(" fo:background-color=\"%1\"").arg(fill.name());
-    // A cell of a turned text is turned with it.
-    const QList<BlockInterface *> blocks = cell->blocks();
-    if (std::any_of(blocks.cbegin(), blocks.cend(), [](BlockInterface *block) {
-            const auto *text = dynamic_cast<Text *>(block);
-            return text && text->isRotated();
-        }))
-        properties += QStringLiteral(" style:rotation-angle=\"90\"");
+    // A cell of a turned text writes its lines from the bottom up, as the page
+    // turns them, wrapped within its row's height (a turned character in a
+    // line of its own would run the whole text up one line, a row as high as
+    // the text is long).
+    if (isTurned(cell))
+        properties += QStringLiteral(" loext:writing-mode=\"bt-lr\"");
     const Qt::Alignment alignment = cell->alignment();
     if (alignment & Qt::AlignBottom)
         properties += QStringLiteral(" style:vertical-align=\"bottom\"");
@@ -488,6 +522,7 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
         QXmlStreamWriter xml(&body);
         BlockWriter writer(xml, styles, resolution, content.height());
         bool firstContent = true;
+        bool endsWithTable = false;
         for (FrameInterface *frame : report.frames()) {
             auto *frameContent = dynamic_cast<Content *>(frame);
             if (!frameContent)
@@ -496,8 +531,13 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
             if (!firstContent)
                 writer.breakPage();
             firstContent = false;
-            writer.writeBlocks(frameContent->blocks(), content.width());
+            const QList<BlockInterface *> blocks = frameContent->blocks();
+            writer.writeBlocks(blocks, content.width());
+            if (!blocks.isEmpty())
+                endsWithTable = dynamic_cast<Table *>(blocks.last()) != nullptr;
         }
+        if (endsWithTable)
+            writer.endAfterTable();
         complete = !xml.hasError();
     }
     if (!complete || !body.flush() || !body.seek(0)) {

@@ -149,6 +149,7 @@ void Table::measure(TableSegment &segment, bool keptAsMarkup, qint64 markupBegin
         if (requested.height() != -1)
             m_minimumHeights[each.row] = requested.height();
         const QSize hint = each.cell->sizeHint();
+        m_columns.addLeast(each.column, each.cell->leastWidth(), each.columnSpan);
         CellMetrics metrics;
         metrics.width = hint.width();
         metrics.height = hint.height();
@@ -220,6 +221,12 @@ QList<int> Table::rowHeights() const
     return m_rowHeights;
 }
 
+int Table::rowHeight(int row) const
+{
+    knowHeightsTo(row);
+    return heightAt(row);
+}
+
 int Table::spanOf(int row) const
 {
     if (!(m_rowFlags.at(row) & HasCells))
@@ -262,6 +269,11 @@ QList<int> Table::headerRows() const
         }
     }
     return headers;
+}
+
+int Table::leastWidth() const
+{
+    return m_columns.leastTotal();
 }
 
 int Table::cellWidth(int cell) const

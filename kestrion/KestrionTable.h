@@ -57,6 +57,8 @@ public:
     bool columnsFixed() const;
     /// Returns the height of every grid row of the last layout.
     QList<int> rowHeights() const;
+    /// Returns the height of one grid row of the last layout, learning only the heights up to it.
+    int rowHeight(int row) const;
     /// Returns the width of every grid column of the last layout.
     QList<float> columnWidths() const { return m_columnWidths; }
     /// Returns, for every piece of the last split, the rows painted in it, whole or in part.
@@ -77,6 +79,8 @@ public:
     void splitInto(int const &spaceLeft, PieceSink const &sink) override;
     bool placedByPieces() const override;
     bool isComplete() const override;
+    /// The least widths its columns' cells need, together, from its last layout.
+    int leastWidth() const override;
 
 private:
     // What the layout needs of a placed cell, measured once for a table kept as markup.

@@ -21,6 +21,11 @@ int TableCell::columnSpan() const
 
 TableCell::~TableCell() = default;
 
+int TableCell::leastWidth() const
+{
+    return 0;
+}
+
 int TableCell::keepsHeightFrom() const
 {
     return INT_MAX;

@@ -46,6 +46,9 @@ public:
     /// is as high as its natural height; INT_MAX when its height may depend on the width
     /// otherwise (the default).
     virtual int keepsHeightFrom() const;
+    /// Measured for its natural size, returns the least cell width its content needs (a number
+    /// or code it holds, whole, in the smallest type); 0 for none (the default).
+    virtual int leastWidth() const;
     /// Appends to measures what the cell, keeping its height from some width, needs to be
     /// placed again later without being measured for its natural size.
     virtual void saveMeasures(QVector<int> &measures) const;

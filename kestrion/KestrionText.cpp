@@ -28,7 +28,7 @@ constexpr QChar shownZeroWidthSpace(0x200B);
 constexpr QChar shownWordJoiner(0x2060);
 // The smallest type a text is made to fit its line in, in points; a part too
 // wide even so wraps inside the line instead.
-constexpr qreal smallestPointSize = 6;
+constexpr qreal smallestPointSize = Hyphenation::smallestPointSize;
 
 // The font of a text. The font of the last text laid out on the thread is
 // used again while the next asks for the same: a font made anew looks its
@@ -161,6 +161,7 @@ void Text::setText(QString const &text)
     if (m_layout)
         m_layout->setText(shownText());
     m_naturalWidth = -1;
+    m_leastWidth = -1;
     m_stale = true;
 }
 
@@ -225,6 +226,7 @@ void Text::fontChanged()
 {
     // Another font measures the text anew.
     m_naturalWidth = -1;
+    m_leastWidth = -1;
     m_stale = true;
 }
 
@@ -280,12 +282,14 @@ void Text::setSpacingRight(int const &spacing)
 {
     m_spacingRight = spacing;
     m_naturalWidth = -1;
+    m_leastWidth = -1;
     m_stale = true;
 }
 
 void Text::setRotated(bool const &rotated)
 {
     m_rotated = rotated;
+    m_leastWidth = -1;
     updateLineWidth();
     m_stale = true;
 }
@@ -475,15 +479,16 @@ namespace {
 Hyphenation::Breakable prepareLine(QString const &shown, QFont &font, qreal lineWidth)
 {
     QFontMetricsF metrics(font);
-    Hyphenation::Breakable prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+    const qreal smallest = qMin(font.pointSizeF(), smallestPointSize);
+    Hyphenation::Breakable prepared =
+            Hyphenation::breakable(shown, metrics, lineWidth, font.pointSizeF() > 0 ? smallest / font.pointSizeF() : 1.0);
     if (prepared.widestPart > lineWidth) {
         const qreal fitting = font.pointSizeF() * lineWidth / prepared.widestPart * codeShrinkMargin;
-        const qreal smallest = qMin(font.pointSizeF(), smallestPointSize);
         font = shrunkFont(font, qMax(fitting, smallest));
         // A text with nothing to divide in the larger font has nothing in the smaller one.
         if (prepared.text != shown) {
             metrics = QFontMetricsF(font);
-            prepared = Hyphenation::breakable(shown, metrics, lineWidth);
+            prepared = Hyphenation::breakable(shown, metrics, lineWidth, smallest / font.pointSizeF());
         }
     }
     return prepared;
@@ -607,6 +612,36 @@ int Text::naturalWidth() const
     return m_naturalWidth;
 }
 
+int Text::leastWidth() const
+{
+    // A turned text runs along its cell's height.
+    if (m_rotated)
+        return 0;
+    if (m_leastWidth >= 0)
+        return m_leastWidth;
+    m_leastWidth = 0;
+    // Only a text with a figure or a written date form holds a part no line divides.
+    const bool figures = std::any_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return c.isDigit(); });
+    if (!figures && !m_text.contains(QLatin1String("rr"), Qt::CaseInsensitive)
+        && !m_text.contains(QLatin1String("gg"), Qt::CaseInsensitive))
+        return 0;
+    const QFont font = textFont(m_fontFamily, m_fontSize, m_bold, m_italic);
+    const qreal widest = Hyphenation::widestWhole(shownText(), QFontMetricsF(font));
+    if (widest <= 0)
+        return 0;
+    // A line that holds it in the text's own type, or else the line a text made
+    // smaller fits it in at 6 pt, with the margin that takes and the pixel
+    // rounding: the narrower of the two.
+    int least = int(std::ceil(widest));
+    if (font.pointSizeF() > smallestPointSize) {
+        const QFont smallest = shrunkFont(font, smallestPointSize);
+        const qreal small = Hyphenation::widestWhole(shownText(), QFontMetricsF(smallest));
+        least = qMin(least, int(std::ceil(small / codeShrinkMargin)) + 1);
+    }
+    m_leastWidth = least + m_spacingRight;
+    return m_leastWidth;
+}
+
 QStringList Text::lines() const
 {
     const QTextLayout *layout = laidOut();
@@ -620,6 +655,9 @@ QStringList Text::lines() const
         text.remove(shownSoftHyphen);
         text.remove(shownZeroWidthSpace);
         text.remove(shownWordJoiner);
+        // The spaces a number or code keeps on its line are the text's own.
+        if (!m_text.contains(QChar::Nbsp))
+            text.replace(QChar::Nbsp, QLatin1Char(' '));
         shown.append(text);
     }
     return shown;

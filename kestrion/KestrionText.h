@@ -100,6 +100,7 @@ public:
     QList<int> cuts() const override;
     void paintRange(QPainter *painter, int const &top, int const &height) override;
     int keepsHeightFrom() const override;
+    int leastWidth() const override;
     void release() override;
 
 private:
@@ -150,6 +151,8 @@ private:
 
     QSize m_available{-1, -1};
     mutable int m_naturalWidth = -1;
+    // The line width its widest number or code needs in the smallest type; -1 until measured.
+    mutable int m_leastWidth = -1;
     // The height of the lines of the last layout.
     mutable int m_boundingHeight = 0;
     // Taken from an earlier layout of the same text, without a layout of its own: keepsHeightFrom().

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads every page of every document, exported on the varied full fixture as
 # the document page exports it, with LibreOffice, and checks that a reader
-# breaks no word where the program's own PDF keeps it whole. Not part of the
+# prints it as the program's own PDF: as many sheets, turned texts turned,
+# rows kept on one page, and no word broken where the PDF keeps it whole. Not part of the
 # suite: LibreOffice is a large install, so this is run by hand.
 #
 #   scripts/odtcheck.sh [BUILD_TREE [FOLDER]]    (defaults: build-tests, /tmp/odtcheck)
@@ -22,12 +23,17 @@
 #    either side of the break the same, or one part of the other where the
 #    PDF divides the word more often); any other is listed in
 #    FOLDER/breaks.txt and fails the check.
-# 4. Every turned (rotated) text, such as "Dane prowadzącego działalność w
-#    zakresie recyklingu" on the recycling certificates, must read whole in
-#    LibreOffice's PDF.
+# 4. Every turned text (a cell written from the bottom up), such as "Dane
+#    prowadzącego działalność w zakresie recyklingu" on the recycling
+#    certificates, must read turned in LibreOffice's PDF: each of its words
+#    stands there upright (taller than wide, pdftotext -bbox).
+# 5. LibreOffice's PDF of a page has as many sheets as the program's PDF.
+# 6. Every table row of the ODT is kept on one page (fo:keep-together), as
+#    the program's page keeps it; a word LibreOffice breaks at a page's end is
+#    compared as any other line end (step 3).
 #
-# Prints the figures: pages, LibreOffice's sheets, words, line ends and
-# breaks compared. Exits 1 when a break or a turned text is wrong.
+# Prints the figures: pages, sheets of both PDFs, words, line ends and
+# breaks compared, turned texts, rows. Exits 1 on any fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tree=${1:-build-tests}
@@ -94,7 +100,22 @@ def breaks(page_lines, words, text):
         previous = line
     return found, ends
 
-pages = sheets = word_count = ends_total = lo_breaks_total = same_total = 0
+def sheet_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+    return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+
+def upright_words(pdf):
+    """The words of a PDF that stand upright (taller than wide), as pdftotext -bbox gives them."""
+    text = subprocess.run(["pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"], capture_output=True, text=True).stdout
+    found = set()
+    for x0, y0, x1, y1, word in re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                                           r'yMax="([\d.]+)">([^<]*)</word>', text):
+        if float(y1) - float(y0) > float(x1) - float(x0):
+            found.add(html.unescape(word).translate(invisible))
+    return found
+
+pages = sheets = pdf_sheets = word_count = ends_total = lo_breaks_total = same_total = 0
+rows_total = rows_kept = 0
 wrong = []
 turned_seen = turned_whole = 0
 titles = {}
@@ -109,8 +130,12 @@ for odt in sorted(glob.glob(os.path.join(folder, "export", "*.odt"))):
     if not os.path.exists(lo_pdf) or not os.path.exists(lo_txt):
         wrong.append(f"{label}: LibreOffice did not convert it")
         continue
-    info = subprocess.run(["pdfinfo", lo_pdf], capture_output=True, text=True).stdout
-    sheets += int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+    lo_sheets = sheet_count(lo_pdf)
+    own_sheets = sheet_count(os.path.join(folder, "export", name + ".pdf"))
+    sheets += lo_sheets
+    pdf_sheets += own_sheets
+    if lo_sheets != own_sheets:
+        wrong.append(f"{label}: LibreOffice prints {lo_sheets} sheets, the program {own_sheets}")
     text = open(lo_txt, encoding="utf-8-sig").read().translate(invisible)
     tokens = text.split()
     word_count += len(tokens)
@@ -130,27 +155,45 @@ for odt in sorted(glob.glob(os.path.join(folder, "export", "*.odt"))):
             same_total += 1
         else:
             wrong.append(f"{label}: LibreOffice breaks {pair[0]}|{pair[1]}, the PDF does not")
-    # Every turned text (a paragraph style turned by 90 degrees) reads whole in LibreOffice's PDF.
+    # Every turned text (a paragraph in a cell written from the bottom up) reads turned in
+    # LibreOffice's PDF: each of its words upright there.
     content = zipfile.ZipFile(odt).read("content.xml").decode("utf-8")
-    turned_styles = set(re.findall(r'<style:style style:name="([^"]+)" style:family="paragraph">'
-                                   r'(?:(?!</style:style>).)*style:text-rotation-angle="90"', content))
-    lo_text = " ".join(" ".join(line) for line in lo_lines)
-    for style, inner in re.findall(r'<text:p text:style-name="([^"]+)">(.*?)</text:p>', content):
+    turned_styles = set(re.findall(r'<style:style style:name="([^"]+)" style:family="table-cell">'
+                                   r'<style:table-cell-properties [^>]*loext:writing-mode="bt-lr"', content))
+    upright = None
+    for style, inner in re.findall(r'<table:table-cell table:style-name="([^"]+)"[^>]*>(.*?)</table:table-cell>', content):
         if style not in turned_styles:
             continue
         turned = " ".join(html.unescape(re.sub(r"<[^>]+>", " ", inner)).translate(invisible).split())
+        if not turned:
+            continue
         turned_seen += 1
-        if turned in lo_text:
-            turned_whole += 1
+        if upright is None:
+            upright = upright_words(lo_pdf)
+        missing = [word for word in turned.split() if len(word) > 1 and word not in upright]
+        if missing:
+            wrong.append(f"{label}: the turned text \"{turned}\" does not read turned in LibreOffice's PDF "
+                         f"({' '.join(missing[:5])})")
         else:
-            wrong.append(f"{label}: the turned text \"{turned}\" does not read whole in LibreOffice's PDF")
+            turned_whole += 1
+    # Every row kept on one page.
+    kept_styles = set(re.findall(r'<style:style style:name="([^"]+)" style:family="table-row">'
+                                 r'<style:table-row-properties [^>]*fo:keep-together="always"', content))
+    for style in re.findall(r'<table:table-row(?: table:style-name="([^"]*)")?', content):
+        rows_total += 1
+        if style in kept_styles:
+            rows_kept += 1
+        else:
+            wrong.append(f"{label}: a table row LibreOffice may divide over pages")
+            break
 
 with open(os.path.join(folder, "breaks.txt"), "w", encoding="utf-8") as out:
     out.write("\n".join(wrong) + ("\n" if wrong else ""))
-print(f"pages {pages} (documents {len(titles)}), LibreOffice sheets {sheets}, words {word_count}")
+print(f"pages {pages} (documents {len(titles)}), sheets: the program's {pdf_sheets}, LibreOffice's {sheets}; "
+      f"words {word_count}")
 print(f"line ends compared {ends_total}; words broken by LibreOffice {lo_breaks_total}, "
       f"{same_total} where the PDF breaks them, {lo_breaks_total - same_total} elsewhere")
-print(f"turned texts {turned_seen}, read whole {turned_whole}")
+print(f"turned texts {turned_seen}, read turned {turned_whole}; table rows {rows_total}, kept on one page {rows_kept}")
 print(f"faults {len(wrong)}" + (f" (listed in {folder}/breaks.txt)" if wrong else ""))
 sys.exit(1 if wrong else 0)
 EOF

@@ -72,8 +72,8 @@ private slots:
     void points_data();
     void points();
     void onlyWhatIsTooWideGetsBreaks();
-    void codesDivideAtTheirDotsOnly_data();
-    void codesDivideAtTheirDotsOnly();
+    void figuresNeverDivide_data();
+    void figuresNeverDivide();
     void wordsInNarrowCells_data();
     void wordsInNarrowCells();
     void codesInNarrowCells_data();
@@ -145,36 +145,57 @@ void HyphenationTest::onlyWhatIsTooWideGetsBreaks()
     QVERIFY(place.widestPart <= metrics.horizontalAdvance(QStringLiteral("kutnowski/")));
 }
 
-void HyphenationTest::codesDivideAtTheirDotsOnly_data()
+void HyphenationTest::figuresNeverDivide_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("widest");
-    QTest::newRow("PKWiU") << QStringLiteral("38.11.21") << QStringLiteral("38.|11.|21") << QStringLiteral("11.");
+    // Figures and the signs between them, groups of figures a space apart and
+    // the written date forms are never divided: the whole is the part the
+    // text is made smaller for.
+    QTest::newRow("PKWiU") << QStringLiteral("38.11.21.0") << QStringLiteral("38.11.21.0") << QStringLiteral("38.11.21.0");
     QTest::newRow("waste code with star") << QStringLiteral("160104*") << QStringLiteral("160104*")
                                           << QStringLiteral("160104*");
-    QTest::newRow("amount") << QStringLiteral("12345,6789") << QStringLiteral("12345,6789")
-                            << QStringLiteral("12345,6789");
-    QTest::newRow("date") << QStringLiteral("2026-05-10") << QStringLiteral("2026-|05-|10")
-                          << QStringLiteral("2026-");
+    QTest::newRow("waste code in groups") << QStringLiteral("Masa odpadów o kodzie 16 01 04*")
+                                          << QStringLiteral("Masa odpadów o kodzie 16 01 04*")
+                                          << QStringLiteral("16 01 04*");
+    QTest::newRow("mass") << QStringLiteral("999999999,9999") << QStringLiteral("999999999,9999")
+                          << QStringLiteral("999999999,9999");
+    QTest::newRow("date") << QStringLiteral("2026-05-10") << QStringLiteral("2026-05-10") << QStringLiteral("2026-05-10");
+    QTest::newRow("date form") << QStringLiteral("data (dd-mm-rrrr)") << QStringLiteral("data (dd-mm-rrrr)")
+                               << QStringLiteral("(dd-mm-rrrr)");
+    QTest::newRow("NIP") << QStringLiteral("NIP: 123-456-78-90") << QStringLiteral("NIP: 123-456-78-90")
+                         << QStringLiteral("123-456-78-90");
+    QTest::newRow("REGON in brackets") << QStringLiteral("(12345678901234),") << QStringLiteral("(12345678901234),")
+                                       << QStringLiteral("(12345678901234),");
+    QTest::newRow("amount in groups") << QStringLiteral("1 234 567,89 zł") << QStringLiteral("1 234 567,89 zł")
+                                      << QStringLiteral("1 234 567,89");
+    // A code of letters and figures divides after its dots, slashes and dashes.
     QTest::newRow("permit number") << QStringLiteral("OŚ.6233/14/2025") << QStringLiteral("OŚ.|6233/|14/|2025")
                                    << QStringLiteral("6233/");
 }
 
-void HyphenationTest::codesDivideAtTheirDotsOnly()
+void HyphenationTest::figuresNeverDivide()
 {
     QFETCH(QString, code);
     QFETCH(QString, expected);
     QFETCH(QString, widest);
     const QFontMetricsF metrics{QFont(QStringLiteral("DejaVu Sans"), 8)};
-    // Narrower than any group of the code: it may only divide at its dividers,
-    // and says how wide its widest group is, for the text to be made smaller.
-    const Hyphenation::Breakable cut = Hyphenation::breakable(code, metrics, 2);
-    QCOMPARE(QString(cut.text).replace(zeroWidthSpace, QLatin1Char('|')), expected);
-    QVERIFY(!cut.text.contains(softHyphen));
-    QCOMPARE(cut.widestPart, metrics.horizontalAdvance(widest));
-    // Wide enough for the whole code: untouched.
-    QCOMPARE(Hyphenation::breakable(code, metrics, 1000).text, code);
+    // Narrower than the number, which holds it in 6 pt: no break inside it, but
+    // no-break spaces and word joiners where a line could otherwise break.
+    const qreal width = metrics.horizontalAdvance(widest) * 0.9;
+    const Hyphenation::Breakable cut = Hyphenation::breakable(code, metrics, width, 0.75);
+    const QString shown = QString(cut.text).remove(wordJoiner).replace(QChar::Nbsp, QLatin1Char(' '));
+    QCOMPARE(QString(shown).remove(softHyphen).replace(zeroWidthSpace, QLatin1Char('|')), expected);
+    if (expected.contains(QLatin1Char('|'))) {
+        QCOMPARE(Hyphenation::widestWhole(code, metrics), 0.0);
+        return;
+    }
+    QVERIFY2(shown.contains(widest), qPrintable(shown));
+    QVERIFY(cut.widestPart >= metrics.horizontalAdvance(widest));
+    QCOMPARE(Hyphenation::widestWhole(code, metrics), metrics.horizontalAdvance(widest));
+    // Wide enough for the whole code: untouched but for the joiners.
+    QCOMPARE(Hyphenation::breakable(code, metrics, 1000).text.remove(wordJoiner).replace(QChar::Nbsp, QLatin1Char(' ')), code);
 }
 
 void HyphenationTest::wordsInNarrowCells_data()
@@ -199,6 +220,9 @@ void HyphenationTest::wordsInNarrowCells_data()
                                                    << QStringList{"Lp."};
     QTest::newRow("fitting words") << QStringLiteral("Jednostka miary") << QStringLiteral("Jednostka")
                                    << QStringList{"Jednostka ", "miary"};
+    // A compound divides after its own slashes before any part is hyphenated.
+    QTest::newRow("place with slashes") << QStringLiteral("łódzkie/kutnowski/Kutno") << QStringLiteral("łódzkie/kutnow-")
+                                        << QStringList{"łódzkie/", "kutnowski/", "Kutno"};
     QTest::newRow("wide column") << QStringLiteral("W rolnictwie") << QStringLiteral("W rolnictwie")
                                  << QStringList{"W rolnictwie"};
 }
@@ -223,15 +247,28 @@ void HyphenationTest::codesInNarrowCells_data()
     QTest::addColumn<qreal>("width");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("smaller");
-    QTest::newRow("PKWiU at its dots") << QStringLiteral("38.11.21") << advance(QStringLiteral("38.11.")) + 1
-                                       << QStringList{"38.11.", "21"} << false;
-    QTest::newRow("waste code at its spaces") << QStringLiteral("15 01 01") << advance(QStringLiteral("15 0")) + 1
-                                              << QStringList{"15 ", "01 ", "01"} << false;
-    // A number has no place to divide: it is made smaller to fit its line whole.
+    // A number, a date or a code has no place to divide: it is made smaller to fit its line whole.
+    QTest::newRow("PKWiU") << QStringLiteral("38.11.21") << advance(QStringLiteral("38.11.")) + 1
+                           << QStringList{"38.11.21"} << true;
+    QTest::newRow("waste code") << QStringLiteral("15 01 01") << advance(QStringLiteral("15 01 0")) + 1
+                                << QStringList{"15 01 01"} << true;
     QTest::newRow("amount") << QStringLiteral("1234567,89") << advance(QStringLiteral("1234567")) + 1
                             << QStringList{"1234567,89"} << true;
-    QTest::newRow("PKWiU group wider than the line") << QStringLiteral("38.11.21") << advance(QStringLiteral("11")) + 1
-                                                     << QStringList{"38.", "11.", "21"} << true;
+    QTest::newRow("REGON") << QStringLiteral("12345678901234") << advance(QStringLiteral("1234567890123")) + 1
+                           << QStringList{"12345678901234"} << true;
+    // Where it fits a line of its own, the line breaks before it.
+    QTest::newRow("waste code after words") << QStringLiteral("Masa odpadów o kodzie 20 03 01")
+                                            << advance(QStringLiteral("Masa odpadów o kodzie 20 03")) + 1
+                                            << QStringList{"Masa odpadów o kodzie ", "20 03 01"} << false;
+    QTest::newRow("date form after words") << QStringLiteral("data (dd-mm-rrrr)") << advance(QStringLiteral("data (dd-mm-")) + 1
+                                           << QStringList{"data ", "(dd-mm-rrrr)"} << false;
+    QTest::newRow("date after words") << QStringLiteral("z dnia 2026-05-10") << advance(QStringLiteral("z dnia 2026-05-")) + 1
+                                      << QStringList{"z dnia ", "2026-05-10"} << false;
+    // Groups a space apart too wide for the line even in the smallest type
+    // break between groups, each whole.
+    QTest::newRow("bank account") << QStringLiteral("12 3456 7890 1234 5678 9012 3456")
+                                  << advance(QStringLiteral("12 3456 7890 12")) + 1
+                                  << QStringList{"12 3456 7890 ", "1234 5678 9012 ", "3456"} << false;
 }
 
 void HyphenationTest::codesInNarrowCells()

@@ -216,16 +216,24 @@ void TestOdtWriter::breaksAsThePageBreaks()
     QCOMPARE(QString(texts.at(0)).remove(softHyphen), QStringLiteral("1:") + word);
     for (qsizetype at = texts.at(0).indexOf(softHyphen), before = 0; at >= 0; at = texts.at(0).indexOf(softHyphen, at + 1))
         QVERIFY(points.contains(int(at - 2 - before++)));
-    // A number too wide even in the smallest type wraps as the page wraps it, never at a
-    // hyphen; a joiner after its comma.
-    QCOMPARE(QString(texts.at(1)).remove(QChar(0x200B)), QStringLiteral("1:123456789012,") + wordJoiner + QStringLiteral("345"));
-    QVERIFY(!texts.at(1).contains(softHyphen));
-    // A register number divides after its slashes, as the page does, or nowhere.
-    QCOMPARE(QString(texts.at(2)).remove(QChar(0x200B)).remove(wordJoiner), QStringLiteral("1:12345678901/2345/2026"));
-    // The turned text whole, its cell turned.
+    // A number and a register number whole: their columns widened to hold them in the smallest
+    // type, joiners where a reader could break.
+    for (int i : {1, 2}) {
+        QVERIFY(!texts.at(i).contains(QChar(0x200B)));
+        QVERIFY(!texts.at(i).contains(softHyphen));
+    }
+    QCOMPARE(QString(texts.at(1)).remove(wordJoiner), QStringLiteral("1:123456789012,345"));
+    QCOMPARE(QString(texts.at(2)).remove(wordJoiner), QStringLiteral("1:12345678901/2345/2026"));
+    // The turned text whole, its cell writing it from the bottom up in a row as high as the
+    // page's; every row kept on one page, at least as high as the page has it.
     QCOMPARE(texts.at(3), QStringLiteral("1:Dane prowadzącego działalność w zakresie recyklingu"));
-    QVERIFY(content.contains(QLatin1String("style:rotation-angle=\"90\"")));
-    QVERIFY(content.contains(QLatin1String("style:text-rotation-angle=\"90\"")));
+    QVERIFY(content.contains(QLatin1String("loext:writing-mode=\"bt-lr\"")));
+    QVERIFY(!content.contains(QLatin1String("rotation-angle")));
+    QVERIFY(content.contains(QLatin1String("style:min-row-height=")));
+    QVERIFY(content.contains(QLatin1String("<style:table-row-properties fo:keep-together=\"always\"")));
+    // A text that ends with a table ends with a paragraph of no height, not the reader's own,
+    // which a full last page would push onto a blank one.
+    QVERIFY(content.contains(QRegularExpression(QStringLiteral("</table:table><text:p text:style-name=\"[^\"]+\"/></office:text>"))));
     // A text that fits its column is written as it is, its unit in brackets whole.
     QCOMPARE(texts.at(4), QStringLiteral("1:Zbiorcze zestawienie danych o spalarniach [Mg/rok]"));
     // The number is written in the size the page prints it in: smaller than 8 pt, never below 6.
@@ -242,6 +250,7 @@ void TestOdtWriter::breaksOnlyWhereThePageBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("percent");
+    // A number never divides: its column is widened to hold it on one line.
     QTest::newRow("word of several division points") << QStringLiteral("Jednostka") << 6;
     QTest::newRow("month") << QStringLiteral("Styczeń") << 6;
     QTest::newRow("number too wide in 6 pt") << QStringLiteral("123456789012,35") << 6;
@@ -281,7 +290,8 @@ void TestOdtWriter::breaksOnlyWhereThePageBreaks()
     QStringList printed = ToolOutput::run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     printed.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Strona")) || line.trimmed().isEmpty(); });
-    QVERIFY2(printed.size() > 1, qPrintable(printed.join(QLatin1Char('|'))));
+    const bool number = !text.contains(QRegularExpression(QStringLiteral("[^-0-9,]")));
+    QVERIFY2(number ? printed.size() == 1 : printed.size() > 1, qPrintable(printed.join(QLatin1Char('|'))));
     const QStringList written = paragraphs(part(odt, QStringLiteral("content.xml")));
     QCOMPARE(written.size(), 1); // the footer stands in styles.xml
     QString read = written.first().mid(2);

@@ -3,11 +3,13 @@
 #include "KestrionBlockCell.h"
 #include "KestrionCheck.h"
 #include "KestrionTable.h"
+#include "KestrionText.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Kestrion;
@@ -155,6 +157,8 @@ private slots:
     void narrowTableKeepsNaturalWidths();
     void scaledColumnsLoseTheExcessFromTheFirstFreeColumn();
     void fittingNeverDividesByZero();
+    void columnsGiveWayToWholeNumbers_data();
+    void columnsGiveWayToWholeNumbers();
     void requestedRowHeight();
     void spanningCellGrowsItsRows();
     void headerRowsRepeatOnEveryPiece();
@@ -225,6 +229,72 @@ void TestTable::scaledColumnsLoseTheExcessFromTheFirstFreeColumn()
     QCOMPARE(widths.at(0), 10.0f);
     QCOMPARE(widths.at(1) + widths.at(2) + widths.at(3), 90.0f);
     QVERIFY(widths.at(1) <= widths.at(2));
+}
+
+void TestTable::columnsGiveWayToWholeNumbers_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("tableWidth");
+    QTest::addColumn<QString>("otherText");
+    QTest::addColumn<bool>("room");
+    const QString words = QStringLiteral("Nazwa i adres");
+    QTest::newRow("REGON in a column of 3 %") << QStringLiteral("12345678901234") << 3 << 1000 << words << true;
+    QTest::newRow("mass in a column of 5 %") << QStringLiteral("999999999,9999") << 5 << 700 << words << true;
+    QTest::newRow("waste code in a column of 2 %") << QStringLiteral("Masa odpadów o kodzie 20 03 01") << 2 << 700
+                                                   << words << true;
+    QTest::newRow("wide enough already") << QStringLiteral("20 03 01") << 30 << 1000 << words << true;
+    QTest::newRow("the other column a number too") << QStringLiteral("12345678901234") << 3 << 400
+                                                   << QStringLiteral("123-456-78-90") << true;
+    // A table too narrow for what its cells need keeps the widths it asked for.
+    QTest::newRow("no room") << QStringLiteral("12345678901234") << 50 << 40 << QStringLiteral("98765432109876") << false;
+}
+
+// A column narrower than a number, date or code one of its cells holds, in the
+// smallest type, is widened as far as the other columns spare width beyond
+// their own need; the table keeps its width.
+void TestTable::columnsGiveWayToWholeNumbers()
+{
+    QFETCH(QString, number);
+    QFETCH(int, percent);
+    QFETCH(int, tableWidth);
+    QFETCH(QString, otherText);
+    QFETCH(bool, room);
+    auto *text = new Text;
+    text->setFontFamily(QStringLiteral("DejaVu Sans"));
+    text->setFontSize(8);
+    text->setText(number);
+    auto *narrow = new BlockCell;
+    narrow->setRequestedWidth(percent);
+    narrow->setBlocks({text});
+    auto *other = new BlockCell;
+    other->setRequestedWidth(100 - percent);
+    auto *words = new Text;
+    words->setText(otherText);
+    other->setBlocks({words});
+    TableRow only;
+    only.cells = {narrow, other};
+    Table table;
+    table.setRows({only});
+    table.setSize(QSize(tableWidth, 2000));
+    const QList<float> widths = table.columnWidths();
+    QVERIFY(text->leastWidth() > 0);
+    QCOMPARE(table.leastWidth(), narrow->leastWidth() + other->leastWidth());
+    QVERIFY(widths.at(0) + widths.at(1) <= tableWidth);
+    const int asked = int(std::ceil(tableWidth * percent / 100.0));
+    if (!room) {
+        QCOMPARE(widths.at(0), float(asked));
+        return;
+    }
+    QCOMPARE(widths.at(0), float(qMax(asked, narrow->leastWidth())));
+    QCOMPARE(widths.at(0) + widths.at(1), float(tableWidth));
+    // The number on a line of its own, in type no smaller than 6 pt.
+    QVERIFY(text->laidOutFontSize() >= 6.0);
+    const QStringList lines = text->lines();
+    // The number, or the waste code that ends the heading, whole on one line.
+    const QString last = number.section(QLatin1Char(' '), -3);
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &line) { return line.contains(last); }),
+             qPrintable(lines.join(QLatin1Char('|'))));
 }
 
 void TestTable::fittingNeverDividesByZero()

@@ -263,7 +263,7 @@ private slots:
             QVERIFY2(styles.contains(QLatin1String("fo:language=\"pl\" fo:country=\"PL\"")), qPrintable(label));
             if (markup.contains(QLatin1String("rotate=\"1\"")) || markup.contains(QLatin1String("rotate='1'")))
                 QVERIFY2(ToolOutput::run(QStringLiteral("unzip"), { QStringLiteral("-p"), odt, QStringLiteral("content.xml") })
-                                 .contains(QLatin1String("style:rotation-angle=\"90\"")),
+                                 .contains(QLatin1String("loext:writing-mode=\"bt-lr\"")),
                          qPrintable(label));
             // Letters stay letters: no ligature glyph in the PDF's text, whose words are found.
             const QString pdfText = ToolOutput::pdfText(pdf, false);

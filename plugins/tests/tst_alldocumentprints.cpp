@@ -1,6 +1,7 @@
 #include "AllDocuments.h"
 #include "DocumentList.h"
 #include "FixtureDocuments.h"
+#include "FullFixture.h"
 
 #include "FixedToday.h"
 #include "ForbiddenCharacters.h"
@@ -55,35 +56,18 @@ QString pdfLine(const QString &file)
 // voivodeship, district and commune, long names of companies.
 bool varyFixture()
 {
-    QSqlDatabase database = QSqlDatabase::database();
-    for (const QString &table : database.tables()) {
-        if (table.startsWith(QLatin1String("sqlite_")))
-            continue;
-        const QSqlRecord columns = database.record(table);
-        for (int i = 0; i < columns.count(); ++i) {
-            const QSqlField field = columns.field(i);
-            const QString name = field.name();
-            QVariant value;
-            if (field.metaType().id() == QMetaType::Double)
-                value = 123456789012.345;
-            else if (name.contains(QLatin1String("regon"), Qt::CaseInsensitive))
-                value = QStringLiteral("12345678901234");
-            else if (name == QLatin1String("place") || name.endsWith(QLatin1String("City")) || name == QLatin1String("city"))
-                value = QStringLiteral("łódzkie/kutnowski/Kutno");
-            else if (name == QLatin1String("name") && table == QLatin1String("owners"))
-                value = QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o.");
-            if (!value.isValid())
-                continue;
-            QSqlQuery update;
-            update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=? WHERE \"%2\" IS NOT NULL").arg(table, name));
-            update.addBindValue(value);
-            if (!update.exec()) {
-                qWarning().noquote() << table << name << update.lastError().text();
-                return false;
-            }
-        }
-    }
-    return true;
+    return FullFixture::overwrite([](const QString &table, const QSqlField &field) {
+        const QString name = field.name();
+        if (field.metaType().id() == QMetaType::Double)
+            return QVariant(123456789012.345);
+        if (name.contains(QLatin1String("regon"), Qt::CaseInsensitive))
+            return QVariant(QStringLiteral("12345678901234"));
+        if (name == QLatin1String("place") || name.endsWith(QLatin1String("City")) || name == QLatin1String("city"))
+            return QVariant(QStringLiteral("łódzkie/kutnowski/Kutno"));
+        if (name == QLatin1String("name") && table == QLatin1String("owners"))
+            return QVariant(QStringLiteral("Przedsiębiorstwo Gospodarki Komunalnej i Mieszkaniowej „Eko-Serwis” Sp. z o.o."));
+        return QVariant();
+    });
 }
 
 } // namespace

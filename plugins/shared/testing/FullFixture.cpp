@@ -1,8 +1,11 @@
 #include "FullFixture.h"
 
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace {
@@ -136,6 +139,30 @@ bool FullFixture::addNullFlags()
                                .arg(Rows))) {
             qWarning() << table.name << copy.lastError().text();
             return false;
+        }
+    }
+    return true;
+}
+
+bool FullFixture::overwrite(const std::function<QVariant(const QString &table, const QSqlField &column)> &value)
+{
+    QSqlDatabase database = QSqlDatabase::database();
+    for (const QString &table : database.tables()) {
+        if (table.startsWith(QLatin1String("sqlite_")))
+            continue;
+        const QSqlRecord columns = database.record(table);
+        for (int i = 0; i < columns.count(); ++i) {
+            const QSqlField field = columns.field(i);
+            const QVariant written = value(table, field);
+            if (!written.isValid())
+                continue;
+            QSqlQuery update;
+            update.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\"=? WHERE \"%2\" IS NOT NULL").arg(table, field.name()));
+            update.addBindValue(written);
+            if (!update.exec()) {
+                qWarning().noquote() << table << field.name() << update.lastError().text();
+                return false;
+            }
         }
     }
     return true;

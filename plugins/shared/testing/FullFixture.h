@@ -2,6 +2,11 @@
 
 #include <QDate>
 #include <QList>
+#include <QVariant>
+
+#include <functional>
+
+class QSqlField;
 
 // Rows in every table of the current user database, each column holding a
 // value of its declared type, so that every document finds something of
@@ -23,6 +28,11 @@ public:
     // k (1 to Rows): row k with every flag NULL, as rows written before a
     // flag column was added hold it; false when one could not be written.
     static bool addNullFlags();
+    // Writes over the values of every column of every table of the
+    // database, but NULLs, what value gives for it (the table's name and
+    // the column); a column it gives no valid value for stays; false (with a
+    // warning naming the column) when one could not be written.
+    static bool overwrite(const std::function<QVariant(const QString &table, const QSqlField &column)> &value);
 
     // The date of row k (1 to Rows): the 10 + k-th of the k-th month of
     // Year, so that day and month never read the one for the other.
