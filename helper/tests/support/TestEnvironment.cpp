@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
+#ifdef VESTRANO_THREAD_CHECKED_SQL
 #include "Sql.h"
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +86,10 @@ void TestEnvironment::setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Vestrano"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.16.7"));
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+#ifdef VESTRANO_THREAD_CHECKED_SQL
     // A statement on a connection another thread owns ends the test.
     Sql::setThreadViolationsFatal(true);
+#endif
 }
 
 void TestEnvironment::logOtherThreadsApart()
