@@ -210,7 +210,8 @@ private slots:
         QCOMPARE(answers.texts(),
                  QStringList{ QStringLiteral("Dokonano zmian, które nie zostały zapisane. Zamknąć "
                                              "aplikację i odrzucić wprowadzone dane?") });
-        QCOMPARE(answers.asked().first().defaultButton, QMessageBox::NoButton);
+        // Enter keeps the window and its edits.
+        QCOMPARE(answers.asked().first().defaultButton, QMessageBox::No);
         Settings settings;
         QVERIFY(!settings.contains(QStringLiteral("window")));
 

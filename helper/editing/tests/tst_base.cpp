@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(model.data(model.index(0, 2), Qt::TextAlignmentRole).toInt(), right);
         QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole), plain);
         // Values are not formatted.
-        QCOMPARE(model.data(model.index(0, 2)).toDouble(), 1.5);
+        QCOMPARE(model.data(model.index(0, 2), Qt::EditRole).toDouble(), 1.5);
 
         model.setNumbers({});
         QCOMPARE(model.data(model.index(0, 2), Qt::TextAlignmentRole), plain);

@@ -26,7 +26,7 @@ QList<TableEditorField> Applications::fields() const
                              QStringLiteral("name"), QStringLiteral("id")),
             TableEditorField(QStringLiteral("date"), tr("Data złożenia wniosku")),
             // Without a caption: the search menu names it by its column.
-            TableEditorField(QStringLiteral("neutralizationInstallation_id"), QString(),
+            TableEditorField(QStringLiteral("neutralizationInstallation_id"), tr("Instalacja"),
                              QStringLiteral("neutralization_installations"), QStringLiteral("id"),
                              QStringLiteral("id"), false),
     };

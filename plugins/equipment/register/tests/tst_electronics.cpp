@@ -180,13 +180,16 @@ private slots:
     {
         QVERIFY(selectId(m_editor.data(), 2));
         QVERIFY(!m_editor->findChild<QLabel *>("label_5")->isHidden());
+        const int group = m_group->value();
+        const QString text = m_group->text();
         QVERIFY(pick(m_group, 205, {62, 63}, QDialogButtonBox::Cancel));
         QCOMPARE(kindsOf(2), QVariantList{61});
         QCOMPARE(texts(m_editor->findChild<QListWidget *>("items")), QStringList{productName(61)});
-        // The field empties as every picker does, and the lighting fields follow.
-        QCOMPARE(m_group->value(), 0);
-        QVERIFY(m_group->text().isEmpty());
-        QVERIFY(m_editor->findChild<QLabel *>("label_5")->isHidden());
+        // "Anuluj" leaves the field as it was, as in every picker, and the
+        // lighting fields with it.
+        QCOMPARE(m_group->value(), group);
+        QCOMPARE(m_group->text(), text);
+        QVERIFY(!m_editor->findChild<QLabel *>("label_5")->isHidden());
     }
 
     void nothingWrittenWithoutACurrentRecord()

@@ -451,8 +451,7 @@ private slots:
         QVERIFY(!applications.dataMapper()->widget(QStringLiteral("target")));
 
         // The hidden installation column is searched by the installation's id.
-        QVERIFY(chooseMenuEntry(applications.filter()->menu(),
-                                QStringLiteral("neutralizationInstallation_id")));
+        QVERIFY(chooseMenuEntry(applications.filter()->menu(), QStringLiteral("Instalacja")));
         QVERIFY(chooseMenuEntry(applications.filter()->menu(), QStringLiteral("Dokładny")));
         applications.filter()->setText(QStringLiteral("8"));
         settle();

@@ -33,13 +33,13 @@ private slots:
         QCOMPARE(editor.rowCount(), 0);
         QCOMPARE(EditorList::shownCaptions(editor),
                  (QStringList{ "Osad", "Gleba", "Data operacji", "Obróbka", "Rodzaj operacji" }));
-        // The search box offers the eleven entries, the hidden ones by column name.
+        // The search box searches the eleven columns; the hidden ones are not
+        // offered by the schema's names.
         QStringList searched;
         for (const auto &column : editor.filter()->columns())
             searched.append(column.second);
-        QCOMPARE(searched, (QStringList{ "Osad", "Gleba", "Data operacji", "ownerA_id", "ownerB_id",
-                                         "sewageDecisionA_id", "sewageDecisionB_id", "sewagePlace_id",
-                                         "sewageTreatmentPlant_id", "Obróbka", "Rodzaj operacji" }));
+        QCOMPARE(searched, (QStringList{ "Osad", "Gleba", "Data operacji", "", "", "", "", "", "", "Obróbka",
+                                         "Rodzaj operacji" }));
     }
 
     void listedRows()
