@@ -215,12 +215,6 @@ private slots:
                 QVERIFY(gate.waited());
             }
             const ListedPages listed(page);
-            // The two archive cards' working table is renamed aside while the
-            // page still reads it, and the document then stops short.
-            const QString tag = QString::fromUtf8(QTest::currentDataTag());
-            if (tag.contains(QLatin1String("(do 31.12.2014) / Karta przekazania odpadu, made"))
-                || tag.contains(QLatin1String("(do 31.12.2014) / Zbiorcza karta przekazania odpadów, made")))
-                QEXPECT_FAIL("", "the archive cards' working table renamed aside stops the document", Abort);
             QCOMPARE(listed.isVisible() ? listed.texts() : QStringList(), expected);
             // What the document says, and "Brak dokumentów" where it made nothing.
             QStringList expectedTexts = told;

@@ -57,6 +57,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -1849,22 +1850,22 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
                     added.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key())));
             }
             walked.append(where + QStringLiteral(": po zabiciu ") + added.join(QStringLiteral(", ")));
-            // The next opening of the file as the kill left it: a copy, as a
-            // killed program holds no lock on it any more (the window here
-            // still reads its lists).
-            const QString left = QStringLiteral("databases/killed.db");
-            QFile::remove(left);
-            QVERIFY(QFile::copy(QSqlDatabase::database().databaseName(), left));
-            QMap<QString, int> after;
+            // The next opening of the database, on a connection of its own. A
+            // killed program holds no lock on the file: the lists of the
+            // window that stands in for it let go of the rows they read.
+            for (QSqlQueryModel *model : window.findChildren<QSqlQueryModel *>()) {
+                QSqlQuery reading = model->query();
+                reading.finish();
+            }
             {
                 QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nextOpening"));
-                next.setDatabaseName(left);
+                next.setDatabaseName(QSqlDatabase::database().databaseName());
                 QVERIFY(next.open());
                 UnconfirmedRows::removeLeft(next);
-                after = tableCounts(next);
                 next.close();
             }
             QSqlDatabase::removeDatabase(QStringLiteral("nextOpening"));
+            const QMap<QString, int> after = tableCounts();
             for (auto it = after.cbegin(); it != after.cend(); ++it) {
                 if (it.value() != before.value(it.key()))
                     found.append(QStringLiteral("%1: %2 zostało %3 wierszy").arg(where, it.key()).arg(it.value() - before.value(it.key())));
@@ -1876,13 +1877,5 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
         qInfo().noquote() << line;
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
-    // The next opening's DELETE meets the lock the window's own lists hold
-    // while it still runs: found in these walks, not yet mended.
-    static const QSet<QString> locked{ QStringLiteral("Umowy cywilno-prawne/Umowy"),
-                                       QStringLiteral("Zużyty sprzęt (archiwalny)/Zużyty sprzęt"),
-                                       QStringLiteral("Odpady/Odpady"), QStringLiteral("Odpady/Katalogi"),
-                                       QStringLiteral("Odpady/Limity") };
-    if (locked.contains(m_name + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "the next opening meets the window's read lock", Abort);
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 half records on %2").arg(found.size()).arg(title)));
 }
