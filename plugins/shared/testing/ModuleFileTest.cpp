@@ -1788,10 +1788,6 @@ void ModuleFileTest::savesWriteOnlyTheEdit()
     qInfo().noquote() << "picker fields cancelled:" << QStringList(walk.pickerClasses().values()).join(QLatin1Char(' '));
     for (const QString &line : walk.problems())
         qInfo().noquote() << line;
-    // A refused invoice save in the walk changes the row since the invoice's
-    // required fields and identifier questions came in.
-    if (m_name + QLatin1Char('/') + QString::fromUtf8(QTest::currentDataTag()) == QLatin1String("Faktury/Faktury"))
-        QEXPECT_FAIL("", "a refused invoice save changes the row", Abort);
     QVERIFY2(walk.problems().isEmpty(),
              qPrintable(QStringLiteral("%1 problems on %2").arg(walk.problems().size()).arg(title)));
 }

@@ -220,7 +220,13 @@ void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &wher
         editor->saveButton()->click();
     settle();
     const QStringList after = quotedRow(table, id);
-    if (m_answers.asked().size() > told) {
+    // A question answered "Tak" (a value of the wrong form saved all the
+    // same) lets the save go on; a warning refuses it.
+    bool refused = false;
+    const QList<Message::Request> asked = m_answers.asked();
+    for (qsizetype i = told; i < asked.size(); ++i)
+        refused = refused || !asked.at(i).buttons.testFlag(QMessageBox::Yes);
+    if (refused) {
         // Refused (a required field the NULL row leaves empty, a value of
         // the fixture a field's rule refuses): nothing may have been written.
         const QString refusal = m_answers.texts().mid(told).join(QLatin1Char('|'));

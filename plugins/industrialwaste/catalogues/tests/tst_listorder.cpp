@@ -58,7 +58,8 @@ private slots:
                 "INSERT INTO owners (id, name) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
                 "INSERT INTO regions (id, name) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
                 "INSERT INTO places (id, address) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
-                "INSERT INTO permissions (id, aboutDecision) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
+                "INSERT INTO permissions (id, aboutDecision, dateFrom) VALUES (1, 'Beta', '2024-01-01'), "
+                "(2, 'Alfa', '2024-01-02'), (3, 'Gamma', '2024-01-03')",
                 "INSERT INTO dumping_grounds (id, name) VALUES (1, 'Beta'), (2, 'Alfa'), (3, 'Gamma')",
                 "INSERT INTO installation_which_produces_wastes (id, name) VALUES (2, 'Beta'), (3, 'Alfa'), "
                 "(4, 'Gamma')",
@@ -151,7 +152,6 @@ private slots:
             const QString typed = QStringLiteral("Zeta");
             editor->saveButton()->click();
             settle();
-            QEXPECT_FAIL("Permissions, save", "the fixture's permission has no issue date, now required at save", Abort);
             QVERIFY(!editor->dataMapper()->unsavedData());
             QVERIFY(sortKept());
             QVERIFY2(listedInOrder(), qPrintable(listed().join(QLatin1Char('|'))));

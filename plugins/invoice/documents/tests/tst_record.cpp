@@ -89,14 +89,15 @@ private slots:
                 "<td><p align=\"right\">177,00</p></td><td><p align=\"center\">tak</p></td></tr>")),
                  qPrintable(markup));
         // A correcting invoice: negative amounts, no number, not paid; an
-        // item without a price adds nothing.
-        QEXPECT_FAIL("", "the correction row now prints its sale date and amounts by the shared invoice arithmetic", Abort);
-        QVERIFY(markup.contains(QStringLiteral(
-                "<tr><td><p align=\"center\">/2024</p></td><td><p align=\"center\"></p></td>"
+        // item without a price adds nothing; its empty sale date is its
+        // issue date.
+        QVERIFY2(markup.contains(QStringLiteral(
+                "<tr><td><p align=\"center\">/2024</p></td><td><p align=\"center\">31-03-2024</p></td>"
                 "<td><p align=\"center\"></p></td><td><p>1) Korekta</p><p>2) Bez ceny</p></td>"
                 "<td><p>Druga\n\n \nNIP: \nBDO: </p></td><td><p>\n\n \nNIP: \nBDO: </p></td>"
                 "<td><p align=\"right\">-150,00</p></td><td><p align=\"right\">-150,00</p></td>"
-                "<td><p align=\"center\">nie</p></td></tr>")));
+                "<td><p align=\"center\">nie</p></td></tr>")),
+                 qPrintable(markup));
         QVERIFY(!markup.contains(QLatin1String("Poza")));
         QVERIFY(!markup.contains(QLatin1String("Bez daty")));
         QVERIFY(markup.endsWith(QStringLiteral(
