@@ -1,20 +1,11 @@
 #include "Clock.h"
 
-#include <atomic>
-
 namespace {
 
-// The fixed date as its Julian day, read by every thread: work threads ask
-// for today while the window's thread (a test) may fix it.
-std::atomic<qint64> &fixedDay()
+QDate &fixedToday()
 {
-    static std::atomic<qint64> day{ QDate().toJulianDay() };
-    return day;
-}
-
-QDate fixedToday()
-{
-    return QDate::fromJulianDay(fixedDay().load(std::memory_order_relaxed));
+    static QDate date;
+    return date;
 }
 
 thread_local QDate threadToday;
@@ -38,7 +29,7 @@ QDateTime Clock::now()
 
 void Clock::setToday(const QDate &date)
 {
-    fixedDay().store(date.toJulianDay(), std::memory_order_relaxed);
+    fixedToday() = date;
 }
 
 void Clock::setThreadToday(const QDate &date)

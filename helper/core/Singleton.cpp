@@ -8,24 +8,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <atomic>
+Singleton *Singleton::m_instance = nullptr;
 
-// Documents read the object on the work's thread while the window's thread
-// may write it: the pointer is this atomic one (the header's plain
-// m_instance is unused), and every member is read and written under the
-// state's lock.
 namespace {
-
-// Published with release and read with acquire: a thread that sees the
-// pointer sees the object's construction too.
-std::atomic<Singleton *> g_instance{nullptr};
-
-// The lock of the object's state; there is one object at a time.
-QMutex &stateMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
 
 QMutex &instanceMutex()
 {
@@ -47,73 +32,57 @@ Singleton::Singleton()
 
 Singleton *Singleton::instance()
 {
-    Singleton *instance = g_instance.load(std::memory_order_acquire);
-    if (!instance) {
+    if (!m_instance) {
         QMutexLocker locker(&instanceMutex());
-        instance = g_instance.load(std::memory_order_relaxed);
-        if (!instance) {
-            instance = new Singleton;
-            g_instance.store(instance, std::memory_order_release);
-        }
+        if (!m_instance)
+            m_instance = new Singleton;
     }
-    return instance;
+    return m_instance;
 }
 
 void Singleton::drop()
 {
     QMutexLocker locker(&instanceMutex());
-    delete g_instance.exchange(nullptr, std::memory_order_acq_rel);
+    delete m_instance;
+    m_instance = nullptr;
 }
 
 void Singleton::init()
 {
-    const UserSettings settings(user());
-    const int precision = settings.precision();
-    const bool notifications = settings.notifications();
-    const QString printer = settings.printer();
-    QMutexLocker locker(&stateMutex());
-    m_precision = precision;
-    m_notifications = notifications;
-    m_printer = printer;
+    const UserSettings settings(m_user);
+    m_precision = settings.precision();
+    m_notifications = settings.notifications();
+    m_printer = settings.printer();
     m_unsavedChanges = false;
 }
 
 void Singleton::setUser(const QString &user)
 {
-    QMutexLocker locker(&stateMutex());
     m_user = user;
 }
 
 QString Singleton::user() const
 {
-    QMutexLocker locker(&stateMutex());
     return m_user;
 }
 
 int Singleton::precision() const
 {
-    QMutexLocker locker(&stateMutex());
     return m_precision;
 }
 
 bool Singleton::notifications() const
 {
-    QMutexLocker locker(&stateMutex());
     return m_notifications;
 }
 
 QPrinterInfo Singleton::currentPrinter() const
 {
-    QString name;
-    {
-        QMutexLocker locker(&stateMutex());
-        name = m_printer;
-    }
-    qCDebug(lcHelper) << name;
+    qCDebug(lcHelper) << m_printer;
     QPrinterInfo result;
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     for (const QPrinterInfo &printer : printers) {
-        if (printer.printerName() == name)
+        if (printer.printerName() == m_printer)
             result = printer;
     }
     return result;
@@ -121,25 +90,21 @@ QPrinterInfo Singleton::currentPrinter() const
 
 QVariant Singleton::temp(const QString &name) const
 {
-    QMutexLocker locker(&stateMutex());
     return m_temporaries.value(name);
 }
 
 void Singleton::setTemp(const QString &name, const QVariant &value)
 {
-    QMutexLocker locker(&stateMutex());
     m_temporaries.insert(name, value);
 }
 
 void Singleton::setUnsavedChanges(bool changes)
 {
-    QMutexLocker locker(&stateMutex());
     m_unsavedChanges = changes;
 }
 
 bool Singleton::unsavedChanges() const
 {
-    QMutexLocker locker(&stateMutex());
     return m_unsavedChanges;
 }
 

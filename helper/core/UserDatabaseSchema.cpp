@@ -1,7 +1,5 @@
 #include "UserDatabaseSchema.h"
 
-#include "Logging.h"
-
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -31,11 +29,8 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
     if (QFileInfo(database.databaseName()).size() == 0)
         return QStringLiteral("plik jest pusty");
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
-        qCDebug(lcHelper).noquote() << "not a database:" << query.lastError().text()
-                                    << database.databaseName();
-        return unreadable();
-    }
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        return QStringLiteral("to nie jest baza danych (%1)").arg(query.lastError().text());
     QStringList tables;
     while (query.next())
         tables.append(query.value(0).toString());
@@ -52,11 +47,6 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
     if (storedVersion(database).isEmpty())
         return QStringLiteral("brak zapisu wersji bazy danych");
     return QString();
-}
-
-QString UserDatabaseSchema::unreadable()
-{
-    return QStringLiteral("plik nie jest bazą danych albo jest uszkodzony");
 }
 
 QStringList UserDatabaseSchema::mainTables()
@@ -90,12 +80,9 @@ QString UserDatabaseSchema::fileProblems(const QString &path)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         database.setDatabaseName(path);
-        if (database.open()) {
-            found = problems(database);
-        } else {
-            qCDebug(lcHelper).noquote() << "not opened:" << database.lastError().text() << path;
-            found = unreadable();
-        }
+        found = database.open() ? problems(database)
+                                : QStringLiteral("to nie jest baza danych (%1)")
+                                          .arg(database.lastError().text());
         database.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -671,7 +671,7 @@ bool Document::renewTable(const QString &name, const QString &create)
     if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + name)) {
         qCDebug(lcHelper).noquote() << "working table" << name << "renamed aside:" << quoted(drop.lastError().text());
         // A name no table of this connection has.
-        static thread_local int renamed = 0;
+        static int renamed = 0;
         const QString other = name + QStringLiteral("__aside_") + QString::number(++renamed);
         if (!execute(QStringLiteral("ALTER TABLE temp.") + name + QStringLiteral(" RENAME TO ") + other))
             return false;
