@@ -8,6 +8,7 @@
 #include "ui_SewageTypes.h"
 #include "ui_Sewages.h"
 
+#include "MessageAnswers.h"
 #include "TestMain.h"
 
 #include <QFormLayout>
@@ -395,8 +396,13 @@ private slots:
         QVERIFY(id > 0);
         const QHash<QString, QString> expected = fillForm(editor.data());
         QCOMPARE(expected.size(), inputs);
+        // Texts typed into identifier fields (a postal code) are questioned
+        // and saved all the same.
+        const MessageAnswers answers(QMessageBox::Yes);
         editor->saveButton()->click();
         settle();
+        for (const Message::Request &request : answers.asked())
+            QVERIFY2(request.buttons.testFlag(QMessageBox::Yes), qPrintable(request.text));
         QCOMPARE(storedRow(table, id, bound), expected);
         QScopedPointer<TableEditor> again(newEditor(className));
         again->show();
