@@ -11,6 +11,8 @@
 
 #include "TestMain.h"
 
+#include <QApplication>
+#include <QSqlQueryModel>
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -204,6 +206,14 @@ private slots:
         std::unique_ptr<OtherProgramsLock> lock;
         std::unique_ptr<TableAccess> refused;
         if (failure == Failure::Locked) {
+            // The page's own lists have read what they show: their reading
+            // holds no lock the other program would wait for.
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                for (QSqlQueryModel *model : window->findChildren<QSqlQueryModel *>()) {
+                    QSqlQuery reading = model->query();
+                    reading.finish();
+                }
+            }
             lock = std::make_unique<OtherProgramsLock>();
             QVERIFY(lock->isHeld());
         } else {
