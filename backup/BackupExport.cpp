@@ -46,8 +46,10 @@ struct BackupExport::Job
     std::unique_ptr<DatabaseSnapshot> snapshot;
     QString file;
     qint64 length = 0;
-    // Why the snapshot could not be written (WriteFailed).
+    // Why the snapshot could not be written (WriteFailed), and the room its
+    // folder had before.
     QString writeError;
+    qint64 roomBefore = -1;
 
     // Set by the worker.
     bool inspected = false;
@@ -263,8 +265,8 @@ BackupExport::Outcome BackupExport::copyRecords(QFileDevice *archive,
                 m_failureReason = QStringLiteral("Nie udało się zapisać kopii bazy danych "
                                                  "użytkownika %1 w katalogu tymczasowym %2. %3")
                                           .arg(entry.name, QDir::toNativeSeparators(folder),
-                                               WriteFailure::reason(folder, job->writeError,
-                                                                    entry.size));
+                                               WriteFailure::reason(job->writeError, entry.size,
+                                                                    job->roomBefore));
                 return Outcome::Failed;
             }
             length = job->length;
@@ -381,6 +383,7 @@ void BackupExport::takeSnapshots()
                                : snapshot->writeFailed() ? Job::State::WriteFailed
                                                          : Job::State::Failed;
             job->writeError = snapshot->writeError();
+            job->roomBefore = snapshot->roomBefore();
             job->file = snapshot->file();
             job->length = snapshot->size();
             if (taken) {

@@ -94,7 +94,8 @@ bool BackupImport::stage()
     if (!staging.isValid()) {
         m_writeFailure = QStringLiteral("Nie udało się utworzyć katalogu %1. %2")
                                  .arg(QDir::toNativeSeparators(QDir::currentPath()),
-                                      QStringLiteral("Błąd zapisu: %1.").arg(staging.errorString()));
+                                      QStringLiteral("Błąd zapisu: %1.")
+                                              .arg(WriteFailure::polish(staging.errorString())));
         return false;
     }
     m_staging = QFileInfo(staging.path()).fileName();
@@ -213,9 +214,15 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             // program, or SQLite's empty database, is none. Told only for a
             // record that is what the export wrote.
             const auto check = [target, problem] {
-                *problem = DatabaseFile::problems(target);
-                if (problem->isEmpty())
+                const QString unsound = DatabaseFile::problems(target);
+                if (!unsound.isEmpty()) {
+                    // SQLite's own words (English) go to the log; the user
+                    // reads what they mean.
+                    qCDebug(lcHelper).noquote() << "staged record unsound:" << target << unsound;
+                    *problem = UserDatabaseSchema::unreadable();
+                } else {
                     *problem = UserDatabaseSchema::fileProblems(target);
+                }
             };
             if (source.kind != Source::Kind::Record) {
                 workers.start([=] {

@@ -94,6 +94,7 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
         qCDebug(lcHelper) << "no database file" << path;
         return;
     }
+    m_roomBefore = WriteFailure::room(folder);
     QTemporaryFile copy(QDir(folder).filePath(filePattern()));
     copy.setAutoRemove(false);
     if (!copy.open()) {
@@ -108,8 +109,9 @@ DatabaseSnapshot::DatabaseSnapshot(const QString &path, const QString &folder)
     if (m_valid)
         m_size = QFileInfo(m_file).size();
     // A copy that stopped for want of room is the folder's failure, whatever
-    // the system called it.
-    else if (!m_writeFailed && !WriteFailure::lackOfRoom(folder, QFileInfo(path).size()).isEmpty())
+    // the system called it (weighed against the room before the copy: the
+    // part written takes room of its own).
+    else if (!m_writeFailed && !WriteFailure::lackOfRoom(QFileInfo(path).size(), m_roomBefore).isEmpty())
         failedWriting(QString());
 }
 

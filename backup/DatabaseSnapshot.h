@@ -37,6 +37,9 @@ public:
     // gave none).
     bool writeFailed() const { return m_writeFailed; }
     QString writeError() const { return m_writeError; }
+    // The bytes free in the folder before the snapshot's file was made (what
+    // a failure to write it is weighed against); -1 when unknown.
+    qint64 roomBefore() const { return m_roomBefore; }
     // The temporary file that holds the snapshot.
     QString file() const { return m_file; }
     // The snapshot's size in bytes.
@@ -68,6 +71,7 @@ private:
     QString m_file;
     qint64 m_size = 0;
     qint64 m_heldFor = 0;
+    qint64 m_roomBefore = -1;
     bool m_valid = false;
     bool m_writeFailed = false;
     QString m_writeError;

@@ -309,7 +309,7 @@ void MainWindow::importFile()
 
 void MainWindow::selectFile()
 {
-    const QString path = FileDialog::openFileName(this, QStringLiteral("Eksport danych"),
+    const QString path = FileDialog::openFileName(this, QStringLiteral("Import danych"),
                                                   QString(), QString::fromUtf8(ArchiveFilter));
     m_ui->fileName->setText(path);
     m_ui->importFile->setEnabled(!path.isEmpty() && QFileInfo(path).isFile());

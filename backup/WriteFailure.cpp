@@ -1,27 +1,100 @@
 #include "WriteFailure.h"
 
+#include "Plural.h"
+
 #include <QLocale>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The causes of a failed write the system names most often, in the user's
+// words: the system's own text is English (the C library's), whatever the
+// program's language.
+struct KnownCause
+{
+    int code;
+    const char *text;
+};
+
+const KnownCause KnownCauses[] = {
+    { ENOSPC, "na dysku nie ma wolnego miejsca" },
+#ifdef EDQUOT
+    { EDQUOT, "przekroczono przydział miejsca na dysku" },
+#endif
+    { EFBIG, "plik przekroczył największy dozwolony rozmiar" },
+    { EACCES, "brak uprawnień do zapisu" },
+    { EPERM, "system nie pozwala na tę operację" },
+    { EROFS, "dysk jest tylko do odczytu" },
+    { EIO, "błąd wejścia-wyjścia urządzenia" },
+    { ENOENT, "nie ma takiego pliku ani katalogu" },
+    { ENOTDIR, "część ścieżki nie jest katalogiem" },
+    { EISDIR, "w tym miejscu jest katalog" },
+    { ENAMETOOLONG, "nazwa pliku jest za długa" },
+    { EEXIST, "plik już istnieje" },
+    { EMFILE, "program otworzył za dużo plików" },
+    { ENFILE, "w systemie otwarto za dużo plików" },
+};
+
+// A size with the given decimals: in bytes below a kibibyte, with the
+// noun's Polish form ("0 bajtów", "3 bajty"), otherwise in binary units.
+QString shownSize(qint64 bytes, int decimals)
+{
+    if (bytes > -1024 && bytes < 1024)
+        return Plural::bytes(bytes);
+    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeIecFormat);
+}
+
+} // namespace
+
 QString WriteFailure::reason(const QString &folder, const QString &error, qint64 needed)
 {
-    const QString room = lackOfRoom(folder, needed);
-    if (!room.isEmpty())
-        return room;
+    return reason(error, needed, room(folder));
+}
+
+QString WriteFailure::reason(const QString &error, qint64 needed, qint64 roomBefore)
+{
+    const QString lack = lackOfRoom(needed, roomBefore);
+    if (!lack.isEmpty())
+        return lack;
     if (error.isEmpty())
         return QStringLiteral("Błąd zapisu; system nie podał jego przyczyny.");
-    return QStringLiteral("Błąd zapisu: %1.").arg(error);
+    return QStringLiteral("Błąd zapisu: %1.").arg(polish(error));
+}
+
+QString WriteFailure::polish(const QString &systemText)
+{
+    for (const KnownCause &cause : KnownCauses) {
+        if (systemText.compare(QString::fromLocal8Bit(std::strerror(cause.code)),
+                               Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(cause.text);
+    }
+    // SQLite's words for a full disk or temporary store.
+    if (systemText == QLatin1String("database or disk is full"))
+        return QString::fromUtf8(KnownCauses[0].text);
+    return systemText;
 }
 
 QString WriteFailure::lackOfRoom(const QString &folder, qint64 needed)
 {
-    const QStorageInfo storage(folder);
-    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
-    if (available < 0 || available >= needed)
+    return lackOfRoom(needed, room(folder));
+}
+
+QString WriteFailure::lackOfRoom(qint64 needed, qint64 room)
+{
+    if (room < 0 || room >= needed)
         return QString();
-    const QPair<QString, QString> shown = sizes(needed, available);
-    return QStringLiteral("Na dysku brakuje miejsca: potrzeba %1, a wolne jest %2.")
+    const QPair<QString, QString> shown = sizes(needed, room);
+    return QStringLiteral("Na dysku brakuje miejsca: potrzeba %1, a wolnego miejsca jest %2.")
             .arg(shown.first, shown.second);
+}
+
+qint64 WriteFailure::room(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
 QString WriteFailure::systemText(const QFileDevice &file)
@@ -31,22 +104,16 @@ QString WriteFailure::systemText(const QFileDevice &file)
 
 QString WriteFailure::size(qint64 bytes)
 {
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+    return shownSize(bytes, 1);
 }
 
 QPair<QString, QString> WriteFailure::sizes(qint64 first, qint64 second)
 {
-    const QLocale locale;
     for (int decimals = 1; decimals <= 3; ++decimals) {
-        const QPair<QString, QString> shown{
-            locale.formattedDataSize(first, decimals, QLocale::DataSizeIecFormat),
-            locale.formattedDataSize(second, decimals, QLocale::DataSizeIecFormat)
-        };
+        const QPair<QString, QString> shown{ shownSize(first, decimals),
+                                             shownSize(second, decimals) };
         if (shown.first != shown.second || first == second)
             return shown;
     }
-    const auto inBytes = [&locale](qint64 bytes) {
-        return QStringLiteral("%1 B").arg(locale.toString(bytes));
-    };
-    return { inBytes(first), inBytes(second) };
+    return { Plural::bytes(first), Plural::bytes(second) };
 }

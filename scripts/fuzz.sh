@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz and runs each one for the
 # given number of minutes (default 10), one after the other, starting from its
-# seed corpus. A crash, leak, time-out or out-of-memory stops that target and
-# is written to fuzz/artifacts/<target>/; the inputs found are kept in
+# seed corpus. A crash, leak, undefined behaviour, time-out or out-of-memory
+# stops that target as a failure and its input is written to
+# fuzz/artifacts/<target>/; the inputs found are kept in
 # fuzz/corpus/<target>/ for the next run.
 #
 #   scripts/fuzz.sh                  every target, 10 minutes each
@@ -41,12 +42,21 @@ for target in "${targets[@]}"; do
     [ "${dictionaries[$target]:--}" != "-" ] && options+=(-dict="${dictionaries[$target]}")
     echo "$target: $minutes minutes; crashes would be written to $artifacts/"
     status=0
+    # The targets are built to stop at undefined behaviour
+    # (cmake/VestranoFuzz.cmake); these options and the look for
+    # "runtime error:" in the log below hold even for one that is not.
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}" \
     LSAN_OPTIONS=suppressions=$PWD/kestrion/fuzz/lsan.supp "$binary" "${options[@]}" "$corpus" >"$artifacts/run.log" 2>&1 || status=$?
     grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" \
         "$artifacts/run.log" | sed "s/^/  /"
+    if [ $status -eq 0 ] && grep -q "runtime error:" "$artifacts/run.log"; then
+        status=1
+    fi
     if [ $status -ne 0 ]; then
         echo "  FAILED (exit $status): see $artifacts/run.log and the files beside it"
+        failed=1
     else
         echo "  clean"
     fi
 done
+exit ${failed:-0}

@@ -3,9 +3,28 @@
 # by where they happen, races with one access Qt's and the other's stack lost
 # from the sanitizer's history, printed apart for a person to judge, and
 # everything else, printed whole with its test.
-# Qt's code is what scripts/threadsanitize.supp names (-v rules=FILE).
 #
-#   awk -v rules=scripts/threadsanitize.supp -f scripts/threadsanitize-reports.awk LOG
+# A race is Qt's own only when no frame of our code stands among the first
+# frames (depth, 3 unless told) of either access, the sanitizer's own frames
+# passed over. Qt is not instrumented: the sanitizer's stack of an access made
+# inside Qt is the Qt function that called the C library (memcpy, memset)
+# followed by the call sites of the instrumented functions that entered Qt
+# (the innermost of them shown by the place it was called from), so a
+# QByteArray or a container of ours that Qt's code reads or writes for us
+# shows our frame right below Qt's, and is ours; Qt's own work in its event
+# loop shows the C library's call of main or of a thread there. Qt's code is
+# what scripts/threadsanitize.supp names (-v rules=FILE); the C library, the
+# C++ library and the sanitizer are no one's. Where the memory was allocated
+# alone says nothing: an allocation made by Qt's code for a container of ours
+# (QArrayData: the bytes of a QByteArray, a QString, a QList) shows Qt's
+# frame and then the C library's. Only memory that Qt's thread machinery
+# allocated for itself (the private part of a QWaitCondition, a QMutex, a
+# QSemaphore, a QThread or a QThreadPool) and that Qt's code alone touches
+# (both accesses' innermost frames Qt's) is Qt's whatever frames follow: a
+# thread pool of ours destroying its wait condition after its thread ended,
+# a hand-over through a futex ThreadSanitizer cannot see.
+#
+#   awk -v rules=scripts/threadsanitize.supp [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
 #
 # Lines where the sanitizer stopped a test (a fatal error, a deadly signal:
 # the test then exits with the status the run gives races, 0, its remaining
@@ -13,6 +32,8 @@
 #
 # Exits 1 when a report or a stop is left to print, 0 when none is.
 BEGIN {
+    if (depth == "")
+        depth = 3
     while ((getline line < rules) > 0) {
         if (line ~ /^[ \t]*(#|$)/)
             continue
@@ -24,6 +45,13 @@ BEGIN {
         print "no rules read from " rules > "/dev/stderr"
         exit 2
     }
+}
+
+# Frames of no one's code: the C and C++ libraries, the loader and the
+# sanitizer.
+function isNobodys(module) {
+    return module == "" \
+        || module ~ /^(libc|libstdc\+\+|libgcc_s|libm|ld-linux[^ ]*|libtsan|libpthread|libdl|libglib-2\.0)\.so/
 }
 
 function isQt(module, file,    i) {
@@ -64,6 +92,9 @@ text ~ /^WARNING: ThreadSanitizer: / {
     lostAccesses[number] = 0
     wanted[number] = 0
     where[number] = ""
+    innerQt[number] = 0
+    allocation[number] = 0
+    allocatedByQt[number] = 0
     # The first access's header is on the next line.
     next
 }
@@ -73,28 +104,47 @@ number in open && open[number] {
     if (text ~ /^  [A-Za-z ]*(read|write|Read|Write) of size [0-9]+ at /) {
         accesses[number]++
         wanted[number] = 1
-    } else if (text ~ /^  [A-Z]/) {
-        wanted[number] = 0
+        seen[number] = 0
+        sawQt[number] = 0
+        qtOnly[number] = 1
+    } else if (text ~ /^  Location is heap block .* allocated by /) {
+        closeAccess(number)
+        allocation[number] = 1
+    } else if (allocation[number] && text ~ /^ +#[0-9]+ /) {
+        # The allocation's first frame below the sanitizer's.
+        if (!readFrame(text))
+            next
+        allocatedByQt[number] = isQt(module, file) \
+            && file ~ /^(QWaitCondition|QMutex|QRecursiveMutex|QSemaphore|QReadWriteLock|QThread|QThreadPool|QThreadPoolThread|QThreadData|QThreadPrivate)[^A-Za-z]/
+        allocation[number] = 0
+    } else if (text ~ /^  [A-Z]/ || (wanted[number] && text ~ /^$/)) {
+        closeAccess(number)
+        allocation[number] = 0
     } else if (wanted[number] && text ~ /failed to restore the stack/) {
         lostAccesses[number]++
+        qtOnly[number] = 0
         wanted[number] = 0
     } else if (wanted[number] && text ~ /^ +#[0-9]+ /) {
-        # "#1 function file:line (module+0x...)"; the sanitizer's own frames
-        # (its interceptors) are passed over.
-        module = text; sub(/.*\(/, "", module); sub(/\+0x[0-9a-f]*\)$/, "", module)
-        frame = text; sub(/ \([^()]*\)$/, "", frame)
-        if (module ~ /^libtsan\.so/ || frame ~ /libsanitizer/)
+        if (!readFrame(text))
             next
-        wanted[number] = 0
-        file = frame; sub(/^ +#[0-9]+ /, "", file)
+        if (++seen[number] > depth) {
+            closeAccess(number)
+            next
+        }
+        if (seen[number] == 1 && isQt(module, file))
+            innerQt[number]++
         if (isQt(module, file)) {
-            qtAccesses[number]++
+            sawQt[number] = 1
             if (where[number] == "")
                 where[number] = file " (" module ")"
+        } else if (!isNobodys(module)) {
+            qtOnly[number] = 0
         }
     } else if (text ~ /^SUMMARY: ThreadSanitizer: /) {
+        closeAccess(number)
         open[number] = 0
-        if (race[number] && accesses[number] == 2 && qtAccesses[number] == 2) {
+        if (race[number] && accesses[number] == 2 \
+                && (qtAccesses[number] == 2 || (innerQt[number] == 2 && allocatedByQt[number]))) {
             key = where[number]
             gsub(/<null> <null> /, "", key)
             qt[key]++
@@ -112,6 +162,25 @@ number in open && open[number] {
             ours++
         }
     }
+}
+
+# Reads "#1 function file:line (module+0x...)" into module and file; false
+# for the sanitizer's own frames (its interceptors), which are passed over.
+function readFrame(text,    frame) {
+    module = text; sub(/.*\(/, "", module); sub(/\+0x[0-9a-f]*\)$/, "", module)
+    frame = text; sub(/ \([^()]*\)$/, "", frame)
+    file = frame; sub(/^ +#[0-9]+ /, "", file)
+    return !(module ~ /^libtsan\.so/ || frame ~ /libsanitizer/)
+}
+
+# The end of an access's stack (or of the frames looked at): Qt's when it
+# had a frame of Qt's among them and none of ours.
+function closeAccess(number) {
+    if (!wanted[number])
+        return
+    wanted[number] = 0
+    if (qtOnly[number] && sawQt[number])
+        qtAccesses[number]++
 }
 
 function testName(number) {

@@ -95,7 +95,7 @@ private slots:
         QTest::addColumn<QString>("told");
 
         QTest::newRow("a zero-byte file") << "empty" << false << "plik jest pusty";
-        QTest::newRow("a text file") << "text" << false << "to nie jest baza danych (file is not a database";
+        QTest::newRow("a text file") << "text" << false << "plik nie jest bazą danych albo jest uszkodzony.";
         QTest::newRow("a database of another program")
                 << "foreign" << false << "plik nie zawiera tabel programu";
         QTest::newRow("the program's tables without the version record")

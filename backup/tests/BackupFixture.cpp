@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -90,6 +91,29 @@ QMap<QString, QByteArray> BackupFixture::snapshot()
         files.insert(here.relativeFilePath(path), contents);
     }
     return files;
+}
+
+bool BackupFixture::restore(const QString &dataPath, const QMap<QString, QByteArray> &snapshot)
+{
+    if (!reset(dataPath))
+        return false;
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        // The settings file is written anew, not over: a store this process
+        // keeps open reads it again.
+        const bool settings = it.key() == QLatin1String("<settings>");
+        const QString path = settings ? QSettings().fileName() : it.key();
+        if (!settings && it.value() == "<folder>") {
+            if (!QDir().mkpath(path))
+                return false;
+            continue;
+        }
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            return false;
+    }
+    return true;
 }
 
 bool BackupFixture::permissionsIgnored()

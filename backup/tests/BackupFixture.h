@@ -29,6 +29,10 @@ public:
     // The settings file's text and every file and folder below the current
     // directory with its contents, by relative path.
     static QMap<QString, QByteArray> snapshot();
+    // Puts the data directory at the path (made current) and the settings
+    // file back as the snapshot holds them; false when a file cannot be
+    // written.
+    static bool restore(const QString &dataPath, const QMap<QString, QByteArray> &snapshot);
 
     // Makes a file unreadable to this process: without its read permission,
     // or, where permissions do not bind (the superuser), by a folder in its place.

@@ -1,5 +1,6 @@
 #include "BackupArchive.h"
 #include "BackupFixture.h"
+#include "PolishText.h"
 #include "MainWindow.h"
 
 #include "WriteFailure.h"
@@ -17,6 +18,9 @@
 #include "TemplateDatabase.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -685,7 +689,7 @@ private slots:
         QTest::newRow("small file system")
                 << Disk::Small
                 << QStringLiteral("^Nie można zapisać baz danych z archiwum w katalogu %1\\. Na dysku "
-                                  "brakuje miejsca: potrzeba 80,0 KiB, a wolne jest [0-9,]+ KiB\\. ")
+                                  "brakuje miejsca: potrzeba 80,0 KiB, a wolnego miejsca jest [0-9,]+ KiB\\. ")
                            + aborted + QLatin1Char('$');
         QTest::newRow("file size limit")
                 << Disk::Limited
@@ -734,6 +738,7 @@ private slots:
         const QRegularExpression expected(
                 message.arg(QRegularExpression::escape(QDir::currentPath())));
         QVERIFY2(expected.match(answers.texts().at(1)).hasMatch(), qPrintable(answers.texts().at(1)));
+        QVERIFY2(PolishText::isPolish(answers.texts().at(1)), qPrintable(answers.texts().at(1)));
         QCOMPARE(answers.asked().at(1).textFormat, Qt::PlainText);
         QCOMPARE(BackupFixture::snapshot(), before);
         QVERIFY(QDir::setCurrent(m_data.path()));
@@ -790,12 +795,12 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("why");
         QTest::newRow("text") << QByteArray("to nie jest baza danych, tylko tekst")
-                              << QStringLiteral("file is not a database");
+                              << QStringLiteral("plik nie jest bazą danych albo jest uszkodzony");
         QTest::newRow("the first half of a database")
                 << BackupFixture::database(QString(500, QLatin1Char('x')), 40).left(8192)
-                << QStringLiteral("");
-        QTest::newRow("a database whose page is overwritten") << overwrittenPage()
-                                                             << QStringLiteral("");
+                << QStringLiteral("plik nie jest bazą danych albo jest uszkodzony");
+        QTest::newRow("a database whose page is overwritten")
+                << overwrittenPage() << QStringLiteral("plik nie jest bazą danych albo jest uszkodzony");
         // Sealed anew by a hand: SQLite reads both, but neither is a user
         // database of the program.
         QTest::newRow("no bytes") << QByteArray("") << QStringLiteral("plik jest pusty");
@@ -822,7 +827,8 @@ private slots:
                                                    "Oddział plik, którego program nie może "
                                                    "otworzyć jako bazy danych: ")),
                  qPrintable(refusal));
-        QVERIFY2(refusal.contains(why), qPrintable(refusal));
+        QVERIFY2(refusal.endsWith(why), qPrintable(refusal));
+        QVERIFY2(PolishText::isPolish(refusal), qPrintable(refusal));
         QCOMPARE(answers.texts().at(2), QString::fromUtf8(Aborted));
         QCOMPARE(BackupFixture::snapshot(), before);
     }
@@ -923,8 +929,39 @@ private slots:
                 << qint64(228792525) << qint64(228792000)
                 << QStringLiteral("218,194 MiB") << QStringLiteral("218,193 MiB");
         QTest::newRow("a few bytes apart") << qint64(228792525) << qint64(228792520)
-                                           << QStringLiteral("228 792 525 B")
-                                           << QStringLiteral("228 792 520 B");
+                                           << QStringLiteral("228 792 525 bajtów")
+                                           << QStringLiteral("228 792 520 bajtów");
+        // Below a kibibyte in bytes, the noun in its Polish form.
+        QTest::newRow("nothing free") << qint64(2) * 1024 * 1024 << qint64(0)
+                                      << QStringLiteral("2,0 MiB") << QStringLiteral("0 bajtów");
+        QTest::newRow("one byte") << qint64(4096) << qint64(1) << QStringLiteral("4,0 KiB")
+                                  << QStringLiteral("1 bajt");
+        QTest::newRow("two to four") << qint64(1023) << qint64(24) << QStringLiteral("1023 bajty")
+                                     << QStringLiteral("24 bajty");
+        QTest::newRow("twelve to fourteen") << qint64(1000) << qint64(12)
+                                            << QStringLiteral("1000 bajtów")
+                                            << QStringLiteral("12 bajtów");
+    }
+
+    // The system's English words for the usual causes of a failed write
+    // are told in Polish.
+    void systemCausesInPolish_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("full disk") << int(ENOSPC);
+        QTest::newRow("file size limit") << int(EFBIG);
+        QTest::newRow("no rights") << int(EACCES);
+        QTest::newRow("read-only disk") << int(EROFS);
+        QTest::newRow("device") << int(EIO);
+    }
+
+    void systemCausesInPolish()
+    {
+        QFETCH(int, code);
+        const QString system = QString::fromLocal8Bit(std::strerror(code));
+        const QString told = WriteFailure::reason(system, 1, -1);
+        QVERIFY2(told.startsWith(QStringLiteral("Błąd zapisu: ")) && PolishText::isPolish(told),
+                 qPrintable(told));
     }
 
     void sizesAreToldApart()

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(window, "fileName")->text(), target);
         QVERIFY(child<QPushButton>(window, "importFile")->isEnabled());
         QCOMPARE(files.asked().at(1).mode, FileDialog::Request::Open);
-        QCOMPARE(files.asked().at(1).caption, QStringLiteral("Eksport danych"));
+        QCOMPARE(files.asked().at(1).caption, QStringLiteral("Import danych"));
         QCOMPARE(rows(child<QTreeWidget>(window, "importList")),
                  rows(child<QTreeWidget>(window, "exportList")));
         QCOMPARE(answers.asked().size(), 1);
@@ -291,7 +291,7 @@ private slots:
                 QStringLiteral("^Nie udało się zapisać kopii zapasowej w pliku %1\\. Nie udało "
                                "się zapisać kopii bazy danych użytkownika Administrator w "
                                "katalogu tymczasowym %2\\. Na dysku brakuje miejsca: potrzeba "
-                               "[0-9,]+ KiB, a wolne jest [0-9,]+ \\S+\\.$")
+                               "[0-9,]+ KiB, a wolnego miejsca jest [0-9,]+ KiB\\.$")
                         .arg(QRegularExpression::escape(target),
                              QRegularExpression::escape(temporary)));
         QVERIFY2(expected.match(answers.texts().at(0)).hasMatch(), qPrintable(answers.texts().at(0)));
@@ -331,8 +331,8 @@ private slots:
                                   "najwyżej 2 GiB\\.");
         QTest::newRow("disk full")
                 << false
-                << QStringLiteral("Na dysku brakuje miejsca: potrzeba [0-9,]+ KiB, a wolne jest "
-                                  "[0-9,]+ KiB\\.");
+                << QStringLiteral("Na dysku brakuje miejsca: potrzeba [0-9,]+ KiB, a wolnego miejsca "
+                                  "jest [0-9,]+ KiB\\.");
     }
 
     // A failed export says why, and leaves no file behind.

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -23,6 +24,13 @@ namespace {
 using Snapshot = QMap<QString, QByteArray>;
 
 enum class Installation { Former, Imported };
+
+// What the start tells of an import it finished, and of one it undid.
+const char Finished[] = "Poprzedni import danych został przerwany. Dokończono go: lista "
+                        "użytkowników i bazy danych pochodzą teraz z archiwum, a poprzednie bazy "
+                        "danych znajdują się w katalogu backup.";
+const char RolledBack[] = "Poprzedni import danych został przerwany. Wycofano go: lista "
+                          "użytkowników i bazy danych są takie jak przed importem.";
 
 QStringList stagingFolders()
 {
@@ -102,7 +110,9 @@ private slots:
         row("last database moved in", "moved in databases/user_2.db", false,
             Installation::Imported);
         row("user list written", "users written", false, Installation::Imported);
-        row("staging removed", "staging removed", false, Installation::Imported);
+        // The journal gone, the staging folder not yet: nothing to do but
+        // remove the folder.
+        row("journal removed", "journal removed", false, Installation::Imported);
 
         row("before the failing move", "moved in databases/user_1.db", true, Installation::Former);
         row("undoing, staged database returned", "returned databases/user_1.db", true,
@@ -135,9 +145,11 @@ private slots:
             // The stopped import leaves everything where it is.
         }
         QVERIFY2(reached, qPrintable(step));
-        QVERIFY(ImportJournal::exists());
+        const bool journal = step != QLatin1String("journal removed");
+        QCOMPARE(ImportJournal::exists(), journal);
 
-        QCOMPARE(ImportRecovery::recover(), expected == Installation::Imported
+        QCOMPARE(ImportRecovery::recover(), !journal ? ImportRecovery::Outcome::Nothing
+                                            : expected == Installation::Imported
                                                     ? ImportRecovery::Outcome::Finished
                                                     : ImportRecovery::Outcome::RolledBack);
         QCOMPARE(BackupFixture::snapshot(), expected == Installation::Imported ? m_imported : former);
@@ -157,16 +169,9 @@ private slots:
         QTest::addColumn<bool>("recovered");
 
         QTest::newRow("finished") << QStringLiteral("moved in databases/user_1.db") << QByteArray()
-                                  << QStringLiteral("Poprzedni import danych został przerwany. "
-                                                    "Dokończono go: lista użytkowników i bazy danych "
-                                                    "pochodzą teraz z archiwum, a poprzednie bazy "
-                                                    "danych znajdują się w katalogu backup.")
-                                  << true;
+                                  << QString::fromUtf8(Finished) << true;
         QTest::newRow("rolled back") << QStringLiteral("staged") << QByteArray()
-                                     << QStringLiteral("Poprzedni import danych został przerwany. "
-                                                       "Wycofano go: lista użytkowników i bazy "
-                                                       "danych są takie jak przed importem.")
-                                     << true;
+                                     << QString::fromUtf8(RolledBack) << true;
         // Nothing had changed: the folder goes without a word.
         QTest::newRow("staging folder without a journal") << QString() << QByteArray()
                                                           << QString() << true;
@@ -234,36 +239,12 @@ private slots:
         QSKIP("The trial kills its second process with SIGKILL.");
 #endif
         FixedToday today(QDate(2024, 3, 5));
-        const QString settingsFile = QSettings().fileName();
         int formerSeen = 0;
         int importedSeen = 0;
         bool ended = false;
         for (int moment = 1; !ended && moment < 500; ++moment) {
-            // The settings store as the second process left it: the file
-            // goes first, so nothing this process kept of it stays.
-            QFile::remove(settingsFile);
-            QVERIFY(prepare(false));
-            QCOMPARE(BackupFixture::snapshot(), m_former);
-
-            QProcess killed;
-            killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            killed.start(QStringLiteral(BACKUP_IMPORT_KILLER),
-                         { QDir::currentPath(), m_archive, QString::number(moment),
-                           QStringLiteral("2024-03-05") });
-            QVERIFY(killed.waitForFinished(60000));
-            const QStringList told = QString::fromLocal8Bit(killed.readAllStandardOutput())
-                                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            ended = told.contains(QStringLiteral("ended"));
-            const QByteArray where = QStringLiteral("moment %1 (%2)")
-                                             .arg(moment).arg(told.value(moment - 1)).toUtf8();
-            if (ended) {
-                QVERIFY2(killed.exitStatus() == QProcess::NormalExit && killed.exitCode() == 0,
-                         where.constData());
-                QCOMPARE(told.size(), moment);
-            } else {
-                QVERIFY2(killed.exitStatus() == QProcess::CrashExit, where.constData());
-                QCOMPARE(told.size(), moment);
-            }
+            QByteArray where;
+            QVERIFY(killImportAt(moment, &ended, &where));
 
             // Whole files only: a journal that reads, notes as the
             // finished import has them.
@@ -298,6 +279,83 @@ private slots:
         QVERIFY(importedSeen > 1);
         qDebug() << "moments" << formerSeen + importedSeen - 1 << "former" << formerSeen
                  << "imported" << importedSeen - 1;
+    }
+
+    // The kill trial again, and after each kill the journal, where one is
+    // left, emptied, cut short and overwritten with other bytes by a hand
+    // (each in turn on what the kill left), written last of all: the newest
+    // file of the data directory. The start goes by the journal's copy in
+    // the staging folder: the whole former installation or the whole
+    // imported one, told as what it is; never the list of users of one
+    // beside the databases of the other.
+    void tornJournalAtEveryMoment()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("The trial kills its second process with SIGKILL.");
+#endif
+        FixedToday today(QDate(2024, 3, 5));
+        const QString finished = QString::fromUtf8(Finished);
+        const QString rolledBack = QString::fromUtf8(RolledBack);
+        const char *const damages[] = { "emptied", "cut", "other bytes" };
+        int damaged = 0;
+        int formerSeen = 0;
+        int importedSeen = 0;
+        bool ended = false;
+        for (int moment = 1; !ended && moment < 500; ++moment) {
+            QByteArray where;
+            QVERIFY(killImportAt(moment, &ended, &where));
+            if (!ImportJournal::exists())
+                continue;
+            const Snapshot killed = BackupFixture::snapshot();
+            const QByteArray text = TestFiles::contents(ImportJournal::fileName());
+            bool imported = false;
+            for (int damage = 0; damage < 3; ++damage) {
+                // What the kill left is read alike however the journal was
+                // damaged, and never the former after the imported.
+                const QByteArray how = where + ", journal " + damages[damage];
+                QVERIFY2(BackupFixture::restore(m_data.path(), killed), how.constData());
+                QByteArray torn;
+                if (damage == 1) {
+                    // A strict part of the text, short of its closing brace.
+                    torn = text.left((text.size() - 2) * (moment % 5 + 1) / 6);
+                } else if (damage == 2) {
+                    QRandomGenerator random{ quint32(moment) };
+                    torn.resize(1 + int(random.bounded(2 * text.size())));
+                    for (char &byte : torn)
+                        byte = char(random.bounded(256));
+                    torn[0] = 'x';
+                }
+                QVERIFY(QFile::remove(ImportJournal::fileName()));
+                QVERIFY(TestFiles::write(ImportJournal::fileName(), torn));
+                QVERIFY2(!ImportJournal().load(), how.constData());
+                ++damaged;
+
+                MessageAnswers answers;
+                const bool opened = ImportRecovery::run();
+                QVERIFY2(opened, (how + ' ' + answers.texts().join(QLatin1Char(' ')).toUtf8())
+                                         .constData());
+                const Snapshot recovered = BackupFixture::snapshot();
+                if (recovered == m_imported) {
+                    QVERIFY2(answers.texts() == QStringList{ finished }, how.constData());
+                    QVERIFY2(damage == 0 || imported, how.constData());
+                    imported = true;
+                } else {
+                    QVERIFY2(recovered == m_former, how.constData());
+                    QVERIFY2(answers.texts() == QStringList{ rolledBack }, how.constData());
+                    QVERIFY2(!imported && importedSeen == 0, how.constData());
+                }
+                QVERIFY(!ImportJournal::exists());
+                QCOMPARE(stagingFolders(), QStringList());
+                QCOMPARE(ImportRecovery::recover(), ImportRecovery::Outcome::Nothing);
+            }
+            ++(imported ? importedSeen : formerSeen);
+        }
+        QVERIFY(ended);
+        QCOMPARE(damaged, 3 * (formerSeen + importedSeen));
+        QVERIFY(formerSeen > 0);
+        QVERIFY(importedSeen > 0);
+        qDebug() << "moments with a journal" << formerSeen + importedSeen << "former"
+                 << formerSeen << "imported" << importedSeen << "journals damaged" << damaged;
     }
 
     // A stop while the journal or a note was being rewritten leaves its
@@ -353,20 +411,25 @@ private slots:
         QCOMPARE(BackupFixture::snapshot(), kept);
     }
 
-    // A journal that a stop or a full disk left empty or cut short (as a
-    // write without a sync could): when nothing moved after it was written,
-    // the start undoes the import; when files moved, it says exactly what to
-    // do and changes nothing.
+    // A journal left empty or cut short (by a hand, or by a version that
+    // wrote it in place), written after every other file: with its copy in
+    // the staging folder the start does what the copy says and says what it
+    // did; without one (nothing tells which files moved) it changes nothing
+    // and says exactly what to do.
     void tornJournalIsRecognised_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("kept");
         QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("copy");
         const auto rows = [](const char *name, const char *step, bool moved) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, empty").arg(QLatin1String(name))))
-                    << QString::fromUtf8(step) << 0 << moved;
-            QTest::newRow(qPrintable(QStringLiteral("%1, cut").arg(QLatin1String(name))))
-                    << QString::fromUtf8(step) << 30 << moved;
+            for (const bool copy : { true, false }) {
+                const char *const copied = copy ? "copy" : "no copy";
+                QTest::addRow("%s, empty, %s", name, copied) << QString::fromUtf8(step) << 0
+                                                             << moved << copy;
+                QTest::addRow("%s, cut, %s", name, copied) << QString::fromUtf8(step) << 30
+                                                           << moved << copy;
+            }
         };
         rows("journal begun", "begun", false);
         rows("every database staged", "staged", false);
@@ -380,31 +443,34 @@ private slots:
         QFETCH(QString, step);
         QFETCH(int, kept);
         QFETCH(bool, moved);
+        QFETCH(bool, copy);
         FixedToday today(QDate(2024, 3, 5));
         QVERIFY(prepare(false));
         const Snapshot former = BackupFixture::snapshot();
         QVERIFY(stopImportAt(step));
-        // Torn where it was written: its time stays.
-        const QFileInfo written(ImportJournal::fileName());
-        const QDateTime time = written.lastModified();
+        QCOMPARE(stagingFolders().size(), 1);
+        const QString copyPath = ImportJournal::copyPath(stagingFolders().first());
+        QVERIFY(QFileInfo(copyPath).isFile());
+        if (!copy)
+            QVERIFY(QFile::remove(copyPath));
         {
             QFile journal(ImportJournal::fileName());
             QVERIFY(journal.open(QIODevice::ReadWrite));
             QVERIFY(journal.resize(kept));
-            QVERIFY(journal.setFileTime(time, QFileDevice::FileModificationTime));
+            // Newer than every file the import moved.
+            QVERIFY(journal.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                        QFileDevice::FileModificationTime));
         }
         QVERIFY(ImportJournal::isTorn());
         const Snapshot torn = BackupFixture::snapshot();
 
         MessageAnswers answers;
-        QCOMPARE(ImportRecovery::run(), !moved);
-        if (!moved) {
-            QCOMPARE(BackupFixture::snapshot(), former);
+        QCOMPARE(ImportRecovery::run(), copy);
+        if (copy) {
+            QCOMPARE(BackupFixture::snapshot(), moved ? m_imported : former);
             QCOMPARE(stagingFolders(), QStringList());
             QCOMPARE(answers.texts(),
-                     QStringList{ QStringLiteral("Poprzedni import danych został przerwany. "
-                                                 "Wycofano go: lista użytkowników i bazy "
-                                                 "danych są takie jak przed importem.") });
+                     QStringList{ QString::fromUtf8(moved ? Finished : RolledBack) });
             return;
         }
         QCOMPARE(BackupFixture::snapshot(), torn);
@@ -419,6 +485,10 @@ private slots:
                                                          "archiwum jeszcze raz.")),
                  qPrintable(told));
         QCOMPARE(answers.asked().first().icon, QMessageBox::Warning);
+        // Refused again at the next start, nothing changed.
+        answers.clear();
+        QVERIFY(!ImportRecovery::run());
+        QCOMPARE(BackupFixture::snapshot(), torn);
     }
 
     // On a disk with no room left the journal and the notes are written
@@ -460,6 +530,37 @@ private slots:
     }
 
 private:
+    // Prepares the installation and runs the import in a process of its own,
+    // killed at the moment (counted from 1); ended tells whether the import
+    // ended before it, where names the moment for failure messages.
+    bool killImportAt(int moment, bool *ended, QByteArray *where)
+    {
+        // The settings store as the second process left it: the file goes
+        // first, so nothing this process kept of it stays.
+        QFile::remove(QSettings().fileName());
+        if (!prepare(false) || BackupFixture::snapshot() != m_former)
+            return false;
+        QProcess killed;
+        killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        killed.start(QStringLiteral(BACKUP_IMPORT_KILLER),
+                     { QDir::currentPath(), m_archive, QString::number(moment),
+                       QStringLiteral("2024-03-05") });
+        if (!killed.waitForFinished(60000))
+            return false;
+        const QStringList told = QString::fromLocal8Bit(killed.readAllStandardOutput())
+                                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        *ended = told.contains(QStringLiteral("ended"));
+        *where = QStringLiteral("moment %1 (%2)").arg(moment).arg(told.value(moment - 1)).toUtf8();
+        if (told.size() != moment) {
+            qWarning() << *where << "told" << told.size() << "moments";
+            return false;
+        }
+        const bool exited = killed.exitStatus() == QProcess::NormalExit && killed.exitCode() == 0;
+        if (*ended != exited)
+            qWarning() << *where << "ended" << *ended << "exit" << killed.exitStatus() << killed.exitCode();
+        return *ended == exited;
+    }
+
     // Imports the archive up to the step, where the import stops as a kill
     // would stop it; false when it ended otherwise.
     bool stopImportAt(const QString &step)

@@ -1,11 +1,20 @@
 #include "Clock.h"
 
+#include <atomic>
+
 namespace {
 
-QDate &fixedToday()
+// The fixed date as its Julian day, read by every thread: work threads ask
+// for today while the window's thread (a test) may fix it.
+std::atomic<qint64> &fixedDay()
 {
-    static QDate date;
-    return date;
+    static std::atomic<qint64> day{ QDate().toJulianDay() };
+    return day;
+}
+
+QDate fixedToday()
+{
+    return QDate::fromJulianDay(fixedDay().load(std::memory_order_relaxed));
 }
 
 thread_local QDate threadToday;
@@ -29,7 +38,7 @@ QDateTime Clock::now()
 
 void Clock::setToday(const QDate &date)
 {
-    fixedToday() = date;
+    fixedDay().store(date.toJulianDay(), std::memory_order_relaxed);
 }
 
 void Clock::setThreadToday(const QDate &date)

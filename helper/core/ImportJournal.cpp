@@ -6,7 +6,6 @@
 #include "Logging.h"
 #include "Settings.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +38,8 @@ bool pathExists(const QString &path)
 
 // The file by which the import knows its staging folder.
 const char *const StagingMark = ".vestrano-import";
+// The journal's copy in the staging folder.
+const char *const JournalCopy = ".vestrano-import.journal";
 
 // Removes the staging folder, and nothing when it is not the import's.
 void removeStaging(const QString &staging)
@@ -131,27 +132,35 @@ bool ImportJournal::isTorn()
     return error.error != QJsonParseError::NoError;
 }
 
-bool ImportJournal::nothingMovedSince()
+QString ImportJournal::copyPath(const QString &staging)
 {
-    const QDateTime written = QFileInfo(fileName()).lastModified();
-    if (!written.isValid())
-        return false;
-    // A move changes the moved file's status time; a note is written anew.
-    for (const QString &folder : { QStringLiteral("databases"), QStringLiteral("backup") }) {
-        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden);
-        for (const QFileInfo &file : files) {
-            if (file.metadataChangeTime() >= written || file.lastModified() >= written) {
-                qCDebug(lcHelper) << "changed after the journal" << file.filePath();
-                return false;
-            }
-        }
-    }
-    return true;
+    return QDir(staging).filePath(QLatin1String(JournalCopy));
 }
 
 bool ImportJournal::load()
 {
-    QFile file(fileName());
+    return read(fileName());
+}
+
+bool ImportJournal::loadCopy()
+{
+    QStringList copies;
+    const QStringList folders = QDir().entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString &folder : folders) {
+        if (isStagingFolder(folder) && QFileInfo(copyPath(folder)).isFile())
+            copies.append(copyPath(folder));
+    }
+    if (copies.size() != 1) {
+        qCDebug(lcHelper) << "journal copies in staging folders" << copies;
+        return false;
+    }
+    // A copy speaks for its own folder only.
+    return read(copies.first()) && copies.first() == copyPath(m_staging);
+}
+
+bool ImportJournal::read(const QString &path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QJsonObject journal = QJsonDocument::fromJson(file.readAll()).object();
@@ -159,7 +168,7 @@ bool ImportJournal::load()
                                  journal.value(QStringLiteral("phase")).toString());
     m_staging = journal.value(QStringLiteral("staging")).toString();
     if (phase == std::end(JournalPhases) || !isStagingName(m_staging)) {
-        qCDebug(lcHelper) << "not an import journal" << fileName();
+        qCDebug(lcHelper) << "not an import journal" << path;
         return false;
     }
     m_phase = Phase(phase - std::begin(JournalPhases));
@@ -224,7 +233,21 @@ bool ImportJournal::save()
         { QStringLiteral("users"), users },
     };
     // Whole or not at all: a journal is either its former text or this one.
-    return FileCopy::replaceWhole(fileName(), QJsonDocument(journal).toJson());
+    // The copy first: it is never behind the journal.
+    const QByteArray text = QJsonDocument(journal).toJson();
+    if (isStagingFolder(m_staging) && !FileCopy::replaceWhole(copyPath(m_staging), text))
+        return false;
+    return FileCopy::replaceWhole(fileName(), text);
+}
+
+bool ImportJournal::removeFiles()
+{
+    QFile::remove(fileName());
+    FileCopy::syncFolder(QStringLiteral("."));
+    if (!step(QStringLiteral("journal removed")))
+        return false;
+    removeStaging(m_staging);
+    return true;
 }
 
 ImportJournal::Outcome ImportJournal::run()
@@ -278,12 +301,7 @@ ImportJournal::Outcome ImportJournal::finish()
         return fail(Step::Users, QSettings().fileName());
     if (!step(QStringLiteral("users written")))
         return Outcome::Stopped;
-    removeStaging(m_staging);
-    if (!step(QStringLiteral("staging removed")))
-        return Outcome::Stopped;
-    QFile::remove(fileName());
-    FileCopy::syncFolder(QStringLiteral("."));
-    return Outcome::Finished;
+    return removeFiles() ? Outcome::Finished : Outcome::Stopped;
 }
 
 ImportJournal::Outcome ImportJournal::rollBack()
@@ -315,11 +333,14 @@ ImportJournal::Outcome ImportJournal::rollBack()
         if (!step(QStringLiteral("restored ") + original->path))
             return Outcome::Stopped;
     }
+    // The former files are all back where they were (one that is not holds
+    // the journal for the next start).
+    for (const Original &original : std::as_const(m_originals)) {
+        if (!pathExists(original.path))
+            return fail(Step::MoveBack, original.path);
+    }
     FileCopy::syncFolder(QStringLiteral("databases"));
-    removeStaging(m_staging);
-    QFile::remove(fileName());
-    FileCopy::syncFolder(QStringLiteral("."));
-    return Outcome::RolledBack;
+    return removeFiles() ? Outcome::RolledBack : Outcome::Stopped;
 }
 
 ImportJournal::Outcome ImportJournal::fail(Step step, const QString &path)

@@ -32,6 +32,15 @@
 // is gone), so a step may run any number of times and the journal is
 // rewritten only when the phase changes or a copy's name is chosen. Relative
 // paths refer to the data directory, which is the current one.
+//
+// The journal has a copy in the staging folder, written before it each time
+// (so the copy is never behind the journal, and a stop between the two
+// leaves them describing the same files: nothing moves until both are
+// written). When the journal cannot be read (emptied, cut short or replaced
+// by a hand) the copy says what the import had done; the journal goes before
+// the staging folder at the end, so that a journal never lies without its
+// copy. File times decide nothing: a journal with neither a readable text
+// nor a readable copy is refused.
 class HELPER_EXPORT ImportJournal
 {
 public:
@@ -75,7 +84,7 @@ public:
     enum class Step { None, Journal, MoveOut, MoveIn, Users, MoveBack };
 
     // Told the name of every step done ("moved databases/user_1.db", "moved
-    // in ...", "users written", "staging removed"; when undoing "returned
+    // in ...", "users written", "journal removed"; when undoing "returned
     // ..." and "restored ..."); answering false leaves everything where it
     // is, as a process killed at that moment would.
     using StepHook = std::function<bool(const QString &step)>;
@@ -102,17 +111,21 @@ public:
     // True when the journal file is empty or cut short: no whole text of a
     // journal, as a write that a full disk or a stop cut short leaves.
     static bool isTorn();
-    // True when the journal file, which could not be read, was the last
-    // thing an import wrote: no file of "databases" or "backup" changed
-    // after it, so no file was moved and the import changed nothing.
-    static bool nothingMovedSince();
+    // The path of the journal's copy in a staging folder.
+    static QString copyPath(const QString &staging);
 
     // Reads the journal file; false when it is missing, empty, cut short or
     // not a journal of this program (a path outside the folders it names is
     // refused).
     bool load();
-    // Writes the journal file whole or not at all (FileCopy::replaceWhole):
-    // after a failure or a stop it holds its former text.
+    // Reads the journal's copy in the one marked staging folder that holds
+    // one; false when none or more than one does, or the copy does not read
+    // as a journal of that folder.
+    bool loadCopy();
+    // Writes the journal's copy into the staging folder, when that is the
+    // import's marked folder, and then the journal file, each whole or not
+    // at all (FileCopy::replaceWhole): after a failure or a stop each holds
+    // its former text or the new one.
     bool save();
 
     Phase phase() const { return m_phase; }
@@ -139,6 +152,11 @@ public:
     QString failedPath() const { return m_failedPath; }
 
 private:
+    bool read(const QString &path);
+    // Removes the journal, then the staging folder (unless the step hook
+    // stops in between: a marked folder without a journal goes at the next
+    // start); false when it stopped.
+    bool removeFiles();
     Outcome finish();
     Outcome rollBack();
     Outcome fail(Step step, const QString &path);

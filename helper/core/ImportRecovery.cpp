@@ -1,7 +1,6 @@
 #include "ImportRecovery.h"
 
 #include "BackupCopy.h"
-#include "FileCopy.h"
 #include "ImportJournal.h"
 #include "Logging.h"
 #include "Message.h"
@@ -58,21 +57,17 @@ ImportRecovery::Outcome ImportRecovery::recover(QString *failure)
     }
     ImportJournal journal;
     if (!journal.load()) {
-        const bool torn = ImportJournal::isTorn();
-        // A journal that is empty or cut short, written last of all: the
-        // import stopped before it moved anything.
-        if (torn && ImportJournal::nothingMovedSince()
-                && QFile::remove(ImportJournal::fileName())) {
-            qCDebug(lcHelper) << "unreadable import journal removed; nothing had moved";
-            FileCopy::syncFolder(QStringLiteral("."));
-            removeStagingFolders(QString());
-            return Outcome::RolledBack;
+        // The journal emptied, cut short or replaced: its copy in the
+        // staging folder says what the import had done. Without one nothing
+        // tells which files moved, and nothing is guessed.
+        if (!journal.loadCopy()) {
+            if (failure)
+                *failure = QDir::current().absoluteFilePath(ImportJournal::fileName());
+            // A whole journal that is not one of this program's, or leads
+            // out of its folders, is not obeyed.
+            return ImportJournal::isTorn() ? Outcome::Unreadable : Outcome::Failed;
         }
-        if (failure)
-            *failure = QDir::current().absoluteFilePath(ImportJournal::fileName());
-        // A whole journal that is not one of this program's, or leads out of
-        // its folders, is not obeyed.
-        return torn ? Outcome::Unreadable : Outcome::Failed;
+        qCDebug(lcHelper) << "import journal unreadable; its copy is followed" << journal.staging();
     }
     const ImportJournal::Outcome outcome = journal.run();
     if (outcome != ImportJournal::Outcome::Failed)
@@ -118,11 +113,11 @@ bool ImportRecovery::run(QWidget *parent)
     case Outcome::Unreadable:
         request.text = QStringLiteral(
                 "Poprzedni import danych został przerwany, a jego dziennik „%1” jest pusty lub "
-                "niepełny, choć import zdążył już przenieść pliki. Nie wiadomo, których baz "
-                "danych dotyczy lista użytkowników, więc żadna baza danych nie zostanie otwarta. "
-                "Poprzednie bazy danych przeniesione przez import są w katalogu „%2” (pliki "
-                "removed_… z notatkami, czyje to dane). Usuń plik dziennika, uruchom program "
-                "Kopie zapasowe i zaimportuj to samo archiwum jeszcze raz.")
+                "niepełny i nie ma jego kopii. Nie wiadomo, które pliki import zdążył przenieść "
+                "ani których baz danych dotyczy lista użytkowników, więc żadna baza danych nie "
+                "zostanie otwarta. Bazy danych przeniesione przez import są w katalogu „%2” "
+                "(pliki removed_… z notatkami, czyje to dane). Usuń plik dziennika, uruchom "
+                "program Kopie zapasowe i zaimportuj to samo archiwum jeszcze raz.")
                                .arg(QDir::toNativeSeparators(failure),
                                     QDir::toNativeSeparators(
                                             QDir::current().absoluteFilePath(QStringLiteral("backup"))));

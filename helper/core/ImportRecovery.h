@@ -12,8 +12,8 @@ class QWidget;
 // journal says, and the staging folders (those the import marked as its own,
 // and empty ones of a staging name, which a stop before the mark leaves) and
 // the journal's temporary files that imports left are removed. A journal
-// that is empty or cut short is read as "nothing began" when no file moved
-// after it was written. The caller holds the data directory's lock
+// that cannot be read is replaced by its copy in the staging folder; with
+// none, the start is refused and the user told what to do. The caller holds the data directory's lock
 // (InstanceLock), so no import is running meanwhile.
 class HELPER_EXPORT ImportRecovery
 {
@@ -27,8 +27,8 @@ public:
         RolledBack,
         // Neither could be done; the journal stays for the next start.
         Failed,
-        // The journal is empty or cut short and files were moved after it
-        // was written: what to do is told, nothing is guessed.
+        // The journal is empty or cut short and has no copy to go by: what
+        // to do is told, nothing is guessed.
         Unreadable,
     };
 

@@ -8,9 +8,24 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-Singleton *Singleton::m_instance = nullptr;
+#include <atomic>
 
+// Documents read the object on the work's thread while the window's thread
+// may write it: the pointer is this atomic one (the header's plain
+// m_instance is unused), and every member is read and written under the
+// state's lock.
 namespace {
+
+// Published with release and read with acquire: a thread that sees the
+// pointer sees the object's construction too.
+std::atomic<Singleton *> g_instance{nullptr};
+
+// The lock of the object's state; there is one object at a time.
+QMutex &stateMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 QMutex &instanceMutex()
 {
@@ -32,57 +47,73 @@ Singleton::Singleton()
 
 Singleton *Singleton::instance()
 {
-    if (!m_instance) {
+    Singleton *instance = g_instance.load(std::memory_order_acquire);
+    if (!instance) {
         QMutexLocker locker(&instanceMutex());
-        if (!m_instance)
-            m_instance = new Singleton;
+        instance = g_instance.load(std::memory_order_relaxed);
+        if (!instance) {
+            instance = new Singleton;
+            g_instance.store(instance, std::memory_order_release);
+        }
     }
-    return m_instance;
+    return instance;
 }
 
 void Singleton::drop()
 {
     QMutexLocker locker(&instanceMutex());
-    delete m_instance;
-    m_instance = nullptr;
+    delete g_instance.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 void Singleton::init()
 {
-    const UserSettings settings(m_user);
-    m_precision = settings.precision();
-    m_notifications = settings.notifications();
-    m_printer = settings.printer();
+    const UserSettings settings(user());
+    const int precision = settings.precision();
+    const bool notifications = settings.notifications();
+    const QString printer = settings.printer();
+    QMutexLocker locker(&stateMutex());
+    m_precision = precision;
+    m_notifications = notifications;
+    m_printer = printer;
     m_unsavedChanges = false;
 }
 
 void Singleton::setUser(const QString &user)
 {
+    QMutexLocker locker(&stateMutex());
     m_user = user;
 }
 
 QString Singleton::user() const
 {
+    QMutexLocker locker(&stateMutex());
     return m_user;
 }
 
 int Singleton::precision() const
 {
+    QMutexLocker locker(&stateMutex());
     return m_precision;
 }
 
 bool Singleton::notifications() const
 {
+    QMutexLocker locker(&stateMutex());
     return m_notifications;
 }
 
 QPrinterInfo Singleton::currentPrinter() const
 {
-    qCDebug(lcHelper) << m_printer;
+    QString name;
+    {
+        QMutexLocker locker(&stateMutex());
+        name = m_printer;
+    }
+    qCDebug(lcHelper) << name;
     QPrinterInfo result;
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     for (const QPrinterInfo &printer : printers) {
-        if (printer.printerName() == m_printer)
+        if (printer.printerName() == name)
             result = printer;
     }
     return result;
@@ -90,21 +121,25 @@ QPrinterInfo Singleton::currentPrinter() const
 
 QVariant Singleton::temp(const QString &name) const
 {
+    QMutexLocker locker(&stateMutex());
     return m_temporaries.value(name);
 }
 
 void Singleton::setTemp(const QString &name, const QVariant &value)
 {
+    QMutexLocker locker(&stateMutex());
     m_temporaries.insert(name, value);
 }
 
 void Singleton::setUnsavedChanges(bool changes)
 {
+    QMutexLocker locker(&stateMutex());
     m_unsavedChanges = changes;
 }
 
 bool Singleton::unsavedChanges() const
 {
+    QMutexLocker locker(&stateMutex());
     return m_unsavedChanges;
 }
 

@@ -1,5 +1,7 @@
 #include "UserDatabaseSchema.h"
 
+#include "Logging.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,8 +31,11 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
     if (QFileInfo(database.databaseName()).size() == 0)
         return QStringLiteral("plik jest pusty");
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
-        return QStringLiteral("to nie jest baza danych (%1)").arg(query.lastError().text());
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+        qCDebug(lcHelper).noquote() << "not a database:" << query.lastError().text()
+                                    << database.databaseName();
+        return unreadable();
+    }
     QStringList tables;
     while (query.next())
         tables.append(query.value(0).toString());
@@ -47,6 +52,11 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
     if (storedVersion(database).isEmpty())
         return QStringLiteral("brak zapisu wersji bazy danych");
     return QString();
+}
+
+QString UserDatabaseSchema::unreadable()
+{
+    return QStringLiteral("plik nie jest bazą danych albo jest uszkodzony");
 }
 
 QStringList UserDatabaseSchema::mainTables()
@@ -80,9 +90,12 @@ QString UserDatabaseSchema::fileProblems(const QString &path)
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         database.setDatabaseName(path);
-        found = database.open() ? problems(database)
-                                : QStringLiteral("to nie jest baza danych (%1)")
-                                          .arg(database.lastError().text());
+        if (database.open()) {
+            found = problems(database);
+        } else {
+            qCDebug(lcHelper).noquote() << "not opened:" << database.lastError().text() << path;
+            found = unreadable();
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -19,6 +19,9 @@ public:
     static QString problems(const QSqlDatabase &database);
     // The same for a file, opened read-only on a connection of its own.
     static QString fileProblems(const QString &path);
+    // The words for a file SQLite cannot open or read as a database (SQLite's
+    // own text goes to the debug log).
+    static QString unreadable();
     // The tables every user database of the program holds since its oldest
     // version.
     static QStringList mainTables();

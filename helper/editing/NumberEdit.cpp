@@ -1,5 +1,7 @@
 #include "NumberEdit.h"
 
+#include "Plural.h"
+
 #include "FieldRule.h"
 #include "NumberValidator.h"
 
@@ -26,13 +28,7 @@ namespace {
 // "2 cyfry", "5 cyfr", "1 cyfrę": the count of digits after "najwyżej".
 QString digitCount(int count)
 {
-    const int tens = count % 100;
-    const int ones = count % 10;
-    if (count == 1)
-        return QObject::tr("1 cyfrę");
-    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14))
-        return QObject::tr("%1 cyfry").arg(count);
-    return QObject::tr("%1 cyfr").arg(count);
+    return Plural::count(count, QObject::tr("cyfrę"), QObject::tr("cyfry"), QObject::tr("cyfr"));
 }
 
 // The significant digits of a plain number: leading zeros and the zeros

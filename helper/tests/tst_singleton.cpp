@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
 
 class tst_Singleton : public QObject
 {
@@ -23,6 +28,45 @@ private slots:
     void instanceIsOneObject()
     {
         QCOMPARE(Singleton::instance(), Singleton::instance());
+    }
+
+    // Threads that ask for the object at once all get the one object, and
+    // a thread that reads the temporaries and the user while another writes
+    // them reads whole values (run in the thread sanitizer's tree as well).
+    void instanceAndStateFromManyThreads()
+    {
+        Singleton::drop();
+        std::atomic<bool> go{false};
+        std::vector<Singleton *> seen(8, nullptr);
+        std::atomic<int> torn{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int i = 0; i < int(seen.size()); ++i) {
+            threads.emplace_back(QThread::create([&go, &seen, &torn, i] {
+                while (!go.load())
+                    QThread::yieldCurrentThread();
+                seen[i] = Singleton::instance();
+                for (int n = 0; n < 2000; ++n) {
+                    const QVariant value = seen[i]->temp(QStringLiteral("key"));
+                    if (value.isValid() && !value.toString().startsWith(QLatin1String("value ")))
+                        ++torn;
+                    if (!seen[i]->user().isEmpty() && !seen[i]->user().startsWith(QLatin1String("user_")))
+                        ++torn;
+                }
+            }));
+            threads.back()->start();
+        }
+        go = true;
+        Singleton *const main = Singleton::instance();
+        for (int n = 0; n < 2000; ++n) {
+            main->setTemp(QStringLiteral("key"), QStringLiteral("value %1").arg(n));
+            main->setTemp(QStringLiteral("other %1").arg(n % 97), n);
+            main->setUser(QStringLiteral("user_%1").arg(n % 5));
+        }
+        for (const auto &thread : threads)
+            QVERIFY(thread->wait(60000));
+        for (Singleton *instance : seen)
+            QCOMPARE(instance, main);
+        QCOMPARE(torn.load(), 0);
     }
 
     void addUserTakesTheFirstFreeKey()
