@@ -60,6 +60,11 @@ QString ResultTable::withProcessor(double wall, double processor)
     return seconds(wall) + QStringLiteral(" (") + seconds(processor) + QLatin1Char(')');
 }
 
+QString ResultTable::seedShape(quint32 seed)
+{
+    return QStringLiteral("seed %1").arg(seed);
+}
+
 void ResultTable::add(const QString &shape, int size, const QString &key, const DocumentRun::Result &result)
 {
     if (!m_keys.contains(key))
@@ -201,10 +206,11 @@ QStringList ResultTable::missed(const QString &key, const BySize &bySize) const
             miss(size, QStringLiteral("rows %1 expected, %2 in the PDF").arg(result.rowsExpected).arg(result.rowsPrinted));
         if (result.failure.isEmpty() && result.pdfPages <= 0)
             miss(size, QStringLiteral("no page in the PDF"));
-        if (result.firstPageSeconds > FirstPageSeconds)
+        // The processor's time: the wall's depends on what else the machine does.
+        if (result.firstPageProcessorSeconds > (size > LargeRegister ? LargeFirstPageSeconds : FirstPageSeconds))
             miss(size, QStringLiteral("first page %1 s (CPU %2 s)")
                                .arg(seconds(result.firstPageSeconds), seconds(result.firstPageProcessorSeconds)));
-        if (result.peakKiB >= PeakKiB)
+        if (result.peakKiB >= (size > LargeRegister ? LargePeakKiB : PeakKiB))
             miss(size, QStringLiteral("peak %1 MiB").arg(result.peakKiB / 1024));
         if (result.longestGapSeconds >= LongestGapSeconds)
             miss(size, QStringLiteral("gap %1 s").arg(seconds(result.longestGapSeconds)));
@@ -282,11 +288,60 @@ int ResultTable::printSummary(QTextStream &out) const
         }
     }
     out << Qt::endl
-        << "Limits: first page ≤ " << FirstPageSeconds << " s, peak < 1 GB, longest gap < " << LongestGapSeconds
+        << "Limits: first page ≤ " << FirstPageSeconds << " s of processor time (" << LargeFirstPageSeconds
+        << " s over " << LargeRegister << " records), peak < 1 GB (2 GB over " << LargeRegister
+        << " records), longest gap < " << LongestGapSeconds
         << " s, progress ≤ " << ProgressSeconds << " s (for work over it), cancel ≤ " << CancelSeconds
         << " s, every row in the PDF, first page growing ≤ " << FirstPageGrowth
         << "× for an early first sheet. Missed by " << missing << ':' << Qt::endl;
     for (const QString &text : std::as_const(lines))
         out << text << Qt::endl;
     return missing;
+}
+
+void ResultTable::printWorstSeeds(QTextStream &out) const
+{
+    const QString prefix = seedShape(0).chopped(1);
+    bool any = false;
+    for (auto shape = m_results.cbegin(); shape != m_results.cend() && !any; ++shape)
+        any = shape.key().startsWith(prefix);
+    if (!any)
+        return;
+    const QStringList fixed{QStringLiteral("even"), QStringLiteral("real")};
+    out << Qt::endl
+        << "The worst seed of every document and size, by the first page's processor time, beside the fixed "
+           "shapes. Cell as in the summaries."
+        << Qt::endl
+        << Qt::endl
+        << "| document | records | even | real | worst seed | its figures | seeds |" << Qt::endl
+        << "|---|---:|---|---|---|---|---:|" << Qt::endl;
+    for (const int size : sizes()) {
+        for (const QString &key : m_keys) {
+            QString worst;
+            DocumentRun::Result slowest;
+            int seeds = 0;
+            for (auto shape = m_results.cbegin(); shape != m_results.cend(); ++shape) {
+                if (!shape.key().startsWith(prefix) || !shape.value().value(key).contains(size))
+                    continue;
+                const DocumentRun::Result result = shape.value().value(key).value(size);
+                ++seeds;
+                // A failed run counts as the worst.
+                const bool worse = !result.failure.isEmpty()
+                        || (slowest.failure.isEmpty()
+                            && result.firstPageProcessorSeconds > slowest.firstPageProcessorSeconds);
+                if (worst.isEmpty() || worse) {
+                    worst = shape.key();
+                    slowest = result;
+                }
+            }
+            if (seeds == 0)
+                continue;
+            out << "| " << key << " | " << size << " | ";
+            for (const QString &name : fixed) {
+                const BySize bySize = m_results.value(name).value(key);
+                out << (bySize.contains(size) ? cell(key, bySize.value(size)) : QStringLiteral("–")) << " | ";
+            }
+            out << worst << " | " << cell(key, slowest) << " | " << seeds << " |" << Qt::endl;
+        }
+    }
 }

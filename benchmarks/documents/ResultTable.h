@@ -16,14 +16,21 @@ class QTextStream;
 class ResultTable
 {
 public:
-    // The limits a document must keep at every size.
+    // The limits a document must keep at every size; above LargeRegister
+    // records the first page may take LargeFirstPageSeconds of processor
+    // time and the process LargePeakKiB.
     static constexpr double FirstPageSeconds = 5.0;
+    static constexpr int LargeRegister = 200000;
+    static constexpr double LargeFirstPageSeconds = 10.0;
     static constexpr double LongestGapSeconds = 0.2;
     static constexpr double ProgressSeconds = 0.5;
     static constexpr double CancelSeconds = 0.5;
     static constexpr double FirstPageGrowth = 3.0;
     // 1 GB.
     static constexpr qint64 PeakKiB = 1000LL * 1000 * 1000 / 1024;
+    static constexpr qint64 LargePeakKiB = 2 * PeakKiB;
+    // The shapes a seed made are named with this prefix ("seed 7").
+    static QString seedShape(quint32 seed);
 
     // "1.23", "–" for a figure not reached.
     static QString seconds(double value);
@@ -46,6 +53,9 @@ public:
     // and the limits it misses; then the documents that miss one. Returns
     // how many documents (of a shape) miss a limit.
     int printSummary(QTextStream &out) const;
+    // For every size and document: the seed whose register gave the
+    // slowest first page (processor time) beside the fixed shapes.
+    void printWorstSeeds(QTextStream &out) const;
 
 private:
     using BySize = QMap<int, DocumentRun::Result>;

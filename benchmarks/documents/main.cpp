@@ -15,10 +15,17 @@
 // growth of each from the smallest size to the largest.
 //
 //   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
-//                   [--only REGEX] [--data DIR] [--timeout SECONDS] [--generate]
+//                   [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--only REGEX]
+//                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]
 //   bench_documents --summary DIR/results.tsv
 //   bench_documents --check
 //
+// --seeds adds, at every size, a register shaped by each seed (BenchShape:
+// owners, parties, days, wastes, lengths of names and notes, invoice items
+// all picked by the seed), and --seeds-at gives one size seeds of its own
+// (repeated for several sizes); --shapes none leaves the fixed shapes out.
+// After the summaries comes the worst seed of every document and size.
+// --no-cancel leaves out the second process that presses "Anuluj".
 // --data keeps the generated databases (real-N.db, records-N.db), the PDFs
 // and the results (results.tsv, one line per document, shape and size, added
 // to by every run) in DIR and uses databases found there again; without it
@@ -37,6 +44,7 @@
 // measures one document, --cancel DATABASE KEY cancels it.
 
 #include "BenchDatabase.h"
+#include "BenchShape.h"
 #include "DocumentRun.h"
 #include "ResultTable.h"
 #include "RowChecks.h"
@@ -136,10 +144,14 @@ struct Options
 {
     QList<int> sizes{20000, 100000, 200000};
     QList<BenchDatabase::Shape> shapes{BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
+    // The seeds of every size, and those of sizes that have their own.
+    QList<quint32> seeds;
+    QMap<int, QList<quint32>> seedsAt;
     QRegularExpression only;
     QString data;
     int timeout = 1800;
     bool generateOnly = false;
+    bool cancel = true;
 };
 
 bool parse(const QStringList &arguments, Options &options)
@@ -157,6 +169,8 @@ bool parse(const QStringList &arguments, Options &options)
         } else if (argument == QLatin1String("--shapes")) {
             options.shapes.clear();
             for (const QString &shape : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (shape == QLatin1String("none"))
+                    continue;
                 if (shape == QLatin1String("even"))
                     options.shapes.append(BenchDatabase::Shape::Even);
                 else if (shape == QLatin1String("real"))
@@ -164,6 +178,25 @@ bool parse(const QStringList &arguments, Options &options)
                 else
                     return false;
             }
+        } else if (argument == QLatin1String("--seeds") || argument == QLatin1String("--seeds-at")) {
+            QString list = value;
+            int size = 0;
+            if (argument == QLatin1String("--seeds-at")) {
+                size = value.section(QLatin1Char(':'), 0, 0).toInt();
+                list = value.section(QLatin1Char(':'), 1);
+                if (size <= 0)
+                    return false;
+            }
+            QList<quint32> seeds;
+            for (const QString &seed : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (seed.toUInt() == 0)
+                    return false;
+                seeds.append(seed.toUInt());
+            }
+            if (size > 0)
+                options.seedsAt.insert(size, seeds);
+            else
+                options.seeds = seeds;
         } else if (argument == QLatin1String("--only")) {
             options.only = QRegularExpression(value);
         } else if (argument == QLatin1String("--data")) {
@@ -173,12 +206,16 @@ bool parse(const QStringList &arguments, Options &options)
         } else if (argument == QLatin1String("--generate")) {
             options.generateOnly = true;
             continue;
+        } else if (argument == QLatin1String("--no-cancel")) {
+            options.cancel = false;
+            continue;
         } else {
             return false;
         }
         ++i;
     }
-    return !options.sizes.isEmpty() && !options.shapes.isEmpty() && options.only.isValid();
+    return !options.sizes.isEmpty() && (!options.shapes.isEmpty() || !options.seeds.isEmpty() || !options.seedsAt.isEmpty())
+            && options.only.isValid();
 }
 
 // Runs the program itself in one of its internal modes; its standard
@@ -277,23 +314,49 @@ int drive(const Options &options)
                "| SQL s | statements | run most | note |"
             << Qt::endl
             << "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|" << Qt::endl;
+    // The registers in order: each fixed shape at every size, then the seeds.
+    struct Register
+    {
+        QString name;
+        QString file;
+        int size;
+        BenchDatabase::Shape shape;
+        quint32 seed;
+    };
+    QList<Register> registers;
     for (const BenchDatabase::Shape shape : options.shapes) {
         for (const int size : options.sizes) {
             const QString name = shape == BenchDatabase::Shape::Real ? QStringLiteral("real-%1") : QStringLiteral("records-%1");
-            const QString database = QDir(data).filePath(name.arg(size) + QStringLiteral(".db"));
+            registers.append({shapeName(shape), name.arg(size), size, shape, 0});
+        }
+    }
+    for (const int size : options.sizes) {
+        for (const quint32 seed : options.seedsAt.value(size, options.seeds))
+            registers.append({ResultTable::seedShape(seed), QStringLiteral("seed-%1-%2").arg(seed).arg(size), size,
+                              BenchDatabase::Shape::Even, seed});
+    }
+    for (const Register &entry : std::as_const(registers)) {
+        {
+            const int size = entry.size;
+            const QString database = QDir(data).filePath(entry.file + QStringLiteral(".db"));
+            if (entry.seed != 0)
+                out << "<!-- " << BenchShape::fromSeed(entry.seed).text() << " -->" << Qt::endl;
             if (!QFileInfo::exists(database)) {
                 QElapsedTimer timer;
                 timer.start();
                 QString error;
-                if (!BenchDatabase::create(database, size, &error, shape)) {
+                const bool made = entry.seed != 0
+                        ? BenchDatabase::create(database, size, &error, BenchShape::fromSeed(entry.seed))
+                        : BenchDatabase::create(database, size, &error, entry.shape);
+                if (!made) {
                     out << "the database of " << size << " records could not be made: " << error << Qt::endl;
                     return 1;
                 }
-                out << "<!-- " << shapeName(shape) << " " << size << " records generated in "
+                out << "<!-- " << entry.name << " " << size << " records generated in "
                     << timer.elapsed() / 1000.0 << " s, " << QFileInfo(database).size() / (1024 * 1024) << " MiB -->"
                     << Qt::endl;
             }
-            const QString pdfFolder = QDir(data).filePath(QStringLiteral("pdf-%1-%2").arg(shapeName(shape)).arg(size));
+            const QString pdfFolder = QDir(data).filePath(QStringLiteral("pdf-%1").arg(entry.file));
             QDir().mkpath(pdfFolder);
             for (int index = 0; index < keys.size(); ++index) {
                 const QString &key = keys.at(index);
@@ -303,15 +366,15 @@ int drive(const Options &options)
                         measured({QStringLiteral("--run"), database, key, pdf}, options.timeout);
                 DocumentRun::Result shown = result;
                 // "Anuluj" once the progress shows, in a process of its own.
-                if (result.progressSeconds >= 0)
+                if (options.cancel && result.progressSeconds >= 0)
                     shown.cancelSeconds =
                             measured({QStringLiteral("--cancel"), database, key}, options.timeout).cancelSeconds;
-                table.add(shapeName(shape), size, key, shown);
+                table.add(entry.name, size, key, shown);
                 if (saved.isOpen()) {
-                    saved.write((ResultTable::line(shapeName(shape), size, key, shown) + QLatin1Char('\n')).toUtf8());
+                    saved.write((ResultTable::line(entry.name, size, key, shown) + QLatin1Char('\n')).toUtf8());
                     saved.flush();
                 }
-                out << "| " << key << " | " << shapeName(shape) << " | " << size << " | "
+                out << "| " << key << " | " << entry.name << " | " << size << " | "
                     << ResultTable::seconds(shown.madeSeconds) << " | "
                     << ResultTable::withProcessor(shown.firstPageSeconds, shown.firstPageProcessorSeconds) << " | "
                     << ResultTable::seconds(shown.longestGapSeconds) << " | " << ResultTable::seconds(shown.progressSeconds) << " | "
@@ -329,6 +392,7 @@ int drive(const Options &options)
         return 0;
     table.printGrowth(out);
     table.printSummary(out);
+    table.printWorstSeeds(out);
     return table.rowsAllPrinted() ? 0 : 1;
 }
 
@@ -342,6 +406,7 @@ int summarize(const QString &file)
     }
     table.printGrowth(out);
     table.printSummary(out);
+    table.printWorstSeeds(out);
     return table.rowsAllPrinted() ? 0 : 1;
 }
 
@@ -378,7 +443,7 @@ int main(int argc, char *argv[])
     Options options;
     if (!parse(arguments, options)) {
         out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--only REGEX] "
-               "[--data DIR] [--timeout SECONDS] [--generate]\n"
+               "[--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
                "       bench_documents --summary DIR/results.tsv\n"
                "       bench_documents --check"
             << Qt::endl;

@@ -211,6 +211,11 @@ QString Document::headPage(const Values &values, int rows)
     return QString();
 }
 
+bool Document::headIsWholePage() const
+{
+    return false;
+}
+
 // --- Value texts and template filling ---
 
 QString Document::v(const QVariant &value)

@@ -52,6 +52,10 @@ public:
     // Empty (the default) for a document that makes no such head: the
     // document page then shows a sheet once the whole first page is made.
     virtual QString headPage(const Values &values, int rows);
+    // True when headPage gives the whole first page instead of its start: a
+    // page of one card among thousands, made without listing the others.
+    // Its first sheet is then shown as the whole page lays it out.
+    virtual bool headIsWholePage() const;
 
     // --- Value texts and template filling ---
 

@@ -1,6 +1,7 @@
 #include "AllDocuments.h"
 #include "BenchDatabase.h"
 #include "BenchRegisters.h"
+#include "BenchShape.h"
 
 #include "DocumentHead.h"
 #include "DocumentList.h"
@@ -31,6 +32,35 @@ namespace {
 const int SmallRegister = 20000;
 const int LargeRegister = 10 * SmallRegister;
 const QList<BenchDatabase::Shape> Shapes = {BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
+
+// Registers shaped by seeds (BenchShape), two of each ten times apart: the
+// seeds that gave a document's first sheet a cost growing with the register
+//.
+const QList<quint32> Seeds = {164435, 14};
+const int SmallShaped = 5000;
+const int LargeShaped = 10 * SmallShaped;
+
+// How much more a page without a head may read of a register ten times
+// larger: what grows faster than the records is a statement or a loop that
+// reads them more than once each.
+const int Linear = 13;
+
+// The lists by date whose head still finds the day of its last entry by
+// sorting the dates of the whole period: the head reads a fifth of the page
+// where it should read a bounded part, and on a register of one day all of it.
+const QStringList SortedPeriodHeads = {
+        QStringLiteral("Odpady przyjęte/przekazane: dane zbiorcze"),
+        QStringLiteral("Odpady przyjęte/przekazane: dane szczegółowe"),
+        QStringLiteral("Transport odpadów"),
+        QStringLiteral("Odpady wytworzone szczegółowe dane"),
+};
+// The record cards on the seed whose records all fall on one day.
+const QStringList OneDayHeads = {
+        QStringLiteral("Karta ewidencji odpadów"),
+        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
+        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
+};
+const quint32 OneDaySeed = 14;
 
 // How much more a head may read of the larger register: a head that reads
 // the whole period reads ten times as much.
@@ -77,6 +107,10 @@ private slots:
             for (const int records : {SmallRegister, LargeRegister})
                 QVERIFY(m_registers.create(index(shape, records), records, Shapes.at(shape)));
         }
+        for (int seed = 0; seed < Seeds.size(); ++seed) {
+            for (const int records : {SmallShaped, LargeShaped})
+                QVERIFY(m_registers.create(shapedIndex(seed, records), records, BenchShape::fromSeed(Seeds.at(seed))));
+        }
         for (int shape = 0; shape < Shapes.size(); ++shape) {
             QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             if (!m_documents) {
@@ -86,6 +120,10 @@ private slots:
                 QVERIFY(BenchDatabase::open(path(shape, LargeRegister)));
             }
             m_large.append(heads());
+        }
+        for (int seed = 0; seed < Seeds.size(); ++seed) {
+            QVERIFY(BenchDatabase::open(m_registers.path(shapedIndex(seed, LargeShaped))));
+            m_largeShaped.append(heads());
         }
     }
 
@@ -147,13 +185,18 @@ private slots:
             return;
         }
 
-        Kestrion::Report fromHead;
-        QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet, true),
-                 "the head does not give the first sheet");
-        Kestrion::Report laidOut;
-        laidOut.setContent(whole);
-        QVERIFY(laidOut.layout(sheet) > 1);
-        QVERIFY2(paint(fromHead, 0) == paint(laidOut, 0), "the head's first sheet is not the page's");
+        if (entry.document->headIsWholePage()) {
+            // One card of many, made alone.
+            QCOMPARE(head.markup, pages.markup(0));
+        } else {
+            Kestrion::Report fromHead;
+            QVERIFY2(fromHead.layOutHead(DocumentList::envelope(head.markup), DocumentWork::HeadRows, sheet, true),
+                     "the head does not give the first sheet");
+            Kestrion::Report laidOut;
+            laidOut.setContent(whole);
+            QVERIFY(laidOut.layout(sheet) > 1);
+            QVERIFY2(paint(fromHead, 0) == paint(laidOut, 0), "the head's first sheet is not the page's");
+        }
 
         const Head &onLarge = m_large.at(shape).at(index);
         const qint64 large = onLarge.steps;
@@ -171,7 +214,70 @@ private slots:
                                     .arg(page)));
     }
 
+    // On registers of any shape, what the document page shows first reads
+    // about as much of a register ten times larger where the document has a
+    // head (or at most a part of the whole page, for a first sheet of the
+    // period's sums); a page without one, of period sums or a form, reads
+    // no more than in proportion to the register.
+    void whatShowsFirstReadsLittleMoreOnAnyShape_data()
+    {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("index");
+        const QList<AllDocuments::Entry> entries = m_documents->entries();
+        for (int seed = 0; seed < Seeds.size(); ++seed) {
+            for (int index = 0; index < entries.size(); ++index) {
+                const AllDocuments::Entry &entry = entries.at(index);
+                QTest::addRow("seed %u %s: %s / %s", Seeds.at(seed), qPrintable(entry.module),
+                              qPrintable(entry.group), qPrintable(entry.title))
+                        << seed << index;
+            }
+        }
+    }
+
+    void whatShowsFirstReadsLittleMoreOnAnyShape()
+    {
+        QFETCH(int, seed);
+        QFETCH(int, index);
+        const QString small = m_registers.path(shapedIndex(seed, SmallShaped));
+        const QString large = m_registers.path(shapedIndex(seed, LargeShaped));
+        QVERIFY(BenchDatabase::open(small));
+        m_open = -1;
+        const AllDocuments::Entry &entry = m_documents->entries().at(index);
+        const FixedToday today(BenchDatabase::today());
+        const MessageAnswers answers;
+        const Document::Values values = valuesOf(entry);
+
+        const Head head = headOf(entry);
+        const Head &onLarge = m_largeShaped.at(seed).at(index);
+        const bool hasHead = !head.markup.isEmpty() && !onLarge.markup.isEmpty();
+        const qint64 first = hasHead ? head.steps : DocumentHead::pageSteps(*entry.document, values);
+        const qint64 firstOnLarge = hasHead ? onLarge.steps : pageSteps(entry, large);
+        const QString counts = QStringLiteral("%1 steps of %2 records, %3 of %4 (%5)")
+                                       .arg(first)
+                                       .arg(SmallShaped)
+                                       .arg(firstOnLarge)
+                                       .arg(LargeShaped)
+                                       .arg(BenchShape::fromSeed(Seeds.at(seed)).text());
+        if (!hasHead) {
+            QVERIFY2(firstOnLarge <= Linear * std::max<qint64>(first, 1), qPrintable(counts));
+            return;
+        }
+        if (firstOnLarge <= Growth * std::max<qint64>(first, 1))
+            return;
+        const qint64 page = pageSteps(entry, large);
+        if (SortedPeriodHeads.contains(entry.title))
+            QEXPECT_FAIL("", "the head sorts the period's dates to find its last day", Continue);
+        else if (Seeds.at(seed) == OneDaySeed && OneDayHeads.contains(entry.title))
+            QEXPECT_FAIL("", "the first card's lines of one day are read whole", Continue);
+        QVERIFY2(PartOfThePage * firstOnLarge <= page,
+                 qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
+    }
+
 private:
+    // The register of the seed (of Seeds) and records among m_registers,
+    // after those of the fixed shapes.
+    static int shapedIndex(int seed, int records) { return 4 + 2 * seed + (records == LargeShaped ? 1 : 0); }
+
     // The register of the shape and records among m_registers.
     static int index(int shape, int records) { return 2 * shape + (records == LargeRegister ? 1 : 0); }
 
@@ -213,8 +319,9 @@ private:
 
     BenchRegisters m_registers;
     std::unique_ptr<AllDocuments> m_documents;
-    // The heads on the larger register of each shape.
+    // The heads on the larger register of each shape, and of each seed.
     QList<QList<Head>> m_large;
+    QList<QList<Head>> m_largeShaped;
     // The shape whose smaller register is open.
     int m_open = -1;
 };

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -112,13 +113,18 @@ bool byDate(const QDate &from, const QDate &to, const Neutralization::Pair &pair
 // Calls `visit` with each installation and waste that may have rows in the
 // period, in the table's order, until it returns false: the installations
 // that treated anything in the period, each with every waste that records
-// have, in the order of their ids.
-void walkPairs(const QDate &from, const QDate &to, const std::function<bool(const Neutralization::Pair &)> &visit)
+// have, in the order of their ids. A pair reads the records of its waste:
+// once the wastes visited hold more than `budget` records, the walk stops
+// and returns false (a head that would read more of the register than the
+// whole page's one pass through it).
+bool walkPairs(const QDate &from, const QDate &to, const std::function<bool(const Neutralization::Pair &)> &visit,
+               qint64 budget)
 {
     QSqlQuery installations;
     installations.setForwardOnly(true);
     if (!Sql::exec(installations, QStringLiteral("SELECT id FROM neutralization_installations ORDER BY id")))
-        return;
+        return true;
+    qint64 read = 0;
     while (installations.next()) {
         Neutralization::Pair pair;
         pair.installation = installations.value(0).toInt();
@@ -135,12 +141,28 @@ void walkPairs(const QDate &from, const QDate &to, const std::function<bool(cons
                 || !next.next() || next.isNull(0))
                 break;
             pair.waste = next.value(0).toInt();
+            QSqlQuery records;
+            if (!Sql::exec(records, QStringLiteral("SELECT count(*) FROM industrial_wastes WHERE waste_id=%1")
+                                            .arg(pair.waste))
+                || !records.next())
+                return false;
+            read += records.value(0).toLongLong();
+            if (read > budget)
+                return false;
             if (!visit(pair))
-                return;
+                return true;
             after = QStringLiteral("waste_id>%1").arg(pair.waste);
         }
     }
+    return true;
 }
+
+// The part of the register a head may read through the records of its
+// wastes, row by row along their index; the whole page reads it once in
+// stored order. A register of fewer records than the least budget is read
+// quickly either way.
+const int HeadShare = 2;
+const qint64 LeastBudget = 100000;
 
 // Adds the rows of the pair (of every pair where it is none) to the table,
 // numbered on from `number`.
@@ -312,10 +334,18 @@ QString Neutralization::page(const Values &values, int rows)
     if (rows == 0) {
         appendRows(markup, number, from, to, Pair());
     } else {
-        walkPairs(from, to, [&](const Pair &pair) {
-            appendRows(markup, number, from, to, pair);
-            return number <= rows;
-        });
+        QSqlQuery all;
+        if (!Sql::exec(all, QStringLiteral("SELECT count(*) FROM industrial_wastes")) || !all.next())
+            return QString();
+        const bool walked = walkPairs(
+                from, to,
+                [&](const Pair &pair) {
+                    appendRows(markup, number, from, to, pair);
+                    return number <= rows;
+                },
+                std::max(LeastBudget, all.value(0).toLongLong() / HeadShare));
+        if (!walked)
+            return QString();
     }
     if (number == 1)
         return QString();

@@ -53,26 +53,13 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     PageEntries pages([this, records, shape, year](const QByteArray &kept) {
         ValuePack pack(kept);
         const QSqlRecord group = pack.takeRecord(*shape);
-        TransferCardHeaderValues parties = cardParties(
-                group, records->user(group.value(QStringLiteral("user_id"))),
-                records->owner(group.value(QStringLiteral("ownerA_id"))),
-                records->owner(group.value(QStringLiteral("ownerB_id"))));
-        parties.cardNumber = pack.take().toString();
-        parties.year = year;
-        const QString vehicles = pack.take().toString();
-        return card(group, records->waste(group.value(QStringLiteral("waste_id"))), parties, vehicles);
+        const QString number = pack.take().toString();
+        return groupCard(group, *records, number, year, pack.take().toString());
     });
 
     QSqlQuery groups;
     groups.setForwardOnly(true);
-    // NULL and 0 in a key column are one group, as the card numbers read them.
-    if (!Sql::exec(groups, l(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, "
-                                            "strftime('%Y',originDate) as year FROM %1 GROUP BY waste_id, "
-                                            "year, ifnull(user_id,0), ifnull(ownerA_id,0), "
-                                            "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, "
-                                            "ifnull(place_id,0) ORDER BY waste_id, ownerB_id, originDate, "
-                                            "industrialWasteOperationType_id"),
-                             tableName())))
+    if (!Sql::exec(groups, groupsStatement()))
         return pages;
 
     // The card number that all consignments of a group share, and their
@@ -106,6 +93,55 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
     return pages;
 }
 
+QString CollectiveTransferCard::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(rows)
+    return Consignments::firstCard(
+            values,
+            [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [this](const QDate &from) {
+                QSqlQuery groups;
+                groups.setForwardOnly(true);
+                if (!Sql::exec(groups, groupsStatement()) || !groups.next())
+                    return QString();
+                const QSqlRecord group = groups.record();
+                const CardGroups consignments(tableName(), false);
+                CardRecords records;
+                return groupCard(group, records, Markup::escape(consignments.cardNumber(group)), from.year(),
+                                 vehicleText(consignments.vehicles(group)));
+            });
+}
+
+bool CollectiveTransferCard::headIsWholePage() const
+{
+    return true;
+}
+
+QString CollectiveTransferCard::groupsStatement() const
+{
+    // NULL and 0 in a key column are one group, as the card numbers read them.
+    return l(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, "
+                            "strftime('%Y',originDate) as year FROM %1 GROUP BY waste_id, "
+                            "year, ifnull(user_id,0), ifnull(ownerA_id,0), "
+                            "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, "
+                            "ifnull(place_id,0) ORDER BY waste_id, ownerB_id, originDate, "
+                            "industrialWasteOperationType_id"),
+             tableName());
+}
+
+QString CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
+                                          int year, const QString &vehicles) const
+{
+    TransferCardHeaderValues parties = cardParties(group, records.user(group.value(QStringLiteral("user_id"))),
+                                                   records.owner(group.value(QStringLiteral("ownerA_id"))),
+                                                   records.owner(group.value(QStringLiteral("ownerB_id"))));
+    parties.cardNumber = number;
+    parties.year = year;
+    return card(group, records.waste(group.value(QStringLiteral("waste_id"))), parties, vehicles);
+}
+
 QString CollectiveTransferCard::vehicleText(const std::set<QString> &vehicles)
 {
     QStringList texts;
@@ -133,13 +169,13 @@ QString CollectiveTransferCard::card(const QSqlRecord &group, const QSqlRecord &
 
 void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to,
                                               const QString &wasteFilter,
-                                              const QString &ownerFilter) const
+                                              const QString &ownerFilter, bool alongIndexes) const
 {
     // An invalid date gives an empty text, and the period then holds nothing.
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     const QString table = tableName();
-    const QString scan = Consignments::tableScan(from, to);
+    const QString scan = alongIndexes ? QString() : Consignments::tableScan(from, to);
     execute(l(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
                              "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
                              "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,"

@@ -11,6 +11,8 @@
 
 #include <set>
 
+class CardRecords;
+
 // The collective waste transfer card ("Zbiorcza karta przekazania
 // odpadów"): the receipts and transfers of the period grouped into cards,
 // one per waste, calendar year, company, transporter, other holder,
@@ -34,11 +36,15 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its group when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card alone, found through the lowest waste that has one
+    // (Consignments::firstCard).
+    QString headPage(const Values &values, int rows) override;
+    bool headIsWholePage() const override;
 
     // Fills the layout's working table with the receipts and transfers of
     // the period that pass the filters ("AND ... " or empty).
     void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                          const QString &ownerFilter) const;
+                          const QString &ownerFilter, bool alongIndexes = false) const;
 
     // The header of one card: the holders' texts, the card number and the
     // year of the period's start.
@@ -67,6 +73,11 @@ public:
     static const char *const NumberingMessage;
 
 protected:
+    // The card groups of the working table in card order.
+    QString groupsStatement() const;
+    // The card of a group with its number and vehicles.
+    QString groupCard(const QSqlRecord &group, CardRecords &records, const QString &number, int year,
+                      const QString &vehicles) const;
     // The working table of the layout.
     virtual QString tableName() const = 0;
 

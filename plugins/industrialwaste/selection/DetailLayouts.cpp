@@ -33,6 +33,16 @@ QString entryRow(const QString &first, const QString &second, const QVariant &we
     return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::d(weight, true)));
 }
 
+// The same, the first of a table, with the columns' widths: a table whose
+// widths its first rows give lays out its first sheet from those rows, so
+// that a long list shows it before the rest is laid out.
+QString firstEntryRow(const QString &first, const QString &second, const QVariant &weight)
+{
+    return tableRow(layoutCell("<td width='34%'><p align='center'>%1</p></td>", first)
+                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", second)
+                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", Document::d(weight, true)));
+}
+
 QString day(const SelectionRow &row)
 {
     return row.date.toString(QStringLiteral("dd-MM-yyyy"));
@@ -112,6 +122,7 @@ void DetailLayouts::dateLayout(QString &markup) const
     markup += TableMarkup::tableOpen();
     QString lastDay;
     int owner = -1;
+    bool first = true;
     for (const SelectionRow &row : rows) {
         QString rowDay = day(row);
         if (rowDay != lastDay) {
@@ -127,7 +138,9 @@ void DetailLayouts::dateLayout(QString &markup) const
             markup += ownerRow(row, "<td background-color=\"#f7f7f7\" colspan='3'>",
                                m_production ? "<p bold=\"1\">" : "<p  bold=\"1\">", "<td colspan='3'><p>...</p></td>");
         }
-        markup += entryRow(escaped(row.code), operationText(row, "Wytworzenie odpadów"), row.storedWeight);
+        markup += (first ? firstEntryRow : entryRow)(escaped(row.code), operationText(row, "Wytworzenie odpadów"),
+                                                     row.storedWeight);
+        first = false;
     }
     markup += TableMarkup::tableClose();
 }

@@ -20,6 +20,11 @@ Document::PageList SelectionAll::prepare(const Values &values)
     return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());
 }
 
+QString SelectionAll::headPage(const Values &values, int rows)
+{
+    return SelectionSource::listHead(SelectionSource::Transfers, SelectionParameters(values), title(), layouts(), rows);
+}
+
 QString SelectionAll::title()
 {
     return QString::fromUtf8("Zbiorcze zestawienie rodzajów oraz ilości przyjętych/przekazanych odpadów");

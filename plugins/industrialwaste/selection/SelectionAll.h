@@ -17,6 +17,8 @@ public:
     // Waste and owner lists, grouping with "Posiadacze odpadów", period.
     int editor() const override;
     PageList prepare(const Values &values) override;
+    // Grouped by date: the entries of the first days (SelectionSource::headPage).
+    QString headPage(const Values &values, int rows) override;
 
     // The page's title.
     static QString title();

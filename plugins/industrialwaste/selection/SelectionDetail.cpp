@@ -21,6 +21,11 @@ Document::PageList SelectionDetail::prepare(const Values &values)
     return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());
 }
 
+QString SelectionDetail::headPage(const Values &values, int rows)
+{
+    return SelectionSource::listHead(SelectionSource::Transfers, SelectionParameters(values), title(), layouts(), rows);
+}
+
 QString SelectionDetail::title()
 {
     return QString::fromUtf8("Szczegółowe zestawienie rodzajów oraz ilości przyjętych/przekazanych odpadów");

@@ -17,6 +17,8 @@ public:
     int editor() const override;
     // Logs the owner ids, then fills the source table and lays it out.
     PageList prepare(const Values &values) override;
+    // Grouped by date: the entries of the first days (SelectionSource::headPage).
+    QString headPage(const Values &values, int rows) override;
 
     // The page's title.
     static QString title();

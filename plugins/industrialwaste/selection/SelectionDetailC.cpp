@@ -21,6 +21,11 @@ Document::PageList SelectionDetailC::prepare(const Values &values)
     return SelectionSource::listPage(SelectionSource::Production, parameters, title(), layouts());
 }
 
+QString SelectionDetailC::headPage(const Values &values, int rows)
+{
+    return SelectionSource::listHead(SelectionSource::Production, SelectionParameters(values), title(), layouts(), rows);
+}
+
 QString SelectionDetailC::title()
 {
     return QString::fromUtf8("Szczegółowe zestawienie rodzajów oraz ilości wytworzonych odpadów");

@@ -3,6 +3,10 @@
 #include "SelectionParameters.h"
 #include "transfercards/Consignments.h"
 
+#include "Sql.h"
+
+#include <QSqlQuery>
+
 const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail", 2, 1};
 const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c", 5, 66};
 
@@ -35,6 +39,19 @@ const char *const ManagementRows =
         "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and x.date between "
         "date('%3') AND date('%4') %5 %6";
 
+// The day of the entry after the first %7 in date order: the register rows
+// and the managements each read along their date index and merged, %1 to %6
+// as above.
+const char *const DayAfter =
+        "SELECT originDate FROM industrial_wastes x WHERE ifnull(template,0)=0 and "
+        "industrialWasteOperationType_id in (%2) and originDate between date('%3') AND date('%4') %5 %6"
+        "UNION ALL SELECT x.date FROM industrial_waste_managements x CROSS JOIN industrial_wastes p "
+        "ON x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and x.industrialWasteManagementType_id=%1 "
+        "and x.date between date('%3') AND date('%4') %5 %6ORDER BY 1 LIMIT 1 OFFSET %7";
+
+// The grouping by date.
+const int ByDate = 1;
+
 } // namespace
 
 void SelectionSource::fillSelectionTable(const Source &source, const QDate &from, const QDate &to,
@@ -57,6 +74,33 @@ QString SelectionSource::selectionHeading(const QString &title, const QDate &fro
 {
     return QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
             + Document::l(QStringLiteral("<p align='right'>\nInformacja za okres: %1 - %2\n</p>"), from, to);
+}
+
+QString SelectionSource::headPage(const Source &source, const SelectionParameters &parameters,
+                                  const QString &heading, const std::function<void(QString &, int)> &layout,
+                                  int rows)
+{
+    if (parameters.selection() != ByDate || rows <= 0)
+        return QString();
+    QSqlQuery day;
+    day.setForwardOnly(true);
+    const QString statement =
+            QString::fromLatin1(DayAfter)
+                    .arg(QString::number(source.managementType), QString::number(source.operationType),
+                         parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
+                         parameters.to().toString(QStringLiteral("yyyy-MM-dd")), parameters.wasteFilter(),
+                         parameters.ownerFilter(), QString::number(rows));
+    if (!Sql::exec(day, statement) || !day.next())
+        return QString();
+    // The entries of the last day all belong to the head: the page's groups
+    // never part a day.
+    const QDate last = QDate::fromString(day.value(0).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!last.isValid())
+        return QString();
+    fillSelectionTable(source, parameters.from(), last, parameters.wasteFilter(), parameters.ownerFilter());
+    QString markup = heading;
+    layout(markup, ByDate);
+    return markup;
 }
 
 Document::PageList SelectionSource::page(const Source &source, const SelectionParameters &parameters,

@@ -46,6 +46,22 @@ public:
     // the grouping.
     static Document::PageList page(const Source &source, const SelectionParameters &parameters,
                                    const QString &heading, const std::function<void(QString &, int)> &layout);
+    // The head of the list page (Document::headPage) for the grouping by
+    // date: the heading and the table of the entries up to the day of entry
+    // `rows + 1` in date order, which the page's markup starts with, found
+    // along the date indexes without reading the rest of the period. Empty
+    // for another grouping, or where the period holds no more entries.
+    static QString headPage(const Source &source, const SelectionParameters &parameters, const QString &heading,
+                            const std::function<void(QString &, int)> &layout, int rows);
+    // The head of the list page under its title and period.
+    template<class Layouts>
+    static QString listHead(const Source &source, const SelectionParameters &parameters, const QString &title,
+                            const Layouts &layouts, int rows)
+    {
+        return headPage(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
+                        [&layouts](QString &markup, int selection) { appendLayout(layouts, markup, selection); },
+                        rows);
+    }
     // The page of a list under its title and period, laid out by its layouts
     // for the grouping as appendLayout picks.
     template<class Layouts>

@@ -20,6 +20,11 @@ Document::PageList SelectionTra::prepare(const Values &values)
     return SelectionSource::listPage(SelectionSource::Transfers, parameters, title(), layouts());
 }
 
+QString SelectionTra::headPage(const Values &values, int rows)
+{
+    return SelectionSource::listHead(SelectionSource::Transfers, SelectionParameters(values), title(), layouts(), rows);
+}
+
 QString SelectionTra::title()
 {
     return QString::fromUtf8("Zbiorcze zestawienie rodzajów oraz ilości transportowanych odpadów");

@@ -184,8 +184,31 @@ PageEntries TakeWasteCard2020::entries(const Values &values)
     });
 }
 
+QString TakeWasteCard2020::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(rows)
+    if (m_blank)
+        return QString();
+    const bool comment = values.value(QStringLiteral("comment9")).toBool();
+    return Consignments::firstCard(
+            values,
+            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [&](const QDate &) {
+                return Consignments::firstOfReadBack([this, comment](const QSqlRecord &row, CardRecords &records) {
+                    return card(row, records, comment);
+                });
+            });
+}
+
+bool TakeWasteCard2020::headIsWholePage() const
+{
+    return true;
+}
+
 void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                         const QString &ownerFilter)
+                                         const QString &ownerFilter, bool alongIndexes)
 {
     // Made anew with this card's columns: other documents keep tables of
     // the same name without the transport columns. The transport columns
@@ -217,7 +240,7 @@ void TakeWasteCard2020::fillConsignments(const QDate &from, const QDate &to, con
                     "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date "
                     "between date('%1') AND date('%2') %3 %4"),
-            from, to, wasteFilter, ownerFilter);
+            from, to, wasteFilter, ownerFilter, alongIndexes);
 }
 
 QString TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records, const bool &comment) const

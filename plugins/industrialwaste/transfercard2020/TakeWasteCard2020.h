@@ -37,12 +37,16 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its consignment when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card alone, found through the lowest waste that has one
+    // (Consignments::firstCard); none for the blank form.
+    QString headPage(const Values &values, int rows) override;
+    bool headIsWholePage() const override;
 
     // Fills the working table t__complex_take_waste_card, made anew with
     // this card's columns, with the receipts and transfers of the period
     // that pass the filters ("AND ... " or empty).
     static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter);
+                                 const QString &ownerFilter, bool alongIndexes = false);
 
     // --- The parties of a card ---
 

@@ -60,7 +60,7 @@ QString Consignments::idList(const Document::Values &values, const QString &key)
 
 void Consignments::fillWorkingTable(const QString &create, const QString &receipts,
                                     const QString &transfers, const QDate &from, const QDate &to,
-                                    const QString &wasteFilter, const QString &ownerFilter)
+                                    const QString &wasteFilter, const QString &ownerFilter, bool alongIndexes)
 {
     // An invalid date gives an empty text, and the period then holds nothing.
     const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
@@ -68,7 +68,7 @@ void Consignments::fillWorkingTable(const QString &create, const QString &receip
     // Made anew with the caller's columns, whatever another document left
     // under the same name.
     Document::renewTable(QStringLiteral("t__complex_take_waste_card"), create);
-    const QString scan = tableScan(from, to);
+    const QString scan = alongIndexes ? QString() : tableScan(from, to);
     Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter, scan));
     Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter, scan));
 }
@@ -150,4 +150,38 @@ PageEntries Consignments::cards(const CardMaker &card)
                 return QStringLiteral("Dokument ") + QString::number(number) + QStringLiteral(": ") + *code;
             },
             [card, records](const QSqlRecord &row) { return card(row, *records); });
+}
+
+QString Consignments::firstCard(const Document::Values &values, const Fill &fill,
+                                const std::function<QString(const QDate &from)> &first)
+{
+    QDate from;
+    QDate to;
+    period(values, from, to);
+    const QString wastes = wasteFilter(values);
+    const QString owners = ownerFilter(values);
+    // The card order starts with the waste: the first card is one of the
+    // lowest waste that has a consignment in the period.
+    QString after = QStringLiteral("waste_id IS NOT NULL");
+    for (;;) {
+        QSqlQuery next;
+        if (!Sql::exec(next, QStringLiteral("SELECT MIN(waste_id) FROM industrial_wastes WHERE ") + after)
+            || !next.next() || next.isNull(0))
+            return QString();
+        const int waste = next.value(0).toInt();
+        fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste), owners);
+        const QString card = first(from);
+        if (!card.isEmpty())
+            return card;
+        after = QStringLiteral("waste_id>%1").arg(waste);
+    }
+}
+
+QString Consignments::firstOfReadBack(const CardMaker &card)
+{
+    QSqlQuery rows;
+    if (!readBack(rows) || !rows.next())
+        return QString();
+    CardRecords records;
+    return card(rows.record(), records);
 }

@@ -37,9 +37,11 @@ public:
     // the period (%1, %2 the first and last day, %3 the waste filter, %4 the
     // owner filter, %5 after the table read by date: tableScan). An invalid
     // date finds nothing.
+    // alongIndexes leaves the choice of indexes to SQLite whatever the
+    // period (a fill of one waste: firstCard).
     static void fillWorkingTable(const QString &create, const QString &receipts, const QString &transfers,
                                  const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter);
+                                 const QString &ownerFilter, bool alongIndexes = false);
     // "NOT INDEXED " when the period holds a large share of the register, so
     // that a statement reads the register and its managements through in
     // the order they are stored instead of row by row along the date index
@@ -67,6 +69,19 @@ public:
     // its row, packed; the maker makes the card from it when the entry is
     // shown, printed or exported, whatever the working table holds by then.
     static PageEntries cards(const CardMaker &card);
+
+    // The first card of the period without listing the others: the wastes
+    // of the register in ascending order are filled in one at a time, each
+    // by `fill` with the values' waste filter and that waste's own, until
+    // one holds a consignment; `first` makes the card of the first page from
+    // the working table then. Empty where no waste has one.
+    // The period and the filters are those of the values.
+    using Fill = std::function<void(const QDate &from, const QDate &to, const QString &wasteFilter,
+                                    const QString &ownerFilter)>;
+    static QString firstCard(const Document::Values &values, const Fill &fill,
+                             const std::function<QString(const QDate &from)> &first);
+    // The card of the first row of the read-back; empty for none.
+    static QString firstOfReadBack(const CardMaker &card);
 
 private:
     static QString idList(const Document::Values &values, const QString &key);

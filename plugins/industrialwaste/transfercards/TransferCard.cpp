@@ -84,19 +84,42 @@ PageEntries TransferCard::entries(const Values &values)
     Consignments::period(values, from, to);
     fillWorkingTable(from, to, Consignments::wasteFilter(values),
                      Consignments::ownerFilter(values));
-    return Consignments::cards([this, values](const QSqlRecord &row, CardRecords &records) {
+    return Consignments::cards(cardMaker(values));
+}
+
+Consignments::CardMaker TransferCard::cardMaker(const Values &values) const
+{
+    return [this, values](const QSqlRecord &row, CardRecords &records) {
         return card(row, records.waste(row.value(QStringLiteral("waste_id"))),
                     records.user(row.value(QStringLiteral("user_id"))),
                     records.owner(row.value(QStringLiteral("ownerA_id"))),
                     records.owner(row.value(QStringLiteral("ownerB_id"))), values);
-    });
+    };
+}
+
+QString TransferCard::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(rows)
+    if (m_blank)
+        return QString();
+    return Consignments::firstCard(
+            values,
+            [this](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillWorkingTable(from, to, wastes, owners, true);
+            },
+            [&](const QDate &) { return Consignments::firstOfReadBack(cardMaker(values)); });
+}
+
+bool TransferCard::headIsWholePage() const
+{
+    return true;
 }
 
 void TransferCard::fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                    const QString &ownerFilter) const
+                                    const QString &ownerFilter, bool alongIndexes) const
 {
     Consignments::fillWorkingTable(createStatement(), receiptsStatement(), transfersStatement(), from, to,
-                                   wasteFilter, ownerFilter);
+                                   wasteFilter, ownerFilter, alongIndexes);
 }
 
 QString TransferCard::card(const QSqlRecord &row, const QSqlRecord &wasteRecord,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "Consignments.h"
 #include "TransferCardHeaderValues.h"
 
 #include <QSqlRecord>
@@ -30,6 +31,10 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its consignment when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card alone, found through the lowest waste that has one
+    // (Consignments::firstCard); none for the blank form.
+    QString headPage(const Values &values, int rows) override;
+    bool headIsWholePage() const override;
 
     // True when the card prints only the empty form.
     bool blank() const { return m_blank; }
@@ -44,7 +49,7 @@ public:
     // layout's columns, with the receipts and transfers of the period that
     // pass the filters ("AND ... " or empty).
     void fillWorkingTable(const QDate &from, const QDate &to, const QString &wasteFilter,
-                          const QString &ownerFilter) const;
+                          const QString &ownerFilter, bool alongIndexes = false) const;
     // "A/B", "A", "B" or "" from the two parts of a card number.
     static QString cardNumber(const QString &a, const QString &b);
 
@@ -86,6 +91,8 @@ protected:
 
 private:
     QString templatePage() const;
+    // The maker of a card from its row of the working table.
+    Consignments::CardMaker cardMaker(const Values &values) const;
     QString card(const QSqlRecord &row, const QSqlRecord &waste, const QSqlRecord &user,
                  const QSqlRecord &carrier, const QSqlRecord &partner, const Values &values) const;
 

@@ -1,5 +1,7 @@
 #include "BenchDatabase.h"
 
+#include "BenchShape.h"
+
 #include "OpenedDatabase.h"
 #include "TemplateDatabase.h"
 #include "compatibility/Compatibility.h"
@@ -81,6 +83,16 @@ bool BenchDatabase::run(const QStringList &statements, QString *error)
 
 bool BenchDatabase::create(const QString &path, int records, QString *error, Shape shape)
 {
+    return write(path, records, error, shape, nullptr);
+}
+
+bool BenchDatabase::create(const QString &path, int records, QString *error, const BenchShape &varied)
+{
+    return write(path, records, error, Shape::Even, &varied);
+}
+
+bool BenchDatabase::write(const QString &path, int records, QString *error, Shape shape, const BenchShape *varied)
+{
     // Made under another name, so that a file of the name is always whole;
     // one that failed stays there to be looked at.
     const QString part = path + QStringLiteral(".part");
@@ -104,6 +116,7 @@ bool BenchDatabase::create(const QString &path, int records, QString *error, Sha
                         QStringLiteral("BEGIN")},
                        error)
                     && fill(records, error) && (shape == Shape::Even || reshape(records, error))
+                    && (!varied || varied->apply(records, error))
                     && run({QStringLiteral("COMMIT")}, error)
                     && prepareOpened(error);
         }
@@ -382,23 +395,39 @@ bool BenchDatabase::fill(int records, QString *error)
     return run(statements, error);
 }
 
+QString BenchDatabase::moreOwners(int last, const QString &name)
+{
+    return QStringLiteral("WITH RECURSIVE c(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
+                          "INSERT INTO owners (id, name, person, street, postalCode, city, regonNumber, "
+                          "taxpayerNumber, company, activityPicking, activityProduction, activityTransport, "
+                          "activityRecycling, activityNeutralise) "
+                          "SELECT i, %2, 'Osoba ' || i, 'Ulica ' || i, '00-' || (100 + i % 900), "
+                          "'Miasto ' || (i % 7), '0200000' || i, '52600000' || i, i % 4 = 0, i % 3 = 0, i % 2, 1, "
+                          "i % 3 = 1, i % 2 = 0 FROM c")
+            .arg(QString::number(last), name);
+}
+
+QString BenchDatabase::invoiceItems(int items)
+{
+    return QStringLiteral("WITH RECURSIVE t(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM t WHERE k + 1 < %1) "
+                          "INSERT INTO invoice_products (invoice_id, name, unit, count, price, tax) "
+                          "SELECT i.id, 'Usługa ' || ((i.id + t.k) % 9), 'szt.', 1 + (i.id + t.k) % 3, "
+                          "((i.id * 7 + t.k) % 1000) / 10.0 + 1, "
+                          "CASE (i.id + t.k) % 3 WHEN 0 THEN '23' WHEN 1 THEN '8' ELSE 'zw' END "
+                          "FROM invoices i, t ORDER BY i.id, t.k")
+            .arg(items);
+}
+
 bool BenchDatabase::reshape(int records, QString *error)
 {
     // The owners 41 to 100,040; a long name keeps its mark "Firma <id>" first.
     const int owners = 100040;
     const QString spread = QString::number(owners);
     const QStringList statements{
-            QStringLiteral(
-                    "WITH RECURSIVE c(i) AS (SELECT 41 UNION ALL SELECT i + 1 FROM c WHERE i < %1) "
-                    "INSERT INTO owners (id, name, person, street, postalCode, city, regonNumber, taxpayerNumber, "
-                    "company, activityPicking, activityProduction, activityTransport, activityRecycling, "
-                    "activityNeutralise) "
-                    "SELECT i, CASE WHEN i % 20 = 0 THEN substr('Firma ' || i || ' Przedsiębiorstwo Gospodarki "
-                    "Odpadami i Usług Komunalnych ' || replace(hex(zeroblob(40)), '00', 'Spółka Akcyjna '), 1, 200) "
-                    "ELSE 'Firma ' || i END, 'Osoba ' || i, 'Ulica ' || i, '00-' || (100 + i % 900), "
-                    "'Miasto ' || (i % 7), '0200000' || i, '52600000' || i, i % 4 = 0, i % 3 = 0, i % 2, 1, "
-                    "i % 3 = 1, i % 2 = 0 FROM c")
-                    .arg(owners),
+            moreOwners(owners, QStringLiteral("CASE WHEN i % 20 = 0 THEN substr('Firma ' || i || ' Przedsiębiorstwo "
+                                              "Gospodarki Odpadami i Usług Komunalnych ' || "
+                                              "replace(hex(zeroblob(40)), '00', 'Spółka Akcyjna '), 1, 200) "
+                                              "ELSE 'Firma ' || i END")),
             QStringLiteral("UPDATE industrial_wastes SET ownerA_id = 1 + (id * 7919) % %1, "
                            "ownerB_id = 1 + (id * 104729) % %1, "
                            "comment = CASE WHEN id % 20 = 7 THEN substr('Uwagi ' || id || ' ' || "
@@ -412,12 +441,7 @@ bool BenchDatabase::reshape(int records, QString *error)
             QStringLiteral("UPDATE invoices SET ownerB_id = 1 + (id * 7919) % %1, "
                            "buyerName = (SELECT name FROM owners WHERE owners.id = 1 + (invoices.id * 7919) % %1)")
                     .arg(spread),
-            QStringLiteral("INSERT INTO invoice_products (invoice_id, name, unit, count, price, tax) "
-                           "SELECT i.id, 'Usługa ' || ((i.id + t.k) % 9), 'szt.', 1 + (i.id + t.k) % 3, "
-                           "((i.id * 7 + t.k) % 1000) / 10.0 + 1, "
-                           "CASE (i.id + t.k) % 3 WHEN 0 THEN '23' WHEN 1 THEN '8' ELSE 'zw' END "
-                           "FROM invoices i, (SELECT 0 AS k UNION ALL SELECT 1 UNION ALL SELECT 2 "
-                           "UNION ALL SELECT 3) t ORDER BY i.id, t.k"),
+            invoiceItems(4),
     };
     return run(statements, error);
 }

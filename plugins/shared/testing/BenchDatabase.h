@@ -6,6 +6,8 @@
 #include <QVariantHash>
 #include <QVariantMap>
 
+class BenchShape;
+
 // A user database of the current schema filled for the documents: their
 // benchmark, and the test of how many statements they run. It holds
 // `records` register records of one year, each with one management, over
@@ -42,6 +44,8 @@ public:
     // Writes the database file from the built template; false when a
     // statement failed (the statement and the driver's text are in `error`).
     static bool create(const QString &path, int records, QString *error, Shape shape = Shape::Even);
+    // The same register reshaped by a seed's shape (BenchShape).
+    static bool create(const QString &path, int records, QString *error, const BenchShape &varied);
 
     // What a user's database gets when it is opened: the program's own
     // preparation of the default connection.
@@ -51,7 +55,14 @@ public:
     // false, with the driver's text in the log, when that fails.
     static bool open(const QString &path);
 
+    // The statement that adds the owners 41 to `last`, named by the SQL
+    // expression of the row number i.
+    static QString moreOwners(int last, const QString &name);
+    // The statement that gives every invoice `items` items.
+    static QString invoiceItems(int items);
+
 private:
+    static bool write(const QString &path, int records, QString *error, Shape shape, const BenchShape *varied);
     static bool fill(int records, QString *error);
     static bool reshape(int records, QString *error);
     static bool run(const QStringList &statements, QString *error);

@@ -26,6 +26,14 @@ QString entry(const char *first, const char *second, const char *mass)
     return tableRow(cell.arg(text(first)) + cell.arg(text(second)) + cell.arg(text(mass)));
 }
 
+// The first entry row of a list by date, which gives the columns' widths.
+QString firstEntry(const char *first, const char *second, const char *mass)
+{
+    const QString cell = QStringLiteral("<td width='%1%'><p align='center'>%2</p></td>");
+    return tableRow(cell.arg(QStringLiteral("34"), text(first)) + cell.arg(QStringLiteral("33"), text(second))
+                    + cell.arg(QStringLiteral("33"), text(mass)));
+}
+
 // An owner row: the cell and paragraph openings and the particulars.
 QString owner(const char *start, const char *particulars)
 {
@@ -158,7 +166,7 @@ private slots:
                 << false
                 << QStringLiteral("<table>") + day.arg(QStringLiteral("15-03-2019"))
                         + tableRow(QStringLiteral("<td colspan='3'><p>...</p></td>"))
-                        + entry("02 02 02", Accepted, "")
+                        + firstEntry("02 02 02", Accepted, "")
                         + owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Zeta)
                         + entry("01 01 01", Transferred, "1,500") + day.arg(QStringLiteral("16-03-2019"))
                         + owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Deleted)
@@ -167,7 +175,8 @@ private slots:
                         + entry("01 01 01", Accepted, "1,000") + QStringLiteral("</table>");
         QTest::newRow("SelectionDetailC")
                 << true
-                << QStringLiteral("<table>") + day.arg(QStringLiteral("15-03-2019")) + entry("02 02 02", Produced, "")
+                << QStringLiteral("<table>") + day.arg(QStringLiteral("15-03-2019"))
+                        + firstEntry("02 02 02", Produced, "")
                         + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", ZetaC)
                         + entry("01 01 01", Produced, "1,500") + day.arg(QStringLiteral("16-03-2019"))
                         + owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", DeletedC)
@@ -301,7 +310,7 @@ private slots:
                 << true << Document::Values{{QStringLiteral("selection"), 1}} << QStringLiteral("() ")
                 << heading.arg(SelectionDetailC::title())
                         + dayTable.arg(owner("<td background-color=\"#f7f7f7\" colspan='3'><p bold=\"1\">", ZetaC)
-                                       + entry("01 01 01", Produced, "4,000"));
+                                       + firstEntry("01 01 01", Produced, "4,000"));
         QTest::newRow("accepted and transferred by date, owners 3 and 5")
                 << false
                 << Document::Values{{QStringLiteral("selection"), 1},
@@ -309,7 +318,7 @@ private slots:
                 << QStringLiteral("(3, 5) ")
                 << heading.arg(SelectionDetail::title())
                         + dayTable.arg(owner("<td background-color=\"#f7f7f7\" colspan='3'><p  bold=\"1\">", Zeta)
-                                       + entry("01 01 01", Transferred, "2,000"));
+                                       + firstEntry("01 01 01", Transferred, "2,000"));
         QTest::newRow("grouping 7: heading only")
                 << true << Document::Values{{QStringLiteral("selection"), 7}} << QStringLiteral("() ")
                 << heading.arg(SelectionDetailC::title());
