@@ -7,17 +7,14 @@
 # top CMakeLists.txt before project(), which makes the cache entry. The
 # benchmarks are measured in a Release tree.
 #
-# -DVESTRANO_ASSERTS=ON gives a Testing tree whose asserts fire, in the
-# libraries and plug-ins as in the tests: Q_ASSERT (and Q_ASSERT_X of Qt's
-# inline code, an index out of a list's range among them) and assert() stop
-# the test that breaks them. Qt defines QT_NO_DEBUG in every build type but
-# Debug, which turns Q_ASSERT off whatever NDEBUG says (the tests' -UNDEBUG
-# alone leaves it off): QT_FORCE_ASSERTS turns it back on. scripts/asserts.sh
-# builds such a tree, build-asserts/, and runs the suite in it; the trees of
-# the sanitizers (scripts/sanitize.sh, scripts/threadsanitize.sh) have it on
-# too. build-tests/ keeps Testing as it is, sharing the compiler cache with
-# the other trees of that type.
-option(VESTRANO_ASSERTS "Q_ASSERT and assert() fire in the Testing build type" OFF)
+# The Testing tree's asserts fire, in the libraries and plug-ins as in the
+# tests: Q_ASSERT (and Q_ASSERT_X of Qt's inline code, an index out of a
+# list's range among them) and assert() stop the test that breaks them. Qt
+# defines QT_NO_DEBUG in every build type but Debug, which turns Q_ASSERT off
+# whatever NDEBUG says: QT_FORCE_ASSERTS turns it back on. Release, the
+# program as shipped, keeps them off. -DVESTRANO_ASSERTS=OFF gives a Testing
+# tree without them.
+option(VESTRANO_ASSERTS "Q_ASSERT and assert() fire in the Testing build type" ON)
 if(VESTRANO_ASSERTS)
     add_compile_definitions($<$<CONFIG:Testing>:QT_FORCE_ASSERTS>)
     add_compile_options($<$<CONFIG:Testing>:-UNDEBUG>)
