@@ -421,15 +421,18 @@ void TableEditor::relation(QWidget *widget, const QString &field, const QString 
     if (column < 0) {
         qCDebug(lcHelper) << "add mapping problem";
     } else {
-        QSqlTableModel *related = m_model->relationModel(column);
         widget->setProperty("relation_table", table);
         widget->setProperty("relation_display", display);
         widget->setProperty("relation_field", field);
         widget->setProperty("relation_column", column);
-        m_relationModels.insert(widget, related);
-        if (auto *box = qobject_cast<QComboBox *>(widget); box && related) {
-            // A combo box offers every row of its related table, a small
-            // catalogue of kinds; any other widget reads none of them.
+        // A combo box offers every row of its related table, a small
+        // catalogue of kinds, read to its end (so that its statement holds
+        // nothing); any other widget reads none of them: the related model,
+        // once made, would hold its first batch's statement open.
+        auto *box = qobject_cast<QComboBox *>(widget);
+        QSqlTableModel *related = box ? m_model->relationModel(column) : nullptr;
+        if (related) {
+            m_relationModels.insert(widget, related);
             while (related->canFetchMore())
                 related->fetchMore();
             box->setModel(related);
@@ -455,13 +458,9 @@ int TableEditor::section(const QString &field) const
         if (widget->property("relation_field").toString() != field)
             continue;
         result = record.indexOf(field);
-        if (result == -1) {
-            for (int i = 0; i < record.count(); ++i) {
-                if (m_relationModels.contains(widget)
-                    && m_model->relationModel(i) == m_relationModels.value(widget))
-                    result = i;
-            }
-        }
+        // A related column carries the related name in the model's record.
+        if (result == -1)
+            result = widget->property("relation_column").toInt();
     }
     return result;
 }

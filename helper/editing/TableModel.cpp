@@ -5,6 +5,7 @@
 #include "SearchFold.h"
 #include "Singleton.h"
 #include "Sql.h"
+#include "TableModelRows.h"
 
 #include <QDate>
 #include <QLocale>
@@ -12,6 +13,8 @@
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QWidget>
+
+#include <limits>
 
 TableModel::TableModel(QObject *parent)
     : QSqlRelationalTableModel(parent)
@@ -29,18 +32,17 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::DisplayRole && m_numbers.contains(index.column()))
         return shownNumber(QSqlRelationalTableModel::data(index, role));
-    if (role == Qt::DisplayRole) {
+    if (role == Qt::DisplayRole && !relation(index.column()).isValid()) {
         // A computed fraction in a column of another kind: at the user's
         // precision where it has more decimals.
-        const QVariant value = QSqlRelationalTableModel::data(index, role);
-        if (value.metaType().id() == QMetaType::Double && !relation(index.column()).isValid()) {
+        const QVariant value = QSqlTableModel::data(index, role);
+        if (value.metaType().id() == QMetaType::Double) {
             const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
             const qsizetype point = shortest.indexOf(QLatin1Char('.'));
             if (point >= 0 && shortest.size() - point - 1 > Singleton::instance()->precision())
                 return shownNumber(value);
         }
-        if (!relation(index.column()).isValid())
-            return value;
+        return value;
     }
     if (role == Qt::DisplayRole && relation(index.column()).isValid()) {
         if (isDirty(index)) {
@@ -293,27 +295,21 @@ bool TableModel::readRows()
         return false;
     // A search compares folded texts (SearchFold) on this connection.
     SearchFold::install(database());
-    QSqlQuery query(database());
-    bool read = query.prepare(statement);
-    if (read) {
-        for (const QVariant &value : std::as_const(m_filterValues))
-            query.addBindValue(value);
-        // The statement and its first rows (the whole end held) are read
-        // beside the window.
-        const int last = (m_end ? m_endRows : Batch) - 1;
-        bool executed = false;
-        if (!readBeside([&query, &executed, last] {
-                executed = query.exec();
-                if (executed)
-                    query.seek(last);
-            })) {
-            m_cancelled = true;
-            return false;
-        }
-        read = executed;
+    // Each batch is a statement of its own, finished once read: the list
+    // holds no statement open, and so no lock on the file, between batches.
+    // Without an id the order may not be whole, and batches could not go on
+    // where the last ended: such a list (a small table) is read whole.
+    const bool whole = record().indexOf(QStringLiteral("id")) >= 0;
+    auto *rows = new TableModelRows(database(), statement, m_filterValues);
+    QSqlQuery query(rows);
+    // The statement and its first rows (the whole end held) are read
+    // beside the window.
+    const int first = !whole ? std::numeric_limits<int>::max() : (m_end ? m_endRows : Batch);
+    bool read = false;
+    if (!readBeside([rows, &read, first] { read = rows->start(first); })) {
+        m_cancelled = true;
+        return false;
     }
-    if (!read)
-        Sql::logFailure(query);
     // The base's select, over no rows, drops what the list had cached
     // (edits not written, rows inserted and written) as it does.
     {

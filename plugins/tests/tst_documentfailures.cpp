@@ -12,7 +12,6 @@
 #include "TestMain.h"
 
 #include <QApplication>
-#include <QSqlQueryModel>
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -206,14 +205,8 @@ private slots:
         std::unique_ptr<OtherProgramsLock> lock;
         std::unique_ptr<TableAccess> refused;
         if (failure == Failure::Locked) {
-            // The page's own lists have read what they show: their reading
-            // holds no lock the other program would wait for.
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                for (QSqlQueryModel *model : window->findChildren<QSqlQueryModel *>()) {
-                    QSqlQuery reading = model->query();
-                    reading.finish();
-                }
-            }
+            // The page's own lists hold no statement open between their
+            // batches, and so no lock the other program would wait for.
             lock = std::make_unique<OtherProgramsLock>();
             QVERIFY(lock->isHeld());
         } else {

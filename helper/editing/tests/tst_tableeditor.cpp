@@ -39,6 +39,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -110,6 +111,18 @@ protected:
         region->setObjectName(QStringLiteral("region_id"));
         layout->addRow(QStringLiteral("Od"), since);
         layout->addRow(QStringLiteral("Region"), region);
+    }
+};
+
+// Owners whose region is related through a field that is no combo box, as a
+// picker field is: nothing of the related table is read for it.
+class RelatedOwners : public DatedOwners
+{
+public:
+    RelatedOwners()
+    {
+        relation(region, QStringLiteral("region_id"), QStringLiteral("regions"), QStringLiteral("name"),
+                 QStringLiteral("id"));
     }
 };
 
@@ -376,6 +389,101 @@ private slots:
         editor.model()->sort(1, Qt::AscendingOrder);
         QCOMPARE(editor.rowCount(), 256);
         QCOMPARE(editor.model()->index(0, 1).data().toString(), QStringLiteral("Firma 0"));
+    }
+
+    void listsHoldNoLockBetweenTheirBatches_data()
+    {
+        QTest::addColumn<bool>("combo");
+        QTest::newRow("region in a combo box") << true;
+        QTest::newRow("region in another field") << false;
+    }
+    void listsHoldNoLockBetweenTheirBatches()
+    {
+        QFETCH(bool, combo);
+        // More owners and regions than a few batches; no index on the name.
+        QSqlDatabase::database().transaction();
+        QSqlQuery insert;
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO regions (name) VALUES (?)")));
+        for (int n = 0; n < 1500; ++n) {
+            insert.addBindValue(QStringLiteral("Region %1").arg(n));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO owners (name, nip, region_id) VALUES (?, ?, ?)")));
+        for (int n = 0; n < 1500; ++n) {
+            // Names repeat, so that the order by name rests on the id.
+            insert.addBindValue(QStringLiteral("Firma %1").arg(n % 40));
+            insert.addBindValue(n % 7 == 0 ? QVariant() : QVariant(QString::number(5000 + n)));
+            insert.addBindValue(1 + n % 1500);
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(QSqlDatabase::database().commit());
+        QVERIFY(TestDatabase::run({"ALTER TABLE owners ADD COLUMN since DATE"}));
+
+        std::unique_ptr<TableEditor> editor;
+        if (combo)
+            editor = std::make_unique<OwnersEditor>();
+        else
+            editor = std::make_unique<RelatedOwners>();
+        editor->resize(900, 600);
+        editor->show();
+        settle();
+        TableView *view = editor->table();
+        TableModel *model = editor->model();
+        const QString path = QSqlDatabase::database().databaseName();
+        // Another program writes the file at once, waiting for no lock.
+        const auto otherProgramWrites = [&path](const char *after) {
+            sqlite3 *other = nullptr;
+            int result = sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            if (result == SQLITE_OK) {
+                sqlite3_busy_timeout(other, 0);
+                result = sqlite3_exec(other,
+                                      "BEGIN EXCLUSIVE; UPDATE owners SET extra = 'zapis' WHERE id = 2; COMMIT",
+                                      nullptr, nullptr, nullptr);
+                if (result != SQLITE_OK) {
+                    // The list's statements still open are named.
+                    qWarning() << after << sqlite3_errmsg(other);
+                    const QVariant handle = QSqlDatabase::database().driver()->handle();
+                    sqlite3 *own = *static_cast<sqlite3 *const *>(handle.constData());
+                    for (sqlite3_stmt *open = sqlite3_next_stmt(own, nullptr); open;
+                         open = sqlite3_next_stmt(own, open)) {
+                        if (sqlite3_stmt_busy(open))
+                            qWarning() << "open:" << sqlite3_sql(open);
+                    }
+                }
+            }
+            sqlite3_close(other);
+            return result == SQLITE_OK;
+        };
+        QVERIFY(model->canFetchMore());
+        QVERIFY(otherProgramWrites("opened"));
+        model->fetchMore();
+        model->fetchMore();
+        QVERIFY(editor->rowCount() > 2 * TableModel::Batch);
+        QVERIFY(otherProgramWrites("scrolled"));
+        view->setFocus();
+        view->selectRow(0);
+        settle();
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        settle();
+        QVERIFY(otherProgramWrites("Ctrl+End"));
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        settle();
+        view->sortByColumn(model->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        settle();
+        QVERIFY(otherProgramWrites("sorted"));
+        editor->filter()->setText(QStringLiteral("Firma 1"));
+        settle();
+        QVERIFY(otherProgramWrites("searched"));
+        editor->filter()->clear();
+        settle();
+
+        // Read batch by batch, the list holds every row once, in its order.
+        model->fetchAll();
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed.append(model->index(row, 0).data().toString());
+        QCOMPARE(listed, TestDatabase::rows(QStringLiteral("SELECT id FROM owners ORDER BY name, id")));
+        QVERIFY(otherProgramWrites("read whole"));
     }
 
     void failedSearchIsLoggedAndListsNothing()

@@ -57,7 +57,6 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -1846,13 +1845,7 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
                     added.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key())));
             }
             walked.append(where + QStringLiteral(": po zabiciu ") + added.join(QStringLiteral(", ")));
-            // The next opening of the database, on a connection of its own. A
-            // killed program holds no lock on the file: the lists of the
-            // window that stands in for it let go of the rows they read.
-            for (QSqlQueryModel *model : window.findChildren<QSqlQueryModel *>()) {
-                QSqlQuery reading = model->query();
-                reading.finish();
-            }
+            // The next opening of the database, on a connection of its own.
             {
                 QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nextOpening"));
                 next.setDatabaseName(QSqlDatabase::database().databaseName());

@@ -1,0 +1,124 @@
+#include "TableModelRows.h"
+
+#include "Sql.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+
+namespace {
+
+// The least rows a batch reads.
+constexpr int LeastBatch = 256;
+
+} // namespace
+
+TableModelRows::TableModelRows(const QSqlDatabase &database, const QString &statement,
+                               const QVariantList &values)
+    : QSqlResult(database.driver())
+    , m_batch(database)
+    , m_values(values)
+{
+    setQuery(statement);
+    setSelect(true);
+    m_batch.setForwardOnly(true);
+    if (!m_batch.prepare(statement + QStringLiteral(" LIMIT ? OFFSET ?"))) {
+        Sql::logFailure(m_batch);
+        setLastError(m_batch.lastError());
+    }
+}
+
+bool TableModelRows::start(int rows)
+{
+    m_rows.clear();
+    m_whole = false;
+    setAt(QSql::BeforeFirstRow);
+    setActive(false);
+    if (lastError().isValid())
+        return false;
+    readBatch(qMax(1, rows));
+    if (lastError().isValid() || m_batch.lastError().isValid())
+        return false;
+    setActive(true);
+    return true;
+}
+
+bool TableModelRows::readBatch(int rows)
+{
+    if (m_whole)
+        return false;
+    // A batch grows with the rows held, so that reading far down takes few
+    // statements (each one sorts again where the order has no index).
+    const int count = qMax(rows, qMax(LeastBatch, int(m_rows.size() / 2)));
+    for (const QVariant &value : std::as_const(m_values))
+        m_batch.addBindValue(value);
+    m_batch.addBindValue(count);
+    m_batch.addBindValue(int(m_rows.size()));
+    if (!m_batch.exec()) {
+        // A batch the user cancelled (SQLite's interrupt) may be read again.
+        if (m_batch.lastError().nativeErrorCode() == QLatin1String("9"))
+            return false;
+        Sql::logFailure(m_batch);
+        setLastError(m_batch.lastError());
+        m_whole = true;
+        return false;
+    }
+    if (m_record.isEmpty())
+        m_record = m_batch.record();
+    const int columns = m_record.count();
+    int read = 0;
+    while (m_batch.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row.append(m_batch.value(column));
+        m_rows.append(std::move(row));
+        ++read;
+    }
+    // Read to its end, the statement holds nothing; finished, it is sure not to.
+    m_batch.finish();
+    m_whole = read < count;
+    return read > 0;
+}
+
+QVariant TableModelRows::data(int column)
+{
+    if (at() < 0 || at() >= m_rows.size())
+        return QVariant();
+    return m_rows.at(at()).value(column);
+}
+
+bool TableModelRows::isNull(int column)
+{
+    return data(column).isNull();
+}
+
+bool TableModelRows::reset(const QString &)
+{
+    // The rows are read by start(), never by a statement of the caller's.
+    return false;
+}
+
+bool TableModelRows::fetch(int row)
+{
+    if (row < 0)
+        return false;
+    while (row >= m_rows.size() && readBatch(row + 1 - int(m_rows.size()))) {
+    }
+    if (row >= m_rows.size())
+        return false;
+    setAt(row);
+    return true;
+}
+
+bool TableModelRows::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool TableModelRows::fetchLast()
+{
+    while (readBatch(LeastBatch)) {
+    }
+    return fetch(int(m_rows.size()) - 1);
+}

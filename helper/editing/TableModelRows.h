@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QString>
+#include <QVariant>
+
+class QSqlDatabase;
+
+// The rows of a list's SELECT as the list's model reads them: each batch is
+// a statement of its own, bounded by LIMIT and OFFSET, read to its end and
+// finished, so that between batches the list holds no statement open and
+// no lock on the database file (another program may write it). The rows
+// read are kept; a row beyond them reads the next batches. The statement's
+// order must be whole (ending with the row's id), so that a batch goes on
+// where the last one ended.
+class TableModelRows : public QSqlResult
+{
+public:
+    // The SELECT (with its ORDER BY) and the values bound to its
+    // placeholders, on the connection; nothing is read yet.
+    TableModelRows(const QSqlDatabase &database, const QString &statement, const QVariantList &values);
+
+    // Reads at least the first `rows` rows (fewer when the list has
+    // fewer); false when the statement failed (lastError()).
+    bool start(int rows);
+
+protected:
+    QVariant data(int column) override;
+    bool isNull(int column) override;
+    bool reset(const QString &statement) override;
+    bool fetch(int row) override;
+    bool fetchFirst() override;
+    bool fetchLast() override;
+    int size() override { return -1; }
+    int numRowsAffected() override { return -1; }
+    QSqlRecord record() const override { return m_record; }
+
+private:
+    // Reads the next batch, of at least `rows` rows; false when none came.
+    bool readBatch(int rows);
+
+    QSqlQuery m_batch;
+    QVariantList m_values;
+    QSqlRecord m_record;
+    // The rows read, one list of column values each.
+    QList<QVariantList> m_rows;
+    // Every row of the SELECT is read (or a batch failed).
+    bool m_whole = false;
+};
