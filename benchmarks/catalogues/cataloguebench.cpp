@@ -7,7 +7,11 @@
 // by a column, a search), each with the longest gap of the window's event
 // loop and the rows the list then holds.
 //
-//   cataloguebench [owners] [entries]      (default 100000 and 200000)
+//   cataloguebench [owners] [entries] [seed]   (default 100000, 200000, none)
+//
+// A seed reshapes the register (BenchShape): the seed's owners in place of
+// the given number, how many of them a record names (none to three parties),
+// dates over up to ten years, wastes, the longest names and notes.
 //
 // The database is made by this program, which then runs itself once more
 // over it to measure: the figures of the measuring process hold nothing of
@@ -16,6 +20,7 @@
 #include "compatibility/Compatibility.h"
 #include "mainwindow/MainWindow.h"
 
+#include "BenchShape.h"
 #include "UpgradeFixtures.h"
 
 #include "DataDirectory.h"
@@ -260,10 +265,34 @@ SpecialField *openPicker(TableEditor *editor, const char *name, const char *labe
     return field->dialog() ? field : nullptr;
 }
 
+// The moves that did not reach where they should.
+int problems = 0;
+
+// What a move should reach: the list's true last row (read without the rows
+// before it), its first row, or anything.
+enum class Reach { Any, End, Start };
+
+// The check of where the list is, "" when it is where it should be.
+QString reachProblem(TableEditor *editor, Reach reach)
+{
+    const TableModel *model = editor->model();
+    const int row = editor->table()->currentIndex().row();
+    if (reach == Reach::End) {
+        // The last row held is current, and nothing follows it in the order.
+        if (row != model->rowCount() - 1 || model->canFetchMore())
+            return QStringLiteral("NOT THE TRUE END");
+        if (model->rowCount() > 4 * TableModel::Batch)
+            return QStringLiteral("READ %1 ROWS FOR THE END").arg(model->rowCount());
+    }
+    if (reach == Reach::Start && (row != 0 || model->canFetchEarlier()))
+        return QStringLiteral("NOT THE FIRST ROW");
+    return QString();
+}
+
 // Does what the user does in the register's list and prints the longest gap
 // of the window's event loop meanwhile, with the row the list shows and the
-// rows it holds.
-void gapOf(TableEditor *editor, const char *label, const std::function<void()> &action)
+// rows it holds; where it should reach, whether it did.
+void gapOf(TableEditor *editor, const char *label, const std::function<void()> &action, Reach reach = Reach::Any)
 {
     EventLoopWatch watch(editor);
     const Stopwatch whole;
@@ -271,9 +300,14 @@ void gapOf(TableEditor *editor, const char *label, const std::function<void()> &
     action();
     settle();
     watch.stop();
+    const QString problem = reachProblem(editor, reach);
     out << "  " << label << ": longest gap " << qRound(watch.longestGap() * 1000) << " ms (" << whole.text()
         << "), current row " << editor->table()->currentIndex().row() + 1 << " of " << editor->rowCount()
-        << " held, id " << editor->currentId() << Qt::endl;
+        << " held, id " << editor->currentId()
+        << (reach == Reach::Any ? QString() : problem.isEmpty() ? QStringLiteral(", checked") : QStringLiteral(", ") + problem)
+        << Qt::endl;
+    if (!problem.isEmpty())
+        ++problems;
 }
 
 // The model column of the register's field of the caption; -1 for none.
@@ -302,14 +336,14 @@ void registerListFigures(TableEditor *editor)
         bar->setSliderPosition(bar->maximum());
         bar->setSliderDown(false);
     };
-    gapOf(editor, "Ctrl+End", key(Qt::Key_End, Qt::ControlModifier));
+    gapOf(editor, "Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), Reach::End);
     gapOf(editor, "Page Up x3 from the end", [view] {
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(view, Qt::Key_PageUp);
             settle();
         }
     });
-    gapOf(editor, "Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier));
+    gapOf(editor, "Ctrl+Home", key(Qt::Key_Home, Qt::ControlModifier), Reach::Start);
     for (int i = 1; i <= 3; ++i)
         gapOf(editor, qPrintable(QStringLiteral("scroll bar dragged to the end (%1)").arg(i)), dragToEnd);
     for (const QString &caption : {QStringLiteral("Data"), QStringLiteral("Odpad"), QStringLiteral("Komentarz"),
@@ -319,13 +353,15 @@ void registerListFigures(TableEditor *editor)
             continue;
         gapOf(editor, qPrintable(QStringLiteral("sort by \"%1\"").arg(caption)),
               [view, column] { view->sortByColumn(column, Qt::AscendingOrder); });
-        gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+End")), key(Qt::Key_End, Qt::ControlModifier));
-        gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+Home")), key(Qt::Key_Home, Qt::ControlModifier));
+        gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+End")), key(Qt::Key_End, Qt::ControlModifier),
+              Reach::End);
+        gapOf(editor, qPrintable(QStringLiteral("  then Ctrl+Home")), key(Qt::Key_Home, Qt::ControlModifier),
+              Reach::Start);
     }
     view->sortByColumn(columnOf(editor, QStringLiteral("Data")), Qt::DescendingOrder);
     settle();
     gapOf(editor, "search \"Partia 1\"", [editor] { editor->filter()->setText(QStringLiteral("Partia 1")); });
-    gapOf(editor, "  then Ctrl+End", key(Qt::Key_End, Qt::ControlModifier));
+    gapOf(editor, "  then Ctrl+End", key(Qt::Key_End, Qt::ControlModifier), Reach::End);
     gapOf(editor, "search none holds", [editor] { editor->filter()->setText(QStringLiteral("xyzzy")); });
     gapOf(editor, "search cleared", [editor] { editor->filter()->clear(); });
 }
@@ -389,7 +425,9 @@ int measure()
 
     out << "at the end: " << qRound(residentMiB()) << " MiB resident, peak " << qRound(peakMiB())
         << " MiB" << Qt::endl;
-    return answers.asked().isEmpty() ? 0 : 1;
+    if (problems > 0)
+        out << problems << " moves did not reach where they should" << Qt::endl;
+    return answers.asked().isEmpty() && problems == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -412,18 +450,29 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));
     const int owners = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200000;
+    const quint32 seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toUInt() : 0;
+    const BenchShape shape = seed > 0 ? BenchShape::fromSeed(seed) : BenchShape();
 
     QElapsedTimer timer;
     timer.start();
     if (!UpgradeFixtures::useTemplate(DataDirectory::path()))
         return 1;
     UserSettings(QStringLiteral("user_1")).setName(QStringLiteral("Administrator"));
-    if (!Compatibility().upgrade() || !fill(owners, entries))
+    // A shaped register adds its own owners to the forty of the fill.
+    if (!Compatibility().upgrade() || !fill(seed > 0 ? 40 : owners, entries))
         return 1;
+    if (seed > 0) {
+        QString error;
+        if (!shape.apply(entries, &error)) {
+            out << "shaping failed: " << error << Qt::endl;
+            return 1;
+        }
+        out << "register " << shape.text() << Qt::endl;
+    }
     const QString file = QSqlDatabase::database().databaseName();
     QSqlDatabase::database().close();
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
-    out << "database: " << owners << " owners, " << entries << " register entries, "
+    out << "database: " << (seed > 0 ? shape.owners : owners) << " owners, " << entries << " register entries, "
         << QFileInfo(file).size() / (1024 * 1024) << " MiB, made in " << timer.elapsed() / 1000.0
         << " s" << Qt::endl;
 
