@@ -302,9 +302,10 @@ bool TableModel::readRows()
     const bool whole = record().indexOf(QStringLiteral("id")) >= 0;
     auto *rows = new TableModelRows(database(), statement, m_filterValues);
     QSqlQuery query(rows);
-    // The statement and its first rows (the whole end held) are read
-    // beside the window.
-    const int first = !whole ? std::numeric_limits<int>::max() : (m_end ? m_endRows : Batch);
+    // The statement and its first rows are read beside the window; the end
+    // held is read whole, one row more than it can hold telling that no
+    // further batch needs its statement run again.
+    const int first = !whole ? std::numeric_limits<int>::max() : (m_end ? m_endRows + 1 : Batch);
     bool read = false;
     if (!readBeside([rows, &read, first] { read = rows->start(first); })) {
         m_cancelled = true;
