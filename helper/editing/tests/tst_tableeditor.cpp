@@ -400,23 +400,14 @@ private slots:
     void listsHoldNoLockBetweenTheirBatches()
     {
         QFETCH(bool, combo);
-        // More owners and regions than a few batches; no index on the name.
-        QSqlDatabase::database().transaction();
-        QSqlQuery insert;
-        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO regions (name) VALUES (?)")));
-        for (int n = 0; n < 1500; ++n) {
-            insert.addBindValue(QStringLiteral("Region %1").arg(n));
-            QVERIFY(insert.exec());
-        }
-        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO owners (name, nip, region_id) VALUES (?, ?, ?)")));
-        for (int n = 0; n < 1500; ++n) {
-            // Names repeat, so that the order by name rests on the id.
-            insert.addBindValue(QStringLiteral("Firma %1").arg(n % 40));
-            insert.addBindValue(n % 7 == 0 ? QVariant() : QVariant(QString::number(5000 + n)));
-            insert.addBindValue(1 + n % 1500);
-            QVERIFY(insert.exec());
-        }
-        QVERIFY(QSqlDatabase::database().commit());
+        // More owners and regions than a few batches; no index on the name,
+        // names repeating, so that the order by name rests on the id.
+        QVERIFY(TestDatabase::run(
+                {"WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c WHERE i < 1499) "
+                 "INSERT INTO regions (name) SELECT 'Region ' || i FROM c",
+                 "WITH RECURSIVE c(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM c WHERE i < 1499) "
+                 "INSERT INTO owners (name, nip, region_id) SELECT 'Firma ' || (i % 40), "
+                 "CASE WHEN i % 7 <> 0 THEN CAST(5000 + i AS TEXT) END, 1 + i FROM c"}));
         QVERIFY(TestDatabase::run({"ALTER TABLE owners ADD COLUMN since DATE"}));
 
         std::unique_ptr<TableEditor> editor;
