@@ -41,18 +41,19 @@ const char *const ManagementRows =
         "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and x.date between "
         "date('%3') AND date('%4') %5 %6";
 
-// The first %7 days of entries in date order, each read along its date
-// index and stopping there (a sort of the whole period would read all of
-// it): the register rows, %1 to %6 as above, and the managements.
+// The days of the first %6 entries in date order, each list read along its
+// date index and stopping there (a sort of the whole period would read all
+// of it): the register rows of operation type %1 and the managements of
+// type %1, %2 and %3 the period, %4 waste filter, %5 owner filter.
 const char *const RegisterDays =
         "SELECT originDate FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate "
-        "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%2) and originDate between "
-        "date('%3') AND date('%4') %5 %6ORDER BY originDate LIMIT %7";
+        "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%1) and originDate between "
+        "date('%2') AND date('%3') %4 %5ORDER BY originDate LIMIT %6";
 const char *const ManagementDays =
         "SELECT x.date FROM industrial_waste_managements x INDEXED BY i__industrial_waste_managements__date "
         "CROSS JOIN industrial_wastes p ON x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and "
-        "x.industrialWasteManagementType_id=%1 and x.date between date('%3') AND date('%4') %5 %6"
-        "ORDER BY x.date LIMIT %7";
+        "x.industrialWasteManagementType_id=%1 and x.date between date('%2') AND date('%3') %4 %5"
+        "ORDER BY x.date LIMIT %6";
 
 // The grouping by date.
 const int ByDate = 1;
@@ -89,12 +90,12 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
         return QString();
     // The day of the entry after the first `rows`: the two lists merged.
     QStringList days;
-    for (const char *const statement : {RegisterDays, ManagementDays}) {
+    for (const auto &[statement, type] :
+         {std::pair(RegisterDays, source.operationType), std::pair(ManagementDays, source.managementType)}) {
         QSqlQuery day;
         day.setForwardOnly(true);
         if (!Sql::exec(day, QString::fromLatin1(statement)
-                                    .arg(QString::number(source.managementType), QString::number(source.operationType),
-                                         parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
+                                    .arg(QString::number(type), parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
                                          parameters.to().toString(QStringLiteral("yyyy-MM-dd")),
                                          parameters.wasteFilter(), parameters.ownerFilter(),
                                          QString::number(rows + 1)))) {
