@@ -15,15 +15,18 @@
 // growth of each from the smallest size to the largest.
 //
 //   bench_documents [--sizes 20000,100000,200000] [--shapes even,real]
-//                   [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--only REGEX]
+//                   [--shape-sizes 200000] [--seeds 1,2,3]
+//                   [--seeds-at SIZE:1,2] [--only REGEX]
 //                   [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]
 //   bench_documents --summary DIR/results.tsv
 //   bench_documents --check
 //
-// --seeds adds, at every size, a register shaped by each seed (BenchShape:
+// --seeds gives, at every size, a register shaped by each seed (BenchShape:
 // owners, parties, days, wastes, lengths of names and notes, invoice items
-// all picked by the seed), and --seeds-at gives one size seeds of its own
-// (repeated for several sizes); --shapes none leaves the fixed shapes out.
+// all picked by the seed; by default the seeds that found a slow document),
+// and --seeds-at gives one size seeds of its own (repeated for several
+// sizes); --shapes none leaves the fixed shapes out, --shape-sizes measures
+// them at those sizes only, --seeds none leaves the seeds out.
 // After the summaries comes the worst seed of every document and size.
 // --no-cancel leaves out the second process that presses "Anuluj".
 // --data keeps the generated databases (real-N.db, records-N.db), the PDFs
@@ -144,8 +147,13 @@ struct Options
 {
     QList<int> sizes{20000, 100000, 200000};
     QList<BenchDatabase::Shape> shapes{BenchDatabase::Shape::Even, BenchDatabase::Shape::Real};
-    // The seeds of every size, and those of sizes that have their own.
-    QList<quint32> seeds;
+    // The sizes of the fixed shapes, where not every size.
+    QList<int> shapeSizes;
+    // The seeds of every size, and those of sizes that have their own. The
+    // seeds that found documents slower than their register: 164435 (many
+    // owners, three parties on every row), 14 (one day, 722 wastes), 163066,
+    // 12 and 13.
+    QList<quint32> seeds{164435, 14, 163066, 12, 13};
     QMap<int, QList<quint32>> seedsAt;
     QRegularExpression only;
     QString data;
@@ -165,6 +173,12 @@ bool parse(const QStringList &arguments, Options &options)
                 if (size.toInt() <= 0)
                     return false;
                 options.sizes.append(size.toInt());
+            }
+        } else if (argument == QLatin1String("--shape-sizes")) {
+            for (const QString &size : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (size.toInt() <= 0)
+                    return false;
+                options.shapeSizes.append(size.toInt());
             }
         } else if (argument == QLatin1String("--shapes")) {
             options.shapes.clear();
@@ -189,6 +203,8 @@ bool parse(const QStringList &arguments, Options &options)
             }
             QList<quint32> seeds;
             for (const QString &seed : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                if (seed == QLatin1String("none"))
+                    continue;
                 if (seed.toUInt() == 0)
                     return false;
                 seeds.append(seed.toUInt());
@@ -325,7 +341,7 @@ int drive(const Options &options)
     };
     QList<Register> registers;
     for (const BenchDatabase::Shape shape : options.shapes) {
-        for (const int size : options.sizes) {
+        for (const int size : options.shapeSizes.isEmpty() ? options.sizes : options.shapeSizes) {
             const QString name = shape == BenchDatabase::Shape::Real ? QStringLiteral("real-%1") : QStringLiteral("records-%1");
             registers.append({shapeName(shape), name.arg(size), size, shape, 0});
         }
@@ -442,8 +458,8 @@ int main(int argc, char *argv[])
         return summarize(arguments.at(2));
     Options options;
     if (!parse(arguments, options)) {
-        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--only REGEX] "
-               "[--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
+        out << "usage: bench_documents [--sizes 20000,100000,200000] [--shapes even,real] [--shape-sizes 200000] "
+               "[--only REGEX] [--seeds 1,2,3] [--seeds-at SIZE:1,2] [--data DIR] [--timeout SECONDS] [--generate] [--no-cancel]\n"
                "       bench_documents --summary DIR/results.tsv\n"
                "       bench_documents --check"
             << Qt::endl;

@@ -45,17 +45,14 @@ const int LargeShaped = 10 * SmallShaped;
 // reads them more than once each.
 const int Linear = 13;
 
-// The lists by date whose head still finds the day of its last entry by
-// sorting the dates of the whole period: the head reads a fifth of the page
-// where it should read a bounded part, and on a register of one day all of it.
-const QStringList SortedPeriodHeads = {
+// On the seed whose records all fall on one day, the documents whose head
+// reads that day whole: the lists by date, whose groups never part a day,
+// and the record cards, whose first card holds the day's lines.
+const QStringList OneDayHeads = {
         QStringLiteral("Odpady przyjęte/przekazane: dane zbiorcze"),
         QStringLiteral("Odpady przyjęte/przekazane: dane szczegółowe"),
         QStringLiteral("Transport odpadów"),
         QStringLiteral("Odpady wytworzone szczegółowe dane"),
-};
-// The record cards on the seed whose records all fall on one day.
-const QStringList OneDayHeads = {
         QStringLiteral("Karta ewidencji odpadów"),
         QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
         QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
@@ -265,10 +262,8 @@ private slots:
         if (firstOnLarge <= Growth * std::max<qint64>(first, 1))
             return;
         const qint64 page = pageSteps(entry, large);
-        if (SortedPeriodHeads.contains(entry.title))
-            QEXPECT_FAIL("", "the head sorts the period's dates to find its last day", Continue);
-        else if (Seeds.at(seed) == OneDaySeed && OneDayHeads.contains(entry.title))
-            QEXPECT_FAIL("", "the first card's lines of one day are read whole", Continue);
+        if (Seeds.at(seed) == OneDaySeed && OneDayHeads.contains(entry.title))
+            QEXPECT_FAIL("", "the head's day is the whole register", Continue);
         QVERIFY2(PartOfThePage * firstOnLarge <= page,
                  qPrintable(counts + QStringLiteral(", the whole page %1").arg(page)));
     }

@@ -205,8 +205,12 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     QVariant last;
     int found = 0;
     for (qint64 read = 1; found <= rows && receivers.next(); ++read) {
-        if (read > qint64(perReceiver) * (found + 1))
-            return false;
+        if (read > qint64(perReceiver) * (found + 1)) {
+            // Receivers of many transfers each: the page's own transfers,
+            // read through the waste's index, are what its sums need.
+            receivers.finish();
+            return fillPageTransfers(byWaste + page, waste, pcb);
+        }
         if (receivers.value(1).toInt() != 1 || (found > 0 && receivers.value(0) == last))
             continue;
         last = receivers.value(0);
@@ -257,6 +261,17 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
                                 "WHERE g.id = k.id AND %2 ORDER BY g.id")
                          .arg(byReceiver, page));
     fill.addBindValue(last);
+    fill.addBindValue(waste);
+    fill.addBindValue(pcb);
+    return Sql::exec(fill);
+}
+
+bool SendWaste::fillPageTransfers(const QString &fromPage, const QVariant &waste, const QVariant &pcb)
+{
+    clearTransfers();
+    QSqlQuery fill;
+    fill.prepare(QStringLiteral("INSERT INTO t__send_waste(waste_id, pcb, id) SELECT p.waste_id, p.pcb, g.id ")
+                 + fromPage + QStringLiteral(" ORDER BY g.id"));
     fill.addBindValue(waste);
     fill.addBindValue(pcb);
     return Sql::exec(fill);

@@ -14,9 +14,9 @@ public:
     // The first page with its first `rows` receivers, made from the transfers
     // of its own waste to those receivers (and to no known owner) alone.
     // Empty where that page has no more than `rows` receivers (it is short,
-    // made whole at once), or where finding them means reading more than a
-    // bounded part of the register: receivers of many transfers each, whose
-    // masses are sums over the whole period.
+    // made whole at once). Where those receivers have many transfers each,
+    // their masses being sums over the period, the head reads every transfer
+    // of that page's waste and content, and no other page's.
     QString headPage(const Values &values, int rows) override;
 
     // The heading and header table of a page: the period, the waste, its PCB
@@ -39,10 +39,13 @@ private:
     static void fillTransfers(const QDate &from, const QDate &to, const QList<int> &wastes);
     // Fills t__send_waste with the transfers of the first page's waste and
     // PCB content to its first rows + 1 receivers and to no known owner,
-    // found through the receivers' index; false where that takes reading
-    // more than a bounded part of the register, or the page has no more
-    // than `rows` receivers.
+    // found through the receivers' index, or, where those receivers have
+    // many transfers each, with every transfer of that page; false where
+    // the page has no more than `rows` receivers.
     static bool fillHeadTransfers(const QDate &from, const QDate &to, const QList<int> &wastes, int rows);
+    // Fills t__send_waste with every transfer of one page's waste and PCB
+    // content, the two bound values of `fromPage` (its FROM and WHERE).
+    static bool fillPageTransfers(const QString &fromPage, const QVariant &waste, const QVariant &pcb);
     // The pages of the transfers in t__send_waste, at most `pageCount` of
     // them (0: all), each with at most `rows` receivers (0: all); `cut` tells
     // whether a page had more.

@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 const SelectionSource::Source SelectionSource::Transfers = {"t__selection_detail", 2, 1};
 const SelectionSource::Source SelectionSource::Production = {"t__selection_detail_c", 5, 66};
 
@@ -39,15 +41,19 @@ const char *const ManagementRows =
         "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and x.date between "
         "date('%3') AND date('%4') %5 %6";
 
-// The day of the entry after the first %7 in date order: the register rows
-// and the managements each read along their date index and merged, %1 to %6
-// as above.
-const char *const DayAfter =
-        "SELECT originDate FROM industrial_wastes x WHERE ifnull(template,0)=0 and "
-        "industrialWasteOperationType_id in (%2) and originDate between date('%3') AND date('%4') %5 %6"
-        "UNION ALL SELECT x.date FROM industrial_waste_managements x CROSS JOIN industrial_wastes p "
-        "ON x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and x.industrialWasteManagementType_id=%1 "
-        "and x.date between date('%3') AND date('%4') %5 %6ORDER BY 1 LIMIT 1 OFFSET %7";
+// The days of the first %6 entries in date order, each list read along its
+// date index and stopping there (a sort of the whole period would read all
+// of it): the register rows of operation type %1 and the managements of
+// type %1, %2 and %3 the period, %4 waste filter, %5 owner filter.
+const char *const RegisterDays =
+        "SELECT originDate FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate "
+        "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%1) and originDate between "
+        "date('%2') AND date('%3') %4 %5ORDER BY originDate LIMIT %6";
+const char *const ManagementDays =
+        "SELECT x.date FROM industrial_waste_managements x INDEXED BY i__industrial_waste_managements__date "
+        "CROSS JOIN industrial_wastes p ON x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and "
+        "x.industrialWasteManagementType_id=%1 and x.date between date('%2') AND date('%3') %4 %5"
+        "ORDER BY x.date LIMIT %6";
 
 // The grouping by date.
 const int ByDate = 1;
@@ -82,19 +88,28 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
 {
     if (parameters.selection() != ByDate || rows <= 0)
         return QString();
-    QSqlQuery day;
-    day.setForwardOnly(true);
-    const QString statement =
-            QString::fromLatin1(DayAfter)
-                    .arg(QString::number(source.managementType), QString::number(source.operationType),
-                         parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
-                         parameters.to().toString(QStringLiteral("yyyy-MM-dd")), parameters.wasteFilter(),
-                         parameters.ownerFilter(), QString::number(rows));
-    if (!Sql::exec(day, statement) || !day.next())
+    // The day of the entry after the first `rows`: the two lists merged.
+    QStringList days;
+    for (const auto &[statement, type] :
+         {std::pair(RegisterDays, source.operationType), std::pair(ManagementDays, source.managementType)}) {
+        QSqlQuery day;
+        day.setForwardOnly(true);
+        if (!Sql::exec(day, QString::fromLatin1(statement)
+                                    .arg(QString::number(type), parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
+                                         parameters.to().toString(QStringLiteral("yyyy-MM-dd")),
+                                         parameters.wasteFilter(), parameters.ownerFilter(),
+                                         QString::number(rows + 1)))) {
+            return QString();
+        }
+        while (day.next())
+            days.append(day.value(0).toString());
+    }
+    if (days.size() <= rows)
         return QString();
+    std::nth_element(days.begin(), days.begin() + rows, days.end());
     // The entries of the last day all belong to the head: the page's groups
     // never part a day.
-    const QDate last = QDate::fromString(day.value(0).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate last = QDate::fromString(days.at(rows).left(10), QStringLiteral("yyyy-MM-dd"));
     if (!last.isValid())
         return QString();
     fillSelectionTable(source, parameters.from(), last, parameters.wasteFilter(), parameters.ownerFilter());

@@ -85,22 +85,30 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
                                   + counted(from, to) + QLatin1Char(' ') + filter)) {
         return pages;
     }
+    QList<QPair<QVariant, QVariant>> found;
+    while (pairs.next())
+        found.append({pairs.value(0), pairs.value(1)});
+    pairs.finish();
+    const MethodRows rows = methodRows(from, to, filter);
     const QSqlRecord holder = Document::company();
-    while (pairs.next()) {
-        const QVariant wasteId = pairs.value(0);
-        const QVariant pcb = pairs.value(1);
+    for (const auto &[wasteId, pcb] : std::as_const(found)) {
         const QSqlRecord waste = Document::waste(wasteId.toInt());
         const QString caption = m_treatment.numberedCaptions
                 ? l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
                     waste.value(QStringLiteral("code")))
                 : QStringLiteral("Dokument");
-        pages.append(Page(caption, page(holder, waste, wasteId, pcb, from, to)));
+        pages.append(Page(caption, page(holder, waste, pcb, rows.value(pairKey(wasteId, pcb)), from, to)));
     }
     return pages;
 }
 
+QString HolderTreatmentStatistic::pairKey(const QVariant &wasteId, const QVariant &pcb)
+{
+    return wasteId.toString() + (Variants::isNull(pcb) ? QStringLiteral("|") : QStringLiteral("|=") + pcb.toString());
+}
+
 QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecord &waste,
-                                       const QVariant &wasteId, const QVariant &pcb,
+                                       const QVariant &pcb, const QString &methodRows,
                                        const QDate &from, const QDate &to) const
 {
     return l(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_treatment.quantity))
@@ -114,39 +122,43 @@ QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecor
                     flag(holder, "baseProduction"), flag(holder, "basePicking"),
                     flag(holder, "baseTransport"), flag(holder, "baseRecycling"),
                     flag(holder, "baseDisposal"))
-            + MethodMarkup::methodTableHead() + methodRows(wasteId, pcb, from, to)
-            + TableMarkup::tableClose();
+            + MethodMarkup::methodTableHead() + methodRows + TableMarkup::tableClose();
 }
 
-QString HolderTreatmentStatistic::methodRows(const QVariant &wasteId, const QVariant &pcb,
-                                             const QDate &from, const QDate &to) const
+HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const QDate &from, const QDate &to,
+                                                                          const QString &filter) const
 {
-    // The page's own records only: its waste and PCB content as stored, a
-    // missing one matching only a missing one.
+    // Each page's own records only: its waste and PCB content as stored, a
+    // missing one matching only a missing one; its methods in their order.
+    MethodRows rows;
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT g.neutralizationMethod_id as neutralizationMethod_id, "
-                                 "sum(g.weight) as weight from industrial_wastes p, "
-                                 "industrial_waste_managements g WHERE p.waste_id IS ? "
-                                 "and p.pcb IS ? and ")
-                  + counted(from, to) + QStringLiteral(" group by g.neutralizationMethod_id"));
-    query.addBindValue(wasteId);
-    query.addBindValue(pcb);
-    QString rows;
-    if (!Sql::exec(query))
+    if (!Sql::exec(query, QStringLiteral("SELECT p.waste_id, p.pcb, g.neutralizationMethod_id, sum(g.weight) "
+                                         "from industrial_wastes p, industrial_waste_managements g WHERE ")
+                           + counted(from, to) + QLatin1Char(' ') + filter
+                           + QStringLiteral("group by p.waste_id, p.pcb, g.neutralizationMethod_id "
+                                            "order by p.waste_id, p.pcb, g.neutralizationMethod_id"))) {
         return rows;
+    }
+    struct Row
+    {
+        QString key;
+        qint64 method;
+        QVariant weight;
+    };
+    QList<Row> found;
     QList<qint64> methodIds;
-    QVariantList weights;
     while (query.next()) {
-        methodIds.append(query.value(0).toInt());
-        weights.append(query.value(1));
+        found.append({pairKey(query.value(0), query.value(1)), query.value(2).toInt(), query.value(3)});
+        methodIds.append(found.constLast().method);
     }
     // The names of every row's method, read at once.
     const CatalogueRecords methods(QStringLiteral("neutralization_methods"), methodIds);
-    for (int row = 0; row < methodIds.size(); ++row) {
-        const QSqlRecord method = methods.record(methodIds.at(row));
-        rows += MethodMarkup::wasteWeightRow(row + 1, method.value(QStringLiteral("name")),
-                                             method.value(QStringLiteral("description")),
-                                             d(weights.at(row), true));
+    QHash<QString, int> numbers;
+    for (const Row &row : std::as_const(found)) {
+        const QSqlRecord method = methods.record(row.method);
+        rows[row.key] += MethodMarkup::wasteWeightRow(++numbers[row.key], method.value(QStringLiteral("name")),
+                                                      method.value(QStringLiteral("description")),
+                                                      d(row.weight, true));
     }
     return rows;
 }

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+#include <QHash>
+
 // The waste a holder treated itself in a period: one page per waste and PCB
 // content, with the holder's data, the box of its kinds of activity and the
 // masses per treatment method. The statistics of waste neutralised and of
@@ -39,13 +41,20 @@ public:
                                const QDate &to) const;
 
 private:
+    // The method table's rows of every waste and PCB content of the period,
+    // read with one statement, under the key of `pairKey`.
+    using MethodRows = QHash<QString, QString>;
+    // The key of one waste and PCB content, a missing one matching only a
+    // missing one.
+    static QString pairKey(const QVariant &wasteId, const QVariant &pcb);
     // The page body of one waste and PCB content, for the holder's row and
     // the waste's catalogue row.
-    QString page(const QSqlRecord &holder, const QSqlRecord &waste, const QVariant &wasteId,
-                 const QVariant &pcb, const QDate &from, const QDate &to) const;
-    // The method table's rows: the masses treated per method.
-    QString methodRows(const QVariant &wasteId, const QVariant &pcb, const QDate &from,
-                       const QDate &to) const;
+    QString page(const QSqlRecord &holder, const QSqlRecord &waste, const QVariant &pcb,
+                 const QString &methodRows, const QDate &from, const QDate &to) const;
+    // The method tables' rows: the masses treated per method, for every
+    // waste and PCB content at once (one statement over the period, not
+    // one per page).
+    MethodRows methodRows(const QDate &from, const QDate &to, const QString &filter) const;
     // The condition on the records and managements that count in the period.
     QString counted(const QDate &from, const QDate &to) const;
 
