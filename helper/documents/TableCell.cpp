@@ -106,6 +106,11 @@ QString TableCell::text(const QString &markup) const
     return textOpening() + markup + textClosing();
 }
 
+QString TableCell::paragraph(const QString &markup) const
+{
+    return QStringLiteral("<p") + m_paragraph + QLatin1Char('>') + markup + QStringLiteral("</p>");
+}
+
 QString TableCell::value(const QVariant &value) const
 {
     return text(Document::v(Markup::escape(value)));

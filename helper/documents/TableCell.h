@@ -47,6 +47,8 @@ public:
     // The cell with one paragraph of the text, which is markup already
     // (escaped where it came from a user or a record).
     QString text(const QString &markup) const;
+    // The paragraph alone, "<p …>markup</p>", for a cell that holds more.
+    QString paragraph(const QString &markup) const;
     // The cell with one paragraph of the value, escaped (Markup::escape)
     // and printed as Document::v prints it; empty for null.
     QString value(const QVariant &value) const;

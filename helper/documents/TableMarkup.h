@@ -20,6 +20,8 @@ public:
     // A row of the head, "<tr header='1'>…</tr>": repeated at the top of
     // every sheet the table runs over.
     static QString headRow(const QString &cells);
+    // A check box, "<check checked=\"1\"/>": ticked for 1, empty for 0.
+    static QString checkBox(int checked);
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
     // value passes through Markup::escape and Document::v (nothing for null).
     static QString plainRow(const QVariantList &values);
