@@ -1,5 +1,9 @@
 #include "WasteRecordCard.h"
 
+#include "documents/ParameterKeys.h"
+
+#include "documents/FormGroups.h"
+
 #include "CardLineSource.h"
 #include "CardLines.h"
 #include "IdRows.h"
@@ -261,9 +265,11 @@ int WasteRecordCard::editor() const
 
 int WasteRecordCard::mask() const
 {
-    // Wastes, period, other options with the sum, card numbering, region,
-    // place, filters and period on the print, and four period choices.
-    return 0x0F0339A1;
+    return (FormGroups::Wastes | FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::CardNumbering | FormGroups::Regions | FormGroups::Places |
+            FormGroups::FiltersOption | FormGroups::PeriodOption | FormGroups::PreviousYearChoice |
+            FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
+            FormGroups::PreviousMonthChoice).toInt();
 }
 
 bool WasteRecordCard::printsRegon() const
@@ -294,18 +300,18 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
 WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;
-    const QList<int> wastes = ids(values, QStringLiteral("wastes"));
+    const QList<int> wastes = ids(values, ParameterKeys::Wastes);
     run.cardNumber = values.value(QStringLiteral("quarterValueA"));
-    const QList<int> places = ids(values, QStringLiteral("places"));
-    const QList<int> regions = ids(values, QStringLiteral("regions"));
-    run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
-    run.dateTo = values.value(QStringLiteral("dateTo")).toDate();
-    run.sum = values.value(QStringLiteral("sum")).toBool();
-    const bool lastYear = values.value(QStringLiteral("dsel1")).toBool();
-    const bool monthToDate = values.value(QStringLiteral("dsel3")).toBool();
-    const bool lastMonth = values.value(QStringLiteral("dsel4")).toBool();
-    const bool filters = values.value(QStringLiteral("filters")).toBool();
-    const bool showDates = values.value(QStringLiteral("showDates")).toBool();
+    const QList<int> places = ids(values, ParameterKeys::Places);
+    const QList<int> regions = ids(values, ParameterKeys::Regions);
+    run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
+    run.dateTo = values.value(ParameterKeys::DateTo).toDate();
+    run.sum = values.value(ParameterKeys::Sum).toBool();
+    const bool lastYear = values.value(ParameterKeys::PreviousYear).toBool();
+    const bool monthToDate = values.value(ParameterKeys::MonthToDate).toBool();
+    const bool lastMonth = values.value(ParameterKeys::PreviousMonth).toBool();
+    const bool filters = values.value(ParameterKeys::ShowFilters).toBool();
+    const bool showDates = values.value(ParameterKeys::ShowDates).toBool();
 
     if (lastYear)
         dateLastYear(run.dateFrom, run.dateTo);
