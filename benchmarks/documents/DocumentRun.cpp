@@ -244,7 +244,7 @@ void DocumentRun::fillForm(DocumentList *page)
                 spin->setValue(BenchDatabase::firstDay().year());
         } else if (auto *check = qobject_cast<QCheckBox *>(field)) {
             // The sum rows of the documents that offer them.
-            if (name == QLatin1String("otherA") || name == QLatin1String("sum"))
+            if (name == QLatin1String("sumOption") || name == QLatin1String("sum"))
                 check->setChecked(true);
         }
     }

@@ -8,6 +8,8 @@
 #include "Plural.h"
 #include "Singleton.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "Variants.h"
 
 #include <QDateTime>
@@ -577,24 +579,22 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
             width = titleCell ? 50 : 25;
         if (titleCell) {
             if (shaded) {
-                markup += QStringLiteral("<td width=\"20%\" background-color=\"#e5e5e5\">");
-                markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), Markup::escape(title));
+                markup += TableCell(TableCell::Quotes::Double).width(20).shaded().boldText().text(
+                        Markup::escape(title));
             } else {
-                markup += l(QStringLiteral("<td width=\"%1%\">"), width);
-                markup += l(QStringLiteral("<p>%1</p>"), Markup::escape(title));
+                markup += TableCell(TableCell::Quotes::Double).width(width).text(Markup::escape(title));
             }
         } else {
             const int item = withoutTitle ? i : i - 1;
+            TableCell cell = TableCell(TableCell::Quotes::Double).align(TableCell::Align::Center);
             if (shaded) {
-                markup += QStringLiteral("<td align=\"center\" width=\"16%\">");
-                markup += l(QStringLiteral("<p>%1</p>"), Markup::escape(labels.at(item)));
+                cell.width(16);
             } else {
-                markup += l(QStringLiteral("<td align=\"center\" width=\"%1%\">"), width);
-                markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), Markup::escape(labels.at(item)));
+                cell.width(width).boldText();
             }
-            markup += l(QStringLiteral("<check checked=\"%1\"/>"), values.at(item));
+            markup += cell.holding(cell.paragraph(Markup::escape(labels.at(item)))
+                                   + TableMarkup::checkBox(values.at(item)));
         }
-        markup += QStringLiteral("</td>");
     }
     markup += QStringLiteral("</tr></table>");
     return markup;

@@ -13,6 +13,21 @@ QString TableMarkup::tableClose()
     return QStringLiteral("</table>");
 }
 
+QString TableMarkup::row(const QString &cells)
+{
+    return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>");
+}
+
+QString TableMarkup::headRow(const QString &cells)
+{
+    return QStringLiteral("<tr header='1'>") + cells + QStringLiteral("</tr>");
+}
+
+QString TableMarkup::checkBox(int checked)
+{
+    return QStringLiteral("<check checked=\"") + QString::number(checked) + QStringLiteral("\"/>");
+}
+
 QString TableMarkup::plainRow(const QVariantList &values)
 {
     // Written piece by piece into one string: a register's table has a row

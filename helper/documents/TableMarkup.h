@@ -6,7 +6,8 @@
 #include <QVariantList>
 
 // Table markup that documents of every module share: the plain table, its
-// end, the row of plain cells and the head rows.
+// end, rows, the row of plain cells and the head rows. A cell is a
+// TableCell.
 class HELPER_EXPORT TableMarkup
 {
 public:
@@ -14,6 +15,13 @@ public:
     static QString tableOpen();
     // "</table>".
     static QString tableClose();
+    // "<tr>…</tr>" round the cells' markup.
+    static QString row(const QString &cells);
+    // A row of the head, "<tr header='1'>…</tr>": repeated at the top of
+    // every sheet the table runs over.
+    static QString headRow(const QString &cells);
+    // A check box, "<check checked=\"1\"/>": ticked for 1, empty for 0.
+    static QString checkBox(int checked);
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
     // value passes through Markup::escape and Document::v (nothing for null).
     static QString plainRow(const QVariantList &values);

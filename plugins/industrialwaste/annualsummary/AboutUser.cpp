@@ -1,5 +1,7 @@
 #include "AboutUser.h"
 
+#include "documents/FormGroups.h"
+
 #include "Logging.h"
 #include "Markup.h"
 #include "Sql.h"
@@ -71,7 +73,7 @@ int AboutUser::orientation() const
 
 int AboutUser::editor() const
 {
-    return 0x400;
+    return FormGroups::AboutUser;
 }
 
 QString AboutUser::title() const

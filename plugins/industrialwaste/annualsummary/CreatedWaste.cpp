@@ -1,5 +1,7 @@
 #include "CreatedWaste.h"
 
+#include "documents/FormGroups.h"
+
 #include "SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
 
@@ -13,7 +15,9 @@ QString CreatedWaste::name() const
 
 int CreatedWaste::editor() const
 {
-    return 0x3081A0;
+    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::Installations | FormGroups::AnnualReportNote |
+            FormGroups::PreviousYearNote).toInt();
 }
 
 QString CreatedWaste::header(const QDate &from, const QDate &to)

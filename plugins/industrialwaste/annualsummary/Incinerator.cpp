@@ -1,5 +1,7 @@
 #include "Incinerator.h"
 
+#include "documents/FormGroups.h"
+
 #include "wastecards/IdRows.h"
 
 #include "Markup.h"
@@ -71,7 +73,7 @@ QString Incinerator::name() const
 
 int Incinerator::editor() const
 {
-    return 0x200020;
+    return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
 }
 
 QString Incinerator::title() const

@@ -1,5 +1,7 @@
 #include "Neutralization.h"
 
+#include "documents/FormGroups.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -220,7 +222,7 @@ int Neutralization::orientation() const
 
 int Neutralization::editor() const
 {
-    return 0x200020;
+    return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
 }
 
 QString Neutralization::installationHeading(const QDate &from, const QDate &to)

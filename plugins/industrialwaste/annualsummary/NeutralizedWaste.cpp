@@ -1,5 +1,7 @@
 #include "NeutralizedWaste.h"
 
+#include "documents/FormGroups.h"
+
 #include "SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
 
@@ -12,7 +14,8 @@ QString NeutralizedWaste::name() const
 
 int NeutralizedWaste::editor() const
 {
-    return 0x3001A0;
+    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
 }
 
 QString NeutralizedWaste::neutralizedWasteHeading(const QDate &from, const QDate &to)

@@ -1,5 +1,7 @@
 #include "ConfirmationDocument.h"
 
+#include "documents/FormGroups.h"
+
 #include "transfercards/CardRecords.h"
 
 #include "HouseNumber.h"
@@ -111,7 +113,7 @@ QString ConfirmationDocument::name() const
 
 int ConfirmationDocument::editor() const
 {
-    return m_blank ? 0 : 0x20;
+    return m_blank ? 0 : FormGroups::Period;
 }
 
 QString ConfirmationDocument::tableName() const

@@ -1,5 +1,7 @@
 #include "TakeWasteCard.h"
 
+#include "documents/FormGroups.h"
+
 #include "archiveforms/ArchiveCardParties.h"
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "transfercards/CardRecords.h"
@@ -31,7 +33,7 @@ QString TakeWasteCard::name() const
 
 int TakeWasteCard::editor() const
 {
-    return m_blank ? 0 : 0x23;
+    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
 }
 
 QString TakeWasteCard::blankCard()

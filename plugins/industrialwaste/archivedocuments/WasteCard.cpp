@@ -1,5 +1,7 @@
 #include "WasteCard.h"
 
+#include "documents/FormGroups.h"
+
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
 #include "wastecards/CardLineSource.h"
@@ -155,7 +157,9 @@ int WasteCard::orientation() const
 int WasteCard::editor() const
 {
     // Wastes, period, the other options with "sum" and "filters", regions, places.
-    return m_blank ? 0 : 0x131A1;
+    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period | FormGroups::Options |
+            FormGroups::SumOption | FormGroups::Regions | FormGroups::Places |
+            FormGroups::FiltersOption).toInt();
 }
 
 Document::PageList WasteCard::prepare(const Values &values)

@@ -1,5 +1,7 @@
 #include "CarWithdraw.h"
 
+#include "documents/FormGroups.h"
+
 #include "CardActivities.h"
 
 #include "Markup.h"
@@ -35,7 +37,7 @@ int CarWithdraw::orientation() const
 
 int CarWithdraw::editor() const
 {
-    return m_blank ? 0 : 0x21;
+    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period).toInt();
 }
 
 Document::PageList CarWithdraw::prepare(const Values &values)

@@ -1,5 +1,7 @@
 #include "ComplexTakeWasteCard.h"
 
+#include "documents/FormGroups.h"
+
 #include "ArchiveCardParties.h"
 #include "ArchiveTransferPieces.h"
 #include "collectivecards/CardGroups.h"
@@ -26,7 +28,7 @@ QString ComplexTakeWasteCard::name() const
 
 int ComplexTakeWasteCard::editor() const
 {
-    return 0x23;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
 }
 
 QString ComplexTakeWasteCard::numberingMessage()

@@ -1,5 +1,7 @@
 #include "ElectricWasteCard.h"
 
+#include "documents/FormGroups.h"
+
 #include "CardActivities.h"
 #include "transfercards/Consignments.h"
 
@@ -60,7 +62,7 @@ int ElectricWasteCard::orientation() const
 
 int ElectricWasteCard::editor() const
 {
-    return m_blank ? 0 : 0x21;
+    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period).toInt();
 }
 
 Document::PageList ElectricWasteCard::prepare(const Values &values)

@@ -1,5 +1,7 @@
 #include "CollectiveTransferCard.h"
 
+#include "documents/FormGroups.h"
+
 #include "CardGroups.h"
 
 #include "transfercards/CardRecords.h"
@@ -31,7 +33,9 @@ int CollectiveTransferCard::orientation() const
 
 int CollectiveTransferCard::editor() const
 {
-    return 0x1F0C0023;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
+            FormGroups::CollectiveCardNote | FormGroups::WholeMonthNote |
+            FormGroups::PeriodChoices).toInt();
 }
 
 Document::PageList CollectiveTransferCard::prepare(const Values &values)

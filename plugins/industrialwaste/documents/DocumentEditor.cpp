@@ -1,6 +1,8 @@
 #include "DocumentEditor.h"
 #include "ui_DocumentEditor.h"
 
+#include "FormGroups.h"
+
 #include "catalogues/DumpingGrounds.h"
 #include "catalogues/InstallationWhichProducesWastes.h"
 #include "catalogues/Places.h"
@@ -40,43 +42,43 @@ DocumentEditor::DocumentEditor(const int &mask, QWidget *parent)
     m_ui->year->setValue(year);
     m_ui->dateYear->setValue(year);
 
-    // One bit per widget; bit 0x80000000 means nothing.
-    const QList<QPair<int, QWidget *>> bits = {
-        { 0x1, m_ui->groupWastes },
-        { 0x2, m_ui->groupOwners },
-        { 0x4, m_ui->groupDumpingGround },
-        { 0x8, m_ui->groupSelection },
-        { 0x10, m_ui->groupDate },
-        { 0x20, m_ui->groupTwoDate },
-        { 0x40, m_ui->groupNumber },
-        { 0x80, m_ui->groupOther },
-        { 0x100, m_ui->otherA },
-        { 0x200, m_ui->otherB },
-        { 0x400, m_ui->groupAboutUser },
-        { 0x800, m_ui->groupAboutQuarter },
-        { 0x1000, m_ui->groupRegion },
-        { 0x2000, m_ui->groupPlace },
-        { 0x4000, m_ui->groupYearQuarter },
-        { 0x8000, m_ui->groupInstallationWhichProducesWastes },
-        { 0x10000, m_ui->otherC },
-        { 0x20000, m_ui->otherD },
-        { 0x40000, m_ui->Monit },
-        { 0x80000, m_ui->Monit1 },
-        { 0x100000, m_ui->MonitWyt },
-        { 0x200000, m_ui->DateDefault },
-        { 0x400000, m_ui->DateDefault1 },
-        { 0x800000, m_ui->sel1 },
-        { 0x1000000, m_ui->datesel1 },
-        { 0x2000000, m_ui->datesel2 },
-        { 0x4000000, m_ui->datesel3 },
-        { 0x8000000, m_ui->datesel4 },
-        { 0x10000000, m_ui->datesel5 },
-        { 0x20000000, m_ui->commentKpo },
-        { 0x40000000, m_ui->Monit2 },
+    // The widget of each group of the form.
+    const QList<QPair<FormGroups::Group, QWidget *>> groups = {
+        { FormGroups::Wastes, m_ui->groupWastes },
+        { FormGroups::Owners, m_ui->groupOwners },
+        { FormGroups::DumpingGrounds, m_ui->groupDumpingGround },
+        { FormGroups::Grouping, m_ui->groupSelection },
+        { FormGroups::Date, m_ui->groupDate },
+        { FormGroups::Period, m_ui->groupTwoDate },
+        { FormGroups::CardNumber, m_ui->groupNumber },
+        { FormGroups::Options, m_ui->groupOther },
+        { FormGroups::SumOption, m_ui->sumOption },
+        { FormGroups::TwoCardsOption, m_ui->twoCardsOption },
+        { FormGroups::AboutUser, m_ui->groupAboutUser },
+        { FormGroups::CardNumbering, m_ui->groupAboutQuarter },
+        { FormGroups::Regions, m_ui->groupRegion },
+        { FormGroups::Places, m_ui->groupPlace },
+        { FormGroups::YearQuarter, m_ui->groupYearQuarter },
+        { FormGroups::Installations, m_ui->groupInstallationWhichProducesWastes },
+        { FormGroups::FiltersOption, m_ui->filtersOption },
+        { FormGroups::PeriodOption, m_ui->periodOption },
+        { FormGroups::CollectiveCardNote, m_ui->collectiveCardNote },
+        { FormGroups::WholeMonthNote, m_ui->wholeMonthNote },
+        { FormGroups::AnnualReportNote, m_ui->annualReportNote },
+        { FormGroups::PreviousYearNote, m_ui->previousYearNote },
+        { FormGroups::YearStartNote, m_ui->yearStartNote },
+        { FormGroups::HoldersGrouping, m_ui->holdersGrouping },
+        { FormGroups::PreviousYearChoice, m_ui->previousYearChoice },
+        { FormGroups::YearToDateChoice, m_ui->yearToDateChoice },
+        { FormGroups::MonthToDateChoice, m_ui->monthToDateChoice },
+        { FormGroups::PreviousMonthChoice, m_ui->previousMonthChoice },
+        { FormGroups::TodayChoice, m_ui->todayChoice },
+        { FormGroups::CardCommentOption, m_ui->cardCommentOption },
+        { FormGroups::PaperRecordsNote, m_ui->paperRecordsNote },
     };
-    for (const auto &bit : bits) {
-        if (!(mask & bit.first))
-            bit.second->setVisible(false);
+    for (const auto &group : groups) {
+        if (!(mask & group.first))
+            group.second->setVisible(false);
     }
 
     const QIcon add(QStringLiteral(":/actions/add.png"));
@@ -168,63 +170,63 @@ QDate DocumentEditor::date() const
 
 bool DocumentEditor::sum() const
 {
-    return m_ui->otherA->isChecked();
+    return m_ui->sumOption->isChecked();
 }
 
 bool DocumentEditor::comment() const
 {
-    return m_ui->commentKpo->isChecked();
+    return m_ui->cardCommentOption->isChecked();
 }
 
-bool DocumentEditor::dsel1() const
+bool DocumentEditor::previousYearChosen() const
 {
-    return m_ui->datesel1->isChecked();
+    return m_ui->previousYearChoice->isChecked();
 }
 
-bool DocumentEditor::dsel2() const
+bool DocumentEditor::yearToDateChosen() const
 {
-    return m_ui->datesel2->isChecked();
+    return m_ui->yearToDateChoice->isChecked();
 }
 
-bool DocumentEditor::dsel3() const
+bool DocumentEditor::monthToDateChosen() const
 {
-    return m_ui->datesel3->isChecked();
+    return m_ui->monthToDateChoice->isChecked();
 }
 
-bool DocumentEditor::dsel4() const
+bool DocumentEditor::previousMonthChosen() const
 {
-    return m_ui->datesel4->isChecked();
+    return m_ui->previousMonthChoice->isChecked();
 }
 
-bool DocumentEditor::dsel5() const
+bool DocumentEditor::todayChosen() const
 {
-    return m_ui->datesel5->isChecked();
+    return m_ui->todayChoice->isChecked();
 }
 
 bool DocumentEditor::two() const
 {
-    return m_ui->otherB->isChecked();
+    return m_ui->twoCardsOption->isChecked();
 }
 
 bool DocumentEditor::filters() const
 {
-    return m_ui->otherC->isChecked();
+    return m_ui->filtersOption->isChecked();
 }
 
 bool DocumentEditor::showDates() const
 {
-    return m_ui->otherD->isChecked();
+    return m_ui->periodOption->isChecked();
 }
 
 int DocumentEditor::selection() const
 {
-    if (m_ui->sel1->isChecked())
+    if (m_ui->holdersGrouping->isChecked())
         return 0;
-    if (m_ui->sel2->isChecked())
+    if (m_ui->dateGrouping->isChecked())
         return 1;
-    if (m_ui->sel3->isChecked())
+    if (m_ui->wasteCodeGrouping->isChecked())
         return 2;
-    if (m_ui->sel4->isChecked())
+    if (m_ui->operationTypeGrouping->isChecked())
         return 3;
     return 1;
 }
@@ -538,7 +540,7 @@ QVariant DocumentEditor::storedValue(const QString &name, const QVariant &defaul
 void DocumentEditor::saveSettings()
 {
     setStoredValue(QString::fromLatin1(QuarterTypeName), m_ui->quarterTypeA->isChecked() ? 0 : 1);
-    setStoredValue(QString::fromLatin1(CommentName), m_ui->commentKpo->isChecked() ? 0 : 1);
+    setStoredValue(QString::fromLatin1(CommentName), m_ui->cardCommentOption->isChecked() ? 0 : 1);
     setStoredValue(QString::fromLatin1(QuarterValueName), m_ui->quarterValueA->text());
 }
 
@@ -548,5 +550,5 @@ void DocumentEditor::restoreSettings()
     const int comment = storedValue(QString::fromLatin1(CommentName), 0).toInt();
     m_ui->quarterTypeA->setChecked(quarter == 0);
     m_ui->quarterValueA->setText(storedValue(QString::fromLatin1(QuarterValueName), QString()).toString());
-    m_ui->commentKpo->setChecked(comment == 0);
+    m_ui->cardCommentOption->setChecked(comment == 0);
 }

@@ -38,11 +38,11 @@ public:
     bool comment() const;
     // The period choices "Poprzedni rok", "Od początku roku", "Od początku
     // miesiąca", "Poprzedni miesiąc" and "Dzisiaj" are checked.
-    bool dsel1() const;
-    bool dsel2() const;
-    bool dsel3() const;
-    bool dsel4() const;
-    bool dsel5() const;
+    bool previousYearChosen() const;
+    bool yearToDateChosen() const;
+    bool monthToDateChosen() const;
+    bool previousMonthChosen() const;
+    bool todayChosen() const;
     // "Dwie karty na jednej stronie" is checked.
     bool two() const;
     // "Pokaż filtry na wydruku" is checked.

@@ -1,5 +1,7 @@
 #include "Documents.h"
 
+#include "ParameterKeys.h"
+
 #include "DocumentEditor.h"
 #include "annualsummary/AboutUser.h"
 #include "annualsummary/CreatedWaste.h"
@@ -172,25 +174,25 @@ QHash<QString, QVariant> Documents::data(QWidget *form) const
     if (!editor)
         return values;
 
-    values.insert(QStringLiteral("dateFrom"), editor->dateFrom());
-    values.insert(QStringLiteral("dateTo"), editor->dateTo());
-    values.insert(QStringLiteral("date"), editor->date());
-    values.insert(QStringLiteral("sum"), editor->sum());
-    values.insert(QStringLiteral("dsel1"), editor->dsel1());
-    values.insert(QStringLiteral("dsel2"), editor->dsel2());
-    values.insert(QStringLiteral("dsel3"), editor->dsel3());
-    values.insert(QStringLiteral("dsel4"), editor->dsel4());
-    values.insert(QStringLiteral("dsel5"), editor->dsel5());
-    values.insert(QStringLiteral("comment9"), editor->comment());
-    values.insert(QStringLiteral("two"), editor->two());
-    values.insert(QStringLiteral("filters"), editor->filters());
-    values.insert(QStringLiteral("showDates"), editor->showDates());
-    values.insert(QStringLiteral("selection"), editor->selection());
-    values.insert(QStringLiteral("wastes"), QVariant::fromValue(editor->wastes()));
-    values.insert(QStringLiteral("owners"), QVariant::fromValue(editor->owners()));
-    values.insert(QStringLiteral("places"), QVariant::fromValue(editor->places()));
-    values.insert(QStringLiteral("regions"), QVariant::fromValue(editor->regions()));
-    values.insert(QStringLiteral("installations"), QVariant::fromValue(editor->installations()));
+    values.insert(ParameterKeys::DateFrom, editor->dateFrom());
+    values.insert(ParameterKeys::DateTo, editor->dateTo());
+    values.insert(ParameterKeys::Date, editor->date());
+    values.insert(ParameterKeys::Sum, editor->sum());
+    values.insert(ParameterKeys::PreviousYear, editor->previousYearChosen());
+    values.insert(ParameterKeys::YearToDate, editor->yearToDateChosen());
+    values.insert(ParameterKeys::MonthToDate, editor->monthToDateChosen());
+    values.insert(ParameterKeys::PreviousMonth, editor->previousMonthChosen());
+    values.insert(ParameterKeys::Today, editor->todayChosen());
+    values.insert(ParameterKeys::CardComment, editor->comment());
+    values.insert(ParameterKeys::TwoCardsPerSheet, editor->two());
+    values.insert(ParameterKeys::ShowFilters, editor->filters());
+    values.insert(ParameterKeys::ShowDates, editor->showDates());
+    values.insert(ParameterKeys::Grouping, editor->selection());
+    values.insert(ParameterKeys::Wastes, QVariant::fromValue(editor->wastes()));
+    values.insert(ParameterKeys::Owners, QVariant::fromValue(editor->owners()));
+    values.insert(ParameterKeys::Places, QVariant::fromValue(editor->places()));
+    values.insert(ParameterKeys::Regions, QVariant::fromValue(editor->regions()));
+    values.insert(ParameterKeys::Installations, QVariant::fromValue(editor->installations()));
     values.insert(editor->aboutUser());
     values.insert(editor->aboutQuarter());
     return values;

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "documents/FormGroups.h"
+
 #include "catalogues/NeutralizationInstallationField.h"
 #include "wastecards/CatalogueRecords.h"
 #include "wastecards/IdRows.h"
@@ -53,7 +55,7 @@ QString Application::name() const
 
 int Application::editor() const
 {
-    return 0x20;
+    return FormGroups::Period;
 }
 
 QString Application::applicationTitle() const

@@ -1,5 +1,7 @@
 #include "PRTR.h"
 
+#include "documents/FormGroups.h"
+
 #include "storagebalance/CompanyHolder.h"
 
 #include "HouseNumber.h"
@@ -104,7 +106,7 @@ int PRTR::orientation() const
 
 int PRTR::editor() const
 {
-    return 0x20;
+    return FormGroups::Period;
 }
 
 QString PRTR::prtrFormTitle() const

@@ -1,5 +1,7 @@
 #include "QuarterWaste.h"
 
+#include "documents/FormGroups.h"
+
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
 
@@ -133,7 +135,7 @@ int QuarterWaste::orientation() const
 
 int QuarterWaste::editor() const
 {
-    return 0x3020;
+    return (FormGroups::Period | FormGroups::Regions | FormGroups::Places).toInt();
 }
 
 QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &periodEnd, const QVariant &commune,

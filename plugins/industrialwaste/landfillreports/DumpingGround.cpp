@@ -1,5 +1,7 @@
 #include "DumpingGround.h"
 
+#include "documents/FormGroups.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -127,7 +129,7 @@ QString DumpingGround::name() const
 
 int DumpingGround::editor() const
 {
-    return 0x200020;
+    return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
 }
 
 QString DumpingGround::dumpingGroundHeading() const

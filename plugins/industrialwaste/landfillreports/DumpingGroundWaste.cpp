@@ -1,5 +1,7 @@
 #include "DumpingGroundWaste.h"
 
+#include "documents/FormGroups.h"
+
 #include "storagebalance/CompanyHolder.h"
 
 #include "Markup.h"
@@ -107,7 +109,7 @@ QString DumpingGroundWaste::name() const
 
 int DumpingGroundWaste::editor() const
 {
-    return 0x20;
+    return FormGroups::Period;
 }
 
 float DumpingGroundWaste::hydrationFactor(float water)

@@ -1,5 +1,7 @@
 #include "Rodo.h"
 
+#include "documents/FormGroups.h"
+
 #include "TwoColumnForm.h"
 #include "storagebalance/CompanyHolder.h"
 
@@ -38,7 +40,7 @@ QString Rodo::name() const
 
 int Rodo::editor() const
 {
-    return 0x10;
+    return FormGroups::Date;
 }
 
 Document::PageList Rodo::prepare(const Values &values)

@@ -1,5 +1,7 @@
 #include "SendWaste.h"
 
+#include "documents/FormGroups.h"
+
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
 
@@ -16,7 +18,9 @@ QString SendWaste::name() const
 
 int SendWaste::editor() const
 {
-    return 0x0F000021;
+    return (FormGroups::Wastes | FormGroups::Period | FormGroups::PreviousYearChoice |
+            FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
+            FormGroups::PreviousMonthChoice).toInt();
 }
 
 QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kind,

@@ -1,5 +1,7 @@
 #include "TakeMetal.h"
 
+#include "documents/FormGroups.h"
+
 #include "TwoColumnForm.h"
 #include "transfercards/CardRecords.h"
 
@@ -38,7 +40,8 @@ QString TakeMetal::name() const
 
 int TakeMetal::editor() const
 {
-    return 0x63;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
+            FormGroups::CardNumber).toInt();
 }
 
 QString TakeMetal::metalAcceptanceSignatures(const QVariant &holderName, const QVariant &street,

@@ -1,5 +1,7 @@
 #include "Warehouse.h"
 
+#include "documents/FormGroups.h"
+
 #include "StockMovements.h"
 #include "storagebalance/MethodMarkup.h"
 
@@ -16,7 +18,7 @@ QString Warehouse::name() const
 
 int Warehouse::editor() const
 {
-    return 0x10;
+    return FormGroups::Date;
 }
 
 QString Warehouse::stockHeading(const QDate &day)

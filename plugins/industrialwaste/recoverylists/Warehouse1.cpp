@@ -1,5 +1,7 @@
 #include "Warehouse1.h"
 
+#include "documents/FormGroups.h"
+
 #include "StockMovements.h"
 
 #include "Clock.h"
@@ -17,7 +19,7 @@ QString Warehouse1::name() const
 
 int Warehouse1::editor() const
 {
-    return 0x10;
+    return FormGroups::Date;
 }
 
 QString Warehouse1::storedWasteHeading(const QDate &day)

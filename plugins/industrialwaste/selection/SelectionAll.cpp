@@ -1,5 +1,7 @@
 #include "SelectionAll.h"
 
+#include "documents/FormGroups.h"
+
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "SummaryLayouts.h"
@@ -11,7 +13,8 @@ QString SelectionAll::name() const
 
 int SelectionAll::editor() const
 {
-    return 0x80002B;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
+            FormGroups::HoldersGrouping).toInt();
 }
 
 Document::PageList SelectionAll::prepare(const Values &values)

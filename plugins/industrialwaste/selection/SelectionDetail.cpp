@@ -1,5 +1,7 @@
 #include "SelectionDetail.h"
 
+#include "documents/FormGroups.h"
+
 #include "DetailLayouts.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
@@ -11,7 +13,8 @@ QString SelectionDetail::name() const
 
 int SelectionDetail::editor() const
 {
-    return 0x80002B;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
+            FormGroups::HoldersGrouping).toInt();
 }
 
 Document::PageList SelectionDetail::prepare(const Values &values)

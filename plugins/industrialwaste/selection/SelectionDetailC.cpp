@@ -1,5 +1,7 @@
 #include "SelectionDetailC.h"
 
+#include "documents/FormGroups.h"
+
 #include "DetailLayouts.h"
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
@@ -11,7 +13,7 @@ QString SelectionDetailC::name() const
 
 int SelectionDetailC::editor() const
 {
-    return 0x29;
+    return (FormGroups::Wastes | FormGroups::Grouping | FormGroups::Period).toInt();
 }
 
 Document::PageList SelectionDetailC::prepare(const Values &values)

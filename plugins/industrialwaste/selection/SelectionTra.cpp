@@ -1,5 +1,7 @@
 #include "SelectionTra.h"
 
+#include "documents/FormGroups.h"
+
 #include "SelectionParameters.h"
 #include "SelectionSource.h"
 #include "SummaryLayouts.h"
@@ -11,7 +13,8 @@ QString SelectionTra::name() const
 
 int SelectionTra::editor() const
 {
-    return 0x80002B;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
+            FormGroups::HoldersGrouping).toInt();
 }
 
 Document::PageList SelectionTra::prepare(const Values &values)

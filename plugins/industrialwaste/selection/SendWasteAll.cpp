@@ -1,5 +1,7 @@
 #include "SendWasteAll.h"
 
+#include "documents/FormGroups.h"
+
 #include "SelectionParameters.h"
 #include "SelectionRow.h"
 #include "SelectionSource.h"
@@ -40,7 +42,7 @@ QString SendWasteAll::name() const
 
 int SendWasteAll::editor() const
 {
-    return 0x23;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
 }
 
 Document::PageList SendWasteAll::prepare(const Values &values)

@@ -1,5 +1,7 @@
 #include "Balance.h"
 
+#include "documents/FormGroups.h"
+
 #include "Markup.h"
 #include "Sql.h"
 #include "TableMarkup.h"
@@ -53,7 +55,7 @@ QString Balance::name() const
 
 int Balance::editor() const
 {
-    return 0x20;
+    return FormGroups::Period;
 }
 
 QString Balance::balanceHeading(const QVariant &period)

@@ -1,5 +1,7 @@
 #include "HolderTreatmentStatistic.h"
 
+#include "documents/FormGroups.h"
+
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
 #include "wastecards/CatalogueRecords.h"
@@ -32,7 +34,7 @@ QString HolderTreatmentStatistic::name() const
 
 int HolderTreatmentStatistic::editor() const
 {
-    return 0x21;
+    return (FormGroups::Wastes | FormGroups::Period).toInt();
 }
 
 QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,

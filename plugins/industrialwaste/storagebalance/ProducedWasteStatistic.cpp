@@ -1,5 +1,7 @@
 #include "ProducedWasteStatistic.h"
 
+#include "documents/FormGroups.h"
+
 #include "summarytables/RecoveryTablePieces.h"
 
 #include "TableMarkup.h"
@@ -16,7 +18,7 @@ QString ProducedWasteStatistic::name() const
 
 int ProducedWasteStatistic::editor() const
 {
-    return 0x20;
+    return FormGroups::Period;
 }
 
 QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QDate &to) const

@@ -1,5 +1,7 @@
 #include "RecoveryStatistics.h"
 
+#include "documents/FormGroups.h"
+
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -7,7 +9,7 @@
 
 int RecoveryStatistics::editor() const
 {
-    return 0x20;
+    return FormGroups::Period;
 }
 
 QString RecoveryStatistics::recycledStatHeading(const QDate &from, const QDate &to) const

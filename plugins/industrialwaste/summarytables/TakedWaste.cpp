@@ -1,5 +1,7 @@
 #include "TakedWaste.h"
 
+#include "documents/FormGroups.h"
+
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -30,7 +32,8 @@ int TakedWaste::orientation() const
 
 int TakedWaste::editor() const
 {
-    return 0x2001A0;
+    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::PreviousYearNote).toInt();
 }
 
 QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)

@@ -1,5 +1,9 @@
 #include "TransferredWasteSummary.h"
 
+#include "documents/ParameterKeys.h"
+
+#include "documents/FormGroups.h"
+
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -7,7 +11,7 @@
 
 int TransferredWasteSummary::editor() const
 {
-    return 0x1F000020;
+    return (FormGroups::Period | FormGroups::PeriodChoices).toInt();
 }
 
 QString TransferredWasteSummary::closing() const
@@ -19,15 +23,17 @@ void TransferredWasteSummary::settlePeriod(const Values &values, QDate &from, QD
 {
     const struct
     {
-        const char *key;
+        const QString &key;
         void (*settle)(QDate &, QDate &);
     } shortcuts[] = {
-            {"dsel1", &Document::dateLastYear}, {"dsel3", &Document::dateMonth},
-            {"dsel4", &Document::dateLastMonth}, {"dsel2", &Document::dateYear},
-            {"dsel5", &Document::dateToday},
+            {ParameterKeys::PreviousYear, &Document::dateLastYear},
+            {ParameterKeys::MonthToDate, &Document::dateMonth},
+            {ParameterKeys::PreviousMonth, &Document::dateLastMonth},
+            {ParameterKeys::YearToDate, &Document::dateYear},
+            {ParameterKeys::Today, &Document::dateToday},
     };
     for (const auto &shortcut : shortcuts) {
-        if (values.value(QLatin1String(shortcut.key)).toBool())
+        if (values.value(shortcut.key).toBool())
             shortcut.settle(from, to);
     }
     dateLastYear(from, to);
@@ -46,8 +52,8 @@ QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &fr
 
 Document::PageList TransferredWasteSummary::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     settlePeriod(values, from, to);
 
     QString markup = heading() + SummaryMarkup::periodLine(from, to)

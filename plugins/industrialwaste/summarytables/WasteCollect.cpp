@@ -1,5 +1,7 @@
 #include "WasteCollect.h"
 
+#include "documents/FormGroups.h"
+
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -13,7 +15,8 @@ QString WasteCollect::name() const
 
 int WasteCollect::editor() const
 {
-    return 0x3001A0;
+    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
 }
 
 QString WasteCollect::collectedWasteHeading(const QDate &from, const QDate &to)

@@ -1,5 +1,7 @@
 #include "WasteRecycled.h"
 
+#include "documents/FormGroups.h"
+
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
@@ -39,7 +41,8 @@ QString WasteRecycled::name() const
 
 int WasteRecycled::editor() const
 {
-    return 0x3001A0;
+    return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
 }
 
 QString WasteRecycled::recycledWasteHeading(const QDate &from, const QDate &to)

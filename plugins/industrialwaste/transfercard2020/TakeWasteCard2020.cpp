@@ -1,4 +1,6 @@
 // Long markup is joined in one allocation.
+
+#include "documents/FormGroups.h"
 #define QT_USE_QSTRINGBUILDER
 
 #include "TakeWasteCard2020.h"
@@ -160,7 +162,9 @@ int TakeWasteCard2020::orientation() const
 
 int TakeWasteCard2020::editor() const
 {
-    return m_blank ? 0 : 0x7F000023;
+    return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
+            FormGroups::PeriodChoices | FormGroups::CardCommentOption |
+            FormGroups::PaperRecordsNote).toInt();
 }
 
 Document::PageList TakeWasteCard2020::prepare(const Values &values)

@@ -1,5 +1,7 @@
 #include "Consignments.h"
 
+#include "documents/ParameterKeys.h"
+
 #include "CardRecords.h"
 
 #include "Sql.h"
@@ -14,17 +16,17 @@
 
 void Consignments::period(const Document::Values &values, QDate &from, QDate &to)
 {
-    from = values.value(QStringLiteral("dateFrom")).toDate();
-    to = values.value(QStringLiteral("dateTo")).toDate();
-    if (values.value(QStringLiteral("dsel1")).toBool())
+    from = values.value(ParameterKeys::DateFrom).toDate();
+    to = values.value(ParameterKeys::DateTo).toDate();
+    if (values.value(ParameterKeys::PreviousYear).toBool())
         Document::dateLastYear(from, to);
-    if (values.value(QStringLiteral("dsel3")).toBool())
+    if (values.value(ParameterKeys::MonthToDate).toBool())
         Document::dateMonth(from, to);
-    if (values.value(QStringLiteral("dsel4")).toBool())
+    if (values.value(ParameterKeys::PreviousMonth).toBool())
         Document::dateLastMonth(from, to);
-    if (values.value(QStringLiteral("dsel2")).toBool())
+    if (values.value(ParameterKeys::YearToDate).toBool())
         Document::dateYear(from, to);
-    if (values.value(QStringLiteral("dsel5")).toBool())
+    if (values.value(ParameterKeys::Today).toBool())
         Document::dateToday(from, to);
 }
 

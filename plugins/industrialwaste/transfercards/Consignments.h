@@ -18,9 +18,10 @@ class QSqlQuery;
 class Consignments
 {
 public:
-    // The dates "dateFrom" and "dateTo" completed by the chosen period. The
-    // choices are tested in the order "dsel1", "dsel3", "dsel4", "dsel2",
-    // "dsel5", each on what the one before left; without one the dates stay
+    // The dates of the period completed by the chosen quick choice
+    // (ParameterKeys). The choices are tested in the order previous year,
+    // month to date, previous month, year to date, today, each on what the
+    // one before left; without one the dates stay
     // as entered (an open or reversed period then finds nothing).
     static void period(const Document::Values &values, QDate &from, QDate &to);
     // "AND waste_id IN(4,17) " for the wastes picked; "" for none.

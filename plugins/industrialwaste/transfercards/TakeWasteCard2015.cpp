@@ -1,5 +1,7 @@
 #include "TakeWasteCard2015.h"
 
+#include "documents/FormGroups.h"
+
 #include "Consignments.h"
 #include "frame/SourceText.h"
 
@@ -30,7 +32,8 @@ QString TakeWasteCard2015::name() const
 int TakeWasteCard2015::mask() const
 {
     // Wastes, owners, the period and its five shortcuts.
-    return 0x1F000023;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
+            FormGroups::PeriodChoices).toInt();
 }
 
 QString TakeWasteCard2015::header(const TransferCardHeaderValues &values) const

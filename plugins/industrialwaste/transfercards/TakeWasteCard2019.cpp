@@ -1,5 +1,7 @@
 #include "TakeWasteCard2019.h"
 
+#include "documents/FormGroups.h"
+
 #include "Markup.h"
 #include "frame/SourceText.h"
 
@@ -16,7 +18,8 @@ QString TakeWasteCard2019::name() const
 int TakeWasteCard2019::mask() const
 {
     // Wastes, owners, the period and its five shortcuts, and the comment.
-    return 0x3F000023;
+    return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
+            FormGroups::PeriodChoices | FormGroups::CardCommentOption).toInt();
 }
 
 QString TakeWasteCard2019::header(const TransferCardHeaderValues &values) const

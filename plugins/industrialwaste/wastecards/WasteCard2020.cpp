@@ -1,5 +1,7 @@
 #include "WasteCard2020.h"
 
+#include "documents/FormGroups.h"
+
 #include "MassTexts.h"
 
 WasteCard2020::WasteCard2020(const bool &blank)
@@ -15,7 +17,7 @@ QString WasteCard2020::name() const
 int WasteCard2020::mask() const
 {
     // The older layouts' form with the notice on paper records.
-    return WasteRecordCard::mask() | 0x40000000;
+    return WasteRecordCard::mask() | FormGroups::PaperRecordsNote;
 }
 
 QString WasteCard2020::dateCaption() const

@@ -1,5 +1,9 @@
 #include "WasteRecordCard.h"
 
+#include "documents/ParameterKeys.h"
+
+#include "documents/FormGroups.h"
+
 #include "CardLineSource.h"
 #include "CardLines.h"
 #include "IdRows.h"
@@ -10,6 +14,8 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "UserSettings.h"
 #include "ValuePack.h"
 #include "Variants.h"
@@ -23,12 +29,16 @@
 
 namespace {
 
-const int ColumnCount = 13;
+using Align = TableCell::Align;
+const int ColumnCount = WasteRecordCard::ColumnCount;
 // About the length of the markup of one row.
 const int RowLength = 450;
 const int RowsOfBlankForm = 10;
-// The columns whose masses the SUMA row adds up (0 is column 1).
-const int TotalColumns[] = {1, 2, 3, 4, 5, 7, 10};
+// The columns whose masses the SUMA row adds up.
+const WasteRecordCard::Column TotalColumns[] = {
+    WasteRecordCard::ProducedInInstallation, WasteRecordCard::ProducedOutside,
+    WasteRecordCard::MunicipalCollected, WasteRecordCard::TakenFromLandfill,
+    WasteRecordCard::AcceptedMass, WasteRecordCard::ManagedMass, WasteRecordCard::TransferredMass};
 const int TotalCount = 7;
 
 // The dates of the values, each read from its first ten characters (a
@@ -73,9 +83,10 @@ QVariant valueOf(const QVariantList *row, int column)
 }
 
 // The alignment of the paragraph of each column of a data row.
-const char *const RowAlignments[ColumnCount] = {
-    "center", "right", "right", "right", "right", "right", "center",
-    "right", "center", "center", "right", "center", "center"};
+const Align RowAlignments[ColumnCount] = {
+    Align::Center, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right,
+    Align::Center, Align::Right, Align::Center, Align::Center, Align::Right, Align::Center,
+    Align::Center};
 
 // A value made safe for markup and turned into its printed text.
 QString cellText(const QVariant &value)
@@ -254,9 +265,11 @@ int WasteRecordCard::editor() const
 
 int WasteRecordCard::mask() const
 {
-    // Wastes, period, other options with the sum, card numbering, region,
-    // place, filters and period on the print, and four period choices.
-    return 0x0F0339A1;
+    return (FormGroups::Wastes | FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
+            FormGroups::CardNumbering | FormGroups::Regions | FormGroups::Places |
+            FormGroups::FiltersOption | FormGroups::PeriodOption | FormGroups::PreviousYearChoice |
+            FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
+            FormGroups::PreviousMonthChoice).toInt();
 }
 
 bool WasteRecordCard::printsRegon() const
@@ -287,18 +300,18 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
 WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;
-    const QList<int> wastes = ids(values, QStringLiteral("wastes"));
+    const QList<int> wastes = ids(values, ParameterKeys::Wastes);
     run.cardNumber = values.value(QStringLiteral("quarterValueA"));
-    const QList<int> places = ids(values, QStringLiteral("places"));
-    const QList<int> regions = ids(values, QStringLiteral("regions"));
-    run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
-    run.dateTo = values.value(QStringLiteral("dateTo")).toDate();
-    run.sum = values.value(QStringLiteral("sum")).toBool();
-    const bool lastYear = values.value(QStringLiteral("dsel1")).toBool();
-    const bool monthToDate = values.value(QStringLiteral("dsel3")).toBool();
-    const bool lastMonth = values.value(QStringLiteral("dsel4")).toBool();
-    const bool filters = values.value(QStringLiteral("filters")).toBool();
-    const bool showDates = values.value(QStringLiteral("showDates")).toBool();
+    const QList<int> places = ids(values, ParameterKeys::Places);
+    const QList<int> regions = ids(values, ParameterKeys::Regions);
+    run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
+    run.dateTo = values.value(ParameterKeys::DateTo).toDate();
+    run.sum = values.value(ParameterKeys::Sum).toBool();
+    const bool lastYear = values.value(ParameterKeys::PreviousYear).toBool();
+    const bool monthToDate = values.value(ParameterKeys::MonthToDate).toBool();
+    const bool lastMonth = values.value(ParameterKeys::PreviousMonth).toBool();
+    const bool filters = values.value(ParameterKeys::ShowFilters).toBool();
+    const bool showDates = values.value(ParameterKeys::ShowDates).toBool();
 
     if (lastYear)
         dateLastYear(run.dateFrom, run.dateTo);
@@ -521,20 +534,20 @@ bool WasteRecordCard::appendRows(const Run &run, const QSqlRecord &holder, Value
             recordCells(records.find(line.record), cells);
         else if (line.management != 0)
             managementCells(managements.find(line.management), cells);
-        cells[12] = person;
+        cells[PreparedBy] = person;
         // The sums add what the rows print, so that they match the cells.
         for (int i = 0; i < TotalCount; ++i) {
             const QString printed = cells.at(TotalColumns[i]).toString();
             if (!printed.isEmpty())
                 totals[i] += polish.toDouble(printed);
         }
-        cells[0] = firstColumn(line.date);
+        cells[DateColumn] = firstColumn(line.date);
         markup += wasteCardRow(cells);
     }
 
     if (whole && run.sum) {
         Cells cells(ColumnCount, QString());
-        cells[0] = QStringLiteral("SUMA");
+        cells[DateColumn] = QStringLiteral("SUMA");
         for (int i = 0; i < TotalCount; ++i)
             cells[TotalColumns[i]] = mass(totals[i]);
         markup += wasteCardRow(cells);
@@ -549,17 +562,17 @@ void WasteRecordCard::recordCells(const QVariantList *record, Cells &cells) cons
     const auto value = [record](RecordValue column) { return valueOf(record, column); };
 
     const int type = value(OperationType).toInt();
-    int column = 5;  // waste accepted
+    Column column = AcceptedMass;
     if (type == 5) {
         // Produced: taken out of a landfill, inside an installation, or outside.
         if (value(OriginDumping).toInt() != 0)
-            column = 4;
+            column = TakenFromLandfill;
         else if (value(ProducingInstallation).toInt() > 1)
-            column = 1;
+            column = ProducedInInstallation;
         else
-            column = 2;
+            column = ProducedOutside;
     } else if (type == 11) {
-        column = 3;  // municipal waste collected
+        column = MunicipalCollected;
     }
     cells[column] = mass(value(OriginWeight));
 
@@ -572,7 +585,7 @@ void WasteRecordCard::recordCells(const QVariantList *record, Cells &cells) cons
     if (value(FromPerson).toBool())
         appendLine(number, text("Przyjęcie od os. fiz."));
     if (!number.isEmpty())
-        cells[6] = number;
+        cells[AcceptedCardNumber] = number;
 }
 
 // A management: its mass as transferred or as managed in the holder's own
@@ -585,7 +598,7 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
     const QString weight = mass(value(Weight));
     switch (value(ManagementType).toInt()) {
     case 1:  // transfer to another holder
-        cells[10] = weight;
+        cells[TransferredMass] = weight;
         appendLine(number, value(TransferredTo).toString());
         if (value(Exported).toBool())
             appendLine(number, text("Wywóz poza RP"));
@@ -593,8 +606,8 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
             appendLine(number, text("Przekazane os. fiz."));
         break;
     case 4: {  // recovery or recycling
-        cells[7] = weight;
-        cells[8] = value(MethodName).toString();
+        cells[ManagedMass] = weight;
+        cells[ManagementProcess] = value(MethodName).toString();
         QString kind;
         if (value(Recycled).toBool())
             appendLine(kind, QStringLiteral("Rec"));
@@ -602,19 +615,19 @@ void WasteRecordCard::managementCells(const QVariantList *management, Cells &cel
             appendLine(kind, QStringLiteral("Wtn"));
         if (value(OtherRecovery).toBool())
             appendLine(kind, QStringLiteral("Ppu"));
-        cells[9] = kind;
+        cells[ManagementKind] = kind;
         break;
     }
     case 3:  // disposal
     case 7:  // storage
-        cells[7] = weight;
-        cells[8] = value(MethodName).toString();
+        cells[ManagedMass] = weight;
+        cells[ManagementProcess] = value(MethodName).toString();
         break;
     default:  // processing by the holder itself, or no kind
-        cells[7] = weight;
+        cells[ManagedMass] = weight;
         break;
     }
-    cells[11] = number;
+    cells[TransferredCardNumber] = number;
 }
 
 // --- Pieces of the card's markup ---
@@ -640,51 +653,51 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     // "", "0" and "false" in any case read false, as a variant reads text.
     const bool numbered = !Variants::isNull(cardNumber) && cardNumber.toBool();
 
-    QString markup = text("<table><tr><td background-color='#e5e5e5' colspan='2'>"
-                          "<p bold='1' align='center'>KARTA EWIDENCJI ODPADÓW</p></td>"
-                          "<td background-color='#e5e5e5' width='10%'><p bold='1'>Nr karty</p></td>");
+    const TableCell quarter = TableCell().width(10);
+    QString markup = QStringLiteral("<table><tr>")
+            + TableCell::label().colSpan(2).boldText().alignText(Align::Center)
+                      .text(text("KARTA EWIDENCJI ODPADÓW"))
+            + TableCell::label().width(10).boldText().text(QStringLiteral("Nr karty"));
     if (numbered) {
-        markup += QStringLiteral("<td width='10%'><p>") + cellText(cardNumber) + QLatin1Char('/')
-                + cellText(wasteCode) + QLatin1Char('/') + years + QStringLiteral("</p></td>");
+        markup += quarter.text(cellText(cardNumber) + QLatin1Char('/') + cellText(wasteCode)
+                               + QLatin1Char('/') + years);
     } else {
-        markup += QStringLiteral("<td width='10%'></td>");
+        markup += quarter.empty();
     }
-    markup += QStringLiteral(
-            "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>");
+    markup += TableCell::label().width(10).boldText().text(QStringLiteral("Rok kalendarzowy"));
     if (dateFrom.isValid() && dateTo.isValid())
-        markup += QStringLiteral("<td width='10%'><p align='center'>") + years + QStringLiteral("</p></td>");
+        markup += TableCell().width(10).alignText(Align::Center).text(years);
     else
-        markup += QStringLiteral("<td width='10%'></td>");
+        markup += quarter.empty();
     markup += QStringLiteral("</tr>");
 
-    const auto labelRow = [](const char *label, const char *paragraph, const QString &value) {
-        return QStringLiteral("<tr><td background-color='#e5e5e5' width='20%'>") + text(paragraph)
-                + text(label) + QStringLiteral("</p></td><td colspan='5'><p>") + value
-                + QStringLiteral("</p></td></tr>");
+    const auto labelRow = [](const char *label, bool bold, const QString &value) {
+        TableCell labelCell = TableCell::label().width(20);
+        if (bold)
+            labelCell.boldText();
+        return TableMarkup::row(labelCell.text(text(label)) + TableCell().colSpan(5).text(value));
     };
-    markup += labelRow("Kod odpadu", "<p bold='1'>", cellText(wasteCode));
-    markup += labelRow("Rodzaj odpadu", "<p bold='1'>", cellText(wasteName));
+    markup += labelRow("Kod odpadu", true, cellText(wasteCode));
+    markup += labelRow("Rodzaj odpadu", true, cellText(wasteName));
     const QString content = Variants::isNull(pcb) ? QString() : v(pcb) + QLatin1Char('%');
-    markup += labelRow("Procentowa zawartość PCB w odpadzie", "<p>", content);
+    markup += labelRow("Procentowa zawartość PCB w odpadzie", false, content);
     markup += QStringLiteral("</table>");
 
-    const char *const holderCell = printsRegon() ? "<td colspan='5'><p>" : "<td colspan='3'><p>";
-    markup += text("<table><tr><td background-color='#e5e5e5'><p bold='1'>Posiadacz odpadów</p></td>")
-            + text(holderCell) + cellText(holderName) + QStringLiteral("</p></td></tr><tr>");
-    const auto pair = [](const char *label, const char *labelWidth, const char *valueWidth,
-                         const QVariant &value) {
-        return QStringLiteral("<td width='") + text(labelWidth)
-                + QStringLiteral("%' background-color='#e5e5e5'><p bold='1'>") + text(label)
-                + QStringLiteral("</p></td><td width='") + text(valueWidth) + QStringLiteral("%'><p>")
-                + cellText(value) + QStringLiteral("</p></td>");
+    markup += QStringLiteral("<table>")
+            + TableMarkup::row(TableCell::label().boldText().text(text("Posiadacz odpadów"))
+                               + TableCell().colSpan(printsRegon() ? 5 : 3).value(holderName))
+            + QStringLiteral("<tr>");
+    const auto pair = [](const char *label, int labelWidth, int valueWidth, const QVariant &value) {
+        return TableCell().width(labelWidth).shaded().boldText().text(text(label))
+                + TableCell().width(valueWidth).value(value);
     };
     if (printsRegon()) {
-        markup += pair("Nr rejestrowy", "17", "17", registerNumber);
-        markup += pair("NIP", "17", "17", nip);
-        markup += pair("REGON", "16", "16", regon);
+        markup += pair("Nr rejestrowy", 17, 17, registerNumber);
+        markup += pair("NIP", 17, 17, nip);
+        markup += pair("REGON", 16, 16, regon);
     } else {
-        markup += pair("Nr rejestrowy", "21", "29", registerNumber);
-        markup += pair("NIP", "21", "29", nip);
+        markup += pair("Nr rejestrowy", 21, 29, registerNumber);
+        markup += pair("NIP", 21, 29, nip);
     }
     markup += QStringLiteral("</tr></table>");
     return markup;
@@ -692,51 +705,47 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
 
 QString WasteRecordCard::wasteCardTableHead() const
 {
-    const QString shaded = QStringLiteral("<td background-color='#e5e5e5'");
+    const auto head = [](TableCell cell, const char *caption) {
+        return cell.alignText(Align::Center).text(text(caption));
+    };
+    const auto boldHead = [](TableCell cell, const char *caption) {
+        return cell.boldText().alignText(Align::Center).text(text(caption));
+    };
+    const auto headBold = [](TableCell cell, const char *caption) {
+        return cell.alignText(Align::Center).boldText().text(text(caption));
+    };
+    const auto label = [] { return TableCell::label(); };
     return QStringLiteral("<table width='100%' cellpadding='5' cellspacing='0' "
-                          "style='border-color:black;' border='0.5'><tr header='1'>")
-            + shaded + QStringLiteral(" width='10%' rowspan='3'><p align='center'>") + dateCaption()
-            + QStringLiteral("</p></td>")
-            + text("<td background-color='#e5e5e5' rowspan='2' colspan='2'><p align='center'>"
-                   "Masa wytworzonych odpadów [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%' rowspan='3'><p align='center'>"
-                   "Masa odebranych odpadów komunalnych [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%' rowspan='3'><p align='center'>"
-                   "Masa odpadów wydobytych ze składowiska [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' rowspan='2' colspan='2'><p bold='1' align='center'>"
-                   "Odpady przyjęte przez posiadacza odpadów</p></td>"
-                   "<td background-color='#e5e5e5' bold='1' colspan='6'><p align='center' bold='1'>"
-                   "Gospodarowanie odpadami</p></td>"
-                   "</tr><tr header='1'>"
-                   "<td background-color='#e5e5e5' colspan='3'><p align='center' bold='1'>"
-                   "We własnym zakresie</p></td>"
-                   "<td background-color='#e5e5e5' colspan='2'><p align='center' bold='1'>"
-                   "Odpady przekazane</p></td>"
-                   "<td background-color='#e5e5e5' width='10%' rowspan='2'><p align='center'>"
-                   "Imię i nazwisko osoby sporządzającej</p></td>"
-                   "</tr><tr header='1'>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
-                   "w związku z eksploatacją instalacji</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>poza instalacją</p></td>"
-                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
-                   "Nr karty przekazania odpadu</p></td>"
-                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='4%'><p align='center'>R/D</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
-                   "Sposób gospodarowania</p></td>"
-                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>"
-                   "Nr karty przekazania odpadu</p></td>"
-                   "</tr>");
+                          "style='border-color:black;' border='0.5'>")
+            + TableMarkup::headRow(
+                    label().width(10).rowSpan(3).alignText(Align::Center).text(dateCaption())
+                    + head(label().rowSpan(2).colSpan(2), "Masa wytworzonych odpadów [Mg]")
+                    + head(label().width(8).rowSpan(3), "Masa odebranych odpadów komunalnych [Mg]")
+                    + head(label().width(8).rowSpan(3), "Masa odpadów wydobytych ze składowiska [Mg]")
+                    + boldHead(label().rowSpan(2).colSpan(2), "Odpady przyjęte przez posiadacza odpadów")
+                    + headBold(label().bold().colSpan(6), "Gospodarowanie odpadami"))
+            + TableMarkup::headRow(
+                    headBold(label().colSpan(3), "We własnym zakresie")
+                    + headBold(label().colSpan(2), "Odpady przekazane")
+                    + head(label().width(10).rowSpan(2), "Imię i nazwisko osoby sporządzającej"))
+            + TableMarkup::headRow(
+                    head(label().width(8), "w związku z eksploatacją instalacji")
+                    + head(label().width(8), "poza instalacją")
+                    + head(label().width(7), "Masa [Mg]")
+                    + head(label().width(8), "Nr karty przekazania odpadu")
+                    + head(label().width(7), "Masa [Mg]")
+                    + head(label().width(4), "R/D")
+                    + head(label().width(8), "Sposób gospodarowania")
+                    + head(label().width(7), "Masa [Mg]")
+                    + head(label().width(8), "Nr karty przekazania odpadu"));
 }
 
 QString WasteRecordCard::wasteCardRow(const Cells &cells)
 {
     static const QStringList openings = [] {
         QStringList cellOpenings;
-        for (const char *alignment : RowAlignments)
-            cellOpenings.append(QStringLiteral("<td><p align='%1'>").arg(QLatin1String(alignment)));
+        for (const Align alignment : RowAlignments)
+            cellOpenings.append(TableCell().alignText(alignment).textOpening());
         return cellOpenings;
     }();
     QString row;
@@ -753,7 +762,7 @@ QString WasteRecordCard::wasteCardRow(const Cells &cells)
             else
                 row += cellText(cell);
         }
-        row += QLatin1String("</p></td>");
+        row += TableCell::textClosing();
     }
     row += QLatin1String("</tr>");
     return row;
@@ -766,24 +775,22 @@ QString WasteRecordCard::addressTable(const QString &title, const QVariant &prov
                                       const QVariant &flat, const QVariant &postalCode)
 {
     const auto labelled = [](const char *label, const QVariant &value) {
-        return QStringLiteral("<td width='10%' background-color='#e5e5e5'><p>") + text(label)
-                + QStringLiteral("</p></td><td width='10%'><p>") + cellText(value)
-                + QStringLiteral("</p></td>");
+        return TableCell().width(10).shaded().text(text(label)) + TableCell().width(10).value(value);
     };
-    const auto shaded = [](const char *label) {
-        return QStringLiteral("<td background-color='#e5e5e5'><p>") + text(label)
-                + QStringLiteral("</p></td>");
-    };
-    return QStringLiteral("<table><tr><td background-color='#e5e5e5' align=\"center\" colspan=\"10\">"
-                          "<p bold=\"1\">")
-            + Markup::escape(title) + QStringLiteral("</p></td></tr><tr>")
-            + labelled("Województwo", province) + labelled("Gmina", commune)
-            + labelled("Miejscowość", town) + labelled("Telefon służbowy", phone)
-            + labelled("E-mail", email) + QStringLiteral("</tr><tr>")
-            + shaded("Ulica") + QStringLiteral("<td colspan='3'><p>") + cellText(street)
-            + QStringLiteral("</p></td>") + shaded("Nr domu") + QStringLiteral("<td ><p>")
-            + cellText(house) + QStringLiteral("</p></td>") + shaded("Nr lokalu")
-            + QStringLiteral("<td><p>") + cellText(flat) + QStringLiteral("</p></td>")
-            + shaded("Kod pocztowy") + QStringLiteral("<td><p>") + cellText(postalCode)
-            + QStringLiteral("</p></td></tr></table>");
+    const auto shaded = [](const char *label) { return TableCell::label().text(text(label)); };
+    return QStringLiteral("<table>")
+            + TableMarkup::row(TableCell::label()
+                                       .quotes(TableCell::Quotes::Double)
+                                       .align(Align::Center)
+                                       .colSpan(10)
+                                       .boldText()
+                                       .text(Markup::escape(title)))
+            + TableMarkup::row(labelled("Województwo", province) + labelled("Gmina", commune)
+                               + labelled("Miejscowość", town)
+                               + labelled("Telefon służbowy", phone) + labelled("E-mail", email))
+            + TableMarkup::row(shaded("Ulica") + TableCell().colSpan(3).value(street)
+                               + shaded("Nr domu") + TableCell().spacedOpening().value(house)
+                               + shaded("Nr lokalu") + TableCell().value(flat)
+                               + shaded("Kod pocztowy") + TableCell().value(postalCode))
+            + QStringLiteral("</table>");
 }

@@ -280,16 +280,17 @@ private slots:
             auto *widget = m_page->findChild<QWidget *>(QLatin1String(name));
             return widget && widget->isVisible();
         };
-        for (const char *name : {"groupWastes", "groupOwners", "groupTwoDate", "dateFrom", "dateTo", "Monit",
-                                 "Monit1", "datesel1", "datesel2", "datesel3", "datesel4", "datesel5"})
+        for (const char *name : {"groupWastes", "groupOwners", "groupTwoDate", "dateFrom", "dateTo",
+                                 "collectiveCardNote", "wholeMonthNote", "previousYearChoice", "yearToDateChoice",
+                                 "monthToDateChoice", "previousMonthChoice", "todayChoice"})
             QVERIFY2(shown(name), name);
-        for (const char *name : {"commentKpo", "Monit2", "DateDefault", "groupOther"})
+        for (const char *name : {"cardCommentOption", "paperRecordsNote", "previousYearNote", "groupOther"})
             QVERIFY2(!shown(name), name);
-        QVERIFY(m_page->findChild<QLabel *>(QStringLiteral("Monit"))->text().startsWith(
+        QVERIFY(m_page->findChild<QLabel *>(QStringLiteral("collectiveCardNote"))->text().startsWith(
                 text("Zbiorcza karta przekazania odpadu obejmuje")));
 
         // "Poprzedni miesiąc" of 15 April 2019 is March.
-        m_page->findChild<QAbstractButton *>(QStringLiteral("datesel4"))->click();
+        m_page->findChild<QAbstractButton *>(QStringLiteral("previousMonthChoice"))->click();
         m_page->findChild<QPushButton *>(QStringLiteral("next"))->click();
         ListedPages list(&*m_page);
         QVERIFY(list && list.isVisible());

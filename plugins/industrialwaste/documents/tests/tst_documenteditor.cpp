@@ -1,4 +1,7 @@
 #include "documents/DocumentEditor.h"
+#include "documents/FormGroups.h"
+#include "transfercard2020/TakeWasteCard2020.h"
+#include "wastecards/WasteCard2020.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -130,30 +133,35 @@ private slots:
         const QStringList everyGroup = { "groupWastes", "groupOwners", "groupDumpingGround", "groupSelection",
                                          "groupDate", "groupNumber", "groupOther", "groupAboutUser",
                                          "groupAboutQuarter", "groupRegion", "groupPlace", "groupYearQuarter",
-                                         "groupInstallationWhichProducesWastes", "Monit", "Monit1", "MonitWyt",
-                                         "Monit2", "commentKpo" };
+                                         "groupInstallationWhichProducesWastes", "collectiveCardNote",
+                                         "wholeMonthNote", "annualReportNote", "paperRecordsNote",
+                                         "cardCommentOption" };
         QTest::newRow("period only")
-                << 0x20 << QStringList{ "groupTwoDate", "dateFrom", "dateTo", "label", "label_2" }
-                << everyGroup + QStringList{ "datesel1", "datesel2", "datesel3", "datesel4", "datesel5",
-                                             "DateDefault", "DateDefault1" };
-        // A check box of a hidden group is not seen although its own bit is set.
+                << int(FormGroups::Period) << QStringList{ "groupTwoDate", "dateFrom", "dateTo", "label", "label_2" }
+                << everyGroup + QStringList{ "previousYearChoice", "yearToDateChoice", "monthToDateChoice",
+                                             "previousMonthChoice", "todayChoice", "previousYearNote",
+                                             "yearStartNote" };
+        // A check box of a hidden group is not seen although its own group is asked for.
         QTest::newRow("check box without its group")
-                << 0x100 << QStringList() << QStringList{ "otherA", "groupOther" };
+                << int(FormGroups::SumOption) << QStringList() << QStringList{ "sumOption", "groupOther" };
         QTest::newRow("check boxes of the group")
-                << 0x180 << QStringList{ "groupOther", "otherA" } << QStringList{ "otherB", "otherC", "otherD" };
+                << (FormGroups::Options | FormGroups::SumOption).toInt() << QStringList{ "groupOther", "sumOption" }
+                << QStringList{ "twoCardsOption", "filtersOption", "periodOption" };
         // The waste record card of 2020.
         QTest::newRow("record card")
-                << 0x4F0339A1
-                << QStringList{ "groupWastes", "groupTwoDate", "groupOther", "otherA", "groupAboutQuarter",
-                                "groupRegion", "groupPlace", "otherC", "otherD", "datesel1", "datesel2",
-                                "datesel3", "datesel4", "Monit2" }
-                << QStringList{ "groupOwners", "groupSelection", "otherB", "groupInstallationWhichProducesWastes",
-                                "Monit", "Monit1", "MonitWyt", "datesel5", "DateDefault", "commentKpo" };
+                << WasteCard2020(false).editor()
+                << QStringList{ "groupWastes", "groupTwoDate", "groupOther", "sumOption", "groupAboutQuarter",
+                                "groupRegion", "groupPlace", "filtersOption", "periodOption",
+                                "previousYearChoice", "yearToDateChoice", "monthToDateChoice",
+                                "previousMonthChoice", "paperRecordsNote" }
+                << QStringList{ "groupOwners", "groupSelection", "twoCardsOption",
+                                "groupInstallationWhichProducesWastes", "collectiveCardNote", "wholeMonthNote",
+                                "annualReportNote", "todayChoice", "previousYearNote", "cardCommentOption" };
         QTest::newRow("transfer card")
-                << 0x7F000023
-                << QStringList{ "groupWastes", "groupOwners", "groupTwoDate", "datesel1", "datesel5",
-                                "commentKpo", "Monit2" }
-                << QStringList{ "groupDumpingGround", "groupOther", "groupAboutQuarter", "sel1" };
+                << TakeWasteCard2020(false).editor()
+                << QStringList{ "groupWastes", "groupOwners", "groupTwoDate", "previousYearChoice", "todayChoice",
+                                "cardCommentOption", "paperRecordsNote" }
+                << QStringList{ "groupDumpingGround", "groupOther", "groupAboutQuarter", "holdersGrouping" };
     }
 
     void visibility()
@@ -171,7 +179,7 @@ private slots:
             QVERIFY2(widget && !widget->isVisibleTo(&editor), qPrintable(name));
         }
         // A hidden radio button keeps its state.
-        QVERIFY(editor.dsel2());
+        QVERIFY(editor.yearToDateChosen());
     }
 
     void formDefaults()
@@ -193,10 +201,10 @@ private slots:
         QCOMPARE(editor.findChild<QSpinBox *>("year")->maximum(), 2100);
         QCOMPARE(editor.findChild<QSpinBox *>("dateYear")->minimum(), 2000);
 
-        editor.findChild<QRadioButton *>("datesel4")->click();
-        QVERIFY(!editor.dsel2());
-        QVERIFY(editor.dsel4());
-        editor.findChild<QRadioButton *>("sel4")->click();
+        editor.findChild<QRadioButton *>("previousMonthChoice")->click();
+        QVERIFY(!editor.yearToDateChosen());
+        QVERIFY(editor.previousMonthChosen());
+        editor.findChild<QRadioButton *>("operationTypeGrouping")->click();
         QCOMPARE(editor.selection(), 3);
     }
 
@@ -345,7 +353,7 @@ private slots:
             numbering->click();
             QVERIFY(!value->isEnabled());
             QVERIFY(value->text().isEmpty());
-            editor.findChild<QCheckBox *>("commentKpo")->setChecked(false);
+            editor.findChild<QCheckBox *>("cardCommentOption")->setChecked(false);
         }
         QCOMPARE(trashValue("document_editor_quarter_type"), QStringLiteral("1"));
         QCOMPARE(trashValue("document_editor_comment"), QStringLiteral("1"));

@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "CardLayout.h"
+#include "MarkupCells.h"
 
 #include "TestMain.h"
 
@@ -12,106 +13,183 @@
 
 namespace {
 
-// The header of a card with no values, as the blank form prints it.
-QString emptyHeader(bool regon)
+using Column = WasteRecordCard::Column;
+using Table = MarkupCells::Table;
+
+// The texts of a row's cells, in order.
+QStringList texts(const MarkupCells::Row &row)
 {
-    QString header = text(
-            "<table><tr><td background-color='#e5e5e5' colspan='2'><p bold='1' align='center'>"
-            "KARTA EWIDENCJI ODPADÓW</p></td>"
-            "<td background-color='#e5e5e5' width='10%'><p bold='1'>Nr karty</p></td>"
-            "<td width='10%'></td>"
-            "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>"
-            "<td width='10%'></td></tr>"
-            "<tr><td background-color='#e5e5e5' width='20%'><p bold='1'>Kod odpadu</p></td>"
-            "<td colspan='5'><p></p></td></tr>"
-            "<tr><td background-color='#e5e5e5' width='20%'><p bold='1'>Rodzaj odpadu</p></td>"
-            "<td colspan='5'><p></p></td></tr>"
-            "<tr><td background-color='#e5e5e5' width='20%'><p>Procentowa zawartość PCB w odpadzie</p></td>"
-            "<td colspan='5'><p></p></td></tr></table>"
-            "<table><tr><td background-color='#e5e5e5'><p bold='1'>Posiadacz odpadów</p></td>");
+    QStringList found;
+    for (const MarkupCells::Cell &cell : row.cells)
+        found.append(cell.text);
+    return found;
+}
+
+// The columns a row spans.
+int spannedColumns(const MarkupCells::Row &row)
+{
+    int columns = 0;
+    for (const MarkupCells::Cell &cell : row.cells)
+        columns += cell.colSpan;
+    return columns;
+}
+
+// A label cell, shaded, and a value cell, not, each of its width (0 for none).
+void checkPair(const MarkupCells::Row &row, int at, const char *label, int labelWidth,
+               const QString &value, int valueWidth)
+{
+    QVERIFY(row.cells.size() >= at + 2);
+    const MarkupCells::Cell &name = row.cells.at(at);
+    const MarkupCells::Cell &held = row.cells.at(at + 1);
+    QCOMPARE(name.text, text(label));
+    QVERIFY(name.shaded);
+    QCOMPARE(name.width, labelWidth);
+    QCOMPARE(held.text, value);
+    QVERIFY(!held.shaded);
+    QCOMPARE(held.width, valueWidth);
+}
+
+// The two tables of a card's header with no values, as the blank form
+// prints them: the identification and the holder.
+void checkEmptyHeader(const QList<Table> &tables, bool regon)
+{
+    QVERIFY(tables.size() >= 2);
+    const Table &identity = tables.at(0);
+    QCOMPARE(identity.size(), 4);
+    QCOMPARE(texts(identity.at(0)), QStringList({text("KARTA EWIDENCJI ODPADÓW"), "Nr karty", "",
+                                                 "Rok kalendarzowy", ""}));
+    QCOMPARE(identity.at(0).cells.at(0).colSpan, 2);
+    QVERIFY(identity.at(0).cells.at(0).bold);
+    for (int cell = 1; cell < 5; ++cell)
+        QCOMPARE(identity.at(0).cells.at(cell).width, 10);
+    const char *const labels[] = {"Kod odpadu", "Rodzaj odpadu", "Procentowa zawartość PCB w odpadzie"};
+    for (int row = 1; row < 4; ++row) {
+        checkPair(identity.at(row), 0, labels[row - 1], 20, QString(), 0);
+        QCOMPARE(identity.at(row).cells.at(0).bold, row < 3);
+        QCOMPARE(identity.at(row).cells.at(1).colSpan, 5);
+    }
+
+    const Table &holder = tables.at(1);
+    QCOMPARE(holder.size(), 2);
+    QCOMPARE(texts(holder.at(0)), QStringList({text("Posiadacz odpadów"), QString()}));
+    QCOMPARE(holder.at(0).cells.at(1).colSpan, regon ? 5 : 3);
     if (regon) {
-        header += text("<td colspan='5'><p></p></td></tr><tr>"
-                       "<td width='17%' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                       "<td width='17%'><p></p></td>"
-                       "<td width='17%' background-color='#e5e5e5'><p bold='1'>NIP</p></td>"
-                       "<td width='17%'><p></p></td>"
-                       "<td width='16%' background-color='#e5e5e5'><p bold='1'>REGON</p></td>"
-                       "<td width='16%'><p></p></td></tr></table>");
+        QCOMPARE(holder.at(1).cells.size(), 6);
+        checkPair(holder.at(1), 0, "Nr rejestrowy", 17, QString(), 17);
+        checkPair(holder.at(1), 2, "NIP", 17, QString(), 17);
+        checkPair(holder.at(1), 4, "REGON", 16, QString(), 16);
     } else {
-        header += text("<td colspan='3'><p></p></td></tr><tr>"
-                       "<td width='21%' background-color='#e5e5e5'><p bold='1'>Nr rejestrowy</p></td>"
-                       "<td width='29%'><p></p></td>"
-                       "<td width='21%' background-color='#e5e5e5'><p bold='1'>NIP</p></td>"
-                       "<td width='29%'><p></p></td></tr></table>");
+        QCOMPARE(holder.at(1).cells.size(), 4);
+        checkPair(holder.at(1), 0, "Nr rejestrowy", 21, QString(), 29);
+        checkPair(holder.at(1), 2, "NIP", 21, QString(), 29);
     }
-    return header;
 }
 
-QString tableHead(const char *dateCaption)
+// The three head rows of the table of masses: their captions, spans and
+// widths, every cell shaded and centred, thirteen columns in all.
+void checkTableHead(const Table &table, const QString &dateCaption)
 {
-    return text("<table width='100%' cellpadding='5' cellspacing='0' style='border-color:black;' border='0.5'>"
-                "<tr header='1'>"
-                "<td background-color='#e5e5e5' width='10%' rowspan='3'><p align='center'>")
-            + text(dateCaption)
-            + text("</p></td>"
-                   "<td background-color='#e5e5e5' rowspan='2' colspan='2'><p align='center'>Masa wytworzonych odpadów [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%' rowspan='3'><p align='center'>Masa odebranych odpadów komunalnych [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%' rowspan='3'><p align='center'>Masa odpadów wydobytych ze składowiska [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' rowspan='2' colspan='2'><p bold='1' align='center'>Odpady przyjęte przez posiadacza odpadów</p></td>"
-                   "<td background-color='#e5e5e5' bold='1' colspan='6'><p align='center' bold='1'>Gospodarowanie odpadami</p></td>"
-                   "</tr>"
-                   "<tr header='1'>"
-                   "<td background-color='#e5e5e5' colspan='3'><p align='center' bold='1'>We własnym zakresie</p></td>"
-                   "<td background-color='#e5e5e5' colspan='2'><p align='center' bold='1'>Odpady przekazane</p></td>"
-                   "<td background-color='#e5e5e5' width='10%' rowspan='2'><p align='center'>Imię i nazwisko osoby sporządzającej</p></td>"
-                   "</tr>"
-                   "<tr header='1'>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>w związku z eksploatacją instalacji</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>poza instalacją</p></td>"
-                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>Nr karty przekazania odpadu</p></td>"
-                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='4%'><p align='center'>R/D</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>Sposób gospodarowania</p></td>"
-                   "<td background-color='#e5e5e5' width='7%'><p align='center'>Masa [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='8%'><p align='center'>Nr karty przekazania odpadu</p></td>"
-                   "</tr>");
-}
-
-const char *const EmptyRow =
-        "<tr><td><p align='center'></p></td><td><p align='right'></p></td><td><p align='right'></p></td>"
-        "<td><p align='right'></p></td><td><p align='right'></p></td><td><p align='right'></p></td>"
-        "<td><p align='center'></p></td><td><p align='right'></p></td><td><p align='center'></p></td>"
-        "<td><p align='center'></p></td><td><p align='right'></p></td><td><p align='center'></p></td>"
-        "<td><p align='center'></p></td></tr>";
-
-QString emptyAddress(const char *title)
-{
-    return text("<table><tr><td background-color='#e5e5e5' align=\"center\" colspan=\"10\"><p bold=\"1\">")
-            + text(title)
-            + text("</p></td></tr><tr>"
-                   "<td width='10%' background-color='#e5e5e5'><p>Województwo</p></td><td width='10%'><p></p></td>"
-                   "<td width='10%' background-color='#e5e5e5'><p>Gmina</p></td><td width='10%'><p></p></td>"
-                   "<td width='10%' background-color='#e5e5e5'><p>Miejscowość</p></td><td width='10%'><p></p></td>"
-                   "<td width='10%' background-color='#e5e5e5'><p>Telefon służbowy</p></td><td width='10%'><p></p></td>"
-                   "<td width='10%' background-color='#e5e5e5'><p>E-mail</p></td><td width='10%'><p></p></td>"
-                   "</tr><tr>"
-                   "<td background-color='#e5e5e5'><p>Ulica</p></td><td colspan='3'><p></p></td>"
-                   "<td background-color='#e5e5e5'><p>Nr domu</p></td><td ><p></p></td>"
-                   "<td background-color='#e5e5e5'><p>Nr lokalu</p></td><td><p></p></td>"
-                   "<td background-color='#e5e5e5'><p>Kod pocztowy</p></td><td><p></p></td>"
-                   "</tr></table>");
-}
-
-QString emptyActivities()
-{
-    QString activities = text("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>"
-                              "<td width=\"20%\" background-color=\"#e5e5e5\"><p bold=\"1\">Działalność w zakresie:</p></td>");
-    for (const char *label : {"W", "Zb", "Od", "Un", "Ok"}) {
-        activities += QStringLiteral("<td align=\"center\" width=\"16%\"><p>") + text(label)
-                + QStringLiteral("</p><check checked=\"0\"/></td>");
+    QVERIFY(table.size() >= 3);
+    struct Expected
+    {
+        const char *caption;
+        int colSpan;
+        int rowSpan;
+        int width;
+    };
+    const QList<QList<Expected>> rows = {
+        {{"", 1, 3, 10}, {"Masa wytworzonych odpadów [Mg]", 2, 2, 0},
+         {"Masa odebranych odpadów komunalnych [Mg]", 1, 3, 8},
+         {"Masa odpadów wydobytych ze składowiska [Mg]", 1, 3, 8},
+         {"Odpady przyjęte przez posiadacza odpadów", 2, 2, 0}, {"Gospodarowanie odpadami", 6, 1, 0}},
+        {{"We własnym zakresie", 3, 1, 0}, {"Odpady przekazane", 2, 1, 0},
+         {"Imię i nazwisko osoby sporządzającej", 1, 2, 10}},
+        {{"w związku z eksploatacją instalacji", 1, 1, 8}, {"poza instalacją", 1, 1, 8},
+         {"Masa [Mg]", 1, 1, 7}, {"Nr karty przekazania odpadu", 1, 1, 8}, {"Masa [Mg]", 1, 1, 7},
+         {"R/D", 1, 1, 4}, {"Sposób gospodarowania", 1, 1, 8}, {"Masa [Mg]", 1, 1, 7},
+         {"Nr karty przekazania odpadu", 1, 1, 8}}};
+    for (int row = 0; row < rows.size(); ++row) {
+        const MarkupCells::Row &read = table.at(row);
+        QVERIFY(read.head);
+        QCOMPARE(read.cells.size(), rows.at(row).size());
+        for (int at = 0; at < read.cells.size(); ++at) {
+            const MarkupCells::Cell &cell = read.cells.at(at);
+            const Expected &expected = rows.at(row).at(at);
+            QCOMPARE(cell.text, row == 0 && at == 0 ? dateCaption : text(expected.caption));
+            QCOMPARE(cell.colSpan, expected.colSpan);
+            QCOMPARE(cell.rowSpan, expected.rowSpan);
+            QCOMPARE(cell.width, expected.width);
+            QVERIFY(cell.shaded);
+            QCOMPARE(cell.align, QStringLiteral("center"));
+        }
     }
-    return activities + QStringLiteral("</tr></table>");
+    // The first row spans every column; the third fills those that the
+    // cells of three rows leave open (four of the first row).
+    QCOMPARE(spannedColumns(table.at(0)), int(WasteRecordCard::ColumnCount));
+    QCOMPARE(spannedColumns(table.at(2)) + 4, int(WasteRecordCard::ColumnCount));
+}
+
+// The alignment of each column's paragraph in a data row.
+QString alignmentOf(int column)
+{
+    switch (Column(column)) {
+    case WasteRecordCard::DateColumn:
+    case WasteRecordCard::AcceptedCardNumber:
+    case WasteRecordCard::ManagementProcess:
+    case WasteRecordCard::ManagementKind:
+    case WasteRecordCard::TransferredCardNumber:
+    case WasteRecordCard::PreparedBy:
+        return QStringLiteral("center");
+    default:
+        return QStringLiteral("right");
+    }
+}
+
+// A data row of the table of masses with the texts by column; a column not
+// given is empty.
+void checkDataRow(const MarkupCells::Row &row, const QMap<Column, QString> &expected)
+{
+    QVERIFY(!row.head);
+    QCOMPARE(row.cells.size(), int(WasteRecordCard::ColumnCount));
+    for (int column = 0; column < WasteRecordCard::ColumnCount; ++column) {
+        const MarkupCells::Cell &cell = row.cells.at(column);
+        QCOMPARE(cell.text, expected.value(Column(column)));
+        QCOMPARE(cell.align, alignmentOf(column));
+        QCOMPARE(cell.colSpan, 1);
+        QVERIFY(!cell.shaded);
+    }
+}
+
+// An address table with the title and the values, in the order of the
+// form: province, commune, town, phone, e-mail, street, house, flat, code.
+void checkAddress(const Table &table, const QString &title, const QStringList &values)
+{
+    QCOMPARE(table.size(), 3);
+    QCOMPARE(texts(table.at(0)), QStringList({title}));
+    QCOMPARE(table.at(0).cells.at(0).colSpan, 10);
+    QVERIFY(table.at(0).cells.at(0).shaded);
+    QVERIFY(table.at(0).cells.at(0).bold);
+    const char *const first[] = {"Województwo", "Gmina", "Miejscowość", "Telefon służbowy", "E-mail"};
+    for (int at = 0; at < 5; ++at)
+        checkPair(table.at(1), 2 * at, first[at], 10, values.at(at), 10);
+    const char *const second[] = {"Ulica", "Nr domu", "Nr lokalu", "Kod pocztowy"};
+    for (int at = 0; at < 4; ++at)
+        checkPair(table.at(2), 2 * at, second[at], 0, values.at(5 + at), 0);
+    QCOMPARE(table.at(2).cells.at(1).colSpan, 3);
+}
+
+// The scope of activities with no box ticked.
+void checkEmptyActivities(const Table &table)
+{
+    QCOMPARE(table.size(), 1);
+    QCOMPARE(texts(table.at(0)),
+             QStringList({text("Działalność w zakresie:"), "W", "Zb", "Od", "Un", "Ok"}));
+    QVERIFY(table.at(0).cells.at(0).shaded);
+    QCOMPARE(table.at(0).cells.at(0).width, 20);
+    for (int at = 1; at < 6; ++at) {
+        QCOMPARE(table.at(0).cells.at(at).checks, QList<bool>({false}));
+        QCOMPARE(table.at(0).cells.at(at).width, 16);
+    }
 }
 
 QString header(const WasteRecordCard &card, const QDate &from, const QDate &to, const QVariant &pcb,
@@ -154,63 +232,85 @@ private slots:
     {
         const QString empty;
         for (int layout : {2015, 2019, 2020}) {
-            QCOMPARE(cardOfLayout(layout, false)->wasteCardHeader(QDate(), QDate(), empty, empty, QVariant(),
-                                                          empty, empty, empty, empty, empty),
-                     emptyHeader(layout == 2015));
+            checkEmptyHeader(MarkupCells::tables(cardOfLayout(layout, false)->wasteCardHeader(
+                                     QDate(), QDate(), empty, empty, QVariant(), empty, empty,
+                                     empty, empty, empty)),
+                             layout == 2015);
         }
     }
 
     void tableHeads()
     {
-        QCOMPARE(cardOfLayout(2015, false)->wasteCardTableHead(), tableHead("Miesiąc"));
-        QCOMPARE(cardOfLayout(2019, false)->wasteCardTableHead(), tableHead("Miesiąc"));
-        QCOMPARE(cardOfLayout(2020, false)->wasteCardTableHead(), tableHead("data (dd-mm-rrrr)"));
+        const auto head = [](int layout) {
+            return MarkupCells::tables(cardOfLayout(layout, false)->wasteCardTableHead()).value(0);
+        };
+        checkTableHead(head(2015), text("Miesiąc"));
+        checkTableHead(head(2019), text("Miesiąc"));
+        checkTableHead(head(2020), text("data (dd-mm-rrrr)"));
     }
 
     void rowOfEmptyTexts()
     {
-        QCOMPARE(WasteRecordCard::wasteCardRow(WasteRecordCard::Cells(13, QString())), text(EmptyRow));
-        QCOMPARE(WasteRecordCard::wasteCardRow(WasteRecordCard::Cells(13)), text(EmptyRow));
+        const auto row = [](const WasteRecordCard::Cells &cells) {
+            return MarkupCells::tables(QStringLiteral("<table>") + WasteRecordCard::wasteCardRow(cells)
+                                       + QStringLiteral("</table>"))
+                    .value(0)
+                    .value(0);
+        };
+        checkDataRow(row(WasteRecordCard::Cells(WasteRecordCard::ColumnCount, QString())), {});
+        checkDataRow(row(WasteRecordCard::Cells(WasteRecordCard::ColumnCount)), {});
+        // Missing cells print empty.
+        checkDataRow(row(WasteRecordCard::Cells()), {});
     }
 
     void rowValues()
     {
-        WasteRecordCard::Cells cells(13, QString());
-        cells[0] = QDate(2025, 3, 15);
-        cells[6] = QStringLiteral("12/2019\nFirma <Eko>");
-        cells[12] = QStringLiteral("Jan %1 Kowalski");
+        WasteRecordCard::Cells cells(WasteRecordCard::ColumnCount, QString());
+        cells[WasteRecordCard::DateColumn] = QDate(2025, 3, 15);
+        cells[WasteRecordCard::AcceptedCardNumber] = QStringLiteral("12/2019\nFirma <Eko>");
+        cells[WasteRecordCard::ManagedMass] = 2.5;
+        cells[WasteRecordCard::PreparedBy] = QStringLiteral("Jan %1 Kowalski");
         const QString row = WasteRecordCard::wasteCardRow(cells);
-        QVERIFY(row.startsWith(QStringLiteral("<tr><td><p align='center'>15-03-2025</p></td>")));
-        QVERIFY(row.contains(QStringLiteral("<td><p align='center'>12/2019\nFirma &lt;Eko&gt;</p></td>")));
+        // Texts escaped: the markup holds no "<" of a value.
+        QVERIFY(row.contains(QStringLiteral("Firma &lt;Eko&gt;")));
         // A marker in a value stays as it is.
-        QVERIFY(row.endsWith(QStringLiteral("<td><p align='center'>Jan %1 Kowalski</p></td></tr>")));
+        checkDataRow(MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>"))
+                             .value(0)
+                             .value(0),
+                     {{WasteRecordCard::DateColumn, QStringLiteral("15-03-2025")},
+                      {WasteRecordCard::AcceptedCardNumber, QStringLiteral("12/2019\nFirma <Eko>")},
+                      {WasteRecordCard::ManagedMass, QStringLiteral("2,50")},
+                      {WasteRecordCard::PreparedBy, QStringLiteral("Jan %1 Kowalski")}});
     }
 
     void addressOfNineEmptyTexts()
     {
         const QString empty;
-        QCOMPARE(WasteRecordCard::addressTable(text("Adres posiadacza odpadów"), empty, empty, empty,
-                                               empty, empty, empty, empty, empty, empty),
-                 emptyAddress("Adres posiadacza odpadów"));
-        QCOMPARE(WasteRecordCard::addressTable(text("Adres posiadacza odpadów"), QVariant(), QVariant(),
-                                               QVariant(), QVariant(), QVariant(), QVariant(),
-                                               QVariant(), QVariant(), QVariant()),
-                 emptyAddress("Adres posiadacza odpadów"));
+        const QString title = text("Adres posiadacza odpadów");
+        const QStringList none(9, QString());
+        checkAddress(MarkupCells::tables(WasteRecordCard::addressTable(title, empty, empty, empty, empty,
+                                                                       empty, empty, empty, empty, empty))
+                             .value(0),
+                     title, none);
+        checkAddress(MarkupCells::tables(WasteRecordCard::addressTable(
+                                                 title, QVariant(), QVariant(), QVariant(), QVariant(),
+                                                 QVariant(), QVariant(), QVariant(), QVariant(), QVariant()))
+                             .value(0),
+                     title, none);
     }
 
     void addressValues()
     {
         const QString table = WasteRecordCard::addressTable(
-                QStringLiteral("Adres"), QStringLiteral("mazowieckie"), QStringLiteral("<Gmina>"),
+                QStringLiteral("Adres <A>"), QStringLiteral("mazowieckie"), QStringLiteral("<Gmina>"),
                 QStringLiteral("Warszawa %2"), 221234567, QStringLiteral("a@b.pl"), 2.5,
                 QStringLiteral("12"), QStringLiteral("4"), QDate(2025, 1, 2));
-        QVERIFY(table.contains(QStringLiteral("<td width='10%'><p>&lt;Gmina&gt;</p></td>")));
-        QVERIFY(table.contains(QStringLiteral("<td width='10%'><p>Warszawa %2</p></td>")));
-        QVERIFY(table.contains(QStringLiteral("<td width='10%'><p>221234567</p></td>")));
-        QVERIFY(table.contains(QStringLiteral("<td colspan='3'><p>2,50</p></td>")));
-        QVERIFY(table.contains(QStringLiteral("<td ><p>12</p></td>")));
-        QVERIFY(table.contains(QStringLiteral("<td><p>02-01-2025</p></td></tr></table>")));
+        QVERIFY(!table.contains(QStringLiteral("<Gmina>")));
         QVERIFY(!table.contains(QLatin1Char('\n')));
+        checkAddress(MarkupCells::tables(table).value(0), QStringLiteral("Adres <A>"),
+                     {QStringLiteral("mazowieckie"), QStringLiteral("<Gmina>"), QStringLiteral("Warszawa %2"),
+                      QStringLiteral("221234567"), QStringLiteral("a@b.pl"), QStringLiteral("2,50"),
+                      QStringLiteral("12"), QStringLiteral("4"), QStringLiteral("02-01-2025")});
     }
 
     void blankForms_data()
@@ -226,45 +326,56 @@ private slots:
     {
         QFETCH(int, layout);
         QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
-        QString expected = emptyHeader(layout == 2015) + emptyAddress("Adres posiadacza odpadów")
-                + emptyAddress("Miejsce prowadzenia działalności") + emptyActivities()
-                + tableHead(layout == 2020 ? "data (dd-mm-rrrr)" : "Miesiąc");
-        for (int row = 0; row < 10; ++row)
-            expected += text(EmptyRow);
-        expected += QStringLiteral("</table>");
-
         const Document::PageList pages = cardOfLayout(layout, true)->prepare(
                 {{QStringLiteral("sum"), true}, {QStringLiteral("showDates"), true},
                  {QStringLiteral("quarterValueA"), QStringLiteral("12")}});
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
-        QCOMPARE(pages.first().second, expected);
+
+        const QList<Table> tables = MarkupCells::tables(pages.first().second);
+        QCOMPARE(tables.size(), 6);
+        checkEmptyHeader(tables, layout == 2015);
+        checkAddress(tables.at(2), text("Adres posiadacza odpadów"), QStringList(9, QString()));
+        checkAddress(tables.at(3), text("Miejsce prowadzenia działalności"), QStringList(9, QString()));
+        checkEmptyActivities(tables.at(4));
+        const Table &masses = tables.at(5);
+        checkTableHead(masses, text(layout == 2020 ? "data (dd-mm-rrrr)" : "Miesiąc"));
+        QCOMPARE(masses.size(), 3 + 10);
+        for (int row = 3; row < masses.size(); ++row)
+            checkDataRow(masses.at(row), {});
+        QVERIFY(pages.first().second.endsWith(QStringLiteral("</table>")));
     }
 
     void cardNumber_data()
     {
         QTest::addColumn<QVariant>("number");
         QTest::addColumn<QString>("cell");
-        const QString none = QStringLiteral("<td width='10%'></td>");
-        QTest::newRow("empty") << QVariant(QString()) << none;
-        QTest::newRow("zero") << QVariant(QStringLiteral("0")) << none;
-        QTest::newRow("false in capitals") << QVariant(QStringLiteral("FALSE")) << none;
-        QTest::newRow("no value") << QVariant() << none;
-        QTest::newRow("twelve") << QVariant(QStringLiteral("12"))
-                                << QStringLiteral("<td width='10%'><p>12/150101/2018\n2019</p></td>");
-        QTest::newRow("markup") << QVariant(QStringLiteral("<7>"))
-                                << QStringLiteral("<td width='10%'><p>&lt;7&gt;/150101/2018\n2019</p></td>");
+        QTest::addColumn<bool>("paragraph");
+        QTest::newRow("empty") << QVariant(QString()) << QString() << false;
+        QTest::newRow("zero") << QVariant(QStringLiteral("0")) << QString() << false;
+        QTest::newRow("false in capitals") << QVariant(QStringLiteral("FALSE")) << QString() << false;
+        QTest::newRow("no value") << QVariant() << QString() << false;
+        QTest::newRow("twelve") << QVariant(QStringLiteral("12")) << QStringLiteral("12/150101/2018\n2019")
+                                << true;
+        QTest::newRow("markup") << QVariant(QStringLiteral("<7>")) << QStringLiteral("<7>/150101/2018\n2019")
+                                << true;
     }
 
     void cardNumber()
     {
         QFETCH(QVariant, number);
         QFETCH(QString, cell);
+        QFETCH(bool, paragraph);
         const QString markup = header(*cardOfLayout(2019, false), QDate(2018, 7, 1), QDate(2019, 6, 30),
                                       QVariant(), number);
-        const QString numberLabel = QStringLiteral("<p bold='1'>Nr karty</p></td>");
-        QVERIFY(markup.contains(numberLabel + cell));
-        QVERIFY(markup.contains(QStringLiteral("<td width='10%'><p align='center'>2018\n2019</p></td></tr>")));
+        const MarkupCells::Row first = MarkupCells::tables(markup).value(0).value(0);
+        QCOMPARE(first.cells.size(), 5);
+        QCOMPARE(first.cells.at(2).text, cell);
+        QCOMPARE(first.cells.at(2).width, 10);
+        // No number: a cell of no paragraph at all.
+        QCOMPARE(markup.contains(QStringLiteral("<td width='10%'></td>")), !paragraph);
+        QCOMPARE(first.cells.at(4).text, QStringLiteral("2018\n2019"));
+        QCOMPARE(first.cells.at(4).align, QStringLiteral("center"));
     }
 
     void years_data()
@@ -293,10 +404,14 @@ private slots:
         // Reversed years: an empty centred paragraph, the number ends with its slash.
         QString markup = header(card, QDate(2020, 1, 1), QDate(2019, 12, 31), QVariant(),
                                 QStringLiteral("3"));
-        QVERIFY(markup.contains(QStringLiteral("<td width='10%'><p>3/150101/</p></td>")));
-        QVERIFY(markup.contains(QStringLiteral("<td width='10%'><p align='center'></p></td></tr>")));
-        // One date missing: no year cell at all.
+        MarkupCells::Row first = MarkupCells::tables(markup).value(0).value(0);
+        QCOMPARE(first.cells.at(2).text, QStringLiteral("3/150101/"));
+        QCOMPARE(first.cells.at(4).text, QString());
+        QCOMPARE(first.cells.at(4).align, QStringLiteral("center"));
+        // One date missing: the year cell holds no paragraph at all.
         markup = header(card, QDate(2020, 1, 1), QDate(), QVariant(), QString());
+        first = MarkupCells::tables(markup).value(0).value(0);
+        QCOMPARE(first.cells.at(4).align, QString());
         QVERIFY(markup.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'></td></tr>")));
     }
 
@@ -315,25 +430,35 @@ private slots:
         QFETCH(QString, value);
         const QString markup = header(WasteCard2019(false), QDate(2025, 1, 1), QDate(2025, 2, 1), pcb,
                                       QString());
-        QVERIFY(markup.contains(text("<p>Procentowa zawartość PCB w odpadzie</p></td><td colspan='5'><p>")
-                                + value + QStringLiteral("</p></td></tr></table>")));
+        const MarkupCells::Row row = MarkupCells::tables(markup).value(0).value(3);
+        QCOMPARE(texts(row), QStringList({text("Procentowa zawartość PCB w odpadzie"), value}));
+        QVERIFY(!row.cells.at(0).bold);
     }
 
     void holderValues()
     {
-        const QString regon = QStringLiteral("<td width='16%'><p>012345678</p></td>");
-        const QString older = header(WasteCard2015(false), QDate(), QDate(), QVariant(), QString());
-        QVERIFY(older.contains(regon));
-        QVERIFY(older.contains(QStringLiteral("<td colspan='5'><p>Eko</p></td>")));
-        const QString newer = header(WasteCard2020(false), QDate(), QDate(), QVariant(), QString());
-        QVERIFY(!newer.contains(QStringLiteral("012345678")));
-        QVERIFY(newer.contains(QStringLiteral("<td width='29%'><p>5250001009</p></td>")));
+        const Table older = MarkupCells::tables(
+                header(WasteCard2015(false), QDate(), QDate(), QVariant(), QString())).value(1);
+        QCOMPARE(texts(older.at(0)), QStringList({text("Posiadacz odpadów"), "Eko"}));
+        QCOMPARE(older.at(0).cells.at(1).colSpan, 5);
+        checkPair(older.at(1), 0, "Nr rejestrowy", 17, QStringLiteral("000012345"), 17);
+        checkPair(older.at(1), 2, "NIP", 17, QStringLiteral("5250001009"), 17);
+        checkPair(older.at(1), 4, "REGON", 16, QStringLiteral("012345678"), 16);
+        const QString newerMarkup = header(WasteCard2020(false), QDate(), QDate(), QVariant(), QString());
+        QVERIFY(!newerMarkup.contains(QStringLiteral("012345678")));
+        const Table newer = MarkupCells::tables(newerMarkup).value(1);
+        QCOMPARE(newer.at(0).cells.at(1).colSpan, 3);
+        QCOMPARE(newer.at(1).cells.size(), 4);
+        checkPair(newer.at(1), 2, "NIP", 21, QStringLiteral("5250001009"), 29);
 
         const QString escaped = WasteCard2019(false).wasteCardHeader(
                 QDate(), QDate(), QStringLiteral("15<01"), QStringLiteral("Odpady > 5 kg"), QVariant(),
                 QStringLiteral("Firma <Eko> & syn"), QVariant(), QVariant(), QVariant(), QVariant());
-        QVERIFY(escaped.contains(QStringLiteral("<p>15&lt;01</p>")));
-        QVERIFY(escaped.contains(QStringLiteral("<p>Odpady &gt; 5 kg</p>")));
+        const QList<Table> tables = MarkupCells::tables(escaped);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.at(0).at(1).cells.at(1).text, QStringLiteral("15<01"));
+        QCOMPARE(tables.at(0).at(2).cells.at(1).text, QStringLiteral("Odpady > 5 kg"));
+        QCOMPARE(tables.at(1).at(0).cells.at(1).text, QStringLiteral("Firma <Eko> & syn"));
         QVERIFY(escaped.contains(QStringLiteral("<p>Firma &lt;Eko&gt; & syn</p>")));
     }
 };

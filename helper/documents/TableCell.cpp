@@ -1,0 +1,140 @@
+#include "TableCell.h"
+
+#include "Document.h"
+#include "Markup.h"
+
+const char *const TableCell::Shade = "#e5e5e5";
+
+TableCell::TableCell(Quotes quotes)
+    : m_quote(quotes == Quotes::Single ? QLatin1Char('\'') : QLatin1Char('"'))
+{
+}
+
+TableCell TableCell::label(Quotes quotes)
+{
+    return TableCell(quotes).shaded();
+}
+
+void TableCell::append(QString &attributes, QLatin1String name, const QString &value) const
+{
+    attributes += QLatin1Char(' ');
+    attributes += name;
+    attributes += QLatin1Char('=');
+    attributes += m_quote;
+    attributes += value;
+    attributes += m_quote;
+}
+
+TableCell &TableCell::shaded()
+{
+    append(m_attributes, QLatin1String("background-color"), QLatin1String(Shade));
+    return *this;
+}
+
+TableCell &TableCell::width(int percent)
+{
+    append(m_attributes, QLatin1String("width"), QString::number(percent) + QLatin1Char('%'));
+    return *this;
+}
+
+TableCell &TableCell::rowSpan(int rows)
+{
+    append(m_attributes, QLatin1String("rowspan"), QString::number(rows));
+    return *this;
+}
+
+TableCell &TableCell::colSpan(int columns)
+{
+    append(m_attributes, QLatin1String("colspan"), QString::number(columns));
+    return *this;
+}
+
+TableCell &TableCell::align(Align alignment)
+{
+    append(m_attributes, QLatin1String("align"), alignmentName(alignment));
+    return *this;
+}
+
+TableCell &TableCell::bold()
+{
+    append(m_attributes, QLatin1String("bold"), QStringLiteral("1"));
+    return *this;
+}
+
+TableCell &TableCell::spacedOpening()
+{
+    m_spaced = true;
+    return *this;
+}
+
+TableCell &TableCell::quotes(Quotes quotes)
+{
+    m_quote = quotes == Quotes::Single ? QLatin1Char('\'') : QLatin1Char('"');
+    return *this;
+}
+
+TableCell &TableCell::boldText()
+{
+    append(m_paragraph, QLatin1String("bold"), QStringLiteral("1"));
+    return *this;
+}
+
+TableCell &TableCell::alignText(Align alignment)
+{
+    append(m_paragraph, QLatin1String("align"), alignmentName(alignment));
+    return *this;
+}
+
+QString TableCell::opening() const
+{
+    return QStringLiteral("<td") + m_attributes
+            + (m_spaced && m_attributes.isEmpty() ? QLatin1String(" >") : QLatin1String(">"));
+}
+
+QString TableCell::textOpening() const
+{
+    return opening() + QStringLiteral("<p") + m_paragraph + QLatin1Char('>');
+}
+
+QLatin1String TableCell::textClosing()
+{
+    return QLatin1String("</p></td>");
+}
+
+QString TableCell::text(const QString &markup) const
+{
+    return textOpening() + markup + textClosing();
+}
+
+QString TableCell::paragraph(const QString &markup) const
+{
+    return QStringLiteral("<p") + m_paragraph + QLatin1Char('>') + markup + QStringLiteral("</p>");
+}
+
+QString TableCell::value(const QVariant &value) const
+{
+    return text(Document::v(Markup::escape(value)));
+}
+
+QString TableCell::empty() const
+{
+    return holding(QString());
+}
+
+QString TableCell::holding(const QString &markup) const
+{
+    return opening() + markup + QStringLiteral("</td>");
+}
+
+QLatin1String TableCell::alignmentName(Align alignment)
+{
+    switch (alignment) {
+    case Align::Left:
+        return QLatin1String("left");
+    case Align::Center:
+        return QLatin1String("center");
+    case Align::Right:
+        break;
+    }
+    return QLatin1String("right");
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "helper_global.h"
+
+#include <QString>
+#include <QVariant>
+
+// One cell of a report table: "<td …><p …>text</p></td>". The attributes of
+// the cell and of its paragraph are written in the order they are set, so
+// that a form keeps the markup it has always printed.
+//
+//     TableCell::label().width(20).boldText().text(QStringLiteral("Kod odpadu"))
+//     TableCell().colSpan(5).value(code)
+class HELPER_EXPORT TableCell
+{
+public:
+    enum class Align { Left, Center, Right };
+    // The quotes round the attributes' values.
+    enum class Quotes { Single, Double };
+
+    // The background of the cells that name what the cells beside them hold.
+    static const char *const Shade;
+
+    explicit TableCell(Quotes quotes = Quotes::Single);
+    // A cell of the shade, the shade its first attribute.
+    static TableCell label(Quotes quotes = Quotes::Single);
+
+    // --- The cell's attributes ---
+    TableCell &shaded();
+    // The width in percent of the table's.
+    TableCell &width(int percent);
+    TableCell &rowSpan(int rows);
+    TableCell &colSpan(int columns);
+    TableCell &align(Align alignment);
+    TableCell &bold();
+    // "<td >": a space closes an opening of no attributes.
+    TableCell &spacedOpening();
+    // The quotes of the attributes set from here on.
+    TableCell &quotes(Quotes quotes);
+
+    // --- The paragraph's attributes ---
+    TableCell &boldText();
+    TableCell &alignText(Align alignment);
+
+    // "<td …>".
+    QString opening() const;
+    // The cell with one paragraph of the text, which is markup already
+    // (escaped where it came from a user or a record).
+    QString text(const QString &markup) const;
+    // The paragraph alone, "<p …>markup</p>", for a cell that holds more.
+    QString paragraph(const QString &markup) const;
+    // The cell with one paragraph of the value, escaped (Markup::escape)
+    // and printed as Document::v prints it; empty for null.
+    QString value(const QVariant &value) const;
+    // "<td …><p …>" and "</p></td>", for a row writer that puts the
+    // text in between itself.
+    QString textOpening() const;
+    static QLatin1String textClosing();
+    // The cell with no paragraph: "<td …></td>".
+    QString empty() const;
+    // The cell round markup of its own (paragraphs, a check box, a table).
+    QString holding(const QString &markup) const;
+
+    // The name of an alignment as markup writes it: "left", "center", "right".
+    static QLatin1String alignmentName(Align alignment);
+
+private:
+    void append(QString &attributes, QLatin1String name, const QString &value) const;
+
+    QString m_attributes;
+    QString m_paragraph;
+    QChar m_quote;
+    bool m_spaced = false;
+};
