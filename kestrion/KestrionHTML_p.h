@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace Kestrion {
 
 // A block of Qt rich text (the markup's "html" element), laid out by a text
 // document in pages of the content frame's height.
-class KESTRION_EXPORT HTML : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT HTML : public BlockInterface
 {
 public:
     HTML();

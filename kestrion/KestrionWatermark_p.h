@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionFrameInterface.h"
+#include "KestrionFrameInterface_p.h"
 
 #include <QSizeF>
 
@@ -10,7 +10,7 @@ namespace Kestrion {
 
 // Blocks rendered once into a transparent picture, drawn rotated in a grid
 // of cells over the whole page beneath everything else.
-class KESTRION_EXPORT Watermark : public FrameInterface
+class KESTRION_AUTOTEST_EXPORT Watermark : public FrameInterface
 {
 public:
     Watermark();

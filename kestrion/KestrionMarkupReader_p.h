@@ -31,7 +31,7 @@ struct TableRow;
 // The blocks a reading has made so far: all of them, and those held in
 // memory at once (not those of rows of a table kept as markup that it has
 // let go of); full once a bound was met, after which no block is made.
-struct KESTRION_EXPORT BlockBudget
+struct KESTRION_AUTOTEST_EXPORT BlockBudget
 {
     qint64 total = 0;
     qint64 held = 0;
@@ -44,7 +44,7 @@ using StyleTable = QMultiHash<QString, QPair<QString, QString>>;
 // A frame element of a report as read: its name ("content", "header",
 // "footer" or "watermark"), its attributes, whether it holds any node at all
 // and its blocks in markup order, which the caller then owns.
-struct KESTRION_EXPORT FrameMarkup
+struct KESTRION_AUTOTEST_EXPORT FrameMarkup
 {
     QString name;
     QXmlStreamAttributes attributes;
@@ -61,9 +61,8 @@ struct KESTRION_EXPORT FrameMarkup
 // tree would hold it: text of white space alone is no node, every other
 // text, comment or processing instruction is. It keeps the markup: the
 // tables of the content keep their rows as markup and read them again when
-// they are needed, and the HTML mirror of the content is read from it when
-// it is asked for.
-class KESTRION_EXPORT MarkupReader
+// they are needed.
+class KESTRION_AUTOTEST_EXPORT MarkupReader
 {
 public:
     MarkupReader();
@@ -78,7 +77,7 @@ public:
 
     /// Reads a whole report: its frame elements in markup order, each with its blocks read under the
     /// style defaults registered before it. Markup that is not well-formed, nested beyond reason or
-    /// not a report gives no frames and no mirror.
+    /// not a report gives no frames.
     QList<FrameMarkup> read(QString const &markup);
     /// Makes the following reads read of every table of the content only its first segments, at
     /// least rows rows of it, and skip the rest of its rows unread (isCut); -1 reads every row.
@@ -93,9 +92,6 @@ public:
     bool cutColumnsFixed() const { return m_cutColumnsFixed; }
     /// Returns the tables the last read cut, owned by the frames' blocks.
     QList<Table *> cutTables() const { return m_cutTables; }
-    /// Returns the HTML mirror of the content of the last read, the body of the HTML page, read
-    /// from the kept markup.
-    QString html() const;
     /// Returns the markup of the last read as kept; null when nothing could be read.
     std::shared_ptr<MarkupSource> source() const { return m_source; }
     /// Reads again the rows (UTF-8 markup of the row nodes) of a table kept as markup, as the
@@ -113,8 +109,6 @@ public:
     /// Returns true when the markup of the last read was not well-formed, so that nothing of it
     /// could be read (as opposed to a bound met).
     bool isUnreadable() const { return m_unreadable; }
-    /// Returns the number of table cells open while reading; 0 outside tables.
-    int cellDepth() const { return m_cellDepth; }
     /// Forgets the kept markup and the reading state.
     void clear();
 
@@ -186,15 +180,11 @@ private:
     bool m_failed = false;
     bool m_malformed = false;
 
-    // Writing the mirror instead of making blocks.
-    bool m_mirror = false;
-    QString m_html;
     // Whether the tables of the content keep their rows as markup (not for
     // markup with a document type, whose declarations a segment read alone
     // would lack).
     bool m_keepTables = true;
     std::shared_ptr<MarkupSource> m_source;
-    int m_cellDepth = 0;
     bool m_inContent = false;
     int m_tableDepth = 0;
     BlockBudget m_budget;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionTableRow.h"
+#include "KestrionTableRow_p.h"
 
 #include <QRect>
 #include <QVector>

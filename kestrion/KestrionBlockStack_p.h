@@ -1,12 +1,12 @@
 #pragma once
 
-#include "KestrionFrameInterface.h"
+#include "KestrionFrameInterface_p.h"
 
 namespace Kestrion {
 
 // Blocks stacked from the top, each painted whole on every page: what the
 // header and the footer have in common.
-class KESTRION_EXPORT BlockStack : public FrameInterface
+class KESTRION_AUTOTEST_EXPORT BlockStack : public FrameInterface
 {
 public:
     ~BlockStack() override;
@@ -26,14 +26,14 @@ private:
 };
 
 // Blocks stacked at the top of every page.
-class KESTRION_EXPORT Header : public BlockStack
+class KESTRION_AUTOTEST_EXPORT Header : public BlockStack
 {
 public:
     int type() const override;
 };
 
 // Blocks stacked at the bottom of every page.
-class KESTRION_EXPORT Footer : public BlockStack
+class KESTRION_AUTOTEST_EXPORT Footer : public BlockStack
 {
 public:
     int type() const override;

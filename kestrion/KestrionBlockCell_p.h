@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionTableCell.h"
+#include "KestrionTableCell_p.h"
 
 #include <QColor>
 #include <QList>
@@ -11,7 +11,7 @@ class BlockInterface;
 
 // A table cell holding report blocks stacked from the top, with padding,
 // frame, background and alignment.
-class KESTRION_EXPORT BlockCell : public TableCell
+class KESTRION_AUTOTEST_EXPORT BlockCell : public TableCell
 {
 public:
     BlockCell();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@ class QPixmap;
 namespace Kestrion {
 
 // A picture file or Qt resource, drawn scaled; never divided over pages.
-class KESTRION_EXPORT Image : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT Image : public BlockInterface
 {
 public:
     Image();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 namespace Kestrion {
 
 // A page break: fills what is left of the page, so the next block starts a new one.
-class KESTRION_EXPORT Break : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT Break : public BlockInterface
 {
 public:
     QList<QSize> split(int const &spaceLeft) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 #include <QColor>
 
@@ -8,7 +8,7 @@ namespace Kestrion {
 
 // A diagnostic block: a filled box of a given height that divides over pages
 // and paints the index of each of its pieces.
-class KESTRION_EXPORT Test : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT Test : public BlockInterface
 {
 public:
     Test();

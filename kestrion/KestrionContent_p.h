@@ -1,12 +1,12 @@
 #pragma once
 
-#include "KestrionFrameInterface.h"
-#include "KestrionPagePart.h"
+#include "KestrionFrameInterface_p.h"
+#include "KestrionPagePart_p.h"
 
 namespace Kestrion {
 
 // The page body: cuts its blocks into pages, with a gap after every piece.
-class KESTRION_EXPORT Content : public FrameInterface
+class KESTRION_AUTOTEST_EXPORT Content : public FrameInterface
 {
 public:
     Content();

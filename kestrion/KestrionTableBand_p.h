@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionCellPart.h"
+#include "KestrionCellPart_p.h"
 
 #include <QVector>
 

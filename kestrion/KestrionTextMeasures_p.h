@@ -17,7 +17,7 @@ namespace Kestrion {
 // ones and the older ones are forgotten; an older text asked for again is
 // recent again. The few texts a table repeats stay while its many values
 // that appear once pass through.
-class KESTRION_EXPORT TextMeasures
+class KESTRION_AUTOTEST_EXPORT TextMeasures
 {
 public:
     // A text as its layout takes it: the text shown, its font and alignment, the line width.
@@ -63,6 +63,6 @@ private:
     QHash<Key, Measures> m_older;
 };
 
-KESTRION_EXPORT size_t qHash(TextMeasures::Key const &key, size_t seed = 0);
+KESTRION_AUTOTEST_EXPORT size_t qHash(TextMeasures::Key const &key, size_t seed = 0);
 
 } // namespace Kestrion

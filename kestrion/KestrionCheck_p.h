@@ -1,11 +1,11 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 namespace Kestrion {
 
 // A square check box, crossed when checked, drawn with the painter's pen and brush.
-class KESTRION_EXPORT Check : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT Check : public BlockInterface
 {
 public:
     /// Sets the edge length of the square.

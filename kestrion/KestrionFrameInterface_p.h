@@ -14,7 +14,7 @@ class BlockInterface;
 // A page frame of a report: the paginated content, a header or footer
 // repeated on every page, or a watermark drawn beneath everything. A frame
 // owns its blocks.
-class KESTRION_EXPORT FrameInterface
+class KESTRION_AUTOTEST_EXPORT FrameInterface
 {
 public:
     enum Type { WatermarkType = 0, HeaderType = 3, FooterType = 4, ContentType = 5 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
-#include "KestrionTextMeasures.h"
+#include "KestrionBlockInterface_p.h"
+#include "KestrionTextMeasures_p.h"
 
 #include <QColor>
 #include <QString>
@@ -15,7 +15,7 @@ namespace Kestrion {
 // One line of markup text ("text", "h1", "h2", "h3", "p"), wrapped to the
 // available width by Qt's text layout, with font, colours, frame, spacing,
 // alignment and an optional quarter turn counter-clockwise.
-class KESTRION_EXPORT Text : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT Text : public BlockInterface
 {
 public:
     Text();

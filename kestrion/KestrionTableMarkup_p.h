@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionMarkupReader.h"
+#include "KestrionMarkupReader_p.h"
 
 #include <QVector>
 

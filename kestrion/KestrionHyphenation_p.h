@@ -20,7 +20,7 @@ namespace Kestrion {
 // Other codes of figures and letters divide only after their dots, slashes
 // and dashes. A unit in brackets and a code with a leading dot that fit on a
 // line are never divided.
-class KESTRION_EXPORT Hyphenation
+class KESTRION_AUTOTEST_EXPORT Hyphenation
 {
 public:
     // A text prepared for narrow columns: break opportunities added where

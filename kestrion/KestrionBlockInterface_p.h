@@ -17,7 +17,7 @@ using PieceSink = std::function<bool(QSize const &piece)>;
 // A unit of report content that measures itself for an area, divides itself
 // into pieces when it does not fit into what is left of a page, and paints one
 // piece at the painter's origin. Lengths are in the paint device's units.
-class KESTRION_EXPORT BlockInterface
+class KESTRION_AUTOTEST_EXPORT BlockInterface
 {
 public:
     /// Tells the block the number (from 1) of the page about to be painted.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KestrionBlockInterface.h"
-#include "KestrionTableBand.h"
-#include "KestrionTableColumns.h"
-#include "KestrionTableRow.h"
+#include "KestrionBlockInterface_p.h"
+#include "KestrionTableBand_p.h"
+#include "KestrionTableColumns_p.h"
+#include "KestrionTableRow_p.h"
 
 #include <QMap>
 #include <QVector>
@@ -28,7 +28,7 @@ class TableSegment;
 // A table is held whole (setRows), or its rows are kept as markup
 // (setMarkup, addSegment): then only what was measured of each cell stays,
 // and runs of rows (segments) are read again to be laid out and painted.
-class KESTRION_EXPORT Table : public BlockInterface
+class KESTRION_AUTOTEST_EXPORT Table : public BlockInterface
 {
 public:
     Table();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KestrionSegmentCache.h"
+#include "KestrionSegmentCache_p.h"
 
 #include <QByteArray>
 #include <QString>

@@ -14,7 +14,7 @@ namespace Kestrion {
 struct CellPart;
 
 // A cell of a report table, as the table lays it out and paints it.
-class KESTRION_EXPORT TableCell
+class KESTRION_AUTOTEST_EXPORT TableCell
 {
 public:
     /// Returns the requested width (per cent of the table) and height (device units); -1 for none.
