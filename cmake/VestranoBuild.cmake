@@ -20,6 +20,14 @@ if(VESTRANO_ASSERTS)
     add_compile_options($<$<CONFIG:Testing>:-UNDEBUG>)
 endif()
 
+# Warnings, in every tree: the project's own code compiles without one. Qt's
+# headers come in through Qt's imported targets as system headers, whose
+# warnings are Qt's. Beyond -Wall -Wextra: a class with virtual functions and
+# a public destructor that is not virtual (-Wnon-virtual-dtor). -Wshadow is
+# left out: a constructor parameter named as the member it sets is the house
+# style.
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor)
+
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=gold" VESTRANO_HAVE_GOLD)
 if(VESTRANO_HAVE_GOLD)
