@@ -1,13 +1,21 @@
 #pragma once
 
-#include "ModuleDatabase.h"
+#include "TestDatabase.h"
 
-// A private copy of the template database brought up to the current schema
-// by the upgrade chain itself (ModuleDatabase), as the default connection
-// while it lives: what a step adds, the editors' tests see.
-class TemplateCopy : public ModuleDatabase
+// A private copy of the template database as the default connection while it
+// lives: the template's rows, with every column the upgrade steps add to its
+// tables, as the manifest of the current version lists them (the one list of
+// what the versions add). The editors' tests count the template's catalogue
+// rows, which the steps change; ModuleDatabase is the database the chain
+// itself makes.
+class TemplateCopy : public TestDatabase
 {
 public:
-    // True when the copy is open.
-    bool isReady() const { return isOpen(); }
+    TemplateCopy();
+
+    // True when the copy is open and has the columns.
+    bool isReady() const { return m_ready; }
+
+private:
+    bool m_ready = false;
 };
