@@ -8,6 +8,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "SqliteHandle.h"
 
 #include "TestMain.h"
 
