@@ -214,15 +214,7 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             // program, or SQLite's empty database, is none. Told only for a
             // record that is what the export wrote.
             const auto check = [target, problem] {
-                const QString unsound = DatabaseFile::problems(target);
-                if (!unsound.isEmpty()) {
-                    // SQLite's own words (English) go to the log; the user
-                    // reads what they mean.
-                    qCDebug(lcHelper).noquote() << "staged record unsound:" << target << unsound;
-                    *problem = UserDatabaseSchema::unreadable();
-                } else {
-                    *problem = UserDatabaseSchema::fileProblems(target);
-                }
+                *problem = UserDatabaseSchema::checkedFileProblems(target);
             };
             if (source.kind != Source::Kind::Record) {
                 workers.start([=] {

@@ -1,9 +1,7 @@
 #include "DatabaseSnapshot.h"
 
-#include "BackupArchive.h"
 #include "FileCopy.h"
 #include "Logging.h"
-#include "QuickCheck.h"
 #include "UserDatabaseSchema.h"
 #include "WriteFailure.h"
 
@@ -130,27 +128,14 @@ bool DatabaseSnapshot::check() const
 {
     if (!m_valid)
         return false;
-    const QString connection = m_connection + QStringLiteral("-check");
-    bool sound = false;
-    if (openConnection(connection, m_file, QStringLiteral("ro"))) {
-        // The quick check reads every page: mapped into memory (as much as
-        // an archive can hold) they are not copied one by one, which halves
-        // its time.
-        sound = execute(connection, QStringLiteral("PRAGMA mmap_size=%1")
-                                            .arg(BackupArchive::MaximumSize))
-                && QuickCheck::problems(QSqlDatabase::database(connection, false)).isEmpty();
+    // The import takes only a user database of the program, by the same
+    // check; the main program opens nothing else either.
+    const QString problems = UserDatabaseSchema::checkedFileProblems(m_file);
+    if (!problems.isEmpty()) {
+        qCDebug(lcHelper) << "no user database" << problems;
+        return false;
     }
-    closeConnection(connection);
-    // The import takes only a user database of the program; the main
-    // program opens nothing else either.
-    if (sound) {
-        const QString foreign = UserDatabaseSchema::fileProblems(m_file);
-        if (!foreign.isEmpty()) {
-            qCDebug(lcHelper) << "no user database" << foreign;
-            return false;
-        }
-    }
-    return sound;
+    return true;
 }
 
 bool DatabaseSnapshot::take(const QString &path)

@@ -3,7 +3,7 @@
 
 #include "BackupExport.h"
 #include "BackupImport.h"
-#include "Info.h"
+#include "HelpPage.h"
 
 #include "Clock.h"
 #include "DatabaseFile.h"
@@ -327,7 +327,7 @@ void MainWindow::menuAction(QAction *action)
     } else if (action == m_ui->actionAboutQt) {
         QMessageBox::aboutQt(this, QString());
     } else if (action == m_ui->actionInfo) {
-        Info info(this);
+        InfoPage info(helpPage(), this);
         info.exec();
     }
 }

@@ -20,6 +20,18 @@ if(VESTRANO_ASSERTS)
     add_compile_options($<$<CONFIG:Testing>:-UNDEBUG>)
 endif()
 
+# Warnings, in every tree: the project's own code compiles without one. Qt's
+# headers come in through Qt's imported targets as system headers, whose
+# warnings are Qt's. Beyond -Wall -Wextra: a class with virtual functions and
+# a public destructor that is not virtual (-Wnon-virtual-dtor). Left out:
+# -Wmissing-field-initializers, as an aggregate's members with defaults are
+# meant to be left out of its braces (NameForm::Description, TableRow), and
+# -Wshadow, as a parameter named as the member it sets is the house style.
+option(VESTRANO_WARNINGS "Compile with the project's warnings" ON)
+if(VESTRANO_WARNINGS)
+    add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor)
+endif()
+
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=gold" VESTRANO_HAVE_GOLD)
 if(VESTRANO_HAVE_GOLD)

@@ -1,8 +1,8 @@
-#include "KestrionBlockCell.h"
+#include "KestrionBlockCell_p.h"
 
-#include "KestrionBlockInterface.h"
-#include "KestrionCellPart.h"
-#include "KestrionText.h"
+#include "KestrionBlockInterface_p.h"
+#include "KestrionCellPart_p.h"
+#include "KestrionText_p.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 #include <QPainter>
 

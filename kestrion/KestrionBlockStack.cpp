@@ -1,6 +1,6 @@
-#include "KestrionBlockStack.h"
+#include "KestrionBlockStack_p.h"
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "KestrionBreak.h"
+#include "KestrionBreak_p.h"
 
 #include <QPainter>
 

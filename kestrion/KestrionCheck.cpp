@@ -1,4 +1,4 @@
-#include "KestrionCheck.h"
+#include "KestrionCheck_p.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "KestrionContent.h"
+#include "KestrionContent_p.h"
 
-#include "KestrionBlockInterface.h"
-#include "KestrionLogging.h"
+#include "KestrionBlockInterface_p.h"
+#include "KestrionLogging_p.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "KestrionFrameInterface.h"
+#include "KestrionFrameInterface_p.h"
 
 namespace Kestrion {
 

@@ -1,4 +1,4 @@
-#include "KestrionHTML.h"
+#include "KestrionHTML_p.h"
 
 #include "KestrionFonts.h"
 

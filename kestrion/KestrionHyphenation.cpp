@@ -1,6 +1,6 @@
-#include "KestrionHyphenation.h"
+#include "KestrionHyphenation_p.h"
 
-#include "KestrionLogging.h"
+#include "KestrionLogging_p.h"
 
 #include <QFile>
 #include <QFontMetricsF>

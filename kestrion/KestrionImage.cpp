@@ -1,4 +1,4 @@
-#include "KestrionImage.h"
+#include "KestrionImage_p.h"
 
 #include <QFileInfo>
 #include <QPainter>

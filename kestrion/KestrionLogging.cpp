@@ -1,3 +1,3 @@
-#include "KestrionLogging.h"
+#include "KestrionLogging_p.h"
 
 Q_LOGGING_CATEGORY(lcKestrion, "vestrano.kestrion")

@@ -1,19 +1,19 @@
-#include "KestrionMarkupReader.h"
+#include "KestrionMarkupReader_p.h"
 
-#include "KestrionBlockCell.h"
-#include "KestrionBreak.h"
-#include "KestrionCheck.h"
-#include "KestrionHTML.h"
-#include "KestrionImage.h"
-#include "KestrionLogging.h"
-#include "KestrionMarkupScanner.h"
-#include "KestrionMarkupSource.h"
-#include "KestrionSegmentPlanner.h"
-#include "KestrionTable.h"
-#include "KestrionTableMarkup.h"
-#include "KestrionTableRow.h"
-#include "KestrionTest.h"
-#include "KestrionText.h"
+#include "KestrionBlockCell_p.h"
+#include "KestrionBreak_p.h"
+#include "KestrionCheck_p.h"
+#include "KestrionHTML_p.h"
+#include "KestrionImage_p.h"
+#include "KestrionLogging_p.h"
+#include "KestrionMarkupScanner_p.h"
+#include "KestrionMarkupSource_p.h"
+#include "KestrionSegmentPlanner_p.h"
+#include "KestrionTable_p.h"
+#include "KestrionTableMarkup_p.h"
+#include "KestrionTableRow_p.h"
+#include "KestrionTest_p.h"
+#include "KestrionText_p.h"
 
 #include <QTextStream>
 #include <QVarLengthArray>
@@ -62,11 +62,6 @@ double boundedReal(QString const &value, double lower, double upper)
 {
     const double number = MarkupReader::toReal(value);
     return std::isfinite(number) ? qBound(lower, number, upper) : 0.0;
-}
-
-QString displayedText(QString const &line)
-{
-    return Text::unescaped(line).toHtmlEscaped();
 }
 
 // Every "&" of report markup stands for itself.
@@ -225,10 +220,8 @@ void MarkupReader::applyStyles(QDomElement &element, StyleTable const &styles)
 
 void MarkupReader::clear()
 {
-    m_html.clear();
     m_source.reset();
     m_keepTables = true;
-    m_cellDepth = 0;
     m_inContent = false;
     m_tableDepth = 0;
     m_budget = BlockBudget();
@@ -463,18 +456,6 @@ QList<FrameMarkup> MarkupReader::read(QString const &markup)
     return frames;
 }
 
-QString MarkupReader::html() const
-{
-    if (!m_source)
-        return QString();
-    // The same reading as that of the blocks, writing the mirror instead:
-    // the same bounds leave the same content out.
-    MarkupReader mirror;
-    mirror.m_mirror = true;
-    mirror.readReport(m_source->text());
-    return mirror.m_failed ? QString() : mirror.m_html;
-}
-
 QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
 {
     // UTF-8 whatever the markup declares, as for text handed over as a
@@ -508,7 +489,7 @@ QList<FrameMarkup> MarkupReader::readReport(QByteArray const &prepared)
                 FrameMarkup frame;
                 frame.name = name;
                 frame.attributes = m_xml->attributes();
-                // Only the content mirrors its text and keeps its tables as markup.
+                // Only the content keeps its tables as markup.
                 m_inContent = frame.name == QLatin1String("content");
                 frame.blocks = readBlocks(styles, &frame.hasChildNodes);
                 m_inContent = false;
@@ -655,55 +636,43 @@ QList<BlockInterface *> MarkupReader::readBlocks(StyleTable const &styles, bool 
             skipElement();
             continue;
         }
-        // The mirror makes no block, but counts it as the blocks are counted.
         bool made = true;
         BlockInterface *block = nullptr;
         if (name == QLatin1String("test")) {
-            if (!m_mirror) {
-                auto *test = new Test;
-                test->setColor(toColor(attribute(QStringLiteral("color"), QStringLiteral("white"))));
-                test->setHeight(length(attribute(QStringLiteral("height"), QStringLiteral("100"))));
-                block = test;
-            }
+            auto *test = new Test;
+            test->setColor(toColor(attribute(QStringLiteral("color"), QStringLiteral("white"))));
+            test->setHeight(length(attribute(QStringLiteral("height"), QStringLiteral("100"))));
+            block = test;
             skipElement();
         } else if (name == QLatin1String("break")) {
-            if (!m_mirror)
-                block = new Break;
+            block = new Break;
             skipElement();
         } else if (name == QLatin1String("check")) {
-            if (!m_mirror) {
-                auto *check = new Check;
-                check->setBoxSize(length(attribute(QStringLiteral("size"), QStringLiteral("30"))));
-                check->setChecked(toInt(attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
-                block = check;
-            }
+            auto *check = new Check;
+            check->setBoxSize(length(attribute(QStringLiteral("size"), QStringLiteral("30"))));
+            check->setChecked(toInt(attribute(QStringLiteral("checked"), QStringLiteral("1"))) == 1);
+            block = check;
             skipElement();
         } else if (name == QLatin1String("image")) {
-            if (!m_mirror) {
-                auto *image = new Image;
-                const QString source = attribute(QStringLiteral("src"), QStringLiteral(""));
-                if (!source.isEmpty()) {
-                    image->setSource(source);
-                    image->setWidth(optionalLength(attribute(QStringLiteral("width"), QStringLiteral("-1"))));
-                    image->setHeight(optionalLength(attribute(QStringLiteral("height"), QStringLiteral("-1"))));
-                    image->setScale(
-                        float(boundedReal(attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
-                }
-                block = image;
+            auto *image = new Image;
+            const QString source = attribute(QStringLiteral("src"), QStringLiteral(""));
+            if (!source.isEmpty()) {
+                image->setSource(source);
+                image->setWidth(optionalLength(attribute(QStringLiteral("width"), QStringLiteral("-1"))));
+                image->setHeight(optionalLength(attribute(QStringLiteral("height"), QStringLiteral("-1"))));
+                image->setScale(
+                    float(boundedReal(attribute(QStringLiteral("scale"), QStringLiteral("1")), 0, 100)));
             }
+            block = image;
             skipElement();
         } else if (name == QLatin1String("table")) {
             Table *table = nullptr;
             made = readTable(attribute, styles, &table);
             block = table;
         } else if (name == QLatin1String("html")) {
-            if (m_mirror) {
-                skipElement();
-            } else {
-                richText = new HTML;
-                richSource = readRichText(styles);
-                block = richText;
-            }
+            richText = new HTML;
+            richSource = readRichText(styles);
+            block = richText;
         } else {
             made = false;
             skipElement();
@@ -824,7 +793,6 @@ void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &att
     const bool bold = look->bold;
     const bool rotated = look->rotated;
     const bool italic = look->italic;
-    const QString align = look->align;
     const bool aligned = look->aligned;
     const Qt::Alignment alignment = look->alignment;
 
@@ -878,32 +846,10 @@ void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &att
             block->setAlignment(alignment);
         blocks.append(block);
     };
-    if (!m_mirror) {
-        if (oneLine)
-            addText(text);
-        for (const QString &line : qAsConst(pieces))
-            addText(line);
-    }
-
-    if (!m_mirror || !m_inContent)
-        return;
-    // The mirror shows what the page shows, as HTML text.
-    QString joined;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (!joined.isEmpty())
-            joined += QLatin1String("<br/>");
-        joined += displayedText(line);
-    }
-    if (m_cellDepth > 0 && m_html.endsWith(QLatin1String("</p>"))) {
-        m_html.insert(m_html.size() - 4, QLatin1String("<br/>") + joined);
-        return;
-    }
-    QString alignText = align.toHtmlEscaped();
-    alignText.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-    m_html += (bold ? QStringLiteral("<p align='%1' class='bold'>") : QStringLiteral("<p align='%1'>")).arg(alignText);
-    m_html += joined;
-    m_html += QLatin1String("</p>");
+    if (oneLine)
+        addText(text);
+    for (const QString &line : qAsConst(pieces))
+        addText(line);
 }
 
 bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, Table **made)
@@ -920,35 +866,29 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     ++m_tableDepth;
     const double border = boundedReal(attribute(QStringLiteral("border"), QStringLiteral("1")), -maxLength, maxLength);
     const int padding = length(attribute(QStringLiteral("padding"), QStringLiteral("5")));
-    if (m_mirror)
-        m_html += QLatin1String("<table>");
-    Table *table = nullptr;
-    if (!m_mirror) {
-        table = new Table;
-        if (kept)
-            table->setMarkup(new TableMarkup(m_source, styles, border, padding, m_depth));
-    }
+    auto *table = new Table;
+    if (kept)
+        table->setMarkup(new TableMarkup(m_source, styles, border, padding, m_depth));
 
     // Every node of the table is a row, every node of a row a cell: a text
     // or a comment makes an empty one.
     QList<TableRow> rows;
     SegmentPlanner planner;
-    qint64 begin = kept && !m_mirror ? nodeEnd() : 0;
+    qint64 begin = kept ? nodeEnd() : 0;
     qint64 end = begin;
     BlockBudget budget = m_budget;
     // Set once the table's first rows are read and the rest is skipped.
     bool cutting = false;
     // Ends the segment of the rows read; false where no further rows are to be read.
     const auto endSegment = [&] {
-        if (table)
-            table->addSegment(rows, begin, end, budget, m_budget.full);
+        table->addSegment(rows, begin, end, budget, m_budget.full);
         if (!planner.isKept())
             m_budget.held -= planner.blocks();
         rows.clear();
         begin = end;
         budget = m_budget;
         planner.startNext();
-        if (!kept || m_mirror)
+        if (!kept)
             return true;
         if (m_carryOn && !m_carryOn()) {
             // Stopped: nothing of the markup is read, as if it were not well-formed.
@@ -967,7 +907,7 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
     };
     // The rows of a long table are mostly the plainest markup, read directly.
     const qint64 tableBegin = begin;
-    if (kept && !m_mirror && !readRowsQuickly(table, styles, border, padding, rows, planner, begin, end, endSegment)) {
+    if (kept && !readRowsQuickly(table, styles, border, padding, rows, planner, begin, end, endSegment)) {
         begin = tableBegin;
         end = tableBegin;
         budget = m_budget;
@@ -994,22 +934,18 @@ bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, 
         const qint64 held = m_budget.held;
         TableRow row;
         int span = 0;
-        readRowNode(row, span, border, padding, styles, kept && !m_mirror);
-        if (!m_mirror)
-            rows.append(row);
+        readRowNode(row, span, border, padding, styles, kept);
+        rows.append(row);
         if (!kept)
             continue;
-        if (!m_mirror)
-            end = nodeEnd();
+        end = nodeEnd();
         if (planner.addRow(span, row.header, int(m_budget.held - held)))
             endSegment();
     }
     if (kept && planner.rows() > 0)
         endSegment();
-    if (table && !kept)
+    if (!kept)
         table->setRows(rows);
-    if (m_mirror)
-        m_html += QLatin1String("</table>");
     --m_tableDepth;
     *made = table;
     return true;
@@ -1181,8 +1117,6 @@ bool MarkupReader::readTextsQuickly(MarkupScanner &scan, QList<BlockInterface *>
 void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
                                bool marked)
 {
-    if (m_mirror)
-        m_html += QLatin1String("<tr>");
     if (m_xml->isStartElement()) {
         row.header = toInt(valueOf(m_xml->attributes(), QStringLiteral("header"), QStringLiteral("0"))) != 0;
         // Where each cell stands, for a cell to be read again alone.
@@ -1190,8 +1124,6 @@ void MarkupReader::readRowNode(TableRow &row, int &span, double border, int padd
             row.cellsBegin = nodeEnd();
         readRow(row.cells, span, border, padding, styles, marked ? &row.cellEnds : nullptr);
     }
-    if (m_mirror)
-        m_html += QLatin1String("</tr>");
 }
 
 void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, int padding, StyleTable const &styles,
@@ -1202,24 +1134,12 @@ void MarkupReader::readRow(QList<TableCell *> &cells, int &span, double border, 
             continue;
         const bool element = m_xml->isStartElement();
         const QXmlStreamAttributes cellAttributes = element ? m_xml->attributes() : QXmlStreamAttributes();
-        ++m_cellDepth;
-        if (m_mirror) {
-            const CellLook &look = cellLook(cellAttributes, border, padding);
-            span = qMax(span, look.rowSpan);
-            m_html += QStringLiteral("<td colspan='%1' rowspan='%2'>").arg(look.columnSpan).arg(look.rowSpan);
-            if (element)
-                readBlocks(styles);
-            m_html += QLatin1String("</td>");
-            --m_cellDepth;
-            continue;
-        }
         BlockCell *cell = makeCell(cellAttributes, border, padding, span);
         if (element)
             cell->setBlocks(readBlocks(styles));
         cells.append(cell);
         if (ends)
             ends->append(nodeEnd());
-        --m_cellDepth;
     }
 }
 

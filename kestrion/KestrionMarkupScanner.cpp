@@ -1,4 +1,4 @@
-#include "KestrionMarkupScanner.h"
+#include "KestrionMarkupScanner_p.h"
 
 namespace Kestrion {
 

@@ -1,4 +1,4 @@
-#include "KestrionMarkupSource.h"
+#include "KestrionMarkupSource_p.h"
 
 namespace Kestrion {
 

@@ -1,17 +1,17 @@
 #include "KestrionOdtWriter.h"
 
-#include "KestrionBlockCell.h"
-#include "KestrionBlockStack.h"
-#include "KestrionBreak.h"
-#include "KestrionCheck.h"
-#include "KestrionContent.h"
-#include "KestrionHTML.h"
-#include "KestrionLogging.h"
+#include "KestrionBlockCell_p.h"
+#include "KestrionBlockStack_p.h"
+#include "KestrionBreak_p.h"
+#include "KestrionCheck_p.h"
+#include "KestrionContent_p.h"
+#include "KestrionHTML_p.h"
+#include "KestrionLogging_p.h"
 #include "KestrionReport.h"
-#include "KestrionTable.h"
-#include "KestrionTableSegment.h"
-#include "KestrionText.h"
-#include "KestrionZipWriter.h"
+#include "KestrionTable_p.h"
+#include "KestrionTableSegment_p.h"
+#include "KestrionText_p.h"
+#include "KestrionZipWriter_p.h"
 
 #include <QBuffer>
 #include <QFile>

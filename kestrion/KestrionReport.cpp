@@ -1,12 +1,13 @@
 #include "KestrionReport.h"
 
-#include "KestrionBlockStack.h"
-#include "KestrionContent.h"
+#include "KestrionBlockStack_p.h"
+#include "KestrionContent_p.h"
 #include "KestrionFonts.h"
-#include "KestrionLogging.h"
-#include "KestrionMarkupReader.h"
-#include "KestrionTable.h"
-#include "KestrionWatermark.h"
+#include "KestrionLogging_p.h"
+#include "KestrionMarkupReader_p.h"
+#include "KestrionMarkupSource_p.h"
+#include "KestrionTable_p.h"
+#include "KestrionWatermark_p.h"
 
 #include <QHash>
 #include <QPainter>
@@ -114,11 +115,10 @@ bool Report::layOutHead(QString const &markup, int rows, QSize const &page, bool
     return !prefix || reach >= 2;
 }
 
-QString Report::toHtml() const
+QString Report::markup() const
 {
-    return QStringLiteral("<html><head><style>p { font-size:12px;} td { border:solid 1px black;} "
-                          "body { font-size:10px; } .bold { font-weight:bold; } </style></head><body>")
-           + m_reader->html() + QStringLiteral("</body></html>");
+    const std::shared_ptr<MarkupSource> source = m_reader->source();
+    return source ? QString::fromUtf8(source->text()) : QString();
 }
 
 void Report::print(QPrinter *printer, bool const &preview)

@@ -19,8 +19,7 @@ class FrameInterface;
 class MarkupReader;
 
 // A printable report: reads report markup into frames and blocks, paints its
-// pages on a printer, a print preview or a PDF file, and mirrors its content
-// as HTML. Invalid markup gives an empty report. Markup beyond the renderer's
+// pages on a printer, a print preview or a PDF file. Invalid markup gives an empty report. Markup beyond the renderer's
 // bounds (isComplete) is never cut without the caller being able to tell.
 class KESTRION_EXPORT Report : public QObject
 {
@@ -68,8 +67,9 @@ public:
     /// Returns true when the markup of the last setContent was not well-formed and could not be
     /// read at all (isComplete is false then too).
     bool isUnreadable() const;
-    /// Returns the content's text and tables as one HTML page, read from the markup now.
-    QString toHtml() const;
+    /// Returns the markup of the last setContent as the report keeps it (every "&" written as
+    /// "&amp;"); empty when nothing of it could be read.
+    QString markup() const;
     /// Destroys every frame and forgets the markup.
     void clear();
 
@@ -96,7 +96,7 @@ private:
     int m_footerHeight = 0;
     bool m_layoutComplete = true;
     // Keeps the markup (the rows of the content's tables are read from it
-    // again) and reads the HTML mirror from it.
+    // again).
     MarkupReader *m_reader;
 };
 

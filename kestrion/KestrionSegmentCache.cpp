@@ -1,6 +1,6 @@
-#include "KestrionSegmentCache.h"
+#include "KestrionSegmentCache_p.h"
 
-#include "KestrionTableSegment.h"
+#include "KestrionTableSegment_p.h"
 
 namespace Kestrion {
 

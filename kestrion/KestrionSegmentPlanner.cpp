@@ -1,4 +1,4 @@
-#include "KestrionSegmentPlanner.h"
+#include "KestrionSegmentPlanner_p.h"
 
 #include <QtGlobal>
 

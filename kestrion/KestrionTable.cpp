@@ -1,9 +1,9 @@
-#include "KestrionTable.h"
+#include "KestrionTable_p.h"
 
-#include "KestrionMarkupReader.h"
-#include "KestrionTableCell.h"
-#include "KestrionTableMarkup.h"
-#include "KestrionTableSegment.h"
+#include "KestrionMarkupReader_p.h"
+#include "KestrionTableCell_p.h"
+#include "KestrionTableMarkup_p.h"
+#include "KestrionTableSegment_p.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "KestrionTableBand.h"
+#include "KestrionTableBand_p.h"
 
-#include "KestrionTableCell.h"
+#include "KestrionTableCell_p.h"
 
 #include <algorithm>
 

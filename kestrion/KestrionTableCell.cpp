@@ -1,4 +1,4 @@
-#include "KestrionTableCell.h"
+#include "KestrionTableCell_p.h"
 
 #include <climits>
 

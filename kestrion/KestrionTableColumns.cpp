@@ -1,4 +1,4 @@
-#include "KestrionTableColumns.h"
+#include "KestrionTableColumns_p.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "KestrionTableMarkup.h"
+#include "KestrionTableMarkup_p.h"
 
-#include "KestrionMarkupSource.h"
-#include "KestrionTableSegment.h"
+#include "KestrionMarkupSource_p.h"
+#include "KestrionTableSegment_p.h"
 
 namespace Kestrion {
 

@@ -1,6 +1,6 @@
-#include "KestrionTableSegment.h"
+#include "KestrionTableSegment_p.h"
 
-#include "KestrionTableCell.h"
+#include "KestrionTableCell_p.h"
 
 #include <QPainter>
 

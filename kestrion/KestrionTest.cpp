@@ -1,4 +1,4 @@
-#include "KestrionTest.h"
+#include "KestrionTest_p.h"
 
 #include "KestrionFonts.h"
 

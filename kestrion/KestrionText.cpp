@@ -1,8 +1,8 @@
-#include "KestrionText.h"
+#include "KestrionText_p.h"
 
 #include "KestrionFonts.h"
-#include "KestrionHyphenation.h"
-#include "KestrionTextMeasures.h"
+#include "KestrionHyphenation_p.h"
+#include "KestrionTextMeasures_p.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "KestrionTextMeasures.h"
+#include "KestrionTextMeasures_p.h"
 
 namespace Kestrion {
 

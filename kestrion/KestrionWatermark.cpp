@@ -1,6 +1,6 @@
-#include "KestrionWatermark.h"
+#include "KestrionWatermark_p.h"
 
-#include "KestrionBlockInterface.h"
+#include "KestrionBlockInterface_p.h"
 
 #include <QPainter>
 #include <QPixmap>

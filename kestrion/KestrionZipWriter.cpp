@@ -1,4 +1,4 @@
-#include "KestrionZipWriter.h"
+#include "KestrionZipWriter_p.h"
 
 #include <QIODevice>
 

@@ -20,6 +20,17 @@ vestrano_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# Configures and builds the tree of a preset of CMakePresets.json (release:
+# build/, tests: build-tests/, bench: build-bench/, sanitize:
+# build-sanitize/, tsan: build-tsan/), with further CMake options; ccache
+# as below, VESTRANO_JOBS jobs (default: all cores).
+vestrano_preset() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" "$@"
+    cmake --build --preset "$preset" --parallel "${VESTRANO_JOBS:-$(nproc)}"
+}
+
 # Configures and builds a tree (folder, build type, further CMake options)
 # with ccache and all cores (VESTRANO_JOBS, when set, says how many jobs).
 # ccache runs in depend mode: a miss costs the compile alone, not a second

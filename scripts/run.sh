@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 vestrano_install $VESTRANO_BUILD_PACKAGES
-vestrano_build build Release -DVESTRANO_BUILD_TESTS=OFF
+vestrano_preset release
 exec ./build/bin/vestrano

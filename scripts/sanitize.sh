@@ -28,18 +28,12 @@ export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initia
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitize.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
-# The test tree's build type (light optimisation keeps the run short) with
-# frame pointers for whole stacks and debugging information, so that each
-# frame of a report names its file and line; undefined behaviour stops the
-# program, and so does a broken assert.
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-debugging="-g"
-# A sanitized test runs a few times slower: it is given longer.
-vestrano_build build-sanitize Testing -DVESTRANO_BUILD_TESTS=ON -DVESTRANO_BUILD_BENCHMARKS=OFF \
-    -DVESTRANO_ASSERTS=ON \
-    -DVESTRANO_TEST_TIMEOUT=1200 \
-    -DCMAKE_CXX_FLAGS="$sanitizers $debugging" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers"
+# The preset "sanitize" (CMakePresets.json): the test tree's build type
+# (light optimisation keeps the run short) with frame pointers for whole
+# stacks and debugging information, so that each frame of a report names its
+# file and line; undefined behaviour stops the program, and so does a broken
+# assert. A sanitized test runs a few times slower: it is given longer.
+vestrano_preset sanitize
 
 # QtTest stops a test function after five minutes of its own; the test's
 # whole time is bounded by the timeout above instead.

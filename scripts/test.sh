@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
-vestrano_build build-tests Testing -DVESTRANO_BUILD_TESTS=ON
+vestrano_preset tests
 cd build-tests
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -50,16 +50,12 @@ vestrano_install $VESTRANO_BUILD_PACKAGES $VESTRANO_TEST_PACKAGES
 export QT_NO_GLIB=1
 export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0:die_after_fork=0:second_deadlock_stack=1:history_size=7:report_signal_unsafe=0${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 
-# The test tree's build type with debugging information, so that each frame
-# of a report names its file and line, and with its asserts on.
-sanitizers="-fsanitize=thread"
-debugging="-g"
+# The preset "tsan" (CMakePresets.json): the test tree's build type with
+# debugging information, so that each frame of a report names its file and
+# line, and with its asserts on. A test under ThreadSanitizer runs up to ten
+# times slower: it is given longer.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G CCACHE_DEPEND=1
-# A test under ThreadSanitizer runs up to ten times slower: it is given longer.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Testing -DVESTRANO_BUILD_TESTS=ON \
-    -DVESTRANO_BUILD_BENCHMARKS=OFF -DVESTRANO_TEST_TIMEOUT=1800 -DVESTRANO_ASSERTS=ON \
-    -DCMAKE_CXX_FLAGS="$sanitizers $debugging" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers" -DCMAKE_MODULE_LINKER_FLAGS="$sanitizers" >/dev/null
+cmake --preset tsan >/dev/null
 
 registered=$(cd build-tsan && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p')
 if [ $# -gt 0 ]; then

@@ -20,11 +20,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-const QString Compatibility::CurrentVersion = QStringLiteral("5.16.2");
+// The version the last step of the chain writes.
+const QString Compatibility::CurrentVersion = Compatibility::chain().constLast().to;
 
 Compatibility::Compatibility(QObject *parent)
     : QObject(parent)
     , m_steps(chain())
+    , m_target(CurrentVersion)
 {
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT COUNT(*) as c FROM sqlite_master "
@@ -168,7 +170,7 @@ bool Compatibility::upgrade()
     QString current = version();
     m_startVersion = current;
     m_stepsDone = 0;
-    if (current == CurrentVersion)
+    if (current == m_target)
         return true;
     if (!backupDatabase()) {
         qCDebug(lcHelper) << "upgrade stopped: no backup copy of" << current;
@@ -188,7 +190,7 @@ bool Compatibility::upgrade()
         progress->setRange(0, int(m_steps.size()));
     }
     int done = 0;
-    while (current != CurrentVersion) {
+    while (current != m_target) {
         if (progress) {
             progress->setLabelText(QStringLiteral("Aktualizacja bazy danych z wersji %1…").arg(current));
             progress->setValue(done++);
@@ -208,7 +210,7 @@ bool Compatibility::upgrade()
             request.text = QStringLiteral(
                     "Baza danych ma wersję „%1”, której ten program nie zna (program "
                     "prowadzi bazy danych do wersji %2). Baza danych nie została zmieniona "
-                    "i nie zostanie otwarta.").arg(current, CurrentVersion);
+                    "i nie zostanie otwarta.").arg(current, m_target);
             Message::show(nullptr, request);
             return false;
         }

@@ -33,7 +33,8 @@ public:
         std::function<void(Compatibility &)> run;
     };
 
-    // The version every database is brought up to.
+    // The version every database is brought up to: the one the last step of
+    // the chain writes. How to change the schema: SCHEMA-CHANGES.md.
     static const QString CurrentVersion;
 
     // Makes sure the database has table `details`; a database without it is
@@ -76,8 +77,13 @@ public:
 
     // The upgrade steps in chain order.
     static QList<Step> chain();
-    // Replaces the steps this object runs (tests run a chain of their own).
-    void setSteps(const QList<Step> &steps) { m_steps = steps; }
+    // Replaces the steps this object runs and the version they bring the
+    // database up to (tests run a chain of their own).
+    void setSteps(const QList<Step> &steps, const QString &target = CurrentVersion)
+    {
+        m_steps = steps;
+        m_target = target;
+    }
 
 private:
     // Runs one step in its own transaction; true when it finished.
@@ -122,6 +128,7 @@ private:
     void upgradeTo_5_16_2();
 
     QList<Step> m_steps;
+    QString m_target;
     QString m_backupCopy;
     ExistingDefinition m_existing;
     // The version the upgrade began at and the steps it has finished.

@@ -3,7 +3,7 @@
 
 #include "ProgramDirectory.h"
 #include "info/Config.h"
-#include "info/Info.h"
+#include "info/BackupInformation.h"
 #include "info/Licencja.h"
 #include "info/Um.h"
 #include "pluginhost/Plugins.h"
@@ -15,6 +15,7 @@
 #include "Message.h"
 #include "ModuleInterface.h"
 #include "ProgramStarter.h"
+#include "ProgramVersion.h"
 #include "Singleton.h"
 #include "ToolInterface.h"
 #include "UrlOpener.h"
@@ -309,7 +310,7 @@ void MainWindow::menuAction(QAction *action)
         Message::Request request;
         request.icon = QMessageBox::Information;
         request.title = QStringLiteral("Vestrano");
-        request.text = aboutText().arg(QStringLiteral("5.16.7"),
+        request.text = aboutText().arg(QStringLiteral(VESTRANO_VERSION),
                                        QString::number(Clock::today().year()));
         Message::show(this, request);
     } else if (action == m_ui->actionPlugins) {
@@ -341,7 +342,7 @@ void MainWindow::menuAction(QAction *action)
         UserConfig dialog(this);
         dialog.exec();
     } else if (action == m_ui->actionInfo) {
-        Info dialog(this);
+        InfoPage dialog(backupInformation(), this);
         dialog.exec();
     } else if (action == m_ui->actionLicencja) {
         Licencja dialog(this);

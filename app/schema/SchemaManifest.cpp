@@ -1,18 +1,25 @@
 #include "SchemaManifest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 SchemaManifest SchemaManifest::load(const QString &path)
 {
-    SchemaManifest manifest;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return manifest;
+        return SchemaManifest();
+    return read(QString::fromUtf8(file.readAll()), QFileInfo(path).path());
+}
+
+SchemaManifest SchemaManifest::read(const QString &text, const QString &folder)
+{
+    SchemaManifest manifest;
     QString table;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         const QStringList words = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.isEmpty() || words.first().startsWith(QLatin1Char('#')))
@@ -24,9 +31,18 @@ SchemaManifest SchemaManifest::load(const QString &path)
             manifest.m_columns[table].append({words.at(0), words.value(1)});
         } else if (words.first() == QLatin1String("version") && words.size() == 2) {
             manifest.m_version = words.at(1);
+        } else if (words.first() == QLatin1String("base") && words.size() == 2
+                   && manifest.m_version.size() > 0 && manifest.m_tables.isEmpty()) {
+            // What this version adds follows, on the schema of the base.
+            const QString version = manifest.m_version;
+            manifest = load(QDir(folder).filePath(QStringLiteral("manifest-%1.txt").arg(words.at(1))));
+            if (!manifest.m_valid || manifest.m_version != words.at(1))
+                return SchemaManifest();
+            manifest.m_version = version;
         } else if (words.first() == QLatin1String("table") && words.size() == 2) {
             table = words.at(1);
-            manifest.m_tables.append(table);
+            if (!manifest.m_tables.contains(table))
+                manifest.m_tables.append(table);
         } else if (words.first() == QLatin1String("index") && (words.size() == 4
                        || (words.size() == 5 && words.at(4) == QLatin1String("unique")))) {
             manifest.m_indexes.append({words.at(1), words.at(2),

@@ -21,6 +21,16 @@ class QSqlDatabase;
 //
 // A column without a declared type has only its name; index columns are
 // joined by ",". Lines starting with "#" are comments.
+//
+// A version's manifest may list only what the version adds to the schema of
+// an earlier one, named by "base" after its version line: the base's
+// manifest (manifest-<base>.txt in the same folder) is read first; a table
+// it has gets the columns listed after it appended.
+//
+//     version 5.16.3
+//     base 5.16.2
+//     table owners
+//         email2 TEXT
 class SchemaManifest
 {
 public:
@@ -39,6 +49,9 @@ public:
 
     // Reads a manifest; an unreadable or malformed text gives an invalid one.
     static SchemaManifest load(const QString &path);
+    // The same for the text of a manifest, whose base is read from the folder.
+    static SchemaManifest read(const QString &text,
+                               const QString &folder = QStringLiteral(":/schema"));
 
     // True when the manifest was read without error.
     bool isValid() const { return m_valid; }

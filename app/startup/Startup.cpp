@@ -15,6 +15,7 @@
 #include "InputFilter.h"
 #include "Message.h"
 #include "ProgramDirectory.h"
+#include "ProgramVersion.h"
 #include "Settings.h"
 #include "UserSettings.h"
 
@@ -42,7 +43,7 @@ int Startup::runPass(int &argc, char **argv)
     // The names locate the data directory, which the program holds.
     QApplication::setApplicationName(QStringLiteral("Vestrano"));
     QApplication::setOrganizationName(QStringLiteral("Brovik"));
-    QApplication::setApplicationVersion(QStringLiteral("5.16.7"));
+    QApplication::setApplicationVersion(QStringLiteral(VESTRANO_VERSION));
 
     // Shown before the translation is installed, as the first thing a
     // second start does.

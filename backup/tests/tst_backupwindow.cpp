@@ -1,6 +1,6 @@
 #include "BackupArchive.h"
 #include "BackupFixture.h"
-#include "Info.h"
+#include "HelpPage.h"
 #include "MainWindow.h"
 
 #include "FileDialogAnswers.h"
@@ -107,7 +107,7 @@ private slots:
 
     void helpDialog()
     {
-        Info info;
+        InfoPage info(helpPage());
         QCOMPARE(info.windowTitle(), QStringLiteral("Pomoc programu Vestrano – Kopie zapasowe"));
         QCOMPARE(info.windowModality(), Qt::WindowModal);
         QVERIFY(!(info.windowFlags() & Qt::WindowContextHelpButtonHint));

@@ -169,6 +169,10 @@ QString DatabaseFile::problems(const QString &path)
         }
         QSqlQuery query(database);
         problems = failure(query, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        // The quick check reads every page: mapped into memory (up to 2 GiB)
+        // they are not copied one by one, which halves its time.
+        if (problems.isEmpty())
+            problems = failure(query, QStringLiteral("PRAGMA mmap_size=2147483647"));
         if (problems.isEmpty())
             problems = QuickCheck::problems(database);
     });

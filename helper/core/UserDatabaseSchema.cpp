@@ -1,5 +1,6 @@
 #include "UserDatabaseSchema.h"
 
+#include "DatabaseFile.h"
 #include "Logging.h"
 
 #include <QFileInfo>
@@ -52,6 +53,18 @@ QString UserDatabaseSchema::problems(const QSqlDatabase &database)
     if (storedVersion(database).isEmpty())
         return QStringLiteral("brak zapisu wersji bazy danych");
     return QString();
+}
+
+QString UserDatabaseSchema::checkedFileProblems(const QString &path)
+{
+    const QString unsound = DatabaseFile::problems(path);
+    if (!unsound.isEmpty()) {
+        // SQLite's own words (English) go to the log; the user reads what
+        // they mean.
+        qCDebug(lcHelper).noquote() << "unsound database:" << path << unsound;
+        return unreadable();
+    }
+    return fileProblems(path);
 }
 
 QString UserDatabaseSchema::unreadable()

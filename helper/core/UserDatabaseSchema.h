@@ -19,6 +19,12 @@ public:
     static QString problems(const QSqlDatabase &database);
     // The same for a file, opened read-only on a connection of its own.
     static QString fileProblems(const QString &path);
+    // The same for a file that may be no sound SQLite database: one SQLite
+    // cannot read or whose quick check finds problems is unreadable(). The
+    // one check of the backup's export (its snapshot) and import (each
+    // staged record) alike: a sound SQLite file of another program, or
+    // SQLite's empty database, is no user database.
+    static QString checkedFileProblems(const QString &path);
     // The words for a file SQLite cannot open or read as a database (SQLite's
     // own text goes to the debug log).
     static QString unreadable();

@@ -1,6 +1,7 @@
 #include "BusyWait.h"
 
 #include "DatabaseErrors.h"
+#include "SqliteHandle.h"
 
 #include <QElapsedTimer>
 #include <QSqlDriver>
@@ -46,12 +47,7 @@ BusyWait::~BusyWait()
 
 sqlite3 *BusyWait::handle(const QSqlDriver *driver)
 {
-    if (!driver)
-        return nullptr;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return SqliteHandle::of(driver);
 }
 
 int BusyWait::waitOrGiveUp(void *context, int)

@@ -1,5 +1,6 @@
 #include "Markup.h"
 
+#include "ControlCharacterFilter.h"
 #include "Variants.h"
 
 namespace {
@@ -21,10 +22,7 @@ bool beginsEntity(QStringView rest)
 bool Markup::allowed(const QString &text, qsizetype position)
 {
     const QChar character = text.at(position);
-    const char16_t code = character.unicode();
-    if (code < 0x20)
-        return code == u'\t' || code == u'\n';
-    if (code == 0xFFFE || code == 0xFFFF)
+    if (ControlCharacterFilter::refused(character))
         return false;
     if (character.isHighSurrogate())
         return position + 1 < text.size() && text.at(position + 1).isLowSurrogate();

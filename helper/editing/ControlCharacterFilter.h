@@ -28,7 +28,8 @@ public:
     // A field of one line or of many.
     enum Lines { OneLine, MultiLine };
 
-    // True for a character no text field keeps.
+    // True for a character no text field keeps: one XML 1.0 does not allow
+    // (the markup of the documents refuses the same, and half a surrogate pair).
     static bool refused(QChar character);
     // The text as a field of the kind keeps it: each character it does not
     // keep a space.

@@ -1,5 +1,6 @@
 #include "ListWork.h"
 
+#include "SqliteHandle.h"
 #include "WorkProgress.h"
 
 #include <QCoreApplication>
@@ -34,14 +35,6 @@ int stopWhenCancelled(void *cancelled)
     return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
 }
 
-sqlite3 *sqliteHandle(const QSqlDriver *driver)
-{
-    const QVariant handle = driver->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // The works whose events the window's thread lets through now.
 int following = 0;
 // What waits for their end.
@@ -72,7 +65,7 @@ bool ListWork::run(QWidget *window, const std::function<void()> &work)
         work();
         return true;
     }
-    sqlite3 *handle = sqliteHandle(driver);
+    sqlite3 *handle = SqliteHandle::of(driver);
     std::atomic<bool> finished{false};
     std::atomic<bool> cancelled{false};
     std::unique_ptr<QThread> thread(QThread::create([&work, driver, handle, home, &finished, &cancelled] {

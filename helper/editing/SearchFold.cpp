@@ -2,6 +2,7 @@
 
 #include "Filter.h"
 #include "Logging.h"
+#include "SqliteHandle.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -48,10 +49,7 @@ QString SearchFold::fold(const QString &text)
 
 bool SearchFold::install(const QSqlDatabase &database)
 {
-    const QVariant handle = database.isOpen() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    auto *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = SqliteHandle::of(database);
     if (!connection)
         return false;
     // A connection that has the function keeps it: it cannot be replaced

@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
-#include "KestrionBlockStack.h"
-#include "KestrionBreak.h"
-#include "KestrionCheck.h"
-#include "KestrionContent.h"
-#include "KestrionImage.h"
-#include "KestrionText.h"
-#include "KestrionWatermark.h"
+#include "KestrionBlockStack_p.h"
+#include "KestrionBreak_p.h"
+#include "KestrionCheck_p.h"
+#include "KestrionContent_p.h"
+#include "KestrionImage_p.h"
+#include "KestrionText_p.h"
+#include "KestrionWatermark_p.h"
 
 #include <QImage>
 #include <QPainter>

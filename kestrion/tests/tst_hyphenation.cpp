@@ -1,9 +1,9 @@
 #include "TestMain.h"
 #include "ToolOutput.h"
 
-#include "KestrionHyphenation.h"
+#include "KestrionHyphenation_p.h"
 #include "KestrionReport.h"
-#include "KestrionText.h"
+#include "KestrionText_p.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,12 +1,13 @@
+#include "PaintedTypeSizes.h"
 #include "TestMain.h"
 #include "ToolOutput.h"
 
-#include "KestrionBlockCell.h"
-#include "KestrionContent.h"
+#include "KestrionBlockCell_p.h"
+#include "KestrionContent_p.h"
 #include "KestrionReport.h"
-#include "KestrionTable.h"
-#include "KestrionTableSegment.h"
-#include "KestrionText.h"
+#include "KestrionTable_p.h"
+#include "KestrionTableSegment_p.h"
+#include "KestrionText_p.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -310,7 +311,6 @@ void TestLongReports::keptRowsPrintAsRowsHeldWhole()
         QVERIFY(table->isKeptAsMarkup());
     for (Table *table : contentTables(whole))
         QVERIFY(!table->isKeptAsMarkup());
-    QCOMPARE(kept.toHtml(), whole.toHtml());
 
     // Printed in order, as a printer does, and sheet by sheet backwards, as
     // a preview may: the same sheets as the tables held whole give.
@@ -376,10 +376,10 @@ void TestLongReports::readsAlikeWhereverItsPiecesEnd()
     Report first;
     first.setContent(markup);
     QVERIFY(first.isComplete());
-    const QString html = first.toHtml();
+    const QString text = PaintedTypeSizes::text(first, page);
     const int sheets = first.layout(page);
     QVERIFY(sheets > 10);
-    QVERIFY(html.contains(QStringLiteral("zażółć gęślą jaźń 😀")) || html.contains(QStringLiteral("Tabela 299 zażółć")));
+    QVERIFY(text.contains(QStringLiteral("zażółć gęślą jaźń 😀")) || text.contains(QStringLiteral("Tabela 299 zażółć")));
     for (const int shift : {1, 2, 3, 7, 31, 97, 211, 499, 1009, 4099}) {
         // White space before the first element moves every later byte.
         QString moved = markup;
@@ -387,7 +387,7 @@ void TestLongReports::readsAlikeWhereverItsPiecesEnd()
         Report read;
         read.setContent(moved);
         QVERIFY2(read.isComplete(), qPrintable(QString::number(shift)));
-        QVERIFY2(read.toHtml() == html, qPrintable(QString::number(shift)));
+        QVERIFY2(PaintedTypeSizes::text(read, page) == text, qPrintable(QString::number(shift)));
         QCOMPARE(read.layout(page), sheets);
     }
 }

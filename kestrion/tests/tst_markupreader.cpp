@@ -1,11 +1,11 @@
 #include "TestMain.h"
 
-#include "KestrionCheck.h"
-#include "KestrionHTML.h"
-#include "KestrionMarkupReader.h"
-#include "KestrionTable.h"
-#include "KestrionTest.h"
-#include "KestrionText.h"
+#include "KestrionCheck_p.h"
+#include "KestrionHTML_p.h"
+#include "KestrionMarkupReader_p.h"
+#include "KestrionTable_p.h"
+#include "KestrionTest_p.h"
+#include "KestrionText_p.h"
 
 #include <QTextDocument>
 

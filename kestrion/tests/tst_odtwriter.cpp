@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "KestrionHyphenation.h"
+#include "KestrionHyphenation_p.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
 #include "ToolOutput.h"

@@ -1,8 +1,10 @@
 #include "TestMain.h"
 
-#include "KestrionContent.h"
-#include "KestrionFrameInterface.h"
+#include "KestrionContent_p.h"
+#include "KestrionFrameInterface_p.h"
 #include "KestrionReport.h"
+#include "KestrionText_p.h"
+#include "PaintedTypeSizes.h"
 #include "ToolOutput.h"
 
 #include <QImage>
@@ -16,10 +18,8 @@ using namespace Kestrion;
 
 namespace {
 
-const QString head = QStringLiteral(
-    "<html><head><style>p { font-size:12px;} td { border:solid 1px black;} body { font-size:10px; } "
-    ".bold { font-weight:bold; } </style></head><body>");
-const QString tail = QStringLiteral("</body></html>");
+// An A4 sheet at the documents' resolution.
+const QSize Sheet(794, 1123);
 
 // The envelope the documents put around their bodies.
 QString envelope(const QString &content, const QString &extra = QString())
@@ -32,12 +32,34 @@ QString envelope(const QString &content, const QString &extra = QString())
         .arg(content, extra);
 }
 
-QString body(const Report &report)
+// What the report paints on A4 sheets, a line per text it draws.
+QString shown(Report &report)
 {
-    QString html = report.toHtml();
-    if (!html.startsWith(head) || !html.endsWith(tail))
-        return QStringLiteral("<bad page>");
-    return html.mid(head.size(), html.size() - head.size() - tail.size());
+    return PaintedTypeSizes::text(report, Sheet);
+}
+
+// The text blocks of the report's content frames, each with its weight and
+// alignment: "text|bold|center".
+QStringList contentTexts(const Report &report)
+{
+    QStringList texts;
+    for (FrameInterface *frame : report.frames()) {
+        if (frame->type() != FrameInterface::ContentType)
+            continue;
+        for (BlockInterface *block : static_cast<Content *>(frame)->blocks()) {
+            if (const auto *text = dynamic_cast<const Text *>(block)) {
+                QString line = text->text();
+                if (text->isBold())
+                    line += QStringLiteral("|bold");
+                if (text->alignment() & Qt::AlignHCenter)
+                    line += QStringLiteral("|center");
+                else if (text->alignment() & Qt::AlignRight)
+                    line += QStringLiteral("|right");
+                texts.append(line);
+            }
+        }
+    }
+    return texts;
 }
 
 QString pdfPageText(const QString &file, int page)
@@ -111,8 +133,8 @@ private slots:
     void invalidMarkupGivesAnEmptyReport();
     void framesInMarkupOrder();
     void styleAfterContentHasNoEffect();
-    void mirror_data();
-    void mirror();
+    void shownText_data();
+    void shownText();
     void secondContentLeavesNoTrace();
     void pdfPagesHeaderFooterAndRepeatedTableHeader();
     void pageNumbersRestartAndSecondContentStartsANewSheet();
@@ -155,7 +177,8 @@ QString TestReport::pdf(Report &report, const QString &name, QPageSize::PageSize
 void TestReport::newReportIsEmpty()
 {
     Report report;
-    QCOMPARE(report.toHtml(), head + tail);
+    QCOMPARE(report.markup(), QString());
+    QCOMPARE(shown(report), QString());
     QVERIFY(report.frames().isEmpty());
 }
 
@@ -182,7 +205,7 @@ void TestReport::invalidMarkupGivesAnEmptyReport()
     report.setContent(envelope(QStringLiteral("<p>earlier</p>")));
     report.setContent(markup);
     QVERIFY(report.frames().isEmpty());
-    QCOMPARE(report.toHtml(), head + tail);
+    QCOMPARE(shown(report), QString());
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_dir.filePath(QStringLiteral("empty.pdf")));
@@ -207,54 +230,41 @@ void TestReport::styleAfterContentHasNoEffect()
     Report report;
     report.setContent(QStringLiteral("<report><content><p>a</p></content><style><p bold=\"1\"/></style>"
                                      "<content><p>b</p></content></report>"));
-    QCOMPARE(body(report), QStringLiteral("<p align='left'>a</p><p align='left' class='bold'>b</p>"));
+    QCOMPARE(contentTexts(report), QStringList({QStringLiteral("a"), QStringLiteral("b|bold")}));
 }
 
-void TestReport::mirror_data()
+void TestReport::shownText_data()
 {
     QTest::addColumn<QString>("markup");
-    QTest::addColumn<QString>("html");
-    QTest::newRow("two paragraphs")
-        << envelope(QStringLiteral("<p>a</p><p>b</p>")) << "<p align='left'>a</p><p align='left'>b</p>";
-    QTest::newRow("bold centred")
-        << envelope(QStringLiteral("<p bold=\"yes\" align=\"center\">Tytuł</p>"))
-        << "<p align='center' class='bold'>Tytuł</p>";
+    QTest::addColumn<QString>("text");
+    // The footer paints first on each sheet.
+    QTest::newRow("two paragraphs") << envelope(QStringLiteral("<p>a</p><p>b</p>")) << "Strona 1\na\nb";
     QTest::newRow("address lines, leading empty line dropped")
         << envelope(QStringLiteral("<p>\nFirma\nul. Długa 1\n00-001 Warszawa</p>"))
-        << "<p align='left'>Firma<br/>ul. Długa 1<br/>00-001 Warszawa</p>";
-    QTest::newRow("one cell, one paragraph")
+        << "Strona 1\nFirma\nul. Długa 1\n00-001 Warszawa";
+    QTest::newRow("one cell, two paragraphs")
         << envelope(QStringLiteral("<table><tr><td colspan=\"3\"><p align=\"right\">a</p><p bold=\"1\">b</p></td>"
                                    "</tr></table>"))
-        << "<table><tr><td colspan='3' rowspan='1'><p align='right'>a<br/>b</p></td></tr></table>";
-    QTest::newRow("table in the footer leaves its skeleton")
+        << "Strona 1\na\nb";
+    QTest::newRow("a table in the footer")
         << QStringLiteral("<report><content><p>a</p></content><footer><table><tr><td><p>x</p></td>"
                           "<td rowspan=\"2\"><p>y</p></td></tr></table></footer></report>")
-        << "<p align='left'>a</p><table><tr><td colspan='1' rowspan='1'></td><td colspan='1' rowspan='2'></td>"
-           "</tr></table>";
-    QTest::newRow("blocks without text write nothing")
-        << envelope(QStringLiteral("<check/><image src=\"x.png\"/><break/><test/><html><b>x</b></html>")) << "";
-    QTest::newRow("text is escaped as shown")
-        << envelope(QStringLiteral("<p>A & B &lt;C&gt; \"D\"</p>"))
-        << "<p align='left'>A &amp; B &lt;C&gt; &quot;D&quot;</p>";
-    QTest::newRow("every node of a table is a row, every node of a row a cell")
-        << envelope(QStringLiteral("<table>x<tr><!-- c --><td><p>a</p></td></tr>\n  <tr> </tr></table>"))
-        << "<table><tr></tr><tr><td colspan='1' rowspan='1'></td><td colspan='1' rowspan='1'><p align='left'>a</p>"
-           "</td></tr><tr></tr></table>";
+        << "x\ny\na";
+    QTest::newRow("blocks without text paint none")
+        << envelope(QStringLiteral("<check/><image src=\"x.png\"/>")) << "Strona 1";
+    QTest::newRow("text as typed")
+        << envelope(QStringLiteral("<p>A & B &lt;C&gt; \"D\"</p>")) << "Strona 1\nA & B <C> \"D\"";
     QTest::newRow("white space alone is no text, a character data section is")
-        << envelope(QStringLiteral("<p>a<b> </b><![CDATA[ ]]><i>b</i><!-- c -->c</p>"))
-        << "<p align='left'>a bc</p>";
-    QTest::newRow("align cannot break out of its attribute")
-        << envelope(QStringLiteral("<p align=\"x' onclick='y\">a</p>"))
-        << "<p align='x&#39; onclick=&#39;y'>a</p>";
+        << envelope(QStringLiteral("<p>a<b> </b><![CDATA[ ]]><i>b</i><!-- c -->c</p>")) << "Strona 1\na bc";
 }
 
-void TestReport::mirror()
+void TestReport::shownText()
 {
     QFETCH(QString, markup);
-    QFETCH(QString, html);
+    QFETCH(QString, text);
     Report report;
     report.setContent(markup);
-    QCOMPARE(body(report), html);
+    QCOMPARE(shown(report), text);
 }
 
 void TestReport::secondContentLeavesNoTrace()
@@ -262,7 +272,8 @@ void TestReport::secondContentLeavesNoTrace()
     Report report;
     report.setContent(envelope(QStringLiteral("<p>pierwszy</p>")));
     report.setContent(envelope(QStringLiteral("<p>drugi</p>")));
-    QCOMPARE(body(report), QStringLiteral("<p align='left'>drugi</p>"));
+    QCOMPARE(contentTexts(report), QStringList(QStringLiteral("drugi")));
+    QCOMPARE(report.markup(), envelope(QStringLiteral("<p>drugi</p>")));
     QCOMPARE(report.frames().size(), 2);
 }
 

@@ -104,7 +104,7 @@ void TestRobustness::render(const QString &markup)
             report.paintSheet(&painter, sheet);
         }
     }
-    QVERIFY(report.toHtml().endsWith(QStringLiteral("</html>")));
+    QCOMPARE(report.layout(size), sheets);
 }
 
 void TestRobustness::hostileMarkup_data()
@@ -231,7 +231,7 @@ void TestRobustness::memoryStaysBounded()
     Report report;
     report.setContent(envelope(QStringLiteral("<p>") + QString(3000000, QLatin1Char('\n'))
                                + QStringLiteral("</p>")));
-    QVERIFY(report.toHtml().size() > 0);
+    QVERIFY(!report.frames().isEmpty());
     report.setContent(QString());
     const int peak = peakMegabytes();
     QVERIFY2(peak < 1500, qPrintable(QString::number(peak)));

@@ -1,8 +1,8 @@
 #include "TestMain.h"
 
-#include "KestrionBreak.h"
-#include "KestrionCheck.h"
-#include "KestrionImage.h"
+#include "KestrionBreak_p.h"
+#include "KestrionCheck_p.h"
+#include "KestrionImage_p.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "KestrionBlockCell.h"
-#include "KestrionCheck.h"
-#include "KestrionTable.h"
-#include "KestrionText.h"
+#include "KestrionBlockCell_p.h"
+#include "KestrionCheck_p.h"
+#include "KestrionTable_p.h"
+#include "KestrionText_p.h"
 
 #include <QHash>
 #include <QImage>

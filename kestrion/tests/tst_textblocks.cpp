@@ -1,10 +1,10 @@
 #include "TestMain.h"
 
 #include "KestrionFonts.h"
-#include "KestrionHTML.h"
-#include "KestrionTest.h"
-#include "KestrionText.h"
-#include "KestrionTextMeasures.h"
+#include "KestrionHTML_p.h"
+#include "KestrionTest_p.h"
+#include "KestrionText_p.h"
+#include "KestrionTextMeasures_p.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

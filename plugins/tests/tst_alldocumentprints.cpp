@@ -10,12 +10,12 @@
 #include "ReportOutput.h"
 #include "ToolOutput.h"
 
-#include "KestrionContent.h"
+#include "KestrionContent_p.h"
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
-#include "KestrionTable.h"
-#include "KestrionTableCell.h"
-#include "KestrionTableSegment.h"
+#include "KestrionTable_p.h"
+#include "KestrionTableCell_p.h"
+#include "KestrionTableSegment_p.h"
 
 #include "TestMain.h"
 

@@ -8,6 +8,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "SqliteHandle.h"
 
 #include "TestMain.h"
 
@@ -31,11 +32,7 @@ namespace {
 
 sqlite3 *defaultHandle()
 {
-    const QSqlDatabase database = QSqlDatabase::database();
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return SqliteHandle::of(QSqlDatabase::database());
 }
 
 // An authorizer on the user's connection while it lives: it notes the

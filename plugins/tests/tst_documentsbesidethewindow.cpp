@@ -7,6 +7,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "SqliteHandle.h"
 
 #include "TestMain.h"
 
@@ -36,10 +37,7 @@ class StatementGate
 public:
     StatementGate() : m_window(QThread::currentThread())
     {
-        const QSqlDatabase database = QSqlDatabase::database();
-        const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+        m_handle = SqliteHandle::of(QSqlDatabase::database());
         if (m_handle)
             sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementGate::traced, this);
     }

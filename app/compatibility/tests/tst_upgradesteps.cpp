@@ -61,12 +61,12 @@ class tst_UpgradeSteps : public QObject
 private slots:
     void initTestCase()
     {
-        m_manifest = SchemaManifest::load(QStringLiteral(":/schema/manifest-5.16.2.txt"));
+        // The manifest of the version the chain ends at; what it lists and
+        // the schema the chain makes are compared both ways below.
+        m_manifest = SchemaManifest::load(
+                QStringLiteral(":/schema/manifest-%1.txt").arg(Compatibility::CurrentVersion));
         QVERIFY(m_manifest.isValid());
         QCOMPARE(m_manifest.version(), Compatibility::CurrentVersion);
-        QCOMPARE(m_manifest.tables().size(), 90);
-        QCOMPARE(m_manifest.indexes().size(), 34);
-        QCOMPARE(m_manifest.triggers().size(), 13);
     }
 
     // Every test starts from a fresh copy of the template as the current
@@ -86,6 +86,38 @@ private slots:
         QCOMPARE(backupCopies().size(), 1);
         QVERIFY(QSqlDatabase::database().transaction()); // no step left one open
         QSqlDatabase::database().rollback();
+    }
+
+    // The recipe of SCHEMA-CHANGES.md followed once: a step after the last
+    // adds a column, the manifest of its version lists only that column on
+    // the current one's, and the chain takes the template there.
+    void aColumnAddedThroughTheRecipe()
+    {
+        const QString next = QStringLiteral("99.0.0");
+        QList<Compatibility::Step> steps = Compatibility::chain();
+        steps << Compatibility::Step{Compatibility::CurrentVersion, next, [next](Compatibility &c) {
+            c.exec(QStringLiteral("ALTER TABLE owners ADD COLUMN recipeNote TEXT"));
+            c.setVersion(next);
+        }};
+        const SchemaManifest manifest = SchemaManifest::read(
+                QStringLiteral("version %1\nbase %2\ntable owners\n    recipeNote TEXT\n")
+                        .arg(next, Compatibility::CurrentVersion));
+        QVERIFY(manifest.isValid());
+        QCOMPARE(manifest.version(), next);
+        QCOMPARE(manifest.columns(QStringLiteral("owners")).constLast().name, QStringLiteral("recipeNote"));
+        QCOMPARE(manifest.tables(), m_manifest.tables());
+        // A base no manifest describes makes none.
+        QVERIFY(!SchemaManifest::read(QStringLiteral("version %1\nbase 1.2.3\n").arg(next)).isValid());
+
+        MessageAnswers answers;
+        Compatibility compatibility;
+        compatibility.setSteps(steps, next);
+        QVERIFY(compatibility.upgrade());
+        QCOMPARE(compatibility.version(), next);
+        QCOMPARE(manifest.compare(QSqlDatabase::database()), QStringList());
+        // The current version's manifest tells the added column.
+        QCOMPARE(m_manifest.compare(QSqlDatabase::database()).size(), 1);
+        QCOMPARE(answers.texts(), QStringList());
     }
 
     void theTemplateGetsTheNewCatalogues()

@@ -1,5 +1,5 @@
 #include "info/Config.h"
-#include "info/Info.h"
+#include "info/BackupInformation.h"
 #include "info/Licencja.h"
 #include "info/Um.h"
 
@@ -68,7 +68,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("text");
-        QTest::newRow("Info") << Factory([] { return new Info; })
+        QTest::newRow("Info") << Factory([] { return new InfoPage(::backupInformation()); })
                               << "Informacje o tworzeniu kopii zapasowej" << QSize(838, 270) << true;
         QTest::newRow("Licencja") << Factory([] { return new Licencja; }) << "Warunki licencji"
                                   << QSize(667, 610) << true;
@@ -131,7 +131,7 @@ private slots:
 
     void backupInformation()
     {
-        Info dialog;
+        InfoPage dialog(::backupInformation());
         const QString text = browser(dialog)->toPlainText();
         const QStringList paragraphs = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(paragraphs.size(), 4);

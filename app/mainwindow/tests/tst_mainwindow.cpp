@@ -372,7 +372,7 @@ private slots:
 
         QCOMPARE(answers.asked().size(), 1);
         QCOMPARE(answers.asked().first().title, QStringLiteral("Vestrano"));
-        QVERIFY(answers.asked().first().text.contains(QStringLiteral("5.16.7")));
+        QVERIFY(answers.asked().first().text.contains(QCoreApplication::applicationVersion()));
         QVERIFY(answers.asked().first().text.contains(QStringLiteral("2031")));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().path(), QStringLiteral("/pobieranie-programu/"));

@@ -3,7 +3,7 @@
 
 #include "KestrionReport.h"
 
-#include "KestrionText.h"
+#include "KestrionText_p.h"
 
 #include "ForbiddenCharacters.h"
 #include "TestMain.h"

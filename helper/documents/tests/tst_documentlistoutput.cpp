@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(asked, 2);
 
         // Preview and export do not need one.
-        QVERIFY(m_page->report()->toHtml().contains(QLatin1String("Jeden")));
+        QVERIFY(m_page->report()->markup().contains(QLatin1String("Jeden")));
         QVERIFY(m_page->exportTo(path(QStringLiteral("bez drukarki.pdf")), QString()));
         QVERIFY(ToolOutput::pdfText(path(QStringLiteral("bez drukarki.pdf"))).contains(QLatin1String("Jeden")));
     }

@@ -8,6 +8,7 @@
 #include "QueuedSteps.h"
 #include "Singleton.h"
 #include "Sql.h"
+#include "SqliteHandle.h"
 #include "TableModel.h"
 #include "UnconfirmedRows.h"
 #include "UserSettings.h"
@@ -141,10 +142,9 @@ public:
     // Gives the default connection the function slow(x), which returns x.
     static bool install()
     {
-        const QVariant handle = QSqlDatabase::database().driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        sqlite3 *db = SqliteHandle::of(QSqlDatabase::database());
+        if (!db)
             return false;
-        sqlite3 *db = *static_cast<sqlite3 *const *>(handle.constData());
         return sqlite3_create_function(db, "slow", 1, SQLITE_UTF8, nullptr, &SlowOwners::wait, nullptr,
                                        nullptr)
                 == SQLITE_OK;

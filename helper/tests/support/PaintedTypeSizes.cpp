@@ -131,6 +131,16 @@ QList<PaintedTypeSizes::Sheet> PaintedTypeSizes::of(Kestrion::Report &report, co
     return sheets;
 }
 
+QString PaintedTypeSizes::text(Kestrion::Report &report, const QSize &page)
+{
+    QStringList texts;
+    for (const Sheet &sheet : of(report, page)) {
+        for (const Item &item : sheet.items)
+            texts.append(item.text);
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
 void PaintedTypeSizes::setUpPrinter(QPrinter &printer, int orientation)
 {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(orientation),

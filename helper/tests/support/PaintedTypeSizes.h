@@ -33,6 +33,9 @@ public:
     // Lays the report out on sheets of the size (device units at 96 dots
     // an inch, the documents' resolution) and paints them all.
     static QList<Sheet> of(Kestrion::Report &report, const QSize &page);
+    // Every text the report paints on sheets of the size, in the order it
+    // paints them, one a line.
+    static QString text(Kestrion::Report &report, const QSize &page);
     // Sets the printer up as the document page prints a document of the
     // orientation (QPageLayout::Orientation).
     static void setUpPrinter(QPrinter &printer, int orientation);

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "ProgramVersion.h"
+
 #ifdef VESTRANO_THREAD_CHECKED_SQL
 #include "Sql.h"
 #endif
@@ -84,7 +86,7 @@ void TestEnvironment::setUpApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Brovik"));
     QCoreApplication::setApplicationName(QStringLiteral("Vestrano"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("5.16.7"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VESTRANO_VERSION));
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 #ifdef VESTRANO_THREAD_CHECKED_SQL
     // A statement on a connection another thread owns ends the test.

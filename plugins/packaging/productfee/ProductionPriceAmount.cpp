@@ -231,7 +231,7 @@ QString ProductionPriceAmount::packagingRows()
     return markup;
 }
 
-void ProductionPriceAmount::fillRecoveryTable(const QDate &from, const QDate &to)
+void ProductionPriceAmount::fillRecoveryTable(const QDate &, const QDate &)
 {
     renewWithColumns(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
                                              "C7 REAL, C8 REAL, C9 REAL"));

@@ -5,7 +5,7 @@
 #include "FormWalk.h"
 #include "FullFixture.h"
 #include "EditorActions.h"
-#include "KestrionText.h"
+#include "KestrionText_p.h"
 #include "ModuleInterface.h"
 #include "TableEditor.h"
 

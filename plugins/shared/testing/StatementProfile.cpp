@@ -1,5 +1,7 @@
 #include "StatementProfile.h"
 
+#include "SqliteHandle.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -8,9 +10,7 @@
 
 StatementProfile::StatementProfile(const QSqlDatabase &database)
 {
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+    m_handle = SqliteHandle::of(database);
     if (m_handle)
         sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &StatementProfile::traced, this);
 }

@@ -1,5 +1,7 @@
 #include "StatementSteps.h"
 
+#include "SqliteHandle.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -8,10 +10,7 @@
 
 StatementSteps::StatementSteps()
 {
-    const QSqlDatabase database = QSqlDatabase::database();
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+    m_handle = SqliteHandle::of(QSqlDatabase::database());
     // Called at every step of every statement.
     if (m_handle)
         sqlite3_progress_handler(m_handle, 1, &StatementSteps::stepped, this);

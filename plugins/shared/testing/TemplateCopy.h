@@ -1,26 +1,19 @@
 #pragma once
 
-#include "TemplateDatabase.h"
 #include "TestDatabase.h"
 
-#include <QStringList>
-
 // A private copy of the template database as the default connection while it
-// lives, with the columns that the upgrade steps add to owners and wastes.
+// lives: the template's rows, with every column the upgrade steps add to its
+// tables, as the manifest of the current version lists them (the one list of
+// what the versions add). The editors' tests count the template's catalogue
+// rows, which the steps change; ModuleDatabase is the database the chain
+// itself makes.
 class TemplateCopy : public TestDatabase
 {
 public:
-    TemplateCopy()
-        : TestDatabase(TemplateDatabase::builtFile())
-    {
-        QStringList upgrades{QStringLiteral("ALTER TABLE wastes ADD COLUMN favorite INTEGER")};
-        for (const char *column : {"placeStreet", "placeCity", "placeCode", "ownerNumber", "email",
-                                   "bdoPlaceName", "bdoPlaceNumber", "taxpayerNumberEu"})
-            upgrades.append(QStringLiteral("ALTER TABLE owners ADD COLUMN %1 TEXT").arg(column));
-        m_ready = isOpen() && run(upgrades);
-    }
+    TemplateCopy();
 
-    // True when the copy is open and upgraded.
+    // True when the copy is open and has the columns.
     bool isReady() const { return m_ready; }
 
 private:

@@ -4,7 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
-#include "KestrionMarkupReader.h"
+#include "KestrionMarkupReader_p.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "Singleton.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "kestrion_global.h"
-
-#include <QLoggingCategory>
-
-// Debug lines of the report renderer ("one of the block part was ignored - not enough space").
-KESTRION_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcKestrion)
