@@ -1,5 +1,7 @@
 #include "MassCreated.h"
 
+#include "PrintedSum.h"
+
 MassCreated::MassCreated(const bool &blank)
     : MassCreated({QStringLiteral("Masa wytworzonych opakowań"), QStringLiteral("wytworzonych opakowań"),
                    QStringLiteral("Producent opakowań (imię i nazwisko lub nazwa oraz adres zamieszkania "
@@ -76,6 +78,9 @@ void MassCreated::massSums(QList<double> &out, const QList<int> &materials, cons
             + QStringLiteral(" union all select 0,0,0,max(weightC) ") + groupRecords(operation)
             + QStringLiteral(" )");
     const QList<double> sums = groupSums(statement, materials, from, to, m_operation, 4);
-    // Single-use, reusable, their sum, not meeting the limits, highest content.
-    out << sums.at(0) << sums.at(1) << sums.at(0) + sums.at(1) << sums.at(2) << sums.at(3);
+    // Single-use, reusable, their sum as they print, not meeting the limits, highest content.
+    PrintedSum total = PrintedSum::ofMasses();
+    total.add(sums.at(0));
+    total.add(sums.at(1));
+    out << sums.at(0) << sums.at(1) << total.value() << sums.at(2) << sums.at(3);
 }

@@ -1,5 +1,7 @@
 #include "MassOutside.h"
 
+#include "PrintedSum.h"
+
 MassOutside::MassOutside(const bool &blank)
     : MassReport({QStringLiteral("Masa opakowań wywiezionych za granicę"),
                   QStringLiteral("wywiezionych za granicę opakowań"),
@@ -58,5 +60,9 @@ void MassOutside::exportMassSums(QList<double> &out, const QList<int> &materials
             + QStringLiteral(" union all select 0,sum(weightA) ")
             + groupRecords(operations + QStringLiteral(" and packagingType_id=2")) + QStringLiteral(" )");
     const QList<double> sums = groupSums(statement, materials, from, to, QVariant(), 2);
-    out << sums.at(0) << sums.at(1) << sums.at(0) + sums.at(1);
+    // Single-use, reusable and their sum as they print.
+    PrintedSum total = PrintedSum::ofMasses();
+    total.add(sums.at(0));
+    total.add(sums.at(1));
+    out << sums.at(0) << sums.at(1) << total.value();
 }

@@ -116,13 +116,6 @@ const char RecoveryShortfall[] = "(e.C4*e.C10/100)-e.C6";
 // What a fee cell prints when the fee could not be computed.
 const char *const FeeNotComputed = "nie obliczono";
 
-// The fee of a cell: the amount, or the text saying it was not computed.
-QVariant feeValue(const QSqlQuery &query, const char *column, const bool &computed)
-{
-    return computed ? QVariant(query.value(QLatin1String(column)).toDouble())
-                    : QVariant(QString::fromUtf8(FeeNotComputed));
-}
-
 // The fees of a fee table: none below 0, the total of a row the sum of its two fees.
 void settleFees(const QString &table)
 {
@@ -346,28 +339,31 @@ double ProductionPriceAmount::recoveryShortfall()
 
 QString ProductionPriceAmount::packagingFeeRows(const bool &computed)
 {
-    const int rows = rowCount(PackagingFeeTable);
+    // The recovery fee of all packaging, figured once from the unrounded
+    // shares and rounded once as it prints; the rows' shares are not shown.
+    QSqlQuery sums;
+    const double recoveryFee = Sql::exec(sums, QStringLiteral("SELECT SUM(C3) FROM ") + PackagingFeeTable)
+                    && sums.next()
+            ? sums.value(0).toDouble()
+            : 0;
     QSqlQuery query;
-    if (!Sql::exec(query, QStringLiteral("SELECT * FROM ") + PackagingFeeTable))
+    if (!Sql::exec(query, QStringLiteral("SELECT product_name, C2 FROM ") + PackagingFeeTable))
         return QString();
+    // "Razem" is the sum of the recycling fees as their rows print them and
+    // of the recovery fee as it prints.
+    QList<std::pair<QString, double>> rows;
+    PrintedSum total;
+    while (query.next())
+        rows.append({query.value(0).toString(), total.add(query.value(1).toDouble())});
+    const double recovery = total.add(recoveryFee);
+    const QVariant notComputed = QString::fromUtf8(FeeNotComputed);
     QString markup;
-    for (int number = 1; query.next(); ++number) {
-        double recovery = query.value(QStringLiteral("C3")).toDouble();
-        double total = query.value(QStringLiteral("C4")).toDouble();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
         // The first row holds the recovery fee and the total of all packaging, spanning every row.
-        if (number == 1) {
-            QSqlQuery sums;
-            const bool read = Sql::exec(sums, QStringLiteral("SELECT SUM(C4) as C4, SUM(C3) as C3 FROM ")
-                                                      + PackagingFeeTable)
-                    && sums.next();
-            recovery = read ? sums.value(QStringLiteral("C3")).toDouble() : 0;
-            total = read ? sums.value(QStringLiteral("C4")).toDouble() : 0;
-        }
-        const QVariant notComputed = QString::fromUtf8(FeeNotComputed);
-        markup += packagingFeeRow(number, query.value(QStringLiteral("product_name")).toString(),
-                                  feeValue(query, "C2", computed),
+        markup += packagingFeeRow(int(row + 1), rows.at(row).first,
+                                  computed ? QVariant(rows.at(row).second) : notComputed,
                                   computed ? QVariant(recovery) : notComputed,
-                                  computed ? QVariant(total) : notComputed, number == 1 ? rows : 0);
+                                  computed ? QVariant(total.value()) : notComputed, row == 0 ? int(rows.size()) : 0);
     }
     return markup;
 }
@@ -391,12 +387,18 @@ QString ProductionPriceAmount::productFeeRows(const bool &computed)
     QString markup;
     for (int number = 1; query.next(); ++number) {
         qCDebug(lcPackaging) << "price" << query.value(QStringLiteral("price")).toString();
+        // The fee in total is the sum of the recovery and the recycling fee as
+        // they print.
+        PrintedSum fee;
+        const double recovery = fee.add(query.value(QStringLiteral("C3")).toDouble());
+        const double recycling = fee.add(query.value(QStringLiteral("C2")).toDouble());
+        const auto cell = [computed](double amount) {
+            return computed ? QVariant(amount) : QVariant(QString::fromUtf8(FeeNotComputed));
+        };
         // plainRow escapes the name; the fee in total, for recovery, for recycling.
         markup += TableMarkup::plainRow({number, query.value(QStringLiteral("product_name")).toString(),
-                                         query.value(QStringLiteral("pkwiu")).toString(),
-                                         feeValue(query, "C4", computed),
-                                         feeValue(query, "C3", computed),
-                                         feeValue(query, "C2", computed)});
+                                         query.value(QStringLiteral("pkwiu")).toString(), cell(fee.value()),
+                                         cell(recovery), cell(recycling)});
     }
     return markup;
 }
@@ -416,9 +418,21 @@ void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &v
 {
     values.fill(0);
     QSqlQuery query;
-    if (Sql::exec(query, l(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
-        && query.next())
-        readFigures(query, values);
+    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
+        || !query.next())
+        return;
+    readFigures(query, values);
+    // The whole recycling (C5) and the whole recovery (C9, and C2, the
+    // waste handed over for it) as the figures they add print.
+    PrintedSum recycling;
+    for (const int figure : {1, 2})
+        recycling.add(values[figure]);
+    values[3] = recycling.value();
+    PrintedSum recovery;
+    for (const int figure : {1, 2, 4, 5, 6})
+        recovery.add(values[figure]);
+    values[7] = recovery.value();
+    values[0] = values[7];
 }
 
 void ProductionPriceAmount::sumGroupRows(const QList<int> &ids, std::array<double, 8> &values)

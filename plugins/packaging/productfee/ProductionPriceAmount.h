@@ -87,7 +87,9 @@ public:
     static const QList<RecoveryRow> &packagingRecoveryRows();
     // The eight figures C2 to C9 of a packaging kind in
     // t__production_price_amount_b; zeros where the row is missing or the
-    // read fails, a NULL figure reads 0.
+    // read fails, a NULL figure reads 0. The whole recycling (C5) and the
+    // whole recovery (C9, and C2, the waste handed over for it) are the sums
+    // of the figures they add as those print.
     static void readGroupRow(const int &id, std::array<double, 8> &values);
     // The sums of C2 to C9 over the given packaging kinds, read as readGroupRow
     // reads, each kind's figures as its row prints them (PrintedSum).
@@ -109,6 +111,17 @@ public:
     // The dotted lines for the preparer, the place and date, and the signature.
     static QString feeReportSignatures();
 
+    // The body rows of Table 4 and of Table 5 from the fee tables as they
+    // stand (t__production_price_amount_d and _e). Every total printed is the
+    // sum of the amounts printed beside it, each rounded to the grosz as it
+    // prints: "Razem" of Table 4 the recycling fees of the rows and the
+    // recovery fee of all packaging (the products' shares added unrounded and
+    // rounded once), "ogółem" of Table 5 the row's recovery and recycling
+    // fees. With the flag off (no required levels for the year) every fee
+    // reads "nie obliczono".
+    static QString packagingFeeRows(const bool &computed);
+    static QString productFeeRows(const bool &computed);
+
 private:
     QString report(const int &year) const;
     static QString blankForm();
@@ -122,11 +135,7 @@ private:
     // recovery level, less the mass of all packaging subjected to recovery
     // (kg); negative for a surplus, 0 without packaging.
     static double recoveryShortfall();
-    // The fee rows; with the flag off (no required levels for the year) the
-    // fees read "nie obliczono".
-    static QString packagingFeeRows(const bool &computed);
     static void fillProductFeeTable(const QDate &from, const QDate &to, const int &year);
-    static QString productFeeRows(const bool &computed);
     // True when the database holds required levels for the year.
     static bool hasLevels(const int &year);
     // C10 and C11: the product's own levels of the year, 0 when none.

@@ -201,9 +201,14 @@ void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate
         const QVariant value = query.value(QStringLiteral("F%1").arg(column));
         return value.isNull() ? QVariant() : QVariant(value.toDouble());
     };
-    const auto number = [&figure](int column) { return figure(column).toDouble(); };
-    values = {figure(1), figure(2), figure(3), number(2) + number(3), figure(4), figure(5), figure(6),
-              number(2) + number(3) + number(4) + number(5) + number(6)};
+    // The sums of recycling and of recovery as their figures print.
+    PrintedSum recycling;
+    for (int column : {2, 3})
+        recycling.add(figure(column));
+    PrintedSum recovery;
+    for (int column : {2, 3, 4, 5, 6})
+        recovery.add(figure(column));
+    values = {figure(1), figure(2), figure(3), recycling.value(), figure(4), figure(5), figure(6), recovery.value()};
 }
 
 QString RecyclingAmount::productRows(const QDate &from, const QDate &to)

@@ -163,6 +163,40 @@ private slots:
         QCOMPARE(row(page(report), label), values);
     }
 
+    // Masses of 0,6 kg print 0,001 Mg each: every row's total is the sum of
+    // its printed single-use and reusable masses (0,002, not 0,001 of the
+    // unrounded 1,2 kg), every row of every report.
+    void totalsOfPrintedMasses()
+    {
+        QVERIFY(ModuleDatabase::run({"INSERT INTO packagings(date, packagingMaterial_id, packagingType_id, "
+                                     "packagingOperation_id, weightA) VALUES ('2025-02-01', 10, 1, 1, 0.6), "
+                                     "('2025-02-01', 10, 2, 1, 0.6), ('2025-02-01', 20, 1, 2, 0.6), "
+                                     "('2025-02-01', 20, 2, 2, 0.6), ('2025-02-01', 100, 1, 3, 0.6), "
+                                     "('2025-02-01', 100, 2, 4, 0.6), ('2025-02-01', 80, 2, 4, 0.6)"}));
+        const auto thousandths = [](const QString &printed) {
+            return QString(printed).remove(QLatin1Char(',')).toLongLong();
+        };
+        for (const QString report : {"MassCreated", "MassInside", "MassOutside"}) {
+            const QString markup = page(report, QDate(2025, 1, 1), QDate(2025, 12, 31));
+            QStringList labels{QStringLiteral("RAZEM")};
+            for (const MassReport::MaterialGroup &group : MassReport::materialGroups())
+                labels.append(group.label);
+            int nonZero = 0;
+            for (const QString &label : std::as_const(labels)) {
+                const QStringList values = row(markup, label).split(QLatin1Char('|'));
+                QVERIFY2(values.size() >= 3, qPrintable(report + QLatin1Char(' ') + label));
+                QVERIFY2(thousandths(values.at(2)) == thousandths(values.at(0)) + thousandths(values.at(1)),
+                         qPrintable(report + QLatin1Char(' ') + label + QLatin1Char(' ')
+                                    + values.join(QLatin1Char('|'))));
+                nonZero += thousandths(values.at(2)) != 0 ? 1 : 0;
+            }
+            QVERIFY(nonZero > 0);
+        }
+        QCOMPARE(row(page(QStringLiteral("MassCreated"), QDate(2025, 1, 1), QDate(2025, 12, 31)),
+                     QStringLiteral("Papier i tektura")),
+                 QStringLiteral("0,001|0,001|0,002|0,000|0,000"));
+    }
+
     void emptyPeriod()
     {
         for (const QString report : {"MassCreated", "MassOutside"}) {

@@ -7,6 +7,7 @@
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -95,6 +96,102 @@ const QString Plastics = QStringLiteral("Opakowania z tworzyw sztucznych");
 const QString Paper = QStringLiteral("Opakowania z papieru i tektury");
 const QString Tyres = QStringLiteral("opony nowe pneumatyczne z gumy, w rodzaju stosowanych w autobusach i samochodach "
                                      "ciężarowych, o współczynniku obciążenia &lt;=121|25.11.13-55.00");
+
+// The fees of the rows of a fee table: recycling (C2) and recovery (C3).
+using Fees = QList<std::pair<double, double>>;
+
+// Makes the two fee tables anew with a product per row of fees.
+bool setFees(const Fees &packaging, const Fees &products)
+{
+    if (!ModuleDatabase::run({"DROP TABLE IF EXISTS t__production_price_amount_d",
+                              "DROP TABLE IF EXISTS t__production_price_amount_e",
+                              "CREATE TEMP TABLE t__production_price_amount_d (product_id INTEGER, product_name TEXT, "
+                              "C2 REAL, C3 REAL, C4 REAL, price REAL)",
+                              "CREATE TEMP TABLE t__production_price_amount_e (product_id INTEGER, product_name TEXT, "
+                              "pkwiu TEXT, C2 REAL, C3 REAL, C4 REAL, price REAL)"}))
+        return false;
+    for (const auto &[table, fees] : {std::pair{"d", &packaging}, std::pair{"e", &products}}) {
+        QSqlQuery insert;
+        insert.prepare(QStringLiteral("INSERT INTO t__production_price_amount_%1(product_id, product_name, C2, C3, C4, "
+                                      "price) VALUES (?, ?, ?, ?, ?, 1)").arg(QLatin1String(table)));
+        for (qsizetype row = 0; row < fees->size(); ++row) {
+            const auto &[recycling, recovery] = fees->at(row);
+            for (const QVariant &value : {QVariant(int(row + 1)), QVariant(QStringLiteral("P%1").arg(row + 1)),
+                                          QVariant(recycling), QVariant(recovery), QVariant(recycling + recovery)})
+                insert.addBindValue(value);
+            if (!insert.exec())
+                return false;
+        }
+    }
+    return true;
+}
+
+// An amount as it prints, in grosze.
+qint64 grosze(const QString &printed)
+{
+    return QString(printed).remove(QLatin1Char(',')).toLongLong();
+}
+
+qint64 grosze(double amount)
+{
+    return grosze(Document::v(amount));
+}
+
+// What does not add up in the fee tables printed from the fees, or nothing:
+// each fee prints rounded on its own, the recovery fee of all packaging as
+// the sum of the unrounded shares rounded once, and every total is the sum of
+// the printed amounts beside it.
+QString feesMismatch(const Fees &packaging, const Fees &products)
+{
+    static const QRegularExpression cell(QStringLiteral("<p>(.*?)</p>"));
+    const auto texts = [](const QString &row) {
+        QStringList found;
+        for (auto match = cell.globalMatch(row); match.hasNext();)
+            found.append(match.next().captured(1));
+        return found;
+    };
+    const QString tableFour = ProductionPriceAmount::packagingFeeRows(true);
+    const QStringList four = rowsBetween(tableFour, QStringLiteral("<tr>"), QStringLiteral("</table>"));
+    if (four.size() != packaging.size())
+        return QStringLiteral("Table 4: %1 rows for %2 products").arg(four.size()).arg(packaging.size());
+    qint64 recycling = 0;
+    double shares = 0;
+    for (qsizetype row = 0; row < four.size(); ++row) {
+        const QStringList cells = texts(four.at(row));
+        if (cells.value(2) != Document::v(packaging.at(row).first))
+            return QStringLiteral("Table 4 row %1: recycling %2").arg(row + 1).arg(cells.value(2));
+        recycling += grosze(cells.value(2));
+        shares += packaging.at(row).second;
+    }
+    if (!four.isEmpty()) {
+        const QStringList first = texts(four.first());
+        if (first.value(3) != Document::v(shares))
+            return QStringLiteral("Table 4: recovery %1, not %2").arg(first.value(3), Document::v(shares));
+        if (grosze(first.value(4)) != recycling + grosze(first.value(3)))
+            return QStringLiteral("Table 4: Razem %1 under recycling %2 and recovery %3")
+                    .arg(first.value(4), QString::number(recycling), first.value(3));
+    }
+    int row = 0;
+    for (const QString &printed : rowsBetween(ProductionPriceAmount::productFeeRows(true), QStringLiteral("<tr>"),
+                                              QStringLiteral("</table>"))) {
+        const QStringList cells = texts(printed);
+        const auto &[recyclingFee, recoveryFee] = products.value(row++);
+        if (cells.value(4) != Document::v(recoveryFee) || cells.value(5) != Document::v(recyclingFee))
+            return QStringLiteral("Table 5 row %1: %2").arg(row).arg(cells.join(QLatin1Char('|')));
+        if (grosze(cells.value(3)) != grosze(cells.value(4)) + grosze(cells.value(5)))
+            return QStringLiteral("Table 5 row %1: ogółem %2 under %3 and %4")
+                    .arg(QString::number(row), cells.value(3), cells.value(4), cells.value(5));
+    }
+    return row == products.size() ? QString()
+                                  : QStringLiteral("Table 5: %1 rows for %2 products").arg(row).arg(products.size());
+}
+
+// Ignores the debug line Table 5 writes for each row.
+void ignorePrices(qsizetype rows)
+{
+    for (qsizetype row = 0; row < rows; ++row)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^price ")));
+}
 
 } // namespace
 
@@ -251,6 +348,15 @@ private slots:
                                "31,00|1,00|2,00|3,00|4,00|8,00|16,00|31,00",
                                "32,00|32,00|0,00|32,00|0,00|0,00|0,00|32,00",
                                "127,00|33,00|66,00|99,00|4,00|8,00|16,00|127,00"};
+        // Each 1,005 kg prints 1,00: the whole recycling 2,00 and recovery
+        // 3,00 under them, not 2,01 and 3,02 of the unrounded masses.
+        QTest::newRow("masses that round down")
+                << QStringList{"DELETE FROM packaging_wastes",
+                               "INSERT INTO packaging_wastes(packagingProduct_id, packagingWasteOperation_id, date, "
+                               "weightA) VALUES (520, 2, '2014-02-01', 1.005), (520, 3, '2014-02-01', 1.005), "
+                               "(520, 4, '2014-02-01', 1.005)"}
+                << QStringList{"3,00|1,00|1,00|2,00|1,00|0,00|0,00|3,00", zeros, zeros, zeros, zeros, zeros, zeros,
+                               "3,00|1,00|1,00|2,00|1,00|0,00|0,00|3,00"};
         QTest::newRow("other products and placing on the market only")
                 << QStringList{"DELETE FROM packaging_wastes WHERE packagingWasteOperation_id<>1 AND "
                                "packagingProduct_id IN (150, 450)"}
@@ -393,6 +499,78 @@ private slots:
         QCOMPARE(report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second, markup);
     }
 
+    // Fees that round differently on their own than in a sum: every total
+    // printed in Tables 4 and 5 is the sum of the amounts printed beside it.
+    void feeTotalsAddUp_data()
+    {
+        QTest::addColumn<Fees>("packaging");
+        QTest::addColumn<Fees>("products");
+        QTest::newRow("none") << Fees() << Fees();
+        QTest::newRow("one product each") << Fees{{204.75, 526.5}} << Fees{{21.8, 65.4}};
+        // Halves of a grosz, exact in binary: each prints up, their sum less.
+        QTest::newRow("halves of a grosz")
+                << Fees{{0.125, 0.125}, {0.125, 0.125}, {0.125, 0.125}} << Fees{{0.125, 0.125}, {1.125, 2.375}};
+        // x,xx5 that binary holds a little under the half: each prints down.
+        QTest::newRow("just under the half")
+                << Fees{{1.005, 0.004}, {2.675, 0.004}, {0.015, 0.004}} << Fees{{1.005, 2.675}, {0.015, 0.015}};
+        QTest::newRow("shares under a grosz each")
+                << Fees{{0, 0.004}, {0, 0.004}, {0, 0.004}} << Fees{{0.004, 0.004}};
+        QTest::newRow("zeros") << Fees{{0, 0}, {0, 0}} << Fees{{0, 0}};
+        QTest::newRow("largest amounts")
+                << Fees{{999999999999.995, 0.005}, {0.005, 0}} << Fees{{499999999999.995, 499999999999.995}};
+        Fees many;
+        for (int row = 0; row < 400; ++row)
+            many.append({0.005, 0.0049});
+        QTest::newRow("400 rows of half a grosz") << many << many;
+    }
+
+    void feeTotalsAddUp()
+    {
+        QFETCH(Fees, packaging);
+        QFETCH(Fees, products);
+        QVERIFY(setFees(packaging, products));
+        ignorePrices(products.size());
+        const QString mismatch = feesMismatch(packaging, products);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // Seeded sets of fees of every shape: no rows to many, zeros, whole
+    // grosze, halves, three decimals and more, amounts up to a billion.
+    void variedFeesAddUp()
+    {
+        for (const quint32 seed : {1u, 7u, 99u, 2026u, 31415u}) {
+            QRandomGenerator random(seed);
+            const auto fee = [&random]() {
+                switch (random.bounded(6)) {
+                case 0:
+                    return 0.0;
+                case 1:
+                    return random.bounded(100000) / 100.0;
+                case 2:
+                    return random.bounded(100000) / 100.0 + 0.005;
+                case 3:
+                    return random.bounded(100000000) / 1000.0;
+                case 4:
+                    return random.bounded(1.0) * 1e9;
+                default:
+                    return random.bounded(1000) / 10000.0;
+                }
+            };
+            const auto fees = [&random, &fee]() {
+                Fees made;
+                for (int rows = random.bounded(3) == 0 ? random.bounded(3) : random.bounded(120); rows > 0; --rows)
+                    made.append({fee(), fee()});
+                return made;
+            };
+            const Fees packaging = fees();
+            const Fees products = fees();
+            QVERIFY(setFees(packaging, products));
+            ignorePrices(products.size());
+            const QString mismatch = feesMismatch(packaging, products);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(mismatch)));
+        }
+    }
+
     // Without the required levels of the year (the shipped ones are those
     // of 2013 and 2014) every shortfall would read as none: the fee is not
     // computed, and the page and one message say why instead of a fee of 0.
@@ -434,18 +612,19 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run({"CREATE TEMP TABLE t__production_price_amount_b (product_id INTEGER, C2 REAL, "
                                      "C3 REAL, C4 REAL, C5 REAL, C6 REAL, C7 REAL, C8 REAL, C9 REAL)",
-                                     "INSERT INTO t__production_price_amount_b VALUES (220,1,2,3,4,5,6,7,8.5), "
+                                     "INSERT INTO t__production_price_amount_b VALUES (220,1,2,3,5,5,6,7,23.5), "
                                      "(320,10,NULL,30,40,50,60,70,80), (520,100,100,100,100,100,100,100,100)"}));
         std::array<double, 8> values;
         values.fill(9);
         ProductionPriceAmount::readGroupRow(320, values);
-        QCOMPARE(values, (std::array<double, 8>{10, 0, 30, 40, 50, 60, 70, 80}));
+        // The whole recycling and recovery are the sums of their figures.
+        QCOMPARE(values, (std::array<double, 8>{210, 0, 30, 30, 50, 60, 70, 210}));
         values.fill(9);
         ProductionPriceAmount::readGroupRow(610, values);
         QCOMPARE(values, (std::array<double, 8>{}));
         values.fill(9);
         ProductionPriceAmount::sumGroupRows({220, 320}, values);
-        QCOMPARE(values, (std::array<double, 8>{11, 2, 33, 44, 55, 66, 77, 88.5}));
+        QCOMPARE(values, (std::array<double, 8>{233, 2, 33, 35, 55, 66, 77, 233}));
         values.fill(9);
         ProductionPriceAmount::sumGroupRows({610}, values);
         QCOMPARE(values, (std::array<double, 8>{}));
@@ -453,8 +632,11 @@ private slots:
         QVERIFY(ModuleDatabase::run({"INSERT INTO t__production_price_amount_b VALUES "
                                      "(150,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004), "
                                      "(450,1.004,1.004,1.004,1.004,1.004,1.004,1.004,1.004)"}));
+        // Within a row too: 1,00 + 1,00 recycled in all, 2,00, not 2,01.
+        ProductionPriceAmount::readGroupRow(150, values);
+        QCOMPARE(values, (std::array<double, 8>{5, 1.004, 1.004, 2, 1.004, 1.004, 1.004, 5}));
         ProductionPriceAmount::sumGroupRows({150, 450}, values);
-        QCOMPARE(values, (std::array<double, 8>{2, 2, 2, 2, 2, 2, 2, 2}));
+        QCOMPARE(values, (std::array<double, 8>{10, 2, 2, 4, 2, 2, 2, 10}));
         values.fill(9);
         ProductionPriceAmount::sumGroupRows({}, values);
         QCOMPARE(values, (std::array<double, 8>{}));
