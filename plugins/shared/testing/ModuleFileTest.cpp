@@ -1343,22 +1343,17 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
     QFETCH(int, row);
     // Over a copy of the page walk's database: the pickers of the fields a
     // record requires (a contract's parties) offer records to choose.
-    const WalkCopy copy(QStringLiteral("databases/fields.db"), m_name);
-    QVERIFY(copy.made());
     // Questions are answered Yes: unsaved edits are dropped where a page
     // or catalogue is left.
-    MessageAnswers answers(QMessageBox::Yes);
-    MainWindow window;
-    QVERIFY(showWindow(window, QSize(1100, 760)));
-    QListWidget *list = itemList(window);
-    QVERIFY(row < list->count());
-    list->setCurrentRow(row);
+    ItemWalk item(row, QStringLiteral("databases/fields.db"), m_name);
+    QVERIFY(item.ready());
+    itemList(item.window())->setCurrentRow(row);
     EditorActions::settle();
-    QWidget *page = shownPage(window);
+    QWidget *page = shownPage(item.window());
     QVERIFY(page);
-    const QString title = list->item(row)->text();
+    const QString title = item.title();
 
-    FormWalk walk(answers);
+    FormWalk walk(item.answers());
     if (QComboBox *catalogues = SwitcherPage::combo(*page)) {
         for (int index = 0; index < catalogues->count(); ++index) {
             const QString place = title + QStringLiteral(" > ") + catalogues->itemText(index);
