@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "FieldRulesWalk.h"
+#include "ItemWalk.h"
 #include "FormWalk.h"
 #include "SaveWalk.h"
 #include "StateWalk.h"
@@ -21,12 +22,14 @@
 #include "MessageAnswers.h"
 #include "ModulePlugin.h"
 #include "OpenedDialog.h"
+#include "ProgramDirectory.h"
+#include "Settings.h"
 #include "Singleton.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableView.h"
-#include "UnconfirmedRows.h"
 #include "UserSettings.h"
+#include "WalkCopy.h"
 #include "WidgetFit.h"
 
 #include <QAbstractButton>
@@ -51,6 +54,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -71,66 +75,27 @@ namespace {
 const QSize FirstWindow(790, 511);
 const QSize MaximisedWindow(1280, 900);
 
-// The database of the page walk: the upgraded template with rows in every
-// table (FullFixture), so that the forms show values and every detail list
-// has a master row; made once per test program beside the user's own.
-QString pageWalkDatabase()
+// The number of rows of every table of the database file, read on a
+// connection of its own that is closed again.
+QMap<QString, int> tableCounts(const QString &path)
 {
-    const QString path = QStringLiteral("databases/pagewalk.db");
-    if (QFile::exists(path))
-        return path;
-    {
-        ModuleDatabase database;
-        // A throw-away copy: no disk sync for each of its rows.
-        QSqlQuery unsynced;
-        if (!database.isOpen() || !unsynced.exec(QStringLiteral("PRAGMA synchronous=OFF"))
-            || !FullFixture::fill() || !QFile::copy(database.path(), path))
-            return QString();
-    }
-    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return QString();
-    return path;
-}
-
-// While it lives, the database of the program user "user_1", who works in
-// the module, is a fresh copy of the page walk's database under the path,
-// which a test may change; the user's own is given back at its end.
-class WalkCopy
-{
-public:
-    WalkCopy(const QString &path, const QString &module)
-        : m_user(QStringLiteral("user_1"))
-    {
-        const QString walked = pageWalkDatabase();
-        QFile::remove(path);
-        m_made = !walked.isEmpty() && QFile::copy(walked, path);
-        m_user.setModule(module);
-        m_own = m_user.database();
-        m_user.setDatabase(path);
-    }
-    ~WalkCopy() { m_user.setDatabase(m_own); }
-    Q_DISABLE_COPY(WalkCopy)
-
-    bool made() const { return m_made; }
-
-private:
-    const UserSettings m_user;
-    QString m_own;
-    bool m_made = false;
-};
-
-// The number of rows of every table of the current database.
-QMap<QString, int> tableCounts(const QSqlDatabase &database = QSqlDatabase::database())
-{
+    const QString name = QStringLiteral("tableCounts");
     QMap<QString, int> counts;
-    QSqlQuery tables(database);
-    tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
-    while (tables.next()) {
-        QSqlQuery count(database);
-        const QString table = tables.value(0).toString();
-        if (count.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)) && count.next())
-            counts.insert(table, count.value(0).toInt());
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        const bool opened = database.open();
+        QSqlQuery tables(database);
+        if (opened)
+            tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+        while (tables.isActive() && tables.next()) {
+            QSqlQuery count(database);
+            const QString table = tables.value(0).toString();
+            if (count.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)) && count.next())
+                counts.insert(table, count.value(0).toInt());
+        }
     }
+    QSqlDatabase::removeDatabase(name);
     return counts;
 }
 
@@ -141,7 +106,7 @@ QString stateWalkDatabase()
     const QString path = QStringLiteral("databases/statewalk.db");
     if (QFile::exists(path))
         return path;
-    const QString source = pageWalkDatabase();
+    const QString source = WalkCopy::pageWalkDatabase();
     if (source.isEmpty() || !QFile::copy(source, path)
         || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QString();
@@ -825,7 +790,7 @@ QString widthsDatabase()
     const QString path = QStringLiteral("databases/widths.db");
     if (QFile::exists(path))
         return path;
-    const QString source = pageWalkDatabase();
+    const QString source = WalkCopy::pageWalkDatabase();
     if (source.isEmpty() || !QFile::copy(source, path)
         || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QString();
@@ -1279,7 +1244,7 @@ void ModuleFileTest::pagesFitTheFirstWindow()
                                                            : WidgetFit::Columns::Every;
     const UserSettings user(QStringLiteral("user_1"));
     user.setModule(m_name);
-    const QString database = pageWalkDatabase();
+    const QString database = WalkCopy::pageWalkDatabase();
     QVERIFY(!database.isEmpty());
     const QString own = user.database();
     user.setDatabase(database);
@@ -1378,22 +1343,17 @@ void ModuleFileTest::everyFieldStoresOrRefuses()
     QFETCH(int, row);
     // Over a copy of the page walk's database: the pickers of the fields a
     // record requires (a contract's parties) offer records to choose.
-    const WalkCopy copy(QStringLiteral("databases/fields.db"), m_name);
-    QVERIFY(copy.made());
     // Questions are answered Yes: unsaved edits are dropped where a page
     // or catalogue is left.
-    MessageAnswers answers(QMessageBox::Yes);
-    MainWindow window;
-    QVERIFY(showWindow(window, QSize(1100, 760)));
-    QListWidget *list = itemList(window);
-    QVERIFY(row < list->count());
-    list->setCurrentRow(row);
+    ItemWalk item(row, QStringLiteral("databases/fields.db"), m_name);
+    QVERIFY(item.ready());
+    itemList(item.window())->setCurrentRow(row);
     EditorActions::settle();
-    QWidget *page = shownPage(window);
+    QWidget *page = shownPage(item.window());
     QVERIFY(page);
-    const QString title = list->item(row)->text();
+    const QString title = item.title();
 
-    FormWalk walk(answers);
+    FormWalk walk(item.answers());
     if (QComboBox *catalogues = SwitcherPage::combo(*page)) {
         for (int index = 0; index < catalogues->count(); ++index) {
             const QString place = title + QStringLiteral(" > ") + catalogues->itemText(index);
@@ -1467,24 +1427,20 @@ void ModuleFileTest::keysWork_data()
 void ModuleFileTest::keysWork()
 {
     QFETCH(int, row);
-    // A copy of the page walk's database, with a row in every table, that
-    // the keys may change.
-    const WalkCopy copy(QStringLiteral("databases/keys.db"), m_name);
-    QVERIFY(copy.made());
-    MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
     {
-        MainWindow window;
-        QVERIFY(showWindow(window, QSize(1100, 760)));
-        QListWidget *list = itemList(window);
-        QVERIFY(row < list->count());
+        // A copy of the page walk's database, with a row in every table,
+        // that the keys may change.
+        ItemWalk walk(row, QStringLiteral("databases/keys.db"), m_name);
+        QVERIFY(walk.ready());
+        MessageAnswers &answers = walk.answers();
         QSet<QByteArray> pickers;
         QSet<QString> pickerButtons;
         int fieldsChecked = 0;
         int listsChecked = 0;
         int pickersChecked = 0;
-        const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
-            const QString where = list->item(row)->text() + QStringLiteral(": ")
+        const bool shown = walk.visit([&](QWidget *page, const QString &catalogue) {
+            const QString where = walk.title() + QStringLiteral(": ")
                     + (catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": "));
             QList<TableEditor *> editors = page->findChildren<TableEditor *>();
             if (auto *own = qobject_cast<TableEditor *>(page))
@@ -1536,14 +1492,11 @@ void ModuleFileTest::recordsStateWhatTheLawAsks()
     QFETCH(int, row);
     // A copy of the page walk's database, with a row in every table, that
     // the walk adds records to.
-    const WalkCopy copy(QStringLiteral("databases/rules.db"), m_name);
-    QVERIFY(copy.made());
-    MessageAnswers answers(QMessageBox::Yes);
-    MainWindow window;
-    QVERIFY(showWindow(window, QSize(1100, 760)));
-    const QString title = itemList(window)->item(row)->text();
-    FieldRulesWalk walk(answers);
-    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+    ItemWalk item(row, QStringLiteral("databases/rules.db"), m_name);
+    QVERIFY(item.ready());
+    const QString title = item.title();
+    FieldRulesWalk walk(item.answers());
+    const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
         if (qobject_cast<DocumentList *>(page))
             return;
         if (catalogue.isEmpty())
@@ -1723,19 +1676,15 @@ void ModuleFileTest::tabFollowsTheForm_data()
 void ModuleFileTest::tabFollowsTheForm()
 {
     QFETCH(int, row);
-    const WalkCopy copy(QStringLiteral("databases/tabs.db"), m_name);
-    QVERIFY(copy.made());
-    // Questions are answered Yes: the walk's edits are dropped.
-    MessageAnswers answers(QMessageBox::Yes);
     QStringList found;
     int forms = 0;
     {
-        MainWindow window;
-        QVERIFY(showWindow(window, QSize(1100, 760)));
-        QListWidget *list = itemList(window);
-        QVERIFY(row < list->count());
-        const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
-            const QString where = list->item(row)->text() + QStringLiteral(": ")
+        // Questions are answered Yes: the walk's edits are dropped.
+        ItemWalk walk(row, QStringLiteral("databases/tabs.db"), m_name);
+        QVERIFY(walk.ready());
+        MessageAnswers &answers = walk.answers();
+        const bool shown = walk.visit([&](QWidget *page, const QString &catalogue) {
+            const QString where = walk.title() + QStringLiteral(": ")
                     + (catalogue.isEmpty() ? QString() : catalogue + QStringLiteral(": "));
             QList<TableEditor *> editors = page->findChildren<TableEditor *>();
             if (auto *own = qobject_cast<TableEditor *>(page))
@@ -1762,18 +1711,13 @@ void ModuleFileTest::savesWriteOnlyTheEdit_data()
 void ModuleFileTest::savesWriteOnlyTheEdit()
 {
     QFETCH(int, row);
-    const WalkCopy copy(QStringLiteral("databases/saves.db"), m_name);
-    QVERIFY(copy.made());
-    MessageAnswers answers(QMessageBox::Yes);
     // The walk's edits left unsaved end with it.
     const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
-    MainWindow window;
-    QVERIFY(showWindow(window, QSize(1100, 760)));
-    QListWidget *list = itemList(window);
-    QVERIFY(row < list->count());
-    const QString title = list->item(row)->text();
-    SaveWalk walk(answers);
-    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
+    ItemWalk item(row, QStringLiteral("databases/saves.db"), m_name);
+    QVERIFY(item.ready());
+    const QString title = item.title();
+    SaveWalk walk(item.answers());
+    const bool shown = item.visit([&](QWidget *page, const QString &catalogue) {
         if (qobject_cast<DocumentList *>(page))
             return;
         if (catalogue.isEmpty())
@@ -1799,71 +1743,103 @@ void ModuleFileTest::aKillLeavesNoHalfRecord_data()
 void ModuleFileTest::aKillLeavesNoHalfRecord()
 {
     QFETCH(int, row);
-    const WalkCopy copy(QStringLiteral("databases/kill.db"), m_name);
+    // The user's database, which the program killed and the next opening
+    // work on, is a copy of the page walk's database.
+    const QString file = QStringLiteral("databases/kill.db");
+    const WalkCopy copy(file, m_name);
     QVERIFY(copy.made());
-    MessageAnswers answers(QMessageBox::Yes);
-    // The records left unsaved (stopped there) end with the walk.
-    const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
-    MainWindow window;
-    QVERIFY(showWindow(window, QSize(1100, 760)));
-    QListWidget *list = itemList(window);
-    QVERIFY(row < list->count());
-    const QString title = list->item(row)->text();
+    const QString path = QDir::current().absoluteFilePath(file);
+
+    // The editors to kill: each record editor with detail lists of the
+    // item's page or of each catalogue it shows.
+    struct Killed
+    {
+        int catalogue;
+        int editor;
+        QString where;
+    };
+    QList<Killed> editors;
+    QString title;
+    {
+        ItemWalk walk(row);
+        QVERIFY(walk.ready());
+        title = walk.title();
+        QVERIFY(walk.visit([&](QWidget *page, const QString &catalogue) {
+            QComboBox *catalogues = SwitcherPage::combo(*page);
+            QWidget *shown = catalogues ? SwitcherPage::shownEditor(*page) : page;
+            if (!shown || qobject_cast<DocumentList *>(page))
+                return;
+            const QList<TableEditor *> found = ItemWalk::editorsWithDetails(shown);
+            for (int index = 0; index < found.size(); ++index) {
+                editors.append({ catalogues ? catalogues->currentIndex() : -1, index,
+                                 title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
+                                         + QStringLiteral(" > ") + FormWalk::editorTitle(found.at(index)) });
+            }
+        }));
+    }
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    // The other process reads the user's settings from the store on disk.
+    Settings().sync();
+
     QStringList found;
-    QStringList walked;
-    const bool shown = visitPage(window, row, [&](QWidget *page, const QString &catalogue) {
-        QWidget *shownEditor = catalogue.isEmpty() ? page : SwitcherPage::shownEditor(*page);
-        if (!shownEditor || qobject_cast<DocumentList *>(page))
-            return;
-        EditorActions::settle();
-        for (TableEditor *editor : FormWalk::standAloneEditors(shownEditor)) {
-            QList<TableEditor *> details;
-            for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
-                if (FormWalk::editorOf(detail) == editor && !detail->parentField().isEmpty())
-                    details.append(detail);
-            }
-            if (details.isEmpty() || !editor->newButton() || !editor->isEnabled())
-                continue;
-            const QString where = title + (catalogue.isEmpty() ? QString() : QStringLiteral(" > ") + catalogue)
-                    + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
-            const QMap<QString, int> before = tableCounts();
-            // What the program wrote up to a kill: the rows are on disk as
-            // they are written, their notes in the settings store as they
-            // are made. Nothing is dropped before the check below, as after
-            // a kill (the editors' own cleanup comes only with their end).
-            editor->newButton()->click();
-            EditorActions::settle();
-            FormWalk add(answers);
-            for (TableEditor *detail : std::as_const(details)) {
-                if (detail->isEnabled())
-                    add.saveNew(detail, {});
-            }
-            const QMap<QString, int> killed = tableCounts();
-            QStringList added;
-            for (auto it = killed.cbegin(); it != killed.cend(); ++it) {
-                if (it.value() != before.value(it.key()))
-                    added.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value() - before.value(it.key())));
-            }
-            walked.append(where + QStringLiteral(": po zabiciu ") + added.join(QStringLiteral(", ")));
-            // The next opening of the database, on a connection of its own.
-            {
-                QSqlDatabase next = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nextOpening"));
-                next.setDatabaseName(QSqlDatabase::database().databaseName());
-                QVERIFY(next.open());
-                UnconfirmedRows::removeLeft(next);
-                next.close();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("nextOpening"));
-            const QMap<QString, int> after = tableCounts();
-            for (auto it = after.cbegin(); it != after.cend(); ++it) {
-                if (it.value() != before.value(it.key()))
-                    found.append(QStringLiteral("%1: %2 zostało %3 wierszy").arg(where, it.key()).arg(it.value() - before.value(it.key())));
-            }
+    for (const Killed &killed : std::as_const(editors)) {
+        const QMap<QString, int> before = tableCounts(path);
+        // The program, in a process of its own: "Dodaj", a row in each
+        // detail list, then SIGKILL.
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(VESTRANO_EDITOR_KILLER),
+                      { ProgramDirectory::path(), QDir::currentPath(), QString::number(row),
+                        QString::number(killed.catalogue), QString::number(killed.editor) });
+        QByteArray said;
+        const auto done = [&said] { return said.split('\n').contains("done"); };
+        while (!done() && program.waitForReadyRead(300 * 1000))
+            said += program.readAll();
+        said += program.readAll();
+        if (!done()) {
+            program.kill();
+            program.waitForFinished();
+            found.append(QStringLiteral("%1: program nie doszedł do zabicia (%2): %3")
+                                 .arg(killed.where).arg(program.exitCode()).arg(QString::fromUtf8(said)));
+            continue;
         }
-    });
-    QVERIFY(shown);
-    for (const QString &line : std::as_const(walked))
-        qInfo().noquote() << line;
+        const QMap<QString, int> written = tableCounts(path);
+        program.kill();
+        program.waitForFinished();
+        if (program.exitStatus() != QProcess::CrashExit)
+            found.append(killed.where + QStringLiteral(": program nie został zabity"));
+        QStringList added;
+        int rows = 0;
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            const int more = it.value() - before.value(it.key());
+            if (more != 0)
+                added.append(QStringLiteral("%1 %2").arg(it.key()).arg(more));
+            rows += more;
+        }
+        qInfo().noquote() << killed.where + QStringLiteral(": zabity po ") + added.join(QStringLiteral(", "));
+        for (const QByteArray &line : said.split('\n')) {
+            if (line.startsWith("told: "))
+                qInfo().noquote() << "   " << QString::fromUtf8(line);
+        }
+        // The master row and at least one detail row reached the disk, or
+        // the kill proves nothing.
+        if (rows < 2)
+            found.append(killed.where + QStringLiteral(": przed zabiciem zapisano tylko: ") + added.join(QStringLiteral(", ")));
+
+        // The next start of the program opens the database.
+        {
+            MainWindow next;
+            if (!next.databaseOpened())
+                found.append(killed.where + QStringLiteral(": następne otwarcie bazy nie powiodło się"));
+        }
+        QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+        const QMap<QString, int> after = tableCounts(path);
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (it.value() != before.value(it.key()))
+                found.append(QStringLiteral("%1: %2 zostało %3 wierszy").arg(killed.where, it.key()).arg(it.value() - before.value(it.key())));
+        }
+    }
+    qInfo().noquote() << editors.size() << "editors killed on" << title;
     for (const QString &line : std::as_const(found))
         qInfo().noquote() << line;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 half records on %2").arg(found.size()).arg(title)));

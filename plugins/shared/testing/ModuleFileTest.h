@@ -21,6 +21,21 @@ class ModuleFileTest : public QObject
 {
     Q_OBJECT
 
+public:
+    // The main window's entry of the module and its list of the module's items.
+    static QAction *moduleEntry(const MainWindow &window);
+    static QListWidget *itemList(const MainWindow &window);
+    // Shows the window at the size and lets its first page load; false when
+    // it was never exposed.
+    static bool showWindow(MainWindow &window, const QSize &size);
+    // The one page the window's content area holds, or null.
+    static QWidget *shownPage(const MainWindow &window);
+    // Shows the item's page afresh and visits it: once, or on a page of
+    // catalogues once per catalogue shown, with its name. False when the
+    // item showed no page.
+    static bool visitPage(MainWindow &window, int row,
+                          const std::function<void(QWidget *page, const QString &catalogue)> &visit);
+
 protected:
     // The plug-in file and what its module object answers: the class name,
     // the module name and the version.
@@ -38,20 +53,6 @@ protected:
 
     // The main window lists the module alone in its menu of modules.
     void verifyOnlyEntry(const MainWindow &window) const;
-
-    // The main window's entry of the module and its list of the module's items.
-    static QAction *moduleEntry(const MainWindow &window);
-    static QListWidget *itemList(const MainWindow &window);
-    // Shows the window at the size and lets its first page load; false when
-    // it was never exposed.
-    static bool showWindow(MainWindow &window, const QSize &size);
-    // The one page the window's content area holds, or null.
-    static QWidget *shownPage(const MainWindow &window);
-    // Shows the item's page afresh and visits it: once, or on a page of
-    // catalogues once per catalogue shown, with its name. False when the
-    // item showed no page.
-    static bool visitPage(MainWindow &window, int row,
-                          const std::function<void(QWidget *page, const QString &catalogue)> &visit);
 
 private slots:
     void initTestCase();
@@ -104,11 +105,11 @@ private slots:
     // state as they were (SaveWalk).
     void savesWriteOnlyTheEdit_data();
     void savesWriteOnlyTheEdit();
-    // Every record editor with detail lists: "Dodaj", a row saved in each
-    // detail list through its record dialog, and the program stopped there
-    // (what is on disk then, the rows and their notes, is what a kill
-    // leaves); the next opening of the database leaves no row of any of
-    // them, every table as it was before.
+    // Every record editor with detail lists of every page and catalogue,
+    // each in a program of its own (editorkiller) over the same database:
+    // "Dodaj", a row saved in each detail list through its record dialog,
+    // SIGKILL; the next start of the program (a main window opening the
+    // database) leaves no row of any of them, every table as it was before.
     void aKillLeavesNoHalfRecord_data();
     void aKillLeavesNoHalfRecord();
     // Every list of every page and catalogue of the module, over the page

@@ -1,0 +1,59 @@
+#include "ItemWalk.h"
+
+#include "FormWalk.h"
+#include "ModuleFileTest.h"
+#include "TableEditor.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QListWidget>
+#include <QSize>
+
+ItemWalk::ItemWalk(int row, const QString &copy, const QString &module)
+    : m_copy(copy.isEmpty() ? nullptr : std::make_unique<WalkCopy>(copy, module))
+    , m_answers(QMessageBox::Yes)
+    , m_row(row)
+{
+    if (m_copy && !m_copy->made()) {
+        qWarning().noquote() << "no copy of the page walk's database at" << copy;
+        return;
+    }
+    if (!ModuleFileTest::showWindow(m_window, QSize(1100, 760))) {
+        qWarning().noquote() << "the main window was never exposed";
+        return;
+    }
+    const QListWidget *list = ModuleFileTest::itemList(m_window);
+    if (row < 0 || row >= list->count()) {
+        qWarning().noquote() << "no item" << row << "of" << list->count();
+        return;
+    }
+    m_title = list->item(row)->text();
+    m_ready = true;
+}
+
+ItemWalk::~ItemWalk() = default;
+
+bool ItemWalk::visit(const std::function<void(QWidget *, const QString &)> &visit)
+{
+    return ModuleFileTest::visitPage(m_window, m_row, visit);
+}
+
+QList<TableEditor *> ItemWalk::editorsWithDetails(QWidget *shown)
+{
+    QList<TableEditor *> found;
+    for (TableEditor *editor : FormWalk::standAloneEditors(shown)) {
+        if (editor->newButton() && editor->isEnabled() && !detailLists(editor).isEmpty())
+            found.append(editor);
+    }
+    return found;
+}
+
+QList<TableEditor *> ItemWalk::detailLists(TableEditor *editor)
+{
+    QList<TableEditor *> details;
+    for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
+        if (FormWalk::editorOf(detail) == editor && !detail->parentField().isEmpty())
+            details.append(detail);
+    }
+    return details;
+}
