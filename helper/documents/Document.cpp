@@ -5,6 +5,7 @@
 #include "Logging.h"
 #include "Markup.h"
 #include "PageEntries.h"
+#include "Plural.h"
 #include "Singleton.h"
 #include "Sql.h"
 #include "Variants.h"
@@ -107,14 +108,10 @@ QString groupWords(int value)
     return words;
 }
 
-const char *scaleWord(int scale, int value)
+QString scaleWord(int scale, int value)
 {
-    if (value == 1)
-        return Scales[scale][0];
-    const int lastTwo = value % 100;
-    if (value % 10 >= 2 && value % 10 <= 4 && (lastTwo < 11 || lastTwo > 19))
-        return Scales[scale][1];
-    return Scales[scale][2];
+    return Plural::form(value, QString::fromUtf8(Scales[scale][0]), QString::fromUtf8(Scales[scale][1]),
+                        QString::fromUtf8(Scales[scale][2]));
 }
 
 // A whole number of zero or more in words, ending with a space. Numbers past
@@ -134,9 +131,9 @@ QString numberInWords(qint64 number)
         } else if (group > ScaleCount) {
             return QString::number(number) + QLatin1Char(' ');
         } else if (value == 1) {
-            words = word(scaleWord(group - 1, value)) + words;
+            words = scaleWord(group - 1, value) + QLatin1Char(' ') + words;
         } else {
-            words = groupWords(value) + word(scaleWord(group - 1, value)) + words;
+            words = groupWords(value) + scaleWord(group - 1, value) + QLatin1Char(' ') + words;
         }
     }
     return words;
