@@ -342,71 +342,53 @@ int main(int argc, char *argv[])
     QString match;
     if (arguments.value(0).startsWith(QLatin1String("--match=")))
         match = arguments.takeFirst().mid(8);
+    if (output && match.isEmpty())
+        match = QStringLiteral("Karta ewidencji 2020");
+    if (arguments.isEmpty()) {
+        arguments = output ? QStringList{QStringLiteral("200000"), QStringLiteral("1000000")}
+                           : QStringList{QStringLiteral("20000"), QStringLiteral("100000"), QStringLiteral("200000")};
+    }
     if (output) {
-        if (match.isEmpty())
-            match = QStringLiteral("Karta ewidencji 2020");
-        if (arguments.isEmpty())
-            arguments = QStringList{QStringLiteral("200000"), QStringLiteral("1000000")};
         out << "records  document                entries   sheets    PDF ms    gap ms    ODT ms    gap ms    "
                "print ms  gap ms    cancel ms gap ms    file"
             << Qt::endl;
-        for (const QString &argument : std::as_const(arguments)) {
-            const int records = argument.toInt();
-            const QString file = records > 0 ? registerFile(records) : QString();
-            if (file.isEmpty())
-                return 1;
-            for (const Card &card : cards()) {
-                if (!QString::fromUtf8(card.name).contains(match))
-                    continue;
-                QProcess process;
-                process.start(QCoreApplication::applicationFilePath(),
-                              {QStringLiteral("--measure-output"), file, QString::fromUtf8(card.name)});
-                process.waitForFinished(-1);
-                const QStringList figures =
-                        QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
-                out << qSetFieldWidth(9) << Qt::left << records << qSetFieldWidth(24) << QString::fromUtf8(card.name);
-                for (const QString &figure : figures)
-                    out << qSetFieldWidth(10) << figure;
-                out << qSetFieldWidth(0) << Qt::endl;
-            }
-        }
-        return 0;
+    } else {
+        out << "records  document                first sheet ms  to PDF ms peak MiB  entries   sheets    gap ms    "
+               "progress  cancel ms"
+            << Qt::endl;
     }
-    if (arguments.isEmpty())
-        arguments = QStringList{QStringLiteral("20000"), QStringLiteral("100000"), QStringLiteral("200000")};
-    out << "records  document                first sheet ms  to PDF ms peak MiB  entries   sheets    gap ms    "
-           "progress  cancel ms"
-        << Qt::endl;
     for (const QString &argument : std::as_const(arguments)) {
         const int records = argument.toInt();
         const QString file = records > 0 ? registerFile(records) : QString();
         if (file.isEmpty()) {
-            out << "usage: bench_documentpage [--match=text] [records...]" << Qt::endl;
+            out << "usage: bench_documentpage [--output] [--match=text] [records...]" << Qt::endl;
             return 1;
         }
         for (const Card &card : cards()) {
             if (!QString::fromUtf8(card.name).contains(match))
                 continue;
-            QProcess process;
-            process.start(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--measure"), file, QString::fromUtf8(card.name)});
-            process.waitForFinished(-1);
-            QStringList figures =
-                    QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
-            QProcess cancelling;
-            cancelling.start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--cancel"), file, QString::fromUtf8(card.name)});
-            cancelling.waitForFinished(-1);
-            figures.append(QString::fromUtf8(cancelling.readAllStandardOutput()).trimmed());
+            // The figures of the document's measuring process in that mode, its messages after.
+            QStringList messages;
+            const auto figuresOf = [&](const char *mode) {
+                QProcess process;
+                process.start(QCoreApplication::applicationFilePath(),
+                              {QLatin1String(mode), file, QString::fromUtf8(card.name)});
+                process.waitForFinished(-1);
+                // The document's messages; not the platform's warnings.
+                for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'))) {
+                    if (line.startsWith(QLatin1String("    message: ")))
+                        messages << line;
+                }
+                return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
+            };
+            const QStringList figures = output ? figuresOf("--measure-output")
+                                               : figuresOf("--measure") + figuresOf("--cancel");
             out << qSetFieldWidth(9) << Qt::left << records << qSetFieldWidth(24) << QString::fromUtf8(card.name);
             for (int i = 0; i < figures.size(); ++i)
-                out << qSetFieldWidth(i == 0 ? 16 : 10) << figures.at(i);
+                out << qSetFieldWidth(i == 0 && !output ? 16 : 10) << figures.at(i);
             out << qSetFieldWidth(0) << Qt::endl;
-            // The document's messages; not the platform's warnings.
-            for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'))) {
-                if (line.startsWith(QLatin1String("    message: ")))
-                    out << line << Qt::endl;
-            }
+            for (const QString &line : std::as_const(messages))
+                out << line << Qt::endl;
         }
     }
     return 0;

@@ -27,14 +27,17 @@ QString outputText(const char *text)
 
 // The sheets of the report laid out for the printer: those of the page's
 // layout where that is the printer's already, else laid out now; -1 where
-// the report met one of the renderer's bounds or the user cancelled.
+// the user cancelled or the report met one of the renderer's bounds, which
+// refused tells.
 int layOutFor(Kestrion::Report &report, QPrinter *printer, bool preview, const DocumentOutput::Source &laidOut,
-           const DocumentWork::Steps &steps)
+              const DocumentWork::Steps &steps, ReportOutput::Result &refused)
 {
     const QSize size = ReportOutput::sheetArea(printer, preview).size();
     if (laidOut.sheets > 0 && laidOut.sheet == size && report.laidOutSheet() == size && report.isComplete())
         return laidOut.sheets;
-    return ReportOutput::layOut(report, printer, preview, [&steps] { return steps.carryOn(); });
+    const int sheets = ReportOutput::layOut(report, printer, preview, [&steps] { return steps.carryOn(); });
+    refused = steps.carryOn() ? ReportOutput::Incomplete : ReportOutput::Cancelled;
+    return steps.carryOn() ? sheets : -1;
 }
 
 // A PDF file ends with its end-of-file marker once it is written whole.
@@ -52,11 +55,10 @@ bool isWholePdf(const QString &fileName)
 ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, const QString &target,
                               const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps)
 {
-    const int sheets = layOutFor(report, printer, true, laidOut, steps);
-    if (!steps.carryOn())
-        return ReportOutput::Cancelled;
+    ReportOutput::Result refused = ReportOutput::Failed;
+    const int sheets = layOutFor(report, printer, true, laidOut, steps, refused);
     if (sheets < 0)
-        return ReportOutput::Incomplete;
+        return refused;
 
     QString part;
     {
@@ -95,11 +97,9 @@ ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, c
                               const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps)
 {
     // The text of a page that met one of the renderer's bounds is not whole either.
-    const int sheets = layOutFor(report, printer, true, laidOut, steps);
-    if (!steps.carryOn())
-        return ReportOutput::Cancelled;
-    if (sheets < 0)
-        return ReportOutput::Incomplete;
+    ReportOutput::Result refused = ReportOutput::Failed;
+    if (layOutFor(report, printer, true, laidOut, steps, refused) < 0)
+        return refused;
     const bool written = Kestrion::OdtWriter::write(report, printer->pageLayout(), printer->resolution(), target,
                                                     [&steps] { return steps.carryOn(); });
     if (!steps.carryOn())
@@ -159,11 +159,10 @@ DocumentOutput::Result DocumentOutput::print(const Source &source)
     printer->setPageLayout(source.pageLayout);
     const Source laidOut = source;
     DocumentWork::Output output = [printer, laidOut](Kestrion::Report &report, DocumentWork::Steps &steps) {
-        const int sheets = layOutFor(report, printer.get(), false, laidOut, steps);
-        if (!steps.carryOn())
-            return ReportOutput::Cancelled;
+        ReportOutput::Result refused = ReportOutput::Failed;
+        const int sheets = layOutFor(report, printer.get(), false, laidOut, steps, refused);
         if (sheets < 0)
-            return ReportOutput::Incomplete;
+            return refused;
         steps.setTotal(sheets);
         return ReportOutput::paint(report, printer.get(), false, sheets,
                                    [&steps](int sheet, int) { return steps.step(sheet); });
