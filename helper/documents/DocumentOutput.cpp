@@ -195,13 +195,13 @@ DocumentOutput::Result DocumentOutput::run(const Source &source, const QString &
         result.failure = done.failure;
         return result;
     }
-    const Kestrion::Report *report = source.report ? source.report : done.report.get();
+    const bool unreadable = source.report ? source.report->isUnreadable() : done.unreadable;
     switch (done.output) {
     case ReportOutput::Printed:
         result.outcome = Outcome::Done;
         break;
     case ReportOutput::Incomplete:
-        result.outcome = report && report->isUnreadable() ? Outcome::Unreadable : Outcome::Incomplete;
+        result.outcome = unreadable ? Outcome::Unreadable : Outcome::Incomplete;
         break;
     case ReportOutput::Cancelled:
         result.outcome = Outcome::Cancelled;

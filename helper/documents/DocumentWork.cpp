@@ -395,8 +395,10 @@ void DocumentWork::output(Job &job, Kestrion::Report &report)
     Steps steps(job);
     tellOutput(0);
     job.result.output = job.request.output(report, steps);
-    // The page's report lays its sheets out for the preview again.
-    if (job.request.report && job.request.sheet.isValid() && report.laidOutSheet() != job.request.sheet)
+    // The page's report lays its sheets out for the preview again; not once
+    // the user cancelled, as that takes as long as the output's layout.
+    if (job.request.report && job.request.sheet.isValid() && report.laidOutSheet() != job.request.sheet
+        && steps.carryOn())
         report.layout(job.request.sheet);
 }
 
@@ -461,7 +463,9 @@ void DocumentWork::work(Job &job)
             markup.clear();
             result.report->setCarryOn({});
             output(job, *result.report);
-            result.report->moveToThread(job.home);
+            // Let go of here: a long page's report takes a while to destroy.
+            result.unreadable = result.report->isUnreadable();
+            result.report.reset();
         } else if (job.tally.cancelled.load()) {
             result.output = ReportOutput::Cancelled;
         }

@@ -99,11 +99,12 @@ public:
         std::function<void(const QImage &sheet)> showHead;
         // Hands the report of page row to output instead of laying it out
         // for the preview: the report given (which holds that page already)
-        // or one made of the page's markup, thrown away afterwards.
+        // or one made of the page's markup, thrown away afterwards on the
+        // work's thread.
         Output output;
         // A report lent for the output: the window's thread leaves it alone
         // until run returns. It is laid out on sheet again afterwards where
-        // the output laid it out on other sheets, also when cancelled.
+        // the output laid it out on other sheets, unless cancelled.
         Kestrion::Report *report = nullptr;
     };
 
@@ -145,8 +146,10 @@ public:
         // The whole layout's first sheet, painted again, was not the one
         // shown before it (only from takeLayout).
         bool firstSheetChanged = false;
-        // What came of the output.
+        // What came of the output, and whether the markup of a page made
+        // for it could not be read (Kestrion::Report::isUnreadable).
         ReportOutput::Result output = ReportOutput::Failed;
+        bool unreadable = false;
     };
 
     // The rows of a table read for the first sheet: some sheets of them.

@@ -306,6 +306,13 @@ Kestrion::Report *PagePreview::lend(int row, int *sheets, QSize *sheet)
 
 void PagePreview::takeBack()
 {
-    if (m_view)
-        m_view->hold(false);
+    if (!m_view)
+        return;
+    m_view->hold(false);
+    // An output cancelled while it laid the report out for another page
+    // leaves it so: the view shows nothing until the page is chosen again.
+    if (m_reportRow >= 0 && m_report->laidOutSheet() != sheet()) {
+        m_reportRow = -1;
+        m_view->clearPreview();
+    }
 }

@@ -103,7 +103,9 @@ public:
 
     // Lends the report for an output of page row where it holds that page,
     // with the sheets of its layout and their size: the view shows what it
-    // showed until takeBack. Null where it holds another page.
+    // showed until takeBack. Null where it holds another page. An output
+    // cancelled may leave the report laid out for its printer: the view then
+    // shows nothing until the page is chosen again.
     Kestrion::Report *lend(int row, int *sheets, QSize *sheet);
     void takeBack();
 
