@@ -342,7 +342,9 @@ void DocumentList::setDocuments(const QList<QPair<QString, QString>> &pages)
 void DocumentList::setDocuments(const PageEntries &pages)
 {
     m_pages = pages;
-    m_preview->setPages(pages);
+    // A page made without init() lists pages for tests and fixtures alone.
+    if (m_preview)
+        m_preview->setPages(pages);
 }
 
 void DocumentList::setCurrentPage(int row)
