@@ -22,6 +22,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <functional>
 
 namespace Kestrion {
 
@@ -130,11 +131,13 @@ private:
 class BlockWriter
 {
 public:
-    BlockWriter(QXmlStreamWriter &xml, StyleSet &styles, int resolution, int pageHeight)
+    BlockWriter(QXmlStreamWriter &xml, StyleSet &styles, int resolution, int pageHeight,
+                std::function<bool()> const &carryOn = {})
         : m_xml(xml)
         , m_styles(styles)
         , m_resolution(resolution)
         , m_pageHeight(pageHeight)
+        , m_carryOn(carryOn)
     {
     }
 
@@ -165,6 +168,7 @@ private:
     StyleSet &m_styles;
     int m_resolution;
     int m_pageHeight;
+    std::function<bool()> m_carryOn;
     int m_tables = 0;
     bool m_breakPending = false;
 };
@@ -382,7 +386,7 @@ void BlockWriter::writeTable(Table *table, int width)
             }
             m_xml.writeEndElement();
         }
-        return !m_xml.hasError();
+        return !m_xml.hasError() && (!m_carryOn || m_carryOn());
     });
     if (inHeader)
         m_xml.writeEndElement();
@@ -506,6 +510,12 @@ QByteArray pageStyles(Report const &report, QPageLayout const &page, int resolut
 
 bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName)
 {
+    return write(report, page, resolution, fileName, {});
+}
+
+bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
+                      std::function<bool()> const &carryOn)
+{
     // The width the report was last laid out at on its sheets (the page's printable area, less
     // what the sheet keeps free), so that every table gets the columns its printed pages have.
     const QSize printable = page.paintRectPixels(resolution).size();
@@ -520,7 +530,7 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
     bool complete = true;
     {
         QXmlStreamWriter xml(&body);
-        BlockWriter writer(xml, styles, resolution, content.height());
+        BlockWriter writer(xml, styles, resolution, content.height(), carryOn);
         bool firstContent = true;
         bool endsWithTable = false;
         for (FrameInterface *frame : report.frames()) {
@@ -538,7 +548,7 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
         }
         if (endsWithTable)
             writer.endAfterTable();
-        complete = !xml.hasError();
+        complete = !xml.hasError() && (!carryOn || carryOn());
     }
     if (!complete || !body.flush() || !body.seek(0)) {
         qCDebug(lcKestrion) << "OpenDocument: nie zapisano treści" << fileName << body.errorString();

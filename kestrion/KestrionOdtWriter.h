@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 namespace Kestrion {
 
 class Report;
@@ -24,6 +26,10 @@ public:
     /// Writes report, laid out for page at resolution (dots per inch, the device units of its
     /// lengths), to fileName; returns false when the file could not be written whole.
     static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName);
+    /// The same, asking carryOn between segments of a table's rows whether to go on; where it says
+    /// no, the writing stops, nothing is written to fileName and write returns false.
+    static bool write(Report &report, QPageLayout const &page, int const &resolution, QString const &fileName,
+                      std::function<bool()> const &carryOn);
 };
 
 } // namespace Kestrion

@@ -13,6 +13,16 @@
 //
 //   bench_documentpage [--match=text] [records...]
 //                      (default 20000 100000 200000; documents named with text)
+//   bench_documentpage --output [--match=text] [records...]
+//                      (default 200000 1000000, "Karta ewidencji 2020"): the
+//                      output of the first entry once it is laid out, each
+//                      in turn: its export to PDF, to OpenDocument text and
+//                      its print on a PDF printer, each with its time, the
+//                      longest gap of the window's event loop meanwhile and
+//                      whether it was written; then an export to PDF
+//                      cancelled as soon as the progress shows: the time
+//                      from "Anuluj" to the page back, and whether a file
+//                      was left.
 //   bench_documentpage --show records document (the page, until closed)
 //
 // The register of each size is made once and kept in the temporary folder
@@ -35,6 +45,7 @@
 #include "EventLoopWatch.h"
 #include "ListedPages.h"
 #include "Message.h"
+#include "PrinterFactory.h"
 #include "SheetPreview.h"
 #include "Singleton.h"
 #include "TemplateDatabase.h"
@@ -45,6 +56,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSignalSpy>
@@ -200,7 +213,7 @@ int measure(const QString &file, const Card &card, const QString &folder, bool c
     timer.start();
     EventLoopWatch watch(&page);
     watch.start(cancelling);
-    page.lastPage(card.make(), wholeYear());
+    page.showDocument(card.make(), wholeYear());
     if (cancelling) {
         out << (watch.cancelPressed() < 0 ? -1 : milliseconds(watch.elapsed() - watch.cancelPressed())) << Qt::endl;
         return 0;
@@ -224,13 +237,68 @@ int measure(const QString &file, const Card &card, const QString &folder, bool c
     return 0;
 }
 
+// The output of the first entry of one document over one register, as the
+// header of --output says; one line of tab-separated figures.
+int measureOutput(const QString &file, const Card &card, const QString &folder)
+{
+    TestDatabase database(file);
+    if (!database.isOpen())
+        return 1;
+    Documents page;
+    page.resize(1400, 1000);
+    page.show();
+    QCoreApplication::processEvents();
+    page.showDocument(card.make(), wholeYear());
+    auto *preview = page.findChild<SheetPreview *>();
+    // Laid out whole, as the user sees it before printing.
+    while (preview->showsFirstSheetAlone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    out << ListedPages(&page).count() << '\t' << preview->sheetCount();
+
+    const QString printed = folder + QStringLiteral("/printed.pdf");
+    PrinterFactory::setFactory([&printed](const QPrinterInfo &) {
+        auto *printer = new QPrinter(QPrinter::ScreenResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return printer;
+    });
+    const QList<QPair<QString, std::function<bool()>>> outputs{
+            {QStringLiteral("pdf"), [&] { return page.exportTo(folder + QStringLiteral("/first.pdf"), QString()); }},
+            {QStringLiteral("odt"), [&] { return page.exportTo(folder + QStringLiteral("/first.odt"), QString()); }},
+            {QStringLiteral("print"),
+             [&] {
+                 QMetaObject::invokeMethod(&page, "print");
+                 return QFileInfo(printed).size() > 0;
+             }},
+    };
+    for (const auto &output : outputs) {
+        QElapsedTimer timer;
+        timer.start();
+        EventLoopWatch watch(&page);
+        watch.start();
+        const bool written = output.second();
+        watch.stop();
+        out << '\t' << (written ? timer.elapsed() : -1) << '\t' << qRound(watch.longestGap() * 1000);
+    }
+    PrinterFactory::setFactory(PrinterFactory::Factory());
+
+    const QString cancelled = folder + QStringLiteral("/cancelled.pdf");
+    EventLoopWatch watch(&page);
+    watch.start(true);
+    page.exportTo(cancelled, QString());
+    out << '\t' << (watch.cancelPressed() < 0 ? -1 : milliseconds(watch.elapsed() - watch.cancelPressed()))
+        << '\t' << qRound(watch.longestGap() * 1000) << '\t' << (QFile::exists(cancelled) ? "left" : "none")
+        << Qt::endl;
+    return 0;
+}
+
 int show(const QString &file, const Card &card)
 {
     TestDatabase database(file);
     Documents page;
     page.resize(1250, 860);
     page.show();
-    page.lastPage(card.make(), wholeYear());
+    page.showDocument(card.make(), wholeYear());
     return QApplication::exec();
 }
 
@@ -253,6 +321,13 @@ int main(int argc, char *argv[])
     Singleton::instance()->setUser(QStringLiteral("user_1"));
 
     QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--measure-output")) {
+        const Card *card = cardNamed(arguments.value(2));
+        return card ? measureOutput(arguments.value(1), *card, environment.root()) : 2;
+    }
+    const bool output = arguments.value(0) == QLatin1String("--output");
+    if (output)
+        arguments.removeFirst();
     if (arguments.value(0) == QLatin1String("--measure") || arguments.value(0) == QLatin1String("--show")
         || arguments.value(0) == QLatin1String("--cancel")) {
         const Card *card = cardNamed(arguments.value(2));
@@ -267,41 +342,53 @@ int main(int argc, char *argv[])
     QString match;
     if (arguments.value(0).startsWith(QLatin1String("--match=")))
         match = arguments.takeFirst().mid(8);
-    if (arguments.isEmpty())
-        arguments = QStringList{QStringLiteral("20000"), QStringLiteral("100000"), QStringLiteral("200000")};
-    out << "records  document                first sheet ms  to PDF ms peak MiB  entries   sheets    gap ms    "
-           "progress  cancel ms"
-        << Qt::endl;
+    if (output && match.isEmpty())
+        match = QStringLiteral("Karta ewidencji 2020");
+    if (arguments.isEmpty()) {
+        arguments = output ? QStringList{QStringLiteral("200000"), QStringLiteral("1000000")}
+                           : QStringList{QStringLiteral("20000"), QStringLiteral("100000"), QStringLiteral("200000")};
+    }
+    if (output) {
+        out << "records  document                entries   sheets    PDF ms    gap ms    ODT ms    gap ms    "
+               "print ms  gap ms    cancel ms gap ms    file"
+            << Qt::endl;
+    } else {
+        out << "records  document                first sheet ms  to PDF ms peak MiB  entries   sheets    gap ms    "
+               "progress  cancel ms"
+            << Qt::endl;
+    }
     for (const QString &argument : std::as_const(arguments)) {
         const int records = argument.toInt();
         const QString file = records > 0 ? registerFile(records) : QString();
         if (file.isEmpty()) {
-            out << "usage: bench_documentpage [--match=text] [records...]" << Qt::endl;
+            out << "usage: bench_documentpage [--output] [--match=text] [records...]" << Qt::endl;
             return 1;
         }
         for (const Card &card : cards()) {
             if (!QString::fromUtf8(card.name).contains(match))
                 continue;
-            QProcess process;
-            process.start(QCoreApplication::applicationFilePath(),
-                          {QStringLiteral("--measure"), file, QString::fromUtf8(card.name)});
-            process.waitForFinished(-1);
-            QStringList figures =
-                    QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
-            QProcess cancelling;
-            cancelling.start(QCoreApplication::applicationFilePath(),
-                             {QStringLiteral("--cancel"), file, QString::fromUtf8(card.name)});
-            cancelling.waitForFinished(-1);
-            figures.append(QString::fromUtf8(cancelling.readAllStandardOutput()).trimmed());
+            // The figures of the document's measuring process in that mode, its messages after.
+            QStringList messages;
+            const auto figuresOf = [&](const char *mode) {
+                QProcess process;
+                process.start(QCoreApplication::applicationFilePath(),
+                              {QLatin1String(mode), file, QString::fromUtf8(card.name)});
+                process.waitForFinished(-1);
+                // The document's messages; not the platform's warnings.
+                for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'))) {
+                    if (line.startsWith(QLatin1String("    message: ")))
+                        messages << line;
+                }
+                return QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\t'));
+            };
+            const QStringList figures = output ? figuresOf("--measure-output")
+                                               : figuresOf("--measure") + figuresOf("--cancel");
             out << qSetFieldWidth(9) << Qt::left << records << qSetFieldWidth(24) << QString::fromUtf8(card.name);
             for (int i = 0; i < figures.size(); ++i)
-                out << qSetFieldWidth(i == 0 ? 16 : 10) << figures.at(i);
+                out << qSetFieldWidth(i == 0 && !output ? 16 : 10) << figures.at(i);
             out << qSetFieldWidth(0) << Qt::endl;
-            // The document's messages; not the platform's warnings.
-            for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'))) {
-                if (line.startsWith(QLatin1String("    message: ")))
-                    out << line << Qt::endl;
-            }
+            for (const QString &line : std::as_const(messages))
+                out << line << Qt::endl;
         }
     }
     return 0;

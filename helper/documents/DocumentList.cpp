@@ -1,6 +1,5 @@
 #include "DocumentList.h"
 
-#include "BusyWait.h"
 #include "DatabaseErrors.h"
 #include "DocumentWork.h"
 #include "Filter.h"
@@ -10,18 +9,15 @@
 #include "Logging.h"
 #include "Message.h"
 #include "PageListModel.h"
-#include "PrinterFactory.h"
-#include "KestrionOdtWriter.h"
-#include "KestrionReport.h"
-#include "ReportOutput.h"
+#include "PagePreview.h"
 #include "SheetPreview.h"
-#include "Singleton.h"
 #include "WorkProgress.h"
+
+#include "KestrionReport.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,14 +27,11 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSet>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -61,9 +54,10 @@ DocumentList::~DocumentList()
 {
     // Work that goes on unseen ends before its page.
     m_work.reset();
-    // The preview paints on the preview printer: it goes first.
+    // The view paints on the preview's printer: it goes first.
     delete m_resultScreen;
     m_resultScreen = nullptr;
+    m_preview.reset();
     const QList<Document *> documents = m_templates.values();
     const QSet<Document *> owned(documents.cbegin(), documents.cend());
     qDeleteAll(owned);
@@ -95,8 +89,13 @@ QHash<QString, QVariant> DocumentList::data(QWidget *form) const
 
 void DocumentList::init()
 {
-    m_report = new Kestrion::Report(this);
-    m_step = 0;
+    m_work = std::make_unique<DocumentWork>();
+    m_preview = std::make_unique<PagePreview>(this, *m_work, [this] { return pageLayout(); }, &DocumentList::envelope);
+    connect(m_preview.get(), &PagePreview::incomplete, this,
+            [this] { warnIncomplete(m_preview->report()->isUnreadable()); });
+    connect(m_preview.get(), &PagePreview::pageFailed, this, &DocumentList::pageFailure);
+    m_output = std::make_unique<DocumentOutput>(this, *m_work);
+    m_screen = Screen::Templates;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -250,63 +249,36 @@ PageEntries DocumentList::generate(Document *document, const Document::Values &v
     // beside the window: the window goes on, and the progress with "Anuluj"
     // shows once the work takes more than a moment. Every entry the document
     // makes is a step of it.
-    dropLayout();
-    previewPrinter()->setPageOrientation(QPageLayout::Orientation(orientation));
-    m_prepared = Prepared();
+    m_preview->drop();
+    m_preview->printer()->setPageOrientation(QPageLayout::Orientation(orientation));
     m_generationFailed = false;
     DocumentWork::Request request;
     request.document = document;
     request.values = values;
     request.row = 0;
     request.envelope = &DocumentList::envelope;
-    request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
-    // The first sheet of a long page is painted as the preview will show
-    // it; before the first generation the preview is yet to be made, at 100 %.
-    std::unique_ptr<SheetPreview> unmade;
-    if (!m_preview)
-        unmade = std::make_unique<SheetPreview>(m_previewPrinter.get());
-    request.paintSheet = (m_preview ? m_preview : unmade.get())->sheetPainter();
-    unmade.reset();
+    request.sheet = m_preview->sheet();
+    // The first sheet of a long page is painted as the preview will show it.
+    request.paintSheet = m_preview->sheetPainter();
     // A document that makes a head of its first page shows that page's first
     // sheet while the rest is made.
     request.showHead = [this](const QImage &sheet) { showHead(sheet); };
-    DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
+    DocumentWork::Result result = m_work->run(this, tr("Przygotowywanie dokumentów…"), request);
     m_cancelled = result.cancelled;
     // A document that lost a statement is not the document: none of its
     // pages is listed, shown, printed nor exported.
     m_generationFailed = !m_cancelled && result.failed;
-    if (m_cancelled || m_generationFailed || result.pages.isEmpty()) {
-        leaveHead();
-    } else if (m_headShown) {
-        // Shown again at once, with its pages listed, by the caller.
-        hideScreen(m_resultScreen);
-        m_headShown = false;
-    }
+    // The head shown gives way to the pages, shown again at once, with
+    // their list, by the caller.
+    leaveHead(m_cancelled || m_generationFailed || result.pages.isEmpty());
     if (m_cancelled)
         return PageEntries();
     if (m_generationFailed) {
         documentFailure(document->name(), result.failureCode, result.failure);
         return PageEntries();
     }
-    if (result.layingOut || result.report)
-        keepPrepared(result.pages, 0, request.sheet, result);
+    m_preview->keep(0, result);
     return result.pages;
-}
-
-QPrinter *DocumentList::previewPrinter()
-{
-    if (!m_previewPrinter) {
-        m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        setUpPage(m_previewPrinter.get());
-    }
-    return m_previewPrinter.get();
-}
-
-DocumentWork &DocumentList::work()
-{
-    if (!m_work)
-        m_work = std::make_unique<DocumentWork>();
-    return *m_work;
 }
 
 void DocumentList::prepareFinish()
@@ -338,12 +310,10 @@ void DocumentList::prepareFinish()
             + m_pageList->iconSize().width() + 40;
     m_pageList->setMinimumWidth(listLeast);
 
-    m_preview = new SheetPreview(previewPrinter(), m_resultScreen);
-    m_preview->setReport(m_report);
-    m_preview->setZoomFactor(1.0);
+    SheetPreview *preview = m_preview->makeView(m_resultScreen);
 
     splitter->addWidget(m_pageList);
-    splitter->addWidget(m_preview);
+    splitter->addWidget(preview);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     // Shared by weight: the list gets its least width, the preview the rest.
@@ -372,8 +342,9 @@ void DocumentList::setDocuments(const QList<QPair<QString, QString>> &pages)
 void DocumentList::setDocuments(const PageEntries &pages)
 {
     m_pages = pages;
-    // The report's content no longer names a row of the list.
-    m_reportRow = -1;
+    // A page made without init() lists pages for tests and fixtures alone.
+    if (m_preview)
+        m_preview->setPages(pages);
 }
 
 void DocumentList::setCurrentPage(int row)
@@ -388,7 +359,7 @@ int DocumentList::currentPage() const
     return m_pageList && m_pageList->currentIndex().isValid() ? m_pageList->currentIndex().row() : -1;
 }
 
-void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &values)
+void DocumentList::showDocument(Document *document, const QHash<QString, QVariant> &values)
 {
     setDocuments(document ? generate(document, values, document->orientation()) : PageEntries());
 
@@ -397,22 +368,22 @@ void DocumentList::lastPage(Document *document, const QHash<QString, QVariant> &
     showScreen(m_resultScreen);
 
     m_filter->hide();
-    Document *earlier = m_templates.value(DirectTemplate, nullptr);
+    Document *earlier = m_templates.value(UnlistedTemplate, nullptr);
     if (earlier && earlier != document) {
-        m_templates.remove(DirectTemplate);
+        m_templates.remove(UnlistedTemplate);
         if (!m_templates.values().contains(earlier))
             delete earlier;
     }
     if (document)
-        m_templates.insert(DirectTemplate, document);
-    m_currentTemplate = DirectTemplate;
+        m_templates.insert(UnlistedTemplate, document);
+    m_currentTemplate = UnlistedTemplate;
+    m_screen = Screen::Result;
     m_previous->show();
     m_next->hide();
     m_print->show();
     m_settings->show();
 
-    m_previewPrinter->setPageOrientation(
-            QPageLayout::Orientation(document ? document->orientation() : 0));
+    m_preview->printer()->setPageOrientation(QPageLayout::Orientation(document ? document->orientation() : 0));
     showPages();
 }
 
@@ -451,38 +422,19 @@ QString DocumentList::envelope(const QString &page)
 
 bool DocumentList::exportTo(const QString &fileName, const QString &selectedFilter)
 {
-    QString target = fileName;
-    bool pdf = target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    const bool odt = target.endsWith(QLatin1String(".odt"), Qt::CaseInsensitive);
-    if (!pdf && !odt) {
-        // A name without one of our endings takes the chosen filter's.
-        const bool odtChosen = selectedFilter.contains(QLatin1String("*.odt"));
-        target += odtChosen ? QStringLiteral(".odt") : QStringLiteral(".pdf");
-        pdf = !odtChosen;
-    }
-
+    bool pdf = true;
+    const QString target = DocumentOutput::target(fileName, selectedFilter, &pdf);
     // The page still laid out behind its first sheet is awaited.
     m_cancelled = false;
-    if (!settleLayout()) {
+    if (!m_preview->settle()) {
         m_cancelled = true;
         return false;
     }
-    setCursor(Qt::WaitCursor);
-    if (!loadReport(currentPage())) {
-        // Told; no file is written.
-        setCursor(Qt::ArrowCursor);
-        return false;
-    }
-    m_incomplete = false;
-    const bool written = pdf ? writePdf(target) : writeOdt(target);
-    restorePreview();
-    setCursor(Qt::ArrowCursor);
-    if (m_incomplete)
-        warnIncomplete();
-    else if (!written && !m_cancelled)
-        Message::warning(this, tr("Nie udało się zapisać pliku \"%1\".")
-                                       .arg(QDir::toNativeSeparators(target)));
-    return written;
+    const int row = currentPage();
+    const DocumentOutput::Source source = outputSource(row);
+    const DocumentOutput::Result result = m_output->exportTo(source, target, pdf);
+    m_preview->takeBack();
+    return outputDone(result, row);
 }
 
 void DocumentList::selectItem(const QModelIndex &index)
@@ -506,7 +458,7 @@ void DocumentList::nextPage()
     m_settings->hide();
     m_filter->hide();
 
-    if (m_step == 0) {
+    if (m_screen == Screen::Templates) {
         prepareEditor();
         if (m_form) {
             m_previous->show();
@@ -514,14 +466,14 @@ void DocumentList::nextPage()
             showScreen(formScreen());
         }
         hideScreen(m_templateScreen);
-        m_step = 1;
+        m_screen = Screen::Parameters;
         if (m_form) {
             setCursor(Qt::ArrowCursor);
             return;
         }
     }
 
-    if (m_step == 1) {
+    if (m_screen == Screen::Parameters) {
         // A parameter that cannot be true is refused, naming its field; the
         // form stays as typed.
         if (m_form && !FormCheck::fieldsAcceptable(m_form, this, tr("Nie przygotowano dokumentu."))) {
@@ -538,18 +490,17 @@ void DocumentList::nextPage()
             m_print->show();
             m_settings->show();
             prepareFinish();
-            m_previewPrinter->setPageOrientation(
-                    QPageLayout::Orientation(orientation(m_currentTemplate)));
+            m_preview->printer()->setPageOrientation(QPageLayout::Orientation(orientation(m_currentTemplate)));
             hideScreen(formScreen());
             showScreen(m_resultScreen);
             showPages();
-            m_step = 2;
+            m_screen = Screen::Result;
         } else {
             if (m_form) {
                 m_previous->show();
                 m_next->show();
             } else {
-                m_step = 0;
+                m_screen = Screen::Templates;
                 showScreen(m_templateScreen);
                 m_filter->show();
                 m_next->show();
@@ -561,15 +512,15 @@ void DocumentList::nextPage()
             if (!m_cancelled && !m_generationFailed)
                 Message::information(this, tr("Brak dokumentów spełniających kryteria filtrowania."));
         }
-    } else if (m_step == 2) {
-        dropLayout();
+    } else if (m_screen == Screen::Result) {
+        m_preview->drop();
         prepareList();
         m_next->show();
         m_filter->show();
         hideScreen(formScreen());
         hideScreen(m_resultScreen);
         showScreen(m_templateScreen);
-        m_step = 0;
+        m_screen = Screen::Templates;
     }
 
     setCursor(Qt::ArrowCursor);
@@ -615,107 +566,22 @@ void DocumentList::pageFailure(int row, int code, const QString &failure)
 
 void DocumentList::firstPage()
 {
-    m_step = 2;
+    m_screen = Screen::Result;
     nextPage();
 }
 
 void DocumentList::documentChanged(const int &row)
 {
     // The page laid out behind the first sheet shown is no longer wanted.
-    if (m_layingOutRow >= 0)
-        dropLayout();
+    if (m_preview->state() == PagePreview::State::LayingOut)
+        m_preview->drop();
     setCursor(Qt::WaitCursor);
     enablePrinting(row >= 0);
     QApplication::processEvents();
-    preview(row);
+    m_preview->show(row);
     setCursor(Qt::ArrowCursor);
     // A page still laid out is checked once it is.
-    if (m_layingOutRow < 0)
-        showIfComplete();
-}
-
-void DocumentList::preview(int row)
-{
-    if (showLayingOut(row))
-        return;
-    const int prepared = takePrepared(row);
-    if (prepared >= 0) {
-        m_preview->showLaidOut(prepared);
-        return;
-    }
-    m_reportRow = -1;
-    if (row < 0 || row >= m_pages.size()) {
-        loadReport(row);
-        m_preview->updatePreview();
-        return;
-    }
-    // The page's markup is made, and laid out, beside the window.
-    DocumentWork::Request request;
-    request.pages = m_pages;
-    request.row = row;
-    request.envelope = &DocumentList::envelope;
-    request.sheet = ReportOutput::sheetArea(m_previewPrinter.get(), true).size();
-    request.paintSheet = m_preview->sheetPainter();
-    DocumentWork::Result result = work().run(this, tr("Przygotowywanie dokumentów…"), request);
-    if (!result.cancelled && result.failed) {
-        m_report->setContent(QString());
-        m_preview->clearPreview(tr("Tej strony nie udało się przygotować."));
-        pageFailure(row, result.failureCode, result.failure);
-        return;
-    }
-    if (result.layingOut) {
-        keepPrepared(m_pages, row, request.sheet, result);
-        showLayingOut(row);
-        return;
-    }
-    if (result.cancelled || !result.report) {
-        // The preview shows nothing until the page is chosen again.
-        m_report->setContent(QString());
-        m_preview->clearPreview();
-        return;
-    }
-    keepPrepared(m_pages, row, request.sheet, result);
-    m_preview->showLaidOut(takePrepared(row));
-}
-
-void DocumentList::keepPrepared(const PageEntries &pages, int row, QSize sheet, DocumentWork::Result &result)
-{
-    m_prepared = Prepared();
-    m_prepared.pages = pages;
-    m_prepared.row = row;
-    m_prepared.sheet = sheet;
-    if (result.layingOut) {
-        m_prepared.layingOut = true;
-        m_prepared.firstSheet = result.firstSheet;
-    } else {
-        m_prepared.sheets = result.sheets;
-        m_prepared.report = std::move(result.report);
-    }
-}
-
-bool DocumentList::showLayingOut(int row)
-{
-    if (!m_prepared.layingOut)
-        return false;
-    Prepared prepared = std::move(m_prepared);
-    m_prepared = Prepared();
-    if (prepared.row != row || !prepared.pages.isCopyOf(m_pages)
-        || prepared.sheet != ReportOutput::sheetArea(m_previewPrinter.get(), true).size()) {
-        work().dropLayout();
-        return false;
-    }
-    // The report shown before is no page of the list meanwhile.
-    m_reportRow = -1;
-    m_layingOutRow = row;
-    m_layingOutPages = prepared.pages;
-    m_preview->showFirstSheet(prepared.firstSheet, layingOutNote());
-    if (!m_layoutFollow) {
-        m_layoutFollow = new QTimer(this);
-        m_layoutFollow->setInterval(50);
-        connect(m_layoutFollow, &QTimer::timeout, this, &DocumentList::followLayout);
-    }
-    m_layoutFollow->start();
-    return true;
+    m_preview->showIfComplete();
 }
 
 void DocumentList::showHead(const QImage &sheet)
@@ -726,136 +592,26 @@ void DocumentList::showHead(const QImage &sheet)
     hideScreen(formScreen());
     hideScreen(m_templateScreen);
     showScreen(m_resultScreen);
-    m_headShown = true;
-    m_preview->showFirstSheet(sheet, layingOutNote());
+    m_preview->showHead(sheet);
 }
 
-void DocumentList::leaveHead()
+void DocumentList::leaveHead(bool madeNothing)
 {
-    if (!m_headShown)
+    if (!m_preview->endHead(madeNothing))
         return;
-    m_headShown = false;
-    m_preview->clearPreview();
     hideScreen(m_resultScreen);
-    showScreen(formScreen());
+    if (madeNothing)
+        showScreen(formScreen());
 }
 
-QString DocumentList::layingOutNote() const
+Kestrion::Report *DocumentList::report() const
 {
-    // The sheet shown is ready, whether or not the layout behind it has reached it yet.
-    return tr("Dokument jest jeszcze przygotowywany… Gotowe strony: %1").arg(qMax(1, m_work ? m_work->sheetsLaidOut() : 0));
-}
-
-void DocumentList::followLayout()
-{
-    if (m_layingOutRow < 0 || !work().layoutEnded()) {
-        if (m_layingOutRow >= 0)
-            m_preview->setNote(layingOutNote());
-        return;
-    }
-    takeLayout();
-}
-
-void DocumentList::takeLayout()
-{
-    // Taken once: the follow timer also runs while the layout is awaited.
-    if (m_layingOutRow < 0)
-        return;
-    m_layoutFollow->stop();
-    const int row = m_layingOutRow;
-    m_layingOutRow = -1;
-    DocumentWork::Result result = work().takeLayout();
-    if (!result.report) {
-        m_report->setContent(QString());
-        m_reportRow = -1;
-        m_preview->clearPreview();
-        return;
-    }
-    // Laid out for the pages it was made of; other pages listed meanwhile
-    // make takePrepared refuse it.
-    keepPrepared(m_layingOutPages, row, ReportOutput::sheetArea(m_previewPrinter.get(), true).size(), result);
-    m_layingOutPages = PageEntries();
-    // The sheet shown first stays where the view was; it is the whole
-    // page's first sheet, painted again from it.
-    if (result.firstSheetChanged)
-        qCDebug(lcHelper) << "the first sheet shown before the layout was not the laid-out page's first";
-    if (!result.firstSheet.isNull())
-        m_preview->showFirstSheet(result.firstSheet, QString());
-    const int sheets = takePrepared(row);
-    if (sheets < 0) {
-        m_preview->clearPreview();
-        return;
-    }
-    m_preview->showLaidOut(sheets);
-    showIfComplete();
-}
-
-void DocumentList::showIfComplete()
-{
-    if (m_report->isComplete())
-        return;
-    // Nothing that looks like the whole page: the sheets stay away.
-    m_preview->clearPreview(m_report->isUnreadable()
-                                    ? tr("Dokumentu nie udało się odczytać.")
-                                    : tr("Dokument jest zbyt obszerny, aby go pokazać w całości."));
-    warnIncomplete();
-}
-
-bool DocumentList::settleLayout()
-{
-    if (m_layingOutRow < 0)
-        return true;
-    if (!work().awaitLayout(this, tr("Przygotowywanie dokumentów…"))) {
-        // Cancelled: the page shows nothing until it is chosen again.
-        m_layoutFollow->stop();
-        m_layingOutRow = -1;
-        m_report->setContent(QString());
-        m_reportRow = -1;
-        m_preview->clearPreview();
-        return false;
-    }
-    // The follow timer may have taken it while it was awaited.
-    takeLayout();
-    return m_report->isComplete();
-}
-
-void DocumentList::dropLayout()
-{
-    if (m_layingOutRow < 0 && !m_prepared.layingOut)
-        return;
-    work().dropLayout();
-    if (m_layoutFollow)
-        m_layoutFollow->stop();
-    m_layingOutRow = -1;
-    m_layingOutPages = PageEntries();
-    m_prepared = Prepared();
-}
-
-int DocumentList::takePrepared(int row)
-{
-    Prepared prepared = std::move(m_prepared);
-    m_prepared = Prepared();
-    if (!prepared.report || prepared.row != row || !prepared.pages.isCopyOf(m_pages)
-        || prepared.sheet != ReportOutput::sheetArea(m_previewPrinter.get(), true).size())
-        return -1;
-    // The report laid out beside the window takes the place of the one shown.
-    prepared.report->setParent(this);
-    Kestrion::Report *earlier = m_report;
-    m_report = prepared.report.release();
-    m_preview->setReport(m_report);
-    delete earlier;
-    m_reportRow = row;
-    return prepared.sheets;
-}
-
-void DocumentList::updatePreview(QPrinter *printer)
-{
-    m_report->print(printer, true);
+    return m_preview->report();
 }
 
 void DocumentList::pageSettings()
 {
-    QPageSetupDialog dialog(m_previewPrinter.get(), nullptr);
+    QPageSetupDialog dialog(m_preview->printer(), nullptr);
     if (dialog.exec() == QDialog::Accepted)
         documentChanged(currentPage());
 }
@@ -863,25 +619,23 @@ void DocumentList::pageSettings()
 void DocumentList::previewZoomChanged()
 {
     if (m_zoom->isChecked())
-        m_preview->setZoomFactor(1.0);
+        m_preview->view()->setZoomFactor(1.0);
     else
-        m_preview->fitInView();
+        m_preview->view()->fitInView();
 }
 
 void DocumentList::print()
 {
-    printPage(currentPage(), true);
-    restorePreview();
+    printPage(currentPage());
 }
 
 void DocumentList::printAll()
 {
     WorkProgress progress(this, tr("Drukowanie dokumentów…"), m_pages.size());
     for (int row = 0; row < m_pages.size(); ++row) {
-        if (!printPage(row, false) || !progress.step(row + 1))
+        if (!printPage(row) || !progress.step(row + 1))
             break;
     }
-    restorePreview();
 }
 
 void DocumentList::exportFile()
@@ -920,57 +674,47 @@ void DocumentList::showPages()
         setCurrentPage(0);
 }
 
-void DocumentList::setUpPage(QPrinter *printer) const
+QPageLayout DocumentList::pageLayout() const
 {
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                       QPageLayout::Orientation(orientation(m_currentTemplate)),
-                                       QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter));
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Orientation(orientation(m_currentTemplate)),
+                       QMarginsF(4, 4, 4, 4), QPageLayout::Millimeter);
 }
 
-bool DocumentList::loadReport(int row)
+DocumentOutput::Source DocumentList::outputSource(int row)
 {
-    // The report keeps the content it holds when it already holds that row's.
-    if (row >= 0 && row == m_reportRow)
-        return true;
-    // A page made when it is shown reads the user's database now.
-    const DatabaseErrors::Watch failures;
-    {
-        const QSqlDatabase database =
-                QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        const QSqlDriver *driver = database.driver();
-        const BusyWait busy(driver && driver->thread() == thread() ? BusyWait::handle(driver) : nullptr);
-        m_report->setContent(content(row));
+    DocumentOutput::Source source;
+    source.pages = m_pages;
+    source.row = row;
+    source.envelope = &DocumentList::envelope;
+    source.pageLayout = pageLayout();
+    source.report = m_preview->lend(row, &source.sheets, &source.sheet);
+    return source;
+}
+
+bool DocumentList::outputDone(const DocumentOutput::Result &result, int row)
+{
+    m_cancelled = result.outcome == DocumentOutput::Outcome::Cancelled;
+    switch (result.outcome) {
+    case DocumentOutput::Outcome::Incomplete:
+    case DocumentOutput::Outcome::Unreadable:
+        warnIncomplete(result.outcome == DocumentOutput::Outcome::Unreadable);
+        break;
+    case DocumentOutput::Outcome::PageFailed:
+        pageFailure(row, result.failureCode, result.failure);
+        break;
+    default:
+        break;
     }
-    m_reportRow = row;
-    if (!failures.failed())
-        return true;
-    m_report->setContent(QString());
-    m_reportRow = -1;
-    pageFailure(row, failures.code(), failures.text());
-    return false;
+    return result.outcome == DocumentOutput::Outcome::Done;
 }
 
-void DocumentList::restorePreview()
-{
-    // Printing and export lay the report out for their own printers, or load
-    // another page: the preview lays out again what it shows, where it was.
-    if (!m_preview || m_preview->sheetCount() == 0)
-        return;
-    const int row = currentPage();
-    if (row != m_reportRow) {
-        documentChanged(row);
-        return;
-    }
-    m_preview->layOutAgain();
-}
-
-void DocumentList::warnIncomplete()
+void DocumentList::warnIncomplete(bool unreadable)
 {
     const Document *document = currentDocument();
     Message::Request request;
     request.icon = QMessageBox::Warning;
     request.textFormat = Qt::PlainText;
-    if (m_report->isUnreadable()) {
+    if (unreadable) {
         request.text = tr("Dokumentu \"%1\" nie udało się odczytać: jego treść zawiera znaki, "
                           "których program nie potrafi przetworzyć. Nie zostanie on pokazany, "
                           "wydrukowany ani wyeksportowany.")
@@ -983,79 +727,17 @@ void DocumentList::warnIncomplete()
                       "powstał wydruk z brakującą treścią. Zawęź kryteria (na przykład okres) i "
                       "przygotuj dokument ponownie.")
                            .arg(document ? document->name() : QString());
-    request.textFormat = Qt::PlainText;
     Message::show(this, request);
 }
 
-bool DocumentList::printPage(const int &row, const bool &showProgress)
+bool DocumentList::printPage(int row)
 {
-    std::unique_ptr<QPrinter> printer = PrinterFactory::create(Singleton::instance()->currentPrinter());
-    if (!printer) {
-        Message::warning(this, tr("Nie znaleziono żadnej drukarki. Dokument można obejrzeć "
-                                  "w podglądzie albo wyeksportować do pliku."));
+    // The page still laid out behind its first sheet is awaited.
+    if (!m_preview->settle())
         return false;
-    }
-    setUpPage(printer.get());
-    if (!settleLayout() || !loadReport(row))
-        return false;
-    const int sheets = ReportOutput::layOut(*m_report, printer.get(), false);
-    if (sheets < 0) {
-        warnIncomplete();
-        return false;
-    }
-    // A long page shows its progress when printed alone.
-    std::unique_ptr<WorkProgress> progress;
-    if (showProgress)
-        progress = std::make_unique<WorkProgress>(this, tr("Drukowanie stron…"), sheets);
-    const ReportOutput::Result result =
-            ReportOutput::paint(*m_report, printer.get(), false, sheets, [&progress](int sheet, int) {
-                return !progress || progress->step(sheet);
-            });
-    return result == ReportOutput::Printed;
-}
-
-bool DocumentList::writePdf(const QString &fileName)
-{
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    setUpPage(&printer);
-    // A page that met one of the renderer's bounds leaves no file at all.
-    const int sheets = ReportOutput::layOut(*m_report, &printer, true);
-    if (sheets < 0) {
-        m_incomplete = true;
-        return false;
-    }
-
-    QFile probe(fileName);
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.close();
-
-    // Page by page; a long page shows its progress and can be cancelled,
-    // which leaves no file behind.
-    WorkProgress progress(this, tr("Zapisywanie stron…"), sheets);
-    const ReportOutput::Result result = ReportOutput::paint(
-            *m_report, &printer, true, sheets, [&progress](int sheet, int) { return progress.step(sheet); });
-    if (result != ReportOutput::Printed) {
-        m_cancelled = result == ReportOutput::Cancelled;
-        QFile::remove(fileName);
-        return false;
-    }
-    return QFileInfo(fileName).size() > 0;
-}
-
-bool DocumentList::writeOdt(const QString &fileName)
-{
-    // The page as the PDF has it: the same size, orientation, margins and units.
-    QPrinter printer(QPrinter::ScreenResolution);
-    setUpPage(&printer);
-    // The text of a page that met one of the renderer's bounds is not whole either.
-    if (ReportOutput::layOut(*m_report, &printer, true) < 0) {
-        m_incomplete = true;
-        return false;
-    }
-    return Kestrion::OdtWriter::write(*m_report, printer.pageLayout(), printer.resolution(), fileName);
+    const DocumentOutput::Result result = m_output->print(outputSource(row));
+    m_preview->takeBack();
+    return outputDone(result, row);
 }
 
 void DocumentList::showScreen(QWidget *screen)

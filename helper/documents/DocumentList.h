@@ -3,11 +3,11 @@
 #include "helper_global.h"
 
 #include "Document.h"
+#include "DocumentOutput.h"
 #include "DocumentWork.h"
 #include "PageEntries.h"
 
 #include <QHash>
-#include <QImage>
 #include <QList>
 #include <QModelIndex>
 #include <QPair>
@@ -21,13 +21,13 @@
 class Filter;
 class FilterProxyModel;
 class FormScrollArea;
+class PagePreview;
 class PageListModel;
 class QAction;
 class QListView;
+class QPageLayout;
 class QPrinter;
-class SheetPreview;
 class QPushButton;
-class QTimer;
 class QTreeView;
 class QVBoxLayout;
 
@@ -40,6 +40,11 @@ class Report;
 // when it has none) and the generated pages beside a print preview, from
 // which they are printed or exported to PDF or OpenDocument text.
 //
+// The page leads the wizard and the messages; the preview of a page and
+// what was made on the way for it are a PagePreview's, printing and export
+// a DocumentOutput's, the long work of both a DocumentWork's beside the
+// window.
+//
 // A module derives its page from this class, supplies its templates, its
 // parameter form and the reading of that form, and calls init() at the end
 // of its own constructor. The page owns the documents of its templates and
@@ -49,10 +54,13 @@ class HELPER_EXPORT DocumentList : public QWidget
     Q_OBJECT
 
 public:
+    // The screens of the wizard, in their order.
+    enum class Screen { Templates, Parameters, Result };
+
     // The report markup around the markup body of a page.
     static QString envelope(const QString &page);
-    // Template id of the document shown by the direct route.
-    static constexpr int DirectTemplate = 1000;
+    // Template id of a document shown without the tree (showDocument).
+    static constexpr int UnlistedTemplate = 1000;
 
     // An empty page; the derived page calls init() once it is constructed.
     explicit DocumentList(QWidget *parent);
@@ -80,8 +88,10 @@ public:
     void prepareFinish();
     // The document of the current template, or null.
     Document *currentDocument() const;
-    // The id of the template chosen in the tree, or 1000 after the direct route.
+    // The id of the template chosen in the tree, or UnlistedTemplate after showDocument.
     int currentTemplateId() const;
+    // The screen shown.
+    Screen screen() const { return m_screen; }
     // Replaces the generated pages; the page list view is not touched.
     void setDocuments(const QList<QPair<QString, QString>> &pages);
     void setDocuments(const PageEntries &pages);
@@ -91,9 +101,10 @@ public:
     void setCurrentPage(int row);
     // The row of the current generated page, or -1.
     int currentPage() const;
-    // Shows the pages of one document for the values at once, without the
-    // tree; the page takes the document over under template id 1000.
-    void lastPage(Document *document, const QHash<QString, QVariant> &values);
+    // Shows the pages of one document for the values at once, on the result
+    // screen without the tree; the page takes the document over under
+    // template id UnlistedTemplate.
+    void showDocument(Document *document, const QHash<QString, QVariant> &values);
     // The whole report markup of generated page row; empty for -1.
     QString content(const int &row) const;
     // Writes the current page to a file: PDF or OpenDocument text by the
@@ -114,8 +125,6 @@ protected slots:
     void firstPage();
     // Shows generated page row in the preview.
     void documentChanged(const int &row);
-    // Paints the report's content on the printer as the preview shows it.
-    void updatePreview(QPrinter *printer);
     // Page set-up of the preview printer.
     void pageSettings();
     // Switches the preview between 100 % and fitting the page into view.
@@ -130,8 +139,8 @@ protected slots:
     void templateChanged(const QModelIndex &indexA, const QModelIndex &indexB);
 
 protected:
-    // The renderer that holds the page last previewed, printed or exported.
-    Kestrion::Report *report() const { return m_report; }
+    // The renderer that holds the page last previewed.
+    Kestrion::Report *report() const;
 
 private:
     Q_DISABLE_COPY(DocumentList)
@@ -140,54 +149,26 @@ private:
     // The document's pages for the values, made beside the window; the first
     // page's report is laid out for the preview in orientation on the way.
     PageEntries generate(Document *document, const Document::Values &values, int orientation);
-    DocumentWork &work();
-    // The printer whose page the preview shows, made at its first use.
-    QPrinter *previewPrinter();
     void showPages();
-    // Shows page row in the preview: a report laid out beside the window.
-    void preview(int row);
-    // Takes the report laid out on the way for page row, if it is that row's
-    // for the preview's page as it is now; the number of its sheets, or -1.
-    int takePrepared(int row);
-    // Keeps what the work made of page row of pages, on sheets of that size,
-    // for takePrepared or showLayingOut: its report, or its first sheet alone.
-    void keepPrepared(const PageEntries &pages, int row, QSize sheet, DocumentWork::Result &result);
-    // Shows the first sheet of page row painted on the way while the rest is
-    // laid out, if it is that row's for the preview's page as it is now;
-    // false when there is none.
-    bool showLayingOut(int row);
-    // Follows the layout behind the first sheet shown, and shows the whole
-    // page once it is laid out.
-    void followLayout();
-    void takeLayout();
-    // Waits for the layout behind the first sheet shown, with the progress;
-    // false when the user cancelled it (the preview then shows nothing).
-    bool settleLayout();
-    // Stops and forgets the layout behind the first sheet shown.
-    void dropLayout();
-    QString layingOutNote() const;
     // Shows the first sheet of the document's head on the result screen
-    // while the document is still made; leaveHead goes back to the screen
-    // of before "Dalej" where the generation made nothing.
+    // while the document is still made; leaveHead ends it, going back to the
+    // screen of before "Dalej" where the generation made nothing.
     void showHead(const QImage &sheet);
-    void leaveHead();
+    void leaveHead(bool madeNothing);
     // Tells that a statement of the document failed, so that it was not
     // made: the document's name and why (SQLite's result code and words).
     void documentFailure(const QString &name, int code, const QString &failure);
     // Tells, once for the pages listed, that a statement of the page row
     // failed, so that it is not shown, printed nor exported.
     void pageFailure(int row, int code, const QString &failure);
-    // Where the report shown is not the whole page, clears the preview and warns.
-    void showIfComplete();
-    void setUpPage(QPrinter *printer) const;
-    // Loads the page row into the report; false (the report emptied, the
-    // user told) when a statement making its markup failed.
-    bool loadReport(int row);
-    void restorePreview();
-    void warnIncomplete();
-    bool printPage(const int &row, const bool &showProgress);
-    bool writePdf(const QString &fileName);
-    bool writeOdt(const QString &fileName);
+    // The page set-up of every printer: A4, the template's orientation, 4 mm margins.
+    QPageLayout pageLayout() const;
+    // Page row as the output takes it: the preview's report where it holds it.
+    DocumentOutput::Source outputSource(int row);
+    // Tells what came of an output, where the page has to; true when it was done.
+    bool outputDone(const DocumentOutput::Result &result, int row);
+    bool printPage(int row);
+    void warnIncomplete(bool unreadable);
     void showScreen(QWidget *screen);
     void hideScreen(QWidget *screen);
     void enablePrinting(bool enabled);
@@ -199,7 +180,7 @@ private:
     QHash<int, Document *> m_templates;
     QWidget *m_content = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
-    int m_step = 0;
+    Screen m_screen = Screen::Templates;
     QPushButton *m_print = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_previous = nullptr;
@@ -212,39 +193,14 @@ private:
     PageEntries m_pages;
     // The last generation or export was cancelled by the user.
     bool m_cancelled = false;
-    // The last export met one of the renderer's bounds.
-    bool m_incomplete = false;
     // The user was told that a page of these could not be made.
     bool m_pageFailureTold = false;
     // A statement of the last generation failed (it was told).
     bool m_generationFailed = false;
-    std::unique_ptr<QPrinter> m_previewPrinter;
-    Kestrion::Report *m_report = nullptr;
-    // The page row whose content the report holds; -1 for none.
-    int m_reportRow = -1;
-    // The long work, beside the window.
+    // The long work, beside the window; the preview and the output it does.
     std::unique_ptr<DocumentWork> m_work;
-    // The report of a page laid out on the way, for the preview, until it is shown.
-    struct Prepared
-    {
-        PageEntries pages;
-        int row = -1;
-        QSize sheet;
-        int sheets = 0;
-        std::unique_ptr<Kestrion::Report> report;
-        // Only the first sheet, painted; the report is still laid out by the work.
-        bool layingOut = false;
-        QImage firstSheet;
-    };
-    Prepared m_prepared;
-    // The page row whose first sheet alone is shown while the work lays out
-    // the rest; -1 for none. The timer follows that work.
-    int m_layingOutRow = -1;
-    PageEntries m_layingOutPages;
-    QTimer *m_layoutFollow = nullptr;
-    // The result screen shows the first sheet of a document still made.
-    bool m_headShown = false;
-    SheetPreview *m_preview = nullptr;
+    std::unique_ptr<PagePreview> m_preview;
+    std::unique_ptr<DocumentOutput> m_output;
     PageListModel *m_pageModel = nullptr;
     QListView *m_pageList = nullptr;
     QTreeView *m_tree = nullptr;

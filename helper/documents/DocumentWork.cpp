@@ -41,6 +41,18 @@ DocumentWork::StageHook &stageHook()
     return hook;
 }
 
+DocumentWork::OutputHook &outputHook()
+{
+    static DocumentWork::OutputHook hook;
+    return hook;
+}
+
+void tellOutput(int done)
+{
+    if (outputHook())
+        outputHook()(done);
+}
+
 void tell(DocumentWork::Stage stage, int sheets)
 {
     if (stageHook())
@@ -81,6 +93,8 @@ struct DocumentWork::Job
     QImage headSheet;
     bool headShown = false;
     std::atomic<int> sheetsLaidOut{0};
+    // The steps of an output, once known (0 before).
+    std::atomic<int> total{0};
     // A question of the document waiting for the window's thread, and its
     // answer; under the mutex.
     std::mutex mutex;
@@ -95,6 +109,11 @@ DocumentWork::DocumentWork() = default;
 void DocumentWork::setStageHook(const StageHook &hook)
 {
     stageHook() = hook;
+}
+
+void DocumentWork::setOutputHook(const OutputHook &hook)
+{
+    outputHook() = hook;
 }
 
 DocumentWork::~DocumentWork()
@@ -157,7 +176,8 @@ DocumentWork::Result DocumentWork::run(QWidget *window, const QString &label, co
     job->today = Clock::today();
     const QSqlDatabase database =
             QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    if (database.isValid() && database.driver()->thread() == job->home) {
+    // A report lent holds its page already: the work reads nothing.
+    if (!request.report && database.isValid() && database.driver()->thread() == job->home) {
         job->driver = database.driver();
         job->handle = BusyWait::handle(job->driver);
         job->driver->moveToThread(m_thread.get());
@@ -227,6 +247,8 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
                 job.request.showHead(sheet);
         }
         answer(window, job);
+        if (job.total.load() > 0 && progress.total() != job.total.load())
+            progress.setTotal(job.total.load());
         // A cancel pressed while the work finished still holds.
         if (!progress.follow(job.tally.entries.load()))
             job.tally.cancelled = true;
@@ -245,7 +267,9 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         job.answered.notify_all();
         // The statements stop within a few thousand steps, the reading and
         // layout of the report between segments of rows and sheets, unseen.
-        while (!job.databaseBack.load())
+        // An output ends before run returns: its report lent is back, its
+        // file gone.
+        while (!job.databaseBack.load() || (job.request.output && !job.finished.load()))
             loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         return Outcome::Cancelled;
     }
@@ -349,10 +373,44 @@ void DocumentWork::answer(QWidget *window, Job &job)
     job.answered.notify_all();
 }
 
+void DocumentWork::Steps::setTotal(int total)
+{
+    m_job.total = total;
+}
+
+bool DocumentWork::Steps::step(int done)
+{
+    m_job.tally.entries = done;
+    tellOutput(done);
+    return carryOn();
+}
+
+bool DocumentWork::Steps::carryOn() const
+{
+    return !m_job.tally.cancelled.load();
+}
+
+void DocumentWork::output(Job &job, Kestrion::Report &report)
+{
+    Steps steps(job);
+    tellOutput(0);
+    job.result.output = job.request.output(report, steps);
+    // The page's report lays its sheets out for the preview again; not once
+    // the user cancelled, as that takes as long as the output's layout.
+    if (job.request.report && job.request.sheet.isValid() && report.laidOutSheet() != job.request.sheet
+        && steps.carryOn())
+        report.layout(job.request.sheet);
+}
+
 void DocumentWork::work(Job &job)
 {
     Result &result = job.result;
     const Request &request = job.request;
+    if (request.report) {
+        output(job, *request.report);
+        job.finished = true;
+        return;
+    }
     // The first statement that fails tells why the document was not made.
     const DatabaseErrors::Watch failures;
     job.tally.failures = DatabaseErrors::count();
@@ -396,6 +454,24 @@ void DocumentWork::work(Job &job)
         job.driver->moveToThread(job.home);
     job.databaseBack = true;
 
+    if (request.output) {
+        // The output of a page made now: its report is the output's alone.
+        if (!markup.isEmpty() && !job.tally.cancelled.load() && !result.failed) {
+            result.report = std::make_unique<Kestrion::Report>();
+            result.report->setCarryOn([&job] { return !job.tally.cancelled.load(); });
+            result.report->setContent(markup);
+            markup.clear();
+            result.report->setCarryOn({});
+            output(job, *result.report);
+            // Let go of here: a long page's report takes a while to destroy.
+            result.unreadable = result.report->isUnreadable();
+            result.report.reset();
+        } else if (job.tally.cancelled.load()) {
+            result.output = ReportOutput::Cancelled;
+        }
+        job.finished = true;
+        return;
+    }
     // A page of a document that lost a statement is not laid out: it is not shown.
     if (!markup.isEmpty() && !job.tally.cancelled.load() && !result.failed) {
         tell(Stage::LayingOut, 0);

@@ -4,6 +4,7 @@
 
 #include "Document.h"
 #include "PageEntries.h"
+#include "ReportOutput.h"
 
 #include <QImage>
 #include <QSize>
@@ -58,9 +59,21 @@ class Report;
 // follows that layout (layoutEnded, sheetsLaidOut), takes its report
 // (takeLayout), waits for it with the progress (awaitLayout) or drops it
 // (dropLayout).
+//
+// The output of a page (its printing, its export to PDF or OpenDocument
+// text) is work of the same kind (Request::output): the report goes to the
+// printer or the file on the work's thread, sheet by sheet, while the window
+// shows the progress with "Anuluj".
 class HELPER_EXPORT DocumentWork
 {
+    struct Job;
+
 public:
+    class Steps;
+    // Lays the report out for its printer or file and paints or writes it on
+    // the work's thread, telling steps of its progress; what came of it.
+    using Output = std::function<ReportOutput::Result(Kestrion::Report &report, Steps &steps)>;
+
     struct Request
     {
         // The document whose entries are generated for the values; null
@@ -84,6 +97,31 @@ public:
         // first page laid out from its head while the document is still
         // made; empty to make no head.
         std::function<void(const QImage &sheet)> showHead;
+        // Hands the report of page row to output instead of laying it out
+        // for the preview: the report given (which holds that page already)
+        // or one made of the page's markup, thrown away afterwards on the
+        // work's thread.
+        Output output;
+        // A report lent for the output: the window's thread leaves it alone
+        // until run returns. It is laid out on sheet again afterwards where
+        // the output laid it out on other sheets, unless cancelled.
+        Kestrion::Report *report = nullptr;
+    };
+
+    // The progress of an output, told on the work's thread.
+    class Steps
+    {
+    public:
+        // The number of steps, once known.
+        void setTotal(int total);
+        // Step done (from 1) is finished; false once the user cancelled.
+        bool step(int done);
+        bool carryOn() const;
+
+    private:
+        friend class DocumentWork;
+        explicit Steps(Job &job) : m_job(job) {}
+        Job &m_job;
     };
 
     struct Result
@@ -108,6 +146,10 @@ public:
         // The whole layout's first sheet, painted again, was not the one
         // shown before it (only from takeLayout).
         bool firstSheetChanged = false;
+        // What came of the output, and whether the markup of a page made
+        // for it could not be read (Kestrion::Report::isUnreadable).
+        ReportOutput::Result output = ReportOutput::Failed;
+        bool unreadable = false;
     };
 
     // The rows of a table read for the first sheet: some sheets of them.
@@ -125,6 +167,10 @@ public:
     using StageHook = std::function<void(Stage stage, int sheets)>;
     // Tests hold the work at a stage; empty for none. Set while no work runs.
     static void setStageHook(const StageHook &hook);
+    // Where an output has got to, told on the work's thread: begun (0) and
+    // each step done (from 1). Tests hold an output there; empty for none.
+    using OutputHook = std::function<void(int done)>;
+    static void setOutputHook(const OutputHook &hook);
 
     DocumentWork();
     // Waits for work that goes on unseen.
@@ -153,7 +199,6 @@ public:
     void dropLayout();
 
 private:
-    struct Job;
     enum class Outcome { Finished, FirstSheet, Cancelled };
     // Runs the window's events until the job finishes, the user cancels or,
     // where asked, its first sheet is painted.
@@ -164,6 +209,8 @@ private:
     // Lays out the head of the document's first page and paints its first
     // sheet where that is the page's.
     static void makeHead(Job &job);
+    // Hands the report to the request's output.
+    static void output(Job &job, Kestrion::Report &report);
     // Shows a question the work waits on, on the window's thread, and hands the answer back.
     static void answer(QWidget *window, Job &job);
 

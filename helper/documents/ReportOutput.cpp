@@ -31,6 +31,13 @@ int ReportOutput::layOut(Kestrion::Report &report, QPrinter *printer, bool previ
     return report.isComplete() ? sheets : -1;
 }
 
+int ReportOutput::layOut(Kestrion::Report &report, QPrinter *printer, bool preview,
+                         const std::function<bool()> &carryOn)
+{
+    const int sheets = report.layout(sheetArea(printer, preview).size(), [&carryOn](int) { return carryOn(); });
+    return report.isComplete() && carryOn() ? sheets : -1;
+}
+
 ReportOutput::Result ReportOutput::paint(Kestrion::Report &report, QPrinter *printer, bool preview,
                                          int sheets, const Progress &progress)
 {

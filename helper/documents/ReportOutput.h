@@ -41,6 +41,10 @@ public:
     // The two halves of print. Lays the report out for the printer: the
     // number of sheets, or -1 when the report met one of the renderer's bounds.
     static int layOut(Kestrion::Report &report, QPrinter *printer, bool preview);
+    // The same, asking carryOn after every sheet whether to go on; -1 also
+    // where it said no.
+    static int layOut(Kestrion::Report &report, QPrinter *printer, bool preview,
+                      const std::function<bool()> &carryOn);
     // Paints the sheets of the report's last layout, made by layOut for the printer.
     static Result paint(Kestrion::Report &report, QPrinter *printer, bool preview, int sheets,
                         const Progress &progress = Progress());

@@ -106,6 +106,14 @@ void SheetPreview::clearPreview(const QString &notice)
     viewport()->update();
 }
 
+void SheetPreview::hold(bool held)
+{
+    // Painted now, while the report is here: what the view shows.
+    m_held = held && isVisible() ? viewport()->grab() : QPixmap();
+    m_holding = held;
+    viewport()->update();
+}
+
 QPageLayout::Orientation SheetPreview::orientation() const
 {
     return m_printer->pageLayout().orientation();
@@ -254,6 +262,10 @@ QImage SheetPreview::sheetImage(int index)
 void SheetPreview::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
+    if (m_holding) {
+        painter.drawPixmap(0, 0, m_held);
+        return;
+    }
     if (m_sheets == 0 || (!m_report && !m_firstSheetAlone)) {
         if (!m_notice.isEmpty()) {
             painter.setPen(palette().color(QPalette::BrightText));

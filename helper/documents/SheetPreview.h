@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QPair>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -64,6 +65,9 @@ public:
     void layOutAgain();
     // Shows no sheet, with the text in the middle of the view (none for empty).
     void clearPreview(const QString &notice = QString());
+    // Held, the view shows what it showed when it was held, unchanged, and
+    // leaves its report alone: the report is laid out and painted elsewhere.
+    void hold(bool held);
 
     int sheetCount() const { return m_sheets; }
     QPageLayout::Orientation orientation() const;
@@ -112,4 +116,6 @@ private:
     QImage m_firstSheet;
     bool m_firstSheetAlone = false;
     QString m_note;
+    QPixmap m_held;
+    bool m_holding = false;
 };

@@ -68,6 +68,13 @@ bool WorkProgress::follow(int done)
     return !wasCanceled();
 }
 
+void WorkProgress::setTotal(int total)
+{
+    m_total = qMax(0, total);
+    if (m_dialog)
+        m_dialog->setMaximum(m_total);
+}
+
 bool WorkProgress::wasCanceled() const
 {
     return m_dialog && m_dialog->wasCanceled();

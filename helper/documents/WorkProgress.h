@@ -49,6 +49,9 @@ public:
     // the window's events itself (work on another thread).
     bool follow(int done);
     bool wasCanceled() const;
+    // The number of steps, once it is known.
+    int total() const { return m_total; }
+    void setTotal(int total);
     // The dialog, made hidden at once and shown after the delay.
     QProgressDialog *dialog() const;
 

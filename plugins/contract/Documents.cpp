@@ -27,5 +27,5 @@ QHash<QString, QVariant> Documents::data(QWidget *form) const
 
 void Documents::showContract(const int &id)
 {
-    lastPage(new SimpleContract, { { QStringLiteral("id"), QVariant(id) } });
+    showDocument(new SimpleContract, { { QStringLiteral("id"), QVariant(id) } });
 }

@@ -210,7 +210,7 @@ private slots:
             refused = std::make_unique<TableAccess>(denied.toStdString());
         }
         if (entry.forRecord)
-            page->lastPage(entry.document, values);
+            page->showDocument(entry.document, values);
         else
             page->findChild<QPushButton *>(QStringLiteral("next"))->click();
         EditorActions::settle();

@@ -200,7 +200,7 @@ private slots:
         };
         QTimer::singleShot(0, &callContext, call);
         if (entry.forRecord)
-            page->lastPage(entry.document, values);
+            page->showDocument(entry.document, values);
         else
             next->click();
 

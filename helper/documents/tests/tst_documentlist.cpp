@@ -561,7 +561,7 @@ private slots:
         {
             TestDocumentPage page({});
             page.show();
-            page.lastPage(invoice, {{QStringLiteral("id"), 7}});
+            page.showDocument(invoice, {{QStringLiteral("id"), 7}});
 
             QCOMPARE(invoice->m_values.value(QStringLiteral("id")), QVariant(7));
             QCOMPARE(page.currentTemplateId(), 1000);
@@ -582,14 +582,14 @@ private slots:
             // A document shown again replaces the pages listed before.
             auto *second = new TestDocument(QStringLiteral("Faktura"), 0x21,
                                             {{QStringLiteral("Faktura 2/2024"), QStringLiteral("<p>Drugi</p>")}});
-            page.lastPage(second, {});
+            page.showDocument(second, {});
             QCOMPARE(list.count(), 1);
             QCOMPARE(list.text(0), QStringLiteral("Faktura 2/2024"));
             QCOMPARE(list.currentRow(), 0);
             QVERIFY(page.report()->markup().contains(QLatin1String("Drugi")));
 
             // Without a page there is nothing to print.
-            page.lastPage(new TestDocument(QStringLiteral("Pusta"), 0, {}), {});
+            page.showDocument(new TestDocument(QStringLiteral("Pusta"), 0, {}), {});
             QCOMPARE(list.count(), 0);
             QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
         }

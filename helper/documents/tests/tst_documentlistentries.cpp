@@ -112,7 +112,7 @@ private:
         auto page = std::make_unique<TestDocumentPage>(QHash<QString, QList<Document *>>());
         page->resize(1000, 800);
         page->show();
-        page->lastPage(document, {});
+        page->showDocument(document, {});
         return page;
     }
 
@@ -409,7 +409,7 @@ private slots:
         // shown for them.
         stages.reset();
         stages = std::make_unique<Stages>(Stage::FirstSheet);
-        page->lastPage(new TestDocument(QStringLiteral("Ewidencja"), 0,
+        page->showDocument(new TestDocument(QStringLiteral("Ewidencja"), 0,
                                         {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
                        {});
         QVERIFY(preview->showsFirstSheetAlone());
@@ -421,7 +421,7 @@ private slots:
         // Going back to the tree while the rest is laid out stops that layout.
         stages.reset();
         stages = std::make_unique<Stages>(Stage::FirstSheet);
-        page->lastPage(new TestDocument(QStringLiteral("Ewidencja"), 0,
+        page->showDocument(new TestDocument(QStringLiteral("Ewidencja"), 0,
                                         {{QStringLiteral("Dokument 1"), register_(3000)}}, 0),
                        {});
         QVERIFY(preview->showsFirstSheetAlone());

@@ -19,7 +19,7 @@ public:
     int show(Document *document, const Document::Values &values)
     {
         m_page.reset(new Page);
-        m_page->lastPage(document, values);
+        m_page->showDocument(document, values);
         return ListedPages(m_page.data()).count();
     }
 

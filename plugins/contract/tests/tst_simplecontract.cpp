@@ -309,7 +309,7 @@ private slots:
         Documents page;
         page.showContract(id);
 
-        QCOMPARE(page.currentTemplateId(), int(DocumentList::DirectTemplate));
+        QCOMPARE(page.currentTemplateId(), int(DocumentList::UnlistedTemplate));
         QVERIFY(dynamic_cast<SimpleContract *>(page.currentDocument()));
         ListedPages list(&page);
         QVERIFY(list);

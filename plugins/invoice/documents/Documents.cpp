@@ -67,5 +67,5 @@ QHash<QString, QVariant> Documents::data(QWidget *form) const
 
 void Documents::showInvoice(const int &id)
 {
-    lastPage(new SimpleInvoice, { { QStringLiteral("id"), id } });
+    showDocument(new SimpleInvoice, { { QStringLiteral("id"), id } });
 }

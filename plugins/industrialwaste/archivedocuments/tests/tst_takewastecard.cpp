@@ -249,7 +249,7 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
         MessageAnswers answers;
         Documents page;
-        page.lastPage(new TakeWasteCard(false), march());
+        page.showDocument(new TakeWasteCard(false), march());
         ListedPages list(&page);
         QCOMPARE(list.count(), 4);
         list.setCurrentRow(1);

@@ -210,7 +210,7 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
         MessageAnswers answers;
         Documents page;
-        page.lastPage(new ComplexTakeWasteCard, march());
+        page.showDocument(new ComplexTakeWasteCard, march());
         ListedPages list(&page);
         QCOMPARE(list.count(), 2);
         list.setCurrentRow(page.content(0).contains(ReceiptNumber) ? 0 : 1);

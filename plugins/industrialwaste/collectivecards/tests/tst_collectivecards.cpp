@@ -319,7 +319,7 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
         MessageAnswers answers;
         m_page.reset(new Documents);
-        m_page->lastPage(new ComplexTakeWasteCard2105, march2019());
+        m_page->showDocument(new ComplexTakeWasteCard2105, march2019());
         ListedPages list(&*m_page);
         QCOMPARE(list.count(), 2);
         list.setCurrentRow(0);

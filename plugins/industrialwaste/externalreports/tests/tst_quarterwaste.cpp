@@ -257,7 +257,7 @@ private slots:
     {
         fillCommuneA();
         m_page.reset(new Documents);
-        m_page->lastPage(new QuarterWaste, periodOf(QuarterStart, QuarterEnd));
+        m_page->showDocument(new QuarterWaste, periodOf(QuarterStart, QuarterEnd));
         QCOMPARE(ListedPages(&*m_page).count(), 1);
         ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;

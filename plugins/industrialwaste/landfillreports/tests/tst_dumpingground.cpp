@@ -106,7 +106,7 @@ private:
     int show(const Document::Values &values)
     {
         m_page.reset(new Documents);
-        m_page->lastPage(new DumpingGround, values);
+        m_page->showDocument(new DumpingGround, values);
         return ListedPages(&*m_page).count();
     }
 

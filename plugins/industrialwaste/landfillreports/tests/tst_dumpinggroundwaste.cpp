@@ -342,7 +342,7 @@ private slots:
     {
         fillFees();
         m_page.reset(new Documents);
-        m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        m_page->showDocument(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(ListedPages(&*m_page).count(), 1);
         ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM waste_prices WHERE year=2013")}));
         MessageAnswers answers;
         m_page.reset(new Documents);
-        m_page->lastPage(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
+        m_page->showDocument(new DumpingGroundWaste, periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(answers.asked().size(), 1);
         ListedPages(&*m_page).setCurrentRow(0);
         const QString file = m_folder.filePath(QStringLiteral("bez-stawek.pdf"));

@@ -142,7 +142,7 @@ private slots:
         QVERIFY(folder.isValid());
         Documents page;
         MessageAnswers answers;
-        page.lastPage(new Limit, {});
+        page.showDocument(new Limit, {});
         QCOMPARE(ListedPages(&page).count(), 1);
         ListedPages(&page).setCurrentRow(0);
         const QString file = folder.filePath(QStringLiteral("limity.pdf"));

@@ -63,7 +63,7 @@ private slots:
                                "(2, 1, '2024-05-02', 2.25, 4)"),
         }));
         Documents page;
-        page.lastPage(new SelectionAll, {{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
+        page.showDocument(new SelectionAll, {{QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
                                          {QStringLiteral("dateTo"), QDate(2024, 12, 31)},
                                          {QStringLiteral("selection"), 0}});
         QCOMPARE(ListedPages(&page).count(), 1);

@@ -183,7 +183,7 @@ private slots:
         for (const QList<Document *> &documents : groups)
             qDeleteAll(documents);
 
-        page.lastPage(new SendWasteAll, period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3, 4}));
+        page.showDocument(new SendWasteAll, period(QDate(2020, 1, 1), QDate(2020, 12, 31), {3, 4}));
         ListedPages(&page).setCurrentRow(0);
         const QString file = m_folder.filePath(QStringLiteral("odbiorca.pdf"));
         MessageAnswers answers;

@@ -291,7 +291,7 @@ private slots:
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
         MessageAnswers answers;
         m_page.reset(new Documents);
-        m_page->lastPage(new TakeWasteCard2020(false), period(QDate(2020, 5, 7), QDate(2020, 5, 7)));
+        m_page->showDocument(new TakeWasteCard2020(false), period(QDate(2020, 5, 7), QDate(2020, 5, 7)));
         ListedPages list(&*m_page);
         QCOMPARE(list.count(), 2);
 

@@ -253,7 +253,7 @@ private slots:
     {
         QTemporaryDir folder;
         m_page.reset(new Documents);
-        m_page->lastPage(new TakeWasteCard2015(false), twoYears());
+        m_page->showDocument(new TakeWasteCard2015(false), twoYears());
         ListedPages list(&*m_page);
         QCOMPARE(list.count(), 6);
         const QString file = folder.filePath(QStringLiteral("karta.pdf"));
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(ToolOutput::pdfText(file).contains(QStringLiteral("A <B> & C")));
 
         m_page.reset(new Documents);
-        m_page->lastPage(new TakeWasteCard2019(false), twoYears());
+        m_page->showDocument(new TakeWasteCard2019(false), twoYears());
         ListedPages(&*m_page).setCurrentRow(0);
         QVERIFY(m_page->exportTo(file, QString()));
         QCOMPARE(ToolOutput::pdfText(file).count(QStringLiteral("data i podpis")), 3);

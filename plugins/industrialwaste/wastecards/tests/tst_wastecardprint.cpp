@@ -35,7 +35,7 @@ private:
     QString exportCard(Document *card)
     {
         m_page.reset(new Documents);
-        m_page->lastPage(card, firstQuarter());
+        m_page->showDocument(card, firstQuarter());
         // The user picks the card in the page list, then exports it.
         ListedPages(&*m_page).setCurrentRow(0);
         MessageAnswers answers;
@@ -120,7 +120,7 @@ private slots:
         }));
         for (int call = 0; call < 2; ++call) {
             m_page.reset(new Documents);
-            m_page->lastPage(new WasteCard2020(false), firstQuarter());
+            m_page->showDocument(new WasteCard2020(false), firstQuarter());
             ListedPages list(&*m_page);
             QStringList captions;
             for (int row = 0; row < list.count(); ++row)

@@ -1,0 +1,214 @@
+#include "DocumentOutput.h"
+
+#include "Logging.h"
+#include "Message.h"
+#include "PrinterFactory.h"
+#include "ReportOutput.h"
+#include "Singleton.h"
+
+#include "KestrionOdtWriter.h"
+#include "KestrionReport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace {
+
+QString outputText(const char *text)
+{
+    return QCoreApplication::translate("DocumentOutput", text);
+}
+
+// The sheets of the report laid out for the printer: those of the page's
+// layout where that is the printer's already, else laid out now; -1 where
+// the user cancelled or the report met one of the renderer's bounds, which
+// refused tells.
+int layOutFor(Kestrion::Report &report, QPrinter *printer, bool preview, const DocumentOutput::Source &laidOut,
+              const DocumentWork::Steps &steps, ReportOutput::Result &refused)
+{
+    const QSize size = ReportOutput::sheetArea(printer, preview).size();
+    if (laidOut.sheets > 0 && laidOut.sheet == size && report.laidOutSheet() == size && report.isComplete())
+        return laidOut.sheets;
+    const int sheets = ReportOutput::layOut(report, printer, preview, [&steps] { return steps.carryOn(); });
+    refused = steps.carryOn() ? ReportOutput::Incomplete : ReportOutput::Cancelled;
+    return steps.carryOn() ? sheets : -1;
+}
+
+// A PDF file ends with its end-of-file marker once it is written whole.
+bool isWholePdf(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return false;
+    file.seek(qMax<qint64>(0, file.size() - 32));
+    return file.readAll().contains("%%EOF");
+}
+
+// The PDF of the report on the printer, written to a file beside target and
+// given its name once whole.
+ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, const QString &target,
+                              const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps)
+{
+    ReportOutput::Result refused = ReportOutput::Failed;
+    const int sheets = layOutFor(report, printer, true, laidOut, steps, refused);
+    if (sheets < 0)
+        return refused;
+
+    QString part;
+    {
+        QTemporaryFile reserved(target + QStringLiteral(".XXXXXX.pdf"));
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
+            qCDebug(lcHelper).noquote() << "export: no file beside" << target << reserved.errorString();
+            return ReportOutput::Failed;
+        }
+        part = reserved.fileName();
+    }
+    printer->setOutputFileName(part);
+    steps.setTotal(sheets);
+    ReportOutput::Result result =
+            ReportOutput::paint(report, printer, true, sheets, [&steps](int sheet, int) { return steps.step(sheet); });
+    // A full disk or a file too large shows as a file cut short.
+    if (result == ReportOutput::Printed && !isWholePdf(part)) {
+        qCDebug(lcHelper).noquote() << "export: the PDF was not written whole" << part;
+        result = ReportOutput::Failed;
+    }
+    if (result == ReportOutput::Printed) {
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            result = ReportOutput::Failed;
+        else if (!QFile::rename(part, target))
+            result = ReportOutput::Failed;
+        if (result != ReportOutput::Printed)
+            qCDebug(lcHelper).noquote() << "export: the PDF could not take the name" << target;
+    }
+    if (result != ReportOutput::Printed)
+        QFile::remove(part);
+    return result;
+}
+
+// The OpenDocument text of the report, for the printer's page.
+ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, const QString &target,
+                              const DocumentOutput::Source &laidOut, DocumentWork::Steps &steps)
+{
+    // The text of a page that met one of the renderer's bounds is not whole either.
+    ReportOutput::Result refused = ReportOutput::Failed;
+    if (layOutFor(report, printer, true, laidOut, steps, refused) < 0)
+        return refused;
+    const bool written = Kestrion::OdtWriter::write(report, printer->pageLayout(), printer->resolution(), target,
+                                                    [&steps] { return steps.carryOn(); });
+    if (!steps.carryOn())
+        return ReportOutput::Cancelled;
+    return written ? ReportOutput::Printed : ReportOutput::Failed;
+}
+
+} // namespace
+
+DocumentOutput::DocumentOutput(QWidget *window, DocumentWork &work)
+    : m_window(window), m_work(work)
+{
+}
+
+QString DocumentOutput::target(const QString &fileName, const QString &selectedFilter, bool *pdf)
+{
+    QString target = fileName;
+    *pdf = target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const bool odt = target.endsWith(QLatin1String(".odt"), Qt::CaseInsensitive);
+    if (!*pdf && !odt) {
+        // A name without one of our endings takes the chosen filter's.
+        const bool odtChosen = selectedFilter.contains(QLatin1String("*.odt"));
+        target += odtChosen ? QStringLiteral(".odt") : QStringLiteral(".pdf");
+        *pdf = !odtChosen;
+    }
+    return target;
+}
+
+DocumentOutput::Result DocumentOutput::exportTo(const Source &source, const QString &target, bool pdf)
+{
+    // Made here, used by the work: a printer is made on the window's thread.
+    // The page as the PDF has it: the same size, orientation, margins and
+    // units for both.
+    auto printer = std::make_shared<QPrinter>(QPrinter::ScreenResolution);
+    if (pdf)
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageLayout(source.pageLayout);
+    const Source laidOut = source;
+    DocumentWork::Output output = [printer, target, pdf, laidOut](Kestrion::Report &report, DocumentWork::Steps &steps) {
+        return pdf ? writePdfFile(report, printer.get(), target, laidOut, steps)
+                   : writeOdtFile(report, printer.get(), target, laidOut, steps);
+    };
+    const Result result = run(source, outputText("Zapisywanie stron…"), output);
+    if (result.outcome == Outcome::Failed)
+        Message::warning(m_window, outputText("Nie udało się zapisać pliku \"%1\".").arg(QDir::toNativeSeparators(target)));
+    return result;
+}
+
+DocumentOutput::Result DocumentOutput::print(const Source &source)
+{
+    std::shared_ptr<QPrinter> printer = PrinterFactory::create(Singleton::instance()->currentPrinter());
+    if (!printer) {
+        Message::warning(m_window, outputText("Nie znaleziono żadnej drukarki. Dokument można obejrzeć "
+                                      "w podglądzie albo wyeksportować do pliku."));
+        return Result();
+    }
+    printer->setPageLayout(source.pageLayout);
+    const Source laidOut = source;
+    DocumentWork::Output output = [printer, laidOut](Kestrion::Report &report, DocumentWork::Steps &steps) {
+        ReportOutput::Result refused = ReportOutput::Failed;
+        const int sheets = layOutFor(report, printer.get(), false, laidOut, steps, refused);
+        if (sheets < 0)
+            return refused;
+        steps.setTotal(sheets);
+        return ReportOutput::paint(report, printer.get(), false, sheets,
+                                   [&steps](int sheet, int) { return steps.step(sheet); });
+    };
+    const Result result = run(source, outputText("Drukowanie stron…"), output);
+    if (result.outcome == Outcome::Failed)
+        Message::warning(m_window, outputText("Nie udało się wydrukować strony „%1”.").arg(source.pages.caption(source.row)));
+    return result;
+}
+
+DocumentOutput::Result DocumentOutput::run(const Source &source, const QString &label,
+                                           const DocumentWork::Output &output)
+{
+    DocumentWork::Request request;
+    request.pages = source.pages;
+    request.row = source.row;
+    request.envelope = source.envelope;
+    request.sheet = source.sheet;
+    request.output = output;
+    request.report = source.report;
+    DocumentWork::Result done = m_work.run(m_window, label, request);
+    Result result;
+    if (done.cancelled) {
+        result.outcome = Outcome::Cancelled;
+        return result;
+    }
+    if (done.failed) {
+        result.outcome = Outcome::PageFailed;
+        result.failureCode = done.failureCode;
+        result.failure = done.failure;
+        return result;
+    }
+    const bool unreadable = source.report ? source.report->isUnreadable() : done.unreadable;
+    switch (done.output) {
+    case ReportOutput::Printed:
+        result.outcome = Outcome::Done;
+        break;
+    case ReportOutput::Incomplete:
+        result.outcome = unreadable ? Outcome::Unreadable : Outcome::Incomplete;
+        break;
+    case ReportOutput::Cancelled:
+        result.outcome = Outcome::Cancelled;
+        break;
+    case ReportOutput::Failed:
+        result.outcome = Outcome::Failed;
+        break;
+    }
+    return result;
+}
