@@ -11,9 +11,8 @@
 #include <atomic>
 
 // Documents read the object on the work's thread while the window's thread
-// may write it: the pointer is this atomic one (the header's plain
-// m_instance is unused), and every member is read and written under the
-// state's lock.
+// may write it: the pointer is this atomic one, and every member is read
+// and written under the state's lock.
 namespace {
 
 // Published with release and read with acquire: a thread that sees the

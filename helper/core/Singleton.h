@@ -59,8 +59,6 @@ private:
     Singleton();
     Q_DISABLE_COPY(Singleton)
 
-    static Singleton *m_instance;
-
     QHash<QString, QVariant> m_temporaries;
     bool m_unsavedChanges = false;
     bool m_notifications = false;
