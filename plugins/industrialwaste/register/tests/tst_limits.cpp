@@ -112,18 +112,17 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("wastes") << "wastes" << "Limit - Odpady" << "Odpad:" << "Odpad" << QSize(381, 90);
+        QTest::newRow("wastes") << "wastes" << "Limit - Odpady" << "Odpad:" << "Odpad";
         QTest::newRow("methods") << "neutralizationMethods" << "Limity - Metoda odzysku/unieszkodliwiania"
-                                 << "Metoda:" << "Metoda" << QSize(386, 92);
+                                 << "Metoda:" << "Metoda";
         QTest::newRow("places") << "places" << "Limity - Miejsce odzysku/unieszkodliwiania" << "Miejsce:"
-                                << "Miejsce" << QSize(376, 75);
+                                << "Miejsce";
         QTest::newRow("landfills") << "dumpingGrounds" << "Limity - Składowisko odpadów" << "Składowisko:"
-                                   << "Nazwa" << QSize(368, 72);
+                                   << "Nazwa";
         QTest::newRow("owners") << "ownersB" << "Limity - posiadacz odpadów" << "Posiadacz odpadów:"
-                                << "Posiadacz" << QSize(383, 76);
+                                << "Posiadacz";
         QTest::newRow("regions") << "regionsA" << "Limity - Obszar działalności" << "Obszar działalności:"
-                                 << "Region" << QSize(367, 80);
+                                 << "Region";
     }
 
     void linkForms()
@@ -132,7 +131,6 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, label);
         QFETCH(QString, caption);
-        QFETCH(QSize, size);
         Limits limits;
         settle();
         TableEditor *list = linkList(limits, group.toLatin1().constData());

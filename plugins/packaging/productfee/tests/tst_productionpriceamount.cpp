@@ -132,11 +132,6 @@ qint64 grosze(const QString &printed)
     return QString(printed).remove(QLatin1Char(',')).toLongLong();
 }
 
-qint64 grosze(double amount)
-{
-    return grosze(Document::v(amount));
-}
-
 // What does not add up in the fee tables printed from the fees, or nothing:
 // each fee prints rounded on its own, the recovery fee of all packaging as
 // the sum of the unrounded shares rounded once, and every total is the sum of
