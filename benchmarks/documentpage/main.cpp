@@ -191,6 +191,14 @@ qint64 peakKiB()
     return -1;
 }
 
+// The document page at the size the figures are taken at, shown.
+void showPage(Documents &page)
+{
+    page.resize(1400, 1000);
+    page.show();
+    QCoreApplication::processEvents();
+}
+
 // One document over one register: prints the time to the first sheet
 // ("early": shown while the rest of the card is still laid out; "refused":
 // the refusal of a page beyond the renderer's bounds), the export time (-1:
@@ -205,9 +213,7 @@ int measure(const QString &file, const Card &card, const QString &folder, bool c
     if (!database.isOpen())
         return 1;
     Documents page;
-    page.resize(1400, 1000);
-    page.show();
-    QCoreApplication::processEvents();
+    showPage(page);
 
     QElapsedTimer timer;
     timer.start();
@@ -245,9 +251,7 @@ int measureOutput(const QString &file, const Card &card, const QString &folder)
     if (!database.isOpen())
         return 1;
     Documents page;
-    page.resize(1400, 1000);
-    page.show();
-    QCoreApplication::processEvents();
+    showPage(page);
     page.showDocument(card.make(), wholeYear());
     auto *preview = page.findChild<SheetPreview *>();
     // Laid out whole, as the user sees it before printing.
