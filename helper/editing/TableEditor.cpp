@@ -432,7 +432,6 @@ void TableEditor::relation(QWidget *widget, const QString &field, const QString 
         auto *box = qobject_cast<QComboBox *>(widget);
         QSqlTableModel *related = box ? m_model->relationModel(column) : nullptr;
         if (related) {
-            m_relationModels.insert(widget, related);
             while (related->canFetchMore())
                 related->fetchMore();
             box->setModel(related);

@@ -309,7 +309,6 @@ private:
     QWidget *m_leftToolbarWidget = nullptr;
     QDialog *m_dialog = nullptr;
     QSqlRecord m_currentRecord;
-    QHash<QWidget *, QSqlTableModel *> m_relationModels;
     QList<TableEditorField> m_fields;
     RecordActions m_actions = AllActions;
     bool m_listMode = false;

@@ -108,7 +108,7 @@ void TableModel::setFilter(const QString &filter, const QVariantList &values)
     m_filterValues = values;
     // The base reads the rows anew only after a select that worked; a list
     // that a failed statement emptied is read with the new filter too.
-    const bool failed = m_selectFailed;
+    const bool failed = !m_failure.isEmpty();
     QSqlRelationalTableModel::setFilter(filter);
     if (failed)
         select();
@@ -124,10 +124,8 @@ bool TableModel::select()
         restoreShown();
         return false;
     }
-    m_selectFailed = !read;
-    m_failure = m_selectFailed ? tr("Listy nie udało się odczytać z bazy danych. %1")
-                                         .arg(DatabaseErrors::sentence(lastError()))
-                               : QString();
+    m_failure = read ? QString()
+                     : tr("Listy nie udało się odczytać z bazy danych. %1").arg(DatabaseErrors::sentence(lastError()));
     if (m_end) {
         // The end, read whole with the statement, is taken whole.
         while (QSqlRelationalTableModel::canFetchMore()) {

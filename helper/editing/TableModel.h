@@ -135,7 +135,6 @@ private:
 
     QList<int> m_numbers;
     QVariantList m_filterValues;
-    bool m_selectFailed = false;
     QString m_failure;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

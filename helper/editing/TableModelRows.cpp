@@ -1,10 +1,13 @@
 #include "TableModelRows.h"
 
+#include "DatabaseErrors.h"
 #include "Sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -56,7 +59,7 @@ bool TableModelRows::readBatch(int rows)
     m_batch.addBindValue(int(m_rows.size()));
     if (!m_batch.exec()) {
         // A batch the user cancelled (SQLite's interrupt) may be read again.
-        if (m_batch.lastError().nativeErrorCode() == QLatin1String("9"))
+        if (DatabaseErrors::code(m_batch.lastError()) == SQLITE_INTERRUPT)
             return false;
         Sql::logFailure(m_batch);
         setLastError(m_batch.lastError());
