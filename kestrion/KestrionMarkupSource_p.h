@@ -8,9 +8,8 @@
 namespace Kestrion {
 
 // The markup of a report as the reader prepared it, kept once as UTF-8 text:
-// tables kept as markup read their rows from it again, and the HTML mirror
-// is read from it when it is asked for. It also keeps the few segments of
-// rows read again last.
+// tables kept as markup read their rows from it again. It also keeps the
+// few segments of rows read again last.
 class MarkupSource
 {
 public:

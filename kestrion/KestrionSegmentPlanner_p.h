@@ -5,8 +5,7 @@ namespace Kestrion {
 // Decides, row by row as a table is read, where a segment of rows kept as
 // markup ends: where no cell reaches into the next row, once the segment has
 // rows or blocks enough, and right after rows with header rows among them
-// (which stay read). The reader asks it while reading the blocks and while
-// writing the mirror alike, so that both hold the same blocks at once.
+// (which stay read). The reader asks it while reading the blocks.
 class SegmentPlanner
 {
 public:

@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "Logging.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -26,11 +27,11 @@ std::atomic<bool> violationsFatal{false};
 
 // A statement refused for a connection another thread owns: counted as a
 // failure of this thread too.
-bool refused(const QSqlQuery &query, const QString &statement)
+bool refused(const QSqlDriver *driver, const QString &statement)
 {
-    if (Sql::ownedHere(query.driver(), statement))
+    if (Sql::ownedHere(driver, statement))
         return false;
-    lastFailure() = QStringLiteral("connection of another thread");
+    lastFailure() = QCoreApplication::translate("Sql", "Połączenie z bazą danych należy do innego wątku programu.");
     DatabaseErrors::record(0, lastFailure());
     return true;
 }
@@ -39,7 +40,7 @@ bool refused(const QSqlQuery &query, const QString &statement)
 
 bool Sql::exec(QSqlQuery &query)
 {
-    if (refused(query, query.lastQuery()))
+    if (refused(query.driver(), query.lastQuery()))
         return false;
     if (query.exec())
         return true;
@@ -49,7 +50,7 @@ bool Sql::exec(QSqlQuery &query)
 
 bool Sql::exec(QSqlQuery &query, const QString &statement)
 {
-    if (refused(query, statement))
+    if (refused(query.driver(), statement))
         return false;
     if (query.exec(statement))
         return true;
@@ -118,10 +119,8 @@ bool Sql::transaction(const std::function<bool()> &statements)
     // A failure of an earlier change is not this change's reason.
     lastFailure().clear();
     QSqlDatabase database = QSqlDatabase::database();
-    if (!ownedHere(database.driver(), QStringLiteral("BEGIN TRANSACTION"))) {
-        DatabaseErrors::record(0, QStringLiteral("connection of another thread"));
+    if (refused(database.driver(), QStringLiteral("BEGIN TRANSACTION")))
         return false;
-    }
     if (!database.transaction()) {
         logTransactionFailure(database, "BEGIN TRANSACTION");
         return false;

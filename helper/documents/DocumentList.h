@@ -26,7 +26,6 @@ class PageListModel;
 class QAction;
 class QListView;
 class QPageLayout;
-class QPrinter;
 class QPushButton;
 class QTreeView;
 class QVBoxLayout;

@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 #include <memory>
 
 namespace {
@@ -36,8 +38,10 @@ int layOutFor(Kestrion::Report &report, QPrinter *printer, bool preview, const D
     if (laidOut.sheets > 0 && laidOut.sheet == size && report.laidOutSheet() == size && report.isComplete())
         return laidOut.sheets;
     const int sheets = ReportOutput::layOut(report, printer, preview, [&steps] { return steps.carryOn(); });
-    refused = steps.carryOn() ? ReportOutput::Incomplete : ReportOutput::Cancelled;
-    return steps.carryOn() ? sheets : -1;
+    // Asked once: a cancel that comes after the layout is not a bound met.
+    const bool cancelled = !steps.carryOn();
+    refused = cancelled ? ReportOutput::Cancelled : ReportOutput::Incomplete;
+    return cancelled ? -1 : sheets;
 }
 
 // A PDF file ends with its end-of-file marker once it is written whole.
@@ -80,12 +84,12 @@ ReportOutput::Result writePdfFile(Kestrion::Report &report, QPrinter *printer, c
         result = ReportOutput::Failed;
     }
     if (result == ReportOutput::Printed) {
-        if (QFileInfo::exists(target) && !QFile::remove(target))
+        // One step that replaces an earlier file of that name: it stays as it
+        // was unless the new one takes its place.
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             result = ReportOutput::Failed;
-        else if (!QFile::rename(part, target))
-            result = ReportOutput::Failed;
-        if (result != ReportOutput::Printed)
             qCDebug(lcHelper).noquote() << "export: the PDF could not take the name" << target;
+        }
     }
     if (result != ReportOutput::Printed)
         QFile::remove(part);

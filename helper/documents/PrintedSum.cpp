@@ -34,8 +34,9 @@ double PrintedSum::add(const QVariant &value)
     const qint64 units = text.toLongLong(&whole);
     // A figure past 18 digits is added as the real it is.
     m_wide = m_wide || !whole || __builtin_add_overflow(m_units, units, &m_units);
-    m_real += value.toDouble();
-    return whole ? double(units) / unitsInOne(m_decimals) : value.toDouble();
+    const double printed = whole ? double(units) / unitsInOne(m_decimals) : value.toDouble();
+    m_real += printed;
+    return printed;
 }
 
 double PrintedSum::value() const
