@@ -28,8 +28,9 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DKESTRION_BUILD_FUZZER=ON -DBACKUP_BUILD_FUZZER=ON -DVESTRANO_BUILD_TESTS=OFF >/dev/null
 
 for target in "${targets[@]}"; do
-    if ! cmake --build build-fuzz --target "$target" >/dev/null 2>&1; then
-        echo "$target: not built (no such target in this tree), passed over"
+    if ! cmake --build build-fuzz --target "$target" >"build-fuzz/$target.build.log" 2>&1; then
+        echo "$target: FAILED to build: see build-fuzz/$target.build.log"
+        failed=1
         continue
     fi
     binary=$(find build-fuzz -type f -name "$target" -perm -u+x | head -n 1)

@@ -19,7 +19,7 @@
 # followed, because calls from uninstrumented libraries are not ignored
 # (ignore_noninstrumented_modules=0); the order its event queue and its
 # thread pool give (futex locks) is told to the sanitizer by
-# # scripts/threadsanitize-qt.cpp, preloaded into the tests. A race is left out
+# scripts/threadsanitize-qt.cpp, preloaded into the tests. A race is left out
 # after the run as Qt's own (and counted in the summary) only when no frame
 # of our code is among the first frames of either access, Qt's code being
 # what scripts/threadsanitize.supp names; every other race is printed whole

@@ -32,7 +32,10 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -46,6 +49,9 @@ void say(const QString &line)
 
 int main(int argc, char *argv[])
 {
+    // Killed with the test that started it, should that test be stopped
+    // before it kills this program itself.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     QApplication application(argc, argv);
     TestEnvironment::setUpApplication();
     const QStringList arguments = application.arguments();

@@ -1778,6 +1778,8 @@ void ModuleFileTest::aKillLeavesNoHalfRecord()
         }));
     }
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    if (editors.isEmpty())
+        QSKIP("no record editor with detail lists");
     // The other process reads the user's settings from the store on disk.
     Settings().sync();
 
