@@ -6,6 +6,7 @@
 #include "annualsummary/SummaryMarkup.h"
 
 #include "Markup.h"
+#include "PrintedSum.h"
 #include "Sql.h"
 #include "TableMarkup.h"
 
@@ -108,8 +109,9 @@ Document::PageList TakedWaste::prepare(const Values &values)
 
     QString markup = communalWasteHeading(from, to) + communalWasteTableHead();
     int number = 1;
-    // Mass, dry mass, households' mass and households' dry mass.
-    double totals[4] = {0, 0, 0, 0};
+    // Mass, dry mass, households' mass and households' dry mass: the sums of
+    // the printed rows.
+    QList<PrintedSum> totals(4, PrintedSum::ofMasses());
     QSqlQuery query;
     if (Sql::exec(query, communalWasteQuery(from, to))) {
         while (query.next()) {
@@ -123,13 +125,14 @@ Document::PageList TakedWaste::prepare(const Values &values)
                                        households, value("communeA").toInt() - households);
             const char *const masses[] = {"weightA", "weightC", "weightB", "weightD"};
             for (int i = 0; i < 4; ++i)
-                totals[i] += value(masses[i]).toDouble();
+                totals[i].add(value(masses[i]));
             ++number;
         }
     }
     if (sum) {
         markup += RecoveryTablePieces::colonSumRow(
-                {d(totals[0], true), d(totals[1], true), d(totals[2], true), d(totals[3], true)}, 2);
+                {d(totals[0].value(), true), d(totals[1].value(), true), d(totals[2].value(), true),
+                 d(totals[3].value(), true)}, 2);
     }
     markup += TableMarkup::tableClose();
     if (number == 1)

@@ -158,8 +158,9 @@ QString RecyclingAmount::materialRows(const QDate &from, const QDate &to)
 {
     // The grand total counts every group once; the metals' subtotal the
     // groups of the narrow rows, which stand under the label of the metals.
-    std::array<double, 8> total{};
-    std::array<double, 8> metals{};
+    // Both add the figures as their rows print them.
+    std::array<PrintedSum, 8> total;
+    std::array<PrintedSum, 8> metals;
     QString markup;
     for (const ProductionPriceAmount::RecoveryRow &row : ProductionPriceAmount::packagingRecoveryRows()) {
         QVariantList shown;
@@ -167,14 +168,14 @@ QString RecyclingAmount::materialRows(const QDate &from, const QDate &to)
             std::array<QVariant, 8> values;
             recaptureSums(values, from, to, row.materialGroup);
             for (int i = 0; i < 8; ++i) {
-                total[i] += values[i].toDouble();
+                total[i].add(values[i]);
                 if (!row.wide)
-                    metals[i] += values[i].toDouble();
+                    metals[i].add(values[i]);
             }
             shown = QVariantList(values.begin(), values.end());
         } else {
-            const std::array<double, 8> &sums = row.wide ? total : metals;
-            shown = QVariantList(sums.begin(), sums.end());
+            for (const PrintedSum &sum : row.wide ? total : metals)
+                shown.append(sum.value());
         }
         markup += ProductionPriceAmount::packagingRecoveryRow(row.kind, shown, row.wide, row.groupLabel);
     }

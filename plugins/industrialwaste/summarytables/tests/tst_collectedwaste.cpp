@@ -175,6 +175,11 @@ private slots:
                 << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,500|0,500|0,750||50|5"),
                                 "2|02 02 02|Nowa 2|||||0|0", "3|03 03 03|Nowa 3|1,000||||5|-3",
                                 "SUMA:|2,500|0,500|0,750|0,000||"});
+        QTest::newRow("the sum of the printed masses")
+                << "(9001, 11, '2024-01-01', 1.0006, NULL, NULL, NULL, 1, 1, 0),"
+                   "(9003, 11, '2024-01-01', 2.0006, NULL, NULL, NULL, 1, 1, 0)"
+                << QStringList({text("1|01 01 01|Nowa &lt;1&gt;|1,001||||1|0"), "2|03 03 03|Nowa 3|2,001||||1|0",
+                                "SUMA:|3,002|0,000|0,000|0,000||"});
         QTest::newRow("other types, templates and dates outside left out")
                 << "(9001, 2, '2024-01-01', 1, 1, 1, 1, 1, 1, 0),"
                    "(9001, 11, '2024-01-01', 1, 1, 1, 1, 1, 1, 1),"

@@ -246,6 +246,20 @@ private slots:
                                "20,00|2,00|4,00|6,00|6,00|8,00|10,00|30,00",
                                "30,00|3,00|6,00|9,00|9,00|12,00|15,00|45,00", Empty,
                                "30,00|3,00|6,00|9,00|9,00|12,00|15,00|45,00"};
+        // 10,004 and 20,004 print 10,00 and 20,00: the metals' and the whole
+        // sums are 30,00, the sum of the printed rows (not 30,01).
+        QTest::newRow("sums of the printed figures")
+                << QStringList{records("(220, 1, '2014-03-01', 1, NULL, NULL), (320, 1, '2014-03-01', 1, NULL, "
+                                       "NULL), (520, 1, '2014-03-01', 1, NULL, NULL)"),
+                               "INSERT INTO packaging_waste_recaptures(packagingWaste_id, recoveryMass, "
+                               "recoveryRecycling, recoveryOtherRecycling, recoveryThermalA, recoveryThermalB, "
+                               "recoveryOther) VALUES (1, 10.004, 1, 2, 3, 4, 5), (2, 20.004, 2, 4, 6, 8, 10), "
+                               "(3, NULL, NULL, NULL, NULL, NULL, NULL)"}
+                << QStringList{"|||0,00||||0,00", Empty, Empty,
+                               "10,00|1,00|2,00|3,00|3,00|4,00|5,00|15,00",
+                               "20,00|2,00|4,00|6,00|6,00|8,00|10,00|30,00",
+                               "30,00|3,00|6,00|9,00|9,00|12,00|15,00|45,00", Empty,
+                               "30,00|3,00|6,00|9,00|9,00|12,00|15,00|45,00"};
         // Outside the period, a product that is not packaging, a group outside the six.
         QTest::newRow("nothing that counts")
                 << QStringList{"UPDATE packaging_products SET packaging=0 WHERE id=150",
