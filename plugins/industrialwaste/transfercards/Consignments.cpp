@@ -162,21 +162,49 @@ QString Consignments::firstCard(const Document::Values &values, const Fill &fill
     period(values, from, to);
     const QString wastes = wasteFilter(values);
     const QString owners = ownerFilter(values);
-    // The card order starts with the waste: the first card is one of the
-    // lowest waste that has a consignment in the period.
-    QString after = QStringLiteral("waste_id IS NOT NULL");
-    for (;;) {
-        QSqlQuery next;
-        if (!Sql::exec(next, QStringLiteral("SELECT MIN(waste_id) FROM industrial_wastes WHERE ") + after)
-            || !next.next() || next.isNull(0))
-            return QString();
-        const int waste = next.value(0).toInt();
-        fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste), owners);
+    // The card order starts with the waste, a consignment of none first:
+    // where the period has one, the first card is among those.
+    if (wastes.isEmpty()) {
+        fill(from, to, QStringLiteral("AND waste_id IS NULL "), owners);
         const QString card = first(from);
         if (!card.isEmpty())
             return card;
-        after = QStringLiteral("waste_id>%1").arg(waste);
     }
+    // Then the lowest waste that has a consignment in the period.
+    QVariant waste;
+    if (!firstWaste(from, to, wastes, owners, waste) || waste.isNull())
+        return QString();
+    fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste.toLongLong()), owners);
+    return first(from);
+}
+
+bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
+                              const QString &ownerFilter, QVariant &waste)
+{
+    // The receipts and the transfers as the working tables take them. Each
+    // lowest waste is read along the index of the wastes from the lowest up
+    // and stops at the first consignment: it reads no more than the lines
+    // of the wastes below it (the period's lines of every waste, along the
+    // type or the date, would be read whole).
+    QSqlQuery lowest;
+    lowest.prepare(Document::l(
+            QStringLiteral("SELECT MIN(w) FROM (SELECT MIN(waste_id) AS w FROM industrial_wastes x "
+                           "INDEXED BY i__industrial_wastes__waste_id "
+                           "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (2,8,9,10,11) "
+                           "AND originDate BETWEEN date(?) AND date(?) %1 %2 UNION ALL "
+                           "SELECT MIN(p.waste_id) FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id, "
+                           "industrial_waste_managements x INDEXED BY i__industrial_waste_managements__industrialWaste_id "
+                           "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id "
+                           "AND x.industrialWasteManagementType_id=1 AND x.date BETWEEN date(?) AND date(?) %1 %2)"),
+            wasteFilter, ownerFilter));
+    for (int i = 0; i < 2; ++i) {
+        lowest.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+        lowest.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    }
+    if (!Sql::exec(lowest) || !lowest.next())
+        return false;
+    waste = lowest.value(0);
+    return true;
 }
 
 QString Consignments::firstOfReadBack(const CardMaker &card)
