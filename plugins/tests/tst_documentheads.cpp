@@ -46,16 +46,12 @@ const int LargeShaped = 10 * SmallShaped;
 const int Linear = 13;
 
 // On the seed whose records all fall on one day, the documents whose head
-// reads that day whole: the lists by date, whose groups never part a day,
-// and the record cards, whose first card holds the day's lines.
+// reads that day whole: the lists by date, whose groups never part a day.
 const QStringList OneDayHeads = {
         QStringLiteral("Odpady przyjęte/przekazane: dane zbiorcze"),
         QStringLiteral("Odpady przyjęte/przekazane: dane szczegółowe"),
         QStringLiteral("Transport odpadów"),
         QStringLiteral("Odpady wytworzone szczegółowe dane"),
-        QStringLiteral("Karta ewidencji odpadów"),
-        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
-        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
 };
 const quint32 OneDaySeed = 14;
 

@@ -185,25 +185,31 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
     // lowest waste is read along the index of the wastes from the lowest up
     // and stops at the first consignment: it reads no more than the lines
     // of the wastes below it (the period's lines of every waste, along the
-    // type or the date, would be read whole).
-    QSqlQuery lowest;
-    lowest.prepare(Document::l(
-            QStringLiteral("SELECT MIN(w) FROM (SELECT MIN(waste_id) AS w FROM industrial_wastes x "
-                           "INDEXED BY i__industrial_wastes__waste_id "
-                           "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (2,8,9,10,11) "
-                           "AND originDate BETWEEN date(?) AND date(?) %1 %2 UNION ALL "
-                           "SELECT MIN(p.waste_id) FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id, "
-                           "industrial_waste_managements x INDEXED BY i__industrial_waste_managements__industrialWaste_id "
-                           "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id "
-                           "AND x.industrialWasteManagementType_id=1 AND x.date BETWEEN date(?) AND date(?) %1 %2)"),
-            wasteFilter, ownerFilter));
-    for (int i = 0; i < 2; ++i) {
+    // type or the date, would be read whole). The transfers look below the
+    // receipts' lowest waste only.
+    const QString receipts = QStringLiteral(
+            "SELECT MIN(waste_id) FROM industrial_wastes x INDEXED BY i__industrial_wastes__waste_id "
+            "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (2,8,9,10,11) "
+            "AND originDate BETWEEN date(?) AND date(?) %1 %2");
+    const QString transfers = QStringLiteral(
+            "SELECT MIN(p.waste_id) FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id, "
+            "industrial_waste_managements x INDEXED BY i__industrial_waste_managements__industrialWaste_id "
+            "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND x.industrialWasteManagementType_id=1 "
+            "AND x.date BETWEEN date(?) AND date(?) %1 %2");
+    waste = QVariant();
+    for (const QString &statement : {receipts, transfers}) {
+        QString below;
+        if (!waste.isNull())
+            below = QStringLiteral("AND p.waste_id<%1").arg(waste.toLongLong());
+        QSqlQuery lowest;
+        lowest.prepare(statement.arg(wasteFilter, ownerFilter + below));
         lowest.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
         lowest.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+        if (!Sql::exec(lowest) || !lowest.next())
+            return false;
+        if (!lowest.isNull(0))
+            waste = lowest.value(0);
     }
-    if (!Sql::exec(lowest) || !lowest.next())
-        return false;
-    waste = lowest.value(0);
     return true;
 }
 

@@ -87,8 +87,8 @@ public:
 
 private:
     // The lowest waste of the period's receipts and transfers that pass the
-    // filters, read with one statement; null where there is none. False
-    // when the statement failed (logged).
+    // filters, one statement for each; null where there is none. False
+    // when a statement failed (logged).
     static bool firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
                            const QString &ownerFilter, QVariant &waste);
     static QString idList(const Document::Values &values, const QString &key);

@@ -154,9 +154,19 @@ bool CardLineSource::firstValues(const char *column, int count, QVariantList &re
 
 bool CardLineSource::firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const
 {
-    CardLineSource byDate = *this;
-    byDate.setReading(Reading::ByDate);
-    return firstIds(byDate.recordLines(), count, records) && firstIds(byDate.managementLines(), count, managements);
+    return firstIds(recordLines(), count, records) && firstIds(managementLines(), count, managements);
+}
+
+bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
+{
+    QSqlQuery count;
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM industrial_wastes %1"
+                                         "WHERE waste_id=%2 LIMIT %3)")
+                                  .arg(QLatin1String(RecordsByWaste), QString::number(waste), QString::number(limit)))
+        || !count.next())
+        return false;
+    few = count.value(0).toInt() < limit;
+    return true;
 }
 
 void CardLineSource::setLines(const QList<qint64> &records, const QList<qint64> &managements)

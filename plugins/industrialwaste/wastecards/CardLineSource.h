@@ -44,13 +44,17 @@ public:
                      QVariantList &managements) const;
     // The ids of the lines that the first `count` lines of a card by date
     // come from, of the records in records, of the managements in
-    // managements, read along the indexes of the dates: of each kind its
+    // managements, read the way set (ByDate or ByWaste): of each kind its
     // first `count` lines in the card's order, and its earliest line by
-    // date and lowest id (the line a card takes its own row from). What
-    // they read is bounded by `count` lines and the lines of other wastes
-    // among them, however many lines one day holds. False when a
-    // statement failed (logged).
+    // date and lowest id (the line a card takes its own row from). The day
+    // of the last of them is read from its latest id down, as far as it
+    // needs, however many lines the day holds. False when a statement
+    // failed (logged).
     bool firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const;
+    // Whether the register holds fewer than `limit` records of the waste,
+    // counted along the index of the wastes up to the limit; false when the
+    // statement failed (logged).
+    static bool fewRecords(qint64 waste, int limit, bool &few);
     // Keeps to the lines of these ids, each read by its id.
     void setLines(const QList<qint64> &records, const QList<qint64> &managements);
     // The lowest waste of the lines, read along the index of the wastes up

@@ -34,6 +34,9 @@ const int ColumnCount = WasteRecordCard::ColumnCount;
 // About the length of the markup of one row.
 const int RowLength = 450;
 const int RowsOfBlankForm = 10;
+// Fewer records of a waste than this many times the rows of a head, in the
+// whole register, are read whole for its card's head.
+const int FewRecordsPerRow = 4;
 // The columns whose masses the SUMA row adds up.
 const WasteRecordCard::Column TotalColumns[] = {
     WasteRecordCard::ProducedInInstallation, WasteRecordCard::ProducedOutside,
@@ -353,9 +356,10 @@ PageEntries WasteRecordCard::entries(const Values &values)
 // The first card is that of the lowest waste of the period and, of its
 // cards, that of no PCB content when it has lines, which the register reads
 // in the order of its dates as far as the card needs: by date its first
-// lines of each kind in the card's order, cut inside a day where the day
-// holds more, by month the lines up to the end of the month of the day that
-// gives the card more than `rows` of them. Its first rows and its head line
+// lines of each kind in the card's order (of a waste of few records, all its
+// lines), cut inside a day where the day holds more, by month the
+// lines up to the end of the month of the day that gives the card more than
+// `rows` of them. Its first rows and its head line
 // are those of the card of the whole period: the head line, the card's
 // earliest record, is read too. A waste whose lines all have a PCB content
 // gives its cards whole.
@@ -384,7 +388,16 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
         if (!byMonthHead(run, rows, source, found))
             return QString();
     } else {
-        // By date, the lines themselves, however many one day holds.
+        // By date, the lines themselves, however many one day holds. A
+        // waste of few records in the whole register is read along the
+        // index of the wastes: all its lines cost less than finding its
+        // first ones among the period's lines of every waste along the
+        // dates (of a period of one day, the whole period).
+        bool few = false;
+        if (!CardLineSource::fewRecords(waste, FewRecordsPerRow * (rows + 1), few))
+            return QString();
+        if (few)
+            source.setReading(CardLineSource::Reading::ByWaste);
         QList<qint64> records;
         QList<qint64> managements;
         if (!source.firstLines(rows + 1, records, managements))

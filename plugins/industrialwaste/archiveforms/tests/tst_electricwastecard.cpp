@@ -339,7 +339,9 @@ private slots:
             }
             m_fixture.close();
         }
-        QVERIFY2(steps[1] <= 13 * steps[0], qPrintable(QStringLiteral("%1 and %2 steps").arg(steps[0]).arg(steps[1])));
+        const QString figures = QStringLiteral("%1 and %2 steps").arg(steps[0]).arg(steps[1]);
+        QVERIFY2(steps[1] <= 13 * steps[0], qPrintable(figures));
+        qInfo().noquote() << figures;
     }
 
 private:
