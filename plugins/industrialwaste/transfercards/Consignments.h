@@ -86,10 +86,11 @@ public:
     static QString firstOfReadBack(const CardMaker &card);
 
 private:
-    // The lowest waste of the period's receipts and transfers that pass the
-    // filters, one statement for each; null where there is none. False
-    // when a statement failed (logged).
+    // Whether the period has receipts or transfers of no waste that pass
+    // the filters (none where wastes are picked), and the lowest waste of
+    // those of a waste, null where there is none. False when a statement
+    // failed (logged).
     static bool firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
-                           const QString &ownerFilter, QVariant &waste);
+                           const QString &ownerFilter, bool &ofNoWaste, QVariant &waste);
     static QString idList(const Document::Values &values, const QString &key);
 };
