@@ -75,9 +75,9 @@ bool firstOf(const QString &lines, const char *column, int count, QVariantList &
 // The ids of the lines of the statement that the first `count` lines of a
 // card by date come from: those of its first `count` in the card's order (by
 // date, then the latest id first), and its earliest by date and lowest id.
-// Each read goes along the index of the dates as far as it needs: the day
-// of the last of the first lines is read from its latest id down, so that
-// a day of many lines is not read whole.
+// Each read goes as far as it needs, the way the statement reads the
+// register: the day of the last of the first lines is read from its latest
+// id down, so that a day of many lines is not read whole.
 bool firstIds(const QString &lines, int count, QList<qint64> &ids)
 {
     QSqlQuery query;
