@@ -20,26 +20,25 @@ const char *const CreateTable =
         "'numberA' TEXT,'carNumber' TEXT,'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,"
         "'id' INTEGER)";
 
-// %1 table, %2 operation type, %3 and %4 the period, %5 waste filter, %6
-// owner filter, %7 the table scan and %8 its order. A period of most of the
-// register is read through in stored order and its rows go in by date, as
-// the date index gives them.
+// %1 table, %2 operation type, %3 the dates (of originDate), %4 waste
+// filter, %5 owner filter, %6 the way the table is read and %7 its order. A
+// period of most of the register is read through in stored order and its
+// rows go in by date, as the date index gives them.
 const char *const RegisterRows =
         "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
         "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id)select user_id, ownerB_id, "
         "waste_id, originDate, industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-        "ownerA_id, place_id, id from industrial_wastes x %7WHERE ifnull(template,0)=0 and "
-        "industrialWasteOperationType_id in (%2) and originDate between date('%3') AND date('%4') %5 %6%8";
+        "ownerA_id, place_id, id from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
+        "industrialWasteOperationType_id in (%2) and %3 %4 %5%7";
 
-// The same with the management type as %2.
+// The same with the management type as %2 and the dates of x.date.
 const char *const ManagementRows =
         "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, industrialWasteOperationType_id, "
         "originWeight, numberB, numberA, carNumber, ownerA_id, place_id, id, otherConfirm)select p.user_id, "
         "x.ownerB_id, p.waste_id, x.date, x.industrialWasteManagementType_id, x.weight, x.otherNumberB, "
         "x.otherNumberA, x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm from "
-        "industrial_wastes p, industrial_waste_managements x WHERE ifnull(p.template,0)=0 and "
-        "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and x.date between "
-        "date('%3') AND date('%4') %5 %6";
+        "industrial_wastes p, industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
+        "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=%2 and %3 %4 %5";
 
 // The days of the first %6 entries in date order, each list read along its
 // date index and stopping there (a sort of the whole period would read all
@@ -55,25 +54,109 @@ const char *const ManagementDays =
         "x.industrialWasteManagementType_id=%1 and x.date between date('%2') AND date('%3') %4 %5"
         "ORDER BY x.date LIMIT %6";
 
+// The holders of one day's entries, each with the number of its entries,
+// in the order the layouts list a day: by name and id, those without a
+// record (a null name and id) first. %1 the owner column, %2 the operation
+// type, %3 the management type, %4 the day, %5 waste filter, %6 owner filter.
+// The day is read along the date indexes.
+const char *const DayOwners =
+        "SELECT g.owner, g.entries, o.id IS NULL FROM (SELECT owner, count(*) AS entries FROM ("
+        "SELECT x.%1 AS owner FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate "
+        "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%2) and originDate=date('%4') %5 %6"
+        "UNION ALL SELECT x.%1 FROM industrial_waste_managements x INDEXED BY "
+        "i__industrial_waste_managements__date CROSS JOIN industrial_wastes p ON x.industrialWaste_id=p.id "
+        "WHERE ifnull(p.template,0)=0 and x.industrialWasteManagementType_id=%3 and x.date=date('%4') %5 %6"
+        ") GROUP BY owner) g LEFT JOIN owners o ON o.id=g.owner ORDER BY o.name, o.id";
+
+// The ways a head reads the register rows and the managements of a few
+// days: along their date indexes.
+const char *const RegisterByDate = "INDEXED BY i__industrial_wastes__originDate ";
+const char *const ManagementByDate = "INDEXED BY i__industrial_waste_managements__date ";
+
 // The grouping by date.
 const int ByDate = 1;
+
+QString dayText(const QDate &day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Creates the source's table when missing and empties it.
+void clearTable(const SelectionSource::Source &source)
+{
+    const QString table = QLatin1String(source.table);
+    Document::execute(Document::l(QLatin1String(CreateTable), table));
+    Document::execute(Document::l(QStringLiteral("DELETE FROM '%1'"), table));
+}
+
+// Copies the register rows and the managements whose dates pass `dates`
+// (a condition on the date column %1) and the filters, each table read as
+// registerRead and managementRead say, the register rows in `order`.
+void copyRows(const SelectionSource::Source &source, const QString &dates, const QString &wasteFilter,
+              const QString &ownerFilter, const QString &registerRead, const QString &order,
+              const QString &managementRead)
+{
+    const QString table = QLatin1String(source.table);
+    Document::execute(Document::l(QLatin1String(RegisterRows), table, source.operationType,
+                                  dates.arg(QStringLiteral("originDate")), wasteFilter, ownerFilter, registerRead,
+                                  order));
+    Document::execute(Document::l(QLatin1String(ManagementRows), table, source.managementType,
+                                  dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
+}
+
+// The condition of a head's last day that keeps the entries of its first
+// holders in the layout's order: those whose rows reach `rows` rows of the
+// day's table (ownerRows of a holder's entries), all the day's holders where
+// they do not. Empty where the day's holders could not be read.
+QString firstOwners(const SelectionSource::Source &source, const SelectionParameters &parameters,
+                    const QDate &day, const SelectionSource::DayLayout &layout, int rows, bool *ok)
+{
+    QSqlQuery owners;
+    owners.setForwardOnly(true);
+    *ok = Sql::exec(owners, Document::l(QLatin1String(DayOwners), layout.ownerColumn, source.operationType,
+                                        source.managementType, dayText(day), parameters.wasteFilter(),
+                                        parameters.ownerFilter()));
+    if (!*ok)
+        return QString();
+    QStringList ids;
+    bool withoutRecord = false;
+    // The day's heading row.
+    qint64 laidOut = 1;
+    bool all = true;
+    while (owners.next()) {
+        if (laidOut > rows) {
+            all = false;
+            break;
+        }
+        if (owners.value(2).toBool())
+            withoutRecord = true;
+        else
+            ids.append(QString::number(owners.value(0).toLongLong()));
+        laidOut += layout.ownerRows(owners.value(1).toLongLong());
+    }
+    if (all)
+        return QString();
+    const QString column = QStringLiteral("x.") + layout.ownerColumn;
+    QStringList kept;
+    if (!ids.isEmpty())
+        kept.append(column + QStringLiteral(" IN(") + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
+    if (withoutRecord)
+        kept.append(QStringLiteral("NOT EXISTS(SELECT 1 FROM owners o WHERE o.id=") + column + QLatin1Char(')'));
+    return QStringLiteral("AND (") + kept.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+}
 
 } // namespace
 
 void SelectionSource::fillSelectionTable(const Source &source, const QDate &from, const QDate &to,
                                          const QString &wasteFilter, const QString &ownerFilter)
 {
-    const QString table = QLatin1String(source.table);
-    const QString first = from.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
-    Document::execute(Document::l(QLatin1String(CreateTable), table));
-    Document::execute(Document::l(QStringLiteral("DELETE FROM '%1'"), table));
+    clearTable(source);
     const QString scan = Consignments::tableScan(from, to);
     const QString order = scan.isEmpty() ? QString() : QStringLiteral(" ORDER BY originDate, id");
-    Document::execute(Document::l(QLatin1String(RegisterRows), table, source.operationType, first, last,
-                                  wasteFilter, ownerFilter, scan, order));
-    Document::execute(Document::l(QLatin1String(ManagementRows), table, source.managementType, first, last,
-                                  wasteFilter, ownerFilter));
+    copyRows(source,
+             QStringLiteral("%1 between date('") + dayText(from) + QStringLiteral("') AND date('") + dayText(to)
+                     + QStringLiteral("')"),
+             wasteFilter, ownerFilter, scan, order, QString());
 }
 
 QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
@@ -83,8 +166,7 @@ QString SelectionSource::selectionHeading(const QString &title, const QDate &fro
 }
 
 QString SelectionSource::headPage(const Source &source, const SelectionParameters &parameters,
-                                  const QString &heading, const std::function<void(QString &, int)> &layout,
-                                  int rows)
+                                  const QString &heading, const DayLayout &layout, int rows)
 {
     if (parameters.selection() != ByDate || rows <= 0)
         return QString();
@@ -107,14 +189,27 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     if (days.size() <= rows)
         return QString();
     std::nth_element(days.begin(), days.begin() + rows, days.end());
-    // The entries of the last day all belong to the head: the page's groups
-    // never part a day.
     const QDate last = QDate::fromString(days.at(rows).left(10), QStringLiteral("yyyy-MM-dd"));
     if (!last.isValid())
         return QString();
-    fillSelectionTable(source, parameters.from(), last, parameters.wasteFilter(), parameters.ownerFilter());
+    // The entries before that day, then those of the day's first holders
+    // (a day's groups follow its holders): a day of many entries is read
+    // for its holders, but only their entries are laid out.
+    bool ok = false;
+    const QString firstOfDay = firstOwners(source, parameters, last, layout, rows, &ok);
+    if (!ok)
+        return QString();
+    clearTable(source);
+    copyRows(source,
+             QStringLiteral("%1 >= date('") + dayText(parameters.from()) + QStringLiteral("') AND %1 < date('")
+                     + dayText(last) + QStringLiteral("')"),
+             parameters.wasteFilter(), parameters.ownerFilter(), QLatin1String(RegisterByDate), QString(),
+             QLatin1String(ManagementByDate));
+    copyRows(source, QStringLiteral("%1=date('") + dayText(last) + QStringLiteral("')"), parameters.wasteFilter(),
+             parameters.ownerFilter() + firstOfDay, QLatin1String(RegisterByDate), QString(),
+             QLatin1String(ManagementByDate));
     QString markup = heading;
-    layout(markup, ByDate);
+    layout.layout(markup, ByDate);
     return markup;
 }
 
