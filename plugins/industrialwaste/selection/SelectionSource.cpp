@@ -54,19 +54,19 @@ const char *const ManagementDays =
         "x.industrialWasteManagementType_id=%1 and x.date between date('%2') AND date('%3') %4 %5"
         "ORDER BY x.date LIMIT %6";
 
-// The holders of one day's entries, each with the number of its entries,
-// in the order the layouts list a day: by name and id, those without a
-// record (a null name and id) first. %1 the owner column, %2 the operation
-// type, %3 the management type, %4 the day, %5 waste filter, %6 owner filter.
-// The day is read along the date indexes.
+// The holders of a day's entries in the table, each with the number of its
+// entries, in the order the layouts list a day: by name and id, those
+// without a record (a null name and id) first. %1 the table, %2 the owner
+// column, %3 the day.
 const char *const DayOwners =
-        "SELECT g.owner, g.entries, o.id IS NULL FROM (SELECT owner, count(*) AS entries FROM ("
-        "SELECT x.%1 AS owner FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate "
-        "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%2) and originDate=date('%4') %5 %6"
-        "UNION ALL SELECT x.%1 FROM industrial_waste_managements x INDEXED BY "
-        "i__industrial_waste_managements__date CROSS JOIN industrial_wastes p ON x.industrialWaste_id=p.id "
-        "WHERE ifnull(p.template,0)=0 and x.industrialWasteManagementType_id=%3 and x.date=date('%4') %5 %6"
-        ") GROUP BY owner) g LEFT JOIN owners o ON o.id=g.owner ORDER BY o.name, o.id";
+        "SELECT g.owner, g.entries, o.id IS NULL FROM (SELECT %2 AS owner, count(*) AS entries FROM '%1' "
+        "WHERE originDate=date('%3') GROUP BY %2) g LEFT JOIN owners o ON o.id=g.owner ORDER BY o.name, o.id";
+
+// Takes out of the table the entries of the day (%3) whose holder (%2) has
+// a record and is none of %4.
+const char *const LaterOwners =
+        "DELETE FROM %1 WHERE originDate=date('%3') AND %2 NOT IN(%4) AND EXISTS(SELECT 1 FROM owners o "
+        "WHERE o.id=%1.%2)";
 
 // The ways a head reads the register rows and the managements of a few
 // days: along their date indexes.
@@ -79,6 +79,13 @@ const int ByDate = 1;
 QString dayText(const QDate &day)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The days from..to of the date column %1.
+QString period(const QDate &from, const QDate &to)
+{
+    return QStringLiteral("%1 between date('") + dayText(from) + QStringLiteral("') AND date('") + dayText(to)
+            + QStringLiteral("')");
 }
 
 // Creates the source's table when missing and empties it.
@@ -104,45 +111,32 @@ void copyRows(const SelectionSource::Source &source, const QString &dates, const
                                   dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
 }
 
-// The condition of a head's last day that keeps the entries of its first
-// holders in the layout's order: those whose rows reach `rows` rows of the
-// day's table (ownerRows of a holder's entries), all the day's holders where
-// they do not. Empty where the day's holders could not be read.
-QString firstOwners(const SelectionSource::Source &source, const SelectionParameters &parameters,
-                    const QDate &day, const SelectionSource::DayLayout &layout, int rows, bool *ok)
+// Leaves in the table, of the day's entries, those of its first holders in
+// the layout's order whose rows pass `rows` rows of the day's table
+// (ownerRows of a holder's entries), the holders without a record, which
+// come first, always among them. False where a statement failed.
+bool keepFirstOwners(const SelectionSource::Source &source, const QDate &day,
+                     const SelectionSource::DayLayout &layout, int rows)
 {
+    const QString table = QLatin1String(source.table);
     QSqlQuery owners;
     owners.setForwardOnly(true);
-    *ok = Sql::exec(owners, Document::l(QLatin1String(DayOwners), layout.ownerColumn, source.operationType,
-                                        source.managementType, dayText(day), parameters.wasteFilter(),
-                                        parameters.ownerFilter()));
-    if (!*ok)
-        return QString();
+    if (!Sql::exec(owners, Document::l(QLatin1String(DayOwners), table, layout.ownerColumn, dayText(day))))
+        return false;
     QStringList ids;
-    bool withoutRecord = false;
     // The day's heading row.
     qint64 laidOut = 1;
-    bool all = true;
     while (owners.next()) {
         if (laidOut > rows) {
-            all = false;
-            break;
+            owners.finish();
+            return Document::execute(Document::l(QLatin1String(LaterOwners), table, layout.ownerColumn,
+                                                 dayText(day), ids.join(QLatin1Char(','))));
         }
-        if (owners.value(2).toBool())
-            withoutRecord = true;
-        else
+        if (!owners.value(2).toBool())
             ids.append(QString::number(owners.value(0).toLongLong()));
         laidOut += layout.ownerRows(owners.value(1).toLongLong());
     }
-    if (all)
-        return QString();
-    const QString column = QStringLiteral("x.") + layout.ownerColumn;
-    QStringList kept;
-    if (!ids.isEmpty())
-        kept.append(column + QStringLiteral(" IN(") + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
-    if (withoutRecord)
-        kept.append(QStringLiteral("NOT EXISTS(SELECT 1 FROM owners o WHERE o.id=") + column + QLatin1Char(')'));
-    return QStringLiteral("AND (") + kept.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+    return true;
 }
 
 } // namespace
@@ -153,10 +147,7 @@ void SelectionSource::fillSelectionTable(const Source &source, const QDate &from
     clearTable(source);
     const QString scan = Consignments::tableScan(from, to);
     const QString order = scan.isEmpty() ? QString() : QStringLiteral(" ORDER BY originDate, id");
-    copyRows(source,
-             QStringLiteral("%1 between date('") + dayText(from) + QStringLiteral("') AND date('") + dayText(to)
-                     + QStringLiteral("')"),
-             wasteFilter, ownerFilter, scan, order, QString());
+    copyRows(source, period(from, to), wasteFilter, ownerFilter, scan, order, QString());
 }
 
 QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
@@ -177,8 +168,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
         QSqlQuery day;
         day.setForwardOnly(true);
         if (!Sql::exec(day, QString::fromLatin1(statement)
-                                    .arg(QString::number(type), parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
-                                         parameters.to().toString(QStringLiteral("yyyy-MM-dd")),
+                                    .arg(QString::number(type), dayText(parameters.from()), dayText(parameters.to()),
                                          parameters.wasteFilter(), parameters.ownerFilter(),
                                          QString::number(rows + 1)))) {
             return QString();
@@ -192,22 +182,14 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     const QDate last = QDate::fromString(days.at(rows).left(10), QStringLiteral("yyyy-MM-dd"));
     if (!last.isValid())
         return QString();
-    // The entries before that day, then those of the day's first holders
-    // (a day's groups follow its holders): a day of many entries is read
-    // for its holders, but only their entries are laid out.
-    bool ok = false;
-    const QString firstOfDay = firstOwners(source, parameters, last, layout, rows, &ok);
-    if (!ok)
-        return QString();
+    // The entries up to that day, of which that day's first holders (a
+    // day's groups follow its holders) are laid out: a day of many entries
+    // is read once, but only the start of its table is made.
     clearTable(source);
-    copyRows(source,
-             QStringLiteral("%1 >= date('") + dayText(parameters.from()) + QStringLiteral("') AND %1 < date('")
-                     + dayText(last) + QStringLiteral("')"),
-             parameters.wasteFilter(), parameters.ownerFilter(), QLatin1String(RegisterByDate), QString(),
-             QLatin1String(ManagementByDate));
-    copyRows(source, QStringLiteral("%1=date('") + dayText(last) + QStringLiteral("')"), parameters.wasteFilter(),
-             parameters.ownerFilter() + firstOfDay, QLatin1String(RegisterByDate), QString(),
-             QLatin1String(ManagementByDate));
+    copyRows(source, period(parameters.from(), last), parameters.wasteFilter(), parameters.ownerFilter(),
+             QLatin1String(RegisterByDate), QString(), QLatin1String(ManagementByDate));
+    if (!keepFirstOwners(source, last, layout, rows))
+        return QString();
     QString markup = heading;
     layout.layout(markup, ByDate);
     return markup;

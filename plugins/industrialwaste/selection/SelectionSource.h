@@ -60,10 +60,11 @@ public:
     // entry `rows + 1` in date order and, of that day, those of its first
     // holders in the layout's order whose rows pass `rows` rows of the
     // table (all of them where they do not), which the page's markup
-    // starts with. The days before are found along the date indexes
-    // without reading the rest of the period; that day is read once for
-    // its holders. Empty for another grouping, or where the period holds
-    // no more entries.
+    // starts with. The entries are read along the date indexes up to that
+    // day, none after it; that day is read whole, since its first holders
+    // by name are known only once all of its are, but only the start of
+    // its table is made. Empty for another grouping, or where the period
+    // holds no more entries.
     static QString headPage(const Source &source, const SelectionParameters &parameters, const QString &heading,
                             const DayLayout &layout, int rows);
     // The head of the list page under its title and period.
