@@ -48,11 +48,23 @@ const char *const RegisterDays =
         "SELECT originDate FROM industrial_wastes x INDEXED BY i__industrial_wastes__originDate "
         "WHERE ifnull(template,0)=0 and industrialWasteOperationType_id in (%1) and originDate between "
         "date('%2') AND date('%3') %4 %5ORDER BY originDate LIMIT %6";
+// The managements' list reads them as %7 says.
 const char *const ManagementDays =
-        "SELECT x.date FROM industrial_waste_managements x INDEXED BY i__industrial_waste_managements__date "
-        "CROSS JOIN industrial_wastes p ON x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and "
-        "x.industrialWasteManagementType_id=%1 and x.date between date('%2') AND date('%3') %4 %5"
-        "ORDER BY x.date LIMIT %6";
+        "SELECT x.date FROM industrial_waste_managements x %7CROSS JOIN industrial_wastes p ON "
+        "x.industrialWaste_id=p.id WHERE ifnull(p.template,0)=0 and x.industrialWasteManagementType_id=%1 and "
+        "x.date between date('%2') AND date('%3') %4 %5ORDER BY x.date LIMIT %6";
+
+// How many managements of type %1 the register holds, counted up to %2.
+const char *const ManagementsOfType =
+        "SELECT count(*) FROM (SELECT 1 FROM industrial_waste_managements INDEXED BY "
+        "i__industrial_waste_managements__industrialWasteManagementyType_id WHERE "
+        "industrialWasteManagementType_id=%1 LIMIT %2)";
+
+// Managements of a type the register holds fewer of than this many times
+// the entries a head looks for are read through the type's index and
+// sorted: along the date index, a type that is rare or missing would have
+// the whole period read.
+const int RareType = 16;
 
 // The holders of a day's entries in the table, each with the number of its
 // entries, in the order the layouts list a day: by name and id, those
@@ -72,6 +84,8 @@ const char *const LaterOwners =
 // days: along their date indexes.
 const char *const RegisterByDate = "INDEXED BY i__industrial_wastes__originDate ";
 const char *const ManagementByDate = "INDEXED BY i__industrial_waste_managements__date ";
+const char *const ManagementByType =
+        "INDEXED BY i__industrial_waste_managements__industrialWasteManagementyType_id ";
 
 // The grouping by date.
 const int ByDate = 1;
@@ -161,16 +175,24 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
 {
     if (parameters.selection() != ByDate || rows <= 0)
         return QString();
+    QSqlQuery count;
+    const qint64 rare = qint64(RareType) * (rows + 1);
+    if (!Sql::exec(count, Document::l(QLatin1String(ManagementsOfType), source.managementType, rare))
+        || !count.next()) {
+        return QString();
+    }
+    const QString managementRead =
+            QLatin1String(count.value(0).toLongLong() < rare ? ManagementByType : ManagementByDate);
+    count.finish();
     // The day of the entry after the first `rows`: the two lists merged.
     QStringList days;
     for (const auto &[statement, type] :
          {std::pair(RegisterDays, source.operationType), std::pair(ManagementDays, source.managementType)}) {
         QSqlQuery day;
         day.setForwardOnly(true);
-        if (!Sql::exec(day, QString::fromLatin1(statement)
-                                    .arg(QString::number(type), dayText(parameters.from()), dayText(parameters.to()),
-                                         parameters.wasteFilter(), parameters.ownerFilter(),
-                                         QString::number(rows + 1)))) {
+        if (!Sql::exec(day, Document::l(QLatin1String(statement), type, dayText(parameters.from()),
+                                        dayText(parameters.to()), parameters.wasteFilter(), parameters.ownerFilter(),
+                                        rows + 1, managementRead))) {
             return QString();
         }
         while (day.next())
