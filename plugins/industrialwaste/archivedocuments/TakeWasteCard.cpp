@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 
 #include "archiveforms/ArchiveCardParties.h"
+#include "archiveforms/ArchiveConsignments.h"
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
@@ -59,11 +60,29 @@ PageEntries TakeWasteCard::entries(const Values &values)
     if (m_blank)
         return PageList{{QStringLiteral("Szablon"), blankCard()}};
 
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    dateYear(from, to);
+    QDate from;
+    QDate to;
+    ArchiveConsignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
     return Consignments::cards(&TakeWasteCard::card);
+}
+
+QString TakeWasteCard::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(rows)
+    if (m_blank)
+        return QString();
+    return ArchiveConsignments::firstCard(
+            values, QStringLiteral("AND waste_id IS NULL "),
+            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [](const QDate &, const QDate &) { return Consignments::firstOfReadBack(&TakeWasteCard::card); });
+}
+
+bool TakeWasteCard::headIsWholePage() const
+{
+    return true;
 }
 
 QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
@@ -98,8 +117,9 @@ QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
 }
 
 void TakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                     const QString &ownerFilter)
+                                     const QString &ownerFilter, bool alongIndexes)
 {
     Consignments::fillWorkingTable(Consignments::plainTableStatement(), Consignments::plainReceiptsStatement(),
-                                   Consignments::plainTransfersStatement(), from, to, wasteFilter, ownerFilter);
+                                   Consignments::plainTransfersStatement(), from, to, wasteFilter, ownerFilter,
+                                   alongIndexes);
 }
