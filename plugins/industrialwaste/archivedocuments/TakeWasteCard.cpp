@@ -73,7 +73,7 @@ QString TakeWasteCard::headPage(const Values &values, int rows)
     if (m_blank)
         return QString();
     return ArchiveConsignments::firstCard(
-            values, QStringLiteral("AND waste_id IS NULL "),
+            values, QStringLiteral("waste_id IS NULL"),
             [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
                 fillConsignments(from, to, wastes, owners, true);
             },
@@ -88,12 +88,7 @@ bool TakeWasteCard::headIsWholePage() const
 QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
 {
     const QSqlRecord wasteRecord = lookUps.waste(row.value(QStringLiteral("waste_id")));
-    const bool transfer = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
-    const ArchiveCardParties parties = ArchiveCardParties::of(
-            transfer, lookUps.user(row.value(QStringLiteral("user_id"))),
-            lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
-            lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
-            lookUps.place(row.value(QStringLiteral("place_id"))));
+    const ArchiveCardParties parties = ArchiveCardParties::ofRow(row, lookUps);
     const QString cardNumber = Markup::escape(TransferCard::cardNumber(
             row.value(QStringLiteral("numberA")).toString(), row.value(QStringLiteral("numberB")).toString()));
     // A date that does not read leaves the year and the date cell empty.

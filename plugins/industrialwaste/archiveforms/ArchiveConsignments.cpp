@@ -2,6 +2,10 @@
 
 #include "documents/ParameterKeys.h"
 
+#include "Sql.h"
+
+#include <QSqlQuery>
+
 void ArchiveConsignments::period(const Document::Values &values, QDate &from, QDate &to)
 {
     from = values.value(ParameterKeys::DateFrom).toDate();
@@ -16,11 +20,18 @@ QString ArchiveConsignments::firstCard(const Document::Values &values, const QSt
     QDate from;
     QDate to;
     period(values, from, to);
-    // The cards are in the order of their waste, a missing one first.
-    fill(from, to, Consignments::wasteFilter(values) + withoutWaste, Consignments::ownerFilter(values));
-    const QString card = first(from, to);
-    if (!card.isEmpty())
-        return card;
+    // The cards are in the order of their waste, a missing one first; the
+    // waste's index tells at once whether the register has such records.
+    QSqlQuery missing;
+    if (Sql::exec(missing, QStringLiteral("SELECT 1 FROM industrial_wastes WHERE %1 LIMIT 1").arg(withoutWaste))
+        && missing.next()) {
+        missing.finish();
+        fill(from, to, Consignments::wasteFilter(values) + QStringLiteral("AND %1 ").arg(withoutWaste),
+             Consignments::ownerFilter(values));
+        const QString card = first(from, to);
+        if (!card.isEmpty())
+            return card;
+    }
     // The settled period as dates alone, so that Consignments reads the
     // same days the whole document does.
     const Document::Values settled = {{ParameterKeys::DateFrom, from},

@@ -20,10 +20,11 @@ public:
     static void period(const Document::Values &values, QDate &from, QDate &to);
 
     // The first card of that period among the picked wastes and owners:
-    // `fill` fills the working table with the consignments of the
-    // condition `withoutWaste` ("AND ... "), those whose cards come before
-    // every waste's, and where they make no card, with one waste at a time
-    // (Consignments::firstCard); `first` makes the card of the first page
+    // where records of the condition `withoutWaste` (on industrial_wastes)
+    // exist, whose cards come before every waste's, `fill` fills the working
+    // table with their consignments ("AND condition " added to the waste
+    // filter); where they make no card, with one waste at a time
+    // (Consignments::firstCard). `first` makes the card of the first page
     // from the table.
     static QString firstCard(const Document::Values &values, const QString &withoutWaste,
                              const Consignments::Fill &fill,

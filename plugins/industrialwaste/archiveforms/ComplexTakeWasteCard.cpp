@@ -100,11 +100,20 @@ QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
     Q_UNUSED(rows)
     // A missing waste and waste 0 are one card.
     return ArchiveConsignments::firstCard(
-            values, QStringLiteral("AND (waste_id IS NULL OR waste_id=0) "),
+            values, QStringLiteral("(waste_id IS NULL OR waste_id=0)"),
             [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
                 fillConsignments(from, to, wastes, owners, true);
             },
             [](const QDate &from, const QDate &to) {
+                // The first card is one of the lowest other holder's, none
+                // and 0 being one and coming first: the consignments of the
+                // others, whole groups, are left out before the grouping.
+                // Not where records without a waste join those of waste 0,
+                // whose cards are ordered by their waste first.
+                execute(QStringLiteral(
+                        "DELETE FROM t__complex_take_waste_card WHERE ifnull(ownerB_id,0) NOT IN "
+                        "(0, (SELECT min(ifnull(ownerB_id,0)) FROM t__complex_take_waste_card)) AND NOT EXISTS "
+                        "(SELECT 1 FROM t__complex_take_waste_card WHERE waste_id IS NULL)"));
                 QSqlQuery groups;
                 groups.setForwardOnly(true);
                 if (!Sql::exec(groups, groupsStatement()) || !groups.next())
@@ -137,12 +146,7 @@ QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lo
                                         const QString &vehicles, const QDate &from, const QDate &to)
 {
     const QSqlRecord wasteRecord = lookUps.waste(group.value(QStringLiteral("waste_id")));
-    const bool transfer = group.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
-    const ArchiveCardParties parties = ArchiveCardParties::of(
-            transfer, lookUps.user(group.value(QStringLiteral("user_id"))),
-            lookUps.owner(group.value(QStringLiteral("ownerA_id"))),
-            lookUps.owner(group.value(QStringLiteral("ownerB_id"))),
-            lookUps.place(group.value(QStringLiteral("place_id"))));
+    const ArchiveCardParties parties = ArchiveCardParties::ofRow(group, lookUps);
     return ArchiveTransferPieces::archiveCollectiveCardHeader(
                    parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
                    parties.carrierAddress, parties.carrierRegon, parties.receiverName, parties.receiverAddress,
@@ -161,7 +165,11 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                                             const QString &ownerFilter, bool alongIndexes)
 {
     // The table of the single cards with the direction of each record
-    // added: 0 a transfer, 1 a receipt.
+    // added: 0 a transfer, 1 a receipt. Along the indexes (a fill of one
+    // waste) the transfers are found through their records, read by the
+    // waste's index, not among every transfer of the register.
+    const QString records = alongIndexes ? QStringLiteral("industrial_wastes p CROSS JOIN ")
+                                         : QStringLiteral("industrial_wastes p, ");
     Consignments::fillWorkingTable(
             QStringLiteral(
                     "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
@@ -182,8 +190,9 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
-                    "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
+                    "industrialWasteManagementType_id = 1 then 0 else 1 end from ")
+                    + records
+                    + QStringLiteral("industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
             from, to, wasteFilter, ownerFilter, alongIndexes);

@@ -260,6 +260,13 @@ private slots:
                  {lowerWaste, registerEntry(35, 8000, 5, "2014-02-02", 0, ", originWeight|, 9"),
                   transferEntry(3, 35, "2014-03-20", 8, 7, 3.5, ", otherConfirm|, 1")},
                  march()},
+                {"other holders none and 0, one card",
+                 {registerEntry(40, Waste, 2, "2014-03-25", 0, ", originWeight|, 1"),
+                  QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                                 "originDate, user_id, originWeight) VALUES (41, 9000, 8, '2014-03-26', 1, 2)")},
+                 march()},
+                {"a lower other holder", {registerEntry(42, Waste, 9, "2014-03-27", 1, ", originWeight|, 5")},
+                 march()},
                 {"the carrier picked", {}, withList(march(), "owners", {8})},
                 {"another owner picked", {}, withList(march(), "owners", {1})},
                 {"the waste picked", {lowerWaste, registerEntry(36, 8000, 2, "2014-03-04", 7)},
