@@ -48,16 +48,12 @@ const int Linear = 13;
 // On the seed whose records all fall on one day, the documents whose head
 // reads that day whole: the lists by date, which lay out only the day's
 // first holders by name but find them only among all of the day's (no
-// index orders a day's entries by their holder's name), and the record
-// cards, whose first card holds the day's lines.
+// index orders a day's entries by their holder's name).
 const QStringList OneDayHeads = {
         QStringLiteral("Odpady przyjęte/przekazane: dane zbiorcze"),
         QStringLiteral("Odpady przyjęte/przekazane: dane szczegółowe"),
         QStringLiteral("Transport odpadów"),
         QStringLiteral("Odpady wytworzone szczegółowe dane"),
-        QStringLiteral("Karta ewidencji odpadów"),
-        QStringLiteral("Karta ewidencji odpadów do 31 grudnia 2019"),
-        QStringLiteral("Karta ewidencji odpadów przed 1 maja 2019"),
 };
 const quint32 OneDaySeed = 14;
 

@@ -33,12 +33,6 @@ QString keyPart(const QVariant &value)
     return Variants::isNull(value) ? QStringLiteral("-") : QString::number(value.toLongLong());
 }
 
-// An id for a bound value: NULL stays NULL, so that "IS" matches it.
-QVariant boundId(const QVariant &value)
-{
-    return Variants::isNull(value) ? QVariant() : QVariant(value.toLongLong());
-}
-
 // Transfer to another holder, disposal, recovery or recycling; the rest is
 // kept as the holder's own management.
 enum ManagementType { Transfer = 1, Disposal = 3, Recovery = 4 };
@@ -91,16 +85,51 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
     QSet<QString> opened;
     while (records.next()) {
         const CardKey key{records.value(0), records.value(1), records.value(2)};
-        const QString keyText = keyPart(key.waste) + QLatin1Char('|') + keyPart(key.kind)
-                + QLatin1Char('|') + keyPart(key.user);
-        if (opened.contains(keyText))
+        const QString text = keyText(key);
+        if (opened.contains(text))
             continue;
-        opened.insert(keyText);
+        opened.insert(text);
         keys.append(key);
     }
-    for (const CardKey &key : std::as_const(keys))
-        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)), card(key, from, to)));
+    if (keys.isEmpty())
+        return pages;
+    const QHash<QString, QList<QSqlRecord>> entries = producedEntries(values, from, to);
+    for (const CardKey &key : std::as_const(keys)) {
+        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
+                          card(key, from, to, entries.value(keyText(key)))));
+    }
     return pages;
+}
+
+QString ElectricWasteCard::keyText(const CardKey &key)
+{
+    return keyPart(key.waste) + QLatin1Char('|') + keyPart(key.kind) + QLatin1Char('|') + keyPart(key.user);
+}
+
+QHash<QString, QList<QSqlRecord>> ElectricWasteCard::producedEntries(const Values &values, const QDate &from,
+                                                                   const QDate &to)
+{
+    // Every card's records of the period with a kind of equipment, by date
+    // and number, and each record's entries by date and number: what each
+    // card lists, read at once for all the cards.
+    QHash<QString, QList<QSqlRecord>> entries;
+    QSqlQuery rows;
+    rows.setForwardOnly(true);
+    rows.prepare(QStringLiteral("SELECT p.waste_id AS cardWaste, p.electronicProduct_id AS cardKind, "
+                                "p.user_id AS cardUser, e.id, e.waste_id, e.weight "
+                                "FROM industrial_wastes p JOIN industrial_waste_electronics e "
+                                "ON e.industrialWaste_id=p.id "
+                                "WHERE p.originDate>=? AND p.originDate<=? AND ifnull(p.template,0)=0 "
+                                "AND p.electronicProduct_id IS NOT NULL ")
+                 + Consignments::idFilter(values, QStringLiteral("wastes"), "p.waste_id")
+                 + QStringLiteral("ORDER BY p.originDate ASC, p.id ASC, e.date ASC, e.id ASC"));
+    rows.addBindValue(from.toString(Qt::ISODate));
+    rows.addBindValue(to.toString(Qt::ISODate));
+    if (!Sql::exec(rows))
+        return entries;
+    while (rows.next())
+        entries[keyText({rows.value(0), rows.value(1), rows.value(2)})].append(rows.record());
+    return entries;
 }
 
 QString ElectricWasteCard::blankCard() const
@@ -125,7 +154,8 @@ QString ElectricWasteCard::blankCard() const
     return body;
 }
 
-QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDate &to) const
+QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDate &to,
+                                const QList<QSqlRecord> &entries) const
 {
     const QSqlRecord waste = Document::waste(key.waste.toInt());
     const QSqlRecord kind = electronicProduct(key.kind.toInt());
@@ -155,31 +185,12 @@ QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDa
     body += CardActivities::row(*this, holder);
     // The card lists no collection: its table stands with its head only.
     body += equipmentCollectionTableHead() + TableMarkup::tableClose();
-    body += equipmentProcessingTableHead() + processingRows(key, from, to, person)
-            + TableMarkup::tableClose();
+    body += equipmentProcessingTableHead() + processingRows(entries, person) + TableMarkup::tableClose();
     return body;
 }
 
-QString ElectricWasteCard::processingRows(const CardKey &key, const QDate &from, const QDate &to,
-                                          const QString &person) const
+QString ElectricWasteCard::processingRows(const QList<QSqlRecord> &entries, const QString &person) const
 {
-    // "IS" lets a record without waste or user still find its card.
-    QSqlQuery records;
-    records.prepare(QStringLiteral("SELECT id FROM industrial_wastes WHERE originDate>=? AND originDate<=? "
-                                   "AND waste_id IS ? AND ifnull(template,0)=0 "
-                                   "AND electronicProduct_id IS ? AND user_id IS ? "
-                                   "ORDER BY originDate ASC, id ASC"));
-    records.addBindValue(from.toString(Qt::ISODate));
-    records.addBindValue(to.toString(Qt::ISODate));
-    records.addBindValue(boundId(key.waste));
-    records.addBindValue(boundId(key.kind));
-    records.addBindValue(boundId(key.user));
-    QString rows;
-    if (!Sql::exec(records))
-        return rows;
-    QSqlQuery entries;
-    entries.prepare(QStringLiteral("SELECT * FROM industrial_waste_electronics WHERE industrialWaste_id=? "
-                                   "ORDER BY date ASC, id ASC"));
     // One group per type, card number, method and calendar month.
     QSqlQuery groups;
     groups.prepare(QStringLiteral(
@@ -189,13 +200,9 @@ QString ElectricWasteCard::processingRows(const CardKey &key, const QDate &from,
             "GROUP BY industrialWasteManagementType_id, otherNumberA, otherNumberB, "
             "neutralizationMethod_id, month "
             "ORDER BY neutralizationMethod_id, date ASC, otherNumberB ASC, otherNumberA ASC"));
-    while (records.next()) {
-        entries.addBindValue(records.value(0).toLongLong());
-        if (!Sql::exec(entries))
-            continue;
-        while (entries.next())
-            rows += managementRows(groups, entries.record(), person);
-    }
+    QString rows;
+    for (const QSqlRecord &entry : entries)
+        rows += managementRows(groups, entry, person);
     return rows;
 }
 

@@ -2,6 +2,9 @@
 
 #include "Document.h"
 
+#include <QHash>
+#include <QList>
+
 class QSqlQuery;
 class QSqlRecord;
 
@@ -56,11 +59,19 @@ private:
         QVariant user;
     };
 
+    // The key's text, NULL apart from every id.
+    static QString keyText(const CardKey &key);
+    // The entries of produced waste (id, waste_id and weight) of every
+    // card's records of the period, by keyText: each card's in the order of
+    // its records' dates and numbers, each record's by date and number.
+    // One statement for all the cards.
+    static QHash<QString, QList<QSqlRecord>> producedEntries(const Values &values, const QDate &from,
+                                                             const QDate &to);
+
     QString blankCard() const;
-    QString card(const CardKey &key, const QDate &from, const QDate &to) const;
-    // The processing rows of the card's records of the period.
-    QString processingRows(const CardKey &key, const QDate &from, const QDate &to,
-                           const QString &person) const;
+    QString card(const CardKey &key, const QDate &from, const QDate &to, const QList<QSqlRecord> &entries) const;
+    // The processing rows of the card's entries of produced waste.
+    QString processingRows(const QList<QSqlRecord> &entries, const QString &person) const;
     // The rows of one produced waste, one per group of its managements, from
     // the prepared statement of the groups.
     QString managementRows(QSqlQuery &groups, const QSqlRecord &entry, const QString &person) const;

@@ -1,10 +1,9 @@
 #include "TransferredWasteSummary.h"
 
-#include "documents/ParameterKeys.h"
-
 #include "documents/FormGroups.h"
 
 #include "RecoveryTablePieces.h"
+#include "transfercards/Consignments.h"
 #include "annualsummary/SummaryMarkup.h"
 
 #include "TableMarkup.h"
@@ -17,26 +16,6 @@ int TransferredWasteSummary::editor() const
 QString TransferredWasteSummary::closing() const
 {
     return QString();
-}
-
-void TransferredWasteSummary::settlePeriod(const Values &values, QDate &from, QDate &to)
-{
-    const struct
-    {
-        const QString &key;
-        void (*settle)(QDate &, QDate &);
-    } shortcuts[] = {
-            {ParameterKeys::PreviousYear, &Document::dateLastYear},
-            {ParameterKeys::MonthToDate, &Document::dateMonth},
-            {ParameterKeys::PreviousMonth, &Document::dateLastMonth},
-            {ParameterKeys::YearToDate, &Document::dateYear},
-            {ParameterKeys::Today, &Document::dateToday},
-    };
-    for (const auto &shortcut : shortcuts) {
-        if (values.value(shortcut.key).toBool())
-            shortcut.settle(from, to);
-    }
-    dateLastYear(from, to);
 }
 
 QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &from,
@@ -52,9 +31,12 @@ QString TransferredWasteSummary::transferredWasteQuery(int mark, const QDate &fr
 
 Document::PageList TransferredWasteSummary::prepare(const Values &values)
 {
-    QDate from = values.value(ParameterKeys::DateFrom).toDate();
-    QDate to = values.value(ParameterKeys::DateTo).toDate();
-    settlePeriod(values, from, to);
+    // The period of the quick choices, then the previous calendar year
+    // where a date is still invalid.
+    QDate from;
+    QDate to;
+    Consignments::period(values, from, to);
+    dateLastYear(from, to);
 
     QString markup = heading() + SummaryMarkup::periodLine(from, to)
             + QStringLiteral("<h2></h2>") + TableMarkup::tableOpen() + QStringLiteral("<tr>")

@@ -20,11 +20,6 @@ public:
     int editor() const override;
     PageList prepare(const Values &values) override;
 
-    // The period from the quick choices (ParameterKeys) of the previous
-    // year, the month to date, the previous month, the year to date and
-    // today in this order, each working on what the one before left,
-    // and then the previous calendar year when a date is still invalid.
-    static void settlePeriod(const Values &values, QDate &from, QDate &to);
     // The statement of the transfers with the mark.
     static QString transferredWasteQuery(int mark, const QDate &from, const QDate &to);
 

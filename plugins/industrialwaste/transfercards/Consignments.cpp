@@ -162,21 +162,73 @@ QString Consignments::firstCard(const Document::Values &values, const Fill &fill
     period(values, from, to);
     const QString wastes = wasteFilter(values);
     const QString owners = ownerFilter(values);
-    // The card order starts with the waste: the first card is one of the
-    // lowest waste that has a consignment in the period.
-    QString after = QStringLiteral("waste_id IS NOT NULL");
-    for (;;) {
-        QSqlQuery next;
-        if (!Sql::exec(next, QStringLiteral("SELECT MIN(waste_id) FROM industrial_wastes WHERE ") + after)
-            || !next.next() || next.isNull(0))
-            return QString();
-        const int waste = next.value(0).toInt();
-        fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste), owners);
+    // The card order starts with the waste, a consignment of none first:
+    // where the period has one, the first card is among those.
+    bool ofNoWaste = false;
+    QVariant waste;
+    if (!firstWaste(from, to, wastes, owners, ofNoWaste, waste))
+        return QString();
+    if (ofNoWaste) {
+        fill(from, to, QStringLiteral("AND waste_id IS NULL "), owners);
         const QString card = first(from);
         if (!card.isEmpty())
             return card;
-        after = QStringLiteral("waste_id>%1").arg(waste);
     }
+    // Then the lowest waste that has a consignment in the period.
+    if (waste.isNull())
+        return QString();
+    fill(from, to, wastes + QStringLiteral("AND waste_id IN(%1) ").arg(waste.toLongLong()), owners);
+    return first(from);
+}
+
+bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
+                              const QString &ownerFilter, bool &ofNoWaste, QVariant &waste)
+{
+    // The receipts and the transfers as the working tables take them, each
+    // read along the index of the wastes: those of no waste alone, and the
+    // lowest waste from the lowest up to its first consignment, so that the
+    // read costs no more than the lines of the wastes below it (the
+    // period's lines of every waste, along the type or the date, would be
+    // read whole). The transfers look below the receipts' lowest waste only.
+    const QString receipts = QStringLiteral(
+            "SELECT %3 FROM industrial_wastes x INDEXED BY i__industrial_wastes__waste_id "
+            "WHERE ifnull(template,0)=0 AND industrialWasteOperationType_id IN (2,8,9,10,11) "
+            "AND originDate BETWEEN date(?) AND date(?) %1 %2");
+    const QString transfers = QStringLiteral(
+            "SELECT %3 FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id, "
+            "industrial_waste_managements x INDEXED BY i__industrial_waste_managements__industrialWaste_id "
+            "WHERE ifnull(p.template,0)=0 AND x.industrialWaste_id=p.id AND x.industrialWasteManagementType_id=1 "
+            "AND x.date BETWEEN date(?) AND date(?) %1 %2");
+    const auto read = [&from, &to](const QString &statement, QVariant &value) {
+        QSqlQuery query;
+        query.setForwardOnly(true);
+        query.prepare(statement);
+        query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+        query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+        if (!Sql::exec(query))
+            return false;
+        value = query.next() ? query.value(0) : QVariant();
+        return true;
+    };
+    ofNoWaste = false;
+    waste = QVariant();
+    for (const QString &statement : {receipts, transfers}) {
+        QVariant found;
+        // Wastes picked leave out those of no waste.
+        if (wasteFilter.isEmpty() && !ofNoWaste) {
+            if (!read(Document::l(statement, QStringLiteral("AND waste_id IS NULL"), ownerFilter + QStringLiteral("LIMIT 1"),
+                                  QStringLiteral("1")),
+                      found))
+                return false;
+            ofNoWaste = !found.isNull();
+        }
+        const QString below = waste.isNull() ? QString() : QStringLiteral("AND waste_id<%1 ").arg(waste.toLongLong());
+        if (!read(Document::l(statement, wasteFilter + below, ownerFilter, QStringLiteral("MIN(waste_id)")), found))
+            return false;
+        if (!found.isNull())
+            waste = found;
+    }
+    return true;
 }
 
 QString Consignments::firstOfReadBack(const CardMaker &card)

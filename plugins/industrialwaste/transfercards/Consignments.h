@@ -71,12 +71,13 @@ public:
     // shown, printed or exported, whatever the working table holds by then.
     static PageEntries cards(const CardMaker &card);
 
-    // The first card of the period without listing the others: the wastes
-    // of the register in ascending order are filled in one at a time, each
-    // by `fill` with the values' waste filter and that waste's own, until
-    // one holds a consignment; `first` makes the card of the first page from
-    // the working table then. Empty where no waste has one.
-    // The period and the filters are those of the values.
+    // The first card of the period without listing the others, the first
+    // card of the whole list: `fill` fills the working table with the
+    // consignments of no waste (where no wastes are picked) and, where
+    // those make no card, with those of the lowest waste of the period's
+    // consignments, with the values' filters; `first` makes the card of the
+    // first page from the working table then. Empty where the period has
+    // no consignment. The period and the filters are those of the values.
     using Fill = std::function<void(const QDate &from, const QDate &to, const QString &wasteFilter,
                                     const QString &ownerFilter)>;
     static QString firstCard(const Document::Values &values, const Fill &fill,
@@ -85,5 +86,11 @@ public:
     static QString firstOfReadBack(const CardMaker &card);
 
 private:
+    // Whether the period has receipts or transfers of no waste that pass
+    // the filters (none where wastes are picked), and the lowest waste of
+    // those of a waste, null where there is none. False when a statement
+    // failed (logged).
+    static bool firstWaste(const QDate &from, const QDate &to, const QString &wasteFilter,
+                           const QString &ownerFilter, bool &ofNoWaste, QVariant &waste);
     static QString idList(const Document::Values &values, const QString &key);
 };

@@ -4,26 +4,28 @@
 #include "Sql.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace {
 
 // Register records of these operation types give no row of their own:
 // waste taken from storage, accepted for recovery, accepted for recycling.
 // The managements of the last two give none either. Each statement selects
-// the columns of the card table named below it, the line's date as `date`;
+// the columns of the card table named below it, the line's own id as `line`
+// and its date as `date`;
 // %1 and %2 are the first and the last day, %3 to %5 further conditions
 // ("AND ... "), %6 the way the register is read ("NOT INDEXED ",
 // "INDEXED BY ... " or nothing) and, of the managements, %7 the way the
 // records are read.
 const char *const RecordLines =
-        "select user_id, waste_id, pcb, id, id, originDate, originDate AS `date` "
+        "select user_id, waste_id, pcb, id AS line, id, originDate, originDate AS `date` "
         "from industrial_wastes p %6"
         "WHERE ifnull(template,0)=0 and p.industrialWasteOperationType_id NOT IN (6,9,10) "
         "and originDate between date('%1') and date('%2') %3 %4 %5";
 const char *const RecordColumns =
         "INSERT INTO `%1`(user_id, waste_id, pcb, iw_id, index_a, index_b, `date`) ";
 const char *const ManagementLines =
-        "select p.user_id, p.waste_id, p.pcb, g.id, p.id, p.originDate, g.date "
+        "select p.user_id, p.waste_id, p.pcb, g.id AS line, p.id, p.originDate, g.date "
         "from industrial_wastes p %7, industrial_waste_managements g %6"
         "WHERE ifnull(p.template,0)=0 and p.industrialWasteOperationType_id NOT IN (9,10) "
         "and g.industrialWaste_id=p.id and g.date between date('%1') and date('%2') %3 %4 %5";
@@ -38,6 +40,18 @@ const char *const RecordsByWaste = "INDEXED BY i__industrial_wastes__waste_id ";
 const char *const ManagementsByRecord = "INDEXED BY i__industrial_waste_managements__industrialWaste_id ";
 const char *const RecordsByDate = "INDEXED BY i__industrial_wastes__originDate ";
 const char *const ManagementsByDate = "INDEXED BY i__industrial_waste_managements__date ";
+
+// "AND <column> IN(1,2) " for the ids, "AND 0 " for none.
+QString idCondition(const char *column, const QList<qint64> &ids)
+{
+    if (ids.isEmpty())
+        return QStringLiteral("AND 0 ");
+    QStringList numbers;
+    numbers.reserve(ids.size());
+    for (const qint64 id : ids)
+        numbers.append(QString::number(id));
+    return QStringLiteral("AND %1 IN(%2) ").arg(QLatin1String(column), numbers.join(QLatin1Char(',')));
+}
 
 QString day(const QDate &date)
 {
@@ -56,6 +70,55 @@ bool firstOf(const QString &lines, const char *column, int count, QVariantList &
     while (query.next())
         values.append(query.value(0));
     return true;
+}
+
+// The ids of the lines of the statement that the first `count` lines of a
+// card by date come from: those of its first `count` in the card's order (by
+// date, then the latest id first), and its earliest by date and lowest id.
+// Each read goes as far as it needs, the way the statement reads the
+// register: the day of the last of the first lines is read from its latest
+// id down, so that a day of many lines is not read whole.
+bool firstIds(const QString &lines, int count, QList<qint64> &ids)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, QStringLiteral("SELECT line, `date` FROM (%1) ORDER BY `date` LIMIT %2")
+                                  .arg(lines, QString::number(count))))
+        return false;
+    QList<qint64> read;
+    QVariantList dates;
+    while (query.next()) {
+        read.append(query.value(0).toLongLong());
+        dates.append(query.value(1));
+    }
+    if (read.size() < count) {
+        ids += read;
+        return true;
+    }
+    // The lines before the last date are the card's first; of that date's,
+    // the latest ids come first.
+    const QVariant last = dates.last();
+    int before = 0;
+    while (dates.at(before) != last) {
+        ids.append(read.at(before));
+        ++before;
+    }
+    const auto ofDate = [&lines, &ids](const QVariant &date, const char *order, int limit) {
+        QSqlQuery day;
+        day.setForwardOnly(true);
+        day.prepare(QStringLiteral("SELECT line FROM (%1) WHERE `date`=? ORDER BY line %2 LIMIT %3")
+                            .arg(lines, QLatin1String(order), QString::number(limit)));
+        day.addBindValue(date);
+        if (!Sql::exec(day))
+            return false;
+        while (day.next())
+            ids.append(day.value(0).toLongLong());
+        return true;
+    };
+    if (!ofDate(last, "DESC", count - before))
+        return false;
+    // The earliest line, where its date is the last too.
+    return before > 0 || ofDate(last, "ASC", 1);
 }
 
 } // namespace
@@ -89,6 +152,30 @@ bool CardLineSource::firstValues(const char *column, int count, QVariantList &re
             && firstOf(managementLines(), column, count, managements);
 }
 
+bool CardLineSource::firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const
+{
+    return firstIds(recordLines(), count, records) && firstIds(managementLines(), count, managements);
+}
+
+bool CardLineSource::fewRecords(qint64 waste, int limit, bool &few)
+{
+    QSqlQuery count;
+    if (!Sql::exec(count, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM industrial_wastes %1"
+                                         "WHERE waste_id=%2 LIMIT %3)")
+                                  .arg(QLatin1String(RecordsByWaste), QString::number(waste), QString::number(limit)))
+        || !count.next())
+        return false;
+    few = count.value(0).toInt() < limit;
+    return true;
+}
+
+void CardLineSource::setLines(const QList<qint64> &records, const QList<qint64> &managements)
+{
+    m_recordIds = idCondition("p.id", records);
+    m_managementIds = idCondition("g.id", managements);
+    m_reading = Reading::ById;
+}
+
 bool CardLineSource::firstWaste(qint64 &waste) const
 {
     CardLineSource byWaste = *this;
@@ -112,13 +199,13 @@ bool CardLineSource::firstWaste(qint64 &waste) const
 QString CardLineSource::recordLines() const
 {
     const char *scan = "";
-    if (m_reading == Reading::InStoredOrder)
+    if (m_reading == Reading::InStoredOrder || m_reading == Reading::ById)
         scan = InStoredOrder;
     else if (m_reading == Reading::ByWaste)
         scan = RecordsByWaste;
     else if (m_reading == Reading::ByDate)
         scan = RecordsByDate;
-    return Document::l(QLatin1String(RecordLines), day(m_from), day(m_to), m_wastes, m_places,
+    return Document::l(QLatin1String(RecordLines), day(m_from), day(m_to), m_wastes + m_recordIds, m_places,
                        m_regions, QString::fromLatin1(scan));
 }
 
@@ -126,7 +213,7 @@ QString CardLineSource::managementLines() const
 {
     const char *scan = "";
     const char *recordScan = "";
-    if (m_reading == Reading::InStoredOrder) {
+    if (m_reading == Reading::InStoredOrder || m_reading == Reading::ById) {
         scan = InStoredOrder;
     } else if (m_reading == Reading::ByWaste) {
         scan = ManagementsByRecord;
@@ -134,7 +221,9 @@ QString CardLineSource::managementLines() const
     } else if (m_reading == Reading::ByDate) {
         scan = ManagementsByDate;
     }
-    const QString wastes = m_withoutStorage ? m_wastes + QLatin1String(WithoutStorage) : m_wastes;
+    QString wastes = m_wastes + m_managementIds;
+    if (m_withoutStorage)
+        wastes += QLatin1String(WithoutStorage);
     return Document::l(QLatin1String(ManagementLines), day(m_from), day(m_to), wastes, m_places,
                        m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -15,8 +16,9 @@ public:
     // How the register is read: as SQLite plans it; through in the order it
     // is stored (a period of most of the register); along the index of the
     // wastes, the managements found by their record; along the indexes of
-    // the dates, each management's record found by its id.
-    enum class Reading { Planned, InStoredOrder, ByWaste, ByDate };
+    // the dates, each management's record found by its id; by the ids of
+    // the lines (setLines).
+    enum class Reading { Planned, InStoredOrder, ByWaste, ByDate, ById };
 
     // The lines of the period that pass the conditions ("AND ... " or
     // empty) on the register record, into t__waste_card; without storage,
@@ -40,6 +42,21 @@ public:
     // failed (logged).
     bool firstValues(const char *column, int count, QVariantList &records,
                      QVariantList &managements) const;
+    // The ids of the lines that the first `count` lines of a card by date
+    // come from, of the records in records, of the managements in
+    // managements, read the way set (ByDate or ByWaste): of each kind its
+    // first `count` lines in the card's order, and its earliest line by
+    // date and lowest id (the line a card takes its own row from). The day
+    // of the last of them is read from its latest id down, as far as it
+    // needs, however many lines the day holds. False when a statement
+    // failed (logged).
+    bool firstLines(int count, QList<qint64> &records, QList<qint64> &managements) const;
+    // Whether the register holds fewer than `limit` records of the waste,
+    // counted along the index of the wastes up to the limit; false when the
+    // statement failed (logged).
+    static bool fewRecords(qint64 waste, int limit, bool &few);
+    // Keeps to the lines of these ids, each read by its id.
+    void setLines(const QList<qint64> &records, const QList<qint64> &managements);
     // The lowest waste of the lines, read along the index of the wastes up
     // to the first line of each kind; false without a line, when a first
     // line is one of no waste (a waste of none comes first), or when a
@@ -56,6 +73,9 @@ private:
     QString m_wastes;
     QString m_places;
     QString m_regions;
+    // The conditions of setLines.
+    QString m_recordIds;
+    QString m_managementIds;
     Reading m_reading = Reading::Planned;
     QString m_table = QStringLiteral("t__waste_card");
 };

@@ -34,6 +34,9 @@ const int ColumnCount = WasteRecordCard::ColumnCount;
 // About the length of the markup of one row.
 const int RowLength = 450;
 const int RowsOfBlankForm = 10;
+// Fewer records of a waste than this many times the rows of a head, in the
+// whole register, are read whole for its card's head.
+const int FewRecordsPerRow = 4;
 // The columns whose masses the SUMA row adds up.
 const WasteRecordCard::Column TotalColumns[] = {
     WasteRecordCard::ProducedInInstallation, WasteRecordCard::ProducedOutside,
@@ -352,12 +355,14 @@ PageEntries WasteRecordCard::entries(const Values &values)
 
 // The first card is that of the lowest waste of the period and, of its
 // cards, that of no PCB content when it has lines, which the register reads
-// in the order of its dates as far as the card needs: the lines up to the
-// day that gives the card more than `rows` of them, by month up to the end
-// of that day's month. Its first rows and its head line are those of the
-// card of the whole period: by date the rows come day by day, by month
-// month by month, and the head line, the card's earliest record, is read
-// too. A waste whose lines all have a PCB content gives its cards whole.
+// in the order of its dates as far as the card needs: by date its first
+// lines of each kind in the card's order (of a waste of few records, all its
+// lines), cut inside a day where the day holds more, by month the
+// lines up to the end of the month of the day that gives the card more than
+// `rows` of them. Its first rows and its head line
+// are those of the card of the whole period: the head line, the card's
+// earliest record, is read too. A waste whose lines all have a PCB content
+// gives its cards whole.
 QString WasteRecordCard::headPage(const Values &values, int rows)
 {
     if (m_blank || rows <= 0)
@@ -375,41 +380,70 @@ QString WasteRecordCard::headPage(const Values &values, int rows)
         return QString();
     const QString ofWaste = QStringLiteral("AND p.waste_id=%1 ").arg(waste);
 
-    // The card of no PCB content: the dates of its first records and managements.
+    // The card of no PCB content: its first records and managements.
     source.setWastes(run.wastes + ofWaste + QStringLiteral("AND p.pcb IS NULL "));
     source.setReading(CardLineSource::Reading::ByDate);
+    bool found = false;
+    if (run.byRecord) {
+        if (!byMonthHead(run, rows, source, found))
+            return QString();
+    } else {
+        // By date, the lines themselves, however many one day holds. A
+        // waste of few records in the whole register is read along the
+        // index of the wastes: all its lines cost less than finding its
+        // first ones among the period's lines of every waste along the
+        // dates (of a period of one day, the whole period).
+        bool few = false;
+        if (!CardLineSource::fewRecords(waste, FewRecordsPerRow * (rows + 1), few))
+            return QString();
+        if (few)
+            source.setReading(CardLineSource::Reading::ByWaste);
+        QList<qint64> records;
+        QList<qint64> managements;
+        if (!source.firstLines(rows + 1, records, managements))
+            return QString();
+        found = !records.isEmpty() || !managements.isEmpty();
+        if (found)
+            source.setLines(records, managements);
+    }
+    if (!found) {
+        source.setWastes(run.wastes + ofWaste);
+        source.setReading(CardLineSource::Reading::ByWaste);
+    }
+    source.fill();
+    run.rowLimit = rows;
+    const PageEntries pages = cardEntries(run);
+    return pages.isEmpty() ? QString() : pages.markup(0);
+}
+
+bool WasteRecordCard::byMonthHead(const Run &run, int rows, CardLineSource &source, bool &found)
+{
     QVariantList recordValues;
     QVariantList managementValues;
     QList<QDate> recordDates;
     QList<QDate> managementDates;
     if (!source.firstValues("`date`", rows + 1, recordValues, managementValues)
         || !datesOf(recordValues, recordDates) || !datesOf(managementValues, managementDates))
-        return QString();
-    if (recordDates.isEmpty() && managementDates.isEmpty()) {
-        source.setWastes(run.wastes + ofWaste);
-        source.setReading(CardLineSource::Reading::ByWaste);
-    } else {
-        // More than `rows` lines up to the last day, the earliest record among them.
-        QDate last = run.dateTo;
-        if (recordDates.size() > rows)
-            last = qMin(last, recordDates.last());
-        if (managementDates.size() > rows)
-            last = qMin(last, managementDates.last());
-        if (!recordDates.isEmpty())
-            last = qMax(last, recordDates.first());
-        if (last < run.dateTo) {
-            // By month, a management goes beside its record anywhere in its month.
-            if (run.byRecord)
-                last = QDate(last.year(), last.month(), last.daysInMonth());
-            // A day past it, for a date stored with a time of day: the lines
-            // of that day come after those the head prints.
-            source.setLastDay(qMin(run.dateTo, last.addDays(1)));
-        }
+        return false;
+    found = !recordDates.isEmpty() || !managementDates.isEmpty();
+    if (!found)
+        return true;
+    // More than `rows` lines up to the last day, the earliest record among them.
+    QDate last = run.dateTo;
+    if (recordDates.size() > rows)
+        last = qMin(last, recordDates.last());
+    if (managementDates.size() > rows)
+        last = qMin(last, managementDates.last());
+    if (!recordDates.isEmpty())
+        last = qMax(last, recordDates.first());
+    if (last < run.dateTo) {
+        // A management goes beside its record anywhere in its month. A day
+        // past the month's end, for a date stored with a time of day: the
+        // lines of that day come after those the head prints.
+        last = QDate(last.year(), last.month(), last.daysInMonth());
+        source.setLastDay(qMin(run.dateTo, last.addDays(1)));
     }
-    source.fill();
-    run.rowLimit = rows;
-    const PageEntries pages = cardEntries(run);
-    return pages.isEmpty() ? QString() : pages.markup(0);
+    return true;
 }
 
 PageEntries WasteRecordCard::cardEntries(const Run &run) const

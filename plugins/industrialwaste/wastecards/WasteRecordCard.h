@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class CardLineSource;
 class ValuePack;
 
 // The waste record card ("Karta ewidencji odpadów"): one page per waste and
@@ -115,6 +116,11 @@ private:
     // The period, the filters and the options of the values, and the
     // settings of the current user.
     Run runOf(const Values &values) const;
+    // The head's lines of the first card by month: those up to the end of
+    // the month of the day that brings the card more than `rows` lines, the
+    // earliest record among them; found false for a card of no lines.
+    // False when a statement failed.
+    static bool byMonthHead(const Run &run, int rows, CardLineSource &source, bool &found);
     // One entry per card of the lines in the run's table, in card order.
     PageEntries cardEntries(const Run &run) const;
     QString templatePage() const;

@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "CardMarkup.h"
+#include "StatementSteps.h"
 #include "TestMain.h"
 
 namespace {
@@ -82,6 +83,35 @@ QStringList fixture()
              "(81, 1, '2013-01-10', 4, NULL, NULL, NULL, NULL, NULL), "
              "(91, 13, '2013-08-01', 0.5, NULL, NULL, NULL, NULL, NULL)"),
     };
+}
+
+// Cards of one waste and one user, each of its own kind of equipment with
+// one record of the year, whose one entry of produced waste has one
+// recovery: a card and a row per kind.
+QStringList cardsOfKinds(int kinds)
+{
+    QStringList products;
+    QStringList records;
+    QStringList entries;
+    QStringList managements;
+    for (int kind = 1; kind <= kinds; ++kind) {
+        const QString date = QDate(2013, 1, 1).addDays(kind % 365).toString(Qt::ISODate);
+        products.append(QStringLiteral("(%1, '%2', 'Rodzaj %2', NULL)").arg(1000 + kind).arg(kind));
+        records.append(QStringLiteral("(%1, 3, %2, 1, '%3')").arg(kind).arg(1000 + kind).arg(date));
+        entries.append(QStringLiteral("(%1, %1, 632, '%2', 1)").arg(kind).arg(date));
+        managements.append(QStringLiteral("(%1, 4, '%2', 0.5, 3)").arg(kind).arg(date));
+    }
+    return {QStringLiteral("INSERT INTO electronic_products (id, \"index\", name, parent_id) VALUES ")
+                    + products.join(QLatin1Char(',')),
+            QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, electronicProduct_id, user_id, originDate) "
+                           "VALUES ")
+                    + records.join(QLatin1Char(',')),
+            QStringLiteral("INSERT INTO industrial_waste_electronics (id, industrialWaste_id, waste_id, date, weight) "
+                           "VALUES ")
+                    + entries.join(QLatin1Char(',')),
+            QStringLiteral("INSERT INTO industrial_waste_managements (industrialWasteElectronic_id, "
+                           "industrialWasteManagementType_id, date, weight, neutralizationMethod_id) VALUES ")
+                    + managements.join(QLatin1Char(','))};
 }
 
 } // namespace
@@ -282,6 +312,36 @@ private slots:
         QCOMPARE(plainRows(pages.at(2).second, 13),
                  QStringList({row({"Sierpień", "150101", "Opakowania z papieru i tektury", "0,50", "0,500",
                                    "", "", "", "", "", "", "", " "})}));
+    }
+
+    // Every card's rows come from one reading of the period, not one per
+    // card: ten times the cards read about ten times as much (a statement
+    // per card reads the period once per card: a hundred times as much).
+    void cardsReadThePeriodOnce()
+    {
+        const int kinds[2] = {10, 100};
+        qint64 steps[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(m_fixture.open(QDate(2013, 12, 31), cardsOfKinds(kinds[i])));
+            const StatementSteps counted;
+            const Document::PageList pages = ElectricWasteCard(false).prepare(year2013());
+            steps[i] = counted.count();
+            QCOMPARE(pages.size(), kinds[i]);
+            // Each card its own row, of its own record's date.
+            const ElectricWasteCard card(false);
+            for (int kind = 1; kind <= kinds[i]; kind += 9) {
+                const QStringList rows = plainRows(pages.at(kind - 1).second, 13);
+                QCOMPARE(rows.size(), 1);
+                const QString month = card.monthName(QDate(2013, 1, 1).addDays(kind).month());
+                QVERIFY2(rows.first().startsWith(row({month, "150101", "Opakowania z papieru i tektury", "1,00",
+                                                      "0,500", "R3", "", "", "", "", "", "", ""})),
+                         qPrintable(rows.first()));
+            }
+            m_fixture.close();
+        }
+        const QString figures = QStringLiteral("%1 and %2 steps").arg(steps[0]).arg(steps[1]);
+        QVERIFY2(steps[1] <= 13 * steps[0], qPrintable(figures));
+        qInfo().noquote() << figures;
     }
 
 private:

@@ -1,4 +1,6 @@
+#include "collectivecards/ComplexTakeWasteCard2019.h"
 #include "documents/Documents.h"
+#include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -14,6 +16,8 @@
 #include "TestMain.h"
 
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -34,6 +38,12 @@ Document::Values period(const QDate &from, const QDate &to)
 Document::Values twoYears()
 {
     return period(QDate(2018, 1, 1), QDate(2019, 12, 31));
+}
+
+Document::Values withIds(Document::Values values, const QString &key, const QList<int> &ids)
+{
+    values.insert(key, QVariant::fromValue(ids));
+    return values;
 }
 
 // A receipt or production of the company: id, waste, type, date, partner
@@ -147,6 +157,68 @@ private slots:
         QVERIFY(pages.at(3).second.contains(QStringLiteral("Rok kalendarzowy</p></td><td width='10%'><p>2019")));
         // Markup in an owner's name is escaped.
         QVERIFY(pages.at(5).second.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
+    }
+
+    // The card shown first, made alone, is the first card of the whole
+    // list: that of a consignment of no waste where the period has one
+    // (the list orders it before every waste), else of the lowest waste
+    // among the period's consignments that pass the filters.
+    void theFirstCardShownIsTheFirstOfTheList_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<Document::Values>("values");
+        QTest::addColumn<QString>("caption");
+        const struct
+        {
+            const char *name;
+            Document::Values values;
+            const char *caption;
+        } cases[] = {
+                {"both years", twoYears(), "Dokument 1: "},
+                {"a receipt of no waste alone", period(QDate(2019, 3, 1), QDate(2019, 3, 31)), "Dokument 1: "},
+                {"a transfer of no waste alone", period(QDate(2019, 4, 1), QDate(2019, 4, 30)), "Dokument 1: "},
+                {"none of no waste", period(QDate(2018, 1, 1), QDate(2018, 12, 31)), "Dokument 1: 150101"},
+                {"no paper", period(QDate(2019, 1, 18), QDate(2019, 2, 28)), "Dokument 1: 010100"},
+                {"an owner of a consignment of no waste",
+                 withIds(twoYears(), QStringLiteral("owners"), {3}),
+                 "Dokument 1: "},
+                {"a waste picked", withIds(twoYears(), QStringLiteral("wastes"), {Solutions}), "Dokument 1: 010100"},
+        };
+        for (int document = 0; document < 4; ++document) {
+            for (const auto &made : cases) {
+                QTest::addRow("%d, %s", document, made.name) << document << made.values << QString::fromLatin1(made.caption);
+            }
+        }
+    }
+
+    void theFirstCardShownIsTheFirstOfTheList()
+    {
+        QFETCH(int, document);
+        QFETCH(Document::Values, values);
+        QFETCH(QString, caption);
+        QVERIFY(ModuleDatabase::run({
+                // Received and transferred consignments of no waste, in
+                // 2019 only; the partner 3 is the receipt's.
+                text("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, originDate, "
+                     "ownerB_id, user_id, originWeight) VALUES (8, NULL, 2, '2019-03-10', 3, 1, 4), "
+                     "(9, NULL, 5, '2019-04-01', 0, 1, 2)"),
+                text("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                     "industrialWasteManagementType_id, date, weight, ownerB_id) VALUES (4, 9, 1, '2019-04-10', 1, 2)"),
+        }));
+        std::unique_ptr<Document> card;
+        if (document == 0)
+            card.reset(new TakeWasteCard2015(false));
+        else if (document == 1)
+            card.reset(new TakeWasteCard2019(false));
+        else if (document == 2)
+            card.reset(new TakeWasteCard2020(false));
+        else
+            card.reset(new ComplexTakeWasteCard2019);
+        const MessageAnswers answers;
+        const Document::PageList pages = card->prepare(values);
+        QVERIFY(!pages.isEmpty());
+        QCOMPARE(pages.first().first, caption);
+        QCOMPARE(card->headPage(values, 10), pages.first().second);
     }
 
     void filters_data()

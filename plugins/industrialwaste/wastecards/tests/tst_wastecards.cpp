@@ -588,6 +588,17 @@ private slots:
         QTest::newRow("records with a time of day") << QStringList{
                 QStringLiteral("UPDATE industrial_wastes SET originDate=originDate || ' 10:30'"),
                 QStringLiteral("DELETE FROM industrial_waste_managements")} << all << QStringList();
+        // One day holds every line: the head cuts the day, its first lines
+        // those of the latest records and managements.
+        QTest::newRow("every line on one day") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET originDate='2025-02-05' WHERE originDate>='2025-01-01'"),
+                QStringLiteral("UPDATE industrial_waste_managements SET date='2025-02-05'")} << all << QStringList();
+        QTest::newRow("one day, some lines with a time of day") << QStringList{
+                QStringLiteral("UPDATE industrial_wastes SET originDate='2025-02-05' WHERE originDate>='2025-01-01'"),
+                QStringLiteral("UPDATE industrial_wastes SET originDate=originDate || ' 10:30' WHERE id % 3=0"),
+                QStringLiteral("UPDATE industrial_waste_managements SET date='2025-02-05'"),
+                QStringLiteral("UPDATE industrial_waste_managements SET date=date || ' 08:00' WHERE id % 2=0")}
+                                                               << all << QStringList();
         // By month, the management of the oldest record comes first, from the end of the month.
         QTest::newRow("a management late in the month")
                 << QStringList{record(12, Paper, "5", "2024-12-01", "3"),
