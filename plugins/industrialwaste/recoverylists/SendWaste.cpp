@@ -1,6 +1,7 @@
 #include "SendWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
@@ -16,7 +17,7 @@ QString SendWaste::name() const
     return QStringLiteral("Odpady przekazane");
 }
 
-int SendWaste::editor() const
+int SendWaste::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Period | FormGroups::PreviousYearChoice |
             FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
@@ -65,7 +66,7 @@ Document::PageList SendWaste::prepare(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    fillTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>());
+    fillTransfers(from, to, values.value(ParameterKeys::Wastes).value<QList<int>>());
     bool cut = false;
     return transferPages(from, to, 0, 0, &cut);
 }
@@ -76,7 +77,7 @@ QString SendWaste::headPage(const Values &values, int rows)
     QDate to;
     Consignments::period(values, from, to);
     rows = qMax(rows, 1);
-    if (!fillHeadTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>(), rows))
+    if (!fillHeadTransfers(from, to, values.value(ParameterKeys::Wastes).value<QList<int>>(), rows))
         return QString();
     bool cut = false;
     const PageList pages = transferPages(from, to, 1, rows, &cut);

@@ -9,7 +9,7 @@ class SendWaste : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
     // The first page with its first `rows` receivers, made from the transfers
     // of its own waste to those receivers (and to no known owner) alone.

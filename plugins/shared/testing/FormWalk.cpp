@@ -682,7 +682,7 @@ void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
             continue;
         {
             // Only a template with a form stops at "Dalej" for it.
-            const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+            const QScopedPointer<QWidget> probe(page->editor(document->formGroups()));
             if (!probe)
                 continue;
         }

@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("both") << 3 << true << true;
     }
 
-    void editor()
+    void formGroups()
     {
         QFETCH(int, mask);
         QFETCH(bool, year);
