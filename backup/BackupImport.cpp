@@ -160,7 +160,30 @@ QList<BackupImport::Source> BackupImport::sources()
     return planned;
 }
 
+struct BackupImport::Staged
+{
+    FileCopy::Result result;
+    // The SHA-1 of the record as read from the archive; empty when it could
+    // not be read.
+    QByteArray checksum;
+    // Why the record is no database; empty when it is one.
+    QString problem;
+};
+
 bool BackupImport::writeStaged(const QList<Source> &planned)
+{
+    const qint64 needed = stagingRoom(planned);
+    if (needed < 0)
+        return false;
+    m_staged.clear();
+    for (int i = 0; i < m_entries.size(); ++i)
+        m_staged.append(m_staging + QLatin1Char('/') + QFileInfo(importedPath(i)).fileName());
+    std::vector<Staged> staged(size_t(m_entries.size()));
+    copyStaged(planned, needed, staged);
+    return judgeStaged(planned, needed, staged);
+}
+
+qint64 BackupImport::stagingRoom(const QList<Source> &planned)
 {
     // Every file takes whole blocks of the disk.
     const qint64 block = qMax(1, QStorageInfo(m_staging).blockSize());
@@ -171,18 +194,13 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
     if (!room.isEmpty()) {
         m_writeFailure = QStringLiteral("Nie można zapisać baz danych z archiwum w katalogu %1. %2")
                                  .arg(QDir::toNativeSeparators(QDir::currentPath()), room);
-        return false;
+        return -1;
     }
+    return needed;
+}
 
-    m_staged.clear();
-    for (int i = 0; i < m_entries.size(); ++i)
-        m_staged.append(m_staging + QLatin1Char('/') + QFileInfo(importedPath(i)).fileName());
-    std::vector<FileCopy::Result> results(size_t(m_entries.size()));
-    // The SHA-1 of each record as read from the archive; empty when it could
-    // not be read.
-    std::vector<QByteArray> checksums(size_t(m_entries.size()));
-    // Why a record is no database; empty when it is one.
-    std::vector<QString> problems(size_t(m_entries.size()));
+void BackupImport::copyStaged(const QList<Source> &planned, qint64 needed, std::vector<Staged> &staged)
+{
     std::atomic<qint64> done{ 0 };
     {
         // Each record in a thread of its own, the largest first: hashing is
@@ -207,9 +225,9 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             const QString target = m_staged.at(i);
             const QString archivePath = m_archivePath;
             const qint64 offset = qMax<qint64>(0, m_entries.at(i).offset);
-            FileCopy::Result *result = &results[size_t(i)];
-            QByteArray *checksum = &checksums[size_t(i)];
-            QString *problem = &problems[size_t(i)];
+            FileCopy::Result *result = &staged[size_t(i)].result;
+            QByteArray *checksum = &staged[size_t(i)].checksum;
+            QString *problem = &staged[size_t(i)].problem;
             // A database of this program: a sound SQLite file of another
             // program, or SQLite's empty database, is none. Told only for a
             // record that is what the export wrote.
@@ -258,26 +276,30 @@ bool BackupImport::writeStaged(const QList<Source> &planned)
             m_progress(needed, needed);
     }
     for (int i = 0; i < m_entries.size(); ++i) {
+        Staged &record = staged[size_t(i)];
         // A record the archive could not give whole is no damaged one.
-        if (planned.at(i).kind == Source::Kind::Record && checksums.at(size_t(i)).isEmpty()
-                && results.at(size_t(i)).written) {
-            results[size_t(i)].written = false;
-            results[size_t(i)].readFailed = true;
+        if (planned.at(i).kind == Source::Kind::Record && record.checksum.isEmpty() && record.result.written) {
+            record.result.written = false;
+            record.result.readFailed = true;
         }
-        results[size_t(i)].checksum = checksums.at(size_t(i));
+        record.result.checksum = record.checksum;
     }
+}
 
+bool BackupImport::judgeStaged(const QList<Source> &planned, qint64 needed, const std::vector<Staged> &staged)
+{
     QString writeError;
     QString systemError;
     for (int i = 0; i < m_entries.size(); ++i) {
-        const FileCopy::Result &result = results.at(size_t(i));
+        const FileCopy::Result &result = staged.at(size_t(i)).result;
+        const QString &problem = staged.at(size_t(i)).problem;
         const BackupArchive::Entry &entry = m_entries.at(i);
         if (result.written) {
             if (planned.at(i).kind == Source::Kind::Record
                     && QString::fromLatin1(result.checksum) != entry.checksum)
                 m_damagedNames.append(entry.name);
-            else if (!problems.at(size_t(i)).isEmpty())
-                m_foreignRecords.append({ entry.name, problems.at(size_t(i)) });
+            else if (!problem.isEmpty())
+                m_foreignRecords.append({ entry.name, problem });
         } else if (result.readFailed && planned.at(i).kind == Source::Kind::Record) {
             m_archiveUnreadable = true;
         } else if (writeError.isEmpty()) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // Replaces the program users and their databases with those of an archive,
 // so that neither a failure nor a stop of the process at any moment leaves
@@ -101,7 +102,18 @@ private:
     };
 
     QList<Source> sources();
+    // What the staging made of one record or database.
+    struct Staged;
+    // stage()'s writing: the room weighed, every database copied, then judged.
     bool writeStaged(const QList<Source> &sources);
+    // The bytes the staged files take on the disk; -1 (and the failure set)
+    // when the disk has not that much room.
+    qint64 stagingRoom(const QList<Source> &sources);
+    // Copies every record and database into the staging folder, checking each.
+    void copyStaged(const QList<Source> &sources, qint64 needed, std::vector<Staged> &staged);
+    // Tells damaged, foreign and unreadable records and a failed write apart;
+    // true when every database is staged sound.
+    bool judgeStaged(const QList<Source> &sources, qint64 needed, const std::vector<Staged> &staged);
     bool step(const QString &name);
     void giveUp();
 

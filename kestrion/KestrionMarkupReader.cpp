@@ -731,125 +731,119 @@ void MarkupReader::readTree(QDomDocument &document, QDomNode &parent)
     }
 }
 
-void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
-                            QString const &text, QList<BlockInterface *> &blocks)
+MarkupReader::TextLook const &MarkupReader::textLook(QString const &name, QXmlStreamAttributes const &attributes,
+                                                     StyleTable const &styles)
 {
     const auto sameLook = [&](const std::unique_ptr<TextLook> &kept) {
         return kept->name == name && kept->styles == &styles && kept->stylesVersion == m_stylesVersion
                 && kept->attributes == attributes;
     };
     const auto found = std::find_if(m_textLooks.cbegin(), m_textLooks.cend(), sameLook);
-    TextLook *look = found != m_textLooks.cend() ? found->get() : nullptr;
-    if (!look) {
-        if (int(m_textLooks.size()) < KeptTextLooks) {
-            m_textLooks.push_back(std::make_unique<TextLook>());
-            look = m_textLooks.back().get();
-        } else {
-            look = m_textLooks.at(m_nextTextLook).get();
-            m_nextTextLook = (m_nextTextLook + 1) % KeptTextLooks;
-        }
-        const Styled attribute(name, attributes, styles);
-        look->name = name;
-        look->attributes = attributes;
-        look->styles = &styles;
-        look->stylesVersion = m_stylesVersion;
-        look->spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
-        look->spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
-        look->spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
-        look->spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
-        look->fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
-        look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
-        look->border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
-        look->font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
-        look->borderWidth =
-            float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
-        look->family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
-        look->bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
-        look->rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
-        look->italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
-        look->align = attribute(QStringLiteral("align"), QStringLiteral("left"));
-        look->aligned = true;
-        if (look->align == QLatin1String("left"))
-            look->alignment = Qt::AlignLeft;
-        else if (look->align == QLatin1String("right"))
-            look->alignment = Qt::AlignRight;
-        else if (look->align == QLatin1String("center"))
-            look->alignment = Qt::AlignHCenter;
-        else if (look->align == QLatin1String("justify"))
-            look->alignment = Qt::AlignJustify;
-        else
-            look->aligned = false;
+    if (found != m_textLooks.cend())
+        return **found;
+    TextLook *look = nullptr;
+    if (int(m_textLooks.size()) < KeptTextLooks) {
+        m_textLooks.push_back(std::make_unique<TextLook>());
+        look = m_textLooks.back().get();
+    } else {
+        look = m_textLooks.at(m_nextTextLook).get();
+        m_nextTextLook = (m_nextTextLook + 1) % KeptTextLooks;
     }
-    const int spacingBottom = look->spacingBottom;
-    const int spacingTop = look->spacingTop;
-    const int spacingLeft = look->spacingLeft;
-    const int spacingRight = look->spacingRight;
-    const int fontSize = look->fontSize;
-    const QColor &background = look->background;
-    const QColor &border = look->border;
-    const QColor &font = look->font;
-    const float borderWidth = look->borderWidth;
-    const QString &family = look->family;
-    const bool bold = look->bold;
-    const bool rotated = look->rotated;
-    const bool italic = look->italic;
-    const bool aligned = look->aligned;
-    const Qt::Alignment alignment = look->alignment;
+    const Styled attribute(name, attributes, styles);
+    look->name = name;
+    look->attributes = attributes;
+    look->styles = &styles;
+    look->stylesVersion = m_stylesVersion;
+    look->spacingBottom = length(attribute(QStringLiteral("spacing-bottom"), QStringLiteral("0")));
+    look->spacingTop = length(attribute(QStringLiteral("spacing-top"), QStringLiteral("0")));
+    look->spacingLeft = length(attribute(QStringLiteral("spacing-left"), QStringLiteral("0")));
+    look->spacingRight = length(attribute(QStringLiteral("spacing-right"), QStringLiteral("0")));
+    look->fontSize = qMin(toInt(attribute(QStringLiteral("font-size"), QStringLiteral("10"))), maxFontSize);
+    look->background = toColor(attribute(QStringLiteral("background-color"), QStringLiteral("transparent")));
+    look->border = toColor(attribute(QStringLiteral("border-color"), QStringLiteral("black")));
+    look->font = toColor(attribute(QStringLiteral("font-color"), QStringLiteral("black")));
+    look->borderWidth =
+        float(boundedReal(attribute(QStringLiteral("border-width"), QStringLiteral("0")), 0, maxLength));
+    look->family = attribute(QStringLiteral("font-family"), QStringLiteral("Verdana"));
+    look->bold = isOn(attribute(QStringLiteral("bold"), QStringLiteral("false")));
+    look->rotated = isOn(attribute(QStringLiteral("rotate"), QStringLiteral("false")));
+    look->italic = isOn(attribute(QStringLiteral("italic"), QStringLiteral("false")));
+    look->align = attribute(QStringLiteral("align"), QStringLiteral("left"));
+    look->aligned = true;
+    if (look->align == QLatin1String("left"))
+        look->alignment = Qt::AlignLeft;
+    else if (look->align == QLatin1String("right"))
+        look->alignment = Qt::AlignRight;
+    else if (look->align == QLatin1String("center"))
+        look->alignment = Qt::AlignHCenter;
+    else if (look->align == QLatin1String("justify"))
+        look->alignment = Qt::AlignJustify;
+    else
+        look->aligned = false;
+    return *look;
+}
 
-    // A line longer than Qt wraps quickly continues in further text blocks,
-    // each ending after a space where the line has one near its end; a word
-    // without end goes on in blocks of a size Qt still wraps quickly. The
-    // plainest text, one short line, is one block made without lists: a
+QStringList MarkupReader::textPieces(QString const &text)
+{
+    QStringList pieces;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(start, end - start);
+        start = end + 1;
+        qsizetype from = 0;
+        while (line.size() - from > maxLineLength) {
+            qsizetype cut = line.lastIndexOf(QLatin1Char(' '), from + maxLineLength - 1);
+            if (cut < from + maxLineLength / 2) {
+                cut = from + maxWordPiece - 1;
+                if (line.at(cut).isHighSurrogate())
+                    --cut;
+            }
+            pieces.append(line.mid(from, cut + 1 - from));
+            from = cut + 1;
+        }
+        pieces.append(from == 0 ? line : line.mid(from));
+    }
+    return pieces;
+}
+
+Text *MarkupReader::textBlock(TextLook const &look, QString const &line)
+{
+    auto *block = new Text;
+    block->setText(line);
+    block->setSpacingBottom(look.spacingBottom);
+    block->setSpacingTop(look.spacingTop);
+    block->setSpacingLeft(look.spacingLeft);
+    block->setSpacingRight(look.spacingRight);
+    block->setFontSize(look.fontSize);
+    block->setBackgroundColor(look.background);
+    block->setBorderColor(look.border);
+    block->setFontColor(look.font);
+    block->setBorderWidth(look.borderWidth);
+    block->setFontFamily(look.family);
+    block->setBold(look.bold);
+    block->setRotated(look.rotated);
+    block->setItalic(look.italic);
+    if (look.aligned)
+        block->setAlignment(look.alignment);
+    return block;
+}
+
+void MarkupReader::readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
+                            QString const &text, QList<BlockInterface *> &blocks)
+{
+    const TextLook &look = textLook(name, attributes, styles);
+    // The plainest text, one short line, is one block made without lists: a
     // long table holds millions of them.
     const bool oneLine = text.size() <= maxLineLength && !text.contains(QLatin1Char('\n'));
-    QStringList pieces;
-    if (!oneLine) {
-        for (qsizetype start = 0; start <= text.size();) {
-            qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-            if (end < 0)
-                end = text.size();
-            const QString line = text.mid(start, end - start);
-            start = end + 1;
-            qsizetype from = 0;
-            while (line.size() - from > maxLineLength) {
-                qsizetype cut = line.lastIndexOf(QLatin1Char(' '), from + maxLineLength - 1);
-                if (cut < from + maxLineLength / 2) {
-                    cut = from + maxWordPiece - 1;
-                    if (line.at(cut).isHighSurrogate())
-                        --cut;
-                }
-                pieces.append(line.mid(from, cut + 1 - from));
-                from = cut + 1;
-            }
-            pieces.append(from == 0 ? line : line.mid(from));
-        }
-    }
+    const QStringList pieces = oneLine ? QStringList() : textPieces(text);
     if (!roomForBlocks(oneLine ? 1 : int(pieces.size())))
         return;
-    const auto addText = [&](const QString &line) {
-        auto *block = new Text;
-        block->setText(line);
-        block->setSpacingBottom(spacingBottom);
-        block->setSpacingTop(spacingTop);
-        block->setSpacingLeft(spacingLeft);
-        block->setSpacingRight(spacingRight);
-        block->setFontSize(fontSize);
-        block->setBackgroundColor(background);
-        block->setBorderColor(border);
-        block->setFontColor(font);
-        block->setBorderWidth(borderWidth);
-        block->setFontFamily(family);
-        block->setBold(bold);
-        block->setRotated(rotated);
-        block->setItalic(italic);
-        if (aligned)
-            block->setAlignment(alignment);
-        blocks.append(block);
-    };
     if (oneLine)
-        addText(text);
-    for (const QString &line : qAsConst(pieces))
-        addText(line);
+        blocks.append(textBlock(look, text));
+    for (const QString &piece : pieces)
+        blocks.append(textBlock(look, piece));
 }
 
 bool MarkupReader::readTable(Styled const &attribute, StyleTable const &styles, Table **made)

@@ -27,6 +27,7 @@ class Styled;
 class Table;
 class TableCell;
 struct TableRow;
+class Text;
 
 // The blocks a reading has made so far: all of them, and those held in
 // memory at once (not those of rows of a table kept as markup that it has
@@ -143,6 +144,16 @@ private:
     QList<BlockInterface *> readBlocks(StyleTable const &styles, bool *hasChildNodes = nullptr);
     void readText(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles,
                   QString const &text, QList<BlockInterface *> &blocks);
+    // A text element's look: kept from an earlier text of the same element,
+    // attributes and styles, or read from them in place of the oldest kept.
+    struct TextLook;
+    TextLook const &textLook(QString const &name, QXmlStreamAttributes const &attributes, StyleTable const &styles);
+    // A line longer than Qt wraps quickly continues in further text blocks,
+    // each ending after a space where the line has one near its end; a word
+    // without end goes on in blocks of a size Qt still wraps quickly.
+    static QStringList textPieces(QString const &text);
+    // A text block of one line or piece, in the look.
+    static Text *textBlock(TextLook const &look, QString const &line);
     bool readTable(Styled const &attribute, StyleTable const &styles, Table **made);
     void readRowNode(TableRow &row, int &span, double border, int padding, StyleTable const &styles,
                      bool marked = false);
@@ -201,7 +212,6 @@ private:
     // of them: the elements of a long table mostly repeat the same
     // attributes, its texts a few looks in turn (a centred number, a plain
     // name, an amount on the right).
-    struct TextLook;
     static constexpr int KeptTextLooks = 8;
     std::vector<std::unique_ptr<TextLook>> m_textLooks;
     int m_nextTextLook = 0;

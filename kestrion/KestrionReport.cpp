@@ -115,12 +115,6 @@ bool Report::layOutHead(QString const &markup, int rows, QSize const &page, bool
     return !prefix || reach >= 2;
 }
 
-QString Report::markup() const
-{
-    const std::shared_ptr<MarkupSource> source = m_reader->source();
-    return source ? QString::fromUtf8(source->text()) : QString();
-}
-
 void Report::print(QPrinter *printer, bool const &preview)
 {
     if (!printer || !printer->isValid())

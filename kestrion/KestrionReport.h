@@ -67,9 +67,6 @@ public:
     /// Returns true when the markup of the last setContent was not well-formed and could not be
     /// read at all (isComplete is false then too).
     bool isUnreadable() const;
-    /// Returns the markup of the last setContent as the report keeps it (every "&" written as
-    /// "&amp;"); empty when nothing of it could be read.
-    QString markup() const;
     /// Destroys every frame and forgets the markup.
     void clear();
 
@@ -79,6 +76,9 @@ public:
     QList<FrameInterface *> frames() const { return m_frames; }
 
 private:
+    // The tests read the kept markup through it.
+    friend class ReportProbe;
+
     // One laid-out sheet: the content frame it shows and that frame's page number.
     struct Sheet
     {

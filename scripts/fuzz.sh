@@ -24,6 +24,7 @@ declare -A seeds=([kestrion_fuzz_markup]=kestrion/fuzz/corpus [kestrion_fuzz_pai
 declare -A dictionaries=([kestrion_fuzz_markup]=kestrion/fuzz/markup.dict
                          [kestrion_fuzz_paint]=kestrion/fuzz/markup.dict [backup_fuzz]=-)
 
+vestrano_ccache
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DKESTRION_BUILD_FUZZER=ON -DBACKUP_BUILD_FUZZER=ON -DVESTRANO_BUILD_TESTS=OFF >/dev/null
 

@@ -20,25 +20,31 @@ vestrano_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
+# How every build of the scripts runs ccache: paths taken relative to the
+# source folder, so that two worktrees share their objects, and depend mode:
+# a miss costs the compile alone, not a second pass of the preprocessor.
+vestrano_ccache() {
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G CCACHE_DEPEND=1
+}
+
 # Configures and builds the tree of a preset of CMakePresets.json (release:
 # build/, tests: build-tests/, bench: build-bench/, sanitize:
 # build-sanitize/, tsan: build-tsan/), with further CMake options; ccache
-# as below, VESTRANO_JOBS jobs (default: all cores).
+# as above, VESTRANO_JOBS jobs (default: all cores).
 vestrano_preset() {
     local preset=$1
     shift
+    vestrano_ccache
     cmake --preset "$preset" "$@"
     cmake --build --preset "$preset" --parallel "${VESTRANO_JOBS:-$(nproc)}"
 }
 
-# Configures and builds a tree (folder, build type, further CMake options)
-# with ccache and all cores (VESTRANO_JOBS, when set, says how many jobs).
-# ccache runs in depend mode: a miss costs the compile alone, not a second
-# pass of the preprocessor.
+# Configures and builds a tree of no preset (folder, build type, further
+# CMake options), as vestrano_preset does.
 vestrano_build() {
     local tree=$1 type=$2
     shift 2
-    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G CCACHE_DEPEND=1
+    vestrano_ccache
     cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
     cmake --build "$tree" --parallel "${VESTRANO_JOBS:-$(nproc)}"
 }

@@ -54,7 +54,7 @@ export TSAN_OPTIONS="ignore_noninstrumented_modules=0:exitcode=0:halt_on_error=0
 # debugging information, so that each frame of a report names its file and
 # line, and with its asserts on. A test under ThreadSanitizer runs up to ten
 # times slower: it is given longer.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G CCACHE_DEPEND=1
+vestrano_ccache
 cmake --preset tsan >/dev/null
 
 registered=$(cd build-tsan && ctest -N | sed -n 's/^ *Test *#[0-9]*: *//p')

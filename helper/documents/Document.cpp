@@ -187,7 +187,7 @@ int Document::orientation() const
     return 0;
 }
 
-int Document::editor() const
+int Document::formGroups() const
 {
     return 0;
 }
@@ -556,7 +556,7 @@ QString Document::activities(const QString &title, const QStringList &labels,
     return activityRow(title, labels, values, withoutTitle, false);
 }
 
-QString Document::activities1(const QString &title, const QStringList &labels,
+QString Document::shadedActivities(const QString &title, const QStringList &labels,
                               const QList<int> &values, const bool &withoutTitle) const
 {
     return activityRow(title, labels, values, withoutTitle, true);

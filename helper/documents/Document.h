@@ -36,7 +36,7 @@ public:
     // Printer orientation of the pages: 0 portrait (the default), 1 landscape.
     virtual int orientation() const;
     // Bit set of the parameter form's groups; 0 asks for no form.
-    virtual int editor() const;
+    virtual int formGroups() const;
     // Builds the pages for the parameter values; an empty list when nothing matches.
     virtual PageList prepare(const Values &values);
     // The pages as the document page lists them: by default those of prepare.
@@ -139,7 +139,7 @@ public:
     QString activities(const QString &title, const QStringList &labels,
                        const QList<int> &values, const bool &withoutTitle) const;
     // The same row with a shaded bold title cell and fixed item widths.
-    QString activities1(const QString &title, const QStringList &labels,
+    QString shadedActivities(const QString &title, const QStringList &labels,
                         const QList<int> &values, const bool &withoutTitle) const;
 
     // --- Amounts in words and small helpers ---

@@ -225,7 +225,7 @@ void DocumentList::prepareEditor()
     m_form = nullptr;
     const Document *document = currentDocument();
     if (document)
-        m_form = editor(document->editor());
+        m_form = editor(document->formGroups());
     if (!m_form)
         return;
     // The form scrolls where the page is smaller than the form.

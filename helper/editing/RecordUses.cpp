@@ -1,6 +1,6 @@
 #include "RecordUses.h"
 
-#include "Base.h"
+#include "TableNames.h"
 #include "Sql.h"
 
 #include <QHash>
@@ -81,7 +81,7 @@ QString referredTable(const QString &stem, const QStringList &tables)
     for (const QString &name : std::as_const(stems)) {
         // A stem in the singular ("owner") or already plural
         // ("installationWhichProducesWastes").
-        for (const QString &candidate : {Base::tableName(name), Base::snakeName(name)}) {
+        for (const QString &candidate : {TableNames::tableName(name), TableNames::snakeName(name)}) {
             if (tables.contains(candidate))
                 return candidate;
         }

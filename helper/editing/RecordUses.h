@@ -10,7 +10,7 @@
 // Which rows of the user's database use a row of a table by holding its id.
 // The references come from the schema as it stands: a column "name_id" (or
 // "nameA_id", "nameB_id") of any table holds ids of the table "names" (the
-// table of Base::tableName("name"), or "name" itself where that is a table);
+// table of TableNames::tableName("name"), or "name" itself where that is a table);
 // "parent_id" holds ids of its own table's rows. A row that refers to a row
 // and outlives its deletion (not deleted with it by the schema's triggers or
 // the editor) uses it.

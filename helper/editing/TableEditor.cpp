@@ -2,7 +2,7 @@
 
 #include "EditorWrite.h"
 
-#include "Base.h"
+#include "TableNames.h"
 #include "DataMapper.h"
 #include "DatabaseErrors.h"
 #include "DialogOpening.h"
@@ -444,7 +444,7 @@ void TableEditor::relation(QWidget *widget, const QString &field, const QString 
 void TableEditor::relation(QWidget *widget)
 {
     const QString name = widget->objectName();
-    relation(widget, name + QLatin1String("_id"), Base::tableName(name), QStringLiteral("id"),
+    relation(widget, name + QLatin1String("_id"), TableNames::tableName(name), QStringLiteral("id"),
              QStringLiteral("id"));
 }
 

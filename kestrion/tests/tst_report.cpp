@@ -3,6 +3,7 @@
 #include "KestrionContent_p.h"
 #include "KestrionFrameInterface_p.h"
 #include "KestrionReport.h"
+#include "KestrionReportProbe_p.h"
 #include "KestrionText_p.h"
 #include "PaintedTypeSizes.h"
 #include "ToolOutput.h"
@@ -177,7 +178,7 @@ QString TestReport::pdf(Report &report, const QString &name, QPageSize::PageSize
 void TestReport::newReportIsEmpty()
 {
     Report report;
-    QCOMPARE(report.markup(), QString());
+    QCOMPARE(ReportProbe::markup(report), QString());
     QCOMPARE(shown(report), QString());
     QVERIFY(report.frames().isEmpty());
 }
@@ -273,7 +274,7 @@ void TestReport::secondContentLeavesNoTrace()
     report.setContent(envelope(QStringLiteral("<p>pierwszy</p>")));
     report.setContent(envelope(QStringLiteral("<p>drugi</p>")));
     QCOMPARE(contentTexts(report), QStringList(QStringLiteral("drugi")));
-    QCOMPARE(report.markup(), envelope(QStringLiteral("<p>drugi</p>")));
+    QCOMPARE(ReportProbe::markup(report), envelope(QStringLiteral("<p>drugi</p>")));
     QCOMPARE(report.frames().size(), 2);
 }
 

@@ -51,7 +51,7 @@ void Owners::setupUi()
                                        tr(" Sprawdź w BDO "), this);
     m_registerButton->setToolTip(tr("Sprawdź podmiot w BDO wykorzystując numer BDO lub NIP"));
     leftToolbarWidget()->layout()->addWidget(m_registerButton);
-    connect(m_registerButton, &QPushButton::clicked, this, &Owners::printPage);
+    connect(m_registerButton, &QPushButton::clicked, this, &Owners::openRegisterPage);
 
     m_ui = new Ui::Owners;
     m_ui->setupUi(centralWidget());
@@ -90,7 +90,7 @@ QUrl Owners::registerAddress(const QSqlRecord &owner)
     return url;
 }
 
-void Owners::printPage()
+void Owners::openRegisterPage()
 {
     UrlOpener::open(registerAddress(dataMapper()->record()));
 }

@@ -36,7 +36,7 @@ protected:
 
 protected slots:
     // Opens the register's page for the owner as last read from the database.
-    void printPage();
+    void openRegisterPage();
 
 private:
     Ui::Owners *m_ui = nullptr;

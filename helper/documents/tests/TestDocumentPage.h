@@ -20,7 +20,7 @@ public:
 
     QString name() const override { return m_name; }
     int orientation() const override { return m_orientation; }
-    int editor() const override { return m_mask; }
+    int formGroups() const override { return m_mask; }
     PageList prepare(const Values &values) override;
     PageEntries entries(const Values &values) override;
     QString headPage(const Values &values, int rows) override;

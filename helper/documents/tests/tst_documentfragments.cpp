@@ -185,17 +185,17 @@ private slots:
             items += QStringLiteral("<td align=\"center\" width=\"16%\"><p>R%1</p><check checked=\"%2\"/></td>")
                              .arg(i).arg(i % 2);
         }
-        QCOMPARE(document.activities1(QStringLiteral("Rodzaj"), labels, values, false),
+        QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values, false),
                  Opening
                          + QStringLiteral("<td width=\"20%\" background-color=\"#e5e5e5\">"
                                           "<p bold=\"1\">Rodzaj</p></td>")
                          + items + Closing);
-        QCOMPARE(document.activities1(QStringLiteral("Rodzaj"), labels.mid(0, 2), values.mid(0, 2), true),
+        QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels.mid(0, 2), values.mid(0, 2), true),
                  Opening
                          + QStringLiteral("<td align=\"center\" width=\"16%\"><p>R1</p><check checked=\"1\"/></td>"
                                           "<td align=\"center\" width=\"16%\"><p>R2</p><check checked=\"0\"/></td>")
                          + Closing);
-        QCOMPARE(document.activities1(QStringLiteral("Rodzaj"), labels, values.mid(1), false),
+        QCOMPARE(document.shadedActivities(QStringLiteral("Rodzaj"), labels, values.mid(1), false),
                  QStringLiteral("<p>!!!</p>"));
     }
 

@@ -13,6 +13,7 @@
 #include "UserSettings.h"
 
 #include "KestrionReport.h"
+#include "KestrionReportProbe_p.h"
 
 #include <QListView>
 #include <QMenu>
@@ -459,15 +460,15 @@ private slots:
             QCOMPARE(pageList().currentRow(), 0);
             QVERIFY(print->isEnabled());
             QVERIFY(actions.at(0)->isEnabled() && actions.at(3)->isEnabled());
-            QVERIFY(m_page->report()->markup().contains(QLatin1String("Pierwsza")));
+            QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Pierwsza")));
         };
         firstPageReady();
 
         // Another entry previews its own page.
         pageList().setCurrentRow(2);
         QVERIFY(print->isEnabled());
-        QVERIFY(m_page->report()->markup().contains(QLatin1String("Trzecia")));
-        QVERIFY(!m_page->report()->markup().contains(QLatin1String("Pierwsza")));
+        QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Trzecia")));
+        QVERIFY(!Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Pierwsza")));
 
         // A new generation starts again at its first page.
         button("previous")->click();
@@ -483,7 +484,7 @@ private slots:
         QCOMPARE(pageList().count(), 1);
         QCOMPARE(pageList().currentRow(), 0);
         QVERIFY(print->isEnabled());
-        QVERIFY(m_page->report()->markup().contains(QLatin1String("Karta 1")));
+        QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Karta 1")));
     }
 
     void previewOrientationAndZoom()
@@ -575,7 +576,7 @@ private slots:
             QCOMPARE(list.count(), 2);
             // The first page is current and in the report at once, ready to print.
             QCOMPARE(list.currentRow(), 0);
-            QVERIFY(page.report()->markup().contains(QLatin1String("Nabywca")));
+            QVERIFY(Kestrion::ReportProbe::markup(*page.report()).contains(QLatin1String("Nabywca")));
             QVERIFY(page.findChild<QPushButton *>(QStringLiteral("print"))->isEnabled());
             QVERIFY(page.m_masks.isEmpty());
 
@@ -586,7 +587,7 @@ private slots:
             QCOMPARE(list.count(), 1);
             QCOMPARE(list.text(0), QStringLiteral("Faktura 2/2024"));
             QCOMPARE(list.currentRow(), 0);
-            QVERIFY(page.report()->markup().contains(QLatin1String("Drugi")));
+            QVERIFY(Kestrion::ReportProbe::markup(*page.report()).contains(QLatin1String("Drugi")));
 
             // Without a page there is nothing to print.
             page.showDocument(new TestDocument(QStringLiteral("Pusta"), 0, {}), {});
@@ -615,8 +616,8 @@ private slots:
         button("next")->click();
         QVERIFY(onResult());
         QVERIFY(dated->m_thread && dated->m_thread != QThread::currentThread());
-        QVERIFY2(m_page->report()->markup().contains(QLatin1String("1 0 5 2024-02-29")),
-                 qPrintable(m_page->report()->markup()));
+        QVERIFY2(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("1 0 5 2024-02-29")),
+                 qPrintable(Kestrion::ReportProbe::markup(*m_page->report())));
 
         user.setPrecision(2);
         Clock::setToday(QDate());
@@ -624,7 +625,7 @@ private slots:
         QCOMPARE(Clock::today(), QDate::currentDate());
         button("previous")->click();
         button("next")->click();
-        QVERIFY(m_page->report()->markup().contains(
+        QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(
                 QStringLiteral("1 0 2 %1").arg(QDate::currentDate().toString(Qt::ISODate))));
         Singleton::instance()->setUser(QString());
     }

@@ -1,6 +1,7 @@
 #include "DocumentList.h"
 #include "DocumentWork.h"
 #include "KestrionReport.h"
+#include "KestrionReportProbe_p.h"
 #include "PageListModel.h"
 #include "PrinterFactory.h"
 #include "SheetPreview.h"
@@ -165,7 +166,7 @@ private:
         for (int row = 0; row < list.count() && output != QLatin1String("listed"); ++row) {
             list.setCurrentRow(row);
             if (output == QLatin1String("previewed")) {
-                texts << page->report()->markup()
+                texts << Kestrion::ReportProbe::markup(*page->report())
                       << QString::number(page->findChild<SheetPreview *>()->sheetCount());
             } else if (output == QLatin1String("PDF")) {
                 const QString file = prefix + QString::number(row) + QStringLiteral(".pdf");
@@ -250,7 +251,7 @@ private slots:
         list.view()->scrollToBottom();
         list.setCurrentRow(count - 1);
         QCOMPARE(document->m_made, QList<int>({0, count - 1}));
-        QVERIFY(page->report()->markup().contains(QLatin1String("Karta 100000")));
+        QVERIFY(Kestrion::ReportProbe::markup(*page->report()).contains(QLatin1String("Karta 100000")));
     }
 
     void thePreviewPaintsOnlyTheSheetsInView()
@@ -287,7 +288,7 @@ private slots:
         preview->verticalScrollBar()->setValue(0);
         preview->viewport()->repaint();
         QCOMPARE(paintedSheets(), QSet<int>{0});
-        QVERIFY(page->report()->markup().contains(QLatin1String("Arkusz 300")));
+        QVERIFY(Kestrion::ReportProbe::markup(*page->report()).contains(QLatin1String("Arkusz 300")));
     }
 
     void aPageBeyondTheRenderersBoundsIsNeitherShownNorWritten()

@@ -2,6 +2,7 @@
 #include "Markup.h"
 #include "PrinterFactory.h"
 #include "KestrionReport.h"
+#include "KestrionReportProbe_p.h"
 
 #include "ListedPages.h"
 #include "MessageAnswers.h"
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(asked, 2);
 
         // Preview and export do not need one.
-        QVERIFY(m_page->report()->markup().contains(QLatin1String("Jeden")));
+        QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(QLatin1String("Jeden")));
         QVERIFY(m_page->exportTo(path(QStringLiteral("bez drukarki.pdf")), QString()));
         QVERIFY(ToolOutput::pdfText(path(QStringLiteral("bez drukarki.pdf"))).contains(QLatin1String("Jeden")));
     }

@@ -6,7 +6,7 @@
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
 #include "SpecialField.h"
-#include "aTableEditor.h"
+#include "EditOnlyTableEditor.h"
 #include "Singleton.h"
 #include "UserSettings.h"
 
@@ -53,7 +53,7 @@ private:
 };
 
 // An edit-only owners editor.
-class EditOnlyOwners : public aTableEditor
+class EditOnlyOwners : public EditOnlyTableEditor
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ public:
     QLineEdit *name = nullptr;
 
 protected:
-    QList<TableEditorField> Afields() const override
+    QList<TableEditorField> fields() const override
     {
         return {TableEditorField(QStringLiteral("name"), QStringLiteral("Nazwa"))};
     }
@@ -341,7 +341,6 @@ private slots:
         QVERIFY(!editor.newButton());
         QVERIFY(!editor.removeButton());
         QCOMPARE(editor.formPanel()->maximumWidth(), 590);
-        QCOMPARE(editor.adataMapper(), editor.dataMapper());
         QCOMPARE(editor.model()->columnCount(), 2);
 
         editor.table()->selectRow(0);

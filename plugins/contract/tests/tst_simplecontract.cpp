@@ -78,7 +78,7 @@ private slots:
         SimpleContract contract;
         QCOMPARE(contract.name(), QStringLiteral("Umowa"));
         QCOMPARE(contract.orientation(), 0);
-        QCOMPARE(contract.editor(), 0);
+        QCOMPARE(contract.formGroups(), 0);
     }
 
     void everySwitchOff()

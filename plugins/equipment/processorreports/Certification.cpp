@@ -12,7 +12,7 @@ QString Certification::name() const
                                         "odzysku");
 }
 
-int Certification::editor() const
+int Certification::formGroups() const
 {
     return 0;
 }

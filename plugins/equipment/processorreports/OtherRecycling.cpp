@@ -20,7 +20,7 @@ QString OtherRecycling::name() const
                           "odpadów pochodzących ze zużytego sprzętu");
 }
 
-int OtherRecycling::editor() const
+int OtherRecycling::formGroups() const
 {
     return 1;
 }

@@ -14,7 +14,7 @@ QString Picked::name() const
     return QStringLiteral("Masa zebranego i przekazanego do przetworzenia zużytego sprzętu");
 }
 
-int Picked::editor() const
+int Picked::formGroups() const
 {
     return 1;
 }

@@ -20,7 +20,7 @@ QString Recycling::name() const
                           "zużytego sprzętu");
 }
 
-int Recycling::editor() const
+int Recycling::formGroups() const
 {
     return 1;
 }

@@ -12,7 +12,7 @@ QString Taked::name() const
     return QStringLiteral("Przetworzony zużyty sprzęt");
 }
 
-int Taked::editor() const
+int Taked::formGroups() const
 {
     return 1;
 }

@@ -22,7 +22,7 @@ QString Introduce::name() const
     return QStringLiteral("Ilość i masa wprowadzonego sprzętu");
 }
 
-int Introduce::editor() const
+int Introduce::formGroups() const
 {
     return 1;
 }

@@ -12,7 +12,7 @@ QString Manage::name() const
     return QStringLiteral("Masa zebranego i zagospodarowanego zużytego sprzętu");
 }
 
-int Manage::editor() const
+int Manage::formGroups() const
 {
     return 1;
 }

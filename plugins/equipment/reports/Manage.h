@@ -14,7 +14,7 @@ public:
 
     QString name() const override;
     // The period form.
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // Opens a section's table: its title row and the eight column captions.

@@ -11,7 +11,7 @@ QString State::name() const
     return QStringLiteral("Osiągnięte poziomy zbierania, odzysku i recyklingu zużytego sprzętu");
 }
 
-int State::editor() const
+int State::formGroups() const
 {
     return 1;
 }

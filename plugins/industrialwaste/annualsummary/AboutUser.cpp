@@ -1,6 +1,7 @@
 #include "AboutUser.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "Logging.h"
 #include "Markup.h"
@@ -71,7 +72,7 @@ int AboutUser::orientation() const
     return 0;
 }
 
-int AboutUser::editor() const
+int AboutUser::formGroups() const
 {
     return FormGroups::AboutUser;
 }
@@ -254,14 +255,14 @@ QString AboutUser::checklist(const Values &values) const
                 l(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
     markup += QStringLiteral("</tr><tr><td><p>Łączna liczba załączników</p></td>");
     markup += fill("<td colspan=\"10\"><p>%1</p></td>",
-                   {values.value(QStringLiteral("count")).toString()});
+                   {values.value(ParameterKeys::AttachmentCount).toString()});
     markup += QStringLiteral("</tr></table>");
     return markup;
 }
 
 Document::PageList AboutUser::prepare(const Values &values)
 {
-    const int year = values.value(QStringLiteral("year")).toInt();
+    const int year = values.value(ParameterKeys::ReportYear).toInt();
     const QSqlRecord holder
             = company();
     auto column = [&holder](const char *name) { return field(holder, name); };

@@ -1,6 +1,7 @@
 #include "CreatedWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
@@ -13,7 +14,7 @@ QString CreatedWaste::name() const
     return QStringLiteral("Dział  2. Rodzaje i ilości wytworzonych odpadów");
 }
 
-int CreatedWaste::editor() const
+int CreatedWaste::formGroups() const
 {
     return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
             FormGroups::Installations | FormGroups::AnnualReportNote |
@@ -29,11 +30,11 @@ QString CreatedWaste::header(const QDate &from, const QDate &to)
 
 Document::PageList CreatedWaste::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     const QList<int> installations
-            = values.value(QStringLiteral("installations")).value<QList<int>>();
+            = values.value(ParameterKeys::Installations).value<QList<int>>();
 
     QStringList ids;
     for (const int id : installations)

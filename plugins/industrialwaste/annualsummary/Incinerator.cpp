@@ -1,6 +1,7 @@
 #include "Incinerator.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "wastecards/IdRows.h"
 
@@ -71,7 +72,7 @@ QString Incinerator::name() const
     return QStringLiteral("Dział 10. Spalarnie i współspalarnie odpadów");
 }
 
-int Incinerator::editor() const
+int Incinerator::formGroups() const
 {
     return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
 }
@@ -217,8 +218,8 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
 
 Document::PageList Incinerator::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
     const QString fromText = from.toString(Qt::ISODate);
     const QString toText = to.toString(Qt::ISODate);

@@ -11,7 +11,7 @@ class Incinerator : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     QString title() const;

@@ -1,6 +1,7 @@
 #include "Neutralization.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -220,7 +221,7 @@ int Neutralization::orientation() const
     return 1;
 }
 
-int Neutralization::editor() const
+int Neutralization::formGroups() const
 {
     return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
 }
@@ -327,8 +328,8 @@ QString Neutralization::producedWastesQuery(const QDate &from, const QDate &to, 
 
 QString Neutralization::page(const Values &values, int rows)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
     QString markup = installationHeading(from, to) + installationTableHead();

@@ -11,7 +11,7 @@ class Neutralization : public Document
 public:
     QString name() const override;
     int orientation() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
     // The heading and the table's first rows, at least three sheets' worth
     // where the table has them, read through the records of the first wastes

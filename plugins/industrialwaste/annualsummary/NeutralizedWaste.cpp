@@ -1,6 +1,7 @@
 #include "NeutralizedWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
@@ -12,7 +13,7 @@ QString NeutralizedWaste::name() const
     return QStringLiteral("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów");
 }
 
-int NeutralizedWaste::editor() const
+int NeutralizedWaste::formGroups() const
 {
     return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
             FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
@@ -47,9 +48,9 @@ QString NeutralizedWaste::neutralizedWasteQuery(int type, int process, const QDa
 
 Document::PageList NeutralizedWaste::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
     QString markup = neutralizedWasteHeading(from, to);

@@ -9,7 +9,7 @@ class NeutralizedWaste : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The section heading and the line of the period.

@@ -111,7 +111,7 @@ QString ConfirmationDocument::name() const
     return text(m_wording.name);
 }
 
-int ConfirmationDocument::editor() const
+int ConfirmationDocument::formGroups() const
 {
     return m_blank ? 0 : FormGroups::Period;
 }

@@ -26,7 +26,7 @@ class ConfirmationDocument : public Document
 public:
     QString name() const override;
     // The period's two dates; nothing for the blank form.
-    int editor() const override;
+    int formGroups() const override;
     // One page "Dokument N" per confirmation of the period, or the one page
     // "Szablon" of the blank form.
     PageList prepare(const Values &values) override;

@@ -32,7 +32,7 @@ QString TakeWasteCard::name() const
     return QStringLiteral("Karta przekazania odpadu");
 }
 
-int TakeWasteCard::editor() const
+int TakeWasteCard::formGroups() const
 {
     return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
 }

@@ -22,7 +22,7 @@ public:
     // "Karta przekazania odpadu".
     QString name() const override;
     // Wastes, owners and the period; none for the blank card.
-    int editor() const override;
+    int formGroups() const override;
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank card.
     PageList prepare(const Values &values) override;

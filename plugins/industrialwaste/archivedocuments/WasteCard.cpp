@@ -154,7 +154,7 @@ int WasteCard::orientation() const
     return 1;
 }
 
-int WasteCard::editor() const
+int WasteCard::formGroups() const
 {
     // Wastes, period, the other options with "sum" and "filters", regions, places.
     return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period | FormGroups::Options |

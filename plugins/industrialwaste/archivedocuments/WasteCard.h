@@ -36,7 +36,7 @@ public:
     int orientation() const override;
     // Wastes, period, the options "sum" and "filters", regions and places;
     // no form for the blank card.
-    int editor() const override;
+    int formGroups() const override;
     // One page per card, captioned "Dokument N: code", or the one page
     // "Szablon" of the blank card.
     PageList prepare(const Values &values) override;

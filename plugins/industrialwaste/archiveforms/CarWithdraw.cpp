@@ -35,7 +35,7 @@ int CarWithdraw::orientation() const
     return 1;
 }
 
-int CarWithdraw::editor() const
+int CarWithdraw::formGroups() const
 {
     return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period).toInt();
 }

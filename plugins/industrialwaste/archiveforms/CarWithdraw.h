@@ -15,7 +15,7 @@ public:
 
     QString name() const override;
     int orientation() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading and the header table: card number, period, the kind of

@@ -27,7 +27,7 @@ QString ComplexTakeWasteCard::name() const
     return QString::fromUtf8("Zbiorcza karta przekazania odpadów");
 }
 
-int ComplexTakeWasteCard::editor() const
+int ComplexTakeWasteCard::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
 }

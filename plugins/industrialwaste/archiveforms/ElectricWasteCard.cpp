@@ -54,7 +54,7 @@ int ElectricWasteCard::orientation() const
     return 1;
 }
 
-int ElectricWasteCard::editor() const
+int ElectricWasteCard::formGroups() const
 {
     return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Period).toInt();
 }

@@ -22,7 +22,7 @@ public:
 
     QString name() const override;
     int orientation() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The card head: title, card number label, period, waste code and kind,

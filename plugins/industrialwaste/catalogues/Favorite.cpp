@@ -2,7 +2,7 @@
 #include "ui_Favorite.h"
 
 Favorite::Favorite(QWidget *parent)
-    : aTableEditor(parent)
+    : EditOnlyTableEditor(parent)
 {
     // Column 4 lies beyond the model's columns and gives no order; the list
     // is ordered by code (model column 1).
@@ -15,7 +15,7 @@ Favorite::~Favorite()
     delete m_ui;
 }
 
-QList<TableEditorField> Favorite::Afields() const
+QList<TableEditorField> Favorite::fields() const
 {
     return {
             TableEditorField(QStringLiteral("code"), tr("Kod")),

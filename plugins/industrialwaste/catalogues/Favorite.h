@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aTableEditor.h"
+#include "EditOnlyTableEditor.h"
 
 namespace Ui {
 class Favorite;
@@ -10,7 +10,7 @@ class Favorite;
 // the user marks the codes of the short list the waste picker can show, and
 // sets the waste's own scope of activity for the record card. Rows are only
 // changed, never added or removed.
-class Favorite : public aTableEditor
+class Favorite : public EditOnlyTableEditor
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
 
 protected:
     // Code, name and the mark of the short list.
-    QList<TableEditorField> Afields() const override;
+    QList<TableEditorField> fields() const override;
     // Builds the form of the scope flags and the mark.
     void setupUi() override;
     // The waste codes: neither the twenty chapters nor their subchapters.

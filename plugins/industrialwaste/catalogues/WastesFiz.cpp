@@ -2,7 +2,7 @@
 #include "ui_WastesFiz.h"
 
 WastesFiz::WastesFiz(QWidget *parent)
-    : aTableEditor(parent)
+    : EditOnlyTableEditor(parent)
 {
     init(QStringLiteral("wastes_fiz"), QString(), true, 2);
     model()->sort(1, Qt::AscendingOrder);
@@ -13,7 +13,7 @@ WastesFiz::~WastesFiz()
     delete m_ui;
 }
 
-QList<TableEditorField> WastesFiz::Afields() const
+QList<TableEditorField> WastesFiz::fields() const
 {
     return {
             TableEditorField(QStringLiteral("name"), tr("Kod oraz rodzaj odpadu")),

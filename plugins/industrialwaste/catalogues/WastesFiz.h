@@ -1,6 +1,6 @@
 #pragma once
 
-#include "aTableEditor.h"
+#include "EditOnlyTableEditor.h"
 
 namespace Ui {
 class WastesFiz;
@@ -9,7 +9,7 @@ class WastesFiz;
 // The kinds of waste that natural persons may recover for their own needs,
 // with the recovery process; the form beside the list shows the permitted
 // methods, the storage conditions and the yearly quantities, read only.
-class WastesFiz : public aTableEditor
+class WastesFiz : public EditOnlyTableEditor
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
 
 protected:
     // Kind of waste and recovery process.
-    QList<TableEditorField> Afields() const override;
+    QList<TableEditorField> fields() const override;
     // Builds the form of the three read-only texts.
     void setupUi() override;
 

@@ -31,7 +31,7 @@ int CollectiveTransferCard::orientation() const
     return 1;
 }
 
-int CollectiveTransferCard::editor() const
+int CollectiveTransferCard::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
             FormGroups::CollectiveCardNote | FormGroups::WholeMonthNote |

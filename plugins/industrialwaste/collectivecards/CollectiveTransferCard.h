@@ -29,7 +29,7 @@ public:
     // Landscape.
     int orientation() const override;
     // Wastes, owners, the period with its five choices and the two notices.
-    int editor() const override;
+    int formGroups() const override;
     // One page per card group, captioned "Dokument N: code". When the
     // consignments of a card disagree on their card number, the card gets
     // none and the user is told once, after all pages are built.

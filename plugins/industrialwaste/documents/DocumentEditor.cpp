@@ -1,7 +1,9 @@
 #include "DocumentEditor.h"
+
 #include "ui_DocumentEditor.h"
 
 #include "FormGroups.h"
+#include "ParameterKeys.h"
 
 #include "catalogues/DumpingGrounds.h"
 #include "catalogues/InstallationWhichProducesWastes.h"
@@ -264,17 +266,17 @@ QHash<QString, QVariant> DocumentEditor::aboutUser() const
                             m_ui->chapter6A, m_ui->chapter6B, m_ui->chapter7, m_ui->chapter8,
                             m_ui->chapter9, m_ui->chapter10A, m_ui->chapter10B })
         values.insert(box->objectName(), box->isChecked());
-    values.insert(QStringLiteral("count"), m_ui->count->text());
-    values.insert(QStringLiteral("year"), m_ui->year->value());
-    values.insert(QStringLiteral("dateYear"), m_ui->dateYear->value());
-    values.insert(QStringLiteral("dateQuarter"), m_ui->dateQuarter->currentIndex() + 1);
+    values.insert(ParameterKeys::AttachmentCount, m_ui->count->text());
+    values.insert(ParameterKeys::ReportYear, m_ui->year->value());
+    values.insert(ParameterKeys::QuarterYear, m_ui->dateYear->value());
+    values.insert(ParameterKeys::Quarter, m_ui->dateQuarter->currentIndex() + 1);
     return values;
 }
 
 QHash<QString, QVariant> DocumentEditor::aboutQuarter() const
 {
-    return { { QStringLiteral("quarterTypeA"), m_ui->quarterTypeA->isChecked() },
-             { QStringLiteral("quarterValueA"), m_ui->quarterValueA->text() } };
+    return { { ParameterKeys::ShowCardNumber, m_ui->quarterTypeA->isChecked() },
+             { ParameterKeys::CardNumber, m_ui->quarterValueA->text() } };
 }
 
 QList<int> DocumentEditor::ids(ListKind kind) const

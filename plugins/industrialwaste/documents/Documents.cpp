@@ -27,7 +27,7 @@
 #include "recoverylists/SendWaste.h"
 #include "recoverylists/TakeMetal.h"
 #include "recoverylists/Warehouse.h"
-#include "recoverylists/Warehouse1.h"
+#include "recoverylists/StoredWasteReport.h"
 #include "recoverylists/WasteOtherRecycling.h"
 #include "recoverylists/WastePszok.h"
 #include "recoverylists/WasteRecycling.h"
@@ -39,16 +39,16 @@
 #include "selection/SendWasteAll.h"
 #include "storagebalance/Balance.h"
 #include "storagebalance/CreatedWasteStat.h"
-#include "storagebalance/CreatedWasteStat1.h"
+#include "storagebalance/CreatedWasteOutsideStat.h"
 #include "storagebalance/DisableWaste.h"
 #include "summarytables/TakedWaste.h"
 #include "summarytables/WasteCollect.h"
 #include "summarytables/WasteFiz.h"
-#include "summarytables/WasteFiz1.h"
+#include "summarytables/CollectiveTransferSummary.h"
 #include "summarytables/WasteRecycled.h"
 #include "summarytables/WasteRecycledStat.h"
-#include "summarytables/WasteRecycledStat1.h"
-#include "summarytables/WasteRecycledStat2.h"
+#include "summarytables/WasteOtherRecoveryStat.h"
+#include "summarytables/WasteReuseStat.h"
 #include "transfercard2020/TakeWasteCard2020.h"
 #include "transfercards/TakeWasteCard2015.h"
 #include "transfercards/TakeWasteCard2019.h"
@@ -92,17 +92,17 @@ QHash<QString, QList<Document *>> Documents::templates() const
     add("4. Statystyki - Przekazanie odpadów", {
         new SendWaste,
         new WasteFiz,
-        new WasteFiz1,
+        new CollectiveTransferSummary,
         new SendWasteAll,
     });
     add("5. Statystyki - Wytworzone odpady", {
         new CreatedWasteStat,
-        new CreatedWasteStat1,
+        new CreatedWasteOutsideStat,
         new SelectionDetailC,
     });
     add("6. Statystyki - Magazyn", {
         new Warehouse,
-        new Warehouse1,
+        new StoredWasteReport,
         new Balance,
     });
     add("7. Statystyki - Odzysk, recykling, unieszkodliwianie", {
@@ -111,8 +111,8 @@ QHash<QString, QList<Document *>> Documents::templates() const
         new WasteRecycling,
         new WasteOtherRecycling,
         new WasteRecycledStat,
-        new WasteRecycledStat1,
-        new WasteRecycledStat2,
+        new WasteOtherRecoveryStat,
+        new WasteReuseStat,
     });
     add("8. Statystyki - Pozostałe", {
         new SelectionAll,

@@ -3,7 +3,7 @@
 #include <QFlags>
 
 // The parts of the industrial-waste parameter form (DocumentEditor) a
-// document asks for: Document::editor() returns them as one number, and
+// document asks for: Document::formGroups() returns them as one number, and
 // the form shows the parts it holds and hides the rest.
 namespace FormGroups {
 

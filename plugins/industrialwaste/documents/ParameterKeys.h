@@ -36,5 +36,16 @@ inline const QString Owners = QStringLiteral("owners");
 inline const QString Places = QStringLiteral("places");
 inline const QString Regions = QStringLiteral("regions");
 inline const QString Installations = QStringLiteral("installations");
+// The annual report's form: the year of its first chapter and "Łączna
+// liczba załączników" (a text); each chapter's box under its own name
+// (chapter1A … chapter10B).
+inline const QString ReportYear = QStringLiteral("year");
+inline const QString AttachmentCount = QStringLiteral("count");
+// "Rok oraz kwartał": the year and the quarter, 1 to 4.
+inline const QString QuarterYear = QStringLiteral("dateYear");
+inline const QString Quarter = QStringLiteral("dateQuarter");
+// "Pokaż numer karty ewidencji odpadów" and "Numer karty".
+inline const QString ShowCardNumber = QStringLiteral("quarterTypeA");
+inline const QString CardNumber = QStringLiteral("quarterValueA");
 
 } // namespace ParameterKeys

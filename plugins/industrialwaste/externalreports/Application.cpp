@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "catalogues/NeutralizationInstallationField.h"
 #include "wastecards/CatalogueRecords.h"
@@ -53,7 +54,7 @@ QString Application::name() const
     return text("Wniosek o wydanie zezwolenia wstępnego");
 }
 
-int Application::editor() const
+int Application::formGroups() const
 {
     return FormGroups::Period;
 }
@@ -104,8 +105,8 @@ QString Application::applicationSignatures() const
 
 Document::PageList Application::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
     PageList pages;

@@ -1,6 +1,7 @@
 #include "PRTR.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "storagebalance/CompanyHolder.h"
 
@@ -104,7 +105,7 @@ int PRTR::orientation() const
     return 0;
 }
 
-int PRTR::editor() const
+int PRTR::formGroups() const
 {
     return FormGroups::Period;
 }
@@ -299,8 +300,8 @@ QString PRTR::headPage(const Values &values, int rows)
 
 QString PRTR::pageBody(const Values &values, int rows) const
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
     const QSqlRecord facility = Document::company();

@@ -1,6 +1,7 @@
 #include "QuarterWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
@@ -133,7 +134,7 @@ int QuarterWaste::orientation() const
     return 0;
 }
 
-int QuarterWaste::editor() const
+int QuarterWaste::formGroups() const
 {
     return (FormGroups::Period | FormGroups::Regions | FormGroups::Places).toInt();
 }
@@ -359,8 +360,8 @@ QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVaria
 
 QString QuarterWaste::records(const Values &values, QDate &from, QDate &to)
 {
-    from = values.value(QStringLiteral("dateFrom")).toDate();
-    to = values.value(QStringLiteral("dateTo")).toDate();
+    from = values.value(ParameterKeys::DateFrom).toDate();
+    to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
     return l(QLatin1String(Records), from.toString(QStringLiteral("yyyy-MM-dd")),
              to.toString(QStringLiteral("yyyy-MM-dd")),

@@ -17,7 +17,7 @@ class QuarterWaste : public Document
 public:
     QString name() const override;
     int orientation() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
     // The first page as far as section II's first `rows` rows, that table
     // closed after them: its commune found along the index of the collection

@@ -1,6 +1,7 @@
 #include "DumpingGround.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -127,7 +128,7 @@ QString DumpingGround::name() const
     return QStringLiteral("Dział  8. Składowiska odpadów");
 }
 
-int DumpingGround::editor() const
+int DumpingGround::formGroups() const
 {
     return (FormGroups::Period | FormGroups::PreviousYearNote).toInt();
 }
@@ -353,8 +354,8 @@ QString DumpingGround::landfillWasteTable(int number, const QString &title, QLis
 
 Document::PageList DumpingGround::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
     const QString fromText = from.toString(Qt::ISODate);
     const QString toText = to.toString(Qt::ISODate);

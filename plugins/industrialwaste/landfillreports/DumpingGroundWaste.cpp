@@ -1,6 +1,7 @@
 #include "DumpingGroundWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "storagebalance/CompanyHolder.h"
 
@@ -107,7 +108,7 @@ QString DumpingGroundWaste::name() const
     return QStringLiteral("Wykaz odpadów umieszczonych na składowisku");
 }
 
-int DumpingGroundWaste::editor() const
+int DumpingGroundWaste::formGroups() const
 {
     return FormGroups::Period;
 }
@@ -270,13 +271,13 @@ QString DumpingGroundWaste::feeListSignatures() const
 
 Document::PageList DumpingGroundWaste::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
     const QString start = from.toString(QStringLiteral("yyyy-MM-dd"));
     const QString end = to.toString(QStringLiteral("yyyy-MM-dd"));
     QStringList ids;
-    for (const QVariant &id : values.value(QStringLiteral("wastes")).toList())
+    for (const QVariant &id : values.value(ParameterKeys::Wastes).toList())
         ids.append(QString::number(id.toInt()));
     const QString filter = ids.isEmpty() ? QString()
                                          : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
@@ -300,15 +301,7 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     while (landfills.next()) {
         const int landfill = landfills.value(0).toInt();
         const QString ofLandfill = placements + l(QStringLiteral("and ifnull(dumpingGround_id,0)=%1 "), landfill) + filter;
-        execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
-        execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
-                               "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`)SELECT distinct "
-                               "p.waste_id, g.weight, p.originDumping, p.water, CAST(nonselective AS int), "
-                               "recoveryDate,recoveryPlace,g.id, g.dryWeight FROM industrial_wastes p, "
-                               "industrial_waste_managements g WHERE ")
-                + ofLandfill);
-        execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w WHERE "
-                               "w.waste_id=t__dumping_ground_waste.waste_id AND w.year=strftime('%Y', date))"));
+        stagePlacements(ofLandfill);
 
         // Placements without a rate: their fees are not computed, and the
         // page says for which years the database holds no rate at all.
@@ -320,128 +313,14 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                 yearsWithoutRates.append(year);
         }
 
-        QStringList addresses, communes, districts;
-        QSqlQuery places;
-        if (Sql::exec(places, QStringLiteral("SELECT distinct m.address, m.commune, m.district FROM industrial_wastes "
-                                             "p, industrial_waste_managements g, places m WHERE g.weight is not null "
-                                             "and g.recoveryPlace=m.id AND m.id<>0 and ")
-                                      + ofLandfill + QStringLiteral("order by m.district, m.commune, m.address"))) {
-            while (places.next()) {
-                addresses.append(places.value(0).toString());
-                communes.append(places.value(1).toString());
-                districts.append(places.value(2).toString());
-            }
-        }
-
-        QStringList decisions, decisionPeriods, permits, permitPeriods;
-        QSqlQuery decision;
-        if (Sql::exec(decision, l(QStringLiteral("select * from dumping_ground_decisions where dumpingGround_id=%1 "
-                                                 "and dateB>date('%2') and dateA< date('%3')"),
-                                  landfill, start, end))) {
-            while (decision.next()) {
-                // All values at once, so that a "%2" in a record's text stays as it is.
-                decisions.append(QStringLiteral("%1 z dnia %3\n%2")
-                                         .arg(v(decision.value(QStringLiteral("aboutA"))),
-                                              v(decision.value(QStringLiteral("publisherA"))),
-                                              dateText(decision.value(QStringLiteral("dateC")))));
-                decisionPeriods.append(l(QStringLiteral("%1 - %2"), dateText(decision.value(QStringLiteral("dateA"))),
-                                         dateText(decision.value(QStringLiteral("dateB")))));
-            }
-        }
-        QSqlQuery permit;
-        if (Sql::exec(permit, l(QStringLiteral("select * from permissions where ownerPermission=1 and "
-                                               "dateTo>date('%1') and dateFrom< date('%2')"),
-                                start, end))) {
-            while (permit.next()) {
-                permits.append(QStringLiteral("%1\n%2").arg(v(permit.value(QStringLiteral("aboutDecision"))),
-                                                            v(permit.value(QStringLiteral("publisherName")))));
-                permitPeriods.append(l(QStringLiteral("%1 - %2"), dateText(permit.value(QStringLiteral("dateFrom"))),
-                                       dateText(permit.value(QStringLiteral("dateTo")))));
-            }
-        }
-
         QString markup = QStringLiteral("<h1 align=\"center\">Wykaz zawierający informacje o umieszczonych odpadach "
                                         "na składowisku</h1>");
         if (pageUnpriced)
             markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingRatesText(pageYears));
-        markup += environmentUsePlacesTable(from, to, holder.value(QStringLiteral("baseRegon")),
-                                            holder.value(QStringLiteral("basePhone")),
-                                            holder.value(QStringLiteral("baseName")), holderAddress, addresses,
-                                            communes, districts)
-                + QStringLiteral("<p></p>") + landfillDecisionsTableHead();
-        for (int i = 0; i < decisions.size(); ++i)
-            markup += landfillDecisionsRow(decisions.at(i), decisionPeriods.at(i), permits.value(i),
-                                           permitPeriods.value(i));
-        for (int i = decisions.size(); i < permits.size(); ++i)
-            markup += landfillDecisionsRow(QString(), QString(), permits.at(i), permitPeriods.at(i));
-        markup += TableMarkup::tableClose();
-
-        for (const int nonselective : {0, 1}) {
-            markup += feeTableHead(nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
-                                                : QStringLiteral("Odpady składowane selektywnie"));
-            // The total of the fees as their rows print them.
-            PrintedSum total;
-            bool totalComplete = true;
-            int number = 1;
-            QSqlQuery fees;
-            if (Sql::exec(fees, l(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
-                                                 "t.price, w.code, w.name, t.water, `index` FROM "
-                                                 "t__dumping_ground_waste t,wastes w WHERE w.id=t.waste_id AND "
-                                                 "ifnull(t.nonselective,0)=%1 GROUP BY t.waste_id, t.water, price "
-                                                 "ORDER BY t.waste_id ASC"),
-                                  nonselective))) {
-                while (fees.next()) {
-                    const bool priced = !unpriced(fees);
-                    const double rowFee = total.add(fee(fees));
-                    totalComplete = totalComplete && priced;
-                    markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
-                                     d(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
-                                     QString(), QString(),
-                                     priced ? l(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble())
-                                            : QString::fromUtf8(NoRate),
-                                     priced ? l(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
-                }
-            }
-            markup += feeTotalRow(totalComplete ? QVariant(total.value()) : QVariant(QString::fromUtf8(NotComputed)));
-            if (!nonselective)
-                markup += QStringLiteral("<break/>");
-        }
-        markup += QStringLiteral("<p></p>");
-
-        // Every place is credited with the fees of its own placements.
-        QHash<int, double> placeFees;
-        QSet<int> unpricedPlaces;
-        QSqlQuery split;
-        if (Sql::exec(split, QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
-                                            "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
-                                            "w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) GROUP BY "
-                                            "t.waste_id, t.water, price, t.recoveryPlace"))) {
-            while (split.next()) {
-                const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
-                placeFees[place] += fee(split);
-                if (unpriced(split))
-                    unpricedPlaces.insert(place);
-            }
-        }
-        markup += communeFeeTableHead();
-        PrintedSum grandTotal;
-        bool grandTotalComplete = true;
-        int number = 1;
-        QSqlQuery sums;
-        if (Sql::exec(sums, QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
-                                           "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
-            while (sums.next()) {
-                const int place = sums.value(1).toInt();
-                const double sum = grandTotal.add(placeFees.value(place));
-                const bool complete = !unpricedPlaces.contains(place);
-                grandTotalComplete = grandTotalComplete && complete;
-                markup += communeFeeRow(number++, sums.value(0),
-                                        complete ? QVariant(sum) : QVariant(QString::fromUtf8(NotComputed)));
-            }
-        }
-        markup += communeFeeTotalRow(grandTotalComplete ? QVariant(grandTotal.value())
-                                                        : QVariant(QString::fromUtf8(NotComputed)))
-                + feeListSignatures();
+        markup += usePlaces(from, to, holder, holderAddress, ofLandfill) + QStringLiteral("<p></p>");
+        markup += decisionsTable(landfill, start, end);
+        markup += feeTables();
+        markup += communeFeeTable() + feeListSignatures();
         pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
     }
     if (anyUnpriced) {
@@ -450,4 +329,149 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                                            "„Stawki za składowanie odpadów”."));
     }
     return pages;
+}
+
+void DumpingGroundWaste::stagePlacements(const QString &ofLandfill)
+{
+    execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
+    execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
+                           "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`)SELECT distinct "
+                           "p.waste_id, g.weight, p.originDumping, p.water, CAST(nonselective AS int), "
+                           "recoveryDate,recoveryPlace,g.id, g.dryWeight FROM industrial_wastes p, "
+                           "industrial_waste_managements g WHERE ")
+            + ofLandfill);
+    execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w WHERE "
+                           "w.waste_id=t__dumping_ground_waste.waste_id AND w.year=strftime('%Y', date))"));
+}
+
+QString DumpingGroundWaste::usePlaces(const QDate &from, const QDate &to, const QSqlRecord &holder,
+                                      const QString &holderAddress, const QString &ofLandfill) const
+{
+    QStringList addresses, communes, districts;
+    QSqlQuery places;
+    if (Sql::exec(places, QStringLiteral("SELECT distinct m.address, m.commune, m.district FROM industrial_wastes "
+                                         "p, industrial_waste_managements g, places m WHERE g.weight is not null "
+                                         "and g.recoveryPlace=m.id AND m.id<>0 and ")
+                                  + ofLandfill + QStringLiteral("order by m.district, m.commune, m.address"))) {
+        while (places.next()) {
+            addresses.append(places.value(0).toString());
+            communes.append(places.value(1).toString());
+            districts.append(places.value(2).toString());
+        }
+    }
+    return environmentUsePlacesTable(from, to, holder.value(QStringLiteral("baseRegon")),
+                                     holder.value(QStringLiteral("basePhone")), holder.value(QStringLiteral("baseName")),
+                                     holderAddress, addresses, communes, districts);
+}
+
+QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, const QString &end) const
+{
+    QStringList decisions, decisionPeriods, permits, permitPeriods;
+    QSqlQuery decision;
+    if (Sql::exec(decision, l(QStringLiteral("select * from dumping_ground_decisions where dumpingGround_id=%1 "
+                                             "and dateB>date('%2') and dateA< date('%3')"),
+                              landfill, start, end))) {
+        while (decision.next()) {
+            // All values at once, so that a "%2" in a record's text stays as it is.
+            decisions.append(QStringLiteral("%1 z dnia %3\n%2")
+                                     .arg(v(decision.value(QStringLiteral("aboutA"))),
+                                          v(decision.value(QStringLiteral("publisherA"))),
+                                          dateText(decision.value(QStringLiteral("dateC")))));
+            decisionPeriods.append(l(QStringLiteral("%1 - %2"), dateText(decision.value(QStringLiteral("dateA"))),
+                                     dateText(decision.value(QStringLiteral("dateB")))));
+        }
+    }
+    QSqlQuery permit;
+    if (Sql::exec(permit, l(QStringLiteral("select * from permissions where ownerPermission=1 and "
+                                           "dateTo>date('%1') and dateFrom< date('%2')"),
+                            start, end))) {
+        while (permit.next()) {
+            permits.append(QStringLiteral("%1\n%2").arg(v(permit.value(QStringLiteral("aboutDecision"))),
+                                                        v(permit.value(QStringLiteral("publisherName")))));
+            permitPeriods.append(l(QStringLiteral("%1 - %2"), dateText(permit.value(QStringLiteral("dateFrom"))),
+                                   dateText(permit.value(QStringLiteral("dateTo")))));
+        }
+    }
+
+    QString markup = landfillDecisionsTableHead();
+    for (int i = 0; i < decisions.size(); ++i)
+        markup += landfillDecisionsRow(decisions.at(i), decisionPeriods.at(i), permits.value(i),
+                                       permitPeriods.value(i));
+    for (int i = decisions.size(); i < permits.size(); ++i)
+        markup += landfillDecisionsRow(QString(), QString(), permits.at(i), permitPeriods.at(i));
+    return markup + TableMarkup::tableClose();
+}
+
+QString DumpingGroundWaste::feeTables() const
+{
+    QString markup;
+    for (const int nonselective : {0, 1}) {
+        markup += feeTableHead(nonselective ? QStringLiteral("Odpady składowane nieselektywnie")
+                                            : QStringLiteral("Odpady składowane selektywnie"));
+        // The total of the fees as their rows print them.
+        PrintedSum total;
+        bool totalComplete = true;
+        int number = 1;
+        QSqlQuery fees;
+        if (Sql::exec(fees, l(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
+                                             "t.price, w.code, w.name, t.water, `index` FROM "
+                                             "t__dumping_ground_waste t,wastes w WHERE w.id=t.waste_id AND "
+                                             "ifnull(t.nonselective,0)=%1 GROUP BY t.waste_id, t.water, price "
+                                             "ORDER BY t.waste_id ASC"),
+                              nonselective))) {
+            while (fees.next()) {
+                const bool priced = !unpriced(fees);
+                const double rowFee = total.add(fee(fees));
+                totalComplete = totalComplete && priced;
+                markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
+                                 d(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
+                                 QString(), QString(),
+                                 priced ? l(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble())
+                                        : QString::fromUtf8(NoRate),
+                                 priced ? l(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
+            }
+        }
+        markup += feeTotalRow(totalComplete ? QVariant(total.value()) : QVariant(QString::fromUtf8(NotComputed)));
+        if (!nonselective)
+            markup += QStringLiteral("<break/>");
+    }
+    return markup + QStringLiteral("<p></p>");
+}
+
+QString DumpingGroundWaste::communeFeeTable() const
+{
+    // Every place is credited with the fees of its own placements.
+    QHash<int, double> placeFees;
+    QSet<int> unpricedPlaces;
+    QSqlQuery split;
+    if (Sql::exec(split, QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
+                                        "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
+                                        "w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) GROUP BY "
+                                        "t.waste_id, t.water, price, t.recoveryPlace"))) {
+        while (split.next()) {
+            const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
+            placeFees[place] += fee(split);
+            if (unpriced(split))
+                unpricedPlaces.insert(place);
+        }
+    }
+    QString markup = communeFeeTableHead();
+    PrintedSum grandTotal;
+    bool grandTotalComplete = true;
+    int number = 1;
+    QSqlQuery sums;
+    if (Sql::exec(sums, QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
+                                       "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
+        while (sums.next()) {
+            const int place = sums.value(1).toInt();
+            const double sum = grandTotal.add(placeFees.value(place));
+            const bool complete = !unpricedPlaces.contains(place);
+            grandTotalComplete = grandTotalComplete && complete;
+            markup += communeFeeRow(number++, sums.value(0),
+                                    complete ? QVariant(sum) : QVariant(QString::fromUtf8(NotComputed)));
+        }
+    }
+    return markup
+            + communeFeeTotalRow(grandTotalComplete ? QVariant(grandTotal.value())
+                                                    : QVariant(QString::fromUtf8(NotComputed)));
 }

@@ -15,7 +15,7 @@ class DumpingGroundWaste : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The multiplier of the fee of a waste whose fee depends on its water
@@ -44,4 +44,18 @@ public:
     // The total row; closes the commune table.
     QString communeFeeTotalRow(const QVariant &total) const;
     QString feeListSignatures() const;
+
+private:
+    // The steps of a landfill's page, in the order prepare takes them.
+    // Fills the working table with the landfill's placements and their rates.
+    static void stagePlacements(const QString &ofLandfill);
+    // The holder and the places of use the landfill's placements went to.
+    QString usePlaces(const QDate &from, const QDate &to, const QSqlRecord &holder, const QString &holderAddress,
+                      const QString &ofLandfill) const;
+    // The landfill's decisions of the period beside the holder's permits.
+    QString decisionsTable(int landfill, const QString &start, const QString &end) const;
+    // The fee tables of the wastes placed selectively and non-selectively.
+    QString feeTables() const;
+    // The fee sums per commune of the places of use, with their total.
+    QString communeFeeTable() const;
 };

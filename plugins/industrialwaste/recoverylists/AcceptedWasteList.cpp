@@ -1,5 +1,6 @@
 #include "AcceptedWasteList.h"
 
+#include "documents/ParameterKeys.h"
 #include "storagebalance/CompanyHolder.h"
 #include "storagebalance/MethodMarkup.h"
 #include "transfercards/Consignments.h"
@@ -21,7 +22,7 @@ QString AcceptedWasteList::name() const
     return QString::fromUtf8(m_kind.title);
 }
 
-int AcceptedWasteList::editor() const
+int AcceptedWasteList::formGroups() const
 {
     return m_kind.editor;
 }
@@ -66,8 +67,8 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
     if (m_kind.periodButtons) {
         Consignments::period(values, from, to);
     } else {
-        from = values.value(QStringLiteral("dateFrom")).toDate();
-        to = values.value(QStringLiteral("dateTo")).toDate();
+        from = values.value(ParameterKeys::DateFrom).toDate();
+        to = values.value(ParameterKeys::DateTo).toDate();
         dateYear(from, to);
     }
 

@@ -34,7 +34,7 @@ public:
     explicit AcceptedWasteList(const Kind &kind);
 
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The header table: caption and period, the holder's name and address,

@@ -1,6 +1,7 @@
 #include "Rodo.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "TwoColumnForm.h"
 #include "storagebalance/CompanyHolder.h"
@@ -38,7 +39,7 @@ QString Rodo::name() const
     return QStringLiteral("Raport o danych osobowych");
 }
 
-int Rodo::editor() const
+int Rodo::formGroups() const
 {
     return FormGroups::Date;
 }
@@ -50,7 +51,7 @@ Document::PageList Rodo::prepare(const Values &values)
 
 PageEntries Rodo::entries(const Values &values)
 {
-    QDate day = values.value(QStringLiteral("date")).toDate();
+    QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
     const QSqlRecord holder = Document::company();

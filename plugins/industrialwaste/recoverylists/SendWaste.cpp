@@ -1,6 +1,7 @@
 #include "SendWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "storagebalance/CompanyHolder.h"
 #include "transfercards/Consignments.h"
@@ -29,7 +30,7 @@ QString SendWaste::name() const
     return QStringLiteral("Odpady przekazane");
 }
 
-int SendWaste::editor() const
+int SendWaste::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Period | FormGroups::PreviousYearChoice |
             FormGroups::YearToDateChoice | FormGroups::MonthToDateChoice |
@@ -83,7 +84,7 @@ PageEntries SendWaste::entries(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
+    const QList<int> wastes = values.value(ParameterKeys::Wastes).value<QList<int>>();
     // The pages are those of the contents the working table holds, each
     // made from the register's transfers of its waste when it is shown.
     fillTransfers(from, to, wastes);
@@ -124,7 +125,7 @@ QString SendWaste::headPage(const Values &values, int rows)
     QDate to;
     Consignments::period(values, from, to);
     rows = qMax(rows, 1);
-    if (!fillHeadTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>(), rows))
+    if (!fillHeadTransfers(from, to, values.value(ParameterKeys::Wastes).value<QList<int>>(), rows))
         return QString();
     bool cut = false;
     const QString first = firstPage(from, to, rows, &cut);

@@ -11,7 +11,7 @@ class SendWaste : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
     // One page per waste and PCB content transferred in the period, each
     // made from that waste's transfers when it is shown.

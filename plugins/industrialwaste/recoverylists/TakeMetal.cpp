@@ -1,6 +1,7 @@
 #include "TakeMetal.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "TwoColumnForm.h"
 #include "transfercards/CardRecords.h"
@@ -38,7 +39,7 @@ QString TakeMetal::name() const
     return QStringLiteral("Formularz przyjęcia odpadów metali");
 }
 
-int TakeMetal::editor() const
+int TakeMetal::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
             FormGroups::CardNumber).toInt();
@@ -65,10 +66,10 @@ Document::PageList TakeMetal::prepare(const Values &values)
 
 PageEntries TakeMetal::entries(const Values &values)
 {
-    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
-    const QList<int> owners = values.value(QStringLiteral("owners")).value<QList<int>>();
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    const QList<int> wastes = values.value(ParameterKeys::Wastes).value<QList<int>>();
+    const QList<int> owners = values.value(ParameterKeys::Owners).value<QList<int>>();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
     const QString wasteFilter = wastes.isEmpty()

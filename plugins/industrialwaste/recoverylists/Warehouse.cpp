@@ -1,6 +1,7 @@
 #include "Warehouse.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "StockMovements.h"
 #include "storagebalance/MethodMarkup.h"
@@ -16,7 +17,7 @@ QString Warehouse::name() const
     return QStringLiteral("Stan magazynu");
 }
 
-int Warehouse::editor() const
+int Warehouse::formGroups() const
 {
     return FormGroups::Date;
 }
@@ -39,7 +40,7 @@ QString Warehouse::stockTableHead()
 
 Document::PageList Warehouse::prepare(const Values &values)
 {
-    QDate day = values.value(QStringLiteral("date")).toDate();
+    QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 

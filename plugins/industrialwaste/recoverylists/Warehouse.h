@@ -7,7 +7,7 @@ class Warehouse : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading naming the day.

@@ -613,17 +613,32 @@ void IndustrialWastes::wasteChanged()
 
 void IndustrialWastes::operationTypeChanged()
 {
+    const int position = m_ui->industrialWasteOperationType_id->currentIndex();
+    showOperationParts(position);
+    const OperationRows rows = operationRows(position, wasteFlags(m_ui->waste_id->value()).water);
+    FormRows::arrange(m_ui->formLayout_3, rows.origin);
+    m_ui->owner->setVisible(!rows.owner.isEmpty());
+    FormRows::arrange(m_ui->formLayout, rows.owner);
+    m_ui->other->setVisible(!rows.other.isEmpty());
+    FormRows::arrange(m_ui->formLayout_4, rows.other);
+}
+
+void IndustrialWastes::showOperationParts(int position)
+{
     Ui::IndustrialWastes &ui = *m_ui;
-    const int position = ui.industrialWasteOperationType_id->currentIndex();
-    const bool water = wasteFlags(ui.waste_id->value()).water;
+    // A metal's card has no card number and names the owner apart.
+    const bool metals = position == 3; // Przyjęcie odpadów metali
+    ui.numberA->setVisible(!metals);
+    ui.label_19->setVisible(!metals);
+    ui.generate->setVisible(!metals);
+    ui.extra->setVisible(position == 0); // Przyjęcie odpadów
+    ui.label_4->setText(metals ? tr("Posiadacz") : tr("Transportujący"));
+    ui.owner->setTitle(metals ? tr("Posiadacz odpadu, który przekazuje odpad metali") : tr(OwnerTitle));
+}
 
-    ui.numberA->show();
-    ui.label_19->show();
-    ui.generate->show();
-    ui.extra->hide();
-    ui.label_4->setText(tr("Transportujący"));
-    ui.owner->setTitle(tr(OwnerTitle));
-
+IndustrialWastes::OperationRows IndustrialWastes::operationRows(int position, bool water) const
+{
+    Ui::IndustrialWastes &ui = *m_ui;
     const FormRow massRow{ ui.label_8, ui.originWeight };
     const FormRow numberRow{ ui.label_18, ui.widget_2 };
     const QList<FormRow> ownerRows = { { ui.label_4, ui.ownerA_id },
@@ -639,97 +654,85 @@ void IndustrialWastes::operationTypeChanged()
                                           { ui.label_27, ui.otherRecyklingNumber },
                                           { ui.label_28, ui.permission_id } };
 
-    QList<FormRow> origin = { { ui.label_6, ui.industrialWasteOperationType_id },
-                              { ui.label_7, ui.originDate } };
-    QList<FormRow> owner;
-    QList<FormRow> other;
+    OperationRows rows;
+    rows.origin = { { ui.label_6, ui.industrialWasteOperationType_id }, { ui.label_7, ui.originDate } };
     // The dry mass row follows the first mass row of every arrangement, and
     // stands under the two fixed rows when no arrangement applies.
     const auto massRows = [&](const FormRow &mass) {
-        origin << mass;
+        rows.origin << mass;
         if (water)
-            origin << FormRow{ ui.label_29, ui.dryWeightA };
+            rows.origin << FormRow{ ui.label_29, ui.dryWeightA };
     };
 
     switch (position) {
     case 0: // Przyjęcie odpadów
         massRows(massRow);
-        owner = ownerRows;
-        other = { numberRow,
-                  { ui.label_20, ui.carNumber },
-                  { ui.label_33, ui.commentkk },
-                  { ui.label_21, ui.region_id },
-                  { ui.label_22, ui.place_id },
-                  { nullptr, ui.confirm } };
-        ui.extra->show();
+        rows.owner = ownerRows;
+        rows.other = { numberRow,
+                       { ui.label_20, ui.carNumber },
+                       { ui.label_33, ui.commentkk },
+                       { ui.label_21, ui.region_id },
+                       { ui.label_22, ui.place_id },
+                       { nullptr, ui.confirm } };
         break;
     case 1: // Wytworzenie odpadów
         massRows(massRow);
-        origin << FormRow{ nullptr, ui.originDumping }
-               << FormRow{ ui.installationWhichProducesWastesLabel, ui.installationWhichProducesWastes_id }
-               << FormRow{ nullptr, ui.installationWhichProducesWastesComentLabel };
+        rows.origin << FormRow{ nullptr, ui.originDumping }
+                    << FormRow{ ui.installationWhichProducesWastesLabel, ui.installationWhichProducesWastes_id }
+                    << FormRow{ nullptr, ui.installationWhichProducesWastesComentLabel };
         break;
     case 2: // Odpady z magazynu
         massRows(massRow);
         break;
     case 3: // Przyjęcie odpadów metali
         massRows(massRow);
-        owner = { { ui.label_4, ui.ownerB_id } };
-        ui.label_4->setText(tr("Posiadacz"));
-        ui.owner->setTitle(tr("Posiadacz odpadu, który przekazuje odpad metali"));
-        other = { { ui.label_23, ui.widget_2 },
-                  { ui.label_24, ui.otherSource },
-                  { ui.label_25, ui.otherType },
-                  { ui.label_26, ui.otherValue } };
-        ui.numberA->hide();
-        ui.label_19->hide();
-        ui.generate->hide();
+        rows.owner = { { ui.label_4, ui.ownerB_id } };
+        rows.other = { { ui.label_23, ui.widget_2 },
+                       { ui.label_24, ui.otherSource },
+                       { ui.label_25, ui.otherType },
+                       { ui.label_26, ui.otherValue } };
         break;
     case 4: // Przyjęcie odpadów do odzysku
     case 5: // Przyjęcie odpadów do recyklingu
         massRows({ ui.label_9, ui.originWeightOrCount });
-        origin << FormRow{ nullptr, ui.groupBox_5 };
-        owner = ownerRows;
-        other = recoveryRows;
+        rows.origin << FormRow{ nullptr, ui.groupBox_5 };
+        rows.owner = ownerRows;
+        rows.other = recoveryRows;
         break;
     case 6: // Odbieranie odpadów komunalnych
         massRows(massRow);
-        origin << FormRow{ nullptr, ui.label_10 } << FormRow{ ui.label_11, ui.originWasteWeight };
+        rows.origin << FormRow{ nullptr, ui.label_10 } << FormRow{ ui.label_11, ui.originWasteWeight };
         if (water)
-            origin << FormRow{ ui.label_30, ui.dryWeightB };
-        origin << FormRow{ ui.label_12, ui.originCommune } << FormRow{ nullptr, ui.agglomerations };
-        owner = { { nullptr, ui.label_15 },
-                  { ui.label_16, ui.ownerCommuneA },
-                  { ui.label_17, ui.ownerCommuneB } };
-        other = cardRows;
+            rows.origin << FormRow{ ui.label_30, ui.dryWeightB };
+        rows.origin << FormRow{ ui.label_12, ui.originCommune } << FormRow{ nullptr, ui.agglomerations };
+        rows.owner = { { nullptr, ui.label_15 },
+                       { ui.label_16, ui.ownerCommuneA },
+                       { ui.label_17, ui.ownerCommuneB } };
+        rows.other = cardRows;
         break;
     case 7: // Zbieranie zużytego sprzętu
         massRows(massRow);
-        owner = ownerRows;
-        other = cardRows;
+        rows.owner = ownerRows;
+        rows.other = cardRows;
         break;
     case 8: // Przyjęcie odpadów do stacji demontażu
         massRows(massRow);
-        origin << FormRow{ ui.label_13, ui.originCount } << FormRow{ nullptr, ui.originFieldTo }
-               << FormRow{ nullptr, ui.originFieldFrom };
-        owner = ownerRows;
-        other = cardRows;
+        rows.origin << FormRow{ ui.label_13, ui.originCount } << FormRow{ nullptr, ui.originFieldTo }
+                    << FormRow{ nullptr, ui.originFieldFrom };
+        rows.owner = ownerRows;
+        rows.other = cardRows;
         break;
     case 9: // Przyjęcie odpadów do punktu zbierania
         massRows(massRow);
-        origin << FormRow{ ui.label_13, ui.originCount };
-        owner = ownerRows;
-        other = cardRows;
+        rows.origin << FormRow{ ui.label_13, ui.originCount };
+        rows.owner = ownerRows;
+        rows.other = cardRows;
         break;
     default:
         if (water)
-            origin << FormRow{ ui.label_29, ui.dryWeightA };
+            rows.origin << FormRow{ ui.label_29, ui.dryWeightA };
         break;
     }
 
-    FormRows::arrange(ui.formLayout_3, origin);
-    ui.owner->setVisible(!owner.isEmpty());
-    FormRows::arrange(ui.formLayout, owner);
-    ui.other->setVisible(!other.isEmpty());
-    FormRows::arrange(ui.formLayout_4, other);
+    return rows;
 }

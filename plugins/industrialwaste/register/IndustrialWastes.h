@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormRows.h"
 #include "TableEditor.h"
 
 class AdvancedFilter;
@@ -91,6 +92,17 @@ private:
     // (templates).
     void requireWasteAndDate(bool required);
     void showStoredOperationType();
+    // The rows of the second tab's three boxes for an operation type.
+    struct OperationRows
+    {
+        QList<FormRow> origin;
+        QList<FormRow> owner;
+        QList<FormRow> other;
+    };
+    // Shows the parts outside the rows that the operation type needs, and
+    // names the owner box for it.
+    void showOperationParts(int position);
+    OperationRows operationRows(int position, bool water) const;
 
     Ui::IndustrialWastes *m_ui = nullptr;
     bool m_templateMode = false;

@@ -227,7 +227,7 @@ QString Limit::name() const
     return QStringLiteral("Wykorzystane limity");
 }
 
-int Limit::editor() const
+int Limit::formGroups() const
 {
     return 0;
 }

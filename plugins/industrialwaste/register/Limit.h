@@ -13,7 +13,7 @@ public:
     // "Wykorzystane limity".
     QString name() const override;
     // No parameters.
-    int editor() const override;
+    int formGroups() const override;
     // Runs the check without notices and prints t__limit: one page, or none
     // without limits.
     PageList prepare(const Values &values) override;

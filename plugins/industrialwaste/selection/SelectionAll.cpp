@@ -11,7 +11,7 @@ QString SelectionAll::name() const
     return QString::fromUtf8("Odpady przyjęte/przekazane: dane zbiorcze");
 }
 
-int SelectionAll::editor() const
+int SelectionAll::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
             FormGroups::HoldersGrouping).toInt();

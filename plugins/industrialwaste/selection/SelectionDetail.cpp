@@ -11,7 +11,7 @@ QString SelectionDetail::name() const
     return QString::fromUtf8("Odpady przyjęte/przekazane: dane szczegółowe");
 }
 
-int SelectionDetail::editor() const
+int SelectionDetail::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
             FormGroups::HoldersGrouping).toInt();

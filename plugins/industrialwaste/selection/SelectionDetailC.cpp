@@ -11,7 +11,7 @@ QString SelectionDetailC::name() const
     return QString::fromUtf8("Odpady wytworzone szczegółowe dane");
 }
 
-int SelectionDetailC::editor() const
+int SelectionDetailC::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Grouping | FormGroups::Period).toInt();
 }

@@ -11,7 +11,7 @@ QString SelectionTra::name() const
     return QStringLiteral("Transport odpadów");
 }
 
-int SelectionTra::editor() const
+int SelectionTra::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Grouping | FormGroups::Period |
             FormGroups::HoldersGrouping).toInt();

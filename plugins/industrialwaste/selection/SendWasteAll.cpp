@@ -40,7 +40,7 @@ QString SendWasteAll::name() const
     return QStringLiteral("Odpady przekazane odbiorcy");
 }
 
-int SendWasteAll::editor() const
+int SendWasteAll::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period).toInt();
 }

@@ -14,7 +14,7 @@ class SendWasteAll : public Document
 public:
     QString name() const override;
     // Waste and owner lists, period.
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The title, the transferring holder's particulars and the period line.

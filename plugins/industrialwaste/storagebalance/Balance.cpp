@@ -1,6 +1,7 @@
 #include "Balance.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "Markup.h"
 #include "Sql.h"
@@ -53,7 +54,7 @@ QString Balance::name() const
     return QStringLiteral("Bilans odpadów magazynowych");
 }
 
-int Balance::editor() const
+int Balance::formGroups() const
 {
     return FormGroups::Period;
 }
@@ -106,8 +107,8 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
 
 Document::PageList Balance::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
     const QString movements = QString::fromUtf8(MovementsByWaste);

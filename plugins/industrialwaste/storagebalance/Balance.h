@@ -12,7 +12,7 @@ class Balance : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading of the first table, with the period text "… do …".

@@ -1,6 +1,7 @@
 #include "HolderTreatmentStatistic.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "CompanyHolder.h"
 #include "MethodMarkup.h"
@@ -32,7 +33,7 @@ QString HolderTreatmentStatistic::name() const
     return QString::fromUtf8(m_treatment.title);
 }
 
-int HolderTreatmentStatistic::editor() const
+int HolderTreatmentStatistic::formGroups() const
 {
     return (FormGroups::Wastes | FormGroups::Period).toInt();
 }
@@ -67,9 +68,9 @@ QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
 
 Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
 {
-    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    const QList<int> wastes = values.value(ParameterKeys::Wastes).value<QList<int>>();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
     QString filter;

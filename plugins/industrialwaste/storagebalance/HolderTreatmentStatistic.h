@@ -29,7 +29,7 @@ public:
     explicit HolderTreatmentStatistic(const Treatment &treatment);
 
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading table of a page: the period, the waste, its PCB content

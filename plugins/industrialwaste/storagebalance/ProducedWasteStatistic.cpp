@@ -1,6 +1,7 @@
 #include "ProducedWasteStatistic.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "summarytables/RecoveryTablePieces.h"
 
@@ -16,7 +17,7 @@ QString ProducedWasteStatistic::name() const
     return QString::fromUtf8(m_side.title);
 }
 
-int ProducedWasteStatistic::editor() const
+int ProducedWasteStatistic::formGroups() const
 {
     return FormGroups::Period;
 }
@@ -50,8 +51,8 @@ QString ProducedWasteStatistic::producedWasteTableHead() const
 
 Document::PageList ProducedWasteStatistic::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
     QString markup = producedWasteHeading(from, to) + producedWasteTableHead();

@@ -25,7 +25,7 @@ public:
     explicit ProducedWasteStatistic(const Side &side);
 
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading and the line of the period: a whole calendar year by its

@@ -1,13 +1,14 @@
 #include "RecoveryStatistics.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
 
 #include "TableMarkup.h"
 
-int RecoveryStatistics::editor() const
+int RecoveryStatistics::formGroups() const
 {
     return FormGroups::Period;
 }
@@ -28,8 +29,8 @@ QString RecoveryStatistics::recycledStatQuery(const QDate &from, const QDate &to
 
 Document::PageList RecoveryStatistics::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateLastYear(from, to);
 
     const QList<RecoveryTablePieces::MethodSum> sums

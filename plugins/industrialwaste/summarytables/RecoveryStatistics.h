@@ -9,7 +9,7 @@
 class RecoveryStatistics : public Document
 {
 public:
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading and the line of the period.

@@ -1,6 +1,7 @@
 #include "TakedWaste.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
@@ -31,7 +32,7 @@ int TakedWaste::orientation() const
     return 1;
 }
 
-int TakedWaste::editor() const
+int TakedWaste::formGroups() const
 {
     return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
             FormGroups::PreviousYearNote).toInt();
@@ -102,9 +103,9 @@ QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
 
 Document::PageList TakedWaste::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
     QString markup = communalWasteHeading(from, to) + communalWasteTableHead();

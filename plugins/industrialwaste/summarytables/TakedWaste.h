@@ -10,7 +10,7 @@ class TakedWaste : public Document
 public:
     QString name() const override;
     int orientation() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading and the line of the period.

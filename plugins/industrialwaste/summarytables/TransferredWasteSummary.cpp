@@ -8,7 +8,7 @@
 
 #include "TableMarkup.h"
 
-int TransferredWasteSummary::editor() const
+int TransferredWasteSummary::formGroups() const
 {
     return (FormGroups::Period | FormGroups::PeriodChoices).toInt();
 }

@@ -17,7 +17,7 @@
 class TransferredWasteSummary : public Document
 {
 public:
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The statement of the transfers with the mark.

@@ -1,6 +1,7 @@
 #include "WasteCollect.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
@@ -13,7 +14,7 @@ QString WasteCollect::name() const
     return QStringLiteral("Dział  4. Rodzaje i ilości zebranych odpadów");
 }
 
-int WasteCollect::editor() const
+int WasteCollect::formGroups() const
 {
     return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
             FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
@@ -41,9 +42,9 @@ Document::PageList WasteCollect::prepare(const Values &values)
 {
     // Read at every run: the user may change it between two documents.
     const bool collectionPoint = UserSettings::current().flag(UserSettings::CollectAlternative);
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
     QString markup = collectedWasteHeading(from, to) + SummaryMarkup::massDryMassTableHead();

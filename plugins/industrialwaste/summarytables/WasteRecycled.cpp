@@ -1,6 +1,7 @@
 #include "WasteRecycled.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "RecoveryTablePieces.h"
 #include "annualsummary/SummaryMarkup.h"
@@ -39,7 +40,7 @@ QString WasteRecycled::name() const
     return QStringLiteral("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi");
 }
 
-int WasteRecycled::editor() const
+int WasteRecycled::formGroups() const
 {
     return (FormGroups::Period | FormGroups::Options | FormGroups::SumOption |
             FormGroups::AnnualReportNote | FormGroups::PreviousYearNote).toInt();
@@ -70,9 +71,9 @@ QString WasteRecycled::recycledWasteQuery(int type, int second, const QDate &fro
 
 Document::PageList WasteRecycled::prepare(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    const bool sum = values.value(QStringLiteral("sum")).toBool();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
+    const bool sum = values.value(ParameterKeys::Sum).toBool();
     dateLastYear(from, to);
 
     QString markup = recycledWasteHeading(from, to);

@@ -1,10 +1,12 @@
 // Long markup is joined in one allocation.
 
 #include "documents/FormGroups.h"
+
 #define QT_USE_QSTRINGBUILDER
 
 #include "TakeWasteCard2020.h"
 
+#include "documents/ParameterKeys.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -160,7 +162,7 @@ int TakeWasteCard2020::orientation() const
     return 1;
 }
 
-int TakeWasteCard2020::editor() const
+int TakeWasteCard2020::formGroups() const
 {
     return m_blank ? 0 : (FormGroups::Wastes | FormGroups::Owners | FormGroups::Period |
             FormGroups::PeriodChoices | FormGroups::CardCommentOption |
@@ -180,7 +182,7 @@ PageEntries TakeWasteCard2020::entries(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    const bool comment = values.value(QStringLiteral("comment9")).toBool();
+    const bool comment = values.value(ParameterKeys::CardComment).toBool();
     fillConsignments(from, to, Consignments::wasteFilter(values),
                      Consignments::ownerFilter(values));
     return Consignments::cards([this, comment](const QSqlRecord &row, CardRecords &records) {
@@ -193,7 +195,7 @@ QString TakeWasteCard2020::headPage(const Values &values, int rows)
     Q_UNUSED(rows)
     if (m_blank)
         return QString();
-    const bool comment = values.value(QStringLiteral("comment9")).toBool();
+    const bool comment = values.value(ParameterKeys::CardComment).toBool();
     return Consignments::firstCard(
             values,
             [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {

@@ -1,6 +1,7 @@
 #include "TakeWasteCard2019.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "Markup.h"
 #include "frame/SourceText.h"
@@ -56,7 +57,7 @@ QString TakeWasteCard2019::transferSignatureRow2019() const
 
 QString TakeWasteCard2019::cardEnd(const QSqlRecord &row, const Values &values) const
 {
-    if (!values.value(QStringLiteral("comment9")).toBool())
+    if (!values.value(ParameterKeys::CardComment).toBool())
         return QString();
     return QStringLiteral("<p> ") + Markup::escape(row.value(QStringLiteral("commentk")).toString())
             + QLatin1Char(' ') + Markup::escape(row.value(QStringLiteral("commentkk")).toString())

@@ -57,7 +57,7 @@ int TransferCard::orientation() const
     return 1;
 }
 
-int TransferCard::editor() const
+int TransferCard::formGroups() const
 {
     return m_blank ? 0 : mask();
 }

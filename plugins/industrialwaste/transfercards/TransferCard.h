@@ -25,7 +25,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The layout's parameter form; none for the blank form.
-    int editor() const override;
+    int formGroups() const override;
     // One page per consignment, captioned "Dokument N: code", or the one
     // page "Szablon" of the blank form.
     PageList prepare(const Values &values) override;

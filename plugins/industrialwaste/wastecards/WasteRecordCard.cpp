@@ -261,7 +261,7 @@ int WasteRecordCard::orientation() const
     return 1;
 }
 
-int WasteRecordCard::editor() const
+int WasteRecordCard::formGroups() const
 {
     return m_blank ? 0 : mask();
 }
@@ -511,7 +511,7 @@ QString WasteRecordCard::templatePage() const
                                      empty, empty);
     markup += addressTable(holderTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
     markup += addressTable(placeTitle(), empty, empty, empty, empty, empty, empty, empty, empty, empty);
-    markup += activities1(activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
+    markup += shadedActivities(activitiesTitle(), activityLabels(), {0, 0, 0, 0, 0}, false);
     markup += wasteCardTableHead();
     const Cells emptyRow(ColumnCount, empty);
     for (int row = 0; row < RowsOfBlankForm; ++row)
@@ -542,7 +542,7 @@ QString WasteRecordCard::cardOpening(const Run &run, const QSqlRecord &card,
                            value("placeCity"), value("placePhone"), value("personEmail"),
                            value("placeStreet"), value("placeLocaleNumberB"),
                            value("placeLocaleNumberA"), value("placeCode"));
-    markup += activities1(activitiesTitle(), activityLabels(),
+    markup += shadedActivities(activitiesTitle(), activityLabels(),
                           activityTicks(run.ticksOfWaste ? waste : holder), false);
     markup += wasteCardTableHead();
     return markup;

@@ -50,7 +50,7 @@ int MassReport::orientation() const
     return 1;
 }
 
-int MassReport::editor() const
+int MassReport::formGroups() const
 {
     return m_blank ? 0 : 2;
 }

@@ -48,7 +48,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The period form (2); none for the blank form (0).
-    int editor() const override;
+    int formGroups() const override;
     // The one page "Dokument" for the period "dateFrom" to "dateTo".
     PageList prepare(const Values &values) override;
 

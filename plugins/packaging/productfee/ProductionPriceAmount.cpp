@@ -148,7 +148,7 @@ int ProductionPriceAmount::orientation() const
     return 1;
 }
 
-int ProductionPriceAmount::editor() const
+int ProductionPriceAmount::formGroups() const
 {
     return m_blank ? 0 : 1;
 }

@@ -44,7 +44,7 @@ public:
     // Landscape.
     int orientation() const override;
     // The year form (1); none for the blank form (0).
-    int editor() const override;
+    int formGroups() const override;
     // One page: "Dokument" for the year "dateYear", or "Szablon" for the
     // blank form, which reads no database.
     PageList prepare(const Values &values) override;

@@ -64,7 +64,7 @@ int RecyclingAmount::orientation() const
     return 1;
 }
 
-int RecyclingAmount::editor() const
+int RecyclingAmount::formGroups() const
 {
     return m_blank ? 0 : 2;
 }

@@ -117,7 +117,7 @@ Document::Values AllDocuments::values(const Entry &entry, const QDate &from, con
 {
     if (entry.forRecord)
         return { { QStringLiteral("id"), record } };
-    QWidget *form = entry.page->editor(entry.document->editor());
+    QWidget *form = entry.page->editor(entry.document->formGroups());
     if (!form)
         return entry.page->data(nullptr);
     fillForm(form, from, to, everyCheck);
@@ -163,7 +163,7 @@ bool AllDocuments::choose(const Entry &entry, const QDate &from, const QDate &to
     if (!chosen.isValid())
         return false;
     tree->setCurrentIndex(chosen);
-    const QScopedPointer<QWidget> probe(page->editor(entry.document->editor()));
+    const QScopedPointer<QWidget> probe(page->editor(entry.document->formGroups()));
     if (probe) {
         page->findChild<QPushButton *>(QStringLiteral("next"))->click();
         fillForm(page, from, to, everyCheck);

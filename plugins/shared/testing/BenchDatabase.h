@@ -60,10 +60,12 @@ public:
     static QString moreOwners(int last, const QString &name);
     // The statement that gives every invoice `items` items.
     static QString invoiceItems(int items);
+    // Runs the statements in turn on the default connection; false at the
+    // first that fails, with the driver's text and the statement in `error`.
+    static bool run(const QStringList &statements, QString *error);
 
 private:
     static bool write(const QString &path, int records, QString *error, Shape shape, const BenchShape *varied);
     static bool fill(int records, QString *error);
     static bool reshape(int records, QString *error);
-    static bool run(const QStringList &statements, QString *error);
 };

@@ -42,18 +42,6 @@ int spread(std::mt19937 &random, int low, int high)
     return std::clamp(int(std::exp(exponent(random))), low, high);
 }
 
-bool run(const QStringList &statements, QString *error)
-{
-    for (const QString &statement : statements) {
-        QSqlQuery query;
-        if (!query.exec(statement)) {
-            *error = query.lastError().text() + QStringLiteral("\n") + statement;
-            return false;
-        }
-    }
-    return true;
-}
-
 // A text of at least 500 characters that starts with the mark and the id.
 QString padded(const QString &mark, const QString &words)
 {
@@ -128,9 +116,9 @@ bool BenchShape::apply(int records, QString *error) const
     if (inDateOrder)
         std::sort(back.begin() + 1, back.end(), std::greater<int>());
 
-    if (!run({QStringLiteral("CREATE TEMP TABLE shaped (i INTEGER PRIMARY KEY, day TEXT, later TEXT, "
-                             "waste INTEGER, a INTEGER, b INTEGER, c INTEGER)")},
-             error))
+    if (!BenchDatabase::run({QStringLiteral("CREATE TEMP TABLE shaped (i INTEGER PRIMARY KEY, day TEXT, "
+                                            "later TEXT, waste INTEGER, a INTEGER, b INTEGER, c INTEGER)")},
+                            error))
         return false;
     {
         const QDate last = BenchDatabase::lastDay();
@@ -194,5 +182,5 @@ bool BenchShape::apply(int records, QString *error) const
             BenchDatabase::invoiceItems(items),
             QStringLiteral("DROP TABLE shaped"),
     };
-    return run(statements, error);
+    return BenchDatabase::run(statements, error);
 }

@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     editor->newButton()->click();
     EditorActions::settle();
     FormWalk add(walk.answers());
-    for (TableEditor *detail : ItemWalk::detailLists(editor)) {
+    for (TableEditor *detail : FormWalk::detailLists(editor)) {
         if (!detail->isEnabled())
             continue;
         for (const QString &told : add.saveNew(detail, {}))

@@ -621,12 +621,27 @@ void FormWalk::walkLockedSave(TableEditor *editor, const QString &place)
                                     field->objectName()));
 }
 
-QList<TableEditor *> FormWalk::details(TableEditor *editor)
+QList<TableEditor *> FormWalk::innerEditors(TableEditor *editor)
 {
     QList<TableEditor *> found;
-    for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
-        if (editorOf(detail) != editor)
-            continue;
+    for (TableEditor *inner : editor->findChildren<TableEditor *>()) {
+        if (editorOf(inner) == editor)
+            found.append(inner);
+    }
+    return found;
+}
+
+QList<TableEditor *> FormWalk::detailLists(TableEditor *editor)
+{
+    QList<TableEditor *> found = innerEditors(editor);
+    found.removeIf([](TableEditor *inner) { return inner->parentField().isEmpty(); });
+    return found;
+}
+
+QList<TableEditor *> FormWalk::details(TableEditor *editor)
+{
+    const QList<TableEditor *> found = innerEditors(editor);
+    for (TableEditor *detail : found) {
         // A list in a group box the form ticks on (vehicles, equipment):
         // the user ticks it first.
         for (QWidget *up = detail->parentWidget(); up && up != editor; up = up->parentWidget()) {
@@ -637,7 +652,6 @@ QList<TableEditor *> FormWalk::details(TableEditor *editor)
                 settle();
             }
         }
-        found.append(detail);
     }
     return found;
 }
@@ -682,7 +696,7 @@ void FormWalk::walkDocumentForms(DocumentList *page, const QString &place)
             continue;
         {
             // Only a template with a form stops at "Dalej" for it.
-            const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+            const QScopedPointer<QWidget> probe(page->editor(document->formGroups()));
             if (!probe)
                 continue;
         }

@@ -74,8 +74,13 @@ public:
 
     // The rows of a table.
     static int rowCount(const QString &table);
-    // The detail editors in the editor's form, each checkable group that
-    // holds one ticked on as a user does first.
+    // The record editors in the editor's form: its own, not those of another
+    // editor inside it.
+    static QList<TableEditor *> innerEditors(TableEditor *editor);
+    // The editor's detail lists: its inner editors that name a parent column.
+    static QList<TableEditor *> detailLists(TableEditor *editor);
+    // The editor's inner editors, each checkable group that holds one ticked
+    // on as a user does first.
     static QList<TableEditor *> details(TableEditor *editor);
     // The record editors of a page that are no detail of another.
     static QList<TableEditor *> standAloneEditors(QWidget *page);

@@ -42,18 +42,8 @@ QList<TableEditor *> ItemWalk::editorsWithDetails(QWidget *shown)
 {
     QList<TableEditor *> found;
     for (TableEditor *editor : FormWalk::standAloneEditors(shown)) {
-        if (editor->newButton() && editor->isEnabled() && !detailLists(editor).isEmpty())
+        if (editor->newButton() && editor->isEnabled() && !FormWalk::detailLists(editor).isEmpty())
             found.append(editor);
     }
     return found;
-}
-
-QList<TableEditor *> ItemWalk::detailLists(TableEditor *editor)
-{
-    QList<TableEditor *> details;
-    for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
-        if (FormWalk::editorOf(detail) == editor && !detail->parentField().isEmpty())
-            details.append(detail);
-    }
-    return details;
 }

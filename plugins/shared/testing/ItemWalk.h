@@ -43,9 +43,6 @@ public:
     // that have detail lists and a "Dodaj" the user may press, in the
     // order of the page.
     static QList<TableEditor *> editorsWithDetails(QWidget *shown);
-    // The detail lists of the record editor: its own, not those of
-    // another editor inside it.
-    static QList<TableEditor *> detailLists(TableEditor *editor);
 
 private:
     const std::unique_ptr<WalkCopy> m_copy;

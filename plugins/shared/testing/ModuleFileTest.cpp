@@ -452,12 +452,12 @@ QStringList parameterFormProblems(DocumentList *page, QWidget *window, WidgetFit
         tree->setCurrentIndex(index);
         EditorActions::settle();
         const Document *document = page->currentDocument();
-        if (!document || kinds.contains(document->editor()))
+        if (!document || kinds.contains(document->formGroups()))
             continue;
-        kinds.insert(document->editor());
+        kinds.insert(document->formGroups());
         {
             // Only a template with a form stops at "Dalej" for it.
-            const QScopedPointer<QWidget> probe(page->editor(document->editor()));
+            const QScopedPointer<QWidget> probe(page->editor(document->formGroups()));
             if (!probe)
                 continue;
         }

@@ -138,10 +138,8 @@ void SaveWalk::walkEditor(TableEditor *editor, const QString &place, int depth)
     const QString where = place + QStringLiteral(" > ") + FormWalk::editorTitle(editor);
     QList<TableEditor *> details;
     if (depth < 2) {
-        for (TableEditor *detail : editor->findChildren<TableEditor *>()) {
-            if (FormWalk::editorOf(detail) == editor && detail->isEnabled() && !detail->parentField().isEmpty())
-                details.append(detail);
-        }
+        details = FormWalk::detailLists(editor);
+        details.removeIf([](TableEditor *detail) { return !detail->isEnabled(); });
     }
     const int row = rowWithDetails(editor, details);
     if (!showRow(editor, row)) {

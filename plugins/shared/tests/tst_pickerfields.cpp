@@ -6,7 +6,7 @@
 #include "TableView.h"
 #include "TemplateCopy.h"
 #include "WasteField.h"
-#include "WasteField1.h"
+#include "SecondWasteField.h"
 #include "Wastes.h"
 
 #include <QAbstractItemView>
@@ -31,8 +31,8 @@ SpecialField *createField(const QString &className)
         return new OwnerField;
     if (className == QLatin1String("WasteField"))
         return new WasteField;
-    if (className == QLatin1String("WasteField1"))
-        return new WasteField1;
+    if (className == QLatin1String("SecondWasteField"))
+        return new SecondWasteField;
     return new PackagingProductField;
 }
 
@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("waste") << "WasteField" << 1 << QStringLiteral("[010101] ") + WasteName
                                << QStringLiteral("<b>Kod:</b> 010101<br/><b>Nazwa:</b> ") + WasteName;
         // The rich tool tip shows the name as it is stored.
-        QTest::newRow("waste with markup") << "WasteField1" << 2 << "[010102] Szlam <b>&amp; muł"
+        QTest::newRow("waste with markup") << "SecondWasteField" << 2 << "[010102] Szlam <b>&amp; muł"
                                            << "<b>Kod:</b> 010102<br/><b>Nazwa:</b> "
                                               "Szlam &lt;b&gt;&amp;amp; muł";
         QTest::newRow("packaging product") << "PackagingProductField" << 3760
@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::newRow("owner") << "OwnerField" << 2;
         QTest::newRow("waste") << "WasteField" << 1;
-        QTest::newRow("waste 1") << "WasteField1" << 1;
+        QTest::newRow("waste 1") << "SecondWasteField" << 1;
         QTest::newRow("packaging product") << "PackagingProductField" << 3750;
     }
 

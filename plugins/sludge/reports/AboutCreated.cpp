@@ -60,7 +60,7 @@ QString AboutCreated::name() const
     return QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych");
 }
 
-int AboutCreated::editor() const
+int AboutCreated::formGroups() const
 {
     return m_blank ? 0 : 1;
 }

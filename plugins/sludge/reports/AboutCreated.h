@@ -31,7 +31,7 @@ public:
 
     QString name() const override;
     // The period form; none for the blank template.
-    int editor() const override;
+    int formGroups() const override;
     // One page per group of the period's records ("Dokument 1", ...), or the
     // one page "Szablon" of the blank template.
     PageList prepare(const Values &values) override;

@@ -89,7 +89,7 @@ QString SewageCard::name() const
     return QStringLiteral("Karta ewidencji osadów");
 }
 
-int SewageCard::editor() const
+int SewageCard::formGroups() const
 {
     return m_blank ? 0 : 1;
 }

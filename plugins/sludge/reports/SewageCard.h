@@ -14,7 +14,7 @@ public:
 
     QString name() const override;
     // The period form; none for the blank template.
-    int editor() const override;
+    int formGroups() const override;
     // One page per card of the period, "Dokument N", or the one page
     // "Szablon" of the blank template.
     PageList prepare(const Values &values) override;

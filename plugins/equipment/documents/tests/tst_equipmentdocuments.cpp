@@ -113,7 +113,7 @@ private slots:
                                "Zaświadczenie potwierdzające recykling" }));
     }
 
-    void editor()
+    void formGroups()
     {
         Documents page;
         QCOMPARE(page.editor(0), nullptr);
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, name);
         const std::unique_ptr<Document> document(create(report));
         QCOMPARE(document->name(), name);
-        QCOMPARE(document->editor(), 1);
+        QCOMPARE(document->formGroups(), 1);
         QCOMPARE(document->orientation(), 0);
     }
 

@@ -135,7 +135,7 @@ private slots:
         QFETCH(QString, name);
         Certification certificate(recycling);
         QCOMPARE(certificate.name(), name);
-        QCOMPARE(certificate.editor(), 0);
+        QCOMPARE(certificate.formGroups(), 0);
         QCOMPARE(certificate.orientation(), 0);
 
         const Document::PageList pages = certificate.prepare({});

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({ "DELETE FROM users" }));
 
         const std::unique_ptr<Document> document(create(report));
-        QCOMPARE(document->editor(), 1);
+        QCOMPARE(document->formGroups(), 1);
         QCOMPARE(document->orientation(), 0);
         const QStringList parts = tables(page(*document, QDate(2015, 12, 31), QDate(2015, 1, 1)));
         QVERIFY(parts.size() >= 4);

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(section.name(), text("Dział  1. Dane o posiadaczu odpadów"));
         QCOMPARE(section.title(),
                  text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1>"));
-        QCOMPARE(section.editor(), 0x400);
+        QCOMPARE(section.formGroups(), 0x400);
         QCOMPARE(section.orientation(), 0);
     }
 
@@ -115,7 +115,7 @@ private slots:
     {
         Incinerator section;
         QCOMPARE(section.name(), text("Dział 10. Spalarnie i współspalarnie odpadów"));
-        QCOMPARE(section.editor(), 0x200020);
+        QCOMPARE(section.formGroups(), 0x200020);
         QCOMPARE(section.orientation(), 0);
         QCOMPARE(
                 section.title(),

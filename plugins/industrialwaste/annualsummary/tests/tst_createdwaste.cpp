@@ -184,7 +184,7 @@ private slots:
     {
         CreatedWaste section;
         QCOMPARE(section.name(), text("Dział  2. Rodzaje i ilości wytworzonych odpadów"));
-        QCOMPARE(section.editor(), 0x3081A0);
+        QCOMPARE(section.formGroups(), 0x3081A0);
         QCOMPARE(section.orientation(), 0);
     }
 

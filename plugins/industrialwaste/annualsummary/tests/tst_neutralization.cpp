@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(section.name(),
                  text("Dział  7. Instalacje i urządzenia do odzysku lub unieszkodliwiania odpadów"));
         QCOMPARE(section.orientation(), 1);
-        QCOMPARE(section.editor(), 0x200020);
+        QCOMPARE(section.formGroups(), 0x200020);
     }
 
 private:

@@ -187,7 +187,7 @@ private slots:
     {
         NeutralizedWaste section;
         QCOMPARE(section.name(), text("Dział  6. Rodzaje i ilości unieszkodliwionych odpadów"));
-        QCOMPARE(section.editor(), 0x3001A0);
+        QCOMPARE(section.formGroups(), 0x3001A0);
         QCOMPARE(section.orientation(), 0);
     }
 

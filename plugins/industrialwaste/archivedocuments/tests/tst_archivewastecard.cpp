@@ -336,8 +336,8 @@ private slots:
         const auto *templates = dynamic_cast<WasteCard *>(
                 groups.value(QStringLiteral("A. Archiwalne szablony (do 31.12.2014)")).value(0));
         QVERIFY(documents && templates);
-        QCOMPARE(documents->editor(), 0x131A1);
-        QCOMPARE(templates->editor(), 0);
+        QCOMPARE(documents->formGroups(), 0x131A1);
+        QCOMPARE(templates->formGroups(), 0);
         for (const QList<Document *> &group : groups)
             qDeleteAll(group);
     }

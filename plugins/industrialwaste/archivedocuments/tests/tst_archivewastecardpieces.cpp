@@ -63,8 +63,8 @@ private slots:
         const WasteCard card(false);
         QCOMPARE(card.name(), QStringLiteral("Karta ewidencji odpadu"));
         QCOMPARE(card.orientation(), 1);
-        QCOMPARE(card.editor(), 0x131A1);
-        QCOMPARE(WasteCard(true).editor(), 0);
+        QCOMPARE(card.formGroups(), 0x131A1);
+        QCOMPARE(WasteCard(true).formGroups(), 0);
     }
 
     void header_data()

@@ -48,7 +48,7 @@ private slots:
             QScopedPointer<ConfirmationDocument> document(made(kind, blank));
             QCOMPARE(document->name(), name);
             QCOMPARE(document->orientation(), 0);
-            QCOMPARE(document->editor(), blank ? 0 : 0x20);
+            QCOMPARE(document->formGroups(), blank ? 0 : 0x20);
         }
     }
 

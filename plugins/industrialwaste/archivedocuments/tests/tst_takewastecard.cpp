@@ -74,8 +74,8 @@ private slots:
         TakeWasteCard card(false);
         QCOMPARE(card.name(), QStringLiteral("Karta przekazania odpadu"));
         QCOMPARE(card.orientation(), 0);
-        QCOMPARE(card.editor(), 0x23);
-        QCOMPARE(TakeWasteCard(true).editor(), 0);
+        QCOMPARE(card.formGroups(), 0x23);
+        QCOMPARE(TakeWasteCard(true).formGroups(), 0);
     }
 
     // The blank card whatever the values, without touching the database.

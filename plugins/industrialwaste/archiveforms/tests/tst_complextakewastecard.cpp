@@ -52,7 +52,7 @@ private slots:
         ComplexTakeWasteCard card;
         QCOMPARE(card.name(), text("Zbiorcza karta przekazania odpadów"));
         QCOMPARE(card.orientation(), 0);
-        QCOMPARE(card.editor(), 0x23);
+        QCOMPARE(card.formGroups(), 0x23);
     }
 
     void cardsOfMarch()

@@ -47,7 +47,7 @@ private slots:
                                                    : new ElectricWasteCard(blank));
             QCOMPARE(card->name(), name);
             QCOMPARE(card->orientation(), 1);
-            QCOMPARE(card->editor(), blank ? 0 : 0x21);
+            QCOMPARE(card->formGroups(), blank ? 0 : 0x21);
         }
     }
 
@@ -61,7 +61,7 @@ private slots:
             if (dynamic_cast<const ElectricWasteCard *>(document) || dynamic_cast<const CarWithdraw *>(document)) {
                 names.append(document->name());
                 // Blank templates: previewed at once, without a parameter form.
-                QCOMPARE(document->editor(), 0);
+                QCOMPARE(document->formGroups(), 0);
             }
         }
         for (const QList<Document *> &documents : groups)

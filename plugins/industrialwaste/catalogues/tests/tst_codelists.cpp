@@ -4,6 +4,7 @@
 
 #include "EditorActions.h"
 #include "EditorList.h"
+#include "Filter.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"

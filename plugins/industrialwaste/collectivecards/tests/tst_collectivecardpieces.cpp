@@ -275,8 +275,8 @@ private slots:
         ComplexTakeWasteCard2019 until;
         QCOMPARE(before.name(), text("Zbiorcza karta przekazania odpadów przed 1 maja 2019"));
         QCOMPARE(until.name(), text("Zbiorcza karta przekazania odpadów do 31 grudnia 2019"));
-        QCOMPARE(before.editor(), 0x1F0C0023);
-        QCOMPARE(until.editor(), 0x1F0C0023);
+        QCOMPARE(before.formGroups(), 0x1F0C0023);
+        QCOMPARE(until.formGroups(), 0x1F0C0023);
         QCOMPARE(before.orientation(), 1);
         QCOMPARE(until.orientation(), 1);
     }

@@ -149,7 +149,7 @@ private slots:
                 << QStringList{ "twoCardsOption", "filtersOption", "periodOption" };
         // The waste record card of 2020.
         QTest::newRow("record card")
-                << WasteCard2020(false).editor()
+                << WasteCard2020(false).formGroups()
                 << QStringList{ "groupWastes", "groupTwoDate", "groupOther", "sumOption", "groupAboutQuarter",
                                 "groupRegion", "groupPlace", "filtersOption", "periodOption",
                                 "previousYearChoice", "yearToDateChoice", "monthToDateChoice",
@@ -158,7 +158,7 @@ private slots:
                                 "groupInstallationWhichProducesWastes", "collectiveCardNote", "wholeMonthNote",
                                 "annualReportNote", "todayChoice", "previousYearNote", "cardCommentOption" };
         QTest::newRow("transfer card")
-                << TakeWasteCard2020(false).editor()
+                << TakeWasteCard2020(false).formGroups()
                 << QStringList{ "groupWastes", "groupOwners", "groupTwoDate", "previousYearChoice", "todayChoice",
                                 "cardCommentOption", "paperRecordsNote" }
                 << QStringList{ "groupDumpingGround", "groupOther", "groupAboutQuarter", "holdersGrouping" };

@@ -83,7 +83,7 @@ private slots:
         Application document;
         QCOMPARE(document.name(), text("Wniosek o wydanie zezwolenia wstępnego"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.editor(), 0x20);
+        QCOMPARE(document.formGroups(), 0x20);
         QCOMPARE(document.applicationTitle(),
                  text("<h1 align=\"center\">WNIOSEK O WYDANIE ZEZWOLENIA WSTĘPNEGO</h1>"));
         QCOMPARE(document.applicationSection(QStringLiteral("A %2"), QStringLiteral("<p>B %1</p>")),

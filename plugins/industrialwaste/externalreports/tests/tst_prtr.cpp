@@ -112,7 +112,7 @@ private slots:
         PRTR document;
         QCOMPARE(document.name(), QStringLiteral("Raport PRTR"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.editor(), 0x20);
+        QCOMPARE(document.formGroups(), 0x20);
         QCOMPARE(document.prtrFormTitle(),
                  text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
                       "TRANSFERU ZANIECZYSZCZEŃ</h1>"));

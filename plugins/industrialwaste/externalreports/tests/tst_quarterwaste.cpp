@@ -93,7 +93,7 @@ private slots:
         QuarterWaste document;
         QCOMPARE(document.name(), text("Kwartalne sprawozdanie w zakresie odpadów komunalnych"));
         QCOMPARE(document.orientation(), 0);
-        QCOMPARE(document.editor(), 0x3020);
+        QCOMPARE(document.formGroups(), 0x3020);
     }
 
     void title_data()

@@ -130,7 +130,7 @@ private slots:
         const DumpingGround section;
         QCOMPARE(section.name(), text("Dział  8. Składowiska odpadów"));
         QCOMPARE(section.orientation(), 0);
-        QCOMPARE(section.editor(), 0x200020);
+        QCOMPARE(section.formGroups(), 0x200020);
         QCOMPARE(section.dumpingGroundHeading(),
                  text("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
         QCOMPARE(section.decisionTableHead(),

@@ -178,7 +178,7 @@ private slots:
 
         QScopedPointer<AcceptedWasteList> document(list(kind));
         QCOMPARE(document->name(), title);
-        QCOMPARE(document->editor(), editor);
+        QCOMPARE(document->formGroups(), editor);
         QCOMPARE(document->orientation(), 0);
         QCOMPARE(document->acceptedWasteHeaderTable(text("Firma <Test> & Syn"),
                                                     text("ul. Leśna 12/4\n40-001 Katowice"),

@@ -3,7 +3,7 @@
 #include "recoverylists/SendWaste.h"
 #include "recoverylists/TakeMetal.h"
 #include "recoverylists/Warehouse.h"
-#include "recoverylists/Warehouse1.h"
+#include "recoverylists/StoredWasteReport.h"
 #include "recoverylists/WastePszok.h"
 #include "frame/SourceText.h"
 
@@ -88,7 +88,7 @@ private slots:
 
     void storedWaste()
     {
-        const QString page = m_fixture.firstPageText(new Warehouse1, {});
+        const QString page = m_fixture.firstPageText(new StoredWasteReport, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Informacja o masie i rodzajach odpadów magazynowanych"),
                                 text("stan na 15-03-2025"), text("Sucha masa"), text("Masa"),

@@ -130,7 +130,7 @@ private slots:
     {
         RecoveryWaste document;
         QCOMPARE(document.name(), text("Odpady odzyskane we własnym zakresie"));
-        QCOMPARE(document.editor(), 0x21);
+        QCOMPARE(document.formGroups(), 0x21);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -171,7 +171,7 @@ private slots:
                  text("<tr><td colspan=\"2\"><p bold=\"1\"><p align=\"center\">A</p></p></td></tr>"));
         Rodo document;
         QCOMPARE(document.name(), text("Raport o danych osobowych"));
-        QCOMPARE(document.editor(), 0x10);
+        QCOMPARE(document.formGroups(), 0x10);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -241,7 +241,7 @@ private slots:
                       "odpadów [Mg]</p></td></tr>"));
         SendWaste document;
         QCOMPARE(document.name(), text("Odpady przekazane"));
-        QCOMPARE(document.editor(), 0x0F000021);
+        QCOMPARE(document.formGroups(), 0x0F000021);
         QCOMPARE(document.orientation(), 0);
     }
 

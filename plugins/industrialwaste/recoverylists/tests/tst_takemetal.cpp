@@ -154,7 +154,7 @@ private slots:
     {
         TakeMetal document;
         QCOMPARE(document.name(), text("Formularz przyjęcia odpadów metali"));
-        QCOMPARE(document.editor(), 0x63);
+        QCOMPARE(document.formGroups(), 0x63);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -1,5 +1,5 @@
 #include "recoverylists/Warehouse.h"
-#include "recoverylists/Warehouse1.h"
+#include "recoverylists/StoredWasteReport.h"
 #include "storagebalance/MethodMarkup.h"
 #include "frame/SourceText.h"
 
@@ -140,11 +140,11 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, total);
 
-        const Document::PageList pages = Warehouse1().prepare(onDay(day));
+        const Document::PageList pages = StoredWasteReport().prepare(onDay(day));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(Warehouse1::storedWasteHeading(day)
-                                + Warehouse1::storedWasteTableHead()));
+        QVERIFY(page.startsWith(StoredWasteReport::storedWasteHeading(day)
+                                + StoredWasteReport::storedWasteTableHead()));
         QCOMPARE(storedRows(page), rows);
         QVERIFY2(page.endsWith(total), qPrintable(page));
     }
@@ -160,7 +160,7 @@ private slots:
                                           "VALUES ('2025-01-01', 9001, 0.0004, 0.0004), "
                                           "('2025-01-01', 9002, 0.0004, 0.0004), "
                                           "('2025-01-01', 9003, 0.0004, 0.0004)")}));
-        const QString page = Warehouse1().prepare({}).first().second;
+        const QString page = StoredWasteReport().prepare({}).first().second;
         QCOMPARE(storedRows(page),
                  QStringList({text("1|X01|A &lt;1&gt;|0,000|0,000|"), text("2|X02|B|0,000|0,000|"),
                               text("3|X03|C|0,000|0,000|")}));
@@ -179,10 +179,10 @@ private slots:
         QCOMPARE(MethodMarkup::wasteWeightRow(1, text("01"), text("A<B>"), text("1,000")),
                  text("<tr><td><p align=\"center\">1</p></td><td><p align=\"center\">01</p></td>"
                       "<td><p align=\"left\">A&lt;B&gt;</p></td><td><p align=\"right\">1,000</p></td></tr>"));
-        QCOMPARE(Warehouse1::storedWasteHeading(QDate(2025, 3, 15)),
+        QCOMPARE(StoredWasteReport::storedWasteHeading(QDate(2025, 3, 15)),
                  text("<h1 align=\"center\">Informacja o masie i rodzajach odpadów magazynowanych - "
                       "stan na 15-03-2025</h1>"));
-        QCOMPARE(Warehouse1::storedWasteTableHead(),
+        QCOMPARE(StoredWasteReport::storedWasteTableHead(),
                  text("<table><tr header=\"1\">"
                       "<td background-color=\"#e5e5e5\" width=\"5%\"><p align=\"center\">Lp.</p></td>"
                       "<td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Kod odpadu</p></td>"
@@ -191,17 +191,17 @@ private slots:
                       "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Sucha masa odpadów [Mg s.m.]</p></td>"
                       "<td background-color=\"#e5e5e5\" width=\"20%\"><p align=\"center\">Cel magazynowania</p></td>"
                       "</tr>"));
-        QCOMPARE(Warehouse1::storedWasteRow(2, text("02"), text("K"), text("1,000"), QString(),
+        QCOMPARE(StoredWasteReport::storedWasteRow(2, text("02"), text("K"), text("1,000"), QString(),
                                             text("<R>")),
                  text("<tr><td><p align=\"center\">2</p></td><td><p align=\"center\">02</p></td>"
                       "<td><p align=\"left\">K</p></td><td><p align=\"right\">1,000</p></td>"
                       "<td><p align=\"right\"></p></td><td><p align=\"right\">&lt;R&gt;</p></td></tr>"));
         Warehouse stock;
         QCOMPARE(stock.name(), text("Stan magazynu"));
-        QCOMPARE(stock.editor(), 0x10);
-        Warehouse1 stored;
+        QCOMPARE(stock.formGroups(), 0x10);
+        StoredWasteReport stored;
         QCOMPARE(stored.name(), text("Informacja o masie i rodzajach odpadów magazynowanych"));
-        QCOMPARE(stored.editor(), 0x10);
+        QCOMPARE(stored.formGroups(), 0x10);
     }
 
 private:

@@ -82,7 +82,7 @@ private slots:
         for (const QList<Document *> &documents : groups)
             qDeleteAll(documents);
         Limit limit;
-        QCOMPARE(limit.editor(), 0);
+        QCOMPARE(limit.formGroups(), 0);
         QCOMPARE(limit.orientation(), 0);
     }
 

@@ -284,11 +284,11 @@ private slots:
     {
         const SelectionDetail detail;
         QCOMPARE(detail.name(), text("Odpady przyjęte/przekazane: dane szczegółowe"));
-        QCOMPARE(detail.editor(), 0x80002B);
+        QCOMPARE(detail.formGroups(), 0x80002B);
         QCOMPARE(detail.orientation(), 0);
         const SelectionDetailC production;
         QCOMPARE(production.name(), text("Odpady wytworzone szczegółowe dane"));
-        QCOMPARE(production.editor(), 0x29);
+        QCOMPARE(production.formGroups(), 0x29);
         QCOMPARE(production.orientation(), 0);
     }
 

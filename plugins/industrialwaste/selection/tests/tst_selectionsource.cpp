@@ -251,11 +251,11 @@ private slots:
     {
         const SelectionAll all;
         QCOMPARE(all.name(), text("Odpady przyjęte/przekazane: dane zbiorcze"));
-        QCOMPARE(all.editor(), 0x80002B);
+        QCOMPARE(all.formGroups(), 0x80002B);
         QCOMPARE(all.orientation(), 0);
         const SelectionTra transport;
         QCOMPARE(transport.name(), text("Transport odpadów"));
-        QCOMPARE(transport.editor(), 0x80002B);
+        QCOMPARE(transport.formGroups(), 0x80002B);
         QCOMPARE(transport.orientation(), 0);
         QCOMPARE(SelectionSource::selectionHeading(SelectionAll::title(), QDate(2024, 1, 1), QDate(2024, 3, 31)),
                  text("<h1 align='center'>Zbiorcze zestawienie rodzajów oraz ilości przyjętych/przekazanych "

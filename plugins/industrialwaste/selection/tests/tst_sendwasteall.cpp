@@ -78,7 +78,7 @@ private slots:
     {
         const SendWasteAll list;
         QCOMPARE(list.name(), QStringLiteral("Odpady przekazane odbiorcy"));
-        QCOMPARE(list.editor(), 0x23);
+        QCOMPARE(list.formGroups(), 0x23);
         QCOMPARE(list.orientation(), 0);
     }
 

@@ -169,7 +169,7 @@ private slots:
     {
         Balance balance;
         QCOMPARE(balance.name(), text("Bilans odpadów magazynowych"));
-        QCOMPARE(balance.editor(), 0x20);
+        QCOMPARE(balance.formGroups(), 0x20);
         QCOMPARE(balance.orientation(), 0);
     }
 

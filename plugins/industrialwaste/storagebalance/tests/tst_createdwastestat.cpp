@@ -1,5 +1,5 @@
 #include "storagebalance/CreatedWasteStat.h"
-#include "storagebalance/CreatedWasteStat1.h"
+#include "storagebalance/CreatedWasteOutsideStat.h"
 #include "frame/SourceText.h"
 
 #include "testing/DatedFixture.h"
@@ -30,7 +30,7 @@ QStringList massRows(const QString &page)
 ProducedWasteStatistic *statistic(bool outside)
 {
     if (outside)
-        return new CreatedWasteStat1;
+        return new CreatedWasteOutsideStat;
     return new CreatedWasteStat;
 }
 
@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, caption);
         QScopedPointer<ProducedWasteStatistic> document(statistic(outside));
         QCOMPARE(document->name(), title);
-        QCOMPARE(document->editor(), 0x20);
+        QCOMPARE(document->formGroups(), 0x20);
         QCOMPARE(document->orientation(), 0);
         QCOMPARE(document->producedWasteHeading(QDate(2023, 3, 1), QDate(2023, 3, 31)),
                  QStringLiteral("<h1 align=\"center\">") + heading

@@ -183,7 +183,7 @@ private slots:
     {
         DisableWaste document;
         QCOMPARE(document.name(), text("Odpady unieszkodliwione"));
-        QCOMPARE(document.editor(), 0x21);
+        QCOMPARE(document.formGroups(), 0x21);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -1,5 +1,5 @@
 #include "storagebalance/Balance.h"
-#include "storagebalance/CreatedWasteStat1.h"
+#include "storagebalance/CreatedWasteOutsideStat.h"
 #include "storagebalance/DisableWaste.h"
 #include "frame/SourceText.h"
 
@@ -66,7 +66,7 @@ private slots:
 
     void producedOutside()
     {
-        const QString page = m_fixture.firstPageText(new CreatedWasteStat1, {});
+        const QString page = m_fixture.firstPageText(new CreatedWasteOutsideStat, {});
         QVERIFY2(ToolOutput::inOrder(
                          page, {text("Rodzaje i masa odpadów wytworzonych poza instalacją"),
                                 text("Informacja za rok: 2024"),

@@ -210,10 +210,10 @@ private slots:
     void identities()
     {
         QCOMPARE(WasteCollect().name(), text("Dział  4. Rodzaje i ilości zebranych odpadów"));
-        QCOMPARE(WasteCollect().editor(), 0x3001A0);
+        QCOMPARE(WasteCollect().formGroups(), 0x3001A0);
         QCOMPARE(WasteCollect().orientation(), 0);
         QCOMPARE(TakedWaste().name(), text("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"));
-        QCOMPARE(TakedWaste().editor(), 0x2001A0);
+        QCOMPARE(TakedWaste().formGroups(), 0x2001A0);
         QCOMPARE(TakedWaste().orientation(), 1);
         const QString head = TakedWaste::communalWasteTableHead();
         QCOMPARE(head.count(QStringLiteral("<tr header=\"1\">")), 3);

@@ -1,11 +1,11 @@
 #include "SummaryRows.h"
 #include "annualsummary/tests/SectionFixture.h"
 #include "summarytables/WasteFiz.h"
-#include "summarytables/WasteFiz1.h"
+#include "summarytables/CollectiveTransferSummary.h"
 #include "summarytables/WasteRecycled.h"
 #include "summarytables/WasteRecycledStat.h"
-#include "summarytables/WasteRecycledStat1.h"
-#include "summarytables/WasteRecycledStat2.h"
+#include "summarytables/WasteOtherRecoveryStat.h"
+#include "summarytables/WasteReuseStat.h"
 #include "frame/SourceText.h"
 
 #include "TestMain.h"
@@ -42,7 +42,7 @@ QString landing()
     };
     if (holdsRow(page(WasteFiz())))
         places.append(QStringLiteral("Fiz"));
-    if (holdsRow(page(WasteFiz1())))
+    if (holdsRow(page(CollectiveTransferSummary())))
         places.append(QStringLiteral("Fiz1"));
     const QString recycled = page(WasteRecycled());
     for (const auto &table : {std::make_pair(CaptionA, "A"), std::make_pair(CaptionB, "B"),
@@ -52,9 +52,9 @@ QString landing()
     }
     if (holdsRow(page(WasteRecycledStat())))
         places.append(QStringLiteral("Stat"));
-    if (holdsRow(page(WasteRecycledStat1())))
+    if (holdsRow(page(WasteOtherRecoveryStat())))
         places.append(QStringLiteral("Stat1"));
-    if (holdsRow(page(WasteRecycledStat2())))
+    if (holdsRow(page(WasteReuseStat())))
         places.append(QStringLiteral("Stat2"));
     return places.join(QLatin1Char(' '));
 }
@@ -207,10 +207,10 @@ private slots:
         for (const bool sum : {false, true})
             QVERIFY(WasteRecycled().prepare(period(QDate(2024, 1, 1), QDate(2024, 12, 31), sum)).isEmpty());
         const Document::Values empty;
-        std::unique_ptr<Document> always[] = {std::make_unique<WasteFiz>(), std::make_unique<WasteFiz1>(),
+        std::unique_ptr<Document> always[] = {std::make_unique<WasteFiz>(), std::make_unique<CollectiveTransferSummary>(),
                                               std::make_unique<WasteRecycledStat>(),
-                                              std::make_unique<WasteRecycledStat1>(),
-                                              std::make_unique<WasteRecycledStat2>()};
+                                              std::make_unique<WasteOtherRecoveryStat>(),
+                                              std::make_unique<WasteReuseStat>()};
         for (const auto &document : always) {
             const Document::PageList pages = document->prepare(empty);
             QCOMPARE(pages.size(), 1);
@@ -289,20 +289,20 @@ private slots:
     void identities()
     {
         QCOMPARE(WasteRecycled().name(), text("Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"));
-        QCOMPARE(WasteRecycled().editor(), 0x3001A0);
+        QCOMPARE(WasteRecycled().formGroups(), 0x3001A0);
         QCOMPARE(WasteRecycled().orientation(), 0);
         QCOMPARE(WasteFiz().name(), text("Odpady przekazane osobom fizycznym"));
-        QCOMPARE(WasteFiz1().name(), text("Odpady przekazane zestawienie zbiorcze"));
-        QCOMPARE(WasteFiz().editor(), 0x1F000020);
-        QCOMPARE(WasteFiz1().editor(), 0x1F000020);
+        QCOMPARE(CollectiveTransferSummary().name(), text("Odpady przekazane zestawienie zbiorcze"));
+        QCOMPARE(WasteFiz().formGroups(), 0x1F000020);
+        QCOMPARE(CollectiveTransferSummary().formGroups(), 0x1F000020);
         QCOMPARE(WasteRecycledStat().name(), text("Odpady poddane recyklingowi"));
-        QCOMPARE(WasteRecycledStat1().name(), text("Odpady poddane innym niż recykling procesom odzysku"));
-        QCOMPARE(WasteRecycledStat2().name(), text("Odpady poddane przygotowaniu do ponownego użycia"));
-        QCOMPARE(WasteRecycledStat2().editor(), 0x20);
+        QCOMPARE(WasteOtherRecoveryStat().name(), text("Odpady poddane innym niż recykling procesom odzysku"));
+        QCOMPARE(WasteReuseStat().name(), text("Odpady poddane przygotowaniu do ponownego użycia"));
+        QCOMPARE(WasteReuseStat().formGroups(), 0x20);
         QVERIFY(WasteRecycledStat().prepare({}).first().second.startsWith(
                 text("<h1 align=\"center\">Rodzaje i masa odpadów poddanych recyklingowi w instalacjach lub "
                      "urządzeniach</h1>")));
-        QVERIFY(WasteRecycledStat2().prepare({}).first().second.startsWith(
+        QVERIFY(WasteReuseStat().prepare({}).first().second.startsWith(
                 text("<h1 align=\"center\">Rodzaje i masa odpadów poddanych przygotowaniu do ponownego "
                      "użycia</h1>")));
     }

@@ -235,8 +235,8 @@ private slots:
     void blankTemplate()
     {
         TakeWasteCard2020 blank(true);
-        QCOMPARE(blank.editor(), 0);
-        QCOMPARE(TakeWasteCard2020(false).editor(), 0x7F000023);
+        QCOMPARE(blank.formGroups(), 0);
+        QCOMPARE(TakeWasteCard2020(false).formGroups(), 0x7F000023);
         QCOMPARE(blank.orientation(), 1);
         QCOMPARE(blank.name(), text("Karta przekazania odpadów"));
         const Document::PageList pages = blank.prepare(year2020());
@@ -282,7 +282,7 @@ private slots:
             const QList<Document *> group = groups.value(text("1. Dokumenty ewidencyjne 2020"));
             QCOMPARE(group.size(), 2);
             QCOMPARE(group.at(1)->name(), text("Karta przekazania odpadów"));
-            QCOMPARE(group.at(1)->editor(), 0x7F000023);
+            QCOMPARE(group.at(1)->formGroups(), 0x7F000023);
             for (const QList<Document *> &made : groups)
                 qDeleteAll(made);
         }

@@ -312,14 +312,14 @@ private slots:
         QVERIFY(form.contains(QStringLiteral("<tr><td><p align='center'><p></p><p></p></p></td><td><p "
                                              "align='center'></p></td><td><p align='center'></p></td><td></td></tr>")));
         QVERIFY(form.endsWith(text(Signature2015)));
-        QCOMPARE(TakeWasteCard2015(true).editor(), 0);
-        QCOMPARE(TakeWasteCard2015(false).editor(), 0x1F000023);
+        QCOMPARE(TakeWasteCard2015(true).formGroups(), 0);
+        QCOMPARE(TakeWasteCard2015(false).formGroups(), 0x1F000023);
 
         const Document::PageList newer = TakeWasteCard2019(true).prepare({{QStringLiteral("comment9"), true}});
         QCOMPARE(newer.size(), 1);
         QVERIFY(newer.first().second.endsWith(TakeWasteCard2019(true).transferSignatureRow2019()));
-        QCOMPARE(TakeWasteCard2019(true).editor(), 0);
-        QCOMPARE(TakeWasteCard2019(false).editor(), 0x3F000023);
+        QCOMPARE(TakeWasteCard2019(true).formGroups(), 0);
+        QCOMPARE(TakeWasteCard2019(false).formGroups(), 0x3F000023);
         QCOMPARE(TakeWasteCard2019(false).orientation(), 1);
         QCOMPARE(TakeWasteCard2019(false).name(), text("Karta przekazania odpadów do 31 grudnia 2019"));
         QCOMPARE(TakeWasteCard2015(false).name(), text("Karta przekazania odpadów przed 1 maja 2019"));

@@ -224,8 +224,8 @@ private slots:
         QFETCH(int, mask);
         QCOMPARE(cardOfLayout(layout, false)->name(), name);
         QCOMPARE(cardOfLayout(layout, false)->orientation(), 1);
-        QCOMPARE(cardOfLayout(layout, false)->editor(), mask);
-        QCOMPARE(cardOfLayout(layout, true)->editor(), 0);
+        QCOMPARE(cardOfLayout(layout, false)->formGroups(), mask);
+        QCOMPARE(cardOfLayout(layout, true)->formGroups(), 0);
     }
 
     void emptyHeaders()

@@ -73,7 +73,7 @@ private slots:
         Record record;
         QCOMPARE(record.name(), QStringLiteral("Ewidencja faktur"));
         QCOMPARE(record.orientation(), 1);
-        QCOMPARE(record.editor(), 0);
+        QCOMPARE(record.formGroups(), 0);
     }
 
     void march()

@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(titles(model, model->index(1, 0)), reports);
     }
 
-    void editor_data()
+    void formGroups_data()
     {
         QTest::addColumn<int>("mask");
         QTest::addColumn<bool>("year");
@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("both") << 3 << true << true;
     }
 
-    void editor()
+    void formGroups()
     {
         QFETCH(int, mask);
         QFETCH(bool, year);

@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(blank->name(), name);
         QCOMPARE(filled->orientation(), 1);
         QCOMPARE(blank->orientation(), 1);
-        QCOMPARE(filled->editor(), 2);
-        QCOMPARE(blank->editor(), 0);
+        QCOMPARE(filled->formGroups(), 2);
+        QCOMPARE(blank->formGroups(), 0);
     }
 
     void sums_data()

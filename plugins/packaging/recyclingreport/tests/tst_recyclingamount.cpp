@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(form.name(), report.name());
         QCOMPARE(report.orientation(), 1);
         QCOMPARE(form.orientation(), 1);
-        QCOMPARE(report.editor(), 2);
-        QCOMPARE(form.editor(), 0);
+        QCOMPARE(report.formGroups(), 2);
+        QCOMPARE(form.formGroups(), 0);
     }
 
     void head()

@@ -83,7 +83,7 @@ private slots:
         QFETCH(int, editor);
         AboutCreated document(blank);
         QCOMPARE(document.name(), QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"));
-        QCOMPARE(document.editor(), editor);
+        QCOMPARE(document.formGroups(), editor);
         QCOMPARE(document.orientation(), 0);
     }
 

@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, editor);
         SewageCard card(blank);
         QCOMPARE(card.name(), QStringLiteral("Karta ewidencji osadów"));
-        QCOMPARE(card.editor(), editor);
+        QCOMPARE(card.formGroups(), editor);
         QCOMPARE(card.orientation(), 0);
     }
 

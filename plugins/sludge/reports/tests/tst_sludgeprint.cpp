@@ -61,7 +61,7 @@ private slots:
             QCOMPARE(documents.at(1)->name(),
                      QStringLiteral("Zbiorcze zestawienie o komunalnych osadach ściekowych"));
             for (Document *document : documents) {
-                QCOMPARE(document->editor(), group == QLatin1String("Raporty") ? 1 : 0);
+                QCOMPARE(document->formGroups(), group == QLatin1String("Raporty") ? 1 : 0);
                 delete document;
             }
         }

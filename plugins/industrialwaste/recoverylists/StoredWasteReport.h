@@ -4,11 +4,11 @@
 
 // The stock and the dry-mass stock of every stored waste on a day, with the
 // purpose it is stored for and the totals.
-class Warehouse1 : public Document
+class StoredWasteReport : public Document
 {
 public:
     QString name() const override;
-    int editor() const override;
+    int formGroups() const override;
     PageList prepare(const Values &values) override;
 
     // The heading naming the day.

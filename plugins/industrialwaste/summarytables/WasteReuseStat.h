@@ -2,8 +2,8 @@
 
 #include "RecoveryStatistics.h"
 
-// The wastes put through recovery other than recycling, not prepared for re-use.
-class WasteRecycledStat1 : public RecoveryStatistics
+// The wastes prepared for re-use and not recycled.
+class WasteReuseStat : public RecoveryStatistics
 {
 public:
     QString name() const override;

@@ -3,8 +3,8 @@
 #include "ProducedWasteStatistic.h"
 
 // The waste produced outside any installation in a period, per waste.
-class CreatedWasteStat1 : public ProducedWasteStatistic
+class CreatedWasteOutsideStat : public ProducedWasteStatistic
 {
 public:
-    CreatedWasteStat1();
+    CreatedWasteOutsideStat();
 };

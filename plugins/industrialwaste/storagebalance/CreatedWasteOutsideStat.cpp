@@ -1,6 +1,6 @@
-#include "CreatedWasteStat1.h"
+#include "CreatedWasteOutsideStat.h"
 
-CreatedWasteStat1::CreatedWasteStat1()
+CreatedWasteOutsideStat::CreatedWasteOutsideStat()
     : ProducedWasteStatistic(
             {"Odpady wytworzone poza instalacją",
              "<h1 align=\"center\">Rodzaje i masa odpadów wytworzonych poza instalacją</h1>",

@@ -1,16 +1,16 @@
-#include "WasteFiz1.h"
+#include "CollectiveTransferSummary.h"
 
-QString WasteFiz1::name() const
+QString CollectiveTransferSummary::name() const
 {
     return QStringLiteral("Odpady przekazane zestawienie zbiorcze");
 }
 
-int WasteFiz1::mark() const
+int CollectiveTransferSummary::mark() const
 {
     return 0;
 }
 
-QString WasteFiz1::heading() const
+QString CollectiveTransferSummary::heading() const
 {
     return QStringLiteral("<h1 align=\"center\">Odpady przekazane zestawienie zbiorcze</h1>");
 }

@@ -1,4 +1,4 @@
-#include "Base.h"
+#include "TableNames.h"
 #include "ListHeader.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -25,7 +25,7 @@ public:
     }
 };
 
-class tst_Base : public QObject
+class tst_TableNames : public QObject
 {
     Q_OBJECT
 
@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QString, expected);
-        QCOMPARE(Base::singular(word), expected);
+        QCOMPARE(TableNames::singular(word), expected);
     }
 
     void plural_data()
@@ -71,7 +71,7 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(QString, expected);
-        QCOMPARE(Base::plural(word), expected);
+        QCOMPARE(TableNames::plural(word), expected);
     }
 
     void tableName_data()
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        QCOMPARE(Base::tableName(name), expected);
+        QCOMPARE(TableNames::tableName(name), expected);
     }
 
     void numericColumnsAlignRight()
@@ -234,5 +234,5 @@ private slots:
     }
 };
 
-VESTRANO_TEST_MAIN(tst_Base)
-#include "tst_base.moc"
+VESTRANO_TEST_MAIN(tst_TableNames)
+#include "tst_tablenames.moc"

@@ -6,7 +6,7 @@
 
 // Text operations on English nouns, with which record editors derive the
 // related table of a foreign-key widget from the widget's object name.
-class HELPER_EXPORT Base
+class HELPER_EXPORT TableNames
 {
 public:
     // The singular of a plural noun ("boxes" gives "box", "cities" gives "city").

@@ -1,6 +1,6 @@
-#include "Base.h"
+#include "TableNames.h"
 
-QString Base::singular(const QString &word)
+QString TableNames::singular(const QString &word)
 {
     if (word.endsWith(QLatin1String("xes")) || word.endsWith(QLatin1String("oes"))
         || word.endsWith(QLatin1String("aes")) || word.endsWith(QLatin1String("ches")))
@@ -10,7 +10,7 @@ QString Base::singular(const QString &word)
     return word.left(word.size() - 1);
 }
 
-QString Base::plural(const QString &word)
+QString TableNames::plural(const QString &word)
 {
     if (word.endsWith(QLatin1Char('x')) || word.endsWith(QLatin1Char('o'))
         || word.endsWith(QLatin1Char('a')) || word.endsWith(QLatin1String("ch")))
@@ -20,7 +20,7 @@ QString Base::plural(const QString &word)
     return word + QLatin1Char('s');
 }
 
-QString Base::snakeName(const QString &name)
+QString TableNames::snakeName(const QString &name)
 {
     QString result = name.left(1);
     for (int i = 1; i < name.size(); ++i) {
@@ -32,7 +32,7 @@ QString Base::snakeName(const QString &name)
     return result.toLower();
 }
 
-QString Base::tableName(const QString &name)
+QString TableNames::tableName(const QString &name)
 {
     return plural(snakeName(name));
 }

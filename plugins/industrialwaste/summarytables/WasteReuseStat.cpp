@@ -1,17 +1,17 @@
-#include "WasteRecycledStat2.h"
+#include "WasteReuseStat.h"
 
-QString WasteRecycledStat2::name() const
+QString WasteReuseStat::name() const
 {
     return QStringLiteral("Odpady poddane przygotowaniu do ponownego użycia");
 }
 
-QString WasteRecycledStat2::heading() const
+QString WasteReuseStat::heading() const
 {
     return QStringLiteral("<h1 align=\"center\">Rodzaje i masa odpadów "
                           "poddanych przygotowaniu do ponownego użycia</h1>");
 }
 
-QString WasteRecycledStat2::marks() const
+QString WasteReuseStat::marks() const
 {
     return QStringLiteral("g.extrad=0 and g.extraf=1");
 }

@@ -2,8 +2,8 @@
 
 #include "RecoveryStatistics.h"
 
-// The wastes prepared for re-use and not recycled.
-class WasteRecycledStat2 : public RecoveryStatistics
+// The wastes put through recovery other than recycling, not prepared for re-use.
+class WasteOtherRecoveryStat : public RecoveryStatistics
 {
 public:
     QString name() const override;

@@ -4,7 +4,7 @@
 
 // The collective summary of the wastes handed over without the mark of a
 // transfer to a natural person for recovery.
-class WasteFiz1 : public TransferredWasteSummary
+class CollectiveTransferSummary : public TransferredWasteSummary
 {
 public:
     QString name() const override;

@@ -1,6 +1,7 @@
-#include "Warehouse1.h"
+#include "StoredWasteReport.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "StockMovements.h"
 
@@ -12,24 +13,24 @@
 
 #include <QSqlQuery>
 
-QString Warehouse1::name() const
+QString StoredWasteReport::name() const
 {
     return QStringLiteral("Informacja o masie i rodzajach odpadów magazynowanych");
 }
 
-int Warehouse1::editor() const
+int StoredWasteReport::formGroups() const
 {
     return FormGroups::Date;
 }
 
-QString Warehouse1::storedWasteHeading(const QDate &day)
+QString StoredWasteReport::storedWasteHeading(const QDate &day)
 {
     return l(QStringLiteral("<h1 align=\"center\">Informacja o masie i rodzajach odpadów "
                             "magazynowanych - stan na %1</h1>"),
              day);
 }
 
-QString Warehouse1::storedWasteTableHead()
+QString StoredWasteReport::storedWasteTableHead()
 {
     return QStringLiteral(
             "<table><tr header=\"1\">"
@@ -42,7 +43,7 @@ QString Warehouse1::storedWasteTableHead()
             "</tr>");
 }
 
-QString Warehouse1::storedWasteRow(const QVariant &number, const QVariant &code,
+QString StoredWasteReport::storedWasteRow(const QVariant &number, const QVariant &code,
                                    const QVariant &kind, const QVariant &stock,
                                    const QVariant &dryStock, const QVariant &purpose)
 {
@@ -55,9 +56,9 @@ QString Warehouse1::storedWasteRow(const QVariant &number, const QVariant &code,
             + l(right, Markup::escape(purpose)) + QStringLiteral("</tr>");
 }
 
-Document::PageList Warehouse1::prepare(const Values &values)
+Document::PageList StoredWasteReport::prepare(const Values &values)
 {
-    QDate day = values.value(QStringLiteral("date")).toDate();
+    QDate day = values.value(ParameterKeys::Date).toDate();
     if (!day.isValid())
         day = Clock::today();
 

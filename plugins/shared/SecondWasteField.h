@@ -4,11 +4,11 @@
 
 // The waste field under a second class name, for forms that tell two waste
 // fields apart by their class.
-class WasteField1 : public WasteField
+class SecondWasteField : public WasteField
 {
     Q_OBJECT
 
 public:
     // An empty field (value 0).
-    explicit WasteField1(QWidget *parent = nullptr);
+    explicit SecondWasteField(QWidget *parent = nullptr);
 };

@@ -1,0 +1,6 @@
+#include "EditOnlyTableEditor.h"
+
+EditOnlyTableEditor::EditOnlyTableEditor(QWidget *parent)
+    : TableEditor(parent, EditOnly)
+{
+}

@@ -1,0 +1,15 @@
+#include "KestrionReportProbe_p.h"
+
+#include "KestrionMarkupReader_p.h"
+#include "KestrionMarkupSource_p.h"
+#include "KestrionReport.h"
+
+namespace Kestrion {
+
+QString ReportProbe::markup(Report const &report)
+{
+    const std::shared_ptr<MarkupSource> source = report.m_reader->source();
+    return source ? QString::fromUtf8(source->text()) : QString();
+}
+
+} // namespace Kestrion

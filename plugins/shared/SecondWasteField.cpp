@@ -1,0 +1,6 @@
+#include "SecondWasteField.h"
+
+SecondWasteField::SecondWasteField(QWidget *parent)
+    : WasteField(parent)
+{
+}
