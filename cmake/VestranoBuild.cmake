@@ -13,18 +13,11 @@
 # defines QT_NO_DEBUG in every build type but Debug, which turns Q_ASSERT off
 # whatever NDEBUG says: QT_FORCE_ASSERTS turns it back on. Release, the
 # program as shipped, keeps them off. -DVESTRANO_ASSERTS=OFF gives a Testing
-# tree without them: NDEBUG is defined there and only there. (A tree
-# configured when the Testing flags carried -DNDEBUG has it in its cache; it
-# is taken out once.)
+# tree without them.
 option(VESTRANO_ASSERTS "Q_ASSERT and assert() fire in the Testing build type" ON)
-if(CMAKE_CXX_FLAGS_TESTING MATCHES "-DNDEBUG")
-    string(REPLACE " -DNDEBUG" "" testingFlags "${CMAKE_CXX_FLAGS_TESTING}")
-    set(CMAKE_CXX_FLAGS_TESTING "${testingFlags}" CACHE STRING "Flags of the Testing build type" FORCE)
-endif()
 if(VESTRANO_ASSERTS)
     add_compile_definitions($<$<CONFIG:Testing>:QT_FORCE_ASSERTS>)
-else()
-    add_compile_definitions($<$<CONFIG:Testing>:NDEBUG>)
+    add_compile_options($<$<CONFIG:Testing>:-UNDEBUG>)
 endif()
 
 # Warnings, in every tree: the project's own code compiles without one. Qt's
