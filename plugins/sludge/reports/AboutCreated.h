@@ -26,6 +26,37 @@ public:
         QStringList columns;  // the columns of sewage_types, or of sewages for a mass
     };
 
+    // The columns of a decisions table, in order.
+    enum DecisionColumn {
+        DecisionName,
+        DecisionReference,
+        DecisionIssued,
+        DecisionValidUntil,
+        DecisionAuthority,
+        DecisionColumnCount
+    };
+    // The columns of the composition table, in order.
+    enum CompositionColumn {
+        CompositionLabel,
+        CompositionLowest,
+        CompositionHighest,
+        CompositionAverage,
+        CompositionColumnCount
+    };
+    // The columns of the rows of the table of land holders (below its two
+    // head rows), in order.
+    enum ApplicationColumn {
+        ApplicationNumber,
+        ApplicationMass,
+        ApplicationDryMass,
+        ApplicationHolder,
+        ApplicationAddress,
+        ApplicationSurface,
+        ApplicationSoil,
+        ApplicationPurpose,
+        ApplicationColumnCount
+    };
+
     // The report (false) or its blank template (true).
     explicit AboutCreated(const bool &blank);
 
