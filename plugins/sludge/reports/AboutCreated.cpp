@@ -370,12 +370,15 @@ QString AboutCreated::compositionTableHead()
 {
     const TableCell column = formCell().width(25);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(formCell().colSpan(CompositionColumnCount).text(
-                    QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"))))
-            + TableMarkup::row(column.text(QStringLiteral("Skład i właściwości komunalnych osadów ściekowych"))
-                               + column.text(QStringLiteral("Oznaczona najniższa wartość"))
-                               + column.text(QStringLiteral("Oznaczona najwyższa wartość"))
-                               + column.text(QStringLiteral("Średnia wartość ze wszystkich oznaczeń w ciągu roku")));
+            + TableMarkup::headRows(
+                    TableMarkup::row(formCell().colSpan(CompositionColumnCount).text(
+                            QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich "
+                                           "wytwórcę")))
+                    + TableMarkup::row(
+                            column.text(QStringLiteral("Skład i właściwości komunalnych osadów ściekowych"))
+                            + column.text(QStringLiteral("Oznaczona najniższa wartość"))
+                            + column.text(QStringLiteral("Oznaczona najwyższa wartość"))
+                            + column.text(QStringLiteral("Średnia wartość ze wszystkich oznaczeń w ciągu roku"))));
 }
 
 QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowest,

@@ -75,7 +75,8 @@ public:
     static QString summaryTitleTable(const QVariant &plantName, const QVariant &year);
     // Opens a decisions table with its caption and head row.
     static QString decisionTableHead();
-    // Opens the composition table with its caption and head row.
+    // Opens the composition table with its caption and column heads, both
+    // head rows.
     static QString compositionTableHead();
     // One composition row: the label and the lowest, highest and average value.
     static QString compositionRow(const QVariant &label, const QVariant &lowest,

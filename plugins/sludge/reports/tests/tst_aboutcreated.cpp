@@ -113,7 +113,7 @@ private slots:
                 << Texts{{"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"},
                          {"Skład i właściwości komunalnych osadów ściekowych", "Oznaczona najniższa wartość",
                           "Oznaczona najwyższa wartość", "Średnia wartość ze wszystkich oznaczeń w ciągu roku"}}
-                << 1;
+                << 2;
         QTest::newRow("composition row") << AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 6.5, 7.0, 6.75)
                                          << Texts{{"Odczyn pH", "6,50", "7,00", "6,75"}} << 0;
         QTest::newRow("composition row with per cent")
