@@ -3,6 +3,7 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 // The markup pieces of the annual summary sections, compared with the
@@ -12,17 +13,26 @@ class tst_AnnualSummaryPieces : public QObject
     Q_OBJECT
 
 private slots:
+    // Both head rows, the masses' captions too, head every sheet.
     void massDryMassTableHead()
     {
-        QCOMPARE(
-                SummaryMarkup::massDryMassTableHead(),
-                text("<table><tr header=\"1\">"
-                     "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
-                     "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
-                     "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
-                     "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td></tr>"
-                     "<tr><td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
-                     "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td></tr>"));
+        const MarkupCells::Table head = MarkupCells::tables(SummaryMarkup::massDryMassTableHead()).value(0);
+        QCOMPARE(head.size(), 2);
+        QCOMPARE(MarkupCells::texts(head.at(0)),
+                 QStringList({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"), text("Masa odpadów [Mg]")}));
+        QCOMPARE(MarkupCells::texts(head.at(1)), QStringList({text("masa odpadów"), text("sucha masa odpadów")}));
+        const QList<int> widths{7, 13, 50, 0, 15, 15};
+        const QList<int> rowSpans{2, 2, 2, 1, 1, 1};
+        int at = 0;
+        for (const MarkupCells::Row &row : head) {
+            QVERIFY(row.head);
+            for (const MarkupCells::Cell &cell : row.cells) {
+                QVERIFY(cell.shaded);
+                QCOMPARE(cell.width, widths.at(at));
+                QCOMPARE(cell.rowSpan, rowSpans.at(at++));
+            }
+        }
+        QCOMPARE(head.at(0).cells.at(3).colSpan, 2);
     }
 
     void wasteMassRow()
