@@ -130,3 +130,19 @@ QStringList MarkupCells::texts(const Row &row)
         found.append(cell.text);
     return found;
 }
+
+QList<QStringList> MarkupCells::texts(const Table &table)
+{
+    QList<QStringList> found;
+    for (const Row &row : table)
+        found.append(texts(row));
+    return found;
+}
+
+QList<int> MarkupCells::widths(const Row &row)
+{
+    QList<int> found;
+    for (const Cell &cell : row.cells)
+        found.append(cell.width);
+    return found;
+}

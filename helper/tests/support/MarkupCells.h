@@ -45,6 +45,10 @@ public:
     static Table tableWith(const QString &markup, const QString &cellText);
     // The texts of a row's cells, in order.
     static QStringList texts(const Row &row);
+    // The texts of a table's rows, each its cells' texts.
+    static QList<QStringList> texts(const Table &table);
+    // The widths of a row's cells, in order; 0 for none.
+    static QList<int> widths(const Row &row);
     // The attributes of a tag's inside ("td width='10%' colspan=\"2\"").
     static QMap<QString, QString> attributes(QStringView tag);
 

@@ -22,6 +22,34 @@ TableCell formCell()
     return TableCell(TableCell::Quotes::Double);
 }
 
+// The captions of the masses recovered and recycled and of the levels,
+// which Tables 1 and 3 share: those of the head's first row from "Masa
+// odpadów poddanych", of its second row from "odzyskowi:" (their tall cells
+// of the given layout), and its third row.
+struct LevelHeads
+{
+    QString first;
+    QString second;
+    QString third;
+};
+
+LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
+{
+    const TableCell pair = formCell().colSpan(2);
+    LevelHeads heads;
+    heads.first = formCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
+            + pair.text(QStringLiteral("Wymagany poziom:")) + pair.text(QStringLiteral("Osiągnięty poziom:"))
+            + pair.text(surplus);
+    heads.second = pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"));
+    for (const char *level : {"odzysku w %", "recyklingu w %", "odzysku w %", "recyklingu w %", "odzysku", "recyklingu"})
+        heads.second += tall.text(QString::fromUtf8(level));
+    for (int kind = 0; kind < 2; ++kind) {
+        heads.third += column.text(QStringLiteral("ogółem"))
+                + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
+    }
+    return heads;
+}
+
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
 const QString RecoveryTable = QStringLiteral("t__production_price_amount_b");
 const QString ProductLevelTable = QStringLiteral("t__production_price_amount_c");
@@ -588,8 +616,9 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
 QString ProductionPriceAmount::packagingTableHead()
 {
     const TableCell whole = formCell().rowSpan(3);
-    const TableCell pair = formCell().colSpan(2);
     const TableCell tall = formCell().rowSpan(2);
+    const LevelHeads levels =
+            levelHeads(tall, formCell(), QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
     return QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
                           "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
                           "<h2>Tabela 1 - Opakowania</h2>")
@@ -597,21 +626,11 @@ QString ProductionPriceAmount::packagingTableHead()
             + TableMarkup::row(whole.text(QStringLiteral("Lp."))
                                + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
                                + formCell().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
-                               + formCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
-                               + pair.text(QStringLiteral("Wymagany poziom:"))
-                               + pair.text(QStringLiteral("Osiągnięty poziom:"))
-                               + pair.text(QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:")))
+                               + levels.first)
             + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu"))
-                               + pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"))
-                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
-                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
-                               + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(formCell().text(QStringLiteral("ogółem"))
-                               + formCell().text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"))
-                               + formCell().text(QStringLiteral("ogółem"))
-                               + formCell().text(QStringLiteral("faktycznie poddane w roku sprawozdawczym")));
+                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
+            + TableMarkup::row(levels.third);
 }
 
 QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, const int &span)
@@ -690,29 +709,19 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 QString ProductionPriceAmount::productRecoveryTableHead()
 {
     const TableCell tall = formCell().width(6).rowSpan(2);
-    const TableCell pair = formCell().colSpan(2);
-    const TableCell column = formCell().width(6);
+    const LevelHeads levels = levelHeads(tall, formCell().width(6),
+                                         QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
             + TableMarkup::row(formCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
                                + formCell().width(10).rowSpan(3).text(
                                        QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
                                + formCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
                                + formCell().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
-                               + formCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
-                               + pair.text(QStringLiteral("Wymagany poziom:"))
-                               + pair.text(QStringLiteral("Osiągnięty poziom:"))
-                               + pair.text(QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:")))
+                               + levels.first)
             + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
-                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu"))
-                               + pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"))
-                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
-                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
-                               + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(column.text(QStringLiteral("ogółem"))
-                               + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"))
-                               + column.text(QStringLiteral("ogółem"))
-                               + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym")));
+                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
+            + TableMarkup::row(levels.third);
 }
 
 QString ProductionPriceAmount::packagingFeeTableHead()

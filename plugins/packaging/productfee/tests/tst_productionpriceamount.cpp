@@ -110,15 +110,6 @@ QStringList spannedTexts(const MarkupCells::Row &row)
     return texts;
 }
 
-// The widths of a row's cells; 0 for none.
-QList<int> widths(const MarkupCells::Row &row)
-{
-    QList<int> found;
-    for (const MarkupCells::Cell &cell : row.cells)
-        found.append(cell.width);
-    return found;
-}
-
 const QString Plastics = QStringLiteral("Opakowania z tworzyw sztucznych");
 const QString Paper = QStringLiteral("Opakowania z papieru i tektury");
 const QString Tyres = QStringLiteral("opony nowe pneumatyczne z gumy, w rodzaju stosowanych w autobusach i samochodach "
@@ -332,7 +323,7 @@ private slots:
         QCOMPARE(spannedTexts(table.at(3)),
                  QStringList({"1", Plastics, "1000,00", "100,00", "4000,00^2", "1000,00", "1950,00^2", "1950,00^2",
                               "150,00", "150,00", "60,00^2", "22,50", "48,75^2", "15,00", "-450,00^2", "-75,00"}));
-        QCOMPARE(widths(table.at(3)), QList<int>({3, 13}) + QList<int>(14, 6));
+        QCOMPARE(MarkupCells::widths(table.at(3)), QList<int>({3, 13}) + QList<int>(14, 6));
         const MarkupCells::Row second = table.at(4);
         QCOMPARE(second.cells.size(), Column::PackagingColumnCount - 6);
         QCOMPARE(second.cells.first().text, QStringLiteral("2"));
@@ -701,12 +692,12 @@ private slots:
         QCOMPARE(table.at(0).cells.at(1).rowSpan, 2);
         QVERIFY(table.at(0).cells.at(1).bold);
         QCOMPARE(table.at(0).cells.at(1).align, QStringLiteral("center"));
-        QCOMPARE(widths(table.at(0)), QList<int>({0, 25, 25}));
+        QCOMPARE(MarkupCells::widths(table.at(0)), QList<int>({0, 25, 25}));
         QCOMPARE(MarkupCells::texts(table.at(1)),
                  QStringList({"Numer identyfikacyjny REGON jednostki sprawozdawczej:\n123456785", "Telefon/fax:\n22 123",
                               "Przekazać w terminie do dnia 31 marca roku kalendarzowego następującego po roku, którego "
                               "sprawozdanie dotyczy"}));
-        QCOMPARE(widths(table.at(1)), QList<int>({25, 25, 0}));
+        QCOMPARE(MarkupCells::widths(table.at(1)), QList<int>({25, 25, 0}));
         for (const MarkupCells::Cell &cell : table.at(1).cells)
             QCOMPARE(cell.align, QStringLiteral("left"));
 
@@ -810,7 +801,7 @@ private slots:
         const auto widthsOf = [](const QString &head) {
             QList<QList<int>> rows;
             for (const MarkupCells::Row &row : MarkupCells::tables(head).value(0))
-                rows.append(widths(row));
+                rows.append(MarkupCells::widths(row));
             return rows;
         };
         QCOMPARE(widthsOf(ProductionPriceAmount::packagingTableHead()),
@@ -892,7 +883,7 @@ private slots:
                               "(pieczątka imienna i podpis osoby działającej w imieniu przedsiębiorcy lub organizacji "
                               "odzysku składających sprawozdanie)"}));
         for (const MarkupCells::Row &row : table) {
-            QCOMPARE(widths(row), QList<int>({33, 33, 33}));
+            QCOMPARE(MarkupCells::widths(row), QList<int>({33, 33, 33}));
             for (const MarkupCells::Cell &cell : row.cells)
                 QCOMPARE(cell.align, QStringLiteral("center"));
         }

@@ -19,23 +19,6 @@ Table rowsOf(const QString &markup)
             .value(0);
 }
 
-Texts textsOf(const Table &table)
-{
-    Texts texts;
-    for (const MarkupCells::Row &row : table)
-        texts.append(MarkupCells::texts(row));
-    return texts;
-}
-
-// The widths of a row's cells, 0 for none.
-QList<int> widths(const MarkupCells::Row &row)
-{
-    QList<int> found;
-    for (const Cell &cell : row.cells)
-        found.append(cell.width);
-    return found;
-}
-
 const QStringList TitleCaptions{QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych osadach "
                                                "ściekowych"),
                                 QStringLiteral("Nr karty")};
@@ -164,7 +147,7 @@ private slots:
         QFETCH(Texts, texts);
         QFETCH(int, headRows);
         const Table table = rowsOf(built);
-        QCOMPARE(textsOf(table), texts);
+        QCOMPARE(MarkupCells::texts(table), texts);
         for (int row = 0; row < table.size(); ++row)
             QCOMPARE(table.at(row).head, row < headRows);
     }
@@ -172,7 +155,7 @@ private slots:
     void layout()
     {
         const Table title = rowsOf(AboutCreated::summaryTitleTable("Czajka", 2024));
-        QCOMPARE(widths(title.at(0)), QList<int>({70, 15, 15}));
+        QCOMPARE(MarkupCells::widths(title.at(0)), QList<int>({70, 15, 15}));
         QVERIFY(title.at(0).cells.at(0).bold);
         QCOMPARE(title.at(0).cells.at(0).align, QStringLiteral("center"));
         QCOMPARE(title.at(0).cells.at(2).align, QStringLiteral("left"));
@@ -180,11 +163,11 @@ private slots:
 
         const Table decisions = rowsOf(AboutCreated::decisionTableHead());
         QCOMPARE(decisions.at(0).cells.at(0).colSpan, int(AboutCreated::DecisionColumnCount));
-        QCOMPARE(widths(decisions.at(1)), QList<int>(AboutCreated::DecisionColumnCount, 20));
+        QCOMPARE(MarkupCells::widths(decisions.at(1)), QList<int>(AboutCreated::DecisionColumnCount, 20));
 
         const Table composition = rowsOf(AboutCreated::compositionTableHead());
         QCOMPARE(composition.at(0).cells.at(0).colSpan, int(AboutCreated::CompositionColumnCount));
-        QCOMPARE(widths(composition.at(1)), QList<int>(AboutCreated::CompositionColumnCount, 25));
+        QCOMPARE(MarkupCells::widths(composition.at(1)), QList<int>(AboutCreated::CompositionColumnCount, 25));
         const MarkupCells::Row values = rowsOf(AboutCreated::compositionRow("x", 1.0, 2.0, 3.0)).value(0);
         QCOMPARE(values.cells.size(), int(AboutCreated::CompositionColumnCount));
         QCOMPARE(values.cells.at(AboutCreated::CompositionLabel).align, QString());
@@ -205,7 +188,7 @@ private slots:
                  QList<bool>({false, false, true}));
 
         const Table application = rowsOf(AboutCreated::applicationTableHead());
-        QCOMPARE(widths(application.at(0)), QList<int>({7, 0, 13, 26, 15, 10, 15}));
+        QCOMPARE(MarkupCells::widths(application.at(0)), QList<int>({7, 0, 13, 26, 15, 10, 15}));
         QCOMPARE(application.at(0).cells.at(1).colSpan, 2);
         int spanned = 0;
         for (const Cell &cell : application.at(0).cells) {
@@ -213,14 +196,14 @@ private slots:
             QCOMPARE(cell.rowSpan, cell.colSpan == 1 ? 2 : 1);
         }
         QCOMPARE(spanned, int(AboutCreated::ApplicationColumnCount));
-        QCOMPARE(widths(application.at(1)), QList<int>({7, 7}));
+        QCOMPARE(MarkupCells::widths(application.at(1)), QList<int>({7, 7}));
 
         const Table preparer = rowsOf(AboutCreated::preparerTable("Anna", "Kowalska", "1", "2", "3"));
         QVERIFY(preparer.at(0).cells.at(0).shaded);
         QVERIFY(preparer.at(0).cells.at(0).bold);
         QCOMPARE(preparer.at(0).cells.at(0).colSpan, 3);
         QCOMPARE(preparer.at(1).cells.at(1).colSpan, 2);
-        QCOMPARE(widths(preparer.at(2)), QList<int>({34, 33, 33}));
+        QCOMPARE(MarkupCells::widths(preparer.at(2)), QList<int>({34, 33, 33}));
     }
 
     void valuesIgnoreThePrecision_data()
@@ -234,8 +217,8 @@ private slots:
     {
         QFETCH(int, precision);
         SludgeTest::setPrecision(precision);
-        QCOMPARE(textsOf(rowsOf(AboutCreated::massTotalRow("x", 1234.567))), Texts({{"x", "1234,57"}}));
-        QCOMPARE(textsOf(rowsOf(AboutCreated::compositionRow("x", 7.0, 6.5, 12.5))),
+        QCOMPARE(MarkupCells::texts(rowsOf(AboutCreated::massTotalRow("x", 1234.567))), Texts({{"x", "1234,57"}}));
+        QCOMPARE(MarkupCells::texts(rowsOf(AboutCreated::compositionRow("x", 7.0, 6.5, 12.5))),
                  Texts({{"x", "7,00", "6,50", "12,50"}}));
         QCOMPARE(rowsOf(AboutCreated::summaryTitleTable("x", 2024)).value(0).cells.value(2).text,
                  QStringLiteral("Rok kalendarzowy\n2024"));
