@@ -49,6 +49,12 @@ TableCell &TableCell::colSpan(int columns)
     return *this;
 }
 
+TableCell &TableCell::height(int points)
+{
+    append(m_attributes, QLatin1String("height"), QString::number(points));
+    return *this;
+}
+
 TableCell &TableCell::align(Align alignment)
 {
     append(m_attributes, QLatin1String("align"), alignmentName(alignment));
@@ -85,10 +91,16 @@ TableCell &TableCell::alignText(Align alignment)
     return *this;
 }
 
+TableCell &TableCell::spacingBelow(int points)
+{
+    append(m_paragraph, QLatin1String("spacing-bottom"), QString::number(points));
+    return *this;
+}
+
 QString TableCell::opening() const
 {
     return QStringLiteral("<td") + m_attributes
-            + (m_spaced && m_attributes.isEmpty() ? QLatin1String(" >") : QLatin1String(">"));
+            + (m_spaced ? QLatin1String(" >") : QLatin1String(">"));
 }
 
 QString TableCell::textOpening() const
@@ -114,6 +126,11 @@ QString TableCell::paragraph(const QString &markup) const
 QString TableCell::value(const QVariant &value) const
 {
     return text(Document::v(Markup::escape(value)));
+}
+
+QString TableCell::captioned(const QString &caption, const QVariant &value) const
+{
+    return holding(paragraph(caption) + paragraph(Document::v(Markup::escape(value))));
 }
 
 QString TableCell::empty() const

@@ -31,9 +31,11 @@ public:
     TableCell &width(int percent);
     TableCell &rowSpan(int rows);
     TableCell &colSpan(int columns);
+    // The least height of the cell's row in points.
+    TableCell &height(int points);
     TableCell &align(Align alignment);
     TableCell &bold();
-    // "<td >": a space closes an opening of no attributes.
+    // A space before the opening's end: "<td >", "<td colspan='2' >".
     TableCell &spacedOpening();
     // The quotes of the attributes set from here on.
     TableCell &quotes(Quotes quotes);
@@ -41,6 +43,9 @@ public:
     // --- The paragraph's attributes ---
     TableCell &boldText();
     TableCell &alignText(Align alignment);
+    // Room below the paragraph in points ("spacing-bottom"), as for a
+    // signature under its caption.
+    TableCell &spacingBelow(int points);
 
     // "<td …>".
     QString opening() const;
@@ -56,6 +61,10 @@ public:
     // text in between itself.
     QString textOpening() const;
     static QLatin1String textClosing();
+    // The cell with a paragraph of the caption, markup already, over one of
+    // the value, printed as `value` prints it: a form's field and what the
+    // field holds.
+    QString captioned(const QString &caption, const QVariant &value) const;
     // The cell with no paragraph: "<td …></td>".
     QString empty() const;
     // The cell round markup of its own (paragraphs, a check box, a table).

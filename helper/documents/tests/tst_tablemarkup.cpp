@@ -1,3 +1,4 @@
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include "TestMain.h"
@@ -80,6 +81,60 @@ private slots:
         QFETCH(QString, rows);
         QFETCH(QString, marked);
         QCOMPARE(TableMarkup::headRows(rows), marked);
+    }
+
+    // A cell writes its attributes in the order they are set, so that a
+    // form moved onto it prints what it printed before.
+    void cells_data()
+    {
+        using Align = TableCell::Align;
+        using Quotes = TableCell::Quotes;
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("plain") << TableCell().text(QStringLiteral("a")) << "<td><p>a</p></td>";
+        QTest::newRow("label, spans and widths in their order")
+                << TableCell::label().width(20).rowSpan(2).colSpan(3).text(QStringLiteral("a"))
+                << "<td background-color='#e5e5e5' width='20%' rowspan='2' colspan='3'><p>a</p></td>";
+        QTest::newRow("width before the shade")
+                << TableCell(Quotes::Double).width(50).shaded().text(QStringLiteral("a"))
+                << "<td width=\"50%\" background-color=\"#e5e5e5\"><p>a</p></td>";
+        QTest::newRow("quotes changed on the way")
+                << TableCell().colSpan(2).quotes(Quotes::Double).rowSpan(3).empty()
+                << "<td colspan='2' rowspan=\"3\"></td>";
+        QTest::newRow("cell and paragraph alignment, bold")
+                << TableCell().align(Align::Left).bold().alignText(Align::Right).boldText().text(QStringLiteral("a"))
+                << "<td align='left' bold='1'><p align='right' bold='1'>a</p></td>";
+        QTest::newRow("height") << TableCell().align(Align::Left).height(90).text(QString())
+                                << "<td align='left' height='90'><p></p></td>";
+        QTest::newRow("room below the paragraph")
+                << TableCell(Quotes::Double).spacingBelow(40).text(QStringLiteral("Podpis"))
+                << "<td><p spacing-bottom=\"40\">Podpis</p></td>";
+        QTest::newRow("spaced, no attributes") << TableCell().spacedOpening().text(QStringLiteral("a"))
+                                               << "<td ><p>a</p></td>";
+        QTest::newRow("spaced after attributes") << TableCell().colSpan(2).spacedOpening().text(QStringLiteral("a"))
+                                                 << "<td colspan='2' ><p>a</p></td>";
+        QTest::newRow("value escaped, as Document::v prints it")
+                << TableCell().value(QStringLiteral("<A> & %1")) + TableCell().value(1.5)
+                           + TableCell().value(QDate(2024, 2, 1)) + TableCell().value(QVariant())
+                << "<td><p>&lt;A&gt; & %1</p></td><td><p>1,50</p></td><td><p>01-02-2024</p></td><td><p></p></td>";
+        QTest::newRow("captioned: the caption as markup, the value escaped")
+                << TableCell(Quotes::Double).width(25).captioned(QStringLiteral("<b>Ulica</b>"),
+                                                                 QStringLiteral("Polna <1>"))
+                << "<td width=\"25%\"><p><b>Ulica</b></p><p>Polna &lt;1&gt;</p></td>";
+        QTest::newRow("captioned, no value") << TableCell().captioned(QStringLiteral("Data"), QVariant())
+                                             << "<td><p>Data</p><p></p></td>";
+        QTest::newRow("paragraphs of the cell's paragraph attributes")
+                << TableCell().alignText(Align::Center).holding(
+                           TableCell().alignText(Align::Center).paragraph(QStringLiteral("a"))
+                           + TableMarkup::checkBox(1))
+                << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
+    }
+
+    void cells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, markup);
+        QCOMPARE(cell, markup);
     }
 };
 

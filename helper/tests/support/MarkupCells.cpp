@@ -109,3 +109,40 @@ QList<MarkupCells::Table> MarkupCells::tables(const QString &markup)
     }
     return tables;
 }
+
+MarkupCells::Table MarkupCells::tableWith(const QString &markup, const QString &cellText)
+{
+    for (const Table &table : tables(markup)) {
+        for (const Row &row : table) {
+            for (const Cell &cell : row.cells) {
+                if (cell.text.startsWith(cellText))
+                    return table;
+            }
+        }
+    }
+    return Table();
+}
+
+QStringList MarkupCells::texts(const Row &row)
+{
+    QStringList found;
+    for (const Cell &cell : row.cells)
+        found.append(cell.text);
+    return found;
+}
+
+QList<QStringList> MarkupCells::texts(const Table &table)
+{
+    QList<QStringList> found;
+    for (const Row &row : table)
+        found.append(texts(row));
+    return found;
+}
+
+QList<int> MarkupCells::widths(const Row &row)
+{
+    QList<int> found;
+    for (const Cell &cell : row.cells)
+        found.append(cell.width);
+    return found;
+}

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The tables of report markup read back into their cells, so that a test
 // names the cell it checks (its text, spans, width, shade) instead of
@@ -39,6 +40,15 @@ public:
 
     // The tables of the markup that stand outside any cell, in order.
     static QList<Table> tables(const QString &markup);
+    // The first table of the markup with a cell whose text begins with the
+    // given text; empty for none.
+    static Table tableWith(const QString &markup, const QString &cellText);
+    // The texts of a row's cells, in order.
+    static QStringList texts(const Row &row);
+    // The texts of a table's rows, each its cells' texts.
+    static QList<QStringList> texts(const Table &table);
+    // The widths of a row's cells, in order; 0 for none.
+    static QList<int> widths(const Row &row);
     // The attributes of a tag's inside ("td width='10%' colspan=\"2\"").
     static QMap<QString, QString> attributes(QStringView tag);
 

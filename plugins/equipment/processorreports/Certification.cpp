@@ -1,5 +1,7 @@
 #include "Certification.h"
 
+#include "TableMarkup.h"
+
 Certification::Certification(const bool &recycling)
     : m_recycling(recycling)
 {
@@ -81,11 +83,12 @@ QString Certification::certificateHead(const QString &heading, const QString &le
                                        const QString &addressee)
 {
     // The heading heads every sheet the certificate runs over.
-    QString html = QStringLiteral("<table><tr header=\"1\">");
-    html += l(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"3\">"
-                             "<p font-size=\"13\" bold=\"1\" align=\"center\">%1</p></td>"),
-              heading);
-    html += QStringLiteral("</tr><tr>");
+    QString html = TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    l(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"3\">"
+                                     "<p font-size=\"13\" bold=\"1\" align=\"center\">%1</p></td>"),
+                      heading)));
+    html += QStringLiteral("<tr>");
     html += l(QStringLiteral("<td width=\"34%\"><p font-size=\"20\" align=\"center\" bold=\"1\">"
                              "%1</p><p>%2</p></td>"),
               letter, addressee);

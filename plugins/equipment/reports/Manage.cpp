@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -103,12 +104,11 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
 
 QString Manage::managedMassTableHead(const QString &caption)
 {
-    QString html = QStringLiteral("<table>");
     // The caption and the column heads head every sheet the table runs over.
-    html += l(QStringLiteral("<tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"8\">"
+    QString html = l(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"8\">"
                              "<p bold=\"1\">%1</p></td></tr>"), caption);
     html += QStringLiteral(
-            "<tr header=\"1\">"
+            "<tr>"
             "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał "
             "zużyty sprzęt</p></td>"
             "<td width=\"14%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
@@ -124,7 +124,7 @@ QString Manage::managedMassTableHead(const QString &caption)
             "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
             "przekazanych do unieszkodliwiania [kg]</p></td>"
             "</tr>");
-    return html;
+    return TableMarkup::tableOpen() + TableMarkup::headRows(html);
 }
 
 QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,

@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include "Sql.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -92,14 +93,14 @@ QString State::levels(const bool &recovery, const QString &statement)
 QString State::levelsTableHead(const bool &recovery)
 {
     // The caption and the column heads head every sheet the table runs over.
-    QString html = QStringLiteral("<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\">"
+    QString html = QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
                                   "<p bold=\"1\">%1</p></td></tr>")
                            .arg(recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH "
                                                           "ODZYSKU I RECYKLINGU")
                                          : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH "
                                                           "ZBIERANIA"));
     html += QStringLiteral(
-            "<tr header=\"1\"><td width=\"35%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego "
+            "<tr><td width=\"35%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego "
             "powstał zużyty sprzęt</p></td>"
             "<td width=\"35%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
             "zużyty sprzęt</p></td>");
@@ -113,5 +114,5 @@ QString State::levelsTableHead(const bool &recovery)
                 "<td width=\"15%\"><p>Osiągnięty poziom zbierania zużytego sprzętu pochodzącego "
                 "od użytkowników innych niż gospodarstwa domowe [%]</p></td>");
     }
-    return html + QStringLiteral("</tr>");
+    return TableMarkup::tableOpen() + TableMarkup::headRows(html + QStringLiteral("</tr>"));
 }

@@ -6,11 +6,20 @@
 #include "Logging.h"
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
 
 namespace {
+
+using Align = TableCell::Align;
+
+// A cell of the section, its attributes in double quotes.
+TableCell formCell()
+{
+    return TableCell(TableCell::Quotes::Double);
+}
 
 // The pattern with its markers %1 to %9 filled in one pass, each value
 // escaped and written as Document::v writes it; a marker inside a value
@@ -89,30 +98,28 @@ QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const
                                const QVariant &nip, const QVariant &regon,
                                const QVariant &pkd) const
 {
-    return QStringLiteral("<h2>\nTabela A. </h2><table>")
-            + fill("<tr><td width=\"70%\"><p bold=\"1\">Dane o posiadaczu odpadów</p></td>"
-                   "<td width=\"30%\"><p>Rok sprawozdawczy %1</p></td></tr>",
-                   {year})
-            + fill("<tr><td><p>Posiadacz odpadów</p><p>%1</p></td>"
-                   "<td><p>Nr rejestrowy</p><p>%2</p></td></tr>",
-                   {name, number})
-            + QStringLiteral(
-                    "</table><table>"
-                    "<tr><td colspan=\"4\"><p align=\"center\" bold=\"1\">Adres posiadacza odpadów</p></td></tr>")
-            + fill("<tr><td width=\"25%\"><p>Województwo</p><p>%1</p></td>"
-                   "<td width=\"25%\"><p>Miejscowość</p><p>%2</p></td>"
-                   "<td width=\"25%\"><p>Telefon służbowy</p><p>%3</p></td>"
-                   "<td width=\"25%\"><p>Faks służbowy</p><p>%4</p></td></tr>",
-                   {province, city, phone, fax})
-            + fill("<tr><td><p>Kod pocztowy</p><p>%1</p></td><td><p>Ulica</p><p>%2</p></td>"
-                   "<td><p>Nr domu</p><p>%3</p></td><td><p>Nr lokalu</p><p>%4</p></td></tr>",
-                   {postcode, street, house, flat})
-            + fill("<tr><td colspan=\"2\"><p>NIP</p><p>%1</p></td>"
-                   "<td colspan=\"2\"><p>REGON</p><p>%2</p></td></tr>",
-                   {nip, regon})
-            + fill("<tr><td colspan=\"4\"><p>Rodzaj prowadzonej działalności według klasyfikacji PKD %1</p>"
-                   "</td></tr>",
-                   {pkd})
+    const TableCell quarter = formCell().width(25);
+    const TableCell half = formCell().colSpan(2);
+    return QStringLiteral("<h2>\nTabela A. </h2>") + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(70).boldText().text(QStringLiteral("Dane o posiadaczu odpadów"))
+                               + formCell().width(30).text(fill("Rok sprawozdawczy %1", {year})))
+            + TableMarkup::row(formCell().captioned(QStringLiteral("Posiadacz odpadów"), name)
+                               + formCell().captioned(QStringLiteral("Nr rejestrowy"), number))
+            + TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().colSpan(4).alignText(Align::Center).boldText().text(
+                    QStringLiteral("Adres posiadacza odpadów")))
+            + TableMarkup::row(quarter.captioned(QStringLiteral("Województwo"), province)
+                               + quarter.captioned(QStringLiteral("Miejscowość"), city)
+                               + quarter.captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + quarter.captioned(QStringLiteral("Faks służbowy"), fax))
+            + TableMarkup::row(formCell().captioned(QStringLiteral("Kod pocztowy"), postcode)
+                               + formCell().captioned(QStringLiteral("Ulica"), street)
+                               + formCell().captioned(QStringLiteral("Nr domu"), house)
+                               + formCell().captioned(QStringLiteral("Nr lokalu"), flat))
+            + TableMarkup::row(half.captioned(QStringLiteral("NIP"), nip)
+                               + half.captioned(QStringLiteral("REGON"), regon))
+            + TableMarkup::row(formCell().colSpan(4).text(
+                    fill("Rodzaj prowadzonej działalności według klasyfikacji PKD %1", {pkd})))
             + TableMarkup::tableClose();
 }
 
@@ -120,14 +127,14 @@ QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surn
                                  const QVariant &phone, const QVariant &fax,
                                  const QVariant &email) const
 {
-    return QStringLiteral("<table><tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">"
-                          "Dane osoby sporządzającej zbiorcze zestawienie danych</p></td></tr>")
-            + fill("<tr><td colspan=\"2\"><p>Imię</p><p>%1</p></td><td><p>Nazwisko</p><p>%2</p></td></tr>",
-                   {firstName, surname})
-            + fill("<tr><td width=\"25%\"><p>Telefon służbowy</p><p>%1</p></td>"
-                   "<td width=\"25%\"><p>Faks służbowy</p><p>%2</p></td>"
-                   "<td width=\"50%\"><p>E-mail służbowy</p><p>%3</p></td></tr>",
-                   {phone, fax, email})
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(
+                    QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
+            + TableMarkup::row(formCell().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
+                               + formCell().captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(formCell().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + formCell().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
+                               + formCell().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
             + QStringLiteral(
                     "</table><table>"
                     "<tr><td width=\"34%\" height=\"90\" align=\"top center\"><p>Data</p></td>"
@@ -140,29 +147,31 @@ QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
                               const QVariant &city, const QVariant &street, const QVariant &house,
                               const QVariant &flat) const
 {
-    return QStringLiteral(
-                   "<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2>"
-                   "<table><tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">"
-                   "Miejsce prowadzenia działalności</p></td></tr>")
-            + fill("<tr><td width=\"34%\"><p>Województwo</p><p>%1</p></td>"
-                   "<td width=\"33%\"><p>Gmina</p><p>%2</p></td>"
-                   "<td width=\"33%\"><p>Miejscowość</p><p>%3</p></td></tr>",
-                   {province, commune, city})
-            + fill("<tr><td><p>Ulica</p><p>%1</p></td><td><p>Nr domu</p><p>%2</p></td>"
-                   "<td><p>Nr lokalu</p><p>%3</p></td></tr>",
-                   {street, house, flat})
+    const TableCell third = formCell().width(33);
+    return QStringLiteral("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(
+                    QStringLiteral("Miejsce prowadzenia działalności")))
+            + TableMarkup::row(formCell().width(34).captioned(QStringLiteral("Województwo"), province)
+                               + third.captioned(QStringLiteral("Gmina"), commune)
+                               + third.captioned(QStringLiteral("Miejscowość"), city))
+            + TableMarkup::row(formCell().captioned(QStringLiteral("Ulica"), street)
+                               + formCell().captioned(QStringLiteral("Nr domu"), house)
+                               + formCell().captioned(QStringLiteral("Nr lokalu"), flat))
             + TableMarkup::tableClose();
 }
 
 QString AboutUser::decisionsTableHead() const
 {
-    return TableMarkup::headRows(QStringLiteral(
-            "<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
-            "<tr><td width=\"40%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
-            "<td width=\"15%\"><p>Znak decyzji</p></td>"
-            "<td width=\"15%\"><p>Data wydania decyzji</p></td>"
-            "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
-            "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>"));
+    const TableCell column = formCell().width(15);
+    return TableMarkup::headRows(
+            TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().colSpan(5).boldText().alignText(Align::Center).text(QStringLiteral("Decyzje")))
+            + TableMarkup::row(formCell().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
+                               + column.text(QStringLiteral("Znak decyzji"))
+                               + column.text(QStringLiteral("Data wydania decyzji"))
+                               + column.text(QStringLiteral("Termin obowiązywania decyzji"))
+                               + column.text(QStringLiteral("Organ wydający decyzję"))));
 }
 
 QString AboutUser::decisionRow(const QVariant &scope, const QVariant &signs, const QVariant &issued,
@@ -178,11 +187,10 @@ QString AboutUser::tableClose() const
 
 QString AboutUser::activityDatesTable(const QVariant &start, const QVariant &end) const
 {
-    return QStringLiteral("<table>")
-            + fill("<tr><td width=\"100%\"><p>Data rozpoczęcia prowadzenia działalności: %1</p></td></tr>",
-                   {start})
-            + fill("<tr><td><p>Data zakończenia prowadzenia działalności (jeśli dotyczy): %1</p></td></tr>",
-                   {end})
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(100).text(fill("Data rozpoczęcia prowadzenia działalności: %1", {start})))
+            + TableMarkup::row(formCell().text(
+                    fill("Data zakończenia prowadzenia działalności (jeśli dotyczy): %1", {end})))
             + TableMarkup::tableClose();
 }
 

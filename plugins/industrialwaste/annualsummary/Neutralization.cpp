@@ -5,6 +5,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "transfercards/Consignments.h"
 
@@ -240,41 +241,37 @@ QString Neutralization::installationHeading(const QDate &from, const QDate &to)
 
 QString Neutralization::installationTableHead()
 {
-    return QStringLiteral(
-            "<table padding=\"2\">"
-            "<tr header=\"1\">"
-            "<td background-color=\"#e5e5e5\" width=\"3%\" rowspan=\"3\"><p align=\"center\">Lp.</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\">"
-            "<p>Nazwa instalacji lub urządzenia</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\"><p>Współrzędne geograficzne</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\">"
-            "<p>Rodzaj instalacji lub urządzenia</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"8%\" rowspan=\"3\">"
-            "<p>Typ procesu przetwarzania odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"9%\" rowspan=\"3\"><p>Roczna ilość odpadów "
-            "dopuszczona do odzysku lub unieszkodliwienia określona w decyzji [Mg/rok]</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\">"
-            "<p>Projektowana moc przerobowa [Mg/rok]</p></td>"
-            "<td background-color=\"#e5e5e5\" colspan=\"5\"><p>Odpady poddane procesowi odzysku lub "
-            "unieszkodliwiania w roku sprawozdawczym</p></td>"
-            "<td background-color=\"#e5e5e5\" colspan=\"4\"><p>Odpady powstające podczas procesu "
-            "odzysku lub unieszkodliwiania</p></td>"
-            "</tr>"
-            "<tr header=\"1\">"
-            "<td background-color=\"#e5e5e5\" width=\"4%\" rowspan=\"2\"><p>proces [R lub D]</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"6%\" rowspan=\"2\"><p>kod odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"8%\" rowspan=\"2\"><p>rodzaj odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"5%\" colspan=\"2\"><p>masa odpadów [Mg]</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"6%\" rowspan=\"2\"><p>kod odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"8%\" rowspan=\"2\"><p>rodzaj odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"5%\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>"
-            "</tr>"
-            "<tr header=\"1\">"
-            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>masa odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>sucha masa odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>masa odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"5%\"><p>sucha masa odpadów</p></td>"
-            "</tr>");
+    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
+    const auto whole = [&label](int width, const char *text) {
+        return label().width(width).rowSpan(3).text(QString::fromUtf8(text));
+    };
+    const auto waste = [&label](int width, const char *text) {
+        return label().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    };
+    const auto masses = [&label](const char *text) {
+        return label().width(5).colSpan(2).text(QString::fromUtf8(text));
+    };
+    const auto mass = [&label](const char *text) { return label().width(5).text(QString::fromUtf8(text)); };
+    return QStringLiteral("<table padding=\"2\">")
+            + TableMarkup::headRows(
+                    TableMarkup::row(
+                            label().width(3).rowSpan(3).alignText(TableCell::Align::Center).text(QStringLiteral("Lp."))
+                            + whole(7, "Nazwa instalacji lub urządzenia") + whole(7, "Współrzędne geograficzne")
+                            + whole(7, "Rodzaj instalacji lub urządzenia")
+                            + whole(8, "Typ procesu przetwarzania odpadów")
+                            + whole(9, "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
+                                       "określona w decyzji [Mg/rok]")
+                            + whole(7, "Projektowana moc przerobowa [Mg/rok]")
+                            + label().colSpan(5).text(QStringLiteral("Odpady poddane procesowi odzysku lub "
+                                                                     "unieszkodliwiania w roku sprawozdawczym"))
+                            + label().colSpan(4).text(QStringLiteral("Odpady powstające podczas procesu odzysku lub "
+                                                                     "unieszkodliwiania")))
+                    + TableMarkup::row(waste(4, "proces [R lub D]") + waste(6, "kod odpadów")
+                                       + waste(8, "rodzaj odpadów") + masses("masa odpadów [Mg]")
+                                       + waste(6, "kod odpadów") + waste(8, "rodzaj odpadów")
+                                       + masses("Masa odpadów [Mg]"))
+                    + TableMarkup::row(mass("masa odpadów") + mass("sucha masa odpadów") + mass("masa odpadów")
+                                       + mass("sucha masa odpadów")));
 }
 
 QString Neutralization::installationRow(const QVariantList &values)

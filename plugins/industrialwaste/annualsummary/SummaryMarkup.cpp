@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 namespace {
@@ -43,18 +44,17 @@ QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
 
 QString SummaryMarkup::massDryMassTableHead()
 {
-    return QStringLiteral(
-            "<table>"
-            "<tr header=\"1\">"
-            "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>"
-            "</tr>"
-            "<tr>"
-            "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>"
-            "</tr>");
+    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
+    const TableCell::Align centre = TableCell::Align::Center;
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(label().width(7).rowSpan(2).alignText(centre).text(QStringLiteral("Lp."))
+                                     + label().width(13).rowSpan(2).alignText(centre).text(
+                                             QStringLiteral("Kod odpadów"))
+                                     + label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
+                                     + label().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]")))
+                    + TableMarkup::row(label().width(15).text(QStringLiteral("masa odpadów"))
+                                       + label().width(15).text(QStringLiteral("sucha masa odpadów"))));
 }
 
 QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,

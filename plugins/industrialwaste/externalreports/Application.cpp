@@ -74,13 +74,13 @@ QString Application::recoveryWasteTableHead() const
 {
     return text("<h2>3. Rodzaje i ilości odpadów przewidzianych do poddania procesowi odzysku:</h2>")
             + TableMarkup::tableOpen()
-            + text("<tr header=\"1\"><td width=\"7%\" align=\"center middle\"><p>Lp.</p></td>"
+            + TableMarkup::headRows(text("<tr><td width=\"7%\" align=\"center middle\"><p>Lp.</p></td>"
                    "<td width=\"43%\"><p>Rodzaje odpadów przewidzianych do odzysku określonych w załączniku III, "
                    "IV i IVA do rozporządzenia nr 1013/2006</p></td>"
                    "<td width=\"25%\"><p>Ilości odpadów danego rodzaju planowane do przywozu na teren "
                    "Rzeczypospolitej Polskiej w okresie roku [Mg/rok]</p></td>"
                    "<td width=\"25%\"><p>Całkowita ilość odpadów danego rodzaju poddawana odzyskowi w instalacji "
-                   "w okresie roku [Mg/rok]</p></td></tr>");
+                   "w okresie roku [Mg/rok]</p></td></tr>"));
 }
 
 QString Application::recoveryWasteRow(const QVariant &number, const QVariant &waste, const QVariant &arriveAmount,

@@ -9,6 +9,7 @@
 #include "Clock.h"
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -18,17 +19,7 @@
 
 namespace {
 
-// A cell of one value, escaped.
-QString cell(const char *layout, const QVariant &value)
-{
-    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
-}
-
-// A cell of one mass at the user's precision; nothing for a null mass.
-QString massCell(const char *layout, const QVariant &mass)
-{
-    return Document::l(QString::fromUtf8(layout), Document::d(mass, true));
-}
+using Align = TableCell::Align;
 
 // The records of the report, on the table named iw: the collection records
 // of the period (%1 to %2) that are no templates and name their commune, of
@@ -147,22 +138,25 @@ QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &p
     QString title;
     if (quarter) {
         static const char *const Numerals[] = {"I", "II", "III", "IV"};
-        title = l(text("<td background-color='#e5e5e5' align='left' width='60%'><p bold='1'>SPRAWOZDANIE PODMIOTU "
-                       "ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA %1 KWARTAŁ %2 ROKU</p></td>"),
+        title = l(text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA %1 "
+                       "KWARTAŁ %2 ROKU"),
                   QString::fromLatin1(Numerals[(periodStart.month() - 1) / 3]), periodEnd.year());
     } else {
-        title = l(text("<td background-color='#e5e5e5' align='left' width='60%'><p bold='1'>SPRAWOZDANIE PODMIOTU "
-                       "ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA OKRES OD %1 DO %2</p></td>"),
+        title = l(text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA OKRES "
+                       "OD %1 DO %2"),
                   periodStart, periodEnd);
     }
-    return TableMarkup::tableOpen() + QStringLiteral("<tr>") + title
-            + cell("<td background-color='#e5e5e5' align='left' width='40%'><p bold='1'>ADRESAT</p>"
-                   "<p>URZĄD GMINY %1</p></td>",
-                   commune)
-            + text("</tr><tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>I. DANE PODMIOTU "
-                   "ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI</p></td></tr>")
-            + cell("<tr><td colspan='2'><p>Numer rejestrowy %1</p></td></tr>", registerNumber)
-            + cell("<tr><td colspan='2'><p>Imię i nazwisko lub nazwa podmiotu %1</p></td></tr>", entityName)
+    const QString addressee = TableCell().boldText().paragraph(QStringLiteral("ADRESAT"))
+            + TableCell().paragraph(l(text("URZĄD GMINY %1"), Markup::escape(commune)));
+    const TableCell wide = TableCell().colSpan(2);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::label().align(Align::Left).width(60).boldText().text(title)
+                               + TableCell::label().align(Align::Left).width(40).holding(addressee))
+            + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
+                    text("I. DANE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI")))
+            + TableMarkup::row(wide.text(l(QStringLiteral("Numer rejestrowy %1"), Markup::escape(registerNumber))))
+            + TableMarkup::row(
+                    wide.text(l(text("Imię i nazwisko lub nazwa podmiotu %1"), Markup::escape(entityName))))
             + TableMarkup::tableClose();
 }
 
@@ -171,190 +165,238 @@ QString QuarterWaste::entityAddressTable(const QVariant &province, const QVarian
                                          const QVariant &houseNumber, const QVariant &flatNumber,
                                          const QVariant &nip, const QVariant &regon) const
 {
+    const TableCell half = TableCell().colSpan(2);
+    const TableCell quarter = TableCell().width(25);
+    const TableCell whole = TableCell().colSpan(4);
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='4'><p bold='1'>Oznaczenie siedziby i adres</p>"
-                   "</td></tr><tr>")
-            + cell("<td colspan='2'><p>Województwo</p><p>%1</p></td>", province)
-            + cell("<td colspan='2'><p>Miejscowość</p><p>%1</p></td>", city) + QStringLiteral("</tr><tr>")
-            + cell("<td width='25%'><p>Kod pocztowy</p><p>%1</p></td>", postalCode)
-            + cell("<td width='25%'><p>Ulica</p><p>%1</p></td>", street)
-            + cell("<td width='25%'><p>Nr domu</p><p>%1</p></td>", houseNumber)
-            + cell("<td width='25%'><p>Nr lokalu</p><p>%1</p></td>", flatNumber) + QStringLiteral("</tr>")
-            + cell("<tr><td colspan='4'><p>NIP %1</p></td></tr>", nip)
-            + cell("<tr><td colspan='4'><p>REGON %1</p></td></tr>", regon) + TableMarkup::tableClose();
+            + TableMarkup::row(TableCell::label().colSpan(4).boldText().text(text("Oznaczenie siedziby i adres")))
+            + TableMarkup::row(half.captioned(text("Województwo"), province)
+                               + half.captioned(text("Miejscowość"), city))
+            + TableMarkup::row(quarter.captioned(QStringLiteral("Kod pocztowy"), postalCode)
+                               + quarter.captioned(QStringLiteral("Ulica"), street)
+                               + quarter.captioned(QStringLiteral("Nr domu"), houseNumber)
+                               + quarter.captioned(QStringLiteral("Nr lokalu"), flatNumber))
+            + TableMarkup::row(whole.text(l(QStringLiteral("NIP %1"), Markup::escape(nip))))
+            + TableMarkup::row(whole.text(l(QStringLiteral("REGON %1"), Markup::escape(regon))))
+            + TableMarkup::tableClose();
 }
 
 QString QuarterWaste::installationTableHead() const
 {
+    const TableCell head = TableCell().width(20);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>II. INFORMACJA O MASIE "
-                   "POSZCZEGÓLNYCH RODZAJÓW ODEBRANYCH ODPADÓW KOMUNALNYCH ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA</p>"
-                   "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której zostały przekazane odpady "
-                   "komunalne</p></td><td width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
-                   "<td width='20%'><p>Rodzaj odebranych odpadów komunalnych</p></td><td width='20%'><p>Masa "
-                   "odebranych odpadów komunalnych [Mg]</p></td><td width='20%'><p>Sposób zagospodarowania "
-                   "odebranych odpadów komunalnych</p></td></tr>"));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::label().colSpan(InstallationColumnCount).boldText().text(
+                            text("II. INFORMACJA O MASIE POSZCZEGÓLNYCH RODZAJÓW ODEBRANYCH ODPADÓW KOMUNALNYCH "
+                                 "ORAZ SPOSOBIE ICH ZAGOSPODAROWANIA")))
+                    + TableMarkup::row(
+                            head.text(text("Nazwa i adres instalacji, do której zostały przekazane odpady "
+                                           "komunalne"))
+                            + head.text(text("Kod odebranych odpadów komunalnych"))
+                            + head.text(text("Rodzaj odebranych odpadów komunalnych"))
+                            + head.text(text("Masa odebranych odpadów komunalnych [Mg]"))
+                            + head.text(text("Sposób zagospodarowania odebranych odpadów komunalnych"))));
 }
 
 QString QuarterWaste::installationRow(const QVariant &installation, const QVariant &wasteCode,
                                       const QVariant &wasteKind, const QVariant &mass, const QVariant &method) const
 {
-    return QStringLiteral("<tr>") + cell("<td><p>%1</p></td>", installation)
-            + cell("<td><p align='center'>%1</p></td>", wasteCode) + cell("<td><p>%1</p></td>", wasteKind)
-            + massCell("<td><p align='right'>%1</p></td>", mass)
-            + cell("<td><p align='center'>%1</p></td>", method) + QStringLiteral("</tr>");
+    QString cells[InstallationColumnCount];
+    cells[InstallationName] = TableCell().value(installation);
+    cells[InstallationWasteCode] = TableCell().alignText(Align::Center).value(wasteCode);
+    cells[InstallationWasteKind] = TableCell().value(wasteKind);
+    cells[InstallationMass] = TableCell().alignText(Align::Right).text(d(mass, true));
+    cells[InstallationMethod] = TableCell().alignText(Align::Center).value(method);
+    QString row;
+    for (const QString &cell : cells)
+        row += cell;
+    return TableMarkup::row(row);
 }
 
 QString QuarterWaste::mixedWasteTable(const QVariant &collectedUrban, const QVariant &collectedRural,
                                       const QVariant &landfilledUrban, const QVariant &landfilledRural,
                                       const QVariant &otherUrban, const QVariant &otherRural) const
 {
-    const char *const Mass = "<td><p align='right'>%1</p></td>";
+    const TableCell head = TableCell::label().width(25);
+    const auto masses = [](const char *area, const QVariant &collected, const QVariant &landfilled,
+                           const QVariant &other) {
+        const TableCell mass = TableCell().alignText(Align::Right);
+        return TableMarkup::row(TableCell().text(text(area)) + mass.text(d(collected, true))
+                                + mass.text(d(landfilled, true)) + mass.text(d(other, true)));
+    };
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' width='25%'><p></p></td>"
-                   "<td background-color='#e5e5e5' width='25%'><p>Masa odebranych odpadów o kodzie 20 03 01 [Mg]"
-                   "</p></td><td background-color='#e5e5e5' width='25%'><p>Masa odpadów o kodzie 20 03 01 "
-                   "poddanych składowaniu</p></td><td background-color='#e5e5e5' width='25%'><p>Masa odpadów o "
-                   "kodzie 20 03 01 poddanych innym niż składowanie procesom przetwarzania [Mg]</p></td></tr>"
-                   "<tr><td><p>Zebranych z obszarów miejskich</p></td>")
-            + massCell(Mass, collectedUrban) + massCell(Mass, landfilledUrban) + massCell(Mass, otherUrban)
-            + text("</tr><tr><td><p>Zebranych z obszarów wiejskich</p></td>") + massCell(Mass, collectedRural)
-            + massCell(Mass, landfilledRural) + massCell(Mass, otherRural) + QStringLiteral("</tr>")
+            + TableMarkup::row(head.text(QString()) + head.text(text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"))
+                               + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"))
+                               + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie "
+                                                "procesom przetwarzania [Mg]")))
+            + masses("Zebranych z obszarów miejskich", collectedUrban, landfilledUrban, otherUrban)
+            + masses("Zebranych z obszarów wiejskich", collectedRural, landfilledRural, otherRural)
             + TableMarkup::tableClose();
 }
 
 QString QuarterWaste::biodegradableTableHead(const QVariant &selectiveMass) const
 {
+    const TableCell head = TableCell().width(25);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='4'><p bold='1'>III. INFORMACJA O MASIE ODPADÓW "
-                   "KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI</p></td></tr><tr><td background-color='#e5e5e5' "
-                   "colspan='2'><p bold='1'>Łączna masa selektywnie zebranych odpadów komunalnych ulegających "
-                   "biodegradacji [Mg]</p></td>")
-            + massCell("<td background-color='#e5e5e5' colspan='2'><p align='center'>%1</p></td>", selectiveMass)
-            + text("</tr><tr><td colspan='4'><p bold='1'>a) przekazanych do składowania na składowisku odpadów"
-                   "</p></td></tr><tr><td width='25%'><p>Nazwa i adres składowiska, na które przekazano odpady "
-                   "komunalne ulegające biodegradacji</p></td><td width='25%'><p>Kod odebranych odpadów "
-                   "komunalnych ulegających biodegradacji</p></td><td width='25%'><p>Rodzaj odebranych odpadów "
-                   "komunalnych ulegających biodegradacji</p></td><td width='25%'><p>Masa odpadów komunalnych "
-                   "ulegających biodegradacji przekazanych do składowania na składowisku odpadów [Mg]</p></td>"
-                   "</tr>"));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::label().colSpan(4).boldText().text(
+                            text("III. INFORMACJA O MASIE ODPADÓW KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI")))
+                    + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
+                                               text("Łączna masa selektywnie zebranych odpadów komunalnych "
+                                                    "ulegających biodegradacji [Mg]"))
+                                       + TableCell::label().colSpan(2).alignText(Align::Center).text(
+                                               d(selectiveMass, true)))
+                    + TableMarkup::row(TableCell().colSpan(4).boldText().text(
+                            text("a) przekazanych do składowania na składowisku odpadów")))
+                    + TableMarkup::row(
+                            head.text(text("Nazwa i adres składowiska, na które przekazano odpady komunalne "
+                                           "ulegające biodegradacji"))
+                            + head.text(text("Kod odebranych odpadów komunalnych ulegających biodegradacji"))
+                            + head.text(text("Rodzaj odebranych odpadów komunalnych ulegających biodegradacji"))
+                            + head.text(text("Masa odpadów komunalnych ulegających biodegradacji przekazanych do "
+                                             "składowania na składowisku odpadów [Mg]"))));
 }
 
 QString QuarterWaste::biodegradableOtherTableHead() const
 {
+    const TableCell head = TableCell().width(20);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td colspan='5'><p bold='1'>b) nieprzekazanych do składowania na składowisku odpadów</p>"
-                   "</td></tr><tr><td width='20%'><p>Nazwa i adres instalacji, do której przekazano odpady "
-                   "komunalne ulegające biodegradacji</p></td><td width='20%'><p>Kod odebranych odpadów "
-                   "komunalnych ulegających biodegradacji</p></td><td width='20%'><p>Rodzaj odebranych odpadów "
-                   "komunalnych ulegających biodegradacji</p></td><td width='20%'><p>Masa odpadów komunalnych "
-                   "ulegających biodegradacji nieprzekazanych do składowania na składowiska odpadów [Mg]</p></td>"
-                   "<td width='20%'><p>Sposób zagospodarowania odpadów komunalnych ulegających biodegradacji "
-                   "nieprzekazanych do składowania na składowiska odpadów</p></td></tr>"));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell().colSpan(5).boldText().text(
+                            text("b) nieprzekazanych do składowania na składowisku odpadów")))
+                    + TableMarkup::row(
+                            head.text(text("Nazwa i adres instalacji, do której przekazano odpady komunalne "
+                                           "ulegające biodegradacji"))
+                            + head.text(text("Kod odebranych odpadów komunalnych ulegających biodegradacji"))
+                            + head.text(text("Rodzaj odebranych odpadów komunalnych ulegających biodegradacji"))
+                            + head.text(text("Masa odpadów komunalnych ulegających biodegradacji "
+                                             "nieprzekazanych do składowania na składowiska odpadów [Mg]"))
+                            + head.text(text("Sposób zagospodarowania odpadów komunalnych ulegających "
+                                             "biodegradacji nieprzekazanych do składowania na składowiska "
+                                             "odpadów"))));
 }
 
 QString QuarterWaste::numberRow(int cells) const
 {
-    QString row = QStringLiteral("<tr>");
+    QVariantList numbers;
     for (int number = 1; number <= cells; ++number)
-        row += l(QStringLiteral("<td><p>%1</p></td>"), cells == 2 ? 1 : number);
-    return row + QStringLiteral("</tr>");
+        numbers.append(cells == 2 ? 1 : number);
+    return TableMarkup::plainRow(numbers);
 }
 
 QString QuarterWaste::reductionLevelTable() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>IV. OGRANICZENIE MASY ODPADÓW "
-                   "KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI PRZEKAZYWANYCH DO SKŁADOWANIA</p></td></tr><tr>"
-                   "<td width='50%' background-color='#e5e5e5'><p>Osiągnięty poziom redukcji masy odpadów "
-                   "komunalnych ulegających biodegradacji kierowanych do składowania</p></td><td width='50%'><p>xxx"
-                   "</p></td></tr>")
+            + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
+                    text("IV. OGRANICZENIE MASY ODPADÓW KOMUNALNYCH ULEGAJĄCYCH BIODEGRADACJI PRZEKAZYWANYCH DO "
+                         "SKŁADOWANIA")))
+            + TableMarkup::row(TableCell().width(50).shaded().text(
+                                       text("Osiągnięty poziom redukcji masy odpadów komunalnych ulegających "
+                                            "biodegradacji kierowanych do składowania"))
+                               + TableCell().width(50).text(QStringLiteral("xxx")))
             + TableMarkup::tableClose();
 }
 
 QString QuarterWaste::fractionsTableHead() const
 {
+    const TableCell head = TableCell::label().width(20);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='5'><p bold='1'>V. POZIOM RECYKLINGU I "
-                   "PRZYGOTOWANIA DO PONOWNEGO UŻYCIA NASTĘPUJĄCYCH FRAKCJI ODPADÓW KOMUNALNYCH: PAPIERU, METALI, "
-                   "TWORZYW SZTUCZNYCH I SZKŁA ODEBRANYCH Z OBSZARU GMINY</p></td></tr><tr>"
-                   "<td background-color='#e5e5e5' width='20%'><p>Kod odebranych odpadów komunalnych</p></td>"
-                   "<td background-color='#e5e5e5' width='20%'><p>Rodzaj odebranych odpadów komunalnych</p></td>"
-                   "<td background-color='#e5e5e5' width='20%'><p>Łączna masa odebranych odpadów komunalnych [Mg]"
-                   "</p></td><td background-color='#e5e5e5' width='20%'><p>Masa odpadów poddanych recyklingowi "
-                   "[Mg]</p></td><td background-color='#e5e5e5' width='20%'><p>Masa odpadów przygotowanych do "
-                   "ponownego użycia [Mg]</p></td></tr>"));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::label().colSpan(5).boldText().text(
+                            text("V. POZIOM RECYKLINGU I PRZYGOTOWANIA DO PONOWNEGO UŻYCIA NASTĘPUJĄCYCH FRAKCJI "
+                                 "ODPADÓW KOMUNALNYCH: PAPIERU, METALI, TWORZYW SZTUCZNYCH I SZKŁA ODEBRANYCH Z "
+                                 "OBSZARU GMINY")))
+                    + TableMarkup::row(head.text(text("Kod odebranych odpadów komunalnych"))
+                                       + head.text(text("Rodzaj odebranych odpadów komunalnych"))
+                                       + head.text(text("Łączna masa odebranych odpadów komunalnych [Mg]"))
+                                       + head.text(text("Masa odpadów poddanych recyklingowi [Mg]"))
+                                       + head.text(text("Masa odpadów przygotowanych do ponownego użycia [Mg]"))));
 }
 
 QString QuarterWaste::fractionsLevelRow() const
 {
-    return text("<tr><td background-color='#e5e5e5' colspan='2'><p>Osiągnięty poziom recyklingu, przygotowania "
-                "do ponownego użycia następujących frakcji odpadów komunalnych: papieru, metali, tworzyw "
-                "sztucznych i szkła [%]</p></td><td colspan='3'><p>...</p></td></tr>")
+    return TableMarkup::row(TableCell::label().colSpan(2).text(
+                                    text("Osiągnięty poziom recyklingu, przygotowania do ponownego użycia "
+                                         "następujących frakcji odpadów komunalnych: papieru, metali, tworzyw "
+                                         "sztucznych i szkła [%]"))
+                            + TableCell().colSpan(3).text(QStringLiteral("...")))
             + TableMarkup::tableClose();
 }
 
 QString QuarterWaste::constructionTableHead() const
 {
+    const TableCell head = TableCell::label().width(16);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='6'><p bold='1'>VI. POZIOM RECYKLINGU, "
-                   "PRZYGOTOWANIA DO PONOWNEGO UŻYCIA I ODZYSKU INNYMI METODAMI INNYCH NIŻ NIEBEZPIECZNE ODPADÓW "
-                   "BUDOWLANYCH I ROZBIÓRKOWYCH16) Z ODEBRANYCH Z OBSZARU GMINY ODPADÓW KOMUNALNYCH</p></td></tr>"
-                   "<tr><td background-color='#e5e5e5' width='16%'><p>Kod odebranych odpadów</p></td>"
-                   "<td background-color='#e5e5e5' width='20%'><p>Rodzaj odebranych odpadów</p></td>"
-                   "<td background-color='#e5e5e5' width='16%'><p>Łączna masa odebranych odpadów [Mg]</p></td>"
-                   "<td background-color='#e5e5e5' width='16%'><p>Masa odpadów poddanych recyklingowi [Mg]</p>"
-                   "</td><td background-color='#e5e5e5' width='16%'><p>Masa odpadów przygotowanych do ponownego "
-                   "użycia [Mg]</p></td><td background-color='#e5e5e5' width='16%'><p>Masa odpadów poddanych "
-                   "odzyskowi innymi metodami niż recykling i ponowne użycie [Mg]</p></td></tr>"));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::label().colSpan(6).boldText().text(
+                            text("VI. POZIOM RECYKLINGU, PRZYGOTOWANIA DO PONOWNEGO UŻYCIA I ODZYSKU INNYMI "
+                                 "METODAMI INNYCH NIŻ NIEBEZPIECZNE ODPADÓW BUDOWLANYCH I ROZBIÓRKOWYCH16) Z "
+                                 "ODEBRANYCH Z OBSZARU GMINY ODPADÓW KOMUNALNYCH")))
+                    + TableMarkup::row(head.text(text("Kod odebranych odpadów"))
+                                       + TableCell::label().width(20).text(text("Rodzaj odebranych odpadów"))
+                                       + head.text(text("Łączna masa odebranych odpadów [Mg]"))
+                                       + head.text(text("Masa odpadów poddanych recyklingowi [Mg]"))
+                                       + head.text(text("Masa odpadów przygotowanych do ponownego użycia [Mg]"))
+                                       + head.text(text("Masa odpadów poddanych odzyskowi innymi metodami niż "
+                                                        "recykling i ponowne użycie [Mg]"))));
 }
 
 QString QuarterWaste::constructionLevelRow() const
 {
-    return text("<tr><td background-color='#e5e5e5' colspan='2'><p>Osiągnięty poziom recyklingu, przygotowania "
-                "do ponownego użycia i odzysku innymi metodami innych niż niebezpieczne odpadów budowlanych i "
-                "rozbiórkowych [%]</p></td><td colspan='4'><p>...</p></td></tr>")
+    return TableMarkup::row(TableCell::label().colSpan(2).text(
+                                    text("Osiągnięty poziom recyklingu, przygotowania do ponownego użycia i "
+                                         "odzysku innymi metodami innych niż niebezpieczne odpadów budowlanych i "
+                                         "rozbiórkowych [%]"))
+                            + TableCell().colSpan(4).text(QStringLiteral("...")))
             + TableMarkup::tableClose();
 }
 
 QString QuarterWaste::ownersCountTable() const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>VII. WŁAŚCICIELE NIERUCHOMOŚCI, OD "
-                   "KTÓRYCH ZOSTAŁY ODEBRANE ODPADY KOMUNALNE</p></td></tr><tr><td width='50%' "
-                   "background-color='#e5e5e5'><p>Liczba właścicieli nieruchomości, od których zostały odebrane "
-                   "odpady komunalne</p></td><td width='50%'><p>xxx</p></td></tr><tr><td "
-                   "background-color='#e5e5e5'><p>Do sprawozdania dołączono wykaz właścicieli nieruchomości, z "
-                   "którymi podmiot w okresie objętym sprawozdaniem zawarł umowy na odbieranie odpadów komunalnych "
-                   "oraz wykaz właścicieli nieruchomości, z którymi umowy te uległy rozwiązaniu lub wygasły. Liczba "
-                   "stron załączników</p></td><td><p>xxx</p></td></tr>")
+            + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
+                    text("VII. WŁAŚCICIELE NIERUCHOMOŚCI, OD KTÓRYCH ZOSTAŁY ODEBRANE ODPADY KOMUNALNE")))
+            + TableMarkup::row(TableCell().width(50).shaded().text(
+                                       text("Liczba właścicieli nieruchomości, od których zostały odebrane odpady "
+                                            "komunalne"))
+                               + TableCell().width(50).text(QStringLiteral("xxx")))
+            + TableMarkup::row(TableCell::label().text(
+                                       text("Do sprawozdania dołączono wykaz właścicieli nieruchomości, z którymi "
+                                            "podmiot w okresie objętym sprawozdaniem zawarł umowy na odbieranie "
+                                            "odpadów komunalnych oraz wykaz właścicieli nieruchomości, z którymi "
+                                            "umowy te uległy rozwiązaniu lub wygasły. Liczba stron załączników"))
+                               + TableCell().text(QStringLiteral("xxx")))
             + TableMarkup::tableClose();
 }
 
 QString QuarterWaste::irregularOwnersTableHead() const
 {
+    const TableCell head = TableCell::label().width(50);
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(text("<tr><td background-color='#e5e5e5' colspan='2'><p bold='1'>VIII. WSKAZANIE WŁAŚCICIELI "
-                   "NIERUCHOMOŚCI, KTÓRZY ZBIERAJĄ ODPADY KOMUNALNE W SPOSÓB NIEZGODNY Z REGULAMINEM UTRZYMANIA "
-                   "CZYSTOŚCI I PORZĄDKU NA TERENIE GMINY</p></td></tr><tr><td background-color='#e5e5e5' "
-                   "width='50%'><p>Imię i nazwisko lub nazwa właściciela nieruchomości</p></td>"
-                   "<td background-color='#e5e5e5' width='50%'><p>Adres nieruchomości</p></td></tr>"));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
+                            text("VIII. WSKAZANIE WŁAŚCICIELI NIERUCHOMOŚCI, KTÓRZY ZBIERAJĄ ODPADY KOMUNALNE W "
+                                 "SPOSÓB NIEZGODNY Z REGULAMINEM UTRZYMANIA CZYSTOŚCI I PORZĄDKU NA TERENIE GMINY")))
+                    + TableMarkup::row(head.text(text("Imię i nazwisko lub nazwa właściciela nieruchomości"))
+                                       + head.text(text("Adres nieruchomości"))));
 }
 
 QString QuarterWaste::fillingPersonTable(const QVariant &firstName, const QVariant &surname, const QVariant &phone,
                                          const QVariant &fax, const QVariant &email) const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td background-color='#e5e5e5' colspan='3'><p bold='1'>IX. DANE OSOBY WYPEŁNIAJĄCEJ "
-                   "SPRAWOZDANIE</p></td></tr><tr>")
-            + cell("<td><p>Imię</p><p>%1</p></td>", firstName)
-            + cell("<td colspan='2'><p>Nazwisko</p><p>%1</p></td>", surname) + QStringLiteral("</tr><tr>")
-            + cell("<td width='34%'><p>Telefon służbowy</p><p>%1</p></td>", phone)
-            + cell("<td width='33%'><p>Faks służbowy</p><p>%1</p></td>", fax)
-            + cell("<td width='33%'><p>E-mail służbowy</p><p>%1</p></td>", email) + QStringLiteral("</tr><tr>")
-            + l(QStringLiteral("<td align='left' height='90'><p>Data</p><p>%1</p></td>"), Clock::today())
-            + text("<td align='left' colspan='2'><p>Podpis i pieczątka odbierającego odpady komunalne od "
-                   "właścicieli nieruchomości</p></td></tr>")
+            + TableMarkup::row(
+                    TableCell::label().colSpan(3).boldText().text(text("IX. DANE OSOBY WYPEŁNIAJĄCEJ SPRAWOZDANIE")))
+            + TableMarkup::row(TableCell().captioned(text("Imię"), firstName)
+                               + TableCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(TableCell().width(34).captioned(text("Telefon służbowy"), phone)
+                               + TableCell().width(33).captioned(text("Faks służbowy"), fax)
+                               + TableCell().width(33).captioned(text("E-mail służbowy"), email))
+            + TableMarkup::row(TableCell().align(Align::Left).height(90).captioned(QStringLiteral("Data"),
+                                                                                   Clock::today())
+                               + TableCell().align(Align::Left).colSpan(2).text(
+                                       text("Podpis i pieczątka odbierającego odpady komunalne od właścicieli "
+                                            "nieruchomości")))
             + TableMarkup::tableClose();
 }
 

@@ -15,6 +15,16 @@
 class QuarterWaste : public Document
 {
 public:
+    // The columns of section II's table, in order.
+    enum InstallationColumn {
+        InstallationName,
+        InstallationWasteCode,
+        InstallationWasteKind,
+        InstallationMass,
+        InstallationMethod,
+        InstallationColumnCount
+    };
+
     QString name() const override;
     int orientation() const override;
     int formGroups() const override;

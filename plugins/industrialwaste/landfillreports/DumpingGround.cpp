@@ -5,6 +5,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -14,10 +15,12 @@
 
 namespace {
 
-// A cell of one value, escaped.
-QString cell(const char *layout, const QVariant &value)
+using Align = TableCell::Align;
+
+// A cell of the section, its attributes in double quotes.
+TableCell formCell()
 {
-    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
+    return TableCell(TableCell::Quotes::Double);
 }
 
 // Decision kinds in the order of their form rows, numbered from 13.
@@ -143,18 +146,18 @@ QString DumpingGround::addressRows(int first, const QVariant &province, const QV
                                    const QVariant &street, const QVariant &houseNumber, const QVariant &flatNumber,
                                    const QVariant &postalCode)
 {
-    return l(QStringLiteral("<tr><td width=\"4%\"><p>%1</p></td>"), first)
-            + cell("<td width=\"20%\"><p>Województwo</p><p>%1</p></td>", province)
-            + cell("<td width=\"19%\"><p>Gmina</p><p>%1</p></td>", commune)
-            + cell("<td width=\"19%\"><p>Miejscowość</p><p>%1</p></td>", city)
-            + cell("<td width=\"19%\"><p>Telefon służbowy</p><p>%1</p></td>", phone)
-            + cell("<td width=\"19%\"><p>Faks służbowy</p><p>%1</p></td>", fax)
-            + l(QStringLiteral("</tr><tr><td><p>%1</p></td>"), first + 1)
-            + cell("<td colspan=\"2\"><p>Ulica</p><p>%1</p></td>", street)
-            + cell("<td><p>Nr domu</p><p>%1</p></td>", houseNumber)
-            + cell("<td><p>Nr lokalu</p><p>%1</p></td>", flatNumber)
-            + cell("<td><p>Kod pocztowy</p><p>%1</p></td>", postalCode)
-            + QStringLiteral("</tr>");
+    const TableCell town = formCell().width(19);
+    return TableMarkup::row(formCell().width(4).text(QString::number(first))
+                            + formCell().width(20).captioned(text("Województwo"), province)
+                            + town.captioned(QStringLiteral("Gmina"), commune)
+                            + town.captioned(text("Miejscowość"), city)
+                            + town.captioned(text("Telefon służbowy"), phone)
+                            + town.captioned(text("Faks służbowy"), fax))
+            + TableMarkup::row(formCell().text(QString::number(first + 1))
+                               + formCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+                               + formCell().captioned(QStringLiteral("Nr domu"), houseNumber)
+                               + formCell().captioned(QStringLiteral("Nr lokalu"), flatNumber)
+                               + formCell().captioned(QStringLiteral("Kod pocztowy"), postalCode));
 }
 
 QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVariant &province,
@@ -164,10 +167,14 @@ QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVa
                                                  const QVariant &postalCode) const
 {
     return TableMarkup::tableOpen()
-            + text("<tr><td colspan=\"6\"><p bold=\"1\" align=\"center\">Ogólne informacje</p></td></tr>"
-                   "<tr><td><p>1</p></td><td colspan=\"5\"><p align=\"center\" bold=\"1\">Nazwa i adres "
-                   "składowiska odpadów</p></td></tr>")
-            + cell("<tr><td><p>2</p></td><td colspan=\"5\"><p>Nazwa składowiska odpadów %1</p></td></tr>", name)
+            + TableMarkup::row(
+                    formCell().colSpan(6).boldText().alignText(Align::Center).text(text("Ogólne informacje")))
+            + TableMarkup::row(formCell().text(QStringLiteral("1"))
+                               + formCell().colSpan(5).alignText(Align::Center).boldText().text(
+                                       text("Nazwa i adres składowiska odpadów")))
+            + TableMarkup::row(formCell().text(QStringLiteral("2"))
+                               + formCell().colSpan(5).text(
+                                       l(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
             + TableMarkup::tableClose();
 }
@@ -180,44 +187,47 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
                                                  const QVariant &regon, const QVariant &coordinates, int son,
                                                  int soo, int soinio, int won) const
 {
-    const QString boxes = QStringLiteral("<table border=\"0\"><tr>")
-            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">SON</p><check checked=\"%1\"/></td>"),
-                son)
-            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">SOO</p><check checked=\"%1\"/></td>"),
-                soo)
-            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">SOINiO</p>"
-                               "<check checked=\"%1\"/></td>"),
-                soinio)
-            + l(QStringLiteral("<td width=\"25%\" align=\"center\"><p bold=\"\">W-ON</p><check checked=\"%1\"/></td>"),
-                won)
-            + QStringLiteral("</tr></table>");
+    // The boxes' captions keep the empty bold of the form's first print.
+    const auto box = [](const char *type, int ticked) {
+        return formCell().width(25).align(Align::Center).holding(
+                QStringLiteral("<p bold=\"\">") + QLatin1String(type) + QStringLiteral("</p>")
+                + TableMarkup::checkBox(ticked));
+    };
+    const QString boxes = QStringLiteral("<table border=\"0\">")
+            + TableMarkup::row(box("SON", son) + box("SOO", soo) + box("SOINiO", soinio) + box("W-ON", won))
+            + TableMarkup::tableClose();
+    // A numbered item of a label and its value.
+    const auto item = [](int number, const QString &label, const QString &value) {
+        return TableMarkup::row(formCell().text(QString::number(number)) + formCell().colSpan(2).text(label)
+                                + formCell().colSpan(3).holding(value));
+    };
 
     return TableMarkup::tableOpen()
-            + text("<tr><td width=\"4%\"><p>5</p></td><td colspan=\"5\"><p align=\"center\" bold=\"1\">Nazwa i "
-                   "adres zarządzającego składowiskiem odpadów</p></td></tr>")
-            + cell("<tr><td><p>6</p></td><td colspan=\"5\"><p>Nazwa składowiska odpadów %1</p></td></tr>", name)
+            + TableMarkup::row(formCell().width(4).text(QStringLiteral("5"))
+                               + formCell().colSpan(5).alignText(Align::Center).boldText().text(
+                                       text("Nazwa i adres zarządzającego składowiskiem odpadów")))
+            + TableMarkup::row(formCell().text(QStringLiteral("6"))
+                               + formCell().colSpan(5).text(
+                                       l(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + cell("<tr><td><p>9</p></td><td colspan=\"2\"><p>Nip</p></td><td colspan=\"3\"><p>%1</p></td></tr>", nip)
-            + cell("<tr><td><p>10</p></td><td colspan=\"2\"><p>Regon</p></td><td colspan=\"3\"><p>%1</p></td></tr>",
-                   regon)
-            + cell("<tr><td><p>11</p></td><td colspan=\"2\"><p>Współrzędne geograficzne składowiska</p></td>"
-                   "<td colspan=\"3\"><p>%1</p></td></tr>",
-                   coordinates)
-            + l(text("<tr><td><p>12</p></td><td colspan=\"2\"><p>Typ składowiska</p></td>"
-                     "<td colspan=\"3\">%1</td></tr>"),
-                boxes)
-            + TableMarkup::tableClose();
+            + item(9, QStringLiteral("Nip"), formCell().paragraph(v(Markup::escape(nip))))
+            + item(10, QStringLiteral("Regon"), formCell().paragraph(v(Markup::escape(regon))))
+            + item(11, text("Współrzędne geograficzne składowiska"),
+                   formCell().paragraph(v(Markup::escape(coordinates))))
+            + item(12, text("Typ składowiska"), boxes) + TableMarkup::tableClose();
 }
 
 QString DumpingGround::decisionTableHead() const
 {
-    return TableMarkup::headRows(TableMarkup::tableOpen()
-            + text("<tr><td width=\"4%\"></td><td width=\"26%\"><p>Rodzaj decyzji</p></td>"
-                   "<td width=\"14%\"><p>Znak decyzji</p></td><td width=\"14%\"><p>Data wydania decyzji</p></td>"
-                   "<td width=\"14%\"><p>Termin obowiązywania decyzji</p></td>"
-                   "<td width=\"14%\"><p>Organ wydający decyzję</p></td>"
-                   "<td width=\"14%\"><p>Wskazać, czy decyzja była zmieniona, przedłużona bądź uchylona</p></td>"
-                   "</tr>"));
+    const TableCell column = formCell().width(14);
+    return TableMarkup::headRows(
+            TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(4).empty() + formCell().width(26).text(text("Rodzaj decyzji"))
+                               + column.text(text("Znak decyzji")) + column.text(text("Data wydania decyzji"))
+                               + column.text(text("Termin obowiązywania decyzji"))
+                               + column.text(text("Organ wydający decyzję"))
+                               + column.text(text("Wskazać, czy decyzja była zmieniona, przedłużona bądź "
+                                                  "uchylona"))));
 }
 
 void DumpingGround::decisionCells(int dumpingGround, int kind, QString &reference, QString &issued,
@@ -275,16 +285,14 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
 
 QString DumpingGround::technicalDataHeading() const
 {
-    return QStringLiteral("<tr><td colspan=\"7\"><p bold=\"1\" align=\"center\">Dane techniczne</p></td></tr>")
+    return TableMarkup::row(formCell().colSpan(7).boldText().alignText(Align::Center).text(text("Dane techniczne")))
             + TableMarkup::tableClose();
 }
 
 QString DumpingGround::numberedValueRow(int number, const QString &label, const QVariant &value) const
 {
-    return l(QStringLiteral("<tr><td width=\"4%\"><p>%1</p></td>"), number)
-            + cell("<td width=\"70%\"><p>%1</p></td>", label)
-            + cell("<td width=\"26%\"><p>%1</p></td>", value)
-            + QStringLiteral("</tr>");
+    return TableMarkup::row(formCell().width(4).text(QString::number(number)) + formCell().width(70).value(label)
+                            + formCell().width(26).value(value));
 }
 
 QString DumpingGround::numberedGroupRows(int number, const QString &title, QList<QString> labels,
@@ -293,17 +301,14 @@ QString DumpingGround::numberedGroupRows(int number, const QString &title, QList
     const int rows = labels.size();
     if (rows == 0)
         return QString();
-    QString markup = QStringLiteral("<tr>")
-            + l(QStringLiteral("<td width=\"4%\" rowspan=\"%1\"><p>%2</p></td>"), rows, number)
-            + l(QStringLiteral("<td width=\"20%\" rowspan=\"%1\"><p>%2</p></td>"), rows, Markup::escape(title));
+    QString markup = QStringLiteral("<tr>") + formCell().width(4).rowSpan(rows).text(QString::number(number))
+            + formCell().width(20).rowSpan(rows).value(title);
     for (int row = 0; row < rows; ++row) {
         const QVariant value = row < values.size() ? values.at(row) : QVariant();
         if (row == 0) {
-            markup += cell("<td width=\"50%\"><p>%1</p></td>", labels.at(row))
-                    + cell("<td width=\"26%\"><p>%1</p></td>", value);
+            markup += formCell().width(50).value(labels.at(row)) + formCell().width(26).value(value);
         } else {
-            markup += QStringLiteral("<tr>") + cell("<td><p>%1</p></td>", labels.at(row))
-                    + cell("<td><p>%1</p></td>", value);
+            markup += QStringLiteral("<tr>") + formCell().value(labels.at(row)) + formCell().value(value);
         }
         markup += QStringLiteral("</tr>");
     }
@@ -315,20 +320,18 @@ QString DumpingGround::isolationLayerRows(int number, const QString &title, cons
                                           QList<QVariant> names) const
 {
     const int count = codes.size();
-    QString markup = QStringLiteral("<tr>")
-            + l(QStringLiteral("<td width=\"4%\" rowspan=\"%1\"><p>%2</p></td>"), count + 3, number)
-            + l(QStringLiteral("<td width=\"20%\" rowspan=\"%1\"><p>%2</p></td>"), count + 3, Markup::escape(title))
-            + cell("<td colspan=\"2\"><p>[tak/nie]</p></td><td><p>%1</p></td>", answer)
-            + cell("</tr><tr><td colspan=\"2\"><p>rodzaj materiału</p></td><td><p>%1</p></td>", material)
-            + l(text("</tr><tr><td width=\"26%\" rowspan=\"%1\"><p>w przypadku wykorzystywania odpadów podać kod "
-                     "i rodzaj odpadów</p></td>"),
-                count + 1)
-            + text("<td width=\"10%\"><p>Kod odpadów</p></td><td width=\"40%\"><p>Rodzaj odpadów</p></td></tr>");
-    for (int row = 0; row < count; ++row) {
-        markup += QStringLiteral("<tr>") + cell("<td><p>%1</p></td>", codes.at(row))
-                + cell("<td><p>%1</p></td>", row < names.size() ? names.at(row) : QVariant())
-                + QStringLiteral("</tr>");
-    }
+    QString markup = TableMarkup::row(formCell().width(4).rowSpan(count + 3).text(QString::number(number))
+                                      + formCell().width(20).rowSpan(count + 3).value(title)
+                                      + formCell().colSpan(2).text(QStringLiteral("[tak/nie]"))
+                                      + formCell().value(answer))
+            + TableMarkup::row(formCell().colSpan(2).text(text("rodzaj materiału")) + formCell().value(material))
+            + TableMarkup::row(formCell().width(26).rowSpan(count + 1).text(
+                                       text("w przypadku wykorzystywania odpadów podać kod i rodzaj odpadów"))
+                               + formCell().width(10).text(text("Kod odpadów"))
+                               + formCell().width(40).text(text("Rodzaj odpadów")));
+    for (int row = 0; row < count; ++row)
+        markup += TableMarkup::row(formCell().value(codes.at(row))
+                                   + formCell().value(row < names.size() ? names.at(row) : QVariant()));
     return markup;
 }
 
@@ -337,14 +340,14 @@ QString DumpingGround::landfillWasteTable(int number, const QString &title, QLis
                                           QList<QVariant> lastValues, bool dryMass) const
 {
     const int rows = codes.size() + 1;
-    QString markup = TableMarkup::tableOpen() + QStringLiteral("<tr>")
-            + l(QStringLiteral("<td rowspan=\"%2\" width=\"4%\"><p>%1</p></td>"), number, rows)
-            + l(QStringLiteral("<td rowspan=\"%1\" width=\"20%\"><p>%2</p></td>"), rows, Markup::escape(title))
-            + text("<td width=\"10%\"><p>kod odpadów</p></td><td width=\"50%\"><p>rodzaj odpadów</p></td>"
-                   "<td width=\"8%\"><p>masa odpadów [Mg]</p></td>")
-            + (dryMass ? text("<td width=\"8%\"><p>sucha masa odpadów [Mg]</p></td>")
-                       : text("<td width=\"8%\"><p>cel wykorzystania odpadów</p></td>"))
-            + QStringLiteral("</tr>");
+    QString markup = TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().rowSpan(rows).width(4).text(QString::number(number))
+                               + formCell().rowSpan(rows).width(20).value(title)
+                               + formCell().width(10).text(text("kod odpadów"))
+                               + formCell().width(50).text(text("rodzaj odpadów"))
+                               + formCell().width(8).text(text("masa odpadów [Mg]"))
+                               + formCell().width(8).text(dryMass ? text("sucha masa odpadów [Mg]")
+                                                                  : text("cel wykorzystania odpadów")));
     // A shorter companion list leaves its cells empty.
     auto at = [](const QList<QVariant> &list, int index) { return index < list.size() ? list.at(index) : QVariant(); };
     for (int row = 0; row < codes.size(); ++row)
@@ -531,11 +534,11 @@ Document::PageList DumpingGround::prepare(const Values &values)
         markup += TableMarkup::tableClose();
 
         markup += TableMarkup::tableOpen()
-                + text("<tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">Dane o odpadach</p></td></tr>"
-                       "<tr><td width=\"4%\"><p>51</p></td><td width=\"70%\"><p>Czy odpady są składowane w sposób "
-                       "nieselektywny? [tak/nie]</p></td>")
-                + cell("<td width=\"26%\"><p>%1</p></td>", landfill.yesNo("storageNonselective"))
-                + QStringLiteral("</tr>") + TableMarkup::tableClose();
+                + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(
+                        text("Dane o odpadach")))
+                + numberedValueRow(51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
+                                   landfill.yesNo("storageNonselective"))
+                + TableMarkup::tableClose();
 
         markup += wasteTable(52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli "
                                  "dotyczy)",

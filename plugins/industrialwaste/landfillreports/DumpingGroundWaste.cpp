@@ -9,6 +9,7 @@
 #include "Message.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QDate>
@@ -34,10 +35,9 @@ QString shown(const QVariant &value)
     return Markup::escape(Document::v(value));
 }
 
-QString grey(const char *width, const char *caption)
+QString grey(int width, const char *caption)
 {
-    return Document::l(QStringLiteral("<td width=\"%1\" background-color=\"#e5e5e5\"><p>%2</p></td>"),
-                       QString::fromLatin1(width), QString::fromUtf8(caption));
+    return TableCell(TableCell::Quotes::Double).width(width).shaded().text(QString::fromUtf8(caption));
 }
 
 // What a fee cell or a total prints when a rate is missing.
@@ -205,12 +205,13 @@ QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const
 QString DumpingGroundWaste::feeTableHead(const QString &title) const
 {
     return QStringLiteral("<p></p>") + l(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
-            + TableMarkup::tableOpen() + QStringLiteral("<tr header=\"1\">")
-            + QStringLiteral("<td width=\"6%\" background-color=\"#e5e5e5\"><p align=\"center\">Lp.</p></td>")
-            + grey("9%", "Kod odpadów") + grey("23%", "Rodzaj odpadów") + grey("10%", "Masa [Mg]")
-            + grey("10%", "Stan uwodnienia [%]") + grey("12%", "Współczynnik") + grey("9%", "Liczba dób")
-            + grey("11%", "Jednostkowa stawka opłaty [zł/Mg]") + grey("10%", "Wysokość opłaty [zł]")
-            + QStringLiteral("</tr>");
+            + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell(TableCell::Quotes::Double).width(6).shaded().alignText(TableCell::Align::Center).text(
+                            QStringLiteral("Lp."))
+                    + grey(9, "Kod odpadów") + grey(23, "Rodzaj odpadów") + grey(10, "Masa [Mg]")
+                    + grey(10, "Stan uwodnienia [%]") + grey(12, "Współczynnik") + grey(9, "Liczba dób")
+                    + grey(11, "Jednostkowa stawka opłaty [zł/Mg]") + grey(10, "Wysokość opłaty [zł]")));
 }
 
 QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code, const QVariant &wasteName,
@@ -238,8 +239,9 @@ QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
 
 QString DumpingGroundWaste::communeFeeTableHead() const
 {
-    return TableMarkup::tableOpen() + QStringLiteral("<tr>") + grey("8%", "Lp") + grey("52%", "Gmina")
-            + grey("40%", "Suma opłat za składowanie odpadów w poszczególnych gminach [zł]") + QStringLiteral("</tr>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(grey(8, "Lp") + grey(52, "Gmina")
+                               + grey(40, "Suma opłat za składowanie odpadów w poszczególnych gminach [zł]"));
 }
 
 QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const

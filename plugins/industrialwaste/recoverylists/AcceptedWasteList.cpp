@@ -52,11 +52,12 @@ QString AcceptedWasteList::wasteWeightTableHead() const
     const QString cell = QStringLiteral("<td background-color=\"%1\" width=\"%2\">"
                                         "<p bold=\"1\" align=\"center\">%3</p></td>");
     const QString grey = QString::fromUtf8(m_kind.grey);
-    return QStringLiteral("<table><tr header=\"1\">") + cell.arg(grey, QStringLiteral("7%"), QStringLiteral("Lp."))
-            + cell.arg(grey, QStringLiteral("13%"), QStringLiteral("Kod odpadu"))
-            + cell.arg(grey, QStringLiteral("65%"), QStringLiteral("Rodzaj odpadu"))
-            + cell.arg(grey, QStringLiteral("15%"), QStringLiteral("Masa [Mg]"))
-            + QStringLiteral("</tr>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    cell.arg(grey, QStringLiteral("7%"), QStringLiteral("Lp."))
+                    + cell.arg(grey, QStringLiteral("13%"), QStringLiteral("Kod odpadu"))
+                    + cell.arg(grey, QStringLiteral("65%"), QStringLiteral("Rodzaj odpadu"))
+                    + cell.arg(grey, QStringLiteral("15%"), QStringLiteral("Masa [Mg]"))));
 }
 
 Document::PageList AcceptedWasteList::prepare(const Values &values)

@@ -9,6 +9,7 @@
 #include "Markup.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -32,15 +33,17 @@ QString StoredWasteReport::storedWasteHeading(const QDate &day)
 
 QString StoredWasteReport::storedWasteTableHead()
 {
-    return QStringLiteral(
-            "<table><tr header=\"1\">"
-            "<td background-color=\"#e5e5e5\" width=\"5%\"><p align=\"center\">Lp.</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Kod odpadu</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"41%\"><p align=\"center\">Rodzaj odpadu</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Masa odpadów [Mg]</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"12%\"><p align=\"center\">Sucha masa odpadów [Mg s.m.]</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"20%\"><p align=\"center\">Cel magazynowania</p></td>"
-            "</tr>");
+    const auto caption = [](int width, const char *text) {
+        return TableCell::label(TableCell::Quotes::Double)
+                .width(width)
+                .alignText(TableCell::Align::Center)
+                .text(QString::fromUtf8(text));
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    caption(5, "Lp.") + caption(10, "Kod odpadu") + caption(41, "Rodzaj odpadu")
+                    + caption(12, "Masa odpadów [Mg]") + caption(12, "Sucha masa odpadów [Mg s.m.]")
+                    + caption(20, "Cel magazynowania")));
 }
 
 QString StoredWasteReport::storedWasteRow(const QVariant &number, const QVariant &code,

@@ -8,6 +8,7 @@
 
 #include "Clock.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -29,13 +30,17 @@ QString Warehouse::stockHeading(const QDate &day)
 
 QString Warehouse::stockTableHead()
 {
-    return QStringLiteral(
-            "<table><tr header=\"1\">"
-            "<td background-color=\"#e5e5e5\" width=\"7%\"><p bold=\"1\" align=\"center\">Lp.</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"13%\"><p bold=\"1\" align=\"center\">Kod odpadu</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\" align=\"center\">Rodzaj odpadu</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"20%\"><p bold=\"1\" align=\"center\">Stan magazynu [Mg]</p></td>"
-            "</tr>");
+    const auto caption = [](int width, const char *text) {
+        return TableCell::label(TableCell::Quotes::Double)
+                .width(width)
+                .boldText()
+                .alignText(TableCell::Align::Center)
+                .text(QString::fromUtf8(text));
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(13, "Kod odpadu")
+                                                     + caption(60, "Rodzaj odpadu")
+                                                     + caption(20, "Stan magazynu [Mg]")));
 }
 
 Document::PageList Warehouse::prepare(const Values &values)

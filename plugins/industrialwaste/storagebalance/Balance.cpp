@@ -5,6 +5,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QHash>
@@ -27,19 +28,23 @@ const char MovementsByWaste[]
           "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
           "AND p.industrialWasteOperationType_id=6 AND p.originDate %1 ) GROUP BY waste_id";
 
-QString headCell(const char *width, const char *caption)
+// A shaded caption of the table's head, bold and centred.
+QString headCell(int width, const char *caption)
 {
-    return Document::l(QStringLiteral("<td background-color=\"#e5e5e5\" width=\"%1\">"
-                                      "<p bold=\"1\" align=\"center\">%2</p></td>"),
-                       QString::fromUtf8(width), QString::fromUtf8(caption));
+    return TableCell::label(TableCell::Quotes::Double)
+            .width(width)
+            .boldText()
+            .alignText(TableCell::Align::Center)
+            .text(QString::fromUtf8(caption));
 }
 
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
 {
-    return QStringLiteral("<table><tr header=\"1\">") + headCell("7%", "Lp.")
-            + headCell("13%", "Kod odpadów") + headCell("30%", "Rodzaj odpadów")
-            + headCell("15%", intake) + headCell("15%", release) + headCell("10%", before)
-            + headCell("10%", after) + QStringLiteral("</tr>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(headCell(7, "Lp.") + headCell(13, "Kod odpadów")
+                                                     + headCell(30, "Rodzaj odpadów") + headCell(15, intake)
+                                                     + headCell(15, release) + headCell(10, before)
+                                                     + headCell(10, after)));
 }
 
 QString isoDate(const QDate &date)

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 #include "Markup.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 namespace {
 
@@ -33,12 +35,16 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
 
 QString MethodMarkup::methodTableHead()
 {
-    return QStringLiteral("<table><tr header=\"1\">"
-                          "<td width=\"7%\"><p align=\"center\">Lp.</p></td>"
-                          "<td width=\"8%\"><p align=\"center\">Metoda</p></td>"
-                          "<td width=\"70%\"><p align=\"center\">Opis metody</p></td>"
-                          "<td width=\"15%\"><p align=\"center\">Masa odpadów [Mg]</p></td>"
-                          "</tr>");
+    const auto caption = [](int width, const char *text) {
+        return TableCell(TableCell::Quotes::Double)
+                .width(width)
+                .alignText(TableCell::Align::Center)
+                .text(QString::fromUtf8(text));
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(8, "Metoda")
+                                                     + caption(70, "Opis metody")
+                                                     + caption(15, "Masa odpadów [Mg]")));
 }
 
 QString MethodMarkup::wasteWeightRow(const QVariant &number, const QVariant &code,

@@ -5,6 +5,7 @@
 
 #include "summarytables/RecoveryTablePieces.h"
 
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
@@ -35,18 +36,19 @@ QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QD
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
-    return QStringLiteral("<table><tr header=\"1\">") + QString::fromUtf8(m_side.caption)
-            + QStringLiteral(
-                    "</tr></table>"
-                    "<table><tr header=\"1\">"
-                    "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
-                    "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
-                    "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
-                    "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-                    "</tr><tr>"
-                    "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
-                    "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>"
-                    "</tr>");
+    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
+    return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(QString::fromUtf8(m_side.caption)))
+            + TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(
+                            label().width(7).rowSpan(2).alignText(TableCell::Align::Center).text(
+                                    QStringLiteral("Lp."))
+                            + label().width(13).rowSpan(2).alignText(TableCell::Align::Center).text(
+                                    QStringLiteral("Kod odpadów"))
+                            + label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
+                            + label().colSpan(2).text(QStringLiteral("Masa wytworzonych odpadów [Mg]")))
+                    + TableMarkup::row(label().width(15).text(QStringLiteral("masa odpadów"))
+                                       + label().width(15).text(QStringLiteral("sucha masa odpadów"))));
 }
 
 Document::PageList ProducedWasteStatistic::prepare(const Values &values)

@@ -9,6 +9,7 @@
 #include "Markup.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -47,30 +48,23 @@ QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
 
 QString TakedWaste::communalWasteTableHead()
 {
-    const QString masses = QStringLiteral(
-            "<td background-color=\"#e5e5e5\" width=\"9%\"><p>masa odpadów</p></td>"
-            "<td background-color=\"#e5e5e5\" width=\"9%\"><p>sucha masa odpadów</p></td>");
+    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
+    const auto column = [&label](const char *text) { return label().width(9).text(QString::fromUtf8(text)); };
+    const QString masses = column("masa odpadów") + column("sucha masa odpadów");
     return TableMarkup::tableOpen()
-            + QStringLiteral(
-                    "<tr header=\"1\">"
-                    "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"3\"><p align=\"center\">Lp.</p></td>"
-                    "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"3\">"
-                    "<p align=\"center\">Kod odpadu</p></td>"
-                    "<td background-color=\"#e5e5e5\" width=\"26%\" rowspan=\"3\"><p>Rodzaj odpadu</p></td>"
-                    "<td background-color=\"#e5e5e5\" colspan=\"4\"><p>Masa odebranych odpadów [Mg]</p></td>"
-                    "<td background-color=\"#e5e5e5\" rowspan=\"2\" colspan=\"2\">"
-                    "<p>Liczba obsługiwanych</p></td>"
-                    "</tr>"
-                    "<tr header=\"1\">"
-                    "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>ogółem</p></td>"
-                    "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>z gospodarstw domowych</p></td>"
-                    "</tr>"
-                    "<tr header=\"1\">")
-            + masses + masses
-            + QStringLiteral(
-                    "<td background-color=\"#e5e5e5\" width=\"9%\"><p>gospodarstw domowych</p></td>"
-                    "<td background-color=\"#e5e5e5\" width=\"9%\"><p>innych podmiotów</p></td>"
-                    "</tr>");
+            + TableMarkup::headRows(
+                    TableMarkup::row(
+                            label().width(7).rowSpan(3).alignText(TableCell::Align::Center).text(
+                                    QStringLiteral("Lp."))
+                            + label().width(13).rowSpan(3).alignText(TableCell::Align::Center).text(
+                                    QStringLiteral("Kod odpadu"))
+                            + label().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
+                            + label().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
+                            + label().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
+                    + TableMarkup::row(label().colSpan(2).text(QStringLiteral("ogółem"))
+                                       + label().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
+                    + TableMarkup::row(masses + masses + column("gospodarstw domowych")
+                                       + column("innych podmiotów")));
 }
 
 QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &code,

@@ -357,9 +357,11 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
 
     // The parties on a grid of twelve columns, four for each party; which
     // party a column holds heads every sheet the table runs over.
-    markup += QStringLiteral("<table><tr header=\"1\">") + partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
-            + partyCaption("DANE TRANSPORTUJĄCEGO ODPADY") + partyCaption("DANE PRZEJMUJĄCEGO ODPADY")
-            + QStringLiteral("</tr><tr>") + partyCaption("Nazwa lub Imię i Nazwisko")
+    markup += TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
+                                                     + partyCaption("DANE TRANSPORTUJĄCEGO ODPADY")
+                                                     + partyCaption("DANE PRZEJMUJĄCEGO ODPADY")))
+            + QStringLiteral("<tr>") + partyCaption("Nazwa lub Imię i Nazwisko")
             + partyCaption("Nazwa lub Imię i Nazwisko") + partyCaption("Nazwa lub Imię i Nazwisko")
             + QStringLiteral("</tr><tr>") + partyValue(parties.sender.name)
             + QStringLiteral("<td colspan='4' align='left top' rowspan='8'><p font-size=\"9\">")
@@ -444,19 +446,23 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
     markup += sectionHeading("INFORMACJE DOTYCZĄCE TRANSPORTU");
     markup += QStringLiteral("<table><tr>")
             + greyCell("32", "Numer rejestracyjny środka transportu/Rodzaj środka transportu")
-            + valueCell("68", transport.vehicleNumber) + QStringLiteral("</tr></table><table><tr header=\"1\">")
-            + greyCell("25", "Data rozpoczęcia transportu") + greyCell("25", "Godzina rozpoczęcia transportu")
-            + greyCell("25", "Faktyczna data rozpoczęcia transportu")
-            + greyCell("25", "Faktyczna godzina rozpoczęcia transportu") + QStringLiteral("</tr><tr>")
+            + valueCell("68", transport.vehicleNumber) + QStringLiteral("</tr></table>") + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(greyCell("25", "Data rozpoczęcia transportu")
+                                                     + greyCell("25", "Godzina rozpoczęcia transportu")
+                                                     + greyCell("25", "Faktyczna data rozpoczęcia transportu")
+                                                     + greyCell("25", "Faktyczna godzina rozpoczęcia transportu")))
+            + QStringLiteral("<tr>")
             + valueCell("25", transport.startDate, transportBlanks)
             + valueCell("25", transport.startTime, transportBlanks)
             + valueCell("25", transport.actualStartDate, transportBlanks)
             + valueCell("25", transport.actualStartTime, transportBlanks) + QStringLiteral("</tr></table>");
 
     markup += sectionHeading("INFORMACJE O PRZEJĘCIU ODPADÓW");
-    markup += QStringLiteral("<table><tr header=\"1\">") + greyCell("33", "Masa przejętych odpadów [Mg]")
-            + greyCell("34", "Data potwierdzenia przejęcia odpadów")
-            + greyCell("33", "Godzina potwierdzenia przejęcia odpadów") + QStringLiteral("</tr><tr>")
+    markup += TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(greyCell("33", "Masa przejętych odpadów [Mg]")
+                                                     + greyCell("34", "Data potwierdzenia przejęcia odpadów")
+                                                     + greyCell("33", "Godzina potwierdzenia przejęcia odpadów")))
+            + QStringLiteral("<tr>")
             + emptyCell("33") + emptyCell("34") + emptyCell("33")
             + QStringLiteral("</tr></table><table><tr>") + greyCell("12", "Uwagi") + emptyCell("88")
             + QStringLiteral("</tr></table>");

@@ -5,6 +5,8 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -33,23 +35,32 @@ const QLatin1String rightAligned("<p align=\"right\">");
 // The caption row heads every sheet of the register.
 QString captionRow()
 {
-    QString row = QStringLiteral("<tr header=\"1\">");
-    const QList<QPair<const char *, const char *>> captions = {
-        { "10", "<p align=\"center\">Nr faktury</p>" },
-        { "8", "<p align=\"center\">Data sprzedaży</p>" },
-        { "8", "<p align=\"center\">Termin płatności</p>" },
-        { "19", "<p>Towar/usługa</p>" },
-        { "12", "<p>Sprzedawca</p>" },
-        { "12", "<p>Nabywca</p>" },
-        // Room for the largest amount of an invoice, a correction's sign too.
-        { "11", "<p>Kwota netto</p>" },
-        { "11", "<p>Kwota brutto</p>" },
-        { "9", "<p align=\"center\">Faktura zapłacona</p>" },
+    struct Caption
+    {
+        int width;
+        const char *text;
+        bool centred;
     };
-    for (const auto &caption : captions)
-        row += QStringLiteral("<td background-color=\"#e5e5e5\" width=\"%1%\">%2</td>")
-                       .arg(QLatin1String(caption.first), QString::fromUtf8(caption.second));
-    return row + QStringLiteral("</tr>");
+    static const Caption captions[] = {
+        { 10, "Nr faktury", true },
+        { 8, "Data sprzedaży", true },
+        { 8, "Termin płatności", true },
+        { 19, "Towar/usługa", false },
+        { 12, "Sprzedawca", false },
+        { 12, "Nabywca", false },
+        // Room for the largest amount of an invoice, a correction's sign too.
+        { 11, "Kwota netto", false },
+        { 11, "Kwota brutto", false },
+        { 9, "Faktura zapłacona", true },
+    };
+    QString cells;
+    for (const Caption &caption : captions) {
+        TableCell cell = TableCell::label(TableCell::Quotes::Double).width(caption.width);
+        if (caption.centred)
+            cell.alignText(TableCell::Align::Center);
+        cells += cell.text(QString::fromUtf8(caption.text));
+    }
+    return TableMarkup::headRows(TableMarkup::row(cells));
 }
 
 // One party of the invoice as the register prints it: name, street, postal

@@ -4,6 +4,8 @@
 #include "InvoiceAmounts.h"
 
 #include "Markup.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "TaxRate.h"
 #include "UserSettings.h"
 #include "Variants.h"
@@ -11,6 +13,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -134,28 +137,24 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
 // The two shaded head rows of the item table.
 QString itemTableHead()
 {
-    const QString shaded = QStringLiteral("<td background-color=\"#e5e5e5\" ");
+    const auto shaded = [] { return TableCell::label(TableCell::Quotes::Double); };
+    const auto caption = [&shaded](int width, const char *text) {
+        return shaded().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    };
     // Both rows head every sheet the table runs over.
-    QString head = QStringLiteral("<tr header=\"1\">")
-            + shaded + QStringLiteral("width=\"4%\" rowspan=\"2\"><p align=\"center\">Lp</p></td>")
-            + shaded + QStringLiteral("width=\"12%\" rowspan=\"2\"><p>Nazwa towaru lub usługi</p></td>")
-            + shaded + QStringLiteral("width=\"8%\" rowspan=\"2\"><p>PKWiU</p></td>")
-            + shaded + QStringLiteral("width=\"5%\" rowspan=\"2\"><p>Jednostka</p></td>")
-            + shaded + QStringLiteral("width=\"8%\" rowspan=\"2\"><p>Ilość</p></td>")
-            + shaded + QStringLiteral("colspan=\"2\"><p>Cena jednostkowa bez podatku</p></td>")
-            + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi bez podatku</p></td>")
-            + shaded + QStringLiteral("colspan=\"3\"><p>Podatek</p></td>")
-            + shaded + QStringLiteral("colspan=\"2\"><p>Wartość towaru / usługi wraz z podatkiem</p></td>")
-            + QStringLiteral("</tr><tr header=\"1\">");
+    const QString first = shaded().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
+            + caption(12, "Nazwa towaru lub usługi") + caption(8, "PKWiU") + caption(5, "Jednostka")
+            + caption(8, "Ilość") + shaded().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
+            + shaded().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
+            + shaded().colSpan(3).text(QStringLiteral("Podatek"))
+            + shaded().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
     // Each złoty column holds twelve digits and a sign, the largest amount
     // an invoice computes, whole at the type of the form.
-    for (const char *unit : { "12%\"><p align=\"center\">zł", "3%\"><p align=\"center\">gr",
-                              "12%\"><p align=\"center\">zł", "3%\"><p align=\"center\">gr",
-                              "3%\"><p align=\"center\">%", "12%\"><p align=\"center\">zł",
-                              "3%\"><p align=\"center\">gr", "12%\"><p align=\"center\">zł",
-                              "3%\"><p align=\"center\">gr" })
-        head += shaded + QStringLiteral("width=\"") + QString::fromUtf8(unit) + QStringLiteral("</p></td>");
-    return head + QStringLiteral("</tr>");
+    QString units;
+    for (const auto &[width, unit] : {std::pair{12, "zł"}, {3, "gr"}, {12, "zł"}, {3, "gr"}, {3, "%"}, {12, "zł"},
+                                      {3, "gr"}, {12, "zł"}, {3, "gr"}})
+        units += shaded().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
+    return TableMarkup::headRows(TableMarkup::row(first) + TableMarkup::row(units));
 }
 
 } // namespace

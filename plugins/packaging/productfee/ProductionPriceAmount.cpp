@@ -4,6 +4,7 @@
 #include "Message.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "documents/ReportCells.h"
 #include "frame/PackagingLogging.h"
@@ -12,6 +13,42 @@
 #include <QStringList>
 
 namespace {
+
+using Align = TableCell::Align;
+
+// A cell of the form, its attributes in double quotes.
+TableCell formCell()
+{
+    return TableCell(TableCell::Quotes::Double);
+}
+
+// The captions of the masses recovered and recycled and of the levels,
+// which Tables 1 and 3 share: those of the head's first row from "Masa
+// odpadów poddanych", of its second row from "odzyskowi:" (their tall cells
+// of the given layout), and its third row.
+struct LevelHeads
+{
+    QString first;
+    QString second;
+    QString third;
+};
+
+LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
+{
+    const TableCell pair = formCell().colSpan(2);
+    LevelHeads heads;
+    heads.first = formCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
+            + pair.text(QStringLiteral("Wymagany poziom:")) + pair.text(QStringLiteral("Osiągnięty poziom:"))
+            + pair.text(surplus);
+    heads.second = pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"));
+    for (const char *level : {"odzysku w %", "recyklingu w %", "odzysku w %", "recyklingu w %", "odzysku", "recyklingu"})
+        heads.second += tall.text(QString::fromUtf8(level));
+    for (int kind = 0; kind < 2; ++kind) {
+        heads.third += column.text(QStringLiteral("ogółem"))
+                + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
+    }
+    return heads;
+}
 
 const QString PackagingTable = QStringLiteral("t__production_price_amount_a");
 const QString RecoveryTable = QStringLiteral("t__production_price_amount_b");
@@ -556,88 +593,101 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
                                               const QVariant &phone, const QVariant &regon)
 {
     const QString period = blank ? QStringLiteral("za .......... rok") : l(QStringLiteral("za %1 rok"), year);
-    return QStringLiteral("<table><tr>")
-            + ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz adres "
-                                                      "przedsiębiorcy/Nazwa i siedziba oraz adres organizacji "
-                                                      "odzysku:"),
-                                       name, street, house, flat, postcode, city)
-            + QStringLiteral("<td rowspan=\"2\" width=\"25%\"><p font-size=\"10\" bold=\"1\" align=\"center\">"
-                             "Sprawozdanie OŚ-OP1</p><p align=\"center\" spacing-top=\"10\">o wysokości należnej "
-                             "opłaty produktowej</p><p align=\"center\">")
-            + period
-            + QStringLiteral("</p></td><td align=\"left\" width=\"25%\"><p>Adresat:</p><p>Marszałek Województwa"
-                             "</p></td></tr><tr>")
-            + ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
-            + QStringLiteral("<td align=\"left\"><p>Przekazać w terminie do dnia 31 marca roku kalendarzowego "
-                             "następującego po roku, którego sprawozdanie dotyczy</p></td></tr></table>");
+    const TableCell centred = formCell().alignText(Align::Center);
+    const QString title = QStringLiteral("<p font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p>")
+            + QStringLiteral("<p align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p>")
+            + centred.paragraph(period);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz "
+                                                                       "adres przedsiębiorcy/Nazwa i siedziba oraz "
+                                                                       "adres organizacji odzysku:"),
+                                                        name, street, house, flat, postcode, city)
+                               + formCell().rowSpan(2).width(25).holding(title)
+                               + formCell().align(Align::Left).width(25).holding(
+                                       formCell().paragraph(QStringLiteral("Adresat:"))
+                                       + formCell().paragraph(QStringLiteral("Marszałek Województwa"))))
+            + TableMarkup::row(ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
+                               + formCell().align(Align::Left).text(
+                                       QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
+                                                      "następującego po roku, którego sprawozdanie dotyczy")))
+            + TableMarkup::tableClose();
 }
 
 QString ProductionPriceAmount::packagingTableHead()
 {
-    return QStringLiteral(
-            "<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty poziom odzysku "
-            "i recyklingu odpadów opakowaniowych i poużytkowych</h2><h2>Tabela 1 - Opakowania</h2><table>"
-            "<tr><td rowspan=\"3\"><p>Lp.</p></td><td rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad"
-            "</p></td><td colspan=\"4\"><p>Masa wprowadzonych na rynek opakowań w kg</p></td><td colspan=\"4\"><p>"
-            "Masa odpadów poddanych w kg:</p></td><td colspan=\"2\"><p>Wymagany poziom:</p></td><td colspan=\"2\">"
-            "<p>Osiągnięty poziom:</p></td><td colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom "
-            "w kg:</p></td></tr>"
-            "<tr><td rowspan=\"2\"><p>ogółem</p></td><td rowspan=\"2\"><p>Wielomateriałowych</p></td><td "
-            "rowspan=\"2\"><p>podlegających obowiązkowi odzysku</p></td><td rowspan=\"2\"><p>podlegających "
-            "obowiązkowi recyklingu</p></td><td colspan=\"2\"><p>odzyskowi:</p></td><td colspan=\"2\"><p>"
-            "recyklingowi:</p></td><td rowspan=\"2\"><p>odzysku w %</p></td><td rowspan=\"2\"><p>recyklingu w %"
-            "</p></td><td rowspan=\"2\"><p>odzysku w %</p></td><td rowspan=\"2\"><p>recyklingu w %</p></td><td "
-            "rowspan=\"2\"><p>odzysku</p></td><td rowspan=\"2\"><p>recyklingu</p></td></tr>"
-            "<tr><td><p>ogółem</p></td><td><p>faktycznie poddane w roku sprawozdawczym</p></td><td><p>ogółem</p>"
-            "</td><td><p>faktycznie poddane w roku sprawozdawczym</p></td></tr>");
+    const TableCell whole = formCell().rowSpan(3);
+    const TableCell tall = formCell().rowSpan(2);
+    const LevelHeads levels =
+            levelHeads(tall, formCell(), QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
+    return QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
+                          "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
+                          "<h2>Tabela 1 - Opakowania</h2>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::row(whole.text(QStringLiteral("Lp."))
+                               + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                               + formCell().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
+                               + levels.first)
+            + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
+            + TableMarkup::row(levels.third);
 }
 
 QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, const int &span)
 {
     // The columns held as one figure for all packaging.
-    static const QList<int> recoveryCells{5, 7, 8, 11, 13, 15};
-    QString markup = QStringLiteral("<tr>")
-            + l(QStringLiteral("<td width=\"3%\"><p>%1</p></td>"), values.value(0))
-            + l(QStringLiteral("<td width=\"13%\"><p>%1</p></td>"), Markup::escape(values.value(1)));
-    for (int cell = 3; cell <= 16; ++cell) {
-        const QVariant value = values.value(cell - 1);
-        if (!recoveryCells.contains(cell))
-            markup += l(QStringLiteral("<td width=\"6%\"><p>%1</p></td>"), value);
+    static const QList<int> recoveryColumns{PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
+                                            AchievedRecovery, SurplusRecovery};
+    QString markup = formCell().width(3).text(v(values.value(PackagingNumber)))
+            + formCell().width(13).value(values.value(PackagingKind));
+    for (int column = PlacedTotal; column < PackagingColumnCount; ++column) {
+        const QVariant value = values.value(column);
+        if (!recoveryColumns.contains(column))
+            markup += formCell().width(6).text(v(value));
         else if (span > 0)
-            markup += l(QStringLiteral("<td width=\"6%\" rowspan=\"%2\"><p>%1</p></td>"), value, span);
+            markup += formCell().width(6).rowSpan(span).text(v(value));
     }
-    return markup + QStringLiteral("</tr>");
+    return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::packagingRecoveryTableHead()
 {
-    return QStringLiteral(
-            "<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym termicznemu "
-            "przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii (kg)</h2><table>"
-            "<tr><td colspan='2' rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td><td "
-            "rowspan=\"3\"><p>Przekazane do odzysku odpady</p></td><td colspan=\"7\"><p>kg</p></td></tr>"
-            "<tr><td colspan=\"7\"><p>Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem "
-            "energii, w wyniku</p></td></tr>"
-            "<tr><td><p>recyklingu materiału</p></td><td><p>pozostałych sposobów recyklingu</p></td><td><p>"
-            "łącznego recyklingu</p></td><td><p>termicznego przekształcania odpadów we współspalarniach odpadów z "
-            "odzyskiem energii</p></td><td><p>termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem "
-            "energii</p></td><td><p>innych sposobów odzysku</p></td><td><p>łącznego odzysku lub termicznego "
-            "przekształcania odpadów w spalarniach i współspalarniach odpadów z odzyskiem energii</p></td></tr>");
+    const TableCell plain = formCell();
+    return QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
+                          "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii "
+                          "(kg)</h2>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell().colSpan(2).quotes(TableCell::Quotes::Double).rowSpan(3).text(
+                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                               + formCell().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
+                               + formCell().colSpan(7).text(QStringLiteral("kg")))
+            + TableMarkup::row(formCell().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
+                                                                         "termicznemu przekształceniu z odzyskiem "
+                                                                         "energii, w wyniku")))
+            + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
+                               + plain.text(QStringLiteral("pozostałych sposobów recyklingu"))
+                               + plain.text(QStringLiteral("łącznego recyklingu"))
+                               + plain.text(QStringLiteral("termicznego przekształcania odpadów we "
+                                                           "współspalarniach odpadów z odzyskiem energii"))
+                               + plain.text(QStringLiteral("termicznego przekształcania odpadów w spalarniach "
+                                                           "odpadów z odzyskiem energii"))
+                               + plain.text(QStringLiteral("innych sposobów odzysku"))
+                               + plain.text(QStringLiteral("łącznego odzysku lub termicznego przekształcania "
+                                                           "odpadów w spalarniach i współspalarniach odpadów z "
+                                                           "odzyskiem energii")));
 }
 
 QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const QVariantList &values,
                                                     const bool &wide, const QString &groupLabel)
 {
-    QString markup = QStringLiteral("<tr>");
+    QString markup;
     if (!wide && !groupLabel.isEmpty())
-        markup += l(QStringLiteral("<td width=\"10%\" rowspan='3'><p>%1</p></td>"),
-                    Markup::escape(groupLabel));
+        markup += formCell().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
     // A wide row keeps the blank before the tag's end.
-    markup += (wide ? QStringLiteral("<td colspan='2' >") : QStringLiteral("<td colspan='1' width='10%'>"))
-            + l(QStringLiteral("<p>%1</p></td>"), Markup::escape(kind));
+    markup += wide ? TableCell().colSpan(2).spacedOpening().value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
-        markup += l(QStringLiteral("<td width=\"10%\"><p>%1</p></td>"), values.value(i));
-    return markup + QStringLiteral("</tr>");
+        markup += formCell().width(10).text(v(values.value(i)));
+    return TableMarkup::row(markup);
 }
 
 const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagingRecoveryRows()
@@ -658,69 +708,71 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 
 QString ProductionPriceAmount::productRecoveryTableHead()
 {
-    return QStringLiteral(
-            "<h2>Tabela 3 - Produkty</h2><table>"
-            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"10%\" rowspan=\"3\"><p>Rodzaj produktu, "
-            "z którego powstał odpad</p></td><td width=\"9%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td colspan=\"3\"><p>Masa "
-            "wprowadzonych na rynek produktów</p></td><td colspan=\"4\"><p>Masa odpadów poddanych w kg:</p></td>"
-            "<td colspan=\"2\"><p>Wymagany poziom:</p></td><td colspan=\"2\"><p>Osiągnięty poziom:</p></td><td "
-            "colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom:</p></td></tr>"
-            "<tr><td width=\"6%\" rowspan=\"2\"><p>ogółem</p></td><td width=\"6%\" rowspan=\"2\"><p>podlegających "
-            "obowiązkowi odzysku</p></td><td width=\"6%\" rowspan=\"2\"><p>podlegających obowiązkowi recyklingu</p>"
-            "</td><td colspan=\"2\"><p>odzyskowi:</p></td><td colspan=\"2\"><p>recyklingowi:</p></td><td "
-            "width=\"6%\" rowspan=\"2\"><p>odzysku w %</p></td><td width=\"6%\" rowspan=\"2\"><p>recyklingu w %</p>"
-            "</td><td width=\"6%\" rowspan=\"2\"><p>odzysku w %</p></td><td width=\"6%\" rowspan=\"2\"><p>recyklingu "
-            "w %</p></td><td width=\"6%\" rowspan=\"2\"><p>odzysku</p></td><td width=\"6%\" rowspan=\"2\"><p>"
-            "recyklingu</p></td></tr>"
-            "<tr><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku sprawozdawczym"
-            "</p></td><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku "
-            "sprawozdawczym</p></td></tr>");
+    const TableCell tall = formCell().width(6).rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, formCell().width(6),
+                                         QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
+    return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                               + formCell().width(10).rowSpan(3).text(
+                                       QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                               + formCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                               + formCell().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
+                               + levels.first)
+            + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
+            + TableMarkup::row(levels.third);
 }
 
 QString ProductionPriceAmount::packagingFeeTableHead()
 {
-    return QStringLiteral(
-            "<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2><table>"
-            "<tr><td width=\"10%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"30%\" rowspan=\"3\"><p>Rodzaj "
-            "opakowania, z którego powstał odpad</p></td><td colspan=\"3\"><p>Wysokość należnej opłaty produktowej "
-            "w zł</p></td></tr>"
-            "<tr><td colspan=\"2\"><p>z tego dla:</p></td><td width=\"20%\" rowspan=\"2\"><p>Razem</p></td></tr>"
-            "<tr><td width=\"20%\"><p>recyklingu</p></td><td width=\"20%\"><p>odzysku</p></td></tr>");
+    const TableCell column = formCell().width(20);
+    return QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(10).rowSpan(3).text(QStringLiteral("Lp."))
+                               + formCell().width(30).rowSpan(3).text(
+                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                               + formCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+            + TableMarkup::row(formCell().colSpan(2).text(QStringLiteral("z tego dla:"))
+                               + formCell().width(20).rowSpan(2).text(QStringLiteral("Razem")))
+            + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku")));
 }
 
 QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVariant &productName,
                                                const QVariant &recyclingFee, const QVariant &recoveryFee,
                                                const QVariant &totalFee, const int &rowSpan)
 {
-    QString markup = QStringLiteral("<tr>");
-    for (const QVariant &value : {number, Markup::escape(productName), recyclingFee})
-        markup += l(QStringLiteral("<td><p>%1</p></td>"), value);
+    QString markup = formCell().text(v(number)) + formCell().value(productName) + formCell().text(v(recyclingFee));
     // The recovery fee and the total stand once for all packaging.
-    if (rowSpan > 0) {
-        for (const QVariant &value : {recoveryFee, totalFee})
-            markup += l(QStringLiteral("<td rowspan=\"%2\"><p>%1</p></td>"), value, rowSpan);
-    }
-    return markup + QStringLiteral("</tr>");
+    if (rowSpan > 0)
+        markup += formCell().rowSpan(rowSpan).text(v(recoveryFee)) + formCell().rowSpan(rowSpan).text(v(totalFee));
+    return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::productFeeTableHead()
 {
-    return QStringLiteral(
-            "<h2>Tabela 5 - Produkty</h2><table>"
-            "<tr><td width=\"5%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"45%\" rowspan=\"3\"><p>Rodzaj produktu, "
-            "z którego powstał odpad</p></td><td width=\"17%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td "
-            "colspan=\"3\"><p>Wysokość należnej opłaty produktowej w zł</p></td></tr>"
-            "<tr><td width=\"11%\" rowspan=\"2\"><p>ogółem</p></td><td colspan=\"2\"><p>z tego dla:</p></td></tr>"
-            "<tr><td width=\"11%\"><p>odzysku</p></td><td width=\"11%\"><p>recyklingu</p></td></tr>");
+    const TableCell column = formCell().width(11);
+    return QStringLiteral("<h2>Tabela 5 - Produkty</h2>") + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(5).rowSpan(3).text(QStringLiteral("Lp."))
+                               + formCell().width(45).rowSpan(3).text(
+                                       QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                               + formCell().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                               + formCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+            + TableMarkup::row(formCell().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
+                               + formCell().colSpan(2).text(QStringLiteral("z tego dla:")))
+            + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu")));
 }
 
 QString ProductionPriceAmount::feeReportSignatures()
 {
-    const QString dots = QStringLiteral("<td width=\"33%\"><p align=\"center\">..............</p></td>");
-    return QStringLiteral("<p></p><table border=\"0\"><tr>") + dots + dots + dots
-            + QStringLiteral("</tr><tr><td width=\"33%\"><p align=\"center\">(imię, nazwisko i telefon osoby, która "
-                             "sporządziła sprawozdanie)</p></td><td width=\"33%\"><p align=\"center\">(miejscowość, "
-                             "data)</p></td><td width=\"33%\"><p align=\"center\">(pieczątka imienna i podpis osoby "
-                             "działającej w imieniu przedsiębiorcy lub organizacji odzysku składających sprawozdanie)"
-                             "</p></td></tr></table>");
+    const TableCell third = formCell().width(33).alignText(Align::Center);
+    const QString dots = third.text(QStringLiteral(".............."));
+    return QStringLiteral("<p></p><table border=\"0\">") + TableMarkup::row(dots + dots + dots)
+            + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "
+                                                         "sprawozdanie)"))
+                               + third.text(QStringLiteral("(miejscowość, data)"))
+                               + third.text(QStringLiteral("(pieczątka imienna i podpis osoby działającej w imieniu "
+                                                           "przedsiębiorcy lub organizacji odzysku składających "
+                                                           "sprawozdanie)")))
+            + TableMarkup::tableClose();
 }

@@ -70,9 +70,31 @@ public:
                                   const QVariant &regon);
     // The section title and the head of "Tabela 1 - Opakowania"; the table stays open.
     static QString packagingTableHead();
-    // One row of Table 1: number, name, C2 to C15. The six recovery cells
-    // (5, 7, 8, 11, 13, 15) span the given number of rows and are left out
-    // for a span of 0 or less.
+    // The columns of Table 1, in order: the number and the kind, then the
+    // figures C2 to C15.
+    enum PackagingColumn {
+        PackagingNumber,
+        PackagingKind,
+        PlacedTotal,
+        PlacedMultimaterial,
+        PlacedForRecovery,
+        PlacedForRecycling,
+        RecoveredTotal,
+        RecoveredInYear,
+        RecycledTotal,
+        RecycledInYear,
+        RequiredRecovery,
+        RequiredRecycling,
+        AchievedRecovery,
+        AchievedRecycling,
+        SurplusRecovery,
+        SurplusRecycling,
+        PackagingColumnCount
+    };
+    // One row of Table 1, its values by column. The six recovery cells
+    // (PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
+    // AchievedRecovery, SurplusRecovery) span the given number of rows and
+    // are left out for a span of 0 or less.
     static QString packagingTableRow(const QVariantList &values, const int &span);
 
     // --- Table 2 ---

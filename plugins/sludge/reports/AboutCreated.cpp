@@ -5,6 +5,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -18,25 +19,27 @@ int flagTick(const QVariant &flag)
     return flag.toBool() ? 1 : 0;
 }
 
+using Align = TableCell::Align;
+
+// A cell of the summary, its attributes in double quotes.
+TableCell formCell()
+{
+    return TableCell(TableCell::Quotes::Double);
+}
+
 // A row of a label and a spanning cell holding a borderless table of boxes.
 QString boxesRow(const QString &label, const QString &boxes)
 {
-    return QStringLiteral("<tr>")
-            + Document::l(QStringLiteral("<td><p>%1</p></td>"), label)
-            + QStringLiteral("<td colspan=\"3\">")
-            + QStringLiteral("<table border=\"0\" padding=\"0\">")
-            + QStringLiteral("<tr>") + boxes + QStringLiteral("</tr>")
-            + QStringLiteral("</table>")
-            + QStringLiteral("</td>")
-            + QStringLiteral("</tr>");
+    return TableMarkup::row(formCell().text(label)
+                            + formCell().colSpan(3).holding(QStringLiteral("<table border=\"0\" padding=\"0\">")
+                                                            + TableMarkup::row(boxes) + TableMarkup::tableClose()));
 }
 
 // One labelled box of a boxes row.
-QString box(const char *width, const char *label, int ticked)
+QString box(int width, const char *label, int ticked)
 {
-    return Document::l(QStringLiteral("<td align=\"center\" width=\"%1%\"><p>%2</p>"
-                                      "<check checked=\"%3\"/></td>"),
-                       QString::fromLatin1(width), QString::fromUtf8(label), ticked);
+    const TableCell cell = formCell().align(Align::Center).width(width);
+    return cell.holding(cell.paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(ticked));
 }
 
 // The day as the summary's statements compare it.
@@ -76,13 +79,13 @@ Document::PageList AboutCreated::prepare(const Values &values)
                 markup += ownerAddress(QString::fromUtf8(HolderAddress), none);
             markup += decisionTableHead();
             for (int row = 0; row < 3; ++row)
-                markup += TableMarkup::plainRow(QVariantList(5));
+                markup += TableMarkup::plainRow(QVariantList(DecisionColumnCount));
             markup += TableMarkup::tableClose();
         }
         markup += compositionTable(none);
         markup += applicationTableHead();
         for (int row = 0; row < 3; ++row)
-            markup += TableMarkup::plainRow(QVariantList(8));
+            markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
         markup += TableMarkup::tableClose();
         markup += applicationPlaceTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                         QVariant());
@@ -283,22 +286,17 @@ QString AboutCreated::applicationPlaceTable(const QVariant &number, const QVaria
                                             const QVariant &district, const QVariant &commune,
                                             const QVariant &plotNumber, const QVariant &surveyNumber)
 {
-    const QString row = QStringLiteral("<tr><td><p>%1</p></td><td><p>%2</p></td></tr>");
-    const auto labelled = [&row](const char *label, const QVariant &value) {
-        return row.arg(QString::fromUtf8(label), v(Markup::escape(value)));
+    const auto labelled = [](const char *label, const QVariant &value) {
+        return TableMarkup::row(formCell().text(QString::fromUtf8(label)) + formCell().value(value));
     };
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr>")
-            + l(QStringLiteral("<td rowspan=\"5\" width=\"7%\"><p>%1</p></td>"), number)
-            + QStringLiteral("<td rowspan=\"5\" width=\"23%\"><p>Miejsce stosowania komunalnych osadów "
-                             "ściekowych</p></td>")
-            + QStringLiteral("<td width=\"35%\"><p>województwo</p></td>")
-            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(province))
-            + QStringLiteral("</tr>")
-            + labelled("powiat", district) + labelled("gmina", commune)
-            + labelled("numer działki", plotNumber)
-            + labelled("numer obrębu geodezyjnego", surveyNumber)
-            + QStringLiteral("</table>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().rowSpan(5).width(7).text(v(number))
+                               + formCell().rowSpan(5).width(23).text(
+                                       QStringLiteral("Miejsce stosowania komunalnych osadów ściekowych"))
+                               + formCell().width(35).text(QStringLiteral("województwo"))
+                               + formCell().width(35).value(province))
+            + labelled("powiat", district) + labelled("gmina", commune) + labelled("numer działki", plotNumber)
+            + labelled("numer obrębu geodezyjnego", surveyNumber) + TableMarkup::tableClose();
 }
 
 const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
@@ -344,57 +342,51 @@ const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
 
 QString AboutCreated::summaryTitleTable(const QVariant &plantName, const QVariant &year)
 {
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr>")
-            + QStringLiteral("<td width=\"70%\"><p align=\"center\" bold=\"1\">Zbiorcze zestawienie "
-                             "danych o wytworzonych komunalnych osadach ściekowych</p></td>")
-            + QStringLiteral("<td align=\"left\" width=\"15%\"><p>Nr karty</p></td>")
-            + l(QStringLiteral("<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td>"),
-                year)
-            + QStringLiteral("</tr>")
-            + QStringLiteral("<tr>")
-            + l(QStringLiteral("<td colspan=\"3\"><p>Nazwa oczyszczalni ścieków</p><p>%1</p></td>"),
-                Markup::escape(plantName))
-            + QStringLiteral("</tr>")
-            + QStringLiteral("</table>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(70).alignText(Align::Center).boldText().text(
+                                       QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych "
+                                                      "osadach ściekowych"))
+                               + formCell().align(Align::Left).width(15).text(QStringLiteral("Nr karty"))
+                               + formCell().align(Align::Left).width(15).captioned(
+                                       QStringLiteral("Rok kalendarzowy"), year))
+            + TableMarkup::row(formCell().colSpan(3).captioned(QStringLiteral("Nazwa oczyszczalni ścieków"), plantName))
+            + TableMarkup::tableClose();
 }
 
 QString AboutCreated::decisionTableHead()
 {
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr header=\"1\"><td colspan=\"5\"><p>Decyzje</p></td></tr>")
-            + QStringLiteral("<tr header=\"1\">")
-            + QStringLiteral("<td width=\"20%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>")
-            + QStringLiteral("<td width=\"20%\"><p>Znak decyzji</p></td>")
-            + QStringLiteral("<td width=\"20%\"><p>Data wydania decyzji</p></td>")
-            + QStringLiteral("<td width=\"20%\"><p>Termin obowiązywania decyzji</p></td>")
-            + QStringLiteral("<td width=\"20%\"><p>Organ wydający decyzję</p></td>")
-            + QStringLiteral("</tr>");
+    const TableCell column = formCell().width(20);
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(formCell().colSpan(DecisionColumnCount).text(QStringLiteral("Decyzje")))
+                    + TableMarkup::row(column.text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
+                                       + column.text(QStringLiteral("Znak decyzji"))
+                                       + column.text(QStringLiteral("Data wydania decyzji"))
+                                       + column.text(QStringLiteral("Termin obowiązywania decyzji"))
+                                       + column.text(QStringLiteral("Organ wydający decyzję"))));
 }
 
 QString AboutCreated::compositionTableHead()
 {
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr header=\"1\"><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
-                             "przeprowadzonej przez ich wytwórcę</p></td></tr>")
-            + QStringLiteral("<tr>")
-            + QStringLiteral("<td width=\"25%\"><p>Skład i właściwości komunalnych osadów "
-                             "ściekowych</p></td>")
-            + QStringLiteral("<td width=\"25%\"><p>Oznaczona najniższa wartość</p></td>")
-            + QStringLiteral("<td width=\"25%\"><p>Oznaczona najwyższa wartość</p></td>")
-            + QStringLiteral("<td width=\"25%\"><p>Średnia wartość ze wszystkich oznaczeń w ciągu "
-                             "roku</p></td>")
-            + QStringLiteral("</tr>");
+    const TableCell column = formCell().width(25);
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(formCell().colSpan(CompositionColumnCount).text(
+                            QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich "
+                                           "wytwórcę")))
+                    + TableMarkup::row(
+                            column.text(QStringLiteral("Skład i właściwości komunalnych osadów ściekowych"))
+                            + column.text(QStringLiteral("Oznaczona najniższa wartość"))
+                            + column.text(QStringLiteral("Oznaczona najwyższa wartość"))
+                            + column.text(QStringLiteral("Średnia wartość ze wszystkich oznaczeń w ciągu roku"))));
 }
 
 QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowest,
                                      const QVariant &highest, const QVariant &average)
 {
-    const QString value = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>")
-            + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(label))
-            + l(value, lowest) + l(value, highest) + l(value, average)
-            + QStringLiteral("</tr>");
+    const TableCell value = formCell().alignText(Align::Right);
+    return TableMarkup::row(formCell().value(label) + value.text(v(lowest)) + value.text(v(highest))
+                            + value.text(v(average)));
 }
 
 QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant &label2,
@@ -402,86 +394,71 @@ QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant 
                                          const QVariant &highest1, const QVariant &highest2,
                                          const QVariant &average1, const QVariant &average2)
 {
-    // Each value on its own, so that no value's text is read as a marker.
-    const auto pair = [](const QString &cell, const QVariant &first, const QVariant &second) {
-        return cell.arg(v(first), v(second));
+    // A cell of two lines, each value on its own.
+    const auto pair = [](const TableCell &cell, const QString &first, const QString &second) {
+        return cell.holding(cell.paragraph(first) + cell.paragraph(second));
     };
-    const QString values = QStringLiteral("<td><p align=\"right\">%1</p><p align=\"right\">%2</p></td>");
-    return QStringLiteral("<tr>")
-            + pair(QStringLiteral("<td><p>%1</p><p>%2</p></td>"), Markup::escape(label1),
-                   Markup::escape(label2))
-            + pair(values, lowest1, lowest2) + pair(values, highest1, highest2)
-            + pair(values, average1, average2)
-            + QStringLiteral("</tr>");
+    const TableCell values = formCell().alignText(Align::Right);
+    return TableMarkup::row(pair(formCell(), v(Markup::escape(label1)), v(Markup::escape(label2)))
+                            + pair(values, v(lowest1), v(lowest2)) + pair(values, v(highest1), v(highest2))
+                            + pair(values, v(average1), v(average2)));
 }
 
 QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &notIsolated)
 {
     return boxesRow(QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów przeznaczonych do "
                                    "badań"),
-                    box("50", "wyizolowano", flagTick(isolated))
-                            + box("50", "nie wyizolowano", flagTick(notIsolated)));
+                    box(50, "wyizolowano", flagTick(isolated))
+                            + box(50, "nie wyizolowano", flagTick(notIsolated)));
 }
 
 QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
 {
     return boxesRow(QStringLiteral("Postać komunalnych osadów ściekowych"),
-                    box("34", "płynna", liquid) + box("33", "ziemista", earthy)
-                            + box("33", "mazista", pasty));
+                    box(34, "płynna", liquid) + box(33, "ziemista", earthy)
+                            + box(33, "mazista", pasty));
 }
 
 QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
 {
-    return QStringLiteral("<tr>")
-            + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(label))
-            + l(QStringLiteral("<td colspan=\"3\"><p>%1</p></td>"), value)
-            + QStringLiteral("</tr>");
+    return TableMarkup::row(formCell().value(label) + formCell().colSpan(3).text(v(value)));
 }
 
 QString AboutCreated::applicationTableHead()
 {
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr header=\"1\">")
-            + QStringLiteral("<td width=\"7%\" rowspan=\"2\"><p>Lp.</p></td>")
-            + QStringLiteral("<td colspan=\"2\"><p>Masa zastosowanych komunalnych osadów "
-                             "ściekowych</p></td>")
-            + QStringLiteral("<td width=\"13%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
-                             "gruntową</p></td>")
-            + QStringLiteral("<td width=\"26%\" rowspan=\"2\"><p>Adres</p></td>")
-            + QStringLiteral("<td width=\"15%\" rowspan=\"2\"><p>Powierzchnia stosowania komunalnych "
-                             "osadów ściekowych [ha]</p></td>")
-            + QStringLiteral("<td width=\"10%\" rowspan=\"2\"><p>Typ gleby</p></td>")
-            + QStringLiteral("<td width=\"15%\" rowspan=\"2\"><p>Cel stosowania komunalnych osadów "
-                             "ściekowych</p></td>")
-            + QStringLiteral("</tr>")
-            + QStringLiteral("<tr header=\"1\">")
-            + QStringLiteral("<td width=\"7%\"><p>[Mg]</p></td>")
-            + QStringLiteral("<td width=\"7%\"><p>[Mg] s.m.</p></td>")
-            + QStringLiteral("</tr>");
+    const TableCell mass = formCell().width(7);
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(
+                            formCell().width(7).rowSpan(2).text(QStringLiteral("Lp."))
+                            + formCell().colSpan(2).text(
+                                    QStringLiteral("Masa zastosowanych komunalnych osadów ściekowych"))
+                            + formCell().width(13).rowSpan(2).text(
+                                    QStringLiteral("Podmiot władający nieruchomością gruntową"))
+                            + formCell().width(26).rowSpan(2).text(QStringLiteral("Adres"))
+                            + formCell().width(15).rowSpan(2).text(
+                                    QStringLiteral("Powierzchnia stosowania komunalnych osadów ściekowych [ha]"))
+                            + formCell().width(10).rowSpan(2).text(QStringLiteral("Typ gleby"))
+                            + formCell().width(15).rowSpan(2).text(
+                                    QStringLiteral("Cel stosowania komunalnych osadów ściekowych")))
+                    + TableMarkup::row(mass.text(QStringLiteral("[Mg]")) + mass.text(QStringLiteral("[Mg] s.m."))));
 }
 
 QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &surname,
                                     const QVariant &phone, const QVariant &fax,
                                     const QVariant &email)
 {
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p align=\"center\" "
-                             "bold=\"1\">Dane sporządzającego</p></td></tr>")
-            + QStringLiteral("<tr>")
-            + l(QStringLiteral("<td><p>Imię</p><p>%1</p></td>"), Markup::escape(firstName))
-            + l(QStringLiteral("<td colspan=\"2\"><p>Nazwisko</p><p>%1</p></td>"), Markup::escape(surname))
-            + QStringLiteral("</tr>")
-            + QStringLiteral("<tr>")
-            + l(QStringLiteral("<td width=\"34%\"><p>Telefon służbowy</p><p>%1</p></td>"),
-                Markup::escape(phone))
-            + l(QStringLiteral("<td width=\"33%\"><p>Faks służbowy</p><p>%1</p></td>"), Markup::escape(fax))
-            + l(QStringLiteral("<td width=\"33%\"><p>E-mail służbowy</p><p>%1</p></td>"),
-                Markup::escape(email))
-            + QStringLiteral("</tr>")
-            + QStringLiteral("<tr>")
-            + QStringLiteral("<td><p spacing-bottom=\"40\">Data</p></td>")
-            + QStringLiteral("<td><p spacing-bottom=\"40\">Podpis sporządzającego</p></td>")
-            + QStringLiteral("<td><p spacing-bottom=\"40\">Podpis i pieczątka posiadacza odpadów</p></td>")
-            + QStringLiteral("</tr>")
-            + QStringLiteral("</table>");
+    const TableCell signature = formCell().spacingBelow(40);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::label(TableCell::Quotes::Double).colSpan(3).alignText(Align::Center)
+                                       .boldText().text(QStringLiteral("Dane sporządzającego")))
+            + TableMarkup::row(formCell().captioned(QStringLiteral("Imię"), firstName)
+                               + formCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(formCell().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + formCell().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
+                               + formCell().width(33).captioned(QStringLiteral("E-mail służbowy"), email))
+            + TableMarkup::row(signature.text(QStringLiteral("Data"))
+                               + signature.text(QStringLiteral("Podpis sporządzającego"))
+                               + signature.text(QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
+            + TableMarkup::tableClose();
 }

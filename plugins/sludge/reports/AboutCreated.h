@@ -26,6 +26,37 @@ public:
         QStringList columns;  // the columns of sewage_types, or of sewages for a mass
     };
 
+    // The columns of a decisions table, in order.
+    enum DecisionColumn {
+        DecisionName,
+        DecisionReference,
+        DecisionIssued,
+        DecisionValidUntil,
+        DecisionAuthority,
+        DecisionColumnCount
+    };
+    // The columns of the composition table, in order.
+    enum CompositionColumn {
+        CompositionLabel,
+        CompositionLowest,
+        CompositionHighest,
+        CompositionAverage,
+        CompositionColumnCount
+    };
+    // The columns of the rows of the table of land holders (below its two
+    // head rows), in order.
+    enum ApplicationColumn {
+        ApplicationNumber,
+        ApplicationMass,
+        ApplicationDryMass,
+        ApplicationHolder,
+        ApplicationAddress,
+        ApplicationSurface,
+        ApplicationSoil,
+        ApplicationPurpose,
+        ApplicationColumnCount
+    };
+
     // The report (false) or its blank template (true).
     explicit AboutCreated(const bool &blank);
 
@@ -44,7 +75,8 @@ public:
     static QString summaryTitleTable(const QVariant &plantName, const QVariant &year);
     // Opens a decisions table with its caption and head row.
     static QString decisionTableHead();
-    // Opens the composition table with its caption and head row.
+    // Opens the composition table with its caption and column heads, both
+    // head rows.
     static QString compositionTableHead();
     // One composition row: the label and the lowest, highest and average value.
     static QString compositionRow(const QVariant &label, const QVariant &lowest,

@@ -9,6 +9,7 @@
 #include "PageEntries.h"
 #include "Sql.h"
 #include "StoredDate.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "ValuePack.h"
 
@@ -351,27 +352,23 @@ QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, cons
 
 QString SewageCard::applicationHead()
 {
-    return QStringLiteral("<table>")
-            + QStringLiteral("<tr header=\"1\"><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych "
-                             "osadów ściekowych</p></td></tr>")
-            + QStringLiteral("<tr header=\"1\">")
-            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td>")
-            + QStringLiteral("<td colspan=\"2\"><p>Masa wytworzonych osadów</p></td>")
-            + QStringLiteral("<td colspan=\"2\"><p>Masa zastosowanych osadów</p></td>")
-            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Cel zastosowania osadów</p></td>")
-            + QStringLiteral("<td width=\"10%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
-                             "gruntową</p></td>")
-            + QStringLiteral("<td width=\"10%\" rowspan=\"2\"><p>Adres</p></td>")
-            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Nr karty przekazania odpadu</p></td>")
-            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Miejsce zastosowania osadów</p></td>")
-            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Powierzchnia zastosowania osadów "
-                             "[ha]</p></td>")
-            + QStringLiteral("<td width=\"8%\" rowspan=\"2\"><p>Typ gleby</p></td>")
-            + QStringLiteral("</tr>")
-            + QStringLiteral("<tr header=\"1\">")
-            + QStringLiteral("<td width=\"8%\"><p>[Mg]</p></td>")
-            + QStringLiteral("<td width=\"8%\"><p>[Mg s.m.]</p></td>")
-            + QStringLiteral("<td width=\"8%\"><p>[Mg]</p></td>")
-            + QStringLiteral("<td width=\"8%\"><p>[Mg s.m.]</p></td>")
-            + QStringLiteral("</tr>");
+    const auto cell = [] { return TableCell(TableCell::Quotes::Double); };
+    const auto caption = [&cell](int width, const char *text) {
+        return cell().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    };
+    const auto mass = [&cell](const char *unit) { return cell().width(8).text(QString::fromUtf8(unit)); };
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(cell().colSpan(12).alignText(TableCell::Align::Center).boldText().text(
+                            QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
+                    + TableMarkup::row(caption(8, "Miesiąc")
+                                       + cell().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
+                                       + cell().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
+                                       + caption(8, "Cel zastosowania osadów")
+                                       + caption(10, "Podmiot władający nieruchomością gruntową")
+                                       + caption(10, "Adres") + caption(8, "Nr karty przekazania odpadu")
+                                       + caption(8, "Miejsce zastosowania osadów")
+                                       + caption(8, "Powierzchnia zastosowania osadów [ha]")
+                                       + caption(8, "Typ gleby"))
+                    + TableMarkup::row(mass("[Mg]") + mass("[Mg s.m.]") + mass("[Mg]") + mass("[Mg s.m.]")));
 }

@@ -3,26 +3,42 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
-// The markup pieces of the annual summary sections, compared with the
-// markup they must print.
+namespace {
+
+using Texts = QList<QStringList>;
+
+} // namespace
+
+// The markup pieces of the annual summary sections, read back into their
+// cells.
 class tst_AnnualSummaryPieces : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Both head rows, the masses' captions too, head every sheet.
     void massDryMassTableHead()
     {
-        QCOMPARE(
-                SummaryMarkup::massDryMassTableHead(),
-                text("<table><tr header=\"1\">"
-                     "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
-                     "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
-                     "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
-                     "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td></tr>"
-                     "<tr><td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
-                     "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td></tr>"));
+        const MarkupCells::Table head = MarkupCells::tables(SummaryMarkup::massDryMassTableHead()).value(0);
+        QCOMPARE(head.size(), 2);
+        QCOMPARE(MarkupCells::texts(head.at(0)),
+                 QStringList({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"), text("Masa odpadów [Mg]")}));
+        QCOMPARE(MarkupCells::texts(head.at(1)), QStringList({text("masa odpadów"), text("sucha masa odpadów")}));
+        const QList<int> widths{7, 13, 50, 0, 15, 15};
+        const QList<int> rowSpans{2, 2, 2, 1, 1, 1};
+        int at = 0;
+        for (const MarkupCells::Row &row : head) {
+            QVERIFY(row.head);
+            for (const MarkupCells::Cell &cell : row.cells) {
+                QVERIFY(cell.shaded);
+                QCOMPARE(cell.width, widths.at(at));
+                QCOMPARE(cell.rowSpan, rowSpans.at(at++));
+            }
+        }
+        QCOMPARE(head.at(0).cells.at(3).colSpan, 2);
     }
 
     void wasteMassRow()
@@ -42,38 +58,45 @@ private slots:
                 2024, text("A<B>&C"), text("R1"), text("śląskie"), text("Gliwice"), text("32 1"),
                 text("32 2"), text("44-100"), text("Długa"), text("12"), text("4"), text("631"),
                 text("276"), text("38.11"));
-        QCOMPARE(
-                holder,
-                text("<h2>\nTabela A. </h2><table>"
-                     "<tr><td width=\"70%\"><p bold=\"1\">Dane o posiadaczu odpadów</p></td>"
-                     "<td width=\"30%\"><p>Rok sprawozdawczy 2024</p></td></tr>"
-                     "<tr><td><p>Posiadacz odpadów</p><p>A&lt;B&gt;&C</p></td>"
-                     "<td><p>Nr rejestrowy</p><p>R1</p></td></tr></table><table>"
-                     "<tr><td colspan=\"4\"><p align=\"center\" bold=\"1\">Adres posiadacza odpadów</p></td></tr>"
-                     "<tr><td width=\"25%\"><p>Województwo</p><p>śląskie</p></td>"
-                     "<td width=\"25%\"><p>Miejscowość</p><p>Gliwice</p></td>"
-                     "<td width=\"25%\"><p>Telefon służbowy</p><p>32 1</p></td>"
-                     "<td width=\"25%\"><p>Faks służbowy</p><p>32 2</p></td></tr>"
-                     "<tr><td><p>Kod pocztowy</p><p>44-100</p></td><td><p>Ulica</p><p>Długa</p></td>"
-                     "<td><p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p></td></tr>"
-                     "<tr><td colspan=\"2\"><p>NIP</p><p>631</p></td><td colspan=\"2\"><p>REGON</p><p>276</p></td></tr>"
-                     "<tr><td colspan=\"4\"><p>Rodzaj prowadzonej działalności według klasyfikacji PKD 38.11</p>"
-                     "</td></tr></table>"));
-        QCOMPARE(
-                section.placeTable(text("śląskie"), text("Gliwice"), QVariant(), text("Krótka"),
-                                   text("7"), text("2")),
-                text("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2><table>"
-                     "<tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">Miejsce prowadzenia działalności</p></td></tr>"
-                     "<tr><td width=\"34%\"><p>Województwo</p><p>śląskie</p></td>"
-                     "<td width=\"33%\"><p>Gmina</p><p>Gliwice</p></td>"
-                     "<td width=\"33%\"><p>Miejscowość</p><p></p></td></tr>"
-                     "<tr><td><p>Ulica</p><p>Krótka</p></td><td><p>Nr domu</p><p>7</p></td>"
-                     "<td><p>Nr lokalu</p><p>2</p></td></tr></table>"));
-        QCOMPARE(
-                section.activityDatesTable(text("2010-05-01"), QVariant()),
-                text("<table><tr><td width=\"100%\"><p>Data rozpoczęcia prowadzenia działalności: 2010-05-01</p>"
-                     "</td></tr><tr><td><p>Data zakończenia prowadzenia działalności (jeśli dotyczy): </p></td></tr>"
-                     "</table>"));
+        QVERIFY(holder.startsWith(text("<h2>\nTabela A. </h2>")));
+        const QList<MarkupCells::Table> holderTables = MarkupCells::tables(holder);
+        QCOMPARE(holderTables.size(), 2);
+        QCOMPARE(MarkupCells::texts(holderTables.at(0)),
+                 Texts({{text("Dane o posiadaczu odpadów"), text("Rok sprawozdawczy 2024")},
+                        {text("Posiadacz odpadów\nA<B>&C"), text("Nr rejestrowy\nR1")}}));
+        QVERIFY(holderTables.at(0).at(0).cells.at(0).bold);
+        QCOMPARE(MarkupCells::widths(holderTables.at(0).at(0)), QList<int>({70, 30}));
+        const MarkupCells::Table &address = holderTables.at(1);
+        QCOMPARE(MarkupCells::texts(address),
+                 Texts({{text("Adres posiadacza odpadów")},
+                        {text("Województwo\nśląskie"), text("Miejscowość\nGliwice"), text("Telefon służbowy\n32 1"),
+                         text("Faks służbowy\n32 2")},
+                        {text("Kod pocztowy\n44-100"), text("Ulica\nDługa"), text("Nr domu\n12"),
+                         text("Nr lokalu\n4")},
+                        {text("NIP\n631"), text("REGON\n276")},
+                        {text("Rodzaj prowadzonej działalności według klasyfikacji PKD 38.11")}}));
+        QCOMPARE(address.at(0).cells.at(0).colSpan, 4);
+        QCOMPARE(address.at(0).cells.at(0).align, QStringLiteral("center"));
+        QVERIFY(address.at(0).cells.at(0).bold);
+        QCOMPARE(MarkupCells::widths(address.at(1)), QList<int>(4, 25));
+        QCOMPARE(address.at(3).cells.at(0).colSpan, 2);
+        QCOMPARE(address.at(3).cells.at(1).colSpan, 2);
+        QCOMPARE(address.at(4).cells.at(0).colSpan, 4);
+
+        const QString place = section.placeTable(text("śląskie"), text("Gliwice"), QVariant(), text("Krótka"),
+                                                 text("7"), text("2"));
+        QVERIFY(place.startsWith(text("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o "
+                                      "decyzjach</h2>")));
+        const MarkupCells::Table placeTable = MarkupCells::tables(place).value(0);
+        QCOMPARE(MarkupCells::texts(placeTable),
+                 Texts({{text("Miejsce prowadzenia działalności")},
+                        {text("Województwo\nśląskie"), text("Gmina\nGliwice"), text("Miejscowość\n")},
+                        {text("Ulica\nKrótka"), text("Nr domu\n7"), text("Nr lokalu\n2")}}));
+        QCOMPARE(placeTable.at(0).cells.at(0).colSpan, 3);
+        QCOMPARE(MarkupCells::widths(placeTable.at(1)), QList<int>({34, 33, 33}));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(section.activityDatesTable(text("2010-05-01"), QVariant())).value(0)),
+                 Texts({{text("Data rozpoczęcia prowadzenia działalności: 2010-05-01")},
+                        {text("Data zakończenia prowadzenia działalności (jeśli dotyczy): ")}}));
         QCOMPARE(section.name(), text("Dział  1. Dane o posiadaczu odpadów"));
         QCOMPARE(section.title(),
                  text("<h1 align=\"center\">Dział 1. Dane o posiadaczu odpadów</h1>"));
@@ -84,31 +107,35 @@ private slots:
     void preparerTableAndDecisionHead()
     {
         AboutUser section;
-        QCOMPARE(
-                section.preparerTable(text("Jan"), text("Nowak"), QVariant(), text("1"),
-                                      text("j@n.pl")),
-                text("<table><tr><td colspan=\"3\"><p bold=\"1\" align=\"center\">Dane osoby sporządzającej "
-                     "zbiorcze zestawienie danych</p></td></tr>"
-                     "<tr><td colspan=\"2\"><p>Imię</p><p>Jan</p></td><td><p>Nazwisko</p><p>Nowak</p></td></tr>"
-                     "<tr><td width=\"25%\"><p>Telefon służbowy</p><p></p></td>"
-                     "<td width=\"25%\"><p>Faks służbowy</p><p>1</p></td>"
-                     "<td width=\"50%\"><p>E-mail służbowy</p><p>j@n.pl</p></td></tr></table><table>"
-                     "<tr><td width=\"34%\" height=\"90\" align=\"top center\"><p>Data</p></td>"
-                     "<td width=\"33%\" align=\"top center\"><p>Podpis sporządzającego</p></td>"
-                     "<td width=\"33%\" align=\"top center\"><p>Podpis i pieczątka posiadacza odpadów</p></td>"
-                     "</tr></table>"));
-        QCOMPARE(
+        const QList<MarkupCells::Table> preparer = MarkupCells::tables(
+                section.preparerTable(text("Jan"), text("Nowak"), QVariant(), text("1"), text("j@n.pl")));
+        QCOMPARE(preparer.size(), 2);
+        QCOMPARE(MarkupCells::texts(preparer.at(0)),
+                 Texts({{text("Dane osoby sporządzającej zbiorcze zestawienie danych")},
+                        {text("Imię\nJan"), text("Nazwisko\nNowak")},
+                        {text("Telefon służbowy\n"), text("Faks służbowy\n1"), text("E-mail służbowy\nj@n.pl")}}));
+        QCOMPARE(preparer.at(0).at(1).cells.at(0).colSpan, 2);
+        QCOMPARE(MarkupCells::widths(preparer.at(0).at(2)), QList<int>({25, 25, 50}));
+        // Room to sign under each caption.
+        QCOMPARE(MarkupCells::texts(preparer.at(1)), Texts({{text("Data"), text("Podpis sporządzającego"),
+                                                text("Podpis i pieczątka posiadacza odpadów")}}));
+        QCOMPARE(preparer.at(1).at(0).cells.at(0).attributes.value(QStringLiteral("height")), QStringLiteral("90"));
+        QCOMPARE(MarkupCells::widths(preparer.at(1).at(0)), QList<int>({34, 33, 33}));
+
+        const MarkupCells::Table decisions = MarkupCells::tables(
                 section.decisionsTableHead()
-                        + section.decisionRow(text("Odzysk"), QString(), QString(), QString(),
-                                              QString())
-                        + section.tableClose(),
-                text("<table><tr header=\"1\"><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
-                     "<tr header=\"1\"><td width=\"40%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
-                     "<td width=\"15%\"><p>Znak decyzji</p></td><td width=\"15%\"><p>Data wydania decyzji</p></td>"
-                     "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
-                     "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>"
-                     "<tr><td><p>Odzysk</p></td><td><p></p></td><td><p></p></td><td><p></p></td><td><p></p></td>"
-                     "</tr></table>"));
+                + section.decisionRow(text("Odzysk"), QString(), QString(), QString(), QString())
+                + section.tableClose()).value(0);
+        QCOMPARE(MarkupCells::texts(decisions),
+                 Texts({{text("Decyzje")},
+                        {text("Decyzja w zakresie gospodarki odpadami"), text("Znak decyzji"),
+                         text("Data wydania decyzji"), text("Termin obowiązywania decyzji"),
+                         text("Organ wydający decyzję")},
+                        {text("Odzysk"), QString(), QString(), QString(), QString()}}));
+        QVERIFY(decisions.at(0).head);
+        QVERIFY(decisions.at(1).head);
+        QVERIFY(!decisions.at(2).head);
+        QCOMPARE(MarkupCells::widths(decisions.at(1)), QList<int>({40, 15, 15, 15, 15}));
     }
 
     void incineratorIdentity()

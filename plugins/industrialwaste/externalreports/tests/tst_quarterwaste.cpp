@@ -1,8 +1,10 @@
 #include "externalreports/QuarterWaste.h"
+#include "TableMarkup.h"
 #include "documents/Documents.h"
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
@@ -32,17 +34,28 @@ QString record(int id, const char *commune, int waste, const char *mass, const c
             .arg(QString::fromUtf8(commune), QLatin1String(mass), QLatin1String(agglomeration));
 }
 
-// The text between the first "<table>" before the marker and the "</table>"
-// after it.
-QString tableAround(const QString &page, const QString &marker)
+using Cell = MarkupCells::Cell;
+using Table = MarkupCells::Table;
+
+// The one table of the markup.
+Table onlyTable(const QString &markup)
 {
-    const int at = page.indexOf(marker);
-    if (at < 0)
-        return QString();
-    const int start = page.lastIndexOf(QStringLiteral("<table>"), at);
-    const int end = page.indexOf(QStringLiteral("</table>"), at);
-    return page.mid(start, end + 8 - start);
+    const QList<Table> tables = MarkupCells::tables(markup);
+    return tables.size() == 1 ? tables.first() : Table();
 }
+
+// The texts of section II's column in its rows below the two head rows.
+QStringList installationColumn(const Table &table, QuarterWaste::InstallationColumn column)
+{
+    QStringList found;
+    for (int row = 2; row < table.size(); ++row)
+        found.append(table.at(row).cells.value(column).text);
+    return found;
+}
+
+// The rows of the masses of waste 20 03 01 after its head, urban and rural.
+const char *const Urban = "Zebranych z obszarów miejskich";
+const char *const Rural = "Zebranych z obszarów wiejskich";
 
 } // namespace
 
@@ -123,49 +136,108 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QString, title);
-        const QString head = QuarterWaste().quarterReportHead(from, to, text("Gmina <A>"), 7, QVariant());
-        QVERIFY2(head.startsWith(text("<table><tr><td background-color='#e5e5e5' align='left' width='60%'><p "
-                                      "bold='1'>SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI "
-                                      "NIERUCHOMOŚCI ")
-                                 + title + QStringLiteral("</p></td>")),
-                 qPrintable(head));
-        QVERIFY(head.contains(text("<p>URZĄD GMINY Gmina &lt;A&gt;</p>")));
-        QVERIFY(head.contains(text("<p>Numer rejestrowy 7</p>")));
+        const Table head = onlyTable(QuarterWaste().quarterReportHead(from, to, text("Gmina <A>"), 7, QVariant()));
+        QCOMPARE(head.size(), 4);
+        const Cell &heading = head.at(0).cells.value(0);
+        QCOMPARE(heading.text,
+                 text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ") + title);
+        QVERIFY(heading.shaded);
+        QVERIFY(heading.bold);
+        QCOMPARE(heading.width, 60);
+        QCOMPARE(heading.align, QStringLiteral("left"));
+        const Cell &addressee = head.at(0).cells.value(1);
+        QCOMPARE(addressee.text, text("ADRESAT\nURZĄD GMINY Gmina <A>"));
+        QVERIFY(addressee.shaded);
+        QCOMPARE(addressee.width, 40);
+        QCOMPARE(MarkupCells::texts(head.at(2)), QStringList({QStringLiteral("Numer rejestrowy 7")}));
+        QCOMPARE(MarkupCells::texts(head.at(3)), QStringList({text("Imię i nazwisko lub nazwa podmiotu ")}));
+        QCOMPARE(head.at(3).cells.value(0).colSpan, 2);
     }
 
-    void exactMarkup()
+    void cells()
     {
         QuarterWaste document;
-        QCOMPARE(document.mixedWasteTable(1.0, 2.0, 3.0, 4.0, 5.0, 6.0),
-                 text("<table><tr><td background-color='#e5e5e5' width='25%'><p></p></td>"
-                      "<td background-color='#e5e5e5' width='25%'><p>Masa odebranych odpadów o kodzie 20 03 01 [Mg]"
-                      "</p></td><td background-color='#e5e5e5' width='25%'><p>Masa odpadów o kodzie 20 03 01 "
-                      "poddanych składowaniu</p></td><td background-color='#e5e5e5' width='25%'><p>Masa odpadów o "
-                      "kodzie 20 03 01 poddanych innym niż składowanie procesom przetwarzania [Mg]</p></td></tr>"
-                      "<tr><td><p>Zebranych z obszarów miejskich</p></td><td><p align='right'>1,000</p></td>"
-                      "<td><p align='right'>3,000</p></td><td><p align='right'>5,000</p></td></tr>"
-                      "<tr><td><p>Zebranych z obszarów wiejskich</p></td><td><p align='right'>2,000</p></td>"
-                      "<td><p align='right'>4,000</p></td><td><p align='right'>6,000</p></td></tr></table>"));
-        QCOMPARE(document.numberRow(2), QStringLiteral("<tr><td><p>1</p></td><td><p>1</p></td></tr>"));
-        QCOMPARE(document.numberRow(6),
-                 QStringLiteral("<tr><td><p>1</p></td><td><p>2</p></td><td><p>3</p></td><td><p>4</p></td>"
-                                "<td><p>5</p></td><td><p>6</p></td></tr>"));
-        QCOMPARE(document.fillingPersonTable(text("Jan"), text("Kowalski & S-ka"), QVariant(), 5, text("a@b.pl")),
-                 text("<table><tr><td background-color='#e5e5e5' colspan='3'><p bold='1'>IX. DANE OSOBY "
-                      "WYPEŁNIAJĄCEJ SPRAWOZDANIE</p></td></tr><tr><td><p>Imię</p><p>Jan</p></td>"
-                      "<td colspan='2'><p>Nazwisko</p><p>Kowalski & S-ka</p></td></tr><tr>"
-                      "<td width='34%'><p>Telefon służbowy</p><p></p></td>"
-                      "<td width='33%'><p>Faks służbowy</p><p>5</p></td>"
-                      "<td width='33%'><p>E-mail służbowy</p><p>a@b.pl</p></td></tr><tr>"
-                      "<td align='left' height='90'><p>Data</p><p>31-03-2025</p></td>"
-                      "<td align='left' colspan='2'><p>Podpis i pieczątka odbierającego odpady komunalne od "
-                      "właścicieli nieruchomości</p></td></tr></table>"));
-        QCOMPARE(document.installationRow(text("A"), text("20 03 01"), text("B"), 0.0, QVariant()),
-                 text("<tr><td><p>A</p></td><td><p align='center'>20 03 01</p></td><td><p>B</p></td>"
-                      "<td><p align='right'>0,000</p></td><td><p align='center'></p></td></tr>"));
-        QCOMPARE(document.installationRow(QVariant(), QVariant(), QVariant(), QVariant(), QVariant()),
-                 text("<tr><td><p></p></td><td><p align='center'></p></td><td><p></p></td>"
-                      "<td><p align='right'></p></td><td><p align='center'></p></td></tr>"));
+        const Table mixed = onlyTable(document.mixedWasteTable(1.0, 2.0, 3.0, 4.0, 5.0, 6.0));
+        QCOMPARE(mixed.size(), 3);
+        QCOMPARE(MarkupCells::texts(mixed.at(0)),
+                 QStringList({QString(), text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"),
+                              text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"),
+                              text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie procesom "
+                                   "przetwarzania [Mg]")}));
+        for (const Cell &cell : mixed.at(0).cells) {
+            QVERIFY(cell.shaded);
+            QCOMPARE(cell.width, 25);
+        }
+        // Collected, landfilled, treated otherwise: urban, then rural.
+        QCOMPARE(MarkupCells::texts(mixed.at(1)),
+                 QStringList({text(Urban), QStringLiteral("1,000"), QStringLiteral("3,000"), QStringLiteral("5,000")}));
+        QCOMPARE(MarkupCells::texts(mixed.at(2)),
+                 QStringList({text(Rural), QStringLiteral("2,000"), QStringLiteral("4,000"), QStringLiteral("6,000")}));
+        for (int at = 1; at < 4; ++at)
+            QCOMPARE(mixed.at(2).cells.at(at).align, QStringLiteral("right"));
+
+        const auto numbers = [&document](int cells) {
+            return MarkupCells::texts(onlyTable(TableMarkup::tableOpen() + document.numberRow(cells)
+                                                + TableMarkup::tableClose())
+                                              .value(0));
+        };
+        QCOMPARE(numbers(2), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+        QCOMPARE(numbers(6), QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                          QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+
+        const Table person =
+                onlyTable(document.fillingPersonTable(text("Jan"), text("Kowalski & S-ka"), QVariant(), 5, text("a@b.pl")));
+        QCOMPARE(person.size(), 4);
+        QCOMPARE(MarkupCells::texts(person.at(0)), QStringList({text("IX. DANE OSOBY WYPEŁNIAJĄCEJ SPRAWOZDANIE")}));
+        QVERIFY(person.at(0).cells.at(0).shaded);
+        QCOMPARE(person.at(0).cells.at(0).colSpan, 3);
+        QCOMPARE(MarkupCells::texts(person.at(1)), QStringList({text("Imię\nJan"), text("Nazwisko\nKowalski & S-ka")}));
+        QCOMPARE(person.at(1).cells.at(1).colSpan, 2);
+        QCOMPARE(MarkupCells::texts(person.at(2)),
+                 QStringList({text("Telefon służbowy\n"), text("Faks służbowy\n5"), text("E-mail służbowy\na@b.pl")}));
+        QCOMPARE(person.at(2).cells.at(0).width, 34);
+        QCOMPARE(person.at(2).cells.at(1).width, 33);
+        QCOMPARE(person.at(2).cells.at(2).width, 33);
+        // Room to sign under the date, as of the clock.
+        QCOMPARE(MarkupCells::texts(person.at(3)),
+                 QStringList({QStringLiteral("Data\n31-03-2025"),
+                              text("Podpis i pieczątka odbierającego odpady komunalne od właścicieli nieruchomości")}));
+        QCOMPARE(person.at(3).cells.at(0).attributes.value(QStringLiteral("height")), QStringLiteral("90"));
+        QCOMPARE(person.at(3).cells.at(1).colSpan, 2);
+    }
+
+    void installationRow_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("values") << QVariantList{text("A"), text("20 03 01"), text("B"), 0.0, QVariant()}
+                                << QStringList({text("A"), text("20 03 01"), text("B"), QStringLiteral("0,000"),
+                                                QString()});
+        QTest::newRow("nulls") << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}
+                               << QStringList({QString(), QString(), QString(), QString(), QString()});
+        QTest::newRow("markup escaped") << QVariantList{text("<A> & B"), text("20 03 01"), text("%1 <B>"), 1.5,
+                                                        text("R<3>")}
+                                        << QStringList({text("<A> & B"), text("20 03 01"), text("%1 <B>"),
+                                                        QStringLiteral("1,500"), text("R<3>")});
+    }
+
+    void installationRow()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, cells);
+        const Table table = onlyTable(TableMarkup::tableOpen()
+                                      + QuarterWaste().installationRow(values.at(0), values.at(1), values.at(2),
+                                                                       values.at(3), values.at(4))
+                                      + TableMarkup::tableClose());
+        QCOMPARE(table.size(), 1);
+        QCOMPARE(MarkupCells::texts(table.first()), cells);
+        const MarkupCells::Row &row = table.first();
+        QCOMPARE(row.cells.size(), int(QuarterWaste::InstallationColumnCount));
+        QCOMPARE(row.cells.at(QuarterWaste::InstallationName).align, QString());
+        QCOMPARE(row.cells.at(QuarterWaste::InstallationWasteCode).align, QStringLiteral("center"));
+        QCOMPARE(row.cells.at(QuarterWaste::InstallationWasteKind).align, QString());
+        QCOMPARE(row.cells.at(QuarterWaste::InstallationMass).align, QStringLiteral("right"));
+        QCOMPARE(row.cells.at(QuarterWaste::InstallationMethod).align, QStringLiteral("center"));
     }
 
     void sums()
@@ -174,22 +246,35 @@ private slots:
         const Document::PageList pages = QuarterWaste().prepare(periodOf(QuarterStart, QuarterEnd));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        const QString mixed = tableAround(page, text("Zebranych z obszarów miejskich"));
-        QVERIFY2(mixed.contains(text("<tr><td><p>Zebranych z obszarów miejskich</p></td>"
-                                     "<td><p align='right'>1234568,891</p></td><td><p align='right'>1,250</p></td>"
-                                     "<td><p align='right'>0,750</p></td></tr>"
-                                     "<tr><td><p>Zebranych z obszarów wiejskich</p></td>"
-                                     "<td><p align='right'>2,500</p></td><td><p align='right'>0,500</p></td>"
-                                     "<td><p align='right'>0,000</p></td></tr>")),
-                 qPrintable(mixed));
-        QVERIFY(page.contains(text("<td background-color='#e5e5e5' colspan='2'><p align='center'>1,000</p></td>")));
-        const QString installations = tableAround(page, text("II. INFORMACJA"));
-        QCOMPARE(installations.count(text("<td><p align='center'>200301</p></td>")), 5);
-        QVERIFY(installations.contains(text("<td><p>&lt;Zakład&gt; & Syn Polna 1 00-001 Kielce</p></td>")));
-        QVERIFY(installations.contains(text("<td><p>   </p></td>")));
-        QVERIFY(page.contains(text("<tr><td><p>XXXXXXXX</p></td><td><p></p></td><td><p></p></td><td><p></p></td>"
-                                   "</tr></table>")));
-        QVERIFY(page.contains(text("<table><tr><td background-color='#e5e5e5' colspan='3'><p bold='1'>IX.")));
+        const Table mixed = MarkupCells::tableWith(page, text(Urban));
+        QCOMPARE(mixed.size(), 3);
+        QCOMPARE(MarkupCells::texts(mixed.at(1)), QStringList({text(Urban), QStringLiteral("1234568,891"),
+                                                               QStringLiteral("1,250"), QStringLiteral("0,750")}));
+        QCOMPARE(MarkupCells::texts(mixed.at(2)), QStringList({text(Rural), QStringLiteral("2,500"),
+                                                               QStringLiteral("0,500"), QStringLiteral("0,000")}));
+
+        const Table biodegradable = MarkupCells::tableWith(page, text("III. INFORMACJA"));
+        const Cell selective = biodegradable.value(1).cells.value(1);
+        QCOMPARE(selective.text, QStringLiteral("1,000"));
+        QVERIFY(selective.shaded);
+        QCOMPARE(selective.colSpan, 2);
+        QCOMPARE(selective.align, QStringLiteral("center"));
+        QCOMPARE(MarkupCells::texts(biodegradable.last()),
+                 QStringList({QStringLiteral("XXXXXXXX"), QString(), QString(), QString()}));
+
+        const Table installations = MarkupCells::tableWith(page, text("II. INFORMACJA"));
+        QVERIFY(installations.value(0).head);
+        QVERIFY(installations.value(1).head);
+        QCOMPARE(installationColumn(installations, QuarterWaste::InstallationWasteCode),
+                 QStringList(5, QStringLiteral("200301")));
+        const QStringList places = installationColumn(installations, QuarterWaste::InstallationName);
+        QVERIFY(places.contains(text("<Zakład> & Syn Polna 1 00-001 Kielce")));
+        QVERIFY(places.contains(QStringLiteral("   ")));
+
+        const Table person = MarkupCells::tableWith(page, text("IX."));
+        QVERIFY(!person.isEmpty());
+        QVERIFY(person.first().cells.first().shaded);
+        QCOMPARE(person.first().cells.first().colSpan, 3);
     }
 
     void communes()
@@ -246,11 +331,18 @@ private slots:
         QCOMPARE(pages.size(), 2);
         const QString percent = pages.at(0).second;
         const QString apostrophe = pages.at(1).second;
-        QVERIFY(percent.contains(text("URZĄD GMINY Gmina %2")));
-        QVERIFY(percent.contains(text("<p align='center'>0,700</p>")));
-        QVERIFY(apostrophe.contains(text("URZĄD GMINY Gmina D'Arc")));
-        QVERIFY(apostrophe.contains(text("<td><p align='right'>4,500</p></td><td><p align='right'>2,000</p></td>")));
-        QCOMPARE(apostrophe.count(text("<td><p align='center'>200301</p></td>")), 1);
+        const auto addressee = [](const QString &page) {
+            return MarkupCells::tableWith(page, text("SPRAWOZDANIE")).value(0).cells.value(1).text;
+        };
+        QCOMPARE(addressee(percent), text("ADRESAT\nURZĄD GMINY Gmina %2"));
+        QCOMPARE(MarkupCells::tableWith(percent, text("III. INFORMACJA")).value(1).cells.value(1).text,
+                 QStringLiteral("0,700"));
+        QCOMPARE(addressee(apostrophe), text("ADRESAT\nURZĄD GMINY Gmina D'Arc"));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tableWith(apostrophe, text(Urban)).value(1)),
+                 QStringList({text(Urban), QStringLiteral("4,500"), QStringLiteral("2,000"), QStringLiteral("0,000")}));
+        QCOMPARE(installationColumn(MarkupCells::tableWith(apostrophe, text("II. INFORMACJA")),
+                                    QuarterWaste::InstallationWasteCode),
+                 QStringList({QStringLiteral("200301")}));
     }
 
     void printed()

@@ -4,6 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
@@ -12,6 +13,7 @@
 #include "TestMain.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTemporaryDir>
 
 namespace {
@@ -34,26 +36,56 @@ Document::Values periodOf(const QDate &from, const QDate &to)
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
 }
 
-const char *const EmptyAddress =
-        "<td width=\"20%\"><p>Województwo</p><p></p></td><td width=\"19%\"><p>Gmina</p><p></p></td>"
-        "<td width=\"19%\"><p>Miejscowość</p><p></p></td><td width=\"19%\"><p>Telefon służbowy</p><p></p></td>"
-        "<td width=\"19%\"><p>Faks służbowy</p><p></p></td></tr>";
-const char *const EmptyStreet =
-        "<td colspan=\"2\"><p>Ulica</p><p></p></td><td><p>Nr domu</p><p></p></td><td><p>Nr lokalu</p><p></p></td>"
-        "<td><p>Kod pocztowy</p><p></p></td></tr>";
+using Cell = MarkupCells::Cell;
+using Row = MarkupCells::Row;
+using Table = MarkupCells::Table;
 
-QString boxes(int son, int soo, int soinio, int won)
+// Rows of a table, read as the rows of one.
+Table rowsOf(const QString &rows)
 {
-    return QStringLiteral("<table border=\"0\"><tr>"
-                          "<td width=\"25%\" align=\"center\"><p bold=\"\">SON</p><check checked=\"%1\"/></td>"
-                          "<td width=\"25%\" align=\"center\"><p bold=\"\">SOO</p><check checked=\"%2\"/></td>"
-                          "<td width=\"25%\" align=\"center\"><p bold=\"\">SOINiO</p><check checked=\"%3\"/></td>"
-                          "<td width=\"25%\" align=\"center\"><p bold=\"\">W-ON</p><check checked=\"%4\"/></td>"
-                          "</tr></table>")
-            .arg(son)
-            .arg(soo)
-            .arg(soinio)
-            .arg(won);
+    return MarkupCells::tables(QStringLiteral("<table>") + rows + QStringLiteral("</table>")).value(0);
+}
+
+// The rows of a page's item: the row whose first cell holds the item's
+// number and those its first cell spans.
+Table itemRows(const QString &page, int number)
+{
+    for (const Table &table : MarkupCells::tables(page)) {
+        for (int row = 0; row < table.size(); ++row) {
+            const Cell first = table.at(row).cells.value(0);
+            if (first.text == QString::number(number))
+                return table.mid(row, first.rowSpan);
+        }
+    }
+    return Table();
+}
+
+Row itemRow(const QString &page, int number)
+{
+    return itemRows(page, number).value(0);
+}
+
+// The two address rows with no values: the first holds the item's number,
+// the second the next.
+void checkEmptyAddress(const Table &rows, int first)
+{
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(MarkupCells::texts(rows.at(0)),
+             QStringList({QString::number(first), text("Województwo\n"), QStringLiteral("Gmina\n"),
+                          text("Miejscowość\n"), text("Telefon służbowy\n"), text("Faks służbowy\n")}));
+    const QList<int> widths{4, 20, 19, 19, 19, 19};
+    for (int at = 0; at < widths.size(); ++at)
+        QCOMPARE(rows.at(0).cells.at(at).width, widths.at(at));
+    QCOMPARE(MarkupCells::texts(rows.at(1)),
+             QStringList({QString::number(first + 1), QStringLiteral("Ulica\n"), QStringLiteral("Nr domu\n"),
+                          QStringLiteral("Nr lokalu\n"), QStringLiteral("Kod pocztowy\n")}));
+    QCOMPARE(rows.at(1).cells.at(1).colSpan, 2);
+}
+
+// The boxes of the landfill's type (SON, SOO, SOINiO, W-ON) in item 12.
+QList<bool> typeBoxes(const QString &page)
+{
+    return itemRow(page, 12).cells.value(2).checks;
 }
 
 } // namespace
@@ -133,60 +165,90 @@ private slots:
         QCOMPARE(section.formGroups(), 0x200020);
         QCOMPARE(section.dumpingGroundHeading(),
                  text("<h1 align=\"center\">Dział 8. Zbiorcze zestawienie danych o składowiskach odpadów</h1>"));
-        QCOMPARE(section.decisionTableHead(),
-                 text("<table><tr header=\"1\"><td width=\"4%\"></td><td width=\"26%\"><p>Rodzaj decyzji</p></td>"
-                      "<td width=\"14%\"><p>Znak decyzji</p></td><td width=\"14%\"><p>Data wydania decyzji</p></td>"
-                      "<td width=\"14%\"><p>Termin obowiązywania decyzji</p></td>"
-                      "<td width=\"14%\"><p>Organ wydający decyzję</p></td>"
-                      "<td width=\"14%\"><p>Wskazać, czy decyzja była zmieniona, przedłużona bądź uchylona</p></td>"
-                      "</tr>"));
-        QCOMPARE(section.technicalDataHeading(),
-                 text("<tr><td colspan=\"7\"><p bold=\"1\" align=\"center\">Dane techniczne</p></td></tr></table>"));
+        const Table head = MarkupCells::tables(section.decisionTableHead()).value(0);
+        QCOMPARE(head.size(), 1);
+        QVERIFY(head.first().head);
+        QCOMPARE(MarkupCells::texts(head.first()),
+                 QStringList({QString(), text("Rodzaj decyzji"), text("Znak decyzji"), text("Data wydania decyzji"),
+                              text("Termin obowiązywania decyzji"), text("Organ wydający decyzję"),
+                              text("Wskazać, czy decyzja była zmieniona, przedłużona bądź uchylona")}));
+        const QList<int> widths{4, 26, 14, 14, 14, 14, 14};
+        for (int at = 0; at < widths.size(); ++at)
+            QCOMPARE(head.first().cells.at(at).width, widths.at(at));
+        QVERIFY(section.decisionTableHead().startsWith(QLatin1String("<table>")));
+
+        // The heading closes the decisions' table.
+        const QString technical = section.technicalDataHeading();
+        QVERIFY(technical.endsWith(QLatin1String("</table>")));
+        const Row heading = rowsOf(technical).value(0);
+        QCOMPARE(MarkupCells::texts(heading), QStringList({text("Dane techniczne")}));
+        QCOMPARE(heading.cells.at(0).colSpan, 7);
+        QVERIFY(heading.cells.at(0).bold);
+        QCOMPARE(heading.cells.at(0).align, QStringLiteral("center"));
     }
 
     void identificationTables()
     {
         const DumpingGround section;
         const QVariant none;
-        QCOMPARE(section.dumpingGroundGeneralTable(none, none, none, none, none, none, none, none, none, none),
-                 text("<table><tr><td colspan=\"6\"><p bold=\"1\" align=\"center\">Ogólne informacje</p></td></tr>"
-                      "<tr><td><p>1</p></td><td colspan=\"5\"><p align=\"center\" bold=\"1\">Nazwa i adres "
-                      "składowiska odpadów</p></td></tr>"
-                      "<tr><td><p>2</p></td><td colspan=\"5\"><p>Nazwa składowiska odpadów </p></td></tr>"
-                      "<tr><td width=\"4%\"><p>3</p></td>")
-                         + text(EmptyAddress) + text("<tr><td><p>4</p></td>") + text(EmptyStreet)
-                         + QStringLiteral("</table>"));
+        const QList<Table> general =
+                MarkupCells::tables(section.dumpingGroundGeneralTable(none, none, none, none, none, none, none, none,
+                                                                      none, none));
+        QCOMPARE(general.size(), 1);
+        QCOMPARE(general.first().size(), 5);
+        QCOMPARE(MarkupCells::texts(general.first().at(0)), QStringList({text("Ogólne informacje")}));
+        QCOMPARE(general.first().at(0).cells.at(0).colSpan, 6);
+        QCOMPARE(MarkupCells::texts(general.first().at(1)),
+                 QStringList({QStringLiteral("1"), text("Nazwa i adres składowiska odpadów")}));
+        QVERIFY(general.first().at(1).cells.at(1).bold);
+        QCOMPARE(MarkupCells::texts(general.first().at(2)),
+                 QStringList({QStringLiteral("2"), text("Nazwa składowiska odpadów ")}));
+        QCOMPARE(general.first().at(2).cells.at(1).colSpan, 5);
+        checkEmptyAddress(general.first().mid(3), 3);
 
-        const QString emptyManager =
-                text("<table><tr><td width=\"4%\"><p>5</p></td><td colspan=\"5\"><p align=\"center\" bold=\"1\">"
-                     "Nazwa i adres zarządzającego składowiskiem odpadów</p></td></tr>"
-                     "<tr><td><p>6</p></td><td colspan=\"5\"><p>Nazwa składowiska odpadów </p></td></tr>"
-                     "<tr><td width=\"4%\"><p>7</p></td>")
-                + text(EmptyAddress) + text("<tr><td><p>8</p></td>") + text(EmptyStreet)
-                + text("<tr><td><p>9</p></td><td colspan=\"2\"><p>Nip</p></td><td colspan=\"3\"><p></p></td></tr>"
-                       "<tr><td><p>10</p></td><td colspan=\"2\"><p>Regon</p></td><td colspan=\"3\"><p></p></td></tr>"
-                       "<tr><td><p>11</p></td><td colspan=\"2\"><p>Współrzędne geograficzne składowiska</p></td>"
-                       "<td colspan=\"3\"><p></p></td></tr>"
-                       "<tr><td><p>12</p></td><td colspan=\"2\"><p>Typ składowiska</p></td><td colspan=\"3\">%1"
-                       "</td></tr></table>");
-        QCOMPARE(section.dumpingGroundManagerTable(none, none, none, none, none, none, none, none, none, none, none,
-                                                   none, none, 0, 0, 0, 0),
-                 emptyManager.arg(boxes(0, 0, 0, 0)));
+        const QList<Table> emptyManager = MarkupCells::tables(section.dumpingGroundManagerTable(
+                none, none, none, none, none, none, none, none, none, none, none, none, none, 0, 0, 0, 0));
+        QCOMPARE(emptyManager.size(), 1);
+        const Table &manager = emptyManager.first();
+        QCOMPARE(manager.size(), 8);
+        QCOMPARE(MarkupCells::texts(manager.at(0)),
+                 QStringList({QStringLiteral("5"), text("Nazwa i adres zarządzającego składowiskiem odpadów")}));
+        QCOMPARE(manager.at(0).cells.at(0).width, 4);
+        QCOMPARE(MarkupCells::texts(manager.at(1)),
+                 QStringList({QStringLiteral("6"), text("Nazwa składowiska odpadów ")}));
+        checkEmptyAddress(manager.mid(2, 2), 7);
+        QCOMPARE(MarkupCells::texts(manager.at(4)), QStringList({QStringLiteral("9"), QStringLiteral("Nip"), QString()}));
+        QCOMPARE(MarkupCells::texts(manager.at(5)),
+                 QStringList({QStringLiteral("10"), QStringLiteral("Regon"), QString()}));
+        QCOMPARE(MarkupCells::texts(manager.at(6)),
+                 QStringList({QStringLiteral("11"), text("Współrzędne geograficzne składowiska"), QString()}));
+        for (int row = 4; row < 8; ++row) {
+            QCOMPARE(manager.at(row).cells.at(1).colSpan, 2);
+            QCOMPARE(manager.at(row).cells.at(2).colSpan, 3);
+        }
+        // The type: four captioned boxes, none ticked.
+        QCOMPARE(manager.at(7).cells.at(1).text, text("Typ składowiska"));
+        QCOMPARE(manager.at(7).cells.at(2).text, QStringLiteral("SON\nSOO\nSOINiO\nW-ON"));
+        QCOMPARE(manager.at(7).cells.at(2).checks, QList<bool>({false, false, false, false}));
 
         // Values in their cells, escaped; the manager's name under the
         // landfill's label.
-        const QString manager = section.dumpingGroundManagerTable(
+        const QString filled = section.dumpingGroundManagerTable(
                 text("Zarząd <A> & B"), text("śląskie"), QStringLiteral("Gliwice"), QStringLiteral("Gliwice"),
                 QStringLiteral("32 100"), QStringLiteral("32 101"), text("Długa"), QStringLiteral("5"),
                 QStringLiteral("7"), QStringLiteral("44-100"), QStringLiteral("631"), QStringLiteral("27"),
                 QStringLiteral("50%1N"), 0, 0, 1, 0);
-        QVERIFY(manager.contains(text("<p>Nazwa składowiska odpadów Zarząd &lt;A&gt; & B</p>")));
-        QVERIFY(manager.contains(text("<p>Województwo</p><p>śląskie</p></td><td width=\"19%\"><p>Gmina</p>"
-                                      "<p>Gliwice</p>")));
-        QVERIFY(manager.contains(text("<p>Nr domu</p><p>5</p></td><td><p>Nr lokalu</p><p>7</p></td><td><p>Kod "
-                                      "pocztowy</p><p>44-100</p>")));
-        QVERIFY(manager.contains(text("<td colspan=\"3\"><p>50%1N</p></td>")));
-        QVERIFY(manager.contains(boxes(0, 0, 1, 0)));
+        QCOMPARE(itemRow(filled, 6).cells.value(1).text, text("Nazwa składowiska odpadów Zarząd <A> & B"));
+        QCOMPARE(MarkupCells::texts(itemRow(filled, 7)),
+                 QStringList({QStringLiteral("7"), text("Województwo\nśląskie"), QStringLiteral("Gmina\nGliwice"),
+                              text("Miejscowość\nGliwice"), text("Telefon służbowy\n32 100"),
+                              text("Faks służbowy\n32 101")}));
+        QCOMPARE(MarkupCells::texts(itemRow(filled, 8)),
+                 QStringList({QStringLiteral("8"), text("Ulica\nDługa"), QStringLiteral("Nr domu\n5"),
+                              QStringLiteral("Nr lokalu\n7"), QStringLiteral("Kod pocztowy\n44-100")}));
+        QCOMPARE(itemRow(filled, 9).cells.value(2).text, QStringLiteral("631"));
+        QCOMPARE(itemRow(filled, 11).cells.value(2).text, QStringLiteral("50%1N"));
+        QCOMPARE(typeBoxes(filled), QList<bool>({false, false, true, false}));
     }
 
     void decisionCells_data()
@@ -269,61 +331,68 @@ private slots:
                 captions.append(QStringLiteral("pytanie %1 <x>").arg(i + 1));
             answers.append(i == 1 ? QVariant(0.5) : QVariant(QStringLiteral("odp%1").arg(i + 1)));
         }
-        const QString rows = DumpingGround().numberedGroupRows(49, text("Monitoring %1"), captions, answers);
-        QString expected = QStringLiteral("<tr><td width=\"4%\" rowspan=\"%1\"><p>49</p></td>"
-                                          "<td width=\"20%\" rowspan=\"%1\"><p>Monitoring %2</p></td>"
-                                          "<td width=\"50%\"><p>pytanie 1 &lt;x&gt;</p></td>"
-                                          "<td width=\"26%\"><p>odp1</p></td></tr>")
-                .arg(labels)
-                .arg(QStringLiteral("%1"));
+        const Table rows = rowsOf(DumpingGround().numberedGroupRows(49, text("Monitoring %1"), captions, answers));
+        QCOMPARE(rows.size(), labels);
+        QCOMPARE(MarkupCells::texts(rows.at(0)),
+                 QStringList({QStringLiteral("49"), text("Monitoring %1"), QStringLiteral("pytanie 1 <x>"),
+                              QStringLiteral("odp1")}));
+        QCOMPARE(rows.at(0).cells.at(0).rowSpan, labels);
+        QCOMPARE(rows.at(0).cells.at(1).rowSpan, labels);
+        const QList<int> widths{4, 20, 50, 26};
+        for (int at = 0; at < widths.size(); ++at)
+            QCOMPARE(rows.at(0).cells.at(at).width, widths.at(at));
         for (int i = 1; i < labels; ++i) {
-            expected += QStringLiteral("<tr><td><p>pytanie %1 &lt;x&gt;</p></td><td><p>%2</p></td></tr>")
-                    .arg(i + 1)
-                    .arg(i == 1 ? QStringLiteral("0,50") : QStringLiteral("odp%1").arg(i + 1));
+            QCOMPARE(MarkupCells::texts(rows.at(i)),
+                     QStringList({QStringLiteral("pytanie %1 <x>").arg(i + 1),
+                                  i == 1 ? QStringLiteral("0,50") : QStringLiteral("odp%1").arg(i + 1)}));
         }
-        QCOMPARE(rows, expected);
-        QCOMPARE(rows.count(QStringLiteral("<tr>")), labels);
 
-        QCOMPARE(DumpingGround().numberedValueRow(32, text("Pojemność całkowita [m3]"), 1250.5),
-                 text("<tr><td width=\"4%\"><p>32</p></td><td width=\"70%\"><p>Pojemność całkowita [m3]</p></td>"
-                      "<td width=\"26%\"><p>1250,50</p></td></tr>"));
-        QCOMPARE(DumpingGround().numberedValueRow(54, QStringLiteral("Masa"), QVariant()),
-                 text("<tr><td width=\"4%\"><p>54</p></td><td width=\"70%\"><p>Masa</p></td>"
-                      "<td width=\"26%\"><p></p></td></tr>"));
+        const Row capacity = rowsOf(DumpingGround().numberedValueRow(32, text("Pojemność całkowita [m3]"), 1250.5))
+                                     .value(0);
+        QCOMPARE(MarkupCells::texts(capacity),
+                 QStringList({QStringLiteral("32"), text("Pojemność całkowita [m3]"), QStringLiteral("1250,50")}));
+        QCOMPARE(capacity.cells.at(0).width, 4);
+        QCOMPARE(capacity.cells.at(1).width, 70);
+        QCOMPARE(capacity.cells.at(2).width, 26);
+        QCOMPARE(MarkupCells::texts(rowsOf(DumpingGround().numberedValueRow(54, QStringLiteral("Masa"), QVariant()))
+                                            .value(0)),
+                 QStringList({QStringLiteral("54"), QStringLiteral("Masa"), QString()}));
     }
 
     void isolationLayerRows_data()
     {
         QTest::addColumn<QList<QString>>("codes");
-        QTest::addColumn<QString>("wasteRows");
-        QTest::addColumn<int>("span");
+        QTest::addColumn<QList<QStringList>>("wasteRows");
 
-        QTest::newRow("no wastes") << QList<QString>() << QString() << 3;
-        QTest::newRow("two wastes")
-                << QList<QString>({QStringLiteral("01 01 01"), QStringLiteral("02 02 02")})
-                << text("<tr><td><p>01 01 01</p></td><td><p>Gruz &lt;1&gt;</p></td></tr>"
-                        "<tr><td><p>02 02 02</p></td><td><p>Ziemia</p></td></tr>")
-                << 5;
+        QTest::newRow("no wastes") << QList<QString>() << QList<QStringList>();
+        QTest::newRow("two wastes") << QList<QString>({QStringLiteral("01 01 01"), QStringLiteral("02 02 02")})
+                                    << QList<QStringList>({{QStringLiteral("01 01 01"), text("Gruz <1>")},
+                                                           {QStringLiteral("02 02 02"), QStringLiteral("Ziemia")}});
     }
 
     void isolationLayerRows()
     {
         QFETCH(QList<QString>, codes);
-        QFETCH(QString, wasteRows);
-        QFETCH(int, span);
-        const QString rows = DumpingGround().isolationLayerRows(
+        QFETCH(QList<QStringList>, wasteRows);
+        const Table rows = rowsOf(DumpingGround().isolationLayerRows(
                 47, text("Wykonywanie warstw izolacyjnych odpadów"), QStringLiteral("nie"), QVariant(), codes,
-                {text("Gruz <1>"), QStringLiteral("Ziemia")});
-        QCOMPARE(rows,
-                 text("<tr><td width=\"4%\" rowspan=\"%1\"><p>47</p></td><td width=\"20%\" rowspan=\"%1\"><p>"
-                      "Wykonywanie warstw izolacyjnych odpadów</p></td><td colspan=\"2\"><p>[tak/nie]</p></td>"
-                      "<td><p>nie</p></td></tr><tr><td colspan=\"2\"><p>rodzaj materiału</p></td><td><p></p></td>"
-                      "</tr><tr><td width=\"26%\" rowspan=\"%2\"><p>w przypadku wykorzystywania odpadów podać kod "
-                      "i rodzaj odpadów</p></td><td width=\"10%\"><p>Kod odpadów</p></td><td width=\"40%\"><p>Rodzaj "
-                      "odpadów</p></td></tr>")
-                         .arg(span)
-                         .arg(span - 2)
-                         + wasteRows);
+                {text("Gruz <1>"), QStringLiteral("Ziemia")}));
+        QCOMPARE(rows.size(), 3 + wasteRows.size());
+        QCOMPARE(MarkupCells::texts(rows.at(0)),
+                 QStringList({QStringLiteral("47"), text("Wykonywanie warstw izolacyjnych odpadów"),
+                              QStringLiteral("[tak/nie]"), QStringLiteral("nie")}));
+        // The number and the title span the item's rows.
+        QCOMPARE(rows.at(0).cells.at(0).rowSpan, rows.size());
+        QCOMPARE(rows.at(0).cells.at(1).rowSpan, rows.size());
+        QCOMPARE(rows.at(0).cells.at(2).colSpan, 2);
+        QCOMPARE(MarkupCells::texts(rows.at(1)), QStringList({text("rodzaj materiału"), QString()}));
+        QCOMPARE(MarkupCells::texts(rows.at(2)),
+                 QStringList({text("w przypadku wykorzystywania odpadów podać kod i rodzaj odpadów"),
+                              text("Kod odpadów"), text("Rodzaj odpadów")}));
+        // The question spans the head of the wastes and their rows.
+        QCOMPARE(rows.at(2).cells.at(0).rowSpan, wasteRows.size() + 1);
+        for (int row = 0; row < wasteRows.size(); ++row)
+            QCOMPARE(MarkupCells::texts(rows.at(3 + row)), wasteRows.at(row));
     }
 
     void landfillWasteTable_data()
@@ -345,19 +414,24 @@ private slots:
         const QList<QVariant> last{QVariant(), QStringLiteral("cel %1")};
         const QString table = DumpingGround().landfillWasteTable(53, QStringLiteral("Masa %1 odpadów"),
                                                                  codes.mid(0, count), kinds, masses, last, dryMass);
-        QString expected = text("<table><tr><td rowspan=\"%1\" width=\"4%\"><p>53</p></td><td rowspan=\"%1\" "
-                                "width=\"20%\"><p>Masa %2 odpadów</p></td><td width=\"10%\"><p>kod odpadów</p></td>"
-                                "<td width=\"50%\"><p>rodzaj odpadów</p></td><td width=\"8%\"><p>masa odpadów [Mg]"
-                                "</p></td><td width=\"8%\"><p>%3</p></td></tr>")
-                .arg(QString::number(count + 1), QStringLiteral("%1"),
-                     dryMass ? text("sucha masa odpadów [Mg]") : text("cel wykorzystania odpadów"));
-        if (count > 0)
-            expected += text("<tr><td><p>01 01 01</p></td><td><p>Gruz &lt;1&gt;</p></td><td><p>12,50</p></td>"
-                             "<td><p></p></td></tr>");
-        if (count > 1)
-            expected += text("<tr><td><p>02 02 02</p></td><td><p>Ziemia</p></td><td><p>1,250</p></td>"
-                             "<td><p>cel %1</p></td></tr>");
-        QCOMPARE(table, expected + QStringLiteral("</table>"));
+        const QList<Table> tables = MarkupCells::tables(table);
+        QCOMPARE(tables.size(), 1);
+        const Table &rows = tables.first();
+        QCOMPARE(rows.size(), count + 1);
+        QCOMPARE(MarkupCells::texts(rows.at(0)),
+                 QStringList({QStringLiteral("53"), QStringLiteral("Masa %1 odpadów"), text("kod odpadów"),
+                              text("rodzaj odpadów"), text("masa odpadów [Mg]"),
+                              dryMass ? text("sucha masa odpadów [Mg]") : text("cel wykorzystania odpadów")}));
+        QCOMPARE(rows.at(0).cells.at(0).rowSpan, count + 1);
+        QCOMPARE(rows.at(0).cells.at(1).rowSpan, count + 1);
+        const QList<int> widths{4, 20, 10, 50, 8, 8};
+        for (int at = 0; at < widths.size(); ++at)
+            QCOMPARE(rows.at(0).cells.at(at).width, widths.at(at));
+        const QList<QStringList> wastes{
+                {QStringLiteral("01 01 01"), text("Gruz <1>"), QStringLiteral("12,50"), QString()},
+                {QStringLiteral("02 02 02"), QStringLiteral("Ziemia"), QStringLiteral("1,250"), QStringLiteral("cel %1")}};
+        for (int row = 0; row < count; ++row)
+            QCOMPARE(MarkupCells::texts(rows.at(1 + row)), wastes.at(row));
     }
 
     void pagePerLandfill()
@@ -372,14 +446,22 @@ private slots:
         for (const QString &page : {first, second}) {
             QVERIFY(page.startsWith(DumpingGround().dumpingGroundHeading() + QStringLiteral("<table>")));
             QCOMPARE(page.count(QStringLiteral("<table")), page.count(QStringLiteral("</table>")));
-            QCOMPARE(page.count(text("Dane techniczne</p></td></tr></table><table>")), 1);
+            // The technical data close the decisions' table; item 29 opens the next.
+            const QList<Table> tables = MarkupCells::tables(page);
+            const qsizetype decisions = std::find_if(tables.cbegin(), tables.cend(), [](const Table &table) {
+                                            return MarkupCells::texts(table.value(0)).contains(text("Rodzaj decyzji"));
+                                        })
+                    - tables.cbegin();
+            QVERIFY(decisions + 1 < tables.size());
+            QCOMPARE(MarkupCells::texts(tables.at(decisions).last()), QStringList({text("Dane techniczne")}));
+            QCOMPARE(tables.at(decisions + 1).value(0).cells.value(0).text, QStringLiteral("29"));
         }
 
         // Identification, escaped, and the type box of type 3 only.
-        QVERIFY(first.contains(text("<p>Nazwa składowiska odpadów Składowisko &lt;Północ&gt; & Syn</p>")));
-        QVERIFY(first.contains(text("<p>Nazwa składowiska odpadów Zarząd Sp. z o.o.</p>")));
-        QVERIFY(first.contains(boxes(0, 0, 1, 0)));
-        QVERIFY(second.contains(boxes(0, 0, 0, 0)));
+        QCOMPARE(itemRow(first, 2).cells.value(1).text, text("Nazwa składowiska odpadów Składowisko <Północ> & Syn"));
+        QCOMPARE(itemRow(first, 6).cells.value(1).text, text("Nazwa składowiska odpadów Zarząd Sp. z o.o."));
+        QCOMPARE(typeBoxes(first), QList<bool>({false, false, true, false}));
+        QCOMPARE(typeBoxes(second), QList<bool>({false, false, false, false}));
 
         // Sixteen decision rows in form order, each landfill its own.
         const QStringList decisions = plainRows(first, 7);
@@ -392,24 +474,34 @@ private slots:
                  text("28|Decyzja w sprawie wstrzymania działalności (jeśli dotyczy)|W/2|02-02-2020| |WIOŚ| "));
 
         // Technical data: values, joined answers and yes/no.
-        QVERIFY(first.contains(text("<p>29</p></td><td width=\"70%\"><p>Liczba kwater</p></td>"
-                                    "<td width=\"26%\"><p>4</p></td>")));
-        QVERIFY(first.contains(text("<p>Pojemność całkowita [m3]</p></td><td width=\"26%\"><p>1250,50</p>")));
-        QVERIFY(first.contains(text("współczynnik filtracji)</p></td><td><p>0,50; </p></td>")));
-        QVERIFY(first.contains(text("filtracji)</p></td><td><p>; ; </p></td>")));
-        QVERIFY(first.contains(text("<p>Ogrodzenie</p></td><td width=\"50%\"><p>[tak/nie]</p></td>"
-                                    "<td width=\"26%\"><p>tak</p></td>")));
-        QVERIFY(second.contains(text("<p>Ogrodzenie</p></td><td width=\"50%\"><p>[tak/nie]</p></td>"
-                                     "<td width=\"26%\"><p>nie</p></td>")));
-        QVERIFY(first.contains(text("<p>44</p></td><td width=\"20%\" rowspan=\"1\"><p>Ewidencja odpadów</p>")));
+        QCOMPARE(MarkupCells::texts(itemRow(first, 29)),
+                 QStringList({QStringLiteral("29"), QStringLiteral("Liczba kwater"), QStringLiteral("4")}));
+        QCOMPARE(itemRow(first, 29).cells.at(2).width, 26);
+        QCOMPARE(itemRow(first, 32).cells.value(2).text, QStringLiteral("1250,50"));
+        // Sealing: the natural barrier's two values joined, the artificial
+        // barrier's three, all but one unset.
+        const Table sealing = itemRows(first, 36);
+        QCOMPARE(sealing.size(), 4);
+        QCOMPARE(sealing.at(1).cells.value(1).text, QStringLiteral("0,50; "));
+        QCOMPARE(sealing.at(2).cells.value(1).text, QStringLiteral("; ; "));
+        const QStringList fence{QStringLiteral("42"), QStringLiteral("Ogrodzenie"), QStringLiteral("[tak/nie]")};
+        QCOMPARE(MarkupCells::texts(itemRow(first, 42)), fence + QStringList(QStringLiteral("tak")));
+        QCOMPARE(MarkupCells::texts(itemRow(second, 42)), fence + QStringList(QStringLiteral("nie")));
+        QCOMPARE(itemRow(first, 42).cells.at(2).width, 50);
+        QCOMPARE(itemRow(first, 42).cells.at(3).width, 26);
+        QCOMPARE(itemRow(first, 44).cells.value(1).text, text("Ewidencja odpadów"));
+        QCOMPARE(itemRow(first, 44).cells.value(1).rowSpan, 1);
         QVERIFY(!first.contains(QLatin1String("Vestrano")));
-        QVERIFY(first.contains(text("<td width=\"4%\" rowspan=\"7\"><p>50</p></td><td width=\"20%\" rowspan=\"7\">"
-                                    "<p>Monitoring w fazie poeksploatacyjnej</p>")));
-        QVERIFY(first.contains(text("<p>[tak/nie]</p></td><td><p>nie</p></td></tr><tr><td colspan=\"2\"><p>"
-                                    "rodzaj materiału</p></td><td><p>glina</p></td>")));
-        QVERIFY(first.contains(text("<tr><td><p>02 02 02</p></td><td><p>Nowa &lt;2&gt;</p></td></tr>")));
-        QVERIFY(first.contains(text("nieselektywny? [tak/nie]</p></td><td width=\"26%\"><p>tak</p></td>")));
-        QVERIFY(second.contains(text("nieselektywny? [tak/nie]</p></td><td width=\"26%\"><p>nie</p></td>")));
+        QCOMPARE(itemRow(first, 50).cells.value(1).text, text("Monitoring w fazie poeksploatacyjnej"));
+        QCOMPARE(itemRow(first, 50).cells.value(0).rowSpan, 7);
+        QCOMPARE(itemRow(first, 50).cells.value(1).rowSpan, 7);
+        const Table isolation = itemRows(first, 47);
+        QCOMPARE(isolation.size(), 4);
+        QCOMPARE(isolation.at(0).cells.value(3).text, QStringLiteral("nie"));
+        QCOMPARE(MarkupCells::texts(isolation.at(1)), QStringList({text("rodzaj materiału"), QStringLiteral("glina")}));
+        QCOMPARE(MarkupCells::texts(isolation.at(3)), QStringList({QStringLiteral("02 02 02"), text("Nowa <2>")}));
+        QCOMPARE(itemRow(first, 51).cells.value(2).text, QStringLiteral("tak"));
+        QCOMPARE(itemRow(second, 51).cells.value(2).text, QStringLiteral("nie"));
 
         // Waste data: 52 as stored, 53 the same on both pages, 54 and 55 the
         // landfill's own, templates left out.
@@ -418,8 +510,8 @@ private slots:
         QVERIFY(itemTable(second, 52).contains(QStringLiteral("rowspan=\"1\"")));
         for (const QString &page : {first, second})
             QCOMPARE(plainRows(itemTable(page, 53), 4), QStringList(QStringLiteral("01 01 01|Nowa 1|12,500|")));
-        QVERIFY(itemTable(first, 54).contains(QStringLiteral("<td width=\"26%\"><p>19,50</p></td>")));
-        QVERIFY(itemTable(second, 54).contains(QStringLiteral("<td width=\"26%\"><p></p></td>")));
+        QCOMPARE(itemRow(first, 54).cells.value(2).text, QStringLiteral("19,50"));
+        QCOMPARE(itemRow(second, 54).cells.value(2).text, QString());
         QCOMPARE(plainRows(itemTable(first, 55), 4),
                  QStringList(QStringLiteral("02 02 02|Nowa &lt;2&gt;|12,500|1,000")));
         QCOMPARE(plainRows(itemTable(second, 55), 4), QStringList());
@@ -477,7 +569,7 @@ private slots:
         QCOMPARE(plainRows(itemTable(page, 52), 4), QStringList(item52));
         QCOMPARE(plainRows(itemTable(page, 53), 4), item53);
         QCOMPARE(plainRows(itemTable(page, 55), 4), item55);
-        QVERIFY(itemTable(page, 54).contains(QStringLiteral("<p>19,50</p>")));
+        QCOMPARE(itemRow(page, 54).cells.value(2).text, QStringLiteral("19,50"));
     }
 
     void noLandfillNoPage()

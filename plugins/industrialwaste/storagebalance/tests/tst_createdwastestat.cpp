@@ -4,6 +4,7 @@
 
 #include "testing/DatedFixture.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -156,17 +157,30 @@ private slots:
                  QStringLiteral("<h1 align=\"center\">") + heading
                          + text("</h1><p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">"
                                 "Informacja wygenerowana za okres: od 01-03-2023 do 31-03-2023</p>"));
-        QCOMPARE(document->producedWasteTableHead(),
-                 text("<table><tr header=\"1\"><td background-color=\"#e5e5e5\" width=\"100%\"> "
-                      "<p align=\"left\" bold='1' >")
-                         + caption
-                         + text("</p></td></tr></table><table><tr header=\"1\">"
-                                "<td background-color=\"#e5e5e5\" width=\"7%\" rowspan=\"2\"><p align=\"center\">Lp.</p></td>"
-                                "<td background-color=\"#e5e5e5\" width=\"13%\" rowspan=\"2\"><p align=\"center\">Kod odpadów</p></td>"
-                                "<td background-color=\"#e5e5e5\" width=\"50%\" rowspan=\"2\"><p>Rodzaj odpadów</p></td>"
-                                "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-                                "</tr><tr><td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
-                                "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td></tr>"));
+        // The caption over the table, then both head rows of the table, the
+        // masses' captions too.
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(document->producedWasteTableHead());
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.at(0).size(), 1);
+        QVERIFY(tables.at(0).first().head);
+        QCOMPARE(MarkupCells::texts(tables.at(0).first()), QStringList(caption));
+        QVERIFY(tables.at(0).first().cells.first().shaded);
+        QCOMPARE(tables.at(0).first().cells.first().width, 100);
+        const MarkupCells::Table &head = tables.at(1);
+        QCOMPARE(head.size(), 2);
+        QCOMPARE(MarkupCells::texts(head.at(0)), QStringList({text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
+                                                              text("Masa wytworzonych odpadów [Mg]")}));
+        QCOMPARE(MarkupCells::texts(head.at(1)), QStringList({text("masa odpadów"), text("sucha masa odpadów")}));
+        const QList<int> widths{7, 13, 50, 0, 15, 15};
+        int at = 0;
+        for (const MarkupCells::Row &row : head) {
+            QVERIFY(row.head);
+            for (const MarkupCells::Cell &cell : row.cells) {
+                QVERIFY(cell.shaded);
+                QCOMPARE(cell.width, widths.at(at++));
+            }
+        }
+        QCOMPARE(head.at(0).cells.at(3).colSpan, 2);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "documents/tests/PrintedReport.h"
 #include "productfee/ProductionPriceAmount.h"
 
+#include "MarkupCells.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
 
@@ -68,11 +69,6 @@ QStringList rowsBetween(const QString &markup, const QString &from, const QStrin
     return rows;
 }
 
-int cells(const QString &row)
-{
-    return int(row.count(QLatin1String("<td")));
-}
-
 // The body rows of a table of the markup as the texts of their cells joined
 // by "|", a spanning cell's text followed by its span: "526,50^2".
 QStringList shownRows(const QString &markup, const QString &heading)
@@ -90,6 +86,28 @@ QStringList shownRows(const QString &markup, const QString &heading)
         shown.append(texts.join(QLatin1Char('|')));
     }
     return shown;
+}
+
+using Column = ProductionPriceAmount::PackagingColumn;
+using Table = MarkupCells::Table;
+
+// The table of the markup after the heading ("<h2>Tabela 1"); empty for none.
+Table tableAfter(const QString &markup, const QString &heading)
+{
+    const qsizetype at = markup.indexOf(heading);
+    return at < 0 ? Table() : MarkupCells::tables(markup.mid(at)).value(0);
+}
+
+// The texts of a row's cells with their rows spanned where more than one, or
+// where given: "4000,00^2".
+QStringList spannedTexts(const MarkupCells::Row &row)
+{
+    QStringList texts;
+    for (const MarkupCells::Cell &cell : row.cells)
+        texts.append(cell.text + (cell.attributes.contains(QStringLiteral("rowspan"))
+                                          ? QLatin1Char('^') + QString::number(cell.rowSpan)
+                                          : QString()));
+    return texts;
 }
 
 const QString Plastics = QStringLiteral("Opakowania z tworzyw sztucznych");
@@ -299,21 +317,17 @@ private slots:
                                                                         "12", "4", "00-950", "Warszawa", "22 123",
                                                                         "123456785")
                                   + ProductionPriceAmount::packagingTableHead()));
-        const QStringList rows = rowsBetween(markup, QStringLiteral("<h2>Tabela 1"), QStringLiteral("</table>"));
-        QCOMPARE(rows.size(), 5); // three head rows
-        QCOMPARE(rows.at(3),
-                 QStringLiteral("<tr><td width=\"3%\"><p>1</p></td><td width=\"13%\"><p>Opakowania z tworzyw "
-                                "sztucznych</p></td><td width=\"6%\"><p>1000,00</p></td><td width=\"6%\"><p>100,00"
-                                "</p></td><td width=\"6%\" rowspan=\"2\"><p>4000,00</p></td><td width=\"6%\"><p>"
-                                "1000,00</p></td><td width=\"6%\" rowspan=\"2\"><p>1950,00</p></td><td width=\"6%\" "
-                                "rowspan=\"2\"><p>1950,00</p></td><td width=\"6%\"><p>150,00</p></td><td "
-                                "width=\"6%\"><p>150,00</p></td><td width=\"6%\" rowspan=\"2\"><p>60,00</p></td><td "
-                                "width=\"6%\"><p>22,50</p></td><td width=\"6%\" rowspan=\"2\"><p>48,75</p></td><td "
-                                "width=\"6%\"><p>15,00</p></td><td width=\"6%\" rowspan=\"2\"><p>-450,00</p></td><td "
-                                "width=\"6%\"><p>-75,00</p></td></tr>"));
-        QCOMPARE(cells(rows.at(4)), 10);
-        QVERIFY(rows.at(4).startsWith(QLatin1String("<tr><td width=\"3%\"><p>2</p></td>")));
-        QVERIFY(rows.at(4).endsWith(QLatin1String("<td width=\"6%\"><p>-300,00</p></td></tr>")));
+        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 1"));
+        QCOMPARE(table.size(), 5); // three head rows
+        // The recovery columns of the first row span both rows.
+        QCOMPARE(spannedTexts(table.at(3)),
+                 QStringList({"1", Plastics, "1000,00", "100,00", "4000,00^2", "1000,00", "1950,00^2", "1950,00^2",
+                              "150,00", "150,00", "60,00^2", "22,50", "48,75^2", "15,00", "-450,00^2", "-75,00"}));
+        QCOMPARE(MarkupCells::widths(table.at(3)), QList<int>({3, 13}) + QList<int>(14, 6));
+        const MarkupCells::Row second = table.at(4);
+        QCOMPARE(second.cells.size(), Column::PackagingColumnCount - 6);
+        QCOMPARE(second.cells.first().text, QStringLiteral("2"));
+        QCOMPARE(second.cells.last().text, QStringLiteral("-300,00"));
         QVERIFY(markup.contains(QLatin1String("</table><break/>")));
         QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));
     }
@@ -390,45 +404,45 @@ private slots:
     void tableThree_data()
     {
         QTest::addColumn<QStringList>("changes");
-        QTest::addColumn<QStringList>("rows");
-        const QString name = QStringLiteral("<td><p>opony nowe pneumatyczne z gumy, w rodzaju stosowanych w "
-                                            "autobusach i samochodach ciężarowych, o współczynniku obciążenia "
-                                            "&lt;=121</p></td><td><p>25.11.13-55.00</p></td>");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QStringList name{"opony nowe pneumatyczne z gumy, w rodzaju stosowanych w autobusach i samochodach "
+                               "ciężarowych, o współczynniku obciążenia <=121",
+                               "25.11.13-55.00"};
         QTest::newRow("fixture") << QStringList()
-                                 << QStringList{"<tr><td><p>1</p></td>" + name
-                                                + "<td><p>200,00</p></td><td><p>200,00</p></td><td><p>200,00</p>"
-                                                  "</td><td><p>120,00</p></td><td><p>120,00</p></td><td><p>20,00</p>"
-                                                  "</td><td><p>20,00</p></td><td><p>75,00</p></td><td><p>15,00</p>"
-                                                  "</td><td><p>60,00</p></td><td><p>10,00</p></td><td><p>-30,00</p>"
-                                                  "</td><td><p>-10,00</p></td></tr>"};
+                                 << QList<QStringList>{QStringList("1") + name
+                                                       + QStringList{"200,00", "200,00", "200,00", "120,00", "120,00",
+                                                                     "20,00", "20,00", "75,00", "15,00", "60,00",
+                                                                     "10,00", "-30,00", "-10,00"}};
         QTest::newRow("no level row, recovery only, levels not defaulted")
                 << QStringList{"DELETE FROM packaking_needed_levels WHERE packaking_product_id=2430",
                                "DELETE FROM packaging_wastes WHERE packagingProduct_id=2430 AND "
                                "packagingWasteOperation_id=1"}
-                << QStringList{"<tr><td><p>1</p></td>" + name
-                               + "<td><p>0,00</p></td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>120,00</p></td>"
-                                 "<td><p>120,00</p></td><td><p>20,00</p></td><td><p>20,00</p></td><td><p>0,00</p>"
-                                 "</td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>0,00</p></td><td><p>120,00</p>"
-                                 "</td><td><p>20,00</p></td></tr>"};
+                << QList<QStringList>{QStringList("1") + name
+                                      + QStringList{"0,00", "0,00", "0,00", "120,00", "120,00", "20,00", "20,00",
+                                                    "0,00", "0,00", "0,00", "0,00", "120,00", "20,00"}};
         QTest::newRow("no product") << QStringList{"DELETE FROM packaging_wastes WHERE packagingProduct_id=2430"}
-                                    << QStringList();
+                                    << QList<QStringList>();
     }
 
     void tableThree()
     {
         QFETCH(QStringList, changes);
-        QFETCH(QStringList, rows);
+        QFETCH(QList<QStringList>, rows);
         if (!changes.isEmpty())
             QVERIFY(ModuleDatabase::run(changes));
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
         QVERIFY(markup.contains(QStringLiteral("</table><break/>") + ProductionPriceAmount::productRecoveryTableHead()));
-        const QStringList shown = rowsBetween(markup, QStringLiteral("<h2>Tabela 3"), QStringLiteral("</table>"));
-        QCOMPARE(shown.mid(3), rows);
+        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 3"));
+        QList<QStringList> shown;
+        for (int row = 3; row < table.size(); ++row)
+            shown.append(MarkupCells::texts(table.at(row)));
+        QCOMPARE(shown, rows);
         const qsizetype end = markup.indexOf(QLatin1String("</table>"), markup.indexOf(QLatin1String("<h2>Tabela 3")));
         QVERIFY(markup.mid(end).startsWith(QLatin1String("</table><break/>")));
         // Packaging never shows here.
-        QVERIFY(!shown.join(QString()).contains(QLatin1String("Opakowania")));
+        for (const QStringList &row : shown)
+            QVERIFY(!row.join(QString()).contains(QLatin1String("Opakowania")));
     }
 
     // Tables 4 and 5: the fee due in zł, the shortfalls times the rates
@@ -650,139 +664,229 @@ private slots:
         QVERIFY(ModuleDatabase::run({"DELETE FROM packaging_wastes WHERE packagingProduct_id=450"}));
         ProductionPriceAmount report(false);
         const QString markup = report.prepare({{QStringLiteral("dateYear"), 2014}}).value(0).second;
-        const QStringList rows = rowsBetween(markup, QStringLiteral("<h2>Tabela 1"), QStringLiteral("</table>"));
-        QCOMPARE(rows.size(), 4);
-        QCOMPARE(cells(rows.at(3)), 16);
-        QCOMPARE(rows.at(3).count(QLatin1String("rowspan=\"1\"")), 6);
+        const Table table = tableAfter(markup, QStringLiteral("<h2>Tabela 1"));
+        QCOMPARE(table.size(), 4);
+        const MarkupCells::Row &row = table.at(3);
+        QCOMPARE(row.cells.size(), int(Column::PackagingColumnCount));
+        for (int column : {Column::PlacedForRecovery, Column::RecoveredTotal, Column::RecoveredInYear,
+                           Column::RequiredRecovery, Column::AchievedRecovery, Column::SurplusRecovery}) {
+            QCOMPARE(row.cells.at(column).attributes.value(QStringLiteral("rowspan")), QStringLiteral("1"));
+        }
+        QCOMPARE(row.cells.at(Column::PlacedTotal).rowSpan, 1);
+        QVERIFY(!row.cells.at(Column::PlacedTotal).attributes.contains(QStringLiteral("rowspan")));
     }
 
     void heading()
     {
-        QCOMPARE(ProductionPriceAmount::feeFormHeading(false, 2014, "Firma <A>", "Polna", "12", "/4", "00-950",
-                                                       "Warszawa", "22 123", "123456785"),
-                 QStringLiteral("<table><tr><td colspan=\"2\"><p>Nazwa i siedziba lub imię i nazwisko oraz adres "
-                                "przedsiębiorcy/Nazwa i siedziba oraz adres organizacji odzysku:</p><p>Firma &lt;A&gt;"
-                                "\nPolna 12/4\n00-950 Warszawa</p></td><td rowspan=\"2\" width=\"25%\"><p "
-                                "font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p><p "
-                                "align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p><p "
-                                "align=\"center\">za 2014 rok</p></td><td align=\"left\" width=\"25%\"><p>Adresat:"
-                                "</p><p>Marszałek Województwa</p></td></tr><tr><td align=\"left\" width=\"25%\"><p>"
-                                "Numer identyfikacyjny REGON jednostki sprawozdawczej:</p><p>123456785</p></td><td "
-                                "align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>22 123</p></td><td "
-                                "align=\"left\"><p>Przekazać w terminie do dnia 31 marca roku kalendarzowego "
-                                "następującego po roku, którego sprawozdanie dotyczy</p></td></tr></table>"));
+        const QList<Table> filled = MarkupCells::tables(ProductionPriceAmount::feeFormHeading(
+                false, 2014, "Firma <A>", "Polna", "12", "/4", "00-950", "Warszawa", "22 123", "123456785"));
+        QCOMPARE(filled.size(), 1);
+        const Table &table = filled.first();
+        QCOMPARE(table.size(), 2);
+        QCOMPARE(MarkupCells::texts(table.at(0)),
+                 QStringList({"Nazwa i siedziba lub imię i nazwisko oraz adres przedsiębiorcy/Nazwa i siedziba oraz "
+                              "adres organizacji odzysku:\nFirma <A>\nPolna 12/4\n00-950 Warszawa",
+                              "Sprawozdanie OŚ-OP1\no wysokości należnej opłaty produktowej\nza 2014 rok",
+                              "Adresat:\nMarszałek Województwa"}));
+        QCOMPARE(table.at(0).cells.at(0).colSpan, 2);
+        QCOMPARE(table.at(0).cells.at(1).rowSpan, 2);
+        QVERIFY(table.at(0).cells.at(1).bold);
+        QCOMPARE(table.at(0).cells.at(1).align, QStringLiteral("center"));
+        QCOMPARE(MarkupCells::widths(table.at(0)), QList<int>({0, 25, 25}));
+        QCOMPARE(MarkupCells::texts(table.at(1)),
+                 QStringList({"Numer identyfikacyjny REGON jednostki sprawozdawczej:\n123456785", "Telefon/fax:\n22 123",
+                              "Przekazać w terminie do dnia 31 marca roku kalendarzowego następującego po roku, którego "
+                              "sprawozdanie dotyczy"}));
+        QCOMPARE(MarkupCells::widths(table.at(1)), QList<int>({25, 25, 0}));
+        for (const MarkupCells::Cell &cell : table.at(1).cells)
+            QCOMPARE(cell.align, QStringLiteral("left"));
+
         const QString blank = ProductionPriceAmount::feeFormHeading(true, 2013, {}, {}, {}, {}, {}, {}, {}, {});
-        QVERIFY(blank.contains(QLatin1String("odzysku:</p><p>\n \n </p></td>")));
-        QVERIFY(blank.contains(QStringLiteral("<p align=\"center\">za .......... rok</p>")));
-        QVERIFY(blank.contains(QLatin1String("sprawozdawczej:</p><p></p></td>")));
+        const Table blankTable = MarkupCells::tables(blank).value(0);
+        QVERIFY(blankTable.value(0).cells.value(0).text.endsWith(QLatin1String("odzysku:\n\n \n ")));
+        QVERIFY(blankTable.value(0).cells.value(1).text.endsWith(QLatin1String("\nza .......... rok")));
+        QCOMPARE(blankTable.value(1).cells.value(0).text,
+                 QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:\n"));
         QVERIFY(!blank.contains(QLatin1String("2013")));
+    }
+
+    // The three head rows of the tables: their captions, spans and widths.
+    void heads_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QString recovery = QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych "
+                                                "odzyskowi, w tym termicznemu przekształcaniu w spalarniach i "
+                                                "współspalarniach odpadów z odzyskiem energii (kg)</h2>");
+        QTest::newRow("table 1")
+                << ProductionPriceAmount::packagingTableHead()
+                << QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz "
+                                  "osiągnięty poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
+                                  "<h2>Tabela 1 - Opakowania</h2>")
+                << QList<QStringList>{
+                           {"Lp.^3", "Rodzaj opakowania, z którego powstał odpad^3",
+                            "Masa wprowadzonych na rynek opakowań w kg<4", "Masa odpadów poddanych w kg:<4",
+                            "Wymagany poziom:<2", "Osiągnięty poziom:<2",
+                            "Osiągnięta wielkość przekraczająca wymagany poziom w kg:<2"},
+                           {"ogółem^2", "Wielomateriałowych^2", "podlegających obowiązkowi odzysku^2",
+                            "podlegających obowiązkowi recyklingu^2", "odzyskowi:<2", "recyklingowi:<2",
+                            "odzysku w %^2", "recyklingu w %^2", "odzysku w %^2", "recyklingu w %^2", "odzysku^2",
+                            "recyklingu^2"},
+                           {"ogółem", "faktycznie poddane w roku sprawozdawczym", "ogółem",
+                            "faktycznie poddane w roku sprawozdawczym"}};
+        QTest::newRow("table 2")
+                << ProductionPriceAmount::packagingRecoveryTableHead() << recovery
+                << QList<QStringList>{
+                           {"Rodzaj opakowania, z którego powstał odpad^3<2", "Przekazane do odzysku odpady^3",
+                            "kg<7"},
+                           {"Odpady poddane odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w "
+                            "wyniku<7"},
+                           {"recyklingu materiału", "pozostałych sposobów recyklingu", "łącznego recyklingu",
+                            "termicznego przekształcania odpadów we współspalarniach odpadów z odzyskiem energii",
+                            "termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem energii",
+                            "innych sposobów odzysku",
+                            "łącznego odzysku lub termicznego przekształcania odpadów w spalarniach i "
+                            "współspalarniach odpadów z odzyskiem energii"}};
+        QTest::newRow("table 3")
+                << ProductionPriceAmount::productRecoveryTableHead() << QStringLiteral("<h2>Tabela 3 - Produkty</h2>")
+                << QList<QStringList>{
+                           {"Lp.^3", "Rodzaj produktu, z którego powstał odpad^3", "Symbol PKWiU^3",
+                            "Masa wprowadzonych na rynek produktów<3", "Masa odpadów poddanych w kg:<4",
+                            "Wymagany poziom:<2", "Osiągnięty poziom:<2",
+                            "Osiągnięta wielkość przekraczająca wymagany poziom:<2"},
+                           {"ogółem^2", "podlegających obowiązkowi odzysku^2",
+                            "podlegających obowiązkowi recyklingu^2", "odzyskowi:<2", "recyklingowi:<2",
+                            "odzysku w %^2", "recyklingu w %^2", "odzysku w %^2", "recyklingu w %^2", "odzysku^2",
+                            "recyklingu^2"},
+                           {"ogółem", "faktycznie poddane w roku sprawozdawczym", "ogółem",
+                            "faktycznie poddane w roku sprawozdawczym"}};
+        QTest::newRow("table 4")
+                << ProductionPriceAmount::packagingFeeTableHead()
+                << QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
+                << QList<QStringList>{{"Lp.^3", "Rodzaj opakowania, z którego powstał odpad^3",
+                                       "Wysokość należnej opłaty produktowej w zł<3"},
+                                      {"z tego dla:<2", "Razem^2"},
+                                      {"recyklingu", "odzysku"}};
+        QTest::newRow("table 5")
+                << ProductionPriceAmount::productFeeTableHead() << QStringLiteral("<h2>Tabela 5 - Produkty</h2>")
+                << QList<QStringList>{{"Lp.^3", "Rodzaj produktu, z którego powstał odpad^3", "Symbol PKWiU^3",
+                                       "Wysokość należnej opłaty produktowej w zł<3"},
+                                      {"ogółem^2", "z tego dla:<2"},
+                                      {"odzysku", "recyklingu"}};
     }
 
     void heads()
     {
-        QCOMPARE(ProductionPriceAmount::packagingRecoveryTableHead(),
-                 QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
-                                "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem "
-                                "energii (kg)</h2><table><tr><td colspan='2' rowspan=\"3\"><p>Rodzaj opakowania, z "
-                                "którego powstał odpad</p></td><td rowspan=\"3\"><p>Przekazane do odzysku odpady</p>"
-                                "</td><td colspan=\"7\"><p>kg</p></td></tr><tr><td colspan=\"7\"><p>Odpady poddane "
-                                "odzyskowi, w tym termicznemu przekształceniu z odzyskiem energii, w wyniku</p></td>"
-                                "</tr><tr><td><p>recyklingu materiału</p></td><td><p>pozostałych sposobów "
-                                "recyklingu</p></td><td><p>łącznego recyklingu</p></td><td><p>termicznego "
-                                "przekształcania odpadów we współspalarniach odpadów z odzyskiem energii</p></td><td>"
-                                "<p>termicznego przekształcania odpadów w spalarniach odpadów z odzyskiem energii</p>"
-                                "</td><td><p>innych sposobów odzysku</p></td><td><p>łącznego odzysku lub termicznego "
-                                "przekształcania odpadów w spalarniach i współspalarniach odpadów z odzyskiem "
-                                "energii</p></td></tr>"));
-        QCOMPARE(ProductionPriceAmount::packagingFeeTableHead(),
-                 QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2><table>"
-                                "<tr><td width=\"10%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"30%\" rowspan=\"3\">"
-                                "<p>Rodzaj opakowania, z którego powstał odpad</p></td><td colspan=\"3\"><p>Wysokość "
-                                "należnej opłaty produktowej w zł</p></td></tr><tr><td colspan=\"2\"><p>z tego dla:"
-                                "</p></td><td width=\"20%\" rowspan=\"2\"><p>Razem</p></td></tr><tr><td width=\"20%\">"
-                                "<p>recyklingu</p></td><td width=\"20%\"><p>odzysku</p></td></tr>"));
-        QCOMPARE(ProductionPriceAmount::productFeeTableHead(),
-                 QStringLiteral("<h2>Tabela 5 - Produkty</h2><table><tr><td width=\"5%\" rowspan=\"3\"><p>Lp.</p>"
-                                "</td><td width=\"45%\" rowspan=\"3\"><p>Rodzaj produktu, z którego powstał odpad</p>"
-                                "</td><td width=\"17%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td colspan=\"3\"><p>"
-                                "Wysokość należnej opłaty produktowej w zł</p></td></tr><tr><td width=\"11%\" "
-                                "rowspan=\"2\"><p>ogółem</p></td><td colspan=\"2\"><p>z tego dla:</p></td></tr><tr>"
-                                "<td width=\"11%\"><p>odzysku</p></td><td width=\"11%\"><p>recyklingu</p></td></tr>"));
-        const QString tableThree = ProductionPriceAmount::productRecoveryTableHead();
-        QVERIFY(tableThree.startsWith(QStringLiteral(
-                "<h2>Tabela 3 - Produkty</h2><table><tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td "
-                "width=\"10%\" rowspan=\"3\"><p>Rodzaj produktu, z którego powstał odpad</p></td><td width=\"9%\" "
-                "rowspan=\"3\"><p>Symbol PKWiU</p></td>")));
-        QVERIFY(tableThree.endsWith(QStringLiteral(
-                "<tr><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku "
-                "sprawozdawczym</p></td><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w "
-                "roku sprawozdawczym</p></td></tr>")));
-        QCOMPARE(rowsBetween(tableThree, QStringLiteral("<h2>"), QStringLiteral("</nothing>")).size(), 3);
-        QVERIFY(ProductionPriceAmount::packagingTableHead().startsWith(QStringLiteral(
-                "<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty poziom "
-                "odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2><h2>Tabela 1 - Opakowania</h2><table>"
-                "<tr><td rowspan=\"3\"><p>Lp.</p></td>")));
+        QFETCH(QString, head);
+        QFETCH(QString, heading);
+        QFETCH(QList<QStringList>, rows);
+        QVERIFY(head.startsWith(heading + QStringLiteral("<table>")));
+        const Table table = MarkupCells::tables(head).value(0);
+        QCOMPARE(table.size(), rows.size());
+        // Each cell as its text, "^" and the rows it spans, "<" and the
+        // columns; the widths apart.
+        for (int row = 0; row < rows.size(); ++row) {
+            QStringList cells;
+            for (const MarkupCells::Cell &cell : table.at(row).cells) {
+                cells.append(cell.text + (cell.rowSpan > 1 ? QStringLiteral("^%1").arg(cell.rowSpan) : QString())
+                             + (cell.colSpan > 1 ? QStringLiteral("<%1").arg(cell.colSpan) : QString()));
+            }
+            QCOMPARE(cells, rows.at(row));
+        }
+    }
+
+    void headWidths()
+    {
+        const auto widthsOf = [](const QString &head) {
+            QList<QList<int>> rows;
+            for (const MarkupCells::Row &row : MarkupCells::tables(head).value(0))
+                rows.append(MarkupCells::widths(row));
+            return rows;
+        };
+        QCOMPARE(widthsOf(ProductionPriceAmount::packagingTableHead()),
+                 (QList<QList<int>>{QList<int>(7, 0), QList<int>(12, 0), QList<int>(4, 0)}));
+        QCOMPARE(widthsOf(ProductionPriceAmount::productRecoveryTableHead()),
+                 (QList<QList<int>>{{3, 10, 9, 0, 0, 0, 0, 0}, {6, 6, 6, 0, 0, 6, 6, 6, 6, 6, 6}, {6, 6, 6, 6}}));
+        QCOMPARE(widthsOf(ProductionPriceAmount::packagingFeeTableHead()),
+                 (QList<QList<int>>{{10, 30, 0}, {0, 20}, {20, 20}}));
+        QCOMPARE(widthsOf(ProductionPriceAmount::productFeeTableHead()),
+                 (QList<QList<int>>{{5, 45, 17, 0}, {11, 0}, {11, 11}}));
     }
 
     void recoveryRows_data()
     {
         QTest::addColumn<bool>("wide");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<int>("count");
-        QTest::newRow("wide, its label ignored") << true << "Grupa" << "<tr><td colspan='2' ><p>Rodzaj</p></td>" << 9;
-        QTest::newRow("narrow without a label") << false << "" << "<tr><td colspan='1' width='10%'><p>Rodzaj</p></td>"
-                                                << 9;
-        QTest::newRow("narrow with a label")
-                << false << "Grupa"
-                << "<tr><td width=\"10%\" rowspan='3'><p>Grupa</p></td><td colspan='1' width='10%'><p>Rodzaj</p></td>"
-                << 10;
+        QTest::addColumn<QStringList>("leading");
+        QTest::newRow("wide, its label ignored") << true << "Grupa" << QStringList({"Rodzaj<2"});
+        QTest::newRow("narrow without a label") << false << "" << QStringList({"Rodzaj 10"});
+        QTest::newRow("narrow with a label") << false << "Grupa" << QStringList({"Grupa^3 10", "Rodzaj 10"});
     }
 
     void recoveryRows()
     {
         QFETCH(bool, wide);
         QFETCH(QString, label);
-        QFETCH(QString, start);
-        QFETCH(int, count);
-        const QString row = ProductionPriceAmount::packagingRecoveryRow(
-                QStringLiteral("Rodzaj"), {0.0, 1.5, QVariant(), 3.0, 4.0, 5.0, 6.0, 7.25}, wide, label);
-        QCOMPARE(row, start + QStringLiteral("<td width=\"10%\"><p>0,00</p></td><td width=\"10%\"><p>1,50</p></td>"
-                                             "<td width=\"10%\"><p></p></td><td width=\"10%\"><p>3,00</p></td><td "
-                                             "width=\"10%\"><p>4,00</p></td><td width=\"10%\"><p>5,00</p></td><td "
-                                             "width=\"10%\"><p>6,00</p></td><td width=\"10%\"><p>7,25</p></td></tr>"));
-        QCOMPARE(cells(row), count);
+        QFETCH(QStringList, leading);
+        const MarkupCells::Row row =
+                MarkupCells::tables(QStringLiteral("<table>")
+                                    + ProductionPriceAmount::packagingRecoveryRow(
+                                            QStringLiteral("Rodzaj"), {0.0, 1.5, QVariant(), 3.0, 4.0, 5.0, 6.0, 7.25},
+                                            wide, label)
+                                    + QStringLiteral("</table>"))
+                        .value(0)
+                        .value(0);
+        // Each cell as its text, "^" and its rows, "<" and its columns, then
+        // its width.
+        QStringList cells;
+        for (const MarkupCells::Cell &cell : row.cells) {
+            cells.append(cell.text + (cell.rowSpan > 1 ? QStringLiteral("^%1").arg(cell.rowSpan) : QString())
+                         + (cell.colSpan > 1 ? QStringLiteral("<%1").arg(cell.colSpan) : QString())
+                         + (cell.width > 0 ? QStringLiteral(" %1").arg(cell.width) : QString()));
+        }
+        QCOMPARE(cells, leading
+                         + QStringList({"0,00 10", "1,50 10", " 10", "3,00 10", "4,00 10", "5,00 10", "6,00 10",
+                                        "7,25 10"}));
     }
 
     void feeRows_data()
     {
         QTest::addColumn<int>("span");
-        QTest::addColumn<QString>("row");
-        const QString three = QStringLiteral("<tr><td><p>1</p></td><td><p>Folia &lt;PE&gt;</p></td><td><p>2,50</p></td>");
-        QTest::newRow("no span") << 0 << three + "</tr>";
-        QTest::newRow("one row") << 1 << three + "<td rowspan=\"1\"><p>3,00</p></td><td rowspan=\"1\"><p>5,50</p></td></tr>";
-        QTest::newRow("three rows")
-                << 3 << three + "<td rowspan=\"3\"><p>3,00</p></td><td rowspan=\"3\"><p>5,50</p></td></tr>";
+        QTest::addColumn<QStringList>("cells");
+        const QStringList three{"1", "Folia <PE>", "2,50"};
+        QTest::newRow("no span") << 0 << three;
+        QTest::newRow("one row") << 1 << three + QStringList({"3,00^1", "5,50^1"});
+        QTest::newRow("three rows") << 3 << three + QStringList({"3,00^3", "5,50^3"});
     }
 
     void feeRows()
     {
         QFETCH(int, span);
-        QFETCH(QString, row);
-        QCOMPARE(ProductionPriceAmount::packagingFeeRow(1, QStringLiteral("Folia <PE>"), 2.5, 3.0, 5.5, span), row);
+        QFETCH(QStringList, cells);
+        const QString row = ProductionPriceAmount::packagingFeeRow(1, QStringLiteral("Folia <PE>"), 2.5, 3.0, 5.5, span);
+        QCOMPARE(spannedTexts(MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>"))
+                                      .value(0)
+                                      .value(0)),
+                 cells);
     }
 
     void signatures()
     {
-        const QString dots = QStringLiteral("<td width=\"33%\"><p align=\"center\">..............</p></td>");
-        QCOMPARE(ProductionPriceAmount::feeReportSignatures(),
-                 QStringLiteral("<p></p><table border=\"0\"><tr>") + dots + dots + dots
-                         + QStringLiteral("</tr><tr><td width=\"33%\"><p align=\"center\">(imię, nazwisko i telefon "
-                                          "osoby, która sporządziła sprawozdanie)</p></td><td width=\"33%\"><p "
-                                          "align=\"center\">(miejscowość, data)</p></td><td width=\"33%\"><p "
-                                          "align=\"center\">(pieczątka imienna i podpis osoby działającej w imieniu "
-                                          "przedsiębiorcy lub organizacji odzysku składających sprawozdanie)</p></td>"
-                                          "</tr></table>"));
+        const QString signatures = ProductionPriceAmount::feeReportSignatures();
+        QVERIFY(signatures.startsWith(QLatin1String("<p></p><table border=\"0\">")));
+        const Table table = MarkupCells::tables(signatures).value(0);
+        QCOMPARE(table.size(), 2);
+        QCOMPARE(MarkupCells::texts(table.at(0)), QStringList(3, QStringLiteral("..............")));
+        QCOMPARE(MarkupCells::texts(table.at(1)),
+                 QStringList({"(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)", "(miejscowość, data)",
+                              "(pieczątka imienna i podpis osoby działającej w imieniu przedsiębiorcy lub organizacji "
+                              "odzysku składających sprawozdanie)"}));
+        for (const MarkupCells::Row &row : table) {
+            QCOMPARE(MarkupCells::widths(row), QList<int>({33, 33, 33}));
+            for (const MarkupCells::Cell &cell : row.cells)
+                QCOMPARE(cell.align, QStringLiteral("center"));
+        }
     }
 
     // The blank form reads no database: it builds with none open.
@@ -806,9 +910,9 @@ private slots:
         QVERIFY(tableTwo.at(6).contains(QLatin1String("<p>Opakowania z metali</p>")));
         QCOMPARE(tableTwo.at(10), ProductionPriceAmount::packagingRecoveryRow(QStringLiteral("Razem:"), QVariantList(8),
                                                                              true, QString()));
-        const QStringList tableOne = rowsBetween(markup, QStringLiteral("<h2>Tabela 1"), QStringLiteral("</table>"));
-        QCOMPARE(cells(tableOne.at(8)), 16);
-        QCOMPARE(cells(rowsBetween(markup, QStringLiteral("<h2>Tabela 4"), QStringLiteral("</table>")).at(8)), 5);
+        QCOMPARE(tableAfter(markup, QStringLiteral("<h2>Tabela 1")).value(8).cells.size(),
+                 int(Column::PackagingColumnCount));
+        QCOMPARE(tableAfter(markup, QStringLiteral("<h2>Tabela 4")).value(8).cells.size(), 5);
         QVERIFY(markup.contains(QLatin1String("</table><h2>Tabela 5")));
         QCOMPARE(markup.count(QLatin1String("<break/>")), 3);
         QVERIFY(markup.endsWith(ProductionPriceAmount::feeReportSignatures()));

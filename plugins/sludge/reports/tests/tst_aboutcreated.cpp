@@ -1,58 +1,42 @@
 #include "reports/AboutCreated.h"
 #include "testing/SludgeTest.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 namespace {
 
-// The title table of the Part with the two value paragraphs.
-QString titleTable(const QString &year, const QString &name)
+using Cell = MarkupCells::Cell;
+using Table = MarkupCells::Table;
+using Texts = QList<QStringList>;
+
+// The rows of a builder's markup: a table, a table left open, or rows alone.
+Table rowsOf(const QString &markup)
 {
-    return QStringLiteral(
-                   "<table><tr><td width=\"70%\"><p align=\"center\" bold=\"1\">Zbiorcze zestawienie "
-                   "danych o wytworzonych komunalnych osadach ściekowych</p></td>"
-                   "<td align=\"left\" width=\"15%\"><p>Nr karty</p></td>"
-                   "<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td></tr>"
-                   "<tr><td colspan=\"3\"><p>Nazwa oczyszczalni ścieków</p><p>%2</p></td></tr></table>")
-            .arg(year, name);
+    return MarkupCells::tables(markup.startsWith(QLatin1String("<table")) ? markup
+                                                                          : QStringLiteral("<table>") + markup
+                                                                                  + QStringLiteral("</table>"))
+            .value(0);
 }
 
-QString valueRow(const QString &label, const QString &lowest, const QString &highest,
-                 const QString &average)
+const QStringList TitleCaptions{QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych osadach "
+                                               "ściekowych"),
+                                QStringLiteral("Nr karty")};
+
+Texts titleTexts(const QString &year, const QString &name)
 {
-    return QStringLiteral("<tr><td><p>%1</p></td><td><p align=\"right\">%2</p></td>"
-                          "<td><p align=\"right\">%3</p></td><td><p align=\"right\">%4</p></td></tr>")
-            .arg(label, lowest, highest, average);
+    return {TitleCaptions + QStringList(QStringLiteral("Rok kalendarzowy\n") + year),
+            {QStringLiteral("Nazwa oczyszczalni ścieków\n") + name}};
 }
 
-QString boxes(const QString &label, const QString &inner)
+Texts preparerTexts(const QStringList &values)
 {
-    return QStringLiteral("<tr><td><p>%1</p></td><td colspan=\"3\"><table border=\"0\" padding=\"0\">"
-                          "<tr>%2</tr></table></td></tr>")
-            .arg(label, inner);
-}
-
-QString box(const QString &width, const QString &label, int checked)
-{
-    return QStringLiteral("<td align=\"center\" width=\"%1%\"><p>%2</p><check checked=\"%3\"/></td>")
-            .arg(width, label)
-            .arg(checked);
-}
-
-QString preparer(const QStringList &values)
-{
-    return QStringLiteral(
-                   "<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p align=\"center\" "
-                   "bold=\"1\">Dane sporządzającego</p></td></tr>"
-                   "<tr><td><p>Imię</p><p>%1</p></td><td colspan=\"2\"><p>Nazwisko</p><p>%2</p></td></tr>"
-                   "<tr><td width=\"34%\"><p>Telefon służbowy</p><p>%3</p></td>"
-                   "<td width=\"33%\"><p>Faks służbowy</p><p>%4</p></td>"
-                   "<td width=\"33%\"><p>E-mail służbowy</p><p>%5</p></td></tr>"
-                   "<tr><td><p spacing-bottom=\"40\">Data</p></td>"
-                   "<td><p spacing-bottom=\"40\">Podpis sporządzającego</p></td>"
-                   "<td><p spacing-bottom=\"40\">Podpis i pieczątka posiadacza odpadów</p></td></tr>"
-                   "</table>")
-            .arg(values.value(0), values.value(1), values.value(2), values.value(3), values.value(4));
+    return {{QStringLiteral("Dane sporządzającego")},
+            {QStringLiteral("Imię\n") + values.value(0), QStringLiteral("Nazwisko\n") + values.value(1)},
+            {QStringLiteral("Telefon służbowy\n") + values.value(2), QStringLiteral("Faks służbowy\n") + values.value(3),
+             QStringLiteral("E-mail służbowy\n") + values.value(4)},
+            {QStringLiteral("Data"), QStringLiteral("Podpis sporządzającego"),
+             QStringLiteral("Podpis i pieczątka posiadacza odpadów")}};
 }
 
 } // namespace
@@ -90,105 +74,136 @@ private slots:
     void builders_data()
     {
         QTest::addColumn<QString>("built");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Texts>("texts");
+        QTest::addColumn<int>("headRows");
         const QVariant null;
 
-        QTest::newRow("title") << AboutCreated::summaryTitleTable("Czajka", 2024)
-                               << titleTable("2024", "Czajka");
-        QTest::newRow("title of the blank") << AboutCreated::summaryTitleTable(null, null)
-                                            << titleTable("", "");
+        QTest::newRow("title") << AboutCreated::summaryTitleTable("Czajka", 2024) << titleTexts("2024", "Czajka")
+                               << 0;
+        QTest::newRow("title of the blank") << AboutCreated::summaryTitleTable(null, null) << titleTexts("", "")
+                                            << 0;
         QTest::newRow("title escaped")
                 << AboutCreated::summaryTitleTable(QStringLiteral("Oczyszczalnia <Północ> & Syn"), 2023)
-                << titleTable("2023", "Oczyszczalnia &lt;Północ&gt; & Syn");
+                << titleTexts("2023", "Oczyszczalnia <Północ> & Syn") << 0;
         QTest::newRow("decisions head")
                 << AboutCreated::decisionTableHead()
-                << "<table><tr header=\"1\"><td colspan=\"5\"><p>Decyzje</p></td></tr><tr header=\"1\">"
-                   "<td width=\"20%\"><p>Decyzja w zakresie gospodarki odpadami</p></td>"
-                   "<td width=\"20%\"><p>Znak decyzji</p></td>"
-                   "<td width=\"20%\"><p>Data wydania decyzji</p></td>"
-                   "<td width=\"20%\"><p>Termin obowiązywania decyzji</p></td>"
-                   "<td width=\"20%\"><p>Organ wydający decyzję</p></td></tr>";
+                << Texts{{"Decyzje"},
+                         {"Decyzja w zakresie gospodarki odpadami", "Znak decyzji", "Data wydania decyzji",
+                          "Termin obowiązywania decyzji", "Organ wydający decyzję"}}
+                << 2;
         QTest::newRow("composition head")
                 << AboutCreated::compositionTableHead()
-                << "<table><tr header=\"1\"><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
-                   "przeprowadzonej przez ich wytwórcę</p></td></tr><tr>"
-                   "<td width=\"25%\"><p>Skład i właściwości komunalnych osadów ściekowych</p></td>"
-                   "<td width=\"25%\"><p>Oznaczona najniższa wartość</p></td>"
-                   "<td width=\"25%\"><p>Oznaczona najwyższa wartość</p></td>"
-                   "<td width=\"25%\"><p>Średnia wartość ze wszystkich oznaczeń w ciągu roku</p></td></tr>";
-        QTest::newRow("composition row")
-                << AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 6.5, 7.0, 6.75)
-                << valueRow("Odczyn pH", "6,50", "7,00", "6,75");
+                << Texts{{"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"},
+                         {"Skład i właściwości komunalnych osadów ściekowych", "Oznaczona najniższa wartość",
+                          "Oznaczona najwyższa wartość", "Średnia wartość ze wszystkich oznaczeń w ciągu roku"}}
+                << 2;
+        QTest::newRow("composition row") << AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 6.5, 7.0, 6.75)
+                                         << Texts{{"Odczyn pH", "6,50", "7,00", "6,75"}} << 0;
         QTest::newRow("composition row with per cent")
                 << AboutCreated::compositionRow(QStringLiteral("Zawartość suchej masy [%]"), 1.0, 2.0, null)
-                << valueRow("Zawartość suchej masy [%]", "1,00", "2,00", "");
+                << Texts{{"Zawartość suchej masy [%]", "1,00", "2,00", ""}} << 0;
         QTest::newRow("composition row of nulls")
                 << AboutCreated::compositionRow(QStringLiteral("Kadm [mg/kg s.m.]"), null, null, null)
-                << valueRow("Kadm [mg/kg s.m.]", "", "", "");
+                << Texts{{"Kadm [mg/kg s.m.]", "", "", ""}} << 0;
         QTest::newRow("pair row")
                 << AboutCreated::compositionPairRow(QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
                                                     QStringLiteral("w tym: azotu amonowego [% s.m.]"),
                                                     1.5, 0.25, 3.0, 0.5, 2.25, 0.375)
-                << "<tr><td><p>Zawartość azotu ogólnego [% s.m.]</p><p>w tym: azotu amonowego "
-                   "[% s.m.]</p></td>"
-                   "<td><p align=\"right\">1,50</p><p align=\"right\">0,25</p></td>"
-                   "<td><p align=\"right\">3,00</p><p align=\"right\">0,50</p></td>"
-                   "<td><p align=\"right\">2,25</p><p align=\"right\">0,38</p></td></tr>";
+                << Texts{{"Zawartość azotu ogólnego [% s.m.]\nw tym: azotu amonowego [% s.m.]", "1,50\n0,25",
+                          "3,00\n0,50", "2,25\n0,38"}}
+                << 0;
         QTest::newRow("pair row of nulls")
                 << AboutCreated::compositionPairRow("a", "b", null, null, null, null, null, null)
-                << "<tr><td><p>a</p><p>b</p></td>"
-                   "<td><p align=\"right\"></p><p align=\"right\"></p></td>"
-                   "<td><p align=\"right\"></p><p align=\"right\"></p></td>"
-                   "<td><p align=\"right\"></p><p align=\"right\"></p></td></tr>";
+                << Texts{{"a\nb", "\n", "\n", "\n"}} << 0;
         const QString salmonella = QStringLiteral("Bakterie z rodzaju Salmonella w 100 g osadów "
                                                   "przeznaczonych do badań");
-        QTest::newRow("salmonella isolated")
-                << AboutCreated::salmonellaRow(true, false)
-                << boxes(salmonella, box("50", "wyizolowano", 1) + box("50", "nie wyizolowano", 0));
-        QTest::newRow("salmonella from the database")
-                << AboutCreated::salmonellaRow(qlonglong(0), qlonglong(1))
-                << boxes(salmonella, box("50", "wyizolowano", 0) + box("50", "nie wyizolowano", 1));
-        QTest::newRow("salmonella null")
-                << AboutCreated::salmonellaRow(null, null)
-                << boxes(salmonella, box("50", "wyizolowano", 0) + box("50", "nie wyizolowano", 0));
-        const QString form = QStringLiteral("Postać komunalnych osadów ściekowych");
-        QTest::newRow("form liquid and earthy")
-                << AboutCreated::sludgeFormRow(1, 1, 0)
-                << boxes(form, box("34", "płynna", 1) + box("33", "ziemista", 1)
-                                       + box("33", "mazista", 0));
-        QTest::newRow("form empty")
-                << AboutCreated::sludgeFormRow(0, 0, 0)
-                << boxes(form, box("34", "płynna", 0) + box("33", "ziemista", 0)
-                                       + box("33", "mazista", 0));
-        QTest::newRow("mass")
-                << AboutCreated::massTotalRow(QStringLiteral("Masa [Mg]"), 1234.567)
-                << "<tr><td><p>Masa [Mg]</p></td><td colspan=\"3\"><p>1234,57</p></td></tr>";
-        QTest::newRow("mass null")
-                << AboutCreated::massTotalRow(QStringLiteral("Masa [Mg]"), null)
-                << "<tr><td><p>Masa [Mg]</p></td><td colspan=\"3\"><p></p></td></tr>";
+        QTest::newRow("salmonella") << AboutCreated::salmonellaRow(true, false)
+                                    << Texts{{salmonella, "wyizolowano\nnie wyizolowano"}} << 0;
+        QTest::newRow("sludge form") << AboutCreated::sludgeFormRow(1, 1, 0)
+                                     << Texts{{"Postać komunalnych osadów ściekowych", "płynna\nziemista\nmazista"}}
+                                     << 0;
+        QTest::newRow("mass") << AboutCreated::massTotalRow(QStringLiteral("Masa [Mg]"), 1234.567)
+                              << Texts{{"Masa [Mg]", "1234,57"}} << 0;
+        QTest::newRow("mass null") << AboutCreated::massTotalRow(QStringLiteral("Masa [Mg]"), null)
+                                   << Texts{{"Masa [Mg]", ""}} << 0;
         QTest::newRow("application head")
                 << AboutCreated::applicationTableHead()
-                << "<table><tr header=\"1\"><td width=\"7%\" rowspan=\"2\"><p>Lp.</p></td>"
-                   "<td colspan=\"2\"><p>Masa zastosowanych komunalnych osadów ściekowych</p></td>"
-                   "<td width=\"13%\" rowspan=\"2\"><p>Podmiot władający nieruchomością gruntową</p></td>"
-                   "<td width=\"26%\" rowspan=\"2\"><p>Adres</p></td>"
-                   "<td width=\"15%\" rowspan=\"2\"><p>Powierzchnia stosowania komunalnych osadów "
-                   "ściekowych [ha]</p></td>"
-                   "<td width=\"10%\" rowspan=\"2\"><p>Typ gleby</p></td>"
-                   "<td width=\"15%\" rowspan=\"2\"><p>Cel stosowania komunalnych osadów ściekowych</p></td>"
-                   "</tr><tr header=\"1\"><td width=\"7%\"><p>[Mg]</p></td><td width=\"7%\"><p>[Mg] s.m.</p></td></tr>";
+                << Texts{{"Lp.", "Masa zastosowanych komunalnych osadów ściekowych",
+                          "Podmiot władający nieruchomością gruntową", "Adres",
+                          "Powierzchnia stosowania komunalnych osadów ściekowych [ha]", "Typ gleby",
+                          "Cel stosowania komunalnych osadów ściekowych"},
+                         {"[Mg]", "[Mg] s.m."}}
+                << 2;
         QTest::newRow("preparer")
                 << AboutCreated::preparerTable("Anna", "Kowalska <Nowak>", "22 100", "22 101", "a@b.pl")
-                << preparer({ "Anna", "Kowalska &lt;Nowak&gt;", "22 100", "22 101", "a@b.pl" });
-        QTest::newRow("preparer of the blank")
-                << AboutCreated::preparerTable(null, null, null, null, null) << preparer({});
+                << preparerTexts({"Anna", "Kowalska <Nowak>", "22 100", "22 101", "a@b.pl"}) << 0;
+        QTest::newRow("preparer of the blank") << AboutCreated::preparerTable(null, null, null, null, null)
+                                               << preparerTexts({}) << 0;
     }
 
     void builders()
     {
         QFETCH(QString, built);
-        QFETCH(QString, expected);
-        QCOMPARE(built, expected);
+        QFETCH(Texts, texts);
+        QFETCH(int, headRows);
+        const Table table = rowsOf(built);
+        QCOMPARE(MarkupCells::texts(table), texts);
+        for (int row = 0; row < table.size(); ++row)
+            QCOMPARE(table.at(row).head, row < headRows);
+    }
+
+    void layout()
+    {
+        const Table title = rowsOf(AboutCreated::summaryTitleTable("Czajka", 2024));
+        QCOMPARE(MarkupCells::widths(title.at(0)), QList<int>({70, 15, 15}));
+        QVERIFY(title.at(0).cells.at(0).bold);
+        QCOMPARE(title.at(0).cells.at(0).align, QStringLiteral("center"));
+        QCOMPARE(title.at(0).cells.at(2).align, QStringLiteral("left"));
+        QCOMPARE(title.at(1).cells.at(0).colSpan, 3);
+
+        const Table decisions = rowsOf(AboutCreated::decisionTableHead());
+        QCOMPARE(decisions.at(0).cells.at(0).colSpan, int(AboutCreated::DecisionColumnCount));
+        QCOMPARE(MarkupCells::widths(decisions.at(1)), QList<int>(AboutCreated::DecisionColumnCount, 20));
+
+        const Table composition = rowsOf(AboutCreated::compositionTableHead());
+        QCOMPARE(composition.at(0).cells.at(0).colSpan, int(AboutCreated::CompositionColumnCount));
+        QCOMPARE(MarkupCells::widths(composition.at(1)), QList<int>(AboutCreated::CompositionColumnCount, 25));
+        const MarkupCells::Row values = rowsOf(AboutCreated::compositionRow("x", 1.0, 2.0, 3.0)).value(0);
+        QCOMPARE(values.cells.size(), int(AboutCreated::CompositionColumnCount));
+        QCOMPARE(values.cells.at(AboutCreated::CompositionLabel).align, QString());
+        for (int column = AboutCreated::CompositionLowest; column <= AboutCreated::CompositionAverage; ++column)
+            QCOMPARE(values.cells.at(column).align, QStringLiteral("right"));
+        const MarkupCells::Row mass = rowsOf(AboutCreated::massTotalRow("x", 1.0)).value(0);
+        QCOMPARE(mass.cells.at(1).colSpan, int(AboutCreated::CompositionColumnCount) - 1);
+
+        // The boxes span the values' columns; a value of the database ticks.
+        const MarkupCells::Row salmonella = rowsOf(AboutCreated::salmonellaRow(qlonglong(0), qlonglong(1))).value(0);
+        QCOMPARE(salmonella.cells.at(1).colSpan, 3);
+        QCOMPARE(salmonella.cells.at(1).checks, QList<bool>({false, true}));
+        QCOMPARE(rowsOf(AboutCreated::salmonellaRow(QVariant(), QVariant())).value(0).cells.at(1).checks,
+                 QList<bool>({false, false}));
+        QCOMPARE(rowsOf(AboutCreated::sludgeFormRow(1, 1, 0)).value(0).cells.at(1).checks,
+                 QList<bool>({true, true, false}));
+        QCOMPARE(rowsOf(AboutCreated::sludgeFormRow(0, 0, 1)).value(0).cells.at(1).checks,
+                 QList<bool>({false, false, true}));
+
+        const Table application = rowsOf(AboutCreated::applicationTableHead());
+        QCOMPARE(MarkupCells::widths(application.at(0)), QList<int>({7, 0, 13, 26, 15, 10, 15}));
+        QCOMPARE(application.at(0).cells.at(1).colSpan, 2);
+        int spanned = 0;
+        for (const Cell &cell : application.at(0).cells) {
+            spanned += cell.colSpan;
+            QCOMPARE(cell.rowSpan, cell.colSpan == 1 ? 2 : 1);
+        }
+        QCOMPARE(spanned, int(AboutCreated::ApplicationColumnCount));
+        QCOMPARE(MarkupCells::widths(application.at(1)), QList<int>({7, 7}));
+
+        const Table preparer = rowsOf(AboutCreated::preparerTable("Anna", "Kowalska", "1", "2", "3"));
+        QVERIFY(preparer.at(0).cells.at(0).shaded);
+        QVERIFY(preparer.at(0).cells.at(0).bold);
+        QCOMPARE(preparer.at(0).cells.at(0).colSpan, 3);
+        QCOMPARE(preparer.at(1).cells.at(1).colSpan, 2);
+        QCOMPARE(MarkupCells::widths(preparer.at(2)), QList<int>({34, 33, 33}));
     }
 
     void valuesIgnoreThePrecision_data()
@@ -202,11 +217,11 @@ private slots:
     {
         QFETCH(int, precision);
         SludgeTest::setPrecision(precision);
-        QVERIFY(AboutCreated::massTotalRow("x", 1234.567).contains(QStringLiteral("<p>1234,57</p>")));
-        QVERIFY(AboutCreated::compositionRow("x", 7.0, 6.5, 12.5)
-                        .contains(QStringLiteral("7,00</p></td><td><p align=\"right\">6,50</p></td>"
-                                                 "<td><p align=\"right\">12,50")));
-        QVERIFY(AboutCreated::summaryTitleTable("x", 2024).contains(QStringLiteral("<p>2024</p>")));
+        QCOMPARE(MarkupCells::texts(rowsOf(AboutCreated::massTotalRow("x", 1234.567))), Texts({{"x", "1234,57"}}));
+        QCOMPARE(MarkupCells::texts(rowsOf(AboutCreated::compositionRow("x", 7.0, 6.5, 12.5))),
+                 Texts({{"x", "7,00", "6,50", "12,50"}}));
+        QCOMPARE(rowsOf(AboutCreated::summaryTitleTable("x", 2024)).value(0).cells.value(2).text,
+                 QStringLiteral("Rok kalendarzowy\n2024"));
     }
 
     void compositionLines()

@@ -2,6 +2,7 @@
 #include "testing/SludgeTest.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
@@ -22,13 +23,41 @@ Document::Values period(const QDate &from, const QDate &to)
 
 const Document::Values Year2024 = period(QDate(2024, 1, 1), QDate(2024, 12, 31));
 
-// The data rows of the application table of a page.
-QStringList applicationRows(const QString &page)
+// The texts of the rows below the head rows of a table.
+QList<QStringList> bodyRows(const MarkupCells::Table &table)
 {
-    const int head = page.indexOf(QStringLiteral("<p>[Mg] s.m.</p></td></tr>"));
-    const QString rest = page.mid(head);
-    const QString table = rest.left(rest.indexOf(QStringLiteral("</table>")));
-    return rows(table);
+    QList<QStringList> rows;
+    for (const MarkupCells::Row &row : table) {
+        if (!row.head)
+            rows.append(MarkupCells::texts(row));
+    }
+    return rows;
+}
+
+// The data rows of the application table of a page, by column.
+QList<QStringList> applicationRows(const QString &page)
+{
+    return bodyRows(MarkupCells::tableWith(page, QStringLiteral("Lp.")));
+}
+
+// The texts of one column of the rows.
+QStringList column(const QList<QStringList> &rows, AboutCreated::ApplicationColumn column)
+{
+    QStringList texts;
+    for (const QStringList &row : rows)
+        texts.append(row.value(column));
+    return texts;
+}
+
+// The data rows of each decisions table of a page, in order.
+QList<QList<QStringList>> decisionRows(const QString &page)
+{
+    QList<QList<QStringList>> found;
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        if (table.value(0).cells.value(0).text == QLatin1String("Decyzje"))
+            found.append(bodyRows(table));
+    }
+    return found;
 }
 
 // The place tables of a page, each as its cell texts joined by "|".
@@ -94,12 +123,10 @@ private slots:
         QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
         QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
         // Three empty rows in each decisions table and in the application table.
-        const QString decisionRow = QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(5)
-                + QStringLiteral("</tr>");
-        QCOMPARE(blank.count(decisionRow.repeated(3) + QStringLiteral("</table>")), 2);
+        const QList<QStringList> emptyDecisions(3, QStringList(AboutCreated::DecisionColumnCount, QString()));
+        QCOMPARE(decisionRows(blank), QList<QList<QStringList>>(2, emptyDecisions));
         QCOMPARE(applicationRows(blank),
-                 QStringList(3, QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(8)
-                                        + QStringLiteral("</tr>")));
+                 QList<QStringList>(3, QStringList(AboutCreated::ApplicationColumnCount, QString())));
         QCOMPARE(placeTables(blank), QStringList{ place("", {}) });
         QVERIFY(blank.endsWith(AboutCreated::preparerTable(QVariant(), QVariant(), QVariant(), QVariant(),
                                                            QVariant())));
@@ -122,13 +149,15 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY(page.startsWith(AboutCreated::summaryTitleTable(QStringLiteral("Czajka"), 2024)));
         // The plant's address block (plantAddress), then the holder's from the owners.
-        QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa",
-                                  "Decyzje", "<td><p>Zezwolenie</p></td><td><p>OŚ.1.2024</p></td>"
-                                  "<td><p>02-01-2024</p></td><td><p>01-01-2029</p></td>"
-                                  "<td><p>Starosta</p></td>",
-                                  "Adres posiadacza odpadów", "Nowa Wieś", "Polna 2", "05-100",
-                                  "<td><p>Decyzja</p></td><td><p>RŚ.2.2024</p></td>"
-                                  "<td><p>03-02-2024</p></td>" }));
+        QVERIFY(ToolOutput::inOrder(page, { "Adres oczyszczalni ścieków", "Warszawa", "Decyzje", "OŚ.1.2024",
+                                            "Adres posiadacza odpadów", "Nowa Wieś", "Polna 2", "05-100",
+                                            "RŚ.2.2024" }));
+        const QList<QList<QStringList>> decisions = decisionRows(page);
+        QCOMPARE(decisions.size(), 2);
+        QCOMPARE(decisions.at(0), QList<QStringList>({ { "Zezwolenie", "OŚ.1.2024", "02-01-2024", "01-01-2029",
+                                                         "Starosta" } }));
+        QCOMPARE(decisions.at(1).value(0).mid(AboutCreated::DecisionName, 3),
+                 QStringList({ "Decyzja", "RŚ.2.2024", "03-02-2024" }));
         QVERIFY(page.contains(AboutCreated::compositionRow(QStringLiteral("Odczyn pH"), 7.0, 7.0, 7.0)));
         QVERIFY(page.contains(AboutCreated::compositionPairRow(
                 QStringLiteral("Zawartość azotu ogólnego [% s.m.]"),
@@ -141,9 +170,8 @@ private slots:
         QVERIFY(page.contains(AboutCreated::massTotalRow(
                 QStringLiteral("Sucha masa wytworzonych komunalnych osadów ściekowych [Mg]"), 2.5)));
         QCOMPARE(applicationRows(page),
-                 QStringList{ "<tr><td><p>1</p></td><td><p>16,00</p></td><td><p>4,00</p></td>"
-                              "<td><p>Rolnik Nowak</p></td><td><p>Polna 2 05-100 Nowa Wieś</p></td>"
-                              "<td><p>1,50</p></td><td><p>Gliniasta</p></td><td><p>1. W rolnictwie</p></td></tr>" });
+                 QList<QStringList>({ { "1", "16,00", "4,00", "Rolnik Nowak", "Polna 2 05-100 Nowa Wieś", "1,50",
+                                        "Gliniasta", "1. W rolnictwie" } }));
         QCOMPARE(placeTables(page), QStringList{ Place1 });
         QVERIFY(page.endsWith(AboutCreated::preparerTable("Anna", "Kowalska", "600", "601", "a@b.pl")));
     }
@@ -239,17 +267,16 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages.at(1).first, QStringLiteral("Dokument 2"));
         for (const Document::Page &page : pages) {
-            const QStringList rows = applicationRows(page.second);
-            QCOMPARE(rows.size(), 3);
-            QVERIFY(rows.at(0).startsWith(QStringLiteral("<tr><td><p>1</p></td>")));
-            QVERIFY(rows.at(2).startsWith(QStringLiteral("<tr><td><p>3</p></td>")));
-            QCOMPARE(rows.filter(QStringLiteral("Rolnik Nowak")).size(), 1);
+            const QList<QStringList> rows = applicationRows(page.second);
+            QCOMPARE(column(rows, AboutCreated::ApplicationNumber), QStringList({ "1", "2", "3" }));
+            QCOMPARE(column(rows, AboutCreated::ApplicationHolder).count(QStringLiteral("Rolnik Nowak")), 1);
             // A holder without a street: the address begins with the blank.
-            QCOMPARE(rows.filter(QStringLiteral("<td><p> 06-200 Maków</p></td>")).size(), 2);
+            QCOMPARE(column(rows, AboutCreated::ApplicationAddress).count(QStringLiteral(" 06-200 Maków")), 2);
             // The purposes 0 (none) and 3, by name.
-            QCOMPARE(rows.filter(QStringLiteral("<td><p></p></td></tr>")).size(), 1);
-            QCOMPARE(rows.filter(QStringLiteral("<td><p>3. Do dostosowania gruntów do określonych "
-                                                "potrzeb")).size(), 1);
+            const QStringList purposes = column(rows, AboutCreated::ApplicationPurpose);
+            QCOMPARE(purposes.count(QString()), 1);
+            QCOMPARE(purposes.filter(QRegularExpression(QStringLiteral("^3\\. Do dostosowania gruntów do "
+                                                                       "określonych potrzeb"))).size(), 1);
         }
         // Each page its own holder's places; a placeless record an empty table.
         QCOMPARE(placeTables(pages.at(0).second), QStringList{ Place1 });
@@ -265,10 +292,10 @@ private slots:
     // The purpose, the last cell of a land holder's row, as the record card prints it.
     void purposeByName()
     {
-        const QString cell = addPurposeRecord();
-        QVERIFY(!cell.isNull());
-        const QString row = applicationRows(AboutCreated(false).prepare(Year2024).first().second).first();
-        QVERIFY2(row.endsWith(cell + QStringLiteral("</tr>")), qPrintable(row));
+        QVERIFY(!addPurposeRecord().isNull());
+        QFETCH(QString, printed);
+        const QStringList row = applicationRows(AboutCreated(false).prepare(Year2024).first().second).value(0);
+        QCOMPARE(row.value(AboutCreated::ApplicationPurpose), printed);
     }
 
     void producerlessGroup()
@@ -280,7 +307,7 @@ private slots:
         // Each group lists its own application alone.
         for (const Document::Page &page : pages) {
             QCOMPARE(applicationRows(page.second).size(), 1);
-            QVERIFY(applicationRows(page.second).first().contains(QStringLiteral("<td><p>8,00</p></td>")));
+            QCOMPARE(applicationRows(page.second).first().value(AboutCreated::ApplicationMass), QStringLiteral("8,00"));
             QCOMPARE(placeTables(page.second), QStringList{ Place1 });
         }
     }
@@ -293,8 +320,10 @@ private slots:
         const Document::PageList pages = AboutCreated(false).prepare(Year2024);
         QCOMPARE(pages.size(), 2);
         QCOMPARE(applicationRows(pages.at(0).second).size(), 1);
-        QVERIFY(applicationRows(pages.at(0).second).first().contains(QStringLiteral("<td><p>9,00</p></td>")));
-        QVERIFY(applicationRows(pages.at(1).second).first().contains(QStringLiteral("<td><p>8,00</p></td>")));
+        QCOMPARE(applicationRows(pages.at(0).second).first().value(AboutCreated::ApplicationMass),
+                 QStringLiteral("9,00"));
+        QCOMPARE(applicationRows(pages.at(1).second).first().value(AboutCreated::ApplicationMass),
+                 QStringLiteral("8,00"));
     }
 
 private:
