@@ -46,8 +46,10 @@ const int LargeShaped = 10 * SmallShaped;
 const int Linear = 13;
 
 // On the seed whose records all fall on one day, the documents whose head
-// reads that day whole: the lists by date, whose groups never part a day,
-// and the record cards, whose first card holds the day's lines.
+// reads that day whole: the lists by date, which lay out only the day's
+// first holders by name but find them only among all of the day's (no
+// index orders a day's entries by their holder's name), and the record
+// cards, whose first card holds the day's lines.
 const QStringList OneDayHeads = {
         QStringLiteral("Odpady przyjęte/przekazane: dane zbiorcze"),
         QStringLiteral("Odpady przyjęte/przekazane: dane szczegółowe"),

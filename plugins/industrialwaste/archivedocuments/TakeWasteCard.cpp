@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 
 #include "archiveforms/ArchiveCardParties.h"
+#include "archiveforms/ArchiveConsignments.h"
 #include "archiveforms/ArchiveTransferPieces.h"
 #include "transfercards/CardRecords.h"
 #include "transfercards/Consignments.h"
@@ -59,22 +60,35 @@ PageEntries TakeWasteCard::entries(const Values &values)
     if (m_blank)
         return PageList{{QStringLiteral("Szablon"), blankCard()}};
 
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    dateYear(from, to);
+    QDate from;
+    QDate to;
+    ArchiveConsignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
     return Consignments::cards(&TakeWasteCard::card);
+}
+
+QString TakeWasteCard::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(rows)
+    if (m_blank)
+        return QString();
+    return ArchiveConsignments::firstCard(
+            values, QStringLiteral("waste_id IS NULL"),
+            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [](const QDate &, const QDate &) { return Consignments::firstOfReadBack(&TakeWasteCard::card); });
+}
+
+bool TakeWasteCard::headIsWholePage() const
+{
+    return true;
 }
 
 QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
 {
     const QSqlRecord wasteRecord = lookUps.waste(row.value(QStringLiteral("waste_id")));
-    const bool transfer = row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
-    const ArchiveCardParties parties = ArchiveCardParties::of(
-            transfer, lookUps.user(row.value(QStringLiteral("user_id"))),
-            lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
-            lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
-            lookUps.place(row.value(QStringLiteral("place_id"))));
+    const ArchiveCardParties parties = ArchiveCardParties::ofRow(row, lookUps);
     const QString cardNumber = Markup::escape(TransferCard::cardNumber(
             row.value(QStringLiteral("numberA")).toString(), row.value(QStringLiteral("numberB")).toString()));
     // A date that does not read leaves the year and the date cell empty.
@@ -98,8 +112,9 @@ QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
 }
 
 void TakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                     const QString &ownerFilter)
+                                     const QString &ownerFilter, bool alongIndexes)
 {
     Consignments::fillWorkingTable(Consignments::plainTableStatement(), Consignments::plainReceiptsStatement(),
-                                   Consignments::plainTransfersStatement(), from, to, wasteFilter, ownerFilter);
+                                   Consignments::plainTransfersStatement(), from, to, wasteFilter, ownerFilter,
+                                   alongIndexes);
 }

@@ -28,12 +28,17 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its consignment when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card alone, found through the lowest waste that has one
+    // (ArchiveConsignments::firstCard); none for the blank card.
+    QString headPage(const Values &values, int rows) override;
+    bool headIsWholePage() const override;
 
     // Makes the working table t__complex_take_waste_card anew with this
     // card's columns and fills it with the receipts and transfers of the
-    // period that pass the filters ("AND ... " or empty).
+    // period that pass the filters ("AND ... " or empty); alongIndexes as
+    // Consignments::fillWorkingTable takes it.
     static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter);
+                                 const QString &ownerFilter, bool alongIndexes = false);
     // The markup of the blank card.
     static QString blankCard();
 

@@ -1,5 +1,6 @@
 #include "ArchiveCardParties.h"
 
+#include "transfercards/CardRecords.h"
 #include "transfercards/TransferCardPieces.h"
 
 #include "Markup.h"
@@ -18,6 +19,15 @@ QString paragraph(const QString &text)
 }
 
 } // namespace
+
+ArchiveCardParties ArchiveCardParties::ofRow(const QSqlRecord &row, CardRecords &lookUps)
+{
+    return of(row.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1,
+              lookUps.user(row.value(QStringLiteral("user_id"))),
+              lookUps.owner(row.value(QStringLiteral("ownerA_id"))),
+              lookUps.owner(row.value(QStringLiteral("ownerB_id"))),
+              lookUps.place(row.value(QStringLiteral("place_id"))));
+}
 
 ArchiveCardParties ArchiveCardParties::of(bool transfer, const QSqlRecord &keeper,
                                           const QSqlRecord &transporter, const QSqlRecord &holder,

@@ -3,6 +3,8 @@
 #include <QSqlRecord>
 #include <QString>
 
+class CardRecords;
+
 // The parties and the destination of an archive transfer card as the card
 // header takes them: names, addresses and the destination as paragraphs,
 // REGON numbers as plain text, every record text made safe for markup.
@@ -24,6 +26,10 @@ struct ArchiveCardParties
     // transporter always stands in the middle.
     static ArchiveCardParties of(bool transfer, const QSqlRecord &keeper, const QSqlRecord &transporter,
                                  const QSqlRecord &holder, const QSqlRecord &place);
+    // The parties of a row of the cards' working table (or of one of its
+    // groups): its direction, record keeper, transporter, other holder and
+    // place, read with the look-ups of the run.
+    static ArchiveCardParties ofRow(const QSqlRecord &row, CardRecords &lookUps);
 
     // "<p>name</p>" of the record keeper (a users row).
     static QString keeperName(const QSqlRecord &keeper);

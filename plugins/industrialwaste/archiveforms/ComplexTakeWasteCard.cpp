@@ -3,6 +3,7 @@
 #include "documents/FormGroups.h"
 
 #include "ArchiveCardParties.h"
+#include "ArchiveConsignments.h"
 #include "ArchiveTransferPieces.h"
 #include "collectivecards/CardGroups.h"
 #include "collectivecards/CollectiveTransferCard.h"
@@ -44,9 +45,9 @@ Document::PageList ComplexTakeWasteCard::prepare(const Values &values)
 
 PageEntries ComplexTakeWasteCard::entries(const Values &values)
 {
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
-    dateYear(from, to);
+    QDate from;
+    QDate to;
+    ArchiveConsignments::period(values, from, to);
     fillConsignments(from, to, Consignments::wasteFilter(values), Consignments::ownerFilter(values));
 
     // An entry keeps its group's row, its card number and its vehicles.
@@ -56,39 +57,12 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
         ValuePack pack(kept);
         const QSqlRecord group = pack.takeRecord(*shape);
         const QString cardNumber = pack.take().toString();
-        const QString vehicles = pack.take().toString();
-        const QSqlRecord wasteRecord = lookUps->waste(group.value(QStringLiteral("waste_id")));
-        const bool transfer = group.value(QStringLiteral("industrialWasteOperationType_id")).toInt() == 1;
-        const ArchiveCardParties parties = ArchiveCardParties::of(
-                transfer, lookUps->user(group.value(QStringLiteral("user_id"))),
-                lookUps->owner(group.value(QStringLiteral("ownerA_id"))),
-                lookUps->owner(group.value(QStringLiteral("ownerB_id"))),
-                lookUps->place(group.value(QStringLiteral("place_id"))));
-        return ArchiveTransferPieces::archiveCollectiveCardHeader(
-                       parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
-                       parties.carrierAddress, parties.carrierRegon, parties.receiverName,
-                       parties.receiverAddress, parties.receiverRegon, cardNumber, from.year(),
-                       parties.destination)
-                + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
-                + ArchiveTransferPieces::archiveWasteCodeTable(
-                        Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
-                        Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
-                + ArchiveTransferPieces::archiveMassTableHead()
-                + ArchiveTransferPieces::centeredRow3(l(QStringLiteral("od %1 do %2"), from, to),
-                                                      d(group.value(QStringLiteral("sumWeight")), true),
-                                                      vehicles)
-                + ArchiveTransferPieces::archiveSignatureRow();
+        return groupCard(group, *lookUps, cardNumber, pack.take().toString(), from, to);
     });
 
     QSqlQuery groups;
     groups.setForwardOnly(true);
-    // NULL and 0 in a key column are one card, on the cards and in their
-    // numbering alike.
-    if (!Sql::exec(groups, QStringLiteral(
-                "SELECT *, SUM(originWeight) as sumWeight, strftime('%Y',originDate) as year FROM "
-                "t__complex_take_waste_card GROUP BY ifnull(waste_id,0), year, ifnull(user_id,0), "
-                "ifnull(ownerA_id,0), ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, ifnull(place_id,0) "
-                "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id")))
+    if (!Sql::exec(groups, groupsStatement()))
         return pages;
 
     // The card number that all records of a card share, and their vehicles,
@@ -121,11 +95,81 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
     return pages;
 }
 
+QString ComplexTakeWasteCard::headPage(const Values &values, int rows)
+{
+    Q_UNUSED(rows)
+    // A missing waste and waste 0 are one card.
+    return ArchiveConsignments::firstCard(
+            values, QStringLiteral("(waste_id IS NULL OR waste_id=0)"),
+            [](const QDate &from, const QDate &to, const QString &wastes, const QString &owners) {
+                fillConsignments(from, to, wastes, owners, true);
+            },
+            [](const QDate &from, const QDate &to) {
+                // The first card is one of the lowest other holder's, none
+                // and 0 being one and coming first: the consignments of the
+                // others, whole groups, are left out before the grouping.
+                // Not where records without a waste join those of waste 0,
+                // whose cards are ordered by their waste first.
+                execute(QStringLiteral(
+                        "DELETE FROM t__complex_take_waste_card WHERE ifnull(ownerB_id,0) NOT IN "
+                        "(0, (SELECT min(ifnull(ownerB_id,0)) FROM t__complex_take_waste_card)) AND NOT EXISTS "
+                        "(SELECT 1 FROM t__complex_take_waste_card WHERE waste_id IS NULL)"));
+                QSqlQuery groups;
+                groups.setForwardOnly(true);
+                if (!Sql::exec(groups, groupsStatement()) || !groups.next())
+                    return QString();
+                const QSqlRecord group = groups.record();
+                const CardGroups records(QStringLiteral("t__complex_take_waste_card"), true);
+                CardRecords lookUps;
+                return groupCard(group, lookUps, Markup::escape(records.cardNumber(group)),
+                                 CollectiveTransferCard::vehicleText(records.vehicles(group)), from, to);
+            });
+}
+
+bool ComplexTakeWasteCard::headIsWholePage() const
+{
+    return true;
+}
+
+QString ComplexTakeWasteCard::groupsStatement()
+{
+    // NULL and 0 in a key column are one card, on the cards and in their
+    // numbering alike.
+    return QStringLiteral(
+            "SELECT *, SUM(originWeight) as sumWeight, strftime('%Y',originDate) as year FROM "
+            "t__complex_take_waste_card GROUP BY ifnull(waste_id,0), year, ifnull(user_id,0), "
+            "ifnull(ownerA_id,0), ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, ifnull(place_id,0) "
+            "ORDER BY waste_id, ownerB_id, originDate, industrialWasteOperationType_id");
+}
+
+QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lookUps, const QString &cardNumber,
+                                        const QString &vehicles, const QDate &from, const QDate &to)
+{
+    const QSqlRecord wasteRecord = lookUps.waste(group.value(QStringLiteral("waste_id")));
+    const ArchiveCardParties parties = ArchiveCardParties::ofRow(group, lookUps);
+    return ArchiveTransferPieces::archiveCollectiveCardHeader(
+                   parties.senderName, parties.senderAddress, parties.senderRegon, parties.carrierName,
+                   parties.carrierAddress, parties.carrierRegon, parties.receiverName, parties.receiverAddress,
+                   parties.receiverRegon, cardNumber, from.year(), parties.destination)
+            + ArchiveTransferPieces::recoveryRequest(group.value(QStringLiteral("otherConfirm")).toInt())
+            + ArchiveTransferPieces::archiveWasteCodeTable(
+                    Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
+                    Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
+            + ArchiveTransferPieces::archiveMassTableHead()
+            + ArchiveTransferPieces::centeredRow3(l(QStringLiteral("od %1 do %2"), from, to),
+                                                  d(group.value(QStringLiteral("sumWeight")), true), vehicles)
+            + ArchiveTransferPieces::archiveSignatureRow();
+}
+
 void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                            const QString &ownerFilter)
+                                            const QString &ownerFilter, bool alongIndexes)
 {
     // The table of the single cards with the direction of each record
-    // added: 0 a transfer, 1 a receipt.
+    // added: 0 a transfer, 1 a receipt. Along the indexes (a fill of one
+    // waste) the transfers are found through their records, read by the
+    // waste's index, not among every transfer of the register.
+    const QString records = alongIndexes ? QStringLiteral("industrial_wastes p CROSS JOIN ")
+                                         : QStringLiteral("industrial_wastes p, ");
     Consignments::fillWorkingTable(
             QStringLiteral(
                     "CREATE TEMP TABLE 't__complex_take_waste_card' ('user_id' INTEGER,'ownerB_id' INTEGER,"
@@ -146,9 +190,10 @@ void ComplexTakeWasteCard::fillConsignments(const QDate &from, const QDate &to, 
                     "place_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
                     "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
                     "x.otherCarNumber, x.ownerA_id, x.place_id, x.id, x.otherConfirm, case when "
-                    "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                    "industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
+                    "industrialWasteManagementType_id = 1 then 0 else 1 end from ")
+                    + records
+                    + QStringLiteral("industrial_waste_managements x %5WHERE ifnull(p.template,0)=0 and "
                     "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
                     "date('%1') AND date('%2') %3 %4"),
-            from, to, wasteFilter, ownerFilter);
+            from, to, wasteFilter, ownerFilter, alongIndexes);
 }

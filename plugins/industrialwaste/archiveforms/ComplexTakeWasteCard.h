@@ -3,7 +3,10 @@
 #include "Document.h"
 
 #include <QDate>
+#include <QSqlRecord>
 #include <QString>
+
+class CardRecords;
 
 // The collective waste transfer card of the rules in force until the end of
 // 2014 ("Zbiorcza karta przekazania odpadów"): the receipts and transfers of
@@ -24,13 +27,26 @@ public:
     PageList prepare(const Values &values) override;
     // The same pages, each card made from its group when it is shown.
     PageEntries entries(const Values &values) override;
+    // The first card alone, found through the lowest waste that has one
+    // (ArchiveConsignments::firstCard).
+    QString headPage(const Values &values, int rows) override;
+    bool headIsWholePage() const override;
 
     // Makes the working table t__complex_take_waste_card anew with this
     // card's columns and fills it with the receipts and transfers of the
-    // period that pass the filters ("AND ... " or empty).
+    // period that pass the filters ("AND ... " or empty); alongIndexes as
+    // Consignments::fillWorkingTable takes it.
     static void fillConsignments(const QDate &from, const QDate &to, const QString &wasteFilter,
-                                 const QString &ownerFilter);
+                                 const QString &ownerFilter, bool alongIndexes = false);
 
     // The message shown when cards could not be numbered.
     static QString numberingMessage();
+
+private:
+    // The card groups of the working table in card order, each a row of the
+    // group with its summed mass and year.
+    static QString groupsStatement();
+    // The card of one group of the period, with its card number and vehicles.
+    static QString groupCard(const QSqlRecord &group, CardRecords &lookUps, const QString &cardNumber,
+                             const QString &vehicles, const QDate &from, const QDate &to);
 };

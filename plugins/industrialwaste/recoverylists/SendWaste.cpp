@@ -9,7 +9,20 @@
 #include "Sql.h"
 #include "TableMarkup.h"
 
+#include "PageEntries.h"
+#include "ValuePack.h"
+
 #include <QSqlQuery>
+
+namespace {
+
+// The records of a waste and their managements, read through the waste's
+// index: a page's transfers without reading the register's others.
+const QString ByWaste = QStringLiteral("FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id "
+                                       "CROSS JOIN industrial_waste_managements g INDEXED BY "
+                                       "i__industrial_waste_managements__industrialWaste_id ");
+
+} // namespace
 
 QString SendWaste::name() const
 {
@@ -62,12 +75,47 @@ QString SendWaste::receiverTableHead()
 
 Document::PageList SendWaste::prepare(const Values &values)
 {
+    return entries(values).toList();
+}
+
+PageEntries SendWaste::entries(const Values &values)
+{
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    fillTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>());
-    bool cut = false;
-    return transferPages(from, to, 0, 0, &cut);
+    const QList<int> wastes = values.value(QStringLiteral("wastes")).value<QList<int>>();
+    // The pages are those of the contents the working table holds, each
+    // made from the register's transfers of its waste when it is shown.
+    fillTransfers(from, to, wastes);
+    const QString condition = transferCondition(from, to, wastes);
+    const QSqlRecord holder = Document::company();
+    const QString address = CompanyHolder::address(holder);
+    PageEntries pages([condition, holder, address, from, to](const QByteArray &kept) {
+        ValuePack pack(kept);
+        const QVariant wasteId = pack.take();
+        const QVariant pcb = pack.take();
+        QSqlQuery receivers;
+        receivers.prepare(QStringLiteral("SELECT o.*, sum(g.weight) as weight ") + ByWaste
+                          + QStringLiteral("LEFT JOIN owners o ON g.ownerB_id=o.id WHERE ") + condition
+                          + QStringLiteral(" AND p.waste_id IS ? AND p.pcb IS ? GROUP BY o.id"));
+        receivers.addBindValue(wasteId);
+        receivers.addBindValue(pcb);
+        bool cut = false;
+        return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, address,
+                    receiverRows(receivers, 0, &cut));
+    });
+    QSqlQuery pairs;
+    pairs.setForwardOnly(true);
+    if (!Sql::exec(pairs, QStringLiteral("select distinct waste_id, pcb from t__send_waste order by waste_id, pcb")))
+        return pages;
+    while (pairs.next() && pages.carryOn()) {
+        ValuePack kept;
+        kept.add(pairs, 2);
+        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                           Document::waste(pairs.value(0).toInt()).value(QStringLiteral("code"))),
+                         kept.data());
+    }
+    return pages;
 }
 
 QString SendWaste::headPage(const Values &values, int rows)
@@ -79,38 +127,41 @@ QString SendWaste::headPage(const Values &values, int rows)
     if (!fillHeadTransfers(from, to, values.value(QStringLiteral("wastes")).value<QList<int>>(), rows))
         return QString();
     bool cut = false;
-    const PageList pages = transferPages(from, to, 1, rows, &cut);
+    const QString first = firstPage(from, to, rows, &cut);
     // A page of no more rows is made whole at once.
-    return cut && !pages.isEmpty() ? pages.first().second : QString();
+    return cut ? first : QString();
 }
 
-Document::PageList SendWaste::transferPages(const QDate &from, const QDate &to, int pageCount, int rows,
-                                            bool *cut)
+QString SendWaste::firstPage(const QDate &from, const QDate &to, int rows, bool *cut)
 {
+    QSqlQuery first;
+    if (!Sql::exec(first, QStringLiteral("select waste_id, pcb from t__send_waste order by waste_id, pcb limit 1"))
+            || !first.next()) {
+        return QString();
+    }
+    const QVariant wasteId = first.value(0);
+    const QVariant pcb = first.value(1);
+    // The page's own transfers only, a missing waste or content matching
+    // only a missing one.
+    QSqlQuery receivers;
+    receivers.prepare(QStringLiteral("SELECT o.*, sum(g.weight) as weight FROM t__send_waste t "
+                                     "JOIN industrial_waste_managements g ON g.id=t.id "
+                                     "LEFT JOIN owners o ON g.ownerB_id=o.id "
+                                     "WHERE t.waste_id IS ? AND t.pcb IS ? GROUP BY o.id"));
+    receivers.addBindValue(wasteId);
+    receivers.addBindValue(pcb);
     const QSqlRecord holder = Document::company();
-    const QString address = CompanyHolder::address(holder);
-    PageList pages;
-    QSqlQuery pairs;
-    if (!Sql::exec(pairs, QStringLiteral("select distinct waste_id, pcb from t__send_waste "
-                                         "order by waste_id, pcb"))) {
-        return pages;
-    }
-    while ((pageCount == 0 || pages.size() < pageCount) && pairs.next()) {
-        const QVariant wasteId = pairs.value(0);
-        const QVariant pcb = pairs.value(1);
-        const QSqlRecord waste = Document::waste(wasteId.toInt());
-        const QString page
-                = transferHeaderTable(waste.value(QStringLiteral("code")),
-                                      waste.value(QStringLiteral("name")), from, to, pcb,
-                                      holder.value(QStringLiteral("baseName")), address,
-                                      holder.value(QStringLiteral("baseNumber1")),
-                                      holder.value(QStringLiteral("basePhone")))
-                + receiverTableHead() + receiverRows(wasteId, pcb, rows, cut) + TableMarkup::tableClose();
-        pages.append(Page(l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
-                            waste.value(QStringLiteral("code"))),
-                          page));
-    }
-    return pages;
+    return page(Document::waste(wasteId.toInt()), pcb, from, to, holder, CompanyHolder::address(holder),
+                receiverRows(receivers, rows, cut));
+}
+
+QString SendWaste::page(const QSqlRecord &waste, const QVariant &pcb, const QDate &from, const QDate &to,
+                        const QSqlRecord &holder, const QString &address, const QString &receivers)
+{
+    return transferHeaderTable(waste.value(QStringLiteral("code")), waste.value(QStringLiteral("name")), from, to,
+                               pcb, holder.value(QStringLiteral("baseName")), address,
+                               holder.value(QStringLiteral("baseNumber1")), holder.value(QStringLiteral("basePhone")))
+            + receiverTableHead() + receivers + TableMarkup::tableClose();
 }
 
 QString SendWaste::transferCondition(const QDate &from, const QDate &to, const QList<int> &wastes)
@@ -155,10 +206,7 @@ bool SendWaste::fillHeadTransfers(const QDate &from, const QDate &to, const QLis
     // knows nothing of how many rows a key has, would read a whole period
     // through the management type or the date.
     const QString condition = transferCondition(from, to, wastes);
-    const QString byWaste = QStringLiteral(
-            "FROM industrial_wastes p INDEXED BY i__industrial_wastes__waste_id "
-            "CROSS JOIN industrial_waste_managements g INDEXED BY "
-            "i__industrial_waste_managements__industrialWaste_id WHERE ");
+    const QString byWaste = ByWaste + QStringLiteral("WHERE ");
 
     // The first page's waste: the records in the order of their waste, up to
     // the first transferred; its PCB content: none where a transfer of it has
@@ -281,26 +329,18 @@ bool SendWaste::fillPageTransfers(const QString &fromPage, const QVariant &waste
     return Sql::exec(fill);
 }
 
-QString SendWaste::receiverRows(const QVariant &wasteId, const QVariant &pcb, int rows, bool *cut)
+QString SendWaste::receiverRows(QSqlQuery &receivers, int rows, bool *cut)
 {
-    // The page's own transfers only, a missing waste or content matching
-    // only a missing one; transfers to no known owner group together first.
-    QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT o.*, sum(g.weight) as weight FROM t__send_waste t "
-                                 "JOIN industrial_waste_managements g ON g.id=t.id "
-                                 "LEFT JOIN owners o ON g.ownerB_id=o.id "
-                                 "WHERE t.waste_id IS ? AND t.pcb IS ? GROUP BY o.id"));
-    query.addBindValue(wasteId);
-    query.addBindValue(pcb);
+    // Transfers to no known owner group together first.
     QString result;
-    if (!Sql::exec(query))
+    if (!Sql::exec(receivers))
         return result;
-    for (int number = 1; query.next(); ++number) {
+    for (int number = 1; receivers.next(); ++number) {
         if (rows > 0 && number > rows) {
             *cut = true;
             break;
         }
-        const QSqlRecord receiver = query.record();
+        const QSqlRecord receiver = receivers.record();
         result += TableMarkup::plainRow(
                 {number, receiverText(receiver), d(receiver.value(QStringLiteral("weight")), true)});
     }

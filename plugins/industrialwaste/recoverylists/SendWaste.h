@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class QSqlQuery;
+
 // The waste the holder transferred in a period: one page per waste and PCB
 // content, with the holder's data and the mass transferred to each
 // receiver.
@@ -11,6 +13,9 @@ public:
     QString name() const override;
     int editor() const override;
     PageList prepare(const Values &values) override;
+    // One page per waste and PCB content transferred in the period, each
+    // made from that waste's transfers when it is shown.
+    PageEntries entries(const Values &values) override;
     // The first page with its first `rows` receivers, made from the transfers
     // of its own waste to those receivers (and to no known owner) alone.
     // Empty where that page has no more than `rows` receivers (it is short,
@@ -46,13 +51,17 @@ private:
     // Fills t__send_waste with every transfer of one page's waste and PCB
     // content, the two bound values of `fromPage` (its FROM and WHERE).
     static bool fillPageTransfers(const QString &fromPage, const QVariant &waste, const QVariant &pcb);
-    // The pages of the transfers in t__send_waste, at most `pageCount` of
-    // them (0: all), each with at most `rows` receivers (0: all); `cut` tells
-    // whether a page had more.
-    static PageList transferPages(const QDate &from, const QDate &to, int pageCount, int rows, bool *cut);
-    // The receivers table's rows of one waste and PCB content, at most
-    // `rows` of them (0: all); `cut` is set where there were more.
-    static QString receiverRows(const QVariant &wasteId, const QVariant &pcb, int rows, bool *cut);
+    // The first page of the transfers in t__send_waste with at most `rows`
+    // receivers; `cut` tells whether it had more. Empty for none.
+    static QString firstPage(const QDate &from, const QDate &to, int rows, bool *cut);
+    // A page: the header table of the waste and PCB content, the receivers
+    // table with the rows given.
+    static QString page(const QSqlRecord &waste, const QVariant &pcb, const QDate &from, const QDate &to,
+                        const QSqlRecord &holder, const QString &address, const QString &receivers);
+    // The receivers table's rows of a prepared statement of receivers and
+    // their masses, at most `rows` of them (0: all); `cut` is set where
+    // there were more.
+    static QString receiverRows(QSqlQuery &receivers, int rows, bool *cut);
     // The name and address of a receiver, "..." when none is known.
     static QString receiverText(const QSqlRecord &receiver);
 };

@@ -30,6 +30,12 @@ public:
     // Per operation and holder: code, date and mass of each entry.
     void operationLayout(QString &markup) const;
 
+    // The column of the holder the layouts group by.
+    static QString ownerColumn() { return QStringLiteral("ownerB_id"); }
+    // The rows of dateLayout that a holder's entries of one day take at
+    // most: the holder's row and a row per entry.
+    static qint64 dayRows(qint64 entries) { return entries + 1; }
+
 private:
     // The layout's rows: the owner join (inner or left) and the order.
     QString query(bool leftJoin, const char *order) const;

@@ -46,20 +46,35 @@ public:
     // the grouping.
     static Document::PageList page(const Source &source, const SelectionParameters &parameters,
                                    const QString &heading, const std::function<void(QString &, int)> &layout);
+    // What a head by date needs of a list's layouts: the table they lay
+    // out for a grouping, the owner column a day's groups follow and the
+    // rows a holder's entries of one day take in that table.
+    struct DayLayout
+    {
+        std::function<void(QString &, int)> layout;
+        QString ownerColumn;
+        std::function<qint64(qint64)> ownerRows;
+    };
     // The head of the list page (Document::headPage) for the grouping by
-    // date: the heading and the table of the entries up to the day of entry
-    // `rows + 1` in date order, which the page's markup starts with, found
-    // along the date indexes without reading the rest of the period. Empty
-    // for another grouping, or where the period holds no more entries.
+    // date: the heading and the table of the entries before the day of
+    // entry `rows + 1` in date order and, of that day, those of its first
+    // holders in the layout's order whose rows pass `rows` rows of the
+    // table (all of them where they do not), which the page's markup
+    // starts with. The entries are read along the date indexes up to that
+    // day, none after it; that day is read whole, since its first holders
+    // by name are known only once all of its are, but only the start of
+    // its table is made. Empty for another grouping, or where the period
+    // holds no more entries.
     static QString headPage(const Source &source, const SelectionParameters &parameters, const QString &heading,
-                            const std::function<void(QString &, int)> &layout, int rows);
+                            const DayLayout &layout, int rows);
     // The head of the list page under its title and period.
     template<class Layouts>
     static QString listHead(const Source &source, const SelectionParameters &parameters, const QString &title,
                             const Layouts &layouts, int rows)
     {
         return headPage(source, parameters, selectionHeading(title, parameters.from(), parameters.to()),
-                        [&layouts](QString &markup, int selection) { appendLayout(layouts, markup, selection); },
+                        {[&layouts](QString &markup, int selection) { appendLayout(layouts, markup, selection); },
+                         layouts.ownerColumn(), [&layouts](qint64 entries) { return layouts.dayRows(entries); }},
                         rows);
     }
     // The page of a list under its title and period, laid out by its layouts

@@ -8,6 +8,7 @@
 #include "frame/SourceText.h"
 
 #include <QDate>
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -160,6 +161,10 @@ void SummaryLayouts::dateLayout(QString &markup) const
     markup += TableMarkup::tableOpen();
     QString lastDay;
     int owner = -1;
+    // The day's first totals row asks for the columns' widths, the others
+    // take them: a day's table cut at its first rows then lays out its
+    // first sheet as the whole table does.
+    bool firstOfDay = true;
     QStringList transferCodes;
     QStringList acceptanceCodes;
     double transferMass = 0;
@@ -181,6 +186,7 @@ void SummaryLayouts::dateLayout(QString &markup) const
                                "</td>",
                                lastDay));
             owner = -1;
+            firstOfDay = true;
         }
         if (entry.ownerId != owner) {
             owner = entry.ownerId;
@@ -191,9 +197,14 @@ void SummaryLayouts::dateLayout(QString &markup) const
                 return a.ownerId == b.ownerId && day(a) == day(b);
             }))
             continue;
-        const char *const label = "<td background-color=\"#f7f7f7\" width='17%'><p align='center'>%1</p></td>";
-        const char *const codes = "<td width='17%'><p align='center'>%1</p></td>";
-        const char *const sum = "<td width='16%'><p align='center'>%1</p></td>";
+        const char *const label = firstOfDay
+                ? "<td background-color=\"#f7f7f7\" width='17%'><p align='center'>%1</p></td>"
+                : "<td background-color=\"#f7f7f7\"><p align='center'>%1</p></td>";
+        const char *const codes =
+                firstOfDay ? "<td width='17%'><p align='center'>%1</p></td>" : "<td><p align='center'>%1</p></td>";
+        const char *const sum =
+                firstOfDay ? "<td width='16%'><p align='center'>%1</p></td>" : "<td><p align='center'>%1</p></td>";
+        firstOfDay = false;
         markup += row(cell(label, text(Transfer)) + cell(codes, transferCodes.join(QLatin1Char('\n')))
                       + cell(sum, mass(transferMass)) + cell(label, text(Acceptance))
                       + cell(codes, acceptanceCodes.join(QLatin1Char('\n'))) + cell(sum, mass(acceptanceMass)));
@@ -248,13 +259,16 @@ void SummaryLayouts::operationLayout(QString &markup) const
     int operation = -1;
     int owner = -1;
     QStringList codes;
+    QSet<QString> listed;
     KindTotal total;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SelectionRow &entry = rows.at(i);
         // Each code once, in the order of its first entry.
         const QString code = escapedCode(entry);
-        if (!codes.contains(code))
+        if (!listed.contains(code)) {
+            listed.insert(code);
             codes.append(code);
+        }
         total.add(entry);
         if (entry.operationType != operation) {
             operation = entry.operationType;
@@ -278,6 +292,7 @@ void SummaryLayouts::operationLayout(QString &markup) const
                                     total.first, total.last)
                       + cell("<td width='33%'><p align='center'>%1</p></td>", mass(total.mass)));
         codes.clear();
+        listed.clear();
         total = KindTotal();
     }
     markup += TableMarkup::tableClose();

@@ -27,6 +27,16 @@ public:
     // Accepted waste, then transfers; per holder its codes, date range and mass.
     void operationLayout(QString &markup) const;
 
+    // The column of the holder the layouts group by.
+    QString ownerColumn() const { return m_ownerColumn; }
+    // The rows of dateLayout that a holder's entries of one day take: the
+    // holder's row and its totals.
+    static qint64 dayRows(qint64 entries)
+    {
+        Q_UNUSED(entries)
+        return 2;
+    }
+
 private:
     // The layout's query: the join of owners ("owners o WHERE ..." inner or
     // a left join) and the order.

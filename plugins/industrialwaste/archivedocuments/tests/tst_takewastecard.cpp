@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <memory>
+#include <tuple>
+
 using namespace CardFixtures;
 using ArchiveCardFixture::Waste;
 using ArchiveCardFixture::march;
@@ -39,6 +42,13 @@ QStringList groupNames(const char *group)
     for (const auto &documents : groups)
         qDeleteAll(documents);
     return names;
+}
+
+// The values with an id list of the form's ("owners", "wastes").
+Document::Values withList(Document::Values values, const char *key, const QList<int> &ids)
+{
+    values.insert(QString::fromLatin1(key), QVariant::fromValue(ids));
+    return values;
 }
 
 } // namespace
@@ -221,6 +231,72 @@ private slots:
         QCOMPARE(pages.size(), dates.size());
         for (int i = 0; i < dates.size(); ++i)
             QVERIFY(pages.at(i).second.contains(QStringLiteral("<td><p align='center'>%1</p></td>").arg(dates.at(i))));
+    }
+
+    // The first card that the document page shows before the others are
+    // listed is the first page of either card, made alone: a card without a
+    // waste comes first, a lower waste with no consignment in the period is
+    // passed over, the filters and the completed period hold.
+    void firstCardAlone_data()
+    {
+        QTest::addColumn<bool>("collective");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<Document::Values>("values");
+        const QString lowerWaste = QStringLiteral("INSERT INTO wastes (id, code, name, oldName) VALUES "
+                                                  "(8000, 'X8000', 'Inny', 'Inny dawniej')");
+        const QList<std::tuple<const char *, QStringList, Document::Values>> cases = {
+                {"March", {}, march()},
+                {"without a waste and of waste 0",
+                 {QStringLiteral("INSERT INTO industrial_wastes (id, industrialWasteOperationType_id, originDate, "
+                                 "user_id, ownerB_id, originWeight, numberA, numberB, carNumber) VALUES "
+                                 "(30, 2, '2014-03-20', 1, 8, 1, 5, 'X', 'xy 1')"),
+                  registerEntry(31, 0, 8, "2014-03-21", 7, ", originWeight, carNumber|, 2, 'GD 3'")},
+                 march()},
+                {"a lower waste without a consignment in the period",
+                 {lowerWaste, registerEntry(32, 8000, 2, "2014-04-02", 7), registerEntry(33, 8000, 5, "2014-03-02", 0),
+                  registerEntry(34, 8000, 2, "2014-03-03", 7, ", template|, 1")},
+                 march()},
+                {"a lower waste's transfer",
+                 {lowerWaste, registerEntry(35, 8000, 5, "2014-02-02", 0, ", originWeight|, 9"),
+                  transferEntry(3, 35, "2014-03-20", 8, 7, 3.5, ", otherConfirm|, 1")},
+                 march()},
+                {"other holders none and 0, one card",
+                 {registerEntry(40, Waste, 2, "2014-03-25", 0, ", originWeight|, 1"),
+                  QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                                 "originDate, user_id, originWeight) VALUES (41, 9000, 8, '2014-03-26', 1, 2)")},
+                 march()},
+                {"a lower other holder", {registerEntry(42, Waste, 9, "2014-03-27", 1, ", originWeight|, 5")},
+                 march()},
+                {"the carrier picked", {}, withList(march(), "owners", {8})},
+                {"another owner picked", {}, withList(march(), "owners", {1})},
+                {"the waste picked", {lowerWaste, registerEntry(36, 8000, 2, "2014-03-04", 7)},
+                 withList(march(), "wastes", {Waste})},
+                {"reversed dates", {}, period(QDate(2014, 3, 31), QDate(2014, 3, 6))},
+                {"no dates: from 1 January to today", {}, Document::Values()},
+                {"an empty period", {}, period(QDate(2014, 4, 1), QDate(2014, 4, 30))},
+        };
+        for (const bool collective : {false, true}) {
+            for (const auto &[name, statements, values] : cases)
+                QTest::addRow("%s: %s", collective ? "collective" : "single", name)
+                        << collective << statements << values;
+        }
+    }
+
+    void firstCardAlone()
+    {
+        QFETCH(bool, collective);
+        QFETCH(QStringList, statements);
+        QFETCH(Document::Values, values);
+        QVERIFY(ModuleDatabase::run(statements));
+        FixedToday today(QDate(2014, 3, 20));
+        std::unique_ptr<Document> card(collective ? static_cast<Document *>(new ComplexTakeWasteCard)
+                                                  : new TakeWasteCard(false));
+        QVERIFY(card->headIsWholePage());
+        MessageAnswers answers;
+        const QString head = card->headPage(values, 3);
+        QVERIFY(answers.asked().isEmpty());
+        const Document::PageList pages = card->prepare(values);
+        QCOMPARE(head, pages.isEmpty() ? QString() : pages.first().second);
     }
 
     // Each card makes its working table anew, whatever ran before it.

@@ -117,6 +117,17 @@ private slots:
         QCOMPARE(shownCaptions, captions);
         QCOMPARE(shownPcb, pcbCells);
         QCOMPARE(shownReceivers, receivers);
+
+        // Each listed page is made from the register when it is shown,
+        // whatever the working table holds by then.
+        const PageEntries listed = SendWaste().entries(parameters);
+        QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM t__send_waste")));
+        QCOMPARE(listed.size(), pages.size());
+        for (int page = 0; page < listed.size(); ++page) {
+            QVERIFY(listed.isKept(page));
+            QCOMPARE(listed.caption(page), pages.at(page).first);
+            QCOMPARE(listed.markup(page), pages.at(page).second);
+        }
     }
 
     void headHoldsTheFirstReceivers_data()

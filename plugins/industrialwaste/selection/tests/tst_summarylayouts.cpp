@@ -69,16 +69,21 @@ const char *const ShadedLabel = "<td background-color=\"#f7f7f7\" width='17%' ro
 const char *const PlainLabel = "<td width='17%' rowspan='2' align='center'><p>%1</p></td>";
 
 // The totals row of the date layout.
+// The totals row of a day's holder in the date layout; the day's first asks
+// for the columns' widths.
 QString totalsRow(const char *transferCodes, const char *transferMass, const char *acceptanceCodes,
-                  const char *acceptanceMass)
+                  const char *acceptanceMass, bool firstOfDay = false)
 {
-    const QString label = QStringLiteral("<td background-color=\"#f7f7f7\" width='17%'><p align='center'>%1</p></td>");
-    return tableRow(label.arg(QStringLiteral("Przekazanie"))
-              + QStringLiteral("<td width='17%'><p align='center'>%1</p></td>").arg(text(transferCodes))
-              + QStringLiteral("<td width='16%'><p align='center'>%1</p></td>").arg(text(transferMass))
-              + label.arg(text("Przyjęcie"))
-              + QStringLiteral("<td width='17%'><p align='center'>%1</p></td>").arg(text(acceptanceCodes))
-              + QStringLiteral("<td width='16%'><p align='center'>%1</p></td>").arg(text(acceptanceMass)));
+    const QString label = firstOfDay
+            ? QStringLiteral("<td background-color=\"#f7f7f7\" width='17%'><p align='center'>%1</p></td>")
+            : QStringLiteral("<td background-color=\"#f7f7f7\"><p align='center'>%1</p></td>");
+    const QString codes = firstOfDay ? QStringLiteral("<td width='17%'><p align='center'>%1</p></td>")
+                                     : QStringLiteral("<td><p align='center'>%1</p></td>");
+    const QString sum = firstOfDay ? QStringLiteral("<td width='16%'><p align='center'>%1</p></td>")
+                                   : QStringLiteral("<td><p align='center'>%1</p></td>");
+    return tableRow(label.arg(QStringLiteral("Przekazanie")) + codes.arg(text(transferCodes))
+                    + sum.arg(text(transferMass)) + label.arg(text("Przyjęcie")) + codes.arg(text(acceptanceCodes))
+                    + sum.arg(text(acceptanceMass)));
 }
 
 } // namespace
@@ -194,7 +199,8 @@ private slots:
         const Variant list = variant(transport);
         // Within a day no holder first, then by name; holder 0 has the
         // missing-holder row although its record exists; a deleted holder
-        // prints empty particulars. Every entry adds its code.
+        // prints empty particulars. Every entry adds its code. A day's first
+        // totals row alone asks for the columns' widths.
         source(list, {{3, 9001, "2024-05-02", 2, 1}, {3, 9001, "2024-05-02", 2, 2}, {3, 9002, "2024-05-02", 1, 0.5},
                       {QVariant(), 9001, "2024-05-02", 2, 1}, {0, 9002, "2024-05-02", 1, 1},
                       {99, 9001, "2024-05-03", 2, 4}, {99, 9999, "2024-05-03", 2, 4}});
@@ -203,11 +209,11 @@ private slots:
         const QString day = QStringLiteral(
                 "<tr><td background-color=\"#e5e5e5\" colspan='6'><p bold=\"1\" align='center'>%1</p></td></tr>");
         const QString expected = QStringLiteral("<table></table><table>") + day.arg(QStringLiteral("02-05-2024"))
-                + missing + totalsRow("", "0,000", "01 01 01", "1,000")
+                + missing + totalsRow("", "0,000", "01 01 01", "1,000", true)
                 + ownerRow(list, line, Alfa) + totalsRow("02 02 02", "0,500", "01 01 01\n01 01 01", "3,000")
                 + missing + totalsRow("02 02 02", "1,000", "", "0,000")
                 + QStringLiteral("</table><table>") + day.arg(QStringLiteral("03-05-2024"))
-                + ownerRow(list, line, Deleted) + totalsRow("", "0,000", "01 01 01", "4,000")
+                + ownerRow(list, line, Deleted) + totalsRow("", "0,000", "01 01 01", "4,000", true)
                 + QStringLiteral("</table>");
         QString markup;
         list.layouts.dateLayout(markup);

@@ -1,0 +1,151 @@
+#include "selection/SelectionAll.h"
+#include "selection/SelectionDetail.h"
+#include "selection/SelectionDetailC.h"
+#include "selection/SelectionTra.h"
+
+#include "DocumentHead.h"
+#include "DocumentWork.h"
+#include "FixedToday.h"
+#include "PageEntries.h"
+
+#include "ModuleDatabase.h"
+#include "TestMain.h"
+
+#include <memory>
+
+namespace {
+
+// A portrait A4 sheet at the screen's resolution, as the document page lays it out.
+const QSize Sheet(792, 1121);
+
+// Owners on the busy day: more than the rows of a head, as a day of a large
+// register has.
+const int Owners = 1500;
+
+QVariant idList(const QList<int> &ids)
+{
+    return QVariant::fromValue(ids);
+}
+
+// Two owners of every three.
+QList<int> someOwners()
+{
+    QList<int> ids;
+    for (int id = 1; id <= Owners; ++id) {
+        if (id % 3 != 1)
+            ids.append(id);
+    }
+    return ids;
+}
+
+Document::Values byDate(const QVariantMap &filters)
+{
+    Document::Values values{{QStringLiteral("selection"), 1},
+                            {QStringLiteral("dateFrom"), QDate(2024, 1, 1)},
+                            {QStringLiteral("dateTo"), QDate(2024, 12, 31)}};
+    for (auto filter = filters.cbegin(); filter != filters.cend(); ++filter)
+        values.insert(filter.key(), filter.value());
+    return values;
+}
+
+} // namespace
+
+// The four lists by date show their first sheet from a head that stops
+// inside a day: a register whose entries mostly fall on one day gives the
+// head the entries of that day's first holders alone, in the order of the
+// page, holders without a record, of one name and of no name included.
+class tst_SelectionHeads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ModuleDatabase::renew(m_database));
+        m_today.reset(new FixedToday(QDate(2024, 12, 31)));
+        // Owners of 40 names (ids break the ties), every 97th without a
+        // name. On 20 March 2024, accepted and produced waste and their
+        // transfers and managements of type 66 to these owners, to none, to
+        // a deleted owner; two entries of each kind a day earlier; a template
+        // on the busy day.
+        const QString counter = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n "
+                                               "WHERE i<%1) ");
+        const QString owners = QString::number(Owners);
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("DELETE FROM owners"),
+                QStringLiteral("DELETE FROM industrial_wastes"),
+                QStringLiteral("DELETE FROM industrial_waste_managements"),
+                QStringLiteral("INSERT INTO wastes (id, code, name) VALUES (9001, '01 01 01', 'Gruz'), "
+                               "(9002, '02 02 02', 'Szklo')"),
+                counter.arg(Owners)
+                        + QStringLiteral("INSERT INTO owners (id, name, city) SELECT i, CASE WHEN i%97=0 THEN NULL "
+                                         "ELSE 'Posiadacz ' || (i*13%40) END, 'Miasto' FROM n"),
+                counter.arg(6000)
+                        + QStringLiteral("INSERT INTO industrial_wastes (id, waste_id, industrialWasteOperationType_id, "
+                                         "originDate, originWeight, ownerA_id, ownerB_id, user_id, template) SELECT "
+                                         "i, 9001 + i%2, CASE WHEN i%3=0 THEN 5 ELSE 2 END, CASE WHEN i<=12 THEN "
+                                         "'2024-03-19' ELSE '2024-03-20' END, i, i*11%")
+                        + owners
+                        + QStringLiteral(" + 1, CASE WHEN i%53=0 THEN NULL WHEN i%61=0 THEN 5 + ") + owners
+                        + QStringLiteral(" WHEN i%67=0 THEN 0 ELSE i*7%") + owners
+                        + QStringLiteral(" + 1 END, 1, CASE WHEN i%71=0 THEN 1 ELSE 0 END FROM n"),
+                counter.arg(4000)
+                        + QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, "
+                                         "industrialWasteManagementType_id, date, weight, ownerA_id, ownerB_id) "
+                                         "SELECT i, i + 1, CASE WHEN i%2=0 THEN 66 ELSE 1 END, CASE WHEN i<=8 THEN "
+                                         "'2024-03-19' ELSE '2024-03-20' END, i / 4.0, i*17%")
+                        + owners + QStringLiteral(" + 1, CASE WHEN i%59=0 THEN NULL ELSE i*5%") + owners
+                        + QStringLiteral(" + 1 END FROM n"),
+        }));
+    }
+
+    void cleanupTestCase()
+    {
+        m_today.reset();
+        m_database.reset();
+    }
+
+    void headStopsInsideTheDay_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QVariantMap>("filters");
+        const char *const names[] = {"dane zbiorcze", "transport", "dane szczegółowe", "wytworzone"};
+        for (int list = 0; list < 4; ++list) {
+            QTest::addRow("%s", names[list]) << list << QVariantMap();
+            QTest::addRow("%s, one waste", names[list])
+                    << list << QVariantMap{{QStringLiteral("wastes"), idList({9001})}};
+        }
+        QTest::addRow("dane zbiorcze, some owners")
+                << 0 << QVariantMap{{QStringLiteral("owners"), idList(someOwners())}};
+    }
+
+    // The head gives the page's first sheet, starts the page's markup and
+    // leaves most of the busy day out.
+    void headStopsInsideTheDay()
+    {
+        QFETCH(int, list);
+        QFETCH(QVariantMap, filters);
+        const std::unique_ptr<Document> document(list == 0   ? static_cast<Document *>(new SelectionAll)
+                                                 : list == 1 ? static_cast<Document *>(new SelectionTra)
+                                                 : list == 2 ? static_cast<Document *>(new SelectionDetail)
+                                                             : static_cast<Document *>(new SelectionDetailC));
+        const Document::Values values = byDate(filters);
+        const QString head = document->headPage(values, DocumentWork::DocumentHeadRows);
+        const QString whole = document->entries(values).markup(0);
+        QVERIFY(!head.isEmpty());
+        QVERIFY(DocumentHead::isStartOf(head, whole));
+        QVERIFY2(2 * head.size() < whole.size(), qPrintable(QStringLiteral("head %1 of %2 characters")
+                                                                       .arg(head.size())
+                                                                       .arg(whole.size())));
+        QVERIFY(head.contains(QStringLiteral("20-03-2024")));
+        QString why;
+        QVERIFY2(DocumentHead::sameFirstSheet(*document, values, Sheet, &why), qPrintable(why));
+    }
+
+private:
+    QScopedPointer<ModuleDatabase> m_database;
+    QScopedPointer<FixedToday> m_today;
+};
+
+VESTRANO_TEST_MAIN(tst_SelectionHeads)
+#include "tst_selectionheads.moc"
