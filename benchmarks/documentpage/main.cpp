@@ -26,7 +26,8 @@
 //   bench_documentpage --show records document (the page, until closed)
 //
 // The register of each size is made once and kept in the temporary folder
-// as vestrano-register-N.db for the runs that follow.
+// the benchmark was started with (not its private one, which goes with the
+// run) as vestrano-register-N.db for the runs that follow.
 
 #include "archivedocuments/TakeWasteCard.h"
 #include "archivedocuments/WasteCard.h"
@@ -145,10 +146,17 @@ bool generateRegister(int records)
     return QSqlDatabase::database().commit();
 }
 
-// The register of the size, made once in the temporary folder.
+// The temporary folder the benchmark was started with.
+QString &keptFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The register of the size, made once in the temporary folder kept.
 QString registerFile(int records)
 {
-    const QString file = QDir::temp().filePath(QStringLiteral("vestrano-register-%1.db").arg(records));
+    const QString file = QDir(keptFolder()).filePath(QStringLiteral("vestrano-register-%1.db").arg(records));
     if (QFile::exists(file))
         return file;
     TestDatabase database(TemplateDatabase::builtFile());
@@ -312,6 +320,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    keptFolder() = QDir::tempPath();
     TestEnvironment environment;
     QApplication app(argc, argv);
     environment.setUpApplication();

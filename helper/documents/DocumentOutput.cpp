@@ -106,6 +106,11 @@ ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, c
         return refused;
     const bool written = Kestrion::OdtWriter::write(report, printer->pageLayout(), printer->resolution(), target,
                                                     [&steps] { return steps.carryOn(); });
+    // The writer sizes the report's tables for its own pages, and they forget
+    // how the report's sheets divide them: a sheet painted now would hold all
+    // their rows. The report lays out on no sheet until it is laid out again
+    // (the work does so for the preview; cancelled, the preview shows nothing).
+    report.layout(QSize());
     if (!steps.carryOn())
         return ReportOutput::Cancelled;
     return written ? ReportOutput::Printed : ReportOutput::Failed;

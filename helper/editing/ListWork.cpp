@@ -37,6 +37,8 @@ int stopWhenCancelled(void *cancelled)
 
 // The works whose events the window's thread lets through now.
 int following = 0;
+// The connection the outermost of them holds on its thread.
+const QSqlDriver *lent = nullptr;
 // What waits for their end.
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 
@@ -45,6 +47,11 @@ std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
 bool ListWork::running()
 {
     return following > 0;
+}
+
+bool ListWork::holds(const QSqlDriver *driver)
+{
+    return following > 0 && driver && driver == lent && driver->thread() != QThread::currentThread();
 }
 
 void ListWork::afterwards(QObject *context, const std::function<void()> &function)
@@ -88,10 +95,12 @@ bool ListWork::run(QWidget *window, const std::function<void()> &work)
     // The window goes on while the work runs; what the user does reaches
     // the window once the progress, which keeps it from the list, is there.
     {
-        ++following;
+        if (following++ == 0)
+            lent = driver;
         const auto followed = qScopeGuard([] {
             if (--following > 0)
                 return;
+            lent = nullptr;
             // What waited goes on, in its order, after the work.
             for (auto &[context, function] : std::exchange(waiting, {})) {
                 if (context)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QObject;
+class QSqlDriver;
 class QWidget;
 
 // A statement of a record editor's list (a sort, a search, the list's end)
@@ -17,6 +18,8 @@ class QWidget;
 //
 // While the work runs, the connection is the work's: the window's thread
 // reads nothing through it, and the user's input reaches only the progress.
+// What would read through it meanwhile (a list's batch a view asks for, a
+// list read anew by a queued call) asks holds() and runs afterwards().
 class HELPER_EXPORT ListWork
 {
 public:
@@ -28,6 +31,10 @@ public:
     // True while the window's thread lets its events through during a
     // work: what would read the database then waits for the work's end.
     static bool running();
+    // True while a work holds the connection of the driver on its thread
+    // and the window's thread lets its events through: nothing may read
+    // through that connection here until the work ends.
+    static bool holds(const QSqlDriver *driver);
     // Runs the function, queued to the context, once the works running now
     // have ended.
     static void afterwards(QObject *context, const std::function<void()> &function);

@@ -779,9 +779,16 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     if (current.row() == previous.row())
         return;
     // A row change that reaches the editor while a list is read beside the
-    // window waits for the reading's end.
+    // window waits for the reading's end. The reading may order the list
+    // anew or read other rows: the row chosen is the record of its id, found
+    // again among the rows the list holds then.
     if (ListWork::running()) {
-        ListWork::afterwards(this, [this, current, previous] { currentIndexChanged(current, previous); });
+        const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
+        ListWork::afterwards(this, [this, chosen] {
+            const int row = heldRowOf(chosen);
+            if (row >= 0)
+                m_view->selectRow(row);
+        });
         return;
     }
     // A change to the row the form already shows (queued before a list was
@@ -803,12 +810,9 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
         // Leaving the row New added unsaved drops it; the list is read anew
         // and the chosen row is found there by its id.
         dropUnsavedNewRecord();
-        for (int row = 0; chosen != 0 && row < m_model->rowCount(); ++row) {
-            if (m_model->data(m_model->index(row, 0)).toInt() == chosen) {
-                m_view->selectRow(row);
-                break;
-            }
-        }
+        const int row = heldRowOf(chosen);
+        if (row >= 0)
+            m_view->selectRow(row);
         return;
     }
     showCurrentRow(current);
@@ -924,6 +928,15 @@ QVariant TableEditor::sortedValue() const
     if (!m_sortingEnabled || section < 0 || !current.isValid())
         return {};
     return m_model->data(m_model->index(current.row(), section));
+}
+
+int TableEditor::heldRowOf(int id) const
+{
+    for (int row = 0; id != 0 && row < m_model->rowCount(); ++row) {
+        if (m_model->data(m_model->index(row, 0)).toInt() == id)
+            return row;
+    }
+    return -1;
 }
 
 int TableEditor::listedRowOf(int id)
@@ -1228,11 +1241,10 @@ void TableEditor::followList(int shown)
 {
     // The form shows a row of the list: the one it showed while the list
     // still has it, otherwise the first; with nothing listed, none.
-    for (int row = 0; shown != 0 && row < m_model->rowCount(); ++row) {
-        if (m_model->data(m_model->index(row, 0)).toInt() == shown) {
-            restoreSlot(m_model->index(row, 0));
-            return;
-        }
+    const int row = heldRowOf(shown);
+    if (row >= 0) {
+        restoreSlot(m_model->index(row, 0));
+        return;
     }
     if (m_model->rowCount() > 0) {
         m_view->selectRow(0);

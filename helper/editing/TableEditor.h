@@ -273,6 +273,9 @@ private:
     // The list's row of the id, reading on as far as it takes; -1 where the
     // list lacks it.
     int listedRowOf(int id);
+    // The row of the id among the rows the list holds now, reading none;
+    // -1 where they lack it.
+    int heldRowOf(int id) const;
     // The text the list shows of the current row in the column it is
     // sorted by.
     QVariant sortedValue() const;

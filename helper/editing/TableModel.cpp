@@ -10,11 +10,13 @@
 #include <QDate>
 #include <QLocale>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QWidget>
 
 #include <limits>
+#include <optional>
 
 TableModel::TableModel(QObject *parent)
     : QSqlRelationalTableModel(parent)
@@ -118,6 +120,8 @@ bool TableModel::select()
 {
     if (m_restoring)
         return true;
+    if (afterReading([this] { select(); }))
+        return true;
     m_cancelled = false;
     const bool read = readRows();
     if (m_cancelled) {
@@ -158,6 +162,16 @@ void TableModel::fetchMore(const QModelIndex &parent)
 {
     if (parent.isValid() || !canFetchMore(parent))
         return;
+    const bool beside = m_beside > 0;
+    if (afterReading([this, beside, reads = m_reads] {
+            if (reads != m_reads)
+                return;
+            std::optional<Beside> asked;
+            if (beside)
+                asked.emplace(this);
+            fetchMore();
+        }))
+        return;
     // The next batch is read beside the window into the list's statement,
     // whence the base takes it.
     QT_WARNING_PUSH
@@ -168,6 +182,14 @@ void TableModel::fetchMore(const QModelIndex &parent)
     if (!readBeside([&shared, last] { shared.seek(last); }))
         return;
     QSqlRelationalTableModel::fetchMore(parent);
+}
+
+bool TableModel::afterReading(const std::function<void()> &function)
+{
+    if (!ListWork::holds(database().driver()))
+        return false;
+    ListWork::afterwards(this, function);
+    return true;
 }
 
 bool TableModel::readBeside(const std::function<void()> &work)
@@ -291,6 +313,13 @@ bool TableModel::readRows()
     const QString statement = selectStatement();
     if (statement.isEmpty())
         return false;
+    // Never across threads: a connection another thread's work holds (not
+    // a list's reading, which select() waits for) reads nothing here.
+    if (!Sql::ownedHere(database().driver(), statement)) {
+        setLastError(QSqlError(QString(), tr("Połączenie z bazą danych należy do innego wątku programu."),
+                               QSqlError::ConnectionError));
+        return false;
+    }
     // A search compares folded texts (SearchFold) on this connection.
     SearchFold::install(database());
     // Each batch is a statement of its own, finished once read: the list
@@ -318,6 +347,7 @@ bool TableModel::readRows()
         QSqlRelationalTableModel::select();
         QSqlRelationalTableModel::setFilter(kept);
     }
+    ++m_reads;
     beginResetModel();
     QSqlQueryModel::setQuery(std::move(query));
     endResetModel();

@@ -60,6 +60,10 @@ public:
     // (readCancelled).
     bool select() override;
     // Reads the next batch, beside the window while a Beside lives.
+    // While a reading beside the window holds the connection, select() and
+    // fetchMore() read nothing: the list is read anew, or its batch read,
+    // once that reading ends (a batch only from the statement it was asked
+    // of).
     void fetchMore(const QModelIndex &parent = QModelIndex()) override;
     // Reads every row of the list not read yet.
     void fetchAll();
@@ -162,6 +166,13 @@ private:
     // Runs the reading beside the window while a Beside lives, else at
     // once; false when the user cancelled it.
     bool readBeside(const std::function<void()> &work);
+    // True while a reading beside the window holds the list's connection
+    // (ListWork::holds): the function runs after that reading, and the list
+    // reads nothing meanwhile.
+    bool afterReading(const std::function<void()> &function);
+    // The statements the list has been read by, so that a batch asked for
+    // of one is never read from another.
+    int m_reads = 0;
     // Per related column: the names of the ids written into the list.
     QHash<int, QHash<QString, QVariant>> m_relatedNames;
 };

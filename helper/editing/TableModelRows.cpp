@@ -50,6 +50,10 @@ bool TableModelRows::readBatch(int rows)
 {
     if (m_whole)
         return false;
+    // Never across threads: a batch asked for while another thread holds
+    // the connection is refused, and may be read once it is back.
+    if (!Sql::ownedHere(driver(), lastQuery()))
+        return false;
     // A batch grows with the rows held, so that reading far down takes few
     // statements (each one sorts again where the order has no index).
     const int count = qMax(rows, qMax(LeastBatch, int(m_rows.size() / 2)));

@@ -202,6 +202,25 @@ private slots:
         }
     }
 
+    // An export to OpenDocument text leaves the page as it prints: a PDF
+    // and the preview after it hold every row on its own sheet, as before it.
+    void anOdtExportLeavesThePageAsItPrints()
+    {
+        std::unique_ptr<TestDocumentPage> page = show(400);
+        auto *preview = page->findChild<SheetPreview *>();
+        const int sheets = preview->sheetCount();
+        QVERIFY(sheets > 5);
+        MessageAnswers answers;
+        QVERIFY(page->exportTo(path(QStringLiteral("przed.pdf")), QString()));
+        QVERIFY(page->exportTo(path(QStringLiteral("rejestr.odt")), QString()));
+        QVERIFY(page->exportTo(path(QStringLiteral("po.pdf")), QString()));
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(ToolOutput::pdfPageCount(path(QStringLiteral("po.pdf"))), sheets);
+        QCOMPARE(ToolOutput::pdfText(path(QStringLiteral("po.pdf"))),
+                 ToolOutput::pdfText(path(QStringLiteral("przed.pdf"))));
+        QCOMPARE(preview->sheetCount(), sheets);
+    }
+
     // "Anuluj" stops the output at once: no file, no temporary file beside
     // it, and a file of that name written before stays as it was.
     void aCancelledExportLeavesNoFile_data()
