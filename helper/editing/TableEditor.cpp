@@ -175,6 +175,13 @@ void TableEditor::updateParentId(const int &parentId)
 
 void TableEditor::load()
 {
+    // An editor made while a list is read beside the window (its own first
+    // sort, say) loads its form once the reading has given the connection
+    // back: the form's fields read the database.
+    if (ListWork::running()) {
+        ListWork::afterwards(this, [this] { load(); });
+        return;
+    }
     prepareFields();
     prepareTables();
     m_dataMapper->setCurrentModelIndex(m_view->currentIndex());

@@ -2226,6 +2226,30 @@ private slots:
         QCOMPARE(editor.name->text(), QStringLiteral("Firma %1").arg(chosen));
     }
 
+    // An editor whose first sort is read beside the window loads its form
+    // after the reading: its fields and the region list read the database,
+    // which the reading holds meanwhile.
+    void aFormLoadsAfterAReadingBesideTheWindow()
+    {
+        QVERIFY(addOwners(200));
+        ReadGate gate;
+        QVERIFY(gate.isInstalled());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to the calling thread")));
+        OwnersEditor editor;
+        // The form's load is queued; the list is read here at once, then
+        // sorted through the gate beside the window before the load ran.
+        editor.model()->setFilter(QStringLiteral("gate(owners.id) > 0"));
+        QTimer::singleShot(0, &editor, [&gate, &editor] {
+            QMetaObject::invokeMethod(&editor, [&gate] { gate.open(); }, Qt::QueuedConnection);
+        });
+        editor.table()->sortByColumn(editor.model()->fieldIndex(QStringLiteral("name")), Qt::AscendingOrder);
+        settle();
+        QVERIFY(gate.waited());
+        QVERIFY(editor.region->count() > 0);
+        clickRow(editor, 0);
+        QCOMPARE(editor.name->text(), editor.model()->index(0, editor.model()->fieldIndex(QStringLiteral("name"))).data().toString());
+    }
+
     // A row other records use stays, and the user is told how many use it;
     // a row nothing uses goes. The question names the row, "Nie" first.
     // A row other records use stays, and the user is told at once how many
