@@ -25,18 +25,16 @@ QString &lastFailure()
 std::atomic<int> violations{0};
 std::atomic<bool> violationsFatal{false};
 
-// A statement refused for a connection another thread owns: counted as a
-// failure of this thread too.
-bool refused(const QSqlDriver *driver, const QString &statement)
+} // namespace
+
+bool Sql::refused(const QSqlDriver *driver, const QString &statement)
 {
-    if (Sql::ownedHere(driver, statement))
+    if (ownedHere(driver, statement))
         return false;
     lastFailure() = QCoreApplication::translate("Sql", "Połączenie z bazą danych należy do innego wątku programu.");
     DatabaseErrors::record(0, lastFailure());
     return true;
 }
-
-} // namespace
 
 bool Sql::exec(QSqlQuery &query)
 {

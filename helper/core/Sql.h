@@ -35,6 +35,10 @@ public:
     // that is not open runs nothing, and is nobody's). When not, the
     // violation is counted and logged with what was to be done.
     static bool ownedHere(const QSqlDriver *driver, const QString &what);
+    // True when the statement is refused because another thread owns the
+    // driver's connection; the refusal is then this thread's last failure,
+    // counted and given its Polish reason (lastError).
+    static bool refused(const QSqlDriver *driver, const QString &statement);
     // The statements refused so far because another thread owned their
     // connection, in every thread.
     static int threadViolations();

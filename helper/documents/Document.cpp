@@ -639,10 +639,8 @@ bool Document::execute(const QString &statement)
     if (statement.trimmed().isEmpty())
         return true;
     QSqlQuery query;
-    if (!Sql::ownedHere(query.driver(), statement)) {
-        DatabaseErrors::record(0, QStringLiteral("connection of another thread"));
+    if (Sql::refused(query.driver(), statement))
         return false;
-    }
     if (query.exec(statement))
         return true;
     DatabaseErrors::record(query.lastError());

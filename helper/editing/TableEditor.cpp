@@ -952,10 +952,8 @@ int TableEditor::listedRowOf(int id)
         return -1;
     // The list's end holds the id, or its start is read on until it shows.
     if (m_model->holdsEnd()) {
-        for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-            if (m_model->data(m_model->index(row, 0)).toInt() == id)
-                return row;
-        }
+        if (const int row = heldRowOf(id); row >= 0)
+            return row;
         m_model->readStart();
     }
     for (int row = 0; id != 0; ++row) {

@@ -315,9 +315,8 @@ bool TableModel::readRows()
         return false;
     // Never across threads: a connection another thread's work holds (not
     // a list's reading, which select() waits for) reads nothing here.
-    if (!Sql::ownedHere(database().driver(), statement)) {
-        setLastError(QSqlError(QString(), tr("Połączenie z bazą danych należy do innego wątku programu."),
-                               QSqlError::ConnectionError));
+    if (Sql::refused(database().driver(), statement)) {
+        setLastError(QSqlError(QString(), Sql::lastError(), QSqlError::ConnectionError));
         return false;
     }
     // A search compares folded texts (SearchFold) on this connection.

@@ -209,7 +209,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
     // is read once, but only the start of its table is made.
     clearTable(source);
     copyRows(source, period(parameters.from(), last), parameters.wasteFilter(), parameters.ownerFilter(),
-             QLatin1String(RegisterByDate), QString(), QLatin1String(ManagementByDate));
+             QLatin1String(RegisterByDate), QString(), managementRead);
     if (!keepFirstOwners(source, last, layout, rows))
         return QString();
     QString markup = heading;

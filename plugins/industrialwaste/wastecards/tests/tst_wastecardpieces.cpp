@@ -16,15 +16,6 @@ namespace {
 using Column = WasteRecordCard::Column;
 using Table = MarkupCells::Table;
 
-// The texts of a row's cells, in order.
-QStringList texts(const MarkupCells::Row &row)
-{
-    QStringList found;
-    for (const MarkupCells::Cell &cell : row.cells)
-        found.append(cell.text);
-    return found;
-}
-
 // The columns a row spans.
 int spannedColumns(const MarkupCells::Row &row)
 {
@@ -56,7 +47,7 @@ void checkEmptyHeader(const QList<Table> &tables, bool regon)
     QVERIFY(tables.size() >= 2);
     const Table &identity = tables.at(0);
     QCOMPARE(identity.size(), 4);
-    QCOMPARE(texts(identity.at(0)), QStringList({text("KARTA EWIDENCJI ODPADÓW"), "Nr karty", "",
+    QCOMPARE(MarkupCells::texts(identity.at(0)), QStringList({text("KARTA EWIDENCJI ODPADÓW"), "Nr karty", "",
                                                  "Rok kalendarzowy", ""}));
     QCOMPARE(identity.at(0).cells.at(0).colSpan, 2);
     QVERIFY(identity.at(0).cells.at(0).bold);
@@ -71,7 +62,7 @@ void checkEmptyHeader(const QList<Table> &tables, bool regon)
 
     const Table &holder = tables.at(1);
     QCOMPARE(holder.size(), 2);
-    QCOMPARE(texts(holder.at(0)), QStringList({text("Posiadacz odpadów"), QString()}));
+    QCOMPARE(MarkupCells::texts(holder.at(0)), QStringList({text("Posiadacz odpadów"), QString()}));
     QCOMPARE(holder.at(0).cells.at(1).colSpan, regon ? 5 : 3);
     if (regon) {
         QCOMPARE(holder.at(1).cells.size(), 6);
@@ -165,7 +156,7 @@ void checkDataRow(const MarkupCells::Row &row, const QMap<Column, QString> &expe
 void checkAddress(const Table &table, const QString &title, const QStringList &values)
 {
     QCOMPARE(table.size(), 3);
-    QCOMPARE(texts(table.at(0)), QStringList({title}));
+    QCOMPARE(MarkupCells::texts(table.at(0)), QStringList({title}));
     QCOMPARE(table.at(0).cells.at(0).colSpan, 10);
     QVERIFY(table.at(0).cells.at(0).shaded);
     QVERIFY(table.at(0).cells.at(0).bold);
@@ -182,7 +173,7 @@ void checkAddress(const Table &table, const QString &title, const QStringList &v
 void checkEmptyActivities(const Table &table)
 {
     QCOMPARE(table.size(), 1);
-    QCOMPARE(texts(table.at(0)),
+    QCOMPARE(MarkupCells::texts(table.at(0)),
              QStringList({text("Działalność w zakresie:"), "W", "Zb", "Od", "Un", "Ok"}));
     QVERIFY(table.at(0).cells.at(0).shaded);
     QCOMPARE(table.at(0).cells.at(0).width, 20);
@@ -431,7 +422,7 @@ private slots:
         const QString markup = header(WasteCard2019(false), QDate(2025, 1, 1), QDate(2025, 2, 1), pcb,
                                       QString());
         const MarkupCells::Row row = MarkupCells::tables(markup).value(0).value(3);
-        QCOMPARE(texts(row), QStringList({text("Procentowa zawartość PCB w odpadzie"), value}));
+        QCOMPARE(MarkupCells::texts(row), QStringList({text("Procentowa zawartość PCB w odpadzie"), value}));
         QVERIFY(!row.cells.at(0).bold);
     }
 
@@ -439,7 +430,7 @@ private slots:
     {
         const Table older = MarkupCells::tables(
                 header(WasteCard2015(false), QDate(), QDate(), QVariant(), QString())).value(1);
-        QCOMPARE(texts(older.at(0)), QStringList({text("Posiadacz odpadów"), "Eko"}));
+        QCOMPARE(MarkupCells::texts(older.at(0)), QStringList({text("Posiadacz odpadów"), "Eko"}));
         QCOMPARE(older.at(0).cells.at(1).colSpan, 5);
         checkPair(older.at(1), 0, "Nr rejestrowy", 17, QStringLiteral("000012345"), 17);
         checkPair(older.at(1), 2, "NIP", 17, QStringLiteral("5250001009"), 17);
