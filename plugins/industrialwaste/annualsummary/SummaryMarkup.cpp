@@ -42,19 +42,19 @@ QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
             period);
 }
 
-QString SummaryMarkup::massDryMassTableHead()
+QString SummaryMarkup::massDryMassTableHead(const QString &massCaption)
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
     const TableCell::Align centre = TableCell::Align::Center;
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(label().width(7).rowSpan(2).alignText(centre).text(QStringLiteral("Lp."))
-                                     + label().width(13).rowSpan(2).alignText(centre).text(
-                                             QStringLiteral("Kod odpadów"))
-                                     + label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
-                                     + label().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]")))
-                    + TableMarkup::row(label().width(15).text(QStringLiteral("masa odpadów"))
-                                       + label().width(15).text(QStringLiteral("sucha masa odpadów"))));
+                    TableMarkup::row(
+                            TableCell::formLabel().width(7).rowSpan(2).alignText(centre).text(QStringLiteral("Lp."))
+                            + TableCell::formLabel().width(13).rowSpan(2).alignText(centre).text(
+                                    QStringLiteral("Kod odpadów"))
+                            + TableCell::formLabel().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
+                            + TableCell::formLabel().colSpan(2).text(massCaption))
+                    + TableMarkup::row(TableCell::formLabel().width(15).text(QStringLiteral("masa odpadów"))
+                                       + TableCell::formLabel().width(15).text(QStringLiteral("sucha masa odpadów"))));
 }
 
 QString SummaryMarkup::wasteMassRow(const QVariant &number, const QVariant &code,

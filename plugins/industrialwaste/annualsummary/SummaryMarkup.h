@@ -14,9 +14,9 @@ public:
     // "Informacja za okres: od … do …" with both dates.
     static QString periodLine(const QDate &from, const QDate &to);
     // Opens the table of masses by waste code with its two head rows: number,
-    // code, kind, then mass and dry mass under "Masa odpadów [Mg]". The table
-    // stays open for the rows.
-    static QString massDryMassTableHead();
+    // code, kind, then mass and dry mass under the caption of the masses. The
+    // table stays open for the rows.
+    static QString massDryMassTableHead(const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
     // One row of that table: number, code, kind, mass and dry mass, each
     // escaped and written as Document::v writes it.
     static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
