@@ -9,6 +9,11 @@
 class SummaryMarkup
 {
 public:
+    // The columns of the tables by waste code, in order: the tables of
+    // masses end with the dry mass, those by process with the process, the
+    // seven-column table with the number of the records.
+    enum Column { Number, Code, Kind, Mass, DryMass, Process, Count };
+
     // The right-aligned line of the reporting period under a section's
     // heading: "Informacja za rok: …" for one whole calendar year, else
     // "Informacja za okres: od … do …" with both dates.

@@ -8,6 +8,7 @@
 #include "summarytables/WasteReuseStat.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <memory>
@@ -187,7 +188,13 @@ private slots:
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionC))), QStringList({"SUMA|0,000|0,000|"}));
         QVERIFY(tableAfter(page, text(CaptionB)).startsWith(text(CaptionB)));
         QVERIFY(page.contains(text("<h2 spacing-top=\"20\">Tabela B.")));
-        QVERIFY(page.contains(text("<td background-color=\"#e5e5e5\" width=\"5%\"><p>R</p></td>")));
+        // The code's column under the process, shaded as the head.
+        const MarkupCells::Table tableB = MarkupCells::tables(tableAfter(page, text(CaptionB))).value(0);
+        QVERIFY(tableB.size() >= 2);
+        const MarkupCells::Cell &code = tableB.at(1).cells.value(2);
+        QCOMPARE(code.text, text("R"));
+        QVERIFY(code.shaded);
+        QCOMPARE(code.width, 5);
     }
 
     void tableCSeventhCellEmpty()
