@@ -5,6 +5,7 @@
 
 #include "FixedToday.h"
 #include "ForbiddenCharacters.h"
+#include "HeadRows.h"
 #include "MessageAnswers.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -211,6 +213,34 @@ private slots:
                                                  + QStringLiteral(": ") + headless.join(QStringLiteral("; "))));
     }
 
+    void columnHeadsMarked_data()
+    {
+        m_fixture.documents().addEntryRows();
+    }
+
+    // Every column head of every table is marked as a head row, so that it
+    // heads each sheet the table runs over however long the register grows
+    // (HeadRows tells a head from a form's fields). The documents of
+    // unmarkedHeads() print heads not marked yet: each fails as expected
+    // until its heads are marked, then the test asks for its removal.
+    void columnHeadsMarked()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        QStringList found;
+        for (int row = 0; row < pages.size() && found.size() <= 3; ++row) {
+            for (const QString &table : HeadRows::unmarked(list.content(row)))
+                found.append(QStringLiteral("page %1, %2").arg(row + 1).arg(table));
+        }
+        const QString known = unmarkedHeads().value(entry.module + QStringLiteral(" / ") + entry.title);
+        if (!known.isEmpty())
+            QEXPECT_FAIL("", qPrintable(known), Abort);
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(entry.module + QStringLiteral(" – ") + entry.title + QStringLiteral(": ")
+                            + found.join(QStringLiteral("; "))));
+    }
+
     void officialHeadings_data()
     {
         QTest::addColumn<QString>("title");
@@ -376,6 +406,31 @@ private slots:
     }
 
 private:
+    // The documents ("module / title") whose column heads are not marked as
+    // head rows yet, each with what is unmarked.
+    static QHash<QString, QString> unmarkedHeads()
+    {
+        const QString process = QStringLiteral("the shaded heads of the tables by waste and process");
+        const QString transferCard = QStringLiteral("the shaded heads of the consignments' table (\"Data/miesiąc\")");
+        return {
+            { QStringLiteral("Odpady / Wykorzystane limity"), QStringLiteral("the shaded heads of the limits") },
+            { QStringLiteral("Odpady / Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
+              QStringLiteral("the shaded heads of the masses of 20 03 01") },
+            { QStringLiteral("Odpady / Karta przekazania odpadów do 31 grudnia 2019"), transferCard },
+            { QStringLiteral("Odpady / Zbiorcza karta przekazania odpadów do 31 grudnia 2019"), transferCard },
+            { QStringLiteral("Odpady / Karta przekazania odpadów przed 1 maja 2019"), transferCard },
+            { QStringLiteral("Odpady / Zbiorcza karta przekazania odpadów przed 1 maja 2019"), transferCard },
+            { QStringLiteral("Odpady / Karta przekazania odpadów"),
+              QStringLiteral("the shaded captions over the confirmations and their dates and hours") },
+            { QStringLiteral("Odpady / Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"), process },
+            { QStringLiteral("Odpady / Odpady poddane recyklingowi"), process },
+            { QStringLiteral("Odpady / Odpady poddane innym niż recykling procesom odzysku"), process },
+            { QStringLiteral("Odpady / Odpady poddane przygotowaniu do ponownego użycia"), process },
+            { QStringLiteral("Odpady / Odpady przekazane osobom fizycznym"), process },
+            { QStringLiteral("Odpady / Odpady przekazane zestawienie zbiorcze"), process },
+        };
+    }
+
     // Enough pages of each document for every kind of page it makes, for
     // the headings.
     static constexpr int PagesPerDocument = 3;
