@@ -410,7 +410,6 @@ private:
     // head rows yet, each with what is unmarked.
     static QHash<QString, QString> unmarkedHeads()
     {
-        const QString process = QStringLiteral("the shaded heads of the tables by waste and process");
         const QString transferCard = QStringLiteral("the shaded heads of the consignments' table (\"Data/miesiąc\")");
         return {
             { QStringLiteral("Odpady / Wykorzystane limity"), QStringLiteral("the shaded heads of the limits") },
@@ -422,12 +421,6 @@ private:
             { QStringLiteral("Odpady / Zbiorcza karta przekazania odpadów przed 1 maja 2019"), transferCard },
             { QStringLiteral("Odpady / Karta przekazania odpadów"),
               QStringLiteral("the shaded captions over the confirmations and their dates and hours") },
-            { QStringLiteral("Odpady / Dział  5. Rodzaje i ilości odpadów poddanych odzyskowi"), process },
-            { QStringLiteral("Odpady / Odpady poddane recyklingowi"), process },
-            { QStringLiteral("Odpady / Odpady poddane innym niż recykling procesom odzysku"), process },
-            { QStringLiteral("Odpady / Odpady poddane przygotowaniu do ponownego użycia"), process },
-            { QStringLiteral("Odpady / Odpady przekazane osobom fizycznym"), process },
-            { QStringLiteral("Odpady / Odpady przekazane zestawienie zbiorcze"), process },
         };
     }
 

@@ -92,26 +92,27 @@ QString SummaryMarkup::sumRowWide(const QVariant &mass, const QVariant &dryMass)
     return TableMarkup::row(sumCells(mass, dryMass) + TableCell::formLabel().colSpan(2).text(QString()));
 }
 
-QString SummaryMarkup::wasteHeadCells(int kindWidth)
+QString SummaryMarkup::wasteHeadRows(int kindWidth, const QString &firstRowCells, const QString &secondRowCells)
 {
-    return TableCell::formLabel().rowSpan(2).width(10).alignText(Align::Center).text(QStringLiteral("Lp."))
-            + TableCell::formLabel().rowSpan(2).width(14).alignText(Align::Center).text(QStringLiteral("Kod odpadów"))
-            + TableCell::formLabel().rowSpan(2).width(kindWidth).text(QStringLiteral("Rodzaj odpadów"))
-            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]"));
-}
-
-QString SummaryMarkup::massHeadCells()
-{
-    return TableCell::formLabel().width(15).text(QStringLiteral("masa odpadów"))
-            + TableCell::formLabel().width(15).text(QStringLiteral("sucha masa odpadów"));
+    return TableMarkup::headRows(
+            TableMarkup::row(
+                    TableCell::formLabel().rowSpan(2).width(10).alignText(Align::Center).text(QStringLiteral("Lp."))
+                    + TableCell::formLabel()
+                              .rowSpan(2)
+                              .width(14)
+                              .alignText(Align::Center)
+                              .text(QStringLiteral("Kod odpadów"))
+                    + TableCell::formLabel().rowSpan(2).width(kindWidth).text(QStringLiteral("Rodzaj odpadów"))
+                    + TableCell::formLabel().colSpan(2).text(QStringLiteral("Masa odpadów [Mg]")) + firstRowCells)
+            + TableMarkup::row(TableCell::formLabel().width(15).text(QStringLiteral("masa odpadów"))
+                               + TableCell::formLabel().width(15).text(QStringLiteral("sucha masa odpadów"))
+                               + secondRowCells));
 }
 
 QString SummaryMarkup::processTableHead(const QString &caption, const QString &process)
 {
     return Document::l(QStringLiteral("<h2>%1</h2>"), Markup::escape(caption)) + TableMarkup::tableOpen()
-            + TableMarkup::row(wasteHeadCells(40)
-                               + TableCell::formLabel().rowSpan(2).width(10).text(Markup::escape(process)))
-            + TableMarkup::row(massHeadCells());
+            + wasteHeadRows(40, TableCell::formLabel().rowSpan(2).width(10).text(Markup::escape(process)));
 }
 
 QString SummaryMarkup::processTableHead7(const QString &caption, const QString &process,
@@ -119,7 +120,7 @@ QString SummaryMarkup::processTableHead7(const QString &caption, const QString &
 {
     return Document::l(QStringLiteral("<h2 spacing-top=\"20\">%1</h2>"), Markup::escape(caption))
             + TableMarkup::tableOpen()
-            + TableMarkup::row(wasteHeadCells(40) + TableCell::formLabel().colSpan(2).text(Markup::escape(process)))
-            + TableMarkup::row(massHeadCells() + TableCell::formLabel().width(5).text(Markup::escape(code))
-                               + TableCell::formLabel().width(5).text(QStringLiteral("Lp")));
+            + wasteHeadRows(40, TableCell::formLabel().colSpan(2).text(Markup::escape(process)),
+                            TableCell::formLabel().width(5).text(Markup::escape(code))
+                                    + TableCell::formLabel().width(5).text(QStringLiteral("Lp")));
 }

@@ -44,14 +44,12 @@ public:
     // The same row for a seven-column table: the grey cell spans two columns.
     static QString sumRowWide(const QVariant &mass, const QVariant &dryMass);
 
-    // The grey cells of the first head row of a table by waste code: number,
-    // code and kind over both head rows (the kind the given percent wide),
-    // then "Masa odpadów [Mg]" over the two mass columns. The row itself is
-    // the caller's.
-    static QString wasteHeadCells(int kindWidth);
-    // The grey cells of the second head row under "Masa odpadów [Mg]": mass
-    // and dry mass.
-    static QString massHeadCells();
+    // The two head rows of a table by waste code, marked as its head (they
+    // head every sheet the table runs over): number, code and kind over both
+    // rows (the kind the given percent wide), "Masa odpadów [Mg]" over mass
+    // and dry mass, each row followed by the shaded cells the table adds.
+    static QString wasteHeadRows(int kindWidth, const QString &firstRowCells = QString(),
+                                 const QString &secondRowCells = QString());
     // The caption and the opening of a six-column table of wastes by
     // process: number, code, kind, mass, dry mass and the process column
     // under the given label, in two head rows.

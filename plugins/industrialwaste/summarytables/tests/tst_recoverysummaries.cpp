@@ -228,7 +228,13 @@ private slots:
         const QString natural = always[0]->prepare(empty).first().second;
         QVERIFY(natural.startsWith(text("<h1 align=\"center\">Odpady przekazane osobom fizycznym lub "
                                         "jednostkom organizacyjnym")));
-        QVERIFY(natural.contains(text("</p><h2></h2><table><tr>")));
+        QVERIFY(natural.contains(text("</p><h2></h2><table>")));
+        // Both rows of the head head every sheet.
+        const MarkupCells::Table table = MarkupCells::tableWith(natural, text("Lp."));
+        QCOMPARE(MarkupCells::texts(table.value(0)).value(0), text("Lp."));
+        QVERIFY(table.value(0).head);
+        QVERIFY(table.value(1).head);
+        QVERIFY(!table.value(2).head);
         QVERIFY(natural.endsWith(text("</tr></table><p italic=\"1\">Podstawa prawna: Rozporządzenie "
                                       "Ministra Środowiska z dnia 10 listopada 2015 r. w sprawie listy "
                                       "rodzajów odpadów, które osoby fizyczne lub jednostki "

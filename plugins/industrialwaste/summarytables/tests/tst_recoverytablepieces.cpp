@@ -68,8 +68,9 @@ private slots:
         QTest::newRow("markup in the caption") << text("A<b>") << text("<h2>A&lt;b&gt;</h2>");
     }
 
-    // The heading, then two shaded head rows: number, code, kind and the
-    // process over both, the masses' caption over mass and dry mass.
+    // The heading, then two shaded head rows, marked as the head: number,
+    // code, kind and the process over both, the masses' caption over mass
+    // and dry mass.
     void recoveryProcessHead()
     {
         QFETCH(QString, caption);
@@ -90,6 +91,7 @@ private slots:
         QCOMPARE(table.at(0).cells.at(SummaryMarkup::Number).align, text("center"));
         QCOMPARE(table.at(0).cells.at(SummaryMarkup::Code).align, text("center"));
         for (const MarkupCells::Row &row : table) {
+            QVERIFY(row.head);
             for (const MarkupCells::Cell &cell : row.cells)
                 QVERIFY(cell.shaded);
         }
