@@ -410,18 +410,8 @@ private:
     // head rows yet, each with what is unmarked.
     static QHash<QString, QString> unmarkedHeads()
     {
-        const QString transferCard = QStringLiteral("the shaded heads of the consignments' table (\"Data/miesiąc\")");
-        return {
-            { QStringLiteral("Odpady / Wykorzystane limity"), QStringLiteral("the shaded heads of the limits") },
-            { QStringLiteral("Odpady / Kwartalne sprawozdanie w zakresie odpadów komunalnych"),
-              QStringLiteral("the shaded heads of the masses of 20 03 01") },
-            { QStringLiteral("Odpady / Karta przekazania odpadów do 31 grudnia 2019"), transferCard },
-            { QStringLiteral("Odpady / Zbiorcza karta przekazania odpadów do 31 grudnia 2019"), transferCard },
-            { QStringLiteral("Odpady / Karta przekazania odpadów przed 1 maja 2019"), transferCard },
-            { QStringLiteral("Odpady / Zbiorcza karta przekazania odpadów przed 1 maja 2019"), transferCard },
-            { QStringLiteral("Odpady / Karta przekazania odpadów"),
-              QStringLiteral("the shaded captions over the confirmations and their dates and hours") },
-        };
+        return { { QStringLiteral("Odpady / Karta przekazania odpadów"),
+                   QStringLiteral("the shaded captions over the confirmations and their dates and hours") } };
     }
 
     // Enough pages of each document for every kind of page it makes, for
