@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -253,9 +254,11 @@ private slots:
         bool pressed = false;
         QTimer::singleShot(0, page.get(), [&] {
             // As the user does, once the progress is there.
+            // As the user does, once the progress is there: its button, which
+            // reaches the work before the work goes on.
             auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
-            if (progress) {
-                progress->cancel();
+            if (auto *button = progress ? progress->findChild<QPushButton *>() : nullptr) {
+                button->click();
                 pressed = true;
             }
             held.held.release();
@@ -275,6 +278,45 @@ private slots:
         DocumentWork::setOutputHook({});
         QVERIFY(page->exportTo(path(name), QString()));
         QCOMPARE(files(), QStringList{name});
+    }
+
+    // "Anuluj" pressed once the file has taken its name comes too late:
+    // the export is told as done, and the file is the new one.
+    void aCancelAfterTheFileIsWrittenIsTooLate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pdf") << "rejestr.pdf";
+        QTest::newRow("odt") << "rejestr.odt";
+    }
+
+    void aCancelAfterTheFileIsWrittenIsTooLate()
+    {
+        QFETCH(QString, name);
+        std::unique_ptr<TestDocumentPage> page = show(400);
+        const QByteArray earlier("an earlier file");
+        {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        HeldOutput held(DocumentWork::OutputEnded);
+        bool pressed = false;
+        QTimer::singleShot(0, page.get(), [&] {
+            auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
+            if (auto *button = progress ? progress->findChild<QPushButton *>() : nullptr) {
+                button->click();
+                pressed = true;
+            }
+            held.held.release();
+        });
+        MessageAnswers answers;
+        QVERIFY(page->exportTo(path(name), QString()));
+        QVERIFY(pressed);
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(files(), QStringList{name});
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() != earlier);
     }
 
     // A file that cannot be written whole (the disk full, no such folder)
