@@ -1,6 +1,8 @@
 #include "DocumentList.h"
 #include "DocumentWork.h"
+#include "FileSizeLimit.h"
 #include "PrinterFactory.h"
+#include "PrintedJobs.h"
 #include "SheetPreview.h"
 
 #include "KestrionReport.h"
@@ -20,9 +22,7 @@
 #include <QTimer>
 
 #include <atomic>
-#include <csignal>
 #include <mutex>
-#include <sys/resource.h>
 
 namespace {
 
@@ -64,29 +64,6 @@ struct HeldOutput
     QList<QThread *> threads;
     QSemaphore reached;
     QSemaphore held;
-};
-
-// Files the process writes are refused beyond a size, as a full disk refuses them.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
 };
 
 } // namespace
@@ -148,14 +125,8 @@ private slots:
         const int sheets = preview->sheetCount();
         const QSize sheet = page->report()->laidOutSheet();
         QVERIFY(sheets > 5);
-        QStringList printed;
-        PrinterFactory::setFactory([this, &printed](const QPrinterInfo &) {
-            auto *printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printed << path(QStringLiteral("druk%1.pdf").arg(printed.size()));
-            printer->setOutputFileName(printed.last());
-            return printer;
-        });
+        const PrintedJobs jobs([this](int job) { return path(QStringLiteral("druk%1.pdf").arg(job)); });
+        const QStringList &printed = jobs.files();
         MessageAnswers answers;
         HeldOutput held(0);
         bool besideTheWindow = false;
@@ -343,6 +314,7 @@ private slots:
             std::unique_ptr<FileSizeLimit> limit;
             if (full)
                 limit = std::make_unique<FileSizeLimit>(48 * 1024);
+            QVERIFY(!limit || limit->isSet());
             written = page->exportTo(path(name), QString());
         }
         QVERIFY(!written);
