@@ -25,6 +25,11 @@ TableCell TableCell::formLabel()
     return label(Quotes::Double);
 }
 
+QString TableCell::formTitle(int columns, const QString &title)
+{
+    return form().colSpan(columns).boldText().alignText(Align::Center).text(title);
+}
+
 QString TableCell::columnHead(int width, const QString &caption)
 {
     return formLabel().width(width).boldText().alignText(Align::Center).text(caption);

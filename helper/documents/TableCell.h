@@ -28,6 +28,9 @@ public:
     // quotes: a plain cell and a label cell.
     static TableCell form();
     static TableCell formLabel();
+    // The title of a table of those forms: a cell across the columns, its
+    // text (markup) bold and centred.
+    static QString formTitle(int columns, const QString &title);
     // The head of a column of those forms: a label cell of the width, its
     // caption (markup) bold and centred.
     static QString columnHead(int width, const QString &caption);

@@ -125,11 +125,8 @@ QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surn
                                  const QVariant &email) const
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
-                                       .colSpan(3)
-                                       .boldText()
-                                       .alignText(Align::Center)
-                                       .text(QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
+            + TableMarkup::row(
+                    TableCell::formTitle(3, QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
             + TableMarkup::row(TableCell::form().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
                                + TableCell::form().captioned(QStringLiteral("Nazwisko"), surname))
             + TableMarkup::row(TableCell::form().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
@@ -149,11 +146,7 @@ QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
     const TableCell third = TableCell::form().width(33);
     return QStringLiteral("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
-                                       .colSpan(3)
-                                       .boldText()
-                                       .alignText(Align::Center)
-                                       .text(QStringLiteral("Miejsce prowadzenia działalności")))
+            + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Miejsce prowadzenia działalności")))
             + TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Województwo"), province)
                                + third.captioned(QStringLiteral("Gmina"), commune)
                                + third.captioned(QStringLiteral("Miejscowość"), city))
@@ -167,9 +160,7 @@ QString AboutUser::decisionsTableHead() const
 {
     const TableCell column = TableCell::form().width(15);
     return TableMarkup::headRows(
-            TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    TableCell::form().colSpan(5).boldText().alignText(Align::Center).text(QStringLiteral("Decyzje")))
+            TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(5, QStringLiteral("Decyzje")))
             + TableMarkup::row(
                     TableCell::form().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
                     + column.text(QStringLiteral("Znak decyzji")) + column.text(QStringLiteral("Data wydania decyzji"))

@@ -127,11 +127,7 @@ QString Incinerator::installationTypeTable(const QString &heading, int sp, int w
 QString Incinerator::decisionsTableHead() const
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
-                                       .colSpan(DecisionColumnCount)
-                                       .boldText()
-                                       .alignText(Align::Center)
-                                       .text(QStringLiteral("Decyzje")))
+            + TableMarkup::row(TableCell::formTitle(DecisionColumnCount, QStringLiteral("Decyzje")))
             + TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
                                + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
                                + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
@@ -203,11 +199,7 @@ QString Incinerator::wasteTableHead() const
             + TableCell::form().text(QStringLiteral("sucha masa odpadów"));
     const TableCell side = TableCell::form().colSpan(ArisingCode);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::form()
-                                       .colSpan(WasteColumnCount)
-                                       .boldText()
-                                       .alignText(Align::Center)
-                                       .text(QStringLiteral("Dane o odpadach")))
+            + TableMarkup::row(TableCell::formTitle(WasteColumnCount, QStringLiteral("Dane o odpadach")))
             + TableMarkup::row(side.text(QStringLiteral("Odpady poddawane termicznemu przekształceniu"))
                                + side.text(QStringLiteral("Odpady powstające w trakcie termicznego przekształcania")))
             + TableMarkup::row(kinds + kinds) + TableMarkup::row(masses + masses);
