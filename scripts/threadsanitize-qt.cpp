@@ -22,7 +22,9 @@
 // function runs on the pool's thread, which then deletes them; the function
 // is done, its copy destroyed, before waitForDone() returns true.
 // A QSemaphore's release() happens before the acquire() or tryAcquire()
-// that takes what it released (a pool's slices are awaited so).
+// that takes what it released (a pool's slices are awaited so); a
+// QReadWriteLock's unlock() before the next lock taken through Qt's
+// exported functions (QtSql's list of connections).
 // A thread's end: what a QThread's thread did up to its finished() signal
 // (the slots connected directly to it included) happens before
 // QThread::wait() returns true for it, before isFinished() says so, and
@@ -42,6 +44,7 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>
+#include <QReadWriteLock>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
@@ -208,6 +211,73 @@ bool QSemaphore::tryAcquire(int n, int timeout)
     if (acquired && __tsan_acquire)
         __tsan_acquire(this);
     return acquired;
+}
+
+// A QReadWriteLock (QtSql's list of connections is one): what a thread did
+// before it unlocked happens before what the next holder does. Readers are
+// ordered after readers too, which hides nothing: reads do not race.
+namespace {
+
+template <typename Real, typename... Arguments>
+bool locked(Real real, QReadWriteLock *lock, Arguments... arguments)
+{
+    const bool taken = real(lock, arguments...);
+    if (taken && __tsan_acquire)
+        __tsan_acquire(lock);
+    return taken;
+}
+
+} // namespace
+
+void QReadWriteLock::lockForRead()
+{
+    using Real = void (*)(QReadWriteLock *);
+    static const Real real = next<Real>("_ZN14QReadWriteLock11lockForReadEv");
+    real(this);
+    if (__tsan_acquire)
+        __tsan_acquire(this);
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    using Real = void (*)(QReadWriteLock *);
+    static const Real real = next<Real>("_ZN14QReadWriteLock12lockForWriteEv");
+    real(this);
+    if (__tsan_acquire)
+        __tsan_acquire(this);
+}
+
+bool QReadWriteLock::tryLockForRead()
+{
+    static const auto real = next<bool (*)(QReadWriteLock *)>("_ZN14QReadWriteLock14tryLockForReadEv");
+    return locked(real, this);
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    static const auto real = next<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    return locked(real, this, timeout);
+}
+
+bool QReadWriteLock::tryLockForWrite()
+{
+    static const auto real = next<bool (*)(QReadWriteLock *)>("_ZN14QReadWriteLock15tryLockForWriteEv");
+    return locked(real, this);
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    static const auto real = next<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    return locked(real, this, timeout);
+}
+
+void QReadWriteLock::unlock()
+{
+    using Real = void (*)(QReadWriteLock *);
+    static const Real real = next<Real>("_ZN14QReadWriteLock6unlockEv");
+    if (__tsan_release)
+        __tsan_release(this);
+    real(this);
 }
 
 namespace {

@@ -12,10 +12,12 @@
 // Beside them, hand-overs that are ordered and must not be reported: a
 // QThread's work, a QList and a field, read and freed after
 // QThread::wait(); the same filled by a QThreadPool's work and taken after
-// a QSemaphore the work released; a QThread's work freed after
+// a QSemaphore the work released; the same written under a
+// QReadWriteLock and read under it after; a QThread's work freed after
 // isFinished() said it was done.
 #include <QByteArray>
 #include <QList>
+#include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -114,6 +116,23 @@ long long handOvers()
         seen += readHanded(*handed);
         delete handed;
         pool.waitForDone();
+    }
+    {
+        Handed handed;
+        QReadWriteLock lock;
+        std::atomic<bool> filled{false};
+        std::thread writer([&handed, &lock, &filled] {
+            lock.lockForWrite();
+            fillHanded(handed);
+            lock.unlock();
+            filled.store(true, std::memory_order_relaxed);
+        });
+        while (!filled.load(std::memory_order_relaxed)) {
+        }
+        lock.lockForRead();
+        seen += readHanded(handed);
+        lock.unlock();
+        writer.join();
     }
     {
         auto *handed = new Handed;
