@@ -150,12 +150,12 @@ QString TableCell::paragraph(const QString &markup) const
 
 QString TableCell::value(const QVariant &value) const
 {
-    return text(Document::v(Markup::escape(value)));
+    return text(Document::valueText(Markup::escape(value)));
 }
 
 QString TableCell::captioned(const QString &caption, const QVariant &value) const
 {
-    return holding(paragraph(caption) + paragraph(Document::v(Markup::escape(value))));
+    return holding(paragraph(caption) + paragraph(Document::valueText(Markup::escape(value))));
 }
 
 QString TableCell::empty() const

@@ -67,7 +67,7 @@ public:
     // The paragraph alone, "<p …>markup</p>", for a cell that holds more.
     QString paragraph(const QString &markup) const;
     // The cell with one paragraph of the value, escaped (Markup::escape)
-    // and printed as Document::v prints it; empty for null.
+    // and printed as Document::valueText prints it; empty for null.
     QString value(const QVariant &value) const;
     // "<td …><p …>" and "</p></td>", for a row writer that puts the
     // text in between itself.

@@ -43,7 +43,7 @@ QString TableMarkup::plainRow(const QVariantList &values)
     row += QLatin1String("<tr>");
     for (const QVariant &value : values) {
         row += QLatin1String("<td><p>");
-        row += value.typeId() == QMetaType::QString ? Markup::escape(value.toString()) : Document::v(value);
+        row += value.typeId() == QMetaType::QString ? Markup::escape(value.toString()) : Document::valueText(value);
         row += QLatin1String("</p></td>");
     }
     row += QLatin1String("</tr>");

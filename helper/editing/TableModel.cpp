@@ -3,7 +3,7 @@
 #include "DatabaseErrors.h"
 #include "ListWork.h"
 #include "SearchFold.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "TableModelRows.h"
 
@@ -41,7 +41,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         if (value.metaType().id() == QMetaType::Double) {
             const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
             const qsizetype point = shortest.indexOf(QLatin1Char('.'));
-            if (point >= 0 && shortest.size() - point - 1 > Singleton::instance()->precision())
+            if (point >= 0 && shortest.size() - point - 1 > Session::instance().precision())
                 return shownNumber(value);
         }
         return value;
@@ -79,7 +79,7 @@ QVariant TableModel::shownNumber(const QVariant &value)
     // Whole, as the form's field shows it: no group separators.
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'f', Singleton::instance()->precision());
+    return locale.toString(number, 'f', Session::instance().precision());
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -7,7 +7,7 @@
 #include "ListWork.h"
 #include "MessageAnswers.h"
 #include "QueuedSteps.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "SqliteHandle.h"
 #include "TableModel.h"
@@ -315,8 +315,8 @@ private slots:
         m_db.reset(new TestDatabase);
         QVERIFY(m_db->isOpen());
         QVERIFY(createOwners());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUser(QStringLiteral("user_1"));
+        Session::instance().setUnsavedChanges(false);
     }
     void cleanup() { m_db.reset(); }
 
@@ -969,7 +969,7 @@ private slots:
         settle();
         clickRow(editor, 2); // Kowalski
         QVERIFY(!editor.saveButton()->isEnabled());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QVERIFY(editor.removeButton()->isEnabled());
 
         QCOMPARE(editor.region->currentText(), QStringLiteral("Mazowsze"));
@@ -989,7 +989,7 @@ private slots:
         QTest::keyClicks(editor.nip, QStringLiteral("9"));
         editor.region->setCurrentIndex(1);
         QVERIFY(editor.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
 
         editor.saveButton()->click();
@@ -1002,7 +1002,7 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=1")).toDouble(),
                  12345.678);
         QVERIFY(!editor.saveButton()->isEnabled());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QVERIFY(!editor.dataMapper()->unsavedData());
         // The list shows the saved value without reading the table again.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("1119"));
@@ -1249,7 +1249,7 @@ private slots:
         QVERIFY2(answers.asked().first().text.contains(QStringLiteral("Zmiana narusza reguły bazy danych")),
                  qPrintable(answers.asked().first().text));
         QVERIFY(editor.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
         // The list keeps the stored value.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("111"));
@@ -1488,7 +1488,7 @@ private slots:
         clickRow(editor, 0);
         QCOMPARE(editor.currentId(), 3);
         QVERIFY(!editor.dataMapper()->unsavedData());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         // Another cell of the current row reloads nothing.
         editor.nip->setText(QStringLiteral("again"));
@@ -1546,7 +1546,7 @@ private slots:
         QCOMPARE(editor.rowCount(), 2);
         // The row that took the deleted one's place.
         QCOMPARE(editor.currentId(), 1);
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         for (int i = 0; i < 2; ++i) {
             answers.enqueue(QMessageBox::Yes);
@@ -1590,7 +1590,7 @@ private slots:
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         settle();
         QCOMPARE(editor.nip->text(), QStringLiteral("117"));
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("117"));
@@ -1691,17 +1691,17 @@ private slots:
             for (int row = 0; row < editor.rowCount(); ++row) {
                 clickRow(editor, row);
                 QVERIFY2(!editor.dataMapper()->unsavedData(), qPrintable(QString::number(row)));
-                QVERIFY(!Singleton::instance()->unsavedChanges());
+                QVERIFY(!Session::instance().unsavedChanges());
                 QVERIFY(!editor.saveButton()->isEnabled());
             }
         }
         QTest::keyClicks(editor.nip, QStringLiteral("7"));
         QVERIFY(editor.dataMapper()->unsavedData());
         QVERIFY(editor.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         editor.saveButton()->click();
         QVERIFY(!editor.dataMapper()->unsavedData());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         // A value set to what the form showed is no edit.
         const QString shown = editor.nip->text();
@@ -1753,13 +1753,13 @@ private slots:
             close();
             QVERIFY(answers.asked().isEmpty());
             QVERIFY(!places->dialog()->isVisible());
-            QCOMPARE(Singleton::instance()->unsavedChanges(), masterEdited);
+            QCOMPARE(Session::instance().unsavedChanges(), masterEdited);
 
             places->editButton()->click();
             settle();
             QTest::keyClicks(places->name, QStringLiteral("x"));
             QVERIFY(places->dataMapper()->unsavedData());
-            QVERIFY(Singleton::instance()->unsavedChanges());
+            QVERIFY(Session::instance().unsavedChanges());
             answers.enqueue(QMessageBox::No);
             close();
             QCOMPARE(answers.asked().size(), 1);
@@ -1770,7 +1770,7 @@ private slots:
             close();
             QVERIFY(!places->dialog()->isVisible());
             QVERIFY(!places->dataMapper()->unsavedData());
-            QCOMPARE(Singleton::instance()->unsavedChanges(), masterEdited);
+            QCOMPARE(Session::instance().unsavedChanges(), masterEdited);
             QCOMPARE(places->name->text(), stored);
             QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM places WHERE id=%1")
                                                   .arg(places->currentId()))

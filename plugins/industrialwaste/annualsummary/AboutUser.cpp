@@ -16,7 +16,7 @@ namespace {
 using Align = TableCell::Align;
 
 // The pattern with its markers %1 to %9 filled in one pass, each value
-// escaped and written as Document::v writes it; a marker inside a value
+// escaped and written as Document::valueText writes it; a marker inside a value
 // stays as it is.
 QString fill(const char *pattern, const QVariantList &values)
 {
@@ -28,7 +28,7 @@ QString fill(const char *pattern, const QVariantList &values)
                 ? text.at(i + 1).digitValue()
                 : -1;
         if (marker >= 1 && marker <= values.size()) {
-            result += Document::v(Markup::escape(values.at(marker - 1)));
+            result += Document::valueText(Markup::escape(values.at(marker - 1)));
             ++i;
         } else {
             result += text.at(i);
@@ -193,10 +193,10 @@ void AboutUser::yearPermissions(int year, const QString &flag, QString &decision
                                 QString &validTo, QString &issuers) const
 {
     const QString statement
-            = l(QStringLiteral(
-                        "SELECT * FROM permissions WHERE %1 BETWEEN (strftime('%Y', dateFrom)+0) "
-                        "AND (strftime('%Y', dateTo)+0) AND (%2=1) AND ownerPermission=1"),
-                year, flag);
+            = filledIn(QStringLiteral(
+                               "SELECT * FROM permissions WHERE %1 BETWEEN (strftime('%Y', dateFrom)+0) "
+                               "AND (strftime('%Y', dateTo)+0) AND (%2=1) AND ownerPermission=1"),
+                       year, flag);
     QSqlQuery query;
     const bool done = Sql::exec(query, statement);
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + statement + QLatin1Char('"');
@@ -235,27 +235,27 @@ QString AboutUser::checklist(const Values &values) const
     const QString wideCell
             = QStringLiteral("<td align=\"center\" width=\"12%\" padding=\"0\">%1</td>");
     auto narrowCell = [&values](int chapter, const char *key) {
-        return l(QStringLiteral(
-                         "<td align=\"center\" width=\"6%\"><p bold=\"1\" align=\"center\">%1</p>"
-                         "<check size='20' checked=\"%2\"/></td>"),
-                 chapter, tick(values, key));
+        return filledIn(QStringLiteral(
+                                "<td align=\"center\" width=\"6%\"><p bold=\"1\" align=\"center\">%1</p>"
+                                "<check size='20' checked=\"%2\"/></td>"),
+                        chapter, tick(values, key));
     };
 
     QString markup = QStringLiteral(
             "<table><tr><td width=\"16%\"><p>Wypełniono i załączono działy, tabele </p></td>");
-    markup += l(wideCell, l(twoBoxTable, 1, tick(values, "chapter1A"), tick(values, "chapter1B")));
+    markup += filledIn(wideCell, filledIn(twoBoxTable, 1, tick(values, "chapter1A"), tick(values, "chapter1B")));
     markup += narrowCell(2, "chapter2");
     markup += narrowCell(3, "chapter3");
     markup += narrowCell(4, "chapter4");
-    markup += l(wideCell,
-                l(threeBoxTable, 5, tick(values, "chapter5A"), tick(values, "chapter5B"),
-                  tick(values, "chapter5C")));
-    markup += l(wideCell, l(twoBoxTable, 6, tick(values, "chapter6A"), tick(values, "chapter6B")));
+    markup += filledIn(wideCell,
+                       filledIn(threeBoxTable, 5, tick(values, "chapter5A"), tick(values, "chapter5B"),
+                                tick(values, "chapter5C")));
+    markup += filledIn(wideCell, filledIn(twoBoxTable, 6, tick(values, "chapter6A"), tick(values, "chapter6B")));
     markup += narrowCell(7, "chapter7");
     markup += narrowCell(8, "chapter8");
     markup += narrowCell(9, "chapter9");
-    markup += l(wideCell,
-                l(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
+    markup += filledIn(wideCell,
+                       filledIn(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
     markup += QStringLiteral("</tr><tr><td><p>Łączna liczba załączników</p></td>");
     markup += fill("<td colspan=\"10\"><p>%1</p></td>",
                    {values.value(ParameterKeys::AttachmentCount).toString()});

@@ -61,7 +61,7 @@ QString labelledYesNo(const char *label, int state)
 // A cell of the text (markup) and the escaped value in one paragraph.
 QString textAndValue(const TableCell &cell, const char *text, const QVariant &value)
 {
-    return cell.text(QString::fromUtf8(text) + Document::v(Markup::escape(value)));
+    return cell.text(QString::fromUtf8(text) + Document::valueText(Markup::escape(value)));
 }
 
 // The decision types printed, each under its fixed heading.
@@ -112,7 +112,7 @@ QString Incinerator::installationTypeTable(const QString &heading, int sp, int w
                          + TableMarkup::checkBox(checked));
     };
     const TableCell quarter = TableCell::form().width(25);
-    return l(QStringLiteral("<h2>%1</h2>"), Markup::escape(heading)) + TableMarkup::tableOpen()
+    return filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(heading)) + TableMarkup::tableOpen()
             + TableMarkup::row(quarter.text(QStringLiteral("Typ instalacji"))
                                + quarter.holding(QStringLiteral("<table padding=\"0\" border=\"0\">")
                                                  + TableMarkup::row(type("SP", sp) + type("WSP-C", wspC)
@@ -181,7 +181,7 @@ QString Incinerator::monitoringTable(int monitoring, int review, const QVariant 
 {
     const TableCell half = TableCell::form().width(50);
     const auto line = [](const char *text, const QVariant &value) {
-        return TableCell::form().paragraph(QString::fromUtf8(text) + v(Markup::escape(value)));
+        return TableCell::form().paragraph(QString::fromUtf8(text) + valueText(Markup::escape(value)));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::row(
@@ -216,10 +216,10 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
     QSqlQuery query;
     if (!Sql::exec(
                 query,
-                l(QStringLiteral(
-                          "SELECT * FROM neutralization_installation_decisions "
-                          "WHERE neutralizationInstallation_id=%1 AND installationDecisionType_id=%2"),
-                  installation, decisionType)))
+                filledIn(QStringLiteral(
+                                 "SELECT * FROM neutralization_installation_decisions "
+                                 "WHERE neutralizationInstallation_id=%1 AND installationDecisionType_id=%2"),
+                         installation, decisionType)))
         return;
     // Each decision after the first starts a new line in all four texts.
     bool separate = false;
@@ -289,7 +289,7 @@ Document::PageList Incinerator::prepare(const Values &values)
         QList<WasteCells> treated;
         QList<WasteCells> arising;
         QSqlQuery treatment;
-        const QString treatments = l(
+        const QString treatments = filledIn(
                 QStringLiteral(
                         "SELECT iwm.id, w.code, w.name, w.oldName, iwm.weight, iwm.dryWeight "
                         "FROM industrial_waste_managements iwm, industrial_wastes iw, wastes w "
@@ -301,7 +301,7 @@ Document::PageList Incinerator::prepare(const Values &values)
             while (treatment.next()) {
                 treatmentIds.append(treatment.value(0).toLongLong());
                 treated.append({treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
-                                d(treatment.value(4), true), d(treatment.value(5), true)});
+                                quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)});
             }
         }
         // The wastes that arose from the treatments, read at once and then
@@ -321,7 +321,7 @@ Document::PageList Incinerator::prepare(const Values &values)
             while (arisen.next()) {
                 arisenFrom[arisen.value(0).toLongLong()].append(
                         {arisen.value(1), oldWasteNameHelper(to.year(), arisen.record()),
-                         d(arisen.value(4), true), d(arisen.value(5), true)});
+                         quantityText(arisen.value(4), true), quantityText(arisen.value(5), true)});
             }
         }
         for (const qint64 treatmentId : treatmentIds)

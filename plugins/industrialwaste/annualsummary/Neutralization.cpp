@@ -65,8 +65,8 @@ ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutrali
             ProducedWastes &wastes = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
             wastes.codes.append(query.value(2).toString());
             wastes.kinds.append(query.value(3).toString());
-            wastes.masses.append(Document::d(query.value(4).toDouble(), true));
-            wastes.dryMasses.append(Document::d(query.value(5).toDouble(), true));
+            wastes.masses.append(Document::quantityText(query.value(4).toDouble(), true));
+            wastes.dryMasses.append(Document::quantityText(query.value(5).toDouble(), true));
         }
     }
     return produced;
@@ -183,8 +183,8 @@ void appendRows(QString &markup, int &number, const QDate &from, const QDate &to
         ProducedWastes wastes = produced.value(qMakePair(value("id").toInt(), value("waste_id").toInt()));
         // Nothing produced still shows a zero mass.
         if (wastes.masses.isEmpty()) {
-            wastes.masses.append(Document::d(0, true));
-            wastes.dryMasses.append(Document::d(0, true));
+            wastes.masses.append(Document::quantityText(0, true));
+            wastes.dryMasses.append(Document::quantityText(0, true));
         }
         const QString lineFeed = QStringLiteral("\n");
         markup += Neutralization::installationRow({
@@ -193,13 +193,13 @@ void appendRows(QString &markup, int &number, const QDate &from, const QDate &to
                 value("coordinates"),
                 value("installationName"),
                 value("processingName"),
-                Document::d(value("yearWasteAmount").toDouble(), true),
+                Document::quantityText(value("yearWasteAmount").toDouble(), true),
                 value("poverPlan"),
                 value("process"),
                 value("wasteCode"),
                 value("wasteName"),
-                Document::d(value("weight").toDouble(), true),
-                Document::d(value("dryWeight"), true),
+                Document::quantityText(value("weight").toDouble(), true),
+                Document::quantityText(value("dryWeight"), true),
                 wastes.codes.join(lineFeed),
                 wastes.kinds.join(lineFeed),
                 wastes.masses.join(lineFeed),
@@ -230,13 +230,13 @@ int Neutralization::formGroups() const
 QString Neutralization::installationHeading(const QDate &from, const QDate &to)
 {
     const QString period = onlyYear(from, to) != 0
-            ? l(QStringLiteral("za rok: %1"), from.year())
-            : l(QStringLiteral("za okres: od %1 do %2"), from, to);
-    return l(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
-                            "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
-                            "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
-                            "oraz spalarni i współspalarni odpadów %1</h1>"),
-             period);
+            ? filledIn(QStringLiteral("za rok: %1"), from.year())
+            : filledIn(QStringLiteral("za okres: od %1 do %2"), from, to);
+    return filledIn(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+                                   "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
+                                   "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
+                                   "oraz spalarni i współspalarni odpadów %1</h1>"),
+                    period);
 }
 
 QString Neutralization::installationTableHead()
@@ -283,7 +283,7 @@ QString Neutralization::installationRow(const QVariantList &values)
 {
     QString row = QStringLiteral("<tr>");
     for (int cell = 0; cell < int(std::size(RowCells)); ++cell)
-        row += l(QString::fromUtf8(RowCells[cell]), Markup::escape(values.value(cell)));
+        row += filledIn(QString::fromUtf8(RowCells[cell]), Markup::escape(values.value(cell)));
     return row + QStringLiteral("</tr>");
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using Align = TableCell::Align;
 
-// A cell of a waste row: the value escaped, printed as Document::v prints
+// A cell of a waste row: the value escaped, printed as Document::valueText prints
 // it, in a paragraph of the alignment (none for the kind).
 QString valueCell(const QVariant &value, Align align)
 {
@@ -35,9 +35,9 @@ QString sumCells(const QVariant &mass, const QVariant &dryMass)
 QString SummaryMarkup::periodLine(const QDate &from, const QDate &to)
 {
     const QString period = Document::onlyYear(from, to) != 0
-            ? Document::l(QStringLiteral("Informacja za rok: %1"), from.year())
-            : Document::l(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
-    return Document::l(
+            ? Document::filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
+            : Document::filledIn(QStringLiteral("Informacja za okres: od %1 do %2"), from, to);
+    return Document::filledIn(
             QStringLiteral("<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
             period);
 }
@@ -111,14 +111,14 @@ QString SummaryMarkup::wasteHeadRows(int kindWidth, const QString &firstRowCells
 
 QString SummaryMarkup::processTableHead(const QString &caption, const QString &process)
 {
-    return Document::l(QStringLiteral("<h2>%1</h2>"), Markup::escape(caption)) + TableMarkup::tableOpen()
+    return Document::filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(caption)) + TableMarkup::tableOpen()
             + wasteHeadRows(40, TableCell::formLabel().rowSpan(2).width(10).text(Markup::escape(process)));
 }
 
 QString SummaryMarkup::processTableHead7(const QString &caption, const QString &process,
                                          const QString &code)
 {
-    return Document::l(QStringLiteral("<h2 spacing-top=\"20\">%1</h2>"), Markup::escape(caption))
+    return Document::filledIn(QStringLiteral("<h2 spacing-top=\"20\">%1</h2>"), Markup::escape(caption))
             + TableMarkup::tableOpen()
             + wasteHeadRows(40, TableCell::formLabel().colSpan(2).text(Markup::escape(process)),
                             TableCell::formLabel().width(5).text(Markup::escape(code))

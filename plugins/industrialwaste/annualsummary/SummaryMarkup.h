@@ -23,12 +23,12 @@ public:
     // table stays open for the rows.
     static QString massDryMassTableHead(const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
     // One row of that table: number, code, kind, mass and dry mass, each
-    // escaped and written as Document::v writes it.
+    // escaped and written as Document::valueText writes it.
     static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
                                 const QVariant &mass, const QVariant &dryMass);
 
     // One row of a table of wastes by disposal process: number, code, name,
-    // mass, dry mass and process, each escaped and written as Document::v
+    // mass, dry mass and process, each escaped and written as Document::valueText
     // writes it.
     static QString wasteMethodRow(const QVariant &number, const QVariant &code,
                                   const QVariant &name, const QVariant &mass,

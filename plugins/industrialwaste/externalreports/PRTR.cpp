@@ -20,7 +20,7 @@ namespace {
 // A template of one value filled with the value, escaped.
 QString filled(const char *layout, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(layout), Markup::escape(value));
 }
 
 QString isoDate(const QDate &date)
@@ -217,7 +217,7 @@ QString transferHeadCells(int width)
 QString PRTR::wasteTransferTableHead(const QString &title) const
 {
     const TableCell method = TableCell().width(20);
-    return l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title)) + TableMarkup::tableOpen()
+    return filledIn(QStringLiteral("<h3>%1</h3>"), Markup::escape(title)) + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(transferHeadCells(20))
                                     + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
 }
@@ -258,7 +258,7 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
                          int rows) const
 {
     QSqlQuery releases;
-    if (!Sql::exec(releases, l(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
+    if (!Sql::exec(releases, filledIn(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
         return false;
     for (int row = 0; releases.next(); ++row) {
         if (rows > 0 && row == rows)
@@ -271,8 +271,8 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
         if (releases.value(4).toBool())
             source += QLatin1Char('E');
         markup += TableMarkup::plainRow({releases.value(0), releases.value(1), source, releases.value(6),
-                                         releases.value(5), d(releases.value(7), true),
-                                         d(releases.value(8), true)});
+                                         releases.value(5), quantityText(releases.value(7), true),
+                                         quantityText(releases.value(8), true)});
     }
     return false;
 }
@@ -284,7 +284,7 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
     transfers.setForwardOnly(true);
     const QString statement = QLatin1String(TransferColumns)
             + QLatin1String(fromManagements ? FirstTransfers : AllTransfers) + QLatin1String(TransferParties);
-    if (!Sql::exec(transfers, l(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
+    if (!Sql::exec(transfers, filledIn(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
         return false;
     // The columns are found by name once for all the rows.
     const QSqlRecord columns = transfers.record();
@@ -309,17 +309,17 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
             return true;
         const auto value = [&transfers](int position) { return transfers.value(position); };
         QVariantList cells{value(fieldB).toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
-                           d(value(weight), true),
+                           quantityText(value(weight), true),
                            value(fieldC).toInt() != 0 ? QStringLiteral("C") : QStringLiteral("M"), value(code),
                            value(description)};
         if (kind == 1) {
             // All values at once, so that a "%2" in a name stays as it is.
             cells << value(oName).toString()
-                  << QStringLiteral("%1, %2 %3").arg(v(value(oStreet)), v(value(oCode)), v(value(oCity)))
+                  << QStringLiteral("%1, %2 %3").arg(valueText(value(oStreet)), valueText(value(oCode)), valueText(value(oCity)))
                   << QStringLiteral("%1, %2 %3, %4 %5")
-                             .arg(v(value(nName)), v(value(nStreet)),
-                                  HouseNumber::join(v(value(nLocaleNumberA)), v(value(nLocaleNumberB))),
-                                  v(value(nCode)), v(value(nCity)));
+                             .arg(valueText(value(nName)), valueText(value(nStreet)),
+                                  HouseNumber::join(valueText(value(nLocaleNumberA)), valueText(value(nLocaleNumberB))),
+                                  valueText(value(nCode)), valueText(value(nCity)));
         }
         markup += TableMarkup::plainRow(cells);
     }
@@ -350,8 +350,8 @@ QString PRTR::pageBody(const Values &values, int rows) const
 
     QString page = prtrFormTitle()
             + reportingPersonSection(from.year(),
-                                     QStringLiteral("%1 %2").arg(v(field("personFirstName")),
-                                                                 v(field("personSecondName"))),
+                                     QStringLiteral("%1 %2").arg(valueText(field("personFirstName")),
+                                                                 valueText(field("personSecondName"))),
                                      field("personPhone"), field("personEmail"))
             + TableMarkup::tableOpen() + row("Prowadzący instalację", field("prtrOwner"))
             + row("Ulica", field("prtrStreet")) + row("Numer", field("prtrNumber"))
@@ -360,7 +360,7 @@ QString PRTR::pageBody(const Values &values, int rows) const
             + TableMarkup::tableClose()
             + QStringLiteral("<p></p>") + TableMarkup::tableOpen() + row("Zakład", field("baseName"))
             + row("REGON", field("baseRegon")) + row("Ulica", field("baseStreet"))
-            + row("Numer", HouseNumber::join(v(field("baseLocaleNumberA")), v(field("baseLocaleNumberB"))))
+            + row("Numer", HouseNumber::join(valueText(field("baseLocaleNumberA")), valueText(field("baseLocaleNumberB"))))
             + row("Miejscowość", field("baseCity")) + row("Kod pocztowy", field("baseCode"))
             + row("Poczta", QString()) + row("Województwo", field("baseProvince"))
             + row("Powiat", field("baseDistrict")) + row("Gmina", field("baseCommune"))

@@ -91,10 +91,10 @@ QString extensionNote(const QSqlQuery &decision)
         const bool date = qstrcmp(column, "dateD") == 0;
         const QVariant value = decision.value(QLatin1String(column));
         const bool present = date ? QDate::fromString(value.toString(), QStringLiteral("yyyy-MM-dd")).isValid()
-                                  : !Document::v(value).isEmpty();
+                                  : !Document::valueText(value).isEmpty();
         // The date as every date of the section prints.
         if (present)
-            note += Document::l(QStringLiteral("%1; "), date ? Document::dateText(value) : Document::v(value));
+            note += Document::filledIn(QStringLiteral("%1; "), date ? Document::dateText(value) : Document::valueText(value));
     }
     return note;
 }
@@ -116,7 +116,7 @@ public:
     {
         QStringList parts;
         for (const char *column : columns)
-            parts.append(Document::v(value(column)));
+            parts.append(Document::valueText(value(column)));
         return parts.join(QStringLiteral("; "));
     }
 
@@ -174,7 +174,7 @@ QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVa
                                        text("Nazwa i adres składowiska odpadów")))
             + TableMarkup::row(formCell().text(QStringLiteral("2"))
                                + formCell().colSpan(5).text(
-                                       l(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
+                                       filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
             + TableMarkup::tableClose();
 }
@@ -208,12 +208,12 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
                                        text("Nazwa i adres zarządzającego składowiskiem odpadów")))
             + TableMarkup::row(formCell().text(QStringLiteral("6"))
                                + formCell().colSpan(5).text(
-                                       l(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
+                                       filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + item(9, QStringLiteral("Nip"), formCell().paragraph(v(Markup::escape(nip))))
-            + item(10, QStringLiteral("Regon"), formCell().paragraph(v(Markup::escape(regon))))
+            + item(9, QStringLiteral("Nip"), formCell().paragraph(valueText(Markup::escape(nip))))
+            + item(10, QStringLiteral("Regon"), formCell().paragraph(valueText(Markup::escape(regon))))
             + item(11, text("Współrzędne geograficzne składowiska"),
-                   formCell().paragraph(v(Markup::escape(coordinates))))
+                   formCell().paragraph(valueText(Markup::escape(coordinates))))
             + item(12, text("Typ składowiska"), boxes) + TableMarkup::tableClose();
 }
 
@@ -243,9 +243,9 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
         return;
 
     QSqlQuery decision;
-    if (!Sql::exec(decision, l(QStringLiteral("SELECT * FROM dumping_ground_decisions "
-                                              "WHERE dumpingGround_id=%1 AND dumpingGroundDecisionType_id=%2"),
-                               dumpingGround, kind)))
+    if (!Sql::exec(decision, filledIn(QStringLiteral("SELECT * FROM dumping_ground_decisions "
+                                                     "WHERE dumpingGround_id=%1 AND dumpingGroundDecisionType_id=%2"),
+                                      dumpingGround, kind)))
         return;
     const QString blank = QStringLiteral(" ");
     bool further = false;
@@ -256,9 +256,9 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
                 *cellText += QLatin1Char('\n');
         }
         further = true;
-        reference += v(decision.value(QStringLiteral("aboutA")));
+        reference += valueText(decision.value(QStringLiteral("aboutA")));
         issued += dateText(decision.value(QStringLiteral("dateC")));
-        authority += v(decision.value(QStringLiteral("publisherA")));
+        authority += valueText(decision.value(QStringLiteral("publisherA")));
         switch (layout) {
         case Layout::Period:
             term += QStringLiteral("od ") + dateText(decision.value(QStringLiteral("dateA")))
@@ -271,7 +271,7 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
             break;
         case Layout::Revocation:
             term += blank;
-            changes += v(decision.value(QStringLiteral("low")));
+            changes += valueText(decision.value(QStringLiteral("low")));
             break;
         case Layout::Extension:
             term += blank;
@@ -372,7 +372,7 @@ Document::PageList DumpingGround::prepare(const Values &values)
         const int id = landfills.value(QStringLiteral("id")).toInt();
         const QString markup = identification(landfills) + decisions(id) + technicalData(landfills, year)
                 + wasteData(landfills, year, fromText, toText);
-        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
     }
     return pages;
 }
@@ -486,10 +486,10 @@ QString DumpingGround::isolationLayer(const QSqlQuery &row, int year) const
     QList<QString> codes;
     QList<QVariant> names;
     QSqlQuery others;
-    if (Sql::exec(others, l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id "
-                                           "FROM dumping_ground_other_wastes d, wastes w "
-                                           "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
-                            landfill.value("id").toInt()))) {
+    if (Sql::exec(others, filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id "
+                                                  "FROM dumping_ground_other_wastes d, wastes w "
+                                                  "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
+                                   landfill.value("id").toInt()))) {
         while (others.next()) {
             codes.append(others.value(0).toString());
             names.append(oldWasteNameHelper(year, waste(others.value(2).toInt())));
@@ -546,28 +546,28 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
             + TableMarkup::tableClose();
 
     markup += wasteTable(52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli dotyczy)",
-                         l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
-                                          "FROM dumping_ground_wastes d, wastes w "
-                                          "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
-                           id),
+                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
+                                                 "FROM dumping_ground_wastes d, wastes w "
+                                                 "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
+                                  id),
                          false, year);
     // Register templates and their managements are no records of waste.
     markup += wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
-                         l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
-                                          "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
-                                          "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=5 "
-                                          "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
-                                          "AND iw.originDate BETWEEN date('%1') AND date('%2') "
-                                          "GROUP BY w.id ORDER BY w.code ASC"),
-                           fromText, toText),
+                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
+                                                 "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
+                                                 "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=5 "
+                                                 "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
+                                                 "AND iw.originDate BETWEEN date('%1') AND date('%2') "
+                                                 "GROUP BY w.id ORDER BY w.code ASC"),
+                                  fromText, toText),
                          true, year);
 
     QSqlQuery received;
     QVariant total;
-    if (Sql::exec(received, l(QStringLiteral("SELECT SUM(iwm.weight) FROM industrial_waste_managements iwm, "
-                                             "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
-                                             "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
-                              id))
+    if (Sql::exec(received, filledIn(QStringLiteral("SELECT SUM(iwm.weight) FROM industrial_waste_managements iwm, "
+                                                    "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
+                                                    "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
+                                     id))
         && received.next())
         total = received.value(0);
     markup += TableMarkup::tableOpen()
@@ -577,14 +577,14 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
             + TableMarkup::tableClose();
 
     markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
-                         l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
-                                          "SUM(iwm.dryWeight) as dryWeight FROM wastes w, industrial_wastes iw, "
-                                          "industrial_waste_managements iwm WHERE iw.id=iwm.industrialWaste_id "
-                                          "AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
-                                          "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
-                                          "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
-                                          "GROUP BY w.id ORDER BY w.code ASC"),
-                           id, fromText, toText),
+                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
+                                                 "SUM(iwm.dryWeight) as dryWeight FROM wastes w, industrial_wastes iw, "
+                                                 "industrial_waste_managements iwm WHERE iw.id=iwm.industrialWaste_id "
+                                                 "AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
+                                                 "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
+                                                 "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
+                                                 "GROUP BY w.id ORDER BY w.code ASC"),
+                                  id, fromText, toText),
                          true, year);
     return markup;
 }
@@ -598,8 +598,8 @@ QString DumpingGround::wasteTable(int number, const char *title, const QString &
             codes.append(wastes.value(QStringLiteral("code")).toString());
             kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
             if (sums) {
-                masses.append(d(wastes.value(QStringLiteral("weight")), true));
-                lastValues.append(d(wastes.value(QStringLiteral("dryWeight")), true));
+                masses.append(quantityText(wastes.value(QStringLiteral("weight")), true));
+                lastValues.append(quantityText(wastes.value(QStringLiteral("dryWeight")), true));
             } else {
                 masses.append(wastes.value(QStringLiteral("weight")));
                 lastValues.append(wastes.value(QStringLiteral("aboutTarget")));

@@ -25,7 +25,7 @@ int Warehouse::formGroups() const
 
 QString Warehouse::stockHeading(const QDate &day)
 {
-    return l(QStringLiteral("<h1 align=\"center\">Stan magazynu na dzień %1</h1>"), day);
+    return filledIn(QStringLiteral("<h1 align=\"center\">Stan magazynu na dzień %1</h1>"), day);
 }
 
 QString Warehouse::stockTableHead()
@@ -52,7 +52,7 @@ Document::PageList Warehouse::prepare(const Values &values)
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),
-                                                   d(query.value(1), true));
+                                                   quantityText(query.value(1), true));
         }
     }
     markup += TableMarkup::tableClose();

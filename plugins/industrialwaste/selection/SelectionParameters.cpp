@@ -40,15 +40,15 @@ QString SelectionParameters::wasteFilter() const
 {
     if (m_wastes.isEmpty())
         return QString();
-    return Document::l(QStringLiteral("AND waste_id IN(%1) "), joined(m_wastes, QStringLiteral(",")));
+    return Document::filledIn(QStringLiteral("AND waste_id IN(%1) "), joined(m_wastes, QStringLiteral(",")));
 }
 
 QString SelectionParameters::ownerFilter() const
 {
     if (m_owners.isEmpty())
         return QString();
-    return Document::l(QStringLiteral("AND (x.ownerA_id IN(%1) OR x.ownerB_id IN(%1)) "),
-                       joined(m_owners, QStringLiteral(",")));
+    return Document::filledIn(QStringLiteral("AND (x.ownerA_id IN(%1) OR x.ownerB_id IN(%1)) "),
+                              joined(m_owners, QStringLiteral(",")));
 }
 
 QString SelectionParameters::ownerIdsText() const

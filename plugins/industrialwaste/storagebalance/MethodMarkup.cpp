@@ -9,14 +9,14 @@ namespace {
 
 QString tickCell(const char *label, const int &flag)
 {
-    return Document::l(QStringLiteral("<td align=\"center\" width=\"20%\"><p bold=\"1\">%1</p>"
-                                      "<check checked=\"%2\"/></td>"),
-                       QString::fromUtf8(label), flag);
+    return Document::filledIn(QStringLiteral("<td align=\"center\" width=\"20%\"><p bold=\"1\">%1</p>"
+                                             "<check checked=\"%2\"/></td>"),
+                              QString::fromUtf8(label), flag);
 }
 
 QString cell(const char *pattern, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(pattern), Markup::escape(value));
 }
 
 } // namespace

@@ -26,12 +26,12 @@ int ProducedWasteStatistic::formGroups() const
 QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QDate &to) const
 {
     const QString period = onlyYear(from, to) != 0
-            ? l(QStringLiteral("Informacja za rok: %1"), from.year())
-            : l(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
+            ? filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
+            : filledIn(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
     return QString::fromUtf8(m_side.heading)
-            + l(QStringLiteral(
-                        "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
-                period);
+            + filledIn(QStringLiteral(
+                               "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+                       period);
 }
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
@@ -49,7 +49,7 @@ Document::PageList ProducedWasteStatistic::prepare(const Values &values)
 
     QString markup = producedWasteHeading(from, to) + producedWasteTableHead();
 
-    const QString statement = l(
+    const QString statement = filledIn(
             QStringLiteral("SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
                            "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 "
                            "AND waste_id is not null AND industrialWasteOperationType_id IN (5) "
@@ -63,8 +63,8 @@ Document::PageList ProducedWasteStatistic::prepare(const Values &values)
         return PageList();
 
     markup += rows.markup
-            + RecoveryTablePieces::totalRowWithoutProcess(d(rows.massTotal, true),
-                                                          d(rows.dryMassTotal, true))
+            + RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal, true),
+                                                          quantityText(rows.dryMassTotal, true))
             + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -18,7 +18,7 @@ namespace {
 
 QString cell(const char *pattern, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(pattern), Markup::escape(value));
 }
 
 } // namespace
@@ -88,16 +88,16 @@ QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &cod
 
 QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
 {
-    return l(QStringLiteral(
-                     "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.oldName as oldName,"
-                     "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
-                     "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
-                     "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
-                     "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
-                     "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
-                     "and o.originDate between date('%1') and  date('%2') "
-                     "group by o.waste_id,r.code, r.name, r.oldName HAVING count(*)>0"),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    return filledIn(QStringLiteral(
+                            "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.oldName as oldName,"
+                            "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
+                            "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
+                            "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
+                            "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
+                            "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
+                            "and o.originDate between date('%1') and  date('%2') "
+                            "group by o.waste_id,r.code, r.name, r.oldName HAVING count(*)>0"),
+                    from.toString(Qt::ISODate), to.toString(Qt::ISODate));
 }
 
 Document::PageList TakedWaste::prepare(const Values &values)
@@ -120,8 +120,8 @@ Document::PageList TakedWaste::prepare(const Values &values)
             };
             const int households = value("communeB").toInt();
             markup += communalWasteRow(number, value("code"), oldWasteNameHelper(to.year(), query.record()),
-                                       d(value("weightA"), true), d(value("weightC"), true),
-                                       d(value("weightB"), true), d(value("weightD"), true),
+                                       quantityText(value("weightA"), true), quantityText(value("weightC"), true),
+                                       quantityText(value("weightB"), true), quantityText(value("weightD"), true),
                                        households, value("communeA").toInt() - households);
             const char *const masses[] = {"weightA", "weightC", "weightB", "weightD"};
             for (int i = 0; i < 4; ++i)
@@ -131,8 +131,8 @@ Document::PageList TakedWaste::prepare(const Values &values)
     }
     if (sum) {
         markup += RecoveryTablePieces::colonSumRow(
-                {d(totals[0].value(), true), d(totals[1].value(), true), d(totals[2].value(), true),
-                 d(totals[3].value(), true)}, 2);
+                {quantityText(totals[0].value(), true), quantityText(totals[1].value(), true), quantityText(totals[2].value(), true),
+                 quantityText(totals[3].value(), true)}, 2);
     }
     markup += TableMarkup::tableClose();
     if (number == 1)

@@ -46,13 +46,13 @@ Document::PageList TransferredWasteSummary::prepare(const Values &values)
     // The process is not shown: a waste handed over under two processes
     // stands on two rows.
     for (const RecoveryTablePieces::MethodSum &row : sums) {
-        markup += SummaryMarkup::wasteMassRow(number, row.code, row.kind, d(row.mass, true),
-                                              d(row.dryMass, true));
+        markup += SummaryMarkup::wasteMassRow(number, row.code, row.kind, quantityText(row.mass, true),
+                                              quantityText(row.dryMass, true));
         ++number;
     }
     markup += RecoveryTablePieces::totalRowWithoutProcess(
-                      d(RecoveryTablePieces::massTotal(sums), true),
-                      d(RecoveryTablePieces::dryMassTotal(sums), true))
+                      quantityText(RecoveryTablePieces::massTotal(sums), true),
+                      quantityText(RecoveryTablePieces::dryMassTotal(sums), true))
             + TableMarkup::tableClose() + closing();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -18,7 +18,7 @@ QString value(const QSqlRecord &record, const char *name)
 // "<td><p align='center'>value</p></td>"
 QString centredCell(const QVariant &value)
 {
-    return QStringLiteral("<td><p align='center'>") + Document::v(value) + QStringLiteral("</p></td>");
+    return QStringLiteral("<td><p align='center'>") + Document::valueText(value) + QStringLiteral("</p></td>");
 }
 
 } // namespace

@@ -204,12 +204,12 @@ QString ProductionPriceAmount::report(const int &year) const
     // Without the required levels of the year every shortfall reads as
     // none: the fee is not computed, and the page and a message say why.
     const bool levels = hasLevels(year);
-    const QString missingLevels = l(QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i "
-                                                   "recyklingu za rok %1. Należnej opłaty produktowej nie "
-                                                   "obliczono."),
-                                    year);
+    const QString missingLevels = filledIn(QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i "
+                                                          "recyklingu za rok %1. Należnej opłaty produktowej nie "
+                                                          "obliczono."),
+                                           year);
     if (!levels)
-        markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
+        markup += filledIn(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
     markup += packagingTableHead();
     sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
@@ -234,7 +234,7 @@ QString ProductionPriceAmount::report(const int &year) const
 bool ProductionPriceAmount::hasLevels(const int &year)
 {
     QSqlQuery query;
-    return Sql::exec(query, l(QStringLiteral("SELECT COUNT(*) FROM packaking_needed_levels WHERE year=%1"), year))
+    return Sql::exec(query, filledIn(QStringLiteral("SELECT COUNT(*) FROM packaking_needed_levels WHERE year=%1"), year))
             && query.next() && query.value(0).toInt() > 0;
 }
 
@@ -260,7 +260,7 @@ void ProductionPriceAmount::fillRecoveryTable(const QDate &, const QDate &)
     renewWithColumns(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
                                              "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
-        execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
+        execute(filledIn(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
     const auto sum = [](const char *column, const char *operations) {
         execute(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
                 + QLatin1Char('=')
@@ -306,7 +306,7 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     renewWithColumns(ProductLevelTable, columns);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
-    execute(l(productRows(ProductLevelTable, false, true), first, last));
+    execute(filledIn(productRows(ProductLevelTable, false, true), first, last));
     const auto update = [](const QString &assignments) {
         execute(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments);
     };
@@ -342,7 +342,7 @@ QString ProductionPriceAmount::productLevelRows()
 void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate &to)
 {
     renewFeeTable(PackagingFeeTable, QStringLiteral("product_name TEXT"));
-    execute(l(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    execute(filledIn(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     setPrices(PackagingFeeTable);
     setShortfallFee(PackagingFeeTable, "C2", PackagingTable, RecyclingShortfall);
     // Each product's share of the fee for the recovery shortfall of all
@@ -403,7 +403,7 @@ void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &
 {
     fillProductTable(OtherProductTable, from, to, 0, year);
     renewFeeTable(ProductFeeTable, QStringLiteral("product_name TEXT, pkwiu TEXT"));
-    execute(l(productRows(ProductFeeTable, false, true), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    execute(filledIn(productRows(ProductFeeTable, false, true), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     setPrices(ProductFeeTable);
     setShortfallFee(ProductFeeTable, "C2", OtherProductTable, RecyclingShortfall);
     setShortfallFee(ProductFeeTable, "C3", OtherProductTable, RecoveryShortfall);
@@ -449,7 +449,7 @@ void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &v
 {
     values.fill(0);
     QSqlQuery query;
-    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
         || !query.next())
         return;
     readFigures(query, values);
@@ -511,7 +511,7 @@ void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
                         .arg(SummedFigures.at(figure).second, SummedFigures.at(figure).first,
                              QString::number(figure));
     }
-    renewTable(ProductSumsTable, l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
+    renewTable(ProductSumsTable, filledIn(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
                              "packaging_wastes WHERE date BETWEEN date('%3') and date('%4') GROUP BY "
                              "packagingProduct_id"),
               ProductSumsTable, sums, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
@@ -528,7 +528,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     renewWithColumns(table, columns);
 
     // One row per product of the kind with any record in the period.
-    execute(l(productRows(table, packaging != 0, false), first, last));
+    execute(filledIn(productRows(table, packaging != 0, false), first, last));
 
     // Placed on the market (1); recovered (2 to 6); recycled (2 and 3).
     const QString market = QStringLiteral("=1");
@@ -549,9 +549,9 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     // levels of all packaging (product 0).
     setOwnLevels(table, year);
     for (const auto &[column, level] : {std::pair{"C10", "recovery"}, std::pair{"C11", "recycling"}}) {
-        execute(l(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
-                                 "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
-                  table, QLatin1String(column), QLatin1String(level), year));
+        execute(filledIn(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
+                                        "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
+                         table, QLatin1String(column), QLatin1String(level), year));
     }
 
     // Recovery of packaging is reckoned for all packaging together.
@@ -565,11 +565,11 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
 
 void ProductionPriceAmount::setOwnLevels(const QString &table, const int &year)
 {
-    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
-                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
-                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
-                             "AND pn.year=%2),0)"),
-              table, year));
+    execute(filledIn(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
+                                    "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
+                                    "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
+                                    "AND pn.year=%2),0)"),
+                     table, year));
 }
 
 void ProductionPriceAmount::setAchievedLevels(const QString &table)
@@ -586,7 +586,7 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
                                               const QVariant &postcode, const QVariant &city,
                                               const QVariant &phone, const QVariant &regon)
 {
-    const QString period = blank ? QStringLiteral("za .......... rok") : l(QStringLiteral("za %1 rok"), year);
+    const QString period = blank ? QStringLiteral("za .......... rok") : filledIn(QStringLiteral("za %1 rok"), year);
     const TableCell centred = TableCell::form().alignText(Align::Center);
     const QString title = QStringLiteral("<p font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p>")
             + QStringLiteral("<p align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p>")
@@ -638,14 +638,14 @@ QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, con
     // The columns held as one figure for all packaging.
     static const QList<int> recoveryColumns{PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
                                             AchievedRecovery, SurplusRecovery};
-    QString markup = TableCell::form().width(3).text(v(values.value(PackagingNumber)))
+    QString markup = TableCell::form().width(3).text(valueText(values.value(PackagingNumber)))
             + TableCell::form().width(13).value(values.value(PackagingKind));
     for (int column = PlacedTotal; column < PackagingColumnCount; ++column) {
         const QVariant value = values.value(column);
         if (!recoveryColumns.contains(column))
-            markup += TableCell::form().width(6).text(v(value));
+            markup += TableCell::form().width(6).text(valueText(value));
         else if (span > 0)
-            markup += TableCell::form().width(6).rowSpan(span).text(v(value));
+            markup += TableCell::form().width(6).rowSpan(span).text(valueText(value));
     }
     return TableMarkup::row(markup);
 }
@@ -690,7 +690,7 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
     // A wide row keeps the blank before the tag's end.
     markup += wide ? TableCell().colSpan(2).spacedOpening().value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
-        markup += TableCell::form().width(10).text(v(values.value(i)));
+        markup += TableCell::form().width(10).text(valueText(values.value(i)));
     return TableMarkup::row(markup);
 }
 
@@ -748,12 +748,12 @@ QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVa
                                                const QVariant &recyclingFee, const QVariant &recoveryFee,
                                                const QVariant &totalFee, const int &rowSpan)
 {
-    QString markup = TableCell::form().text(v(number)) + TableCell::form().value(productName)
-            + TableCell::form().text(v(recyclingFee));
+    QString markup = TableCell::form().text(valueText(number)) + TableCell::form().value(productName)
+            + TableCell::form().text(valueText(recyclingFee));
     // The recovery fee and the total stand once for all packaging.
     if (rowSpan > 0)
-        markup += TableCell::form().rowSpan(rowSpan).text(v(recoveryFee))
-                + TableCell::form().rowSpan(rowSpan).text(v(totalFee));
+        markup += TableCell::form().rowSpan(rowSpan).text(valueText(recoveryFee))
+                + TableCell::form().rowSpan(rowSpan).text(valueText(totalFee));
     return TableMarkup::row(markup);
 }
 

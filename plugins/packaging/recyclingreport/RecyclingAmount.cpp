@@ -38,7 +38,7 @@ QString valueCells(const QVariantList &values)
 {
     QString markup;
     for (const QVariant &value : values)
-        markup += Document::l(QStringLiteral("<td><p>%1</p></td>"), value);
+        markup += Document::filledIn(QStringLiteral("<td><p>%1</p></td>"), value);
     return markup;
 }
 
@@ -145,7 +145,7 @@ QString RecyclingAmount::packagingRows(const QDate &from, const QDate &to)
 {
     QString markup;
     const QString none = QStringLiteral("-");
-    ProductRuns::walk(l(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
+    ProductRuns::walk(filledIn(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
         markup += packagingRow({number, run.name, run.placed, run.placedMultiMaterial, none, none, run.recovery,
                                 run.recoveryInYear, run.recycling, run.recyclingInYear,
                                 ProductRuns::level(run.recoveryLevel), ProductRuns::level(run.recyclingLevel), none,
@@ -187,14 +187,14 @@ void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate
 {
     values.fill(QString());
     QSqlQuery query;
-    if (!Sql::exec(query, l(QStringLiteral("SELECT SUM(pwr.recoveryMass) as F1, SUM(pwr.recoveryRecycling) as F2, "
-                                           "SUM(pwr.recoveryOtherRecycling) as F3, SUM(pwr.recoveryThermalA) as F4, "
-                                           "SUM(pwr.recoveryThermalB) as F5, SUM(pwr.recoveryOther) as F6, pp.id as "
-                                           "packaging_id FROM packaging_wastes pw, packaging_products pp, "
-                                           "packaging_waste_recaptures pwr WHERE pw.date BETWEEN date('%1') and "
-                                           "date('%2') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 AND "
-                                           "pwr.packagingWaste_id=pw.id AND pp.parent_id=%3"),
-                            day(from), day(to), group))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT SUM(pwr.recoveryMass) as F1, SUM(pwr.recoveryRecycling) as F2, "
+                                                  "SUM(pwr.recoveryOtherRecycling) as F3, SUM(pwr.recoveryThermalA) as F4, "
+                                                  "SUM(pwr.recoveryThermalB) as F5, SUM(pwr.recoveryOther) as F6, pp.id as "
+                                                  "packaging_id FROM packaging_wastes pw, packaging_products pp, "
+                                                  "packaging_waste_recaptures pwr WHERE pw.date BETWEEN date('%1') and "
+                                                  "date('%2') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 AND "
+                                                  "pwr.packagingWaste_id=pw.id AND pp.parent_id=%3"),
+                                   day(from), day(to), group))
         || !query.next() || query.value(QStringLiteral("packaging_id")).toInt() == 0)
         return;
     // A sum stays null (an empty cell) when every figure it adds is empty.
@@ -216,7 +216,7 @@ QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
 {
     QString markup;
     const QString none = QStringLiteral("-");
-    ProductRuns::walk(l(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
+    ProductRuns::walk(filledIn(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
         markup += productRecoveryRow({number, run.name, run.pkwiu, run.placed, none, none, run.recovery,
                                       run.recoveryInYear, run.recycling, run.recyclingInYear,
                                       ProductRuns::level(run.recoveryLevel), ProductRuns::level(run.recyclingLevel),
@@ -234,13 +234,13 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
     query.setForwardOnly(true);
     // The totals of the amounts as their rows print them.
     std::array<PrintedSum, 5> sums;
-    if (Sql::exec(query, l(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
-                                          "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
-                                          "SUM(pwi.cashAmount) as C5, pp.name as name FROM packaging_wastes pw, "
-                                          "packaging_products pp, packaging_waste_incomes pwi WHERE pw.date BETWEEN "
-                                          "date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
-                                   + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
-                           day(from), day(to)))) {
+    if (Sql::exec(query, filledIn(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
+                                                 "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
+                                                 "SUM(pwi.cashAmount) as C5, pp.name as name FROM packaging_wastes pw, "
+                                                 "packaging_products pp, packaging_waste_incomes pwi WHERE pw.date BETWEEN "
+                                                 "date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
+                                          + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
+                                  day(from), day(to)))) {
         for (int number = 1; query.next(); ++number) {
             // C1 to C5 are the first five columns, the name the sixth.
             QVariantList values{number, query.value(5).toString()};
@@ -260,17 +260,17 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
 QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVariant &end)
 {
     const auto date = [](const QVariant &value) {
-        return value.isNull() ? QStringLiteral("........") : v(value.toDate());
+        return value.isNull() ? QStringLiteral("........") : valueText(value.toDate());
     };
     return QStringLiteral("<table>")
-            + l(QStringLiteral("<tr><td><p>Marszałek województwa</p><p>...........................</p><p>"
-                               "...........................</p></td><td width=\"34%\" rowspan=\"2\"><p>Sprawozdanie "
-                               "OŚ-OP2</p><p>o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
-                               "osiągniętych wielkościach odzysku i recyklingu odpadów opakowaniowych i poużytkowych "
-                               "oraz wpływach z opłat produktowych za okres od %1 do %2</p></td><td><p>Adresat:</p><p>"
-                               "1) Minister Środowiska</p><p>2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"
-                               "</p></td></tr>"),
-                date(start), date(end))
+            + filledIn(QStringLiteral("<tr><td><p>Marszałek województwa</p><p>...........................</p><p>"
+                                      "...........................</p></td><td width=\"34%\" rowspan=\"2\"><p>Sprawozdanie "
+                                      "OŚ-OP2</p><p>o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
+                                      "osiągniętych wielkościach odzysku i recyklingu odpadów opakowaniowych i poużytkowych "
+                                      "oraz wpływach z opłat produktowych za okres od %1 do %2</p></td><td><p>Adresat:</p><p>"
+                                      "1) Minister Środowiska</p><p>2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"
+                                      "</p></td></tr>"),
+                       date(start), date(end))
             // Under the marshal's box the form has nothing to fill in.
             + QStringLiteral("<tr><td width=\"33%\"><p></p></td><td width=\"33%\"><p>Przekazać w terminie do dnia 30 "
                              "kwietnia roku kalendarzowego następującego po roku, którego sprawozdanie dotyczy</p></td>"
@@ -343,7 +343,7 @@ QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
 
 QString RecyclingAmount::incomeTableHead(const QString &caption)
 {
-    return l(QStringLiteral("<h2>%1</h2>"), caption)
+    return filledIn(QStringLiteral("<h2>%1</h2>"), caption)
             + QStringLiteral(
                     "<table><tr><td width=\"4%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"26%\" rowspan=\"3\"><p>"
                     "Rodzaj opakowania, z którego powstał odpad</p></td><td colspan=\"3\"><p>Kwota wpłaconej opłaty "

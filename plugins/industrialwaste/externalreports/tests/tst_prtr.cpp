@@ -4,7 +4,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(m_folder.isValid());
         QVERIFY(ModuleDatabase::renew(m_database));
         m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void cleanup()

@@ -2,7 +2,7 @@
 #include "register/Limit.h"
 
 #include "ListedPages.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "MessageAnswers.h"
@@ -37,7 +37,7 @@ QString row(const QString &name, const QString &code, const QString &limit, cons
 void setPrecision(int precision)
 {
     UserSettings(QStringLiteral("user_1")).setPrecision(precision);
-    Singleton::instance()->init();
+    Session::instance().init();
 }
 
 } // namespace
@@ -49,7 +49,7 @@ class tst_LimitDocument : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
