@@ -1,6 +1,7 @@
 #include "ConfirmationDocument.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "transfercards/CardRecords.h"
 
@@ -330,8 +331,8 @@ PageEntries ConfirmationDocument::entries(const Values &values)
 {
     if (m_blank)
         return PageList{{QStringLiteral("Szablon"), templatePage()}};
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
     fillTable(from, to);
 

@@ -1,6 +1,7 @@
 #include "WasteCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -79,9 +80,9 @@ QString lineByLine(QStringList parts)
 }
 
 // The ids of a list parameter; empty for a missing key or another type.
-QList<int> idsOf(const Document::Values &values, const char *key)
+QList<int> idsOf(const Document::Values &values, const QString &key)
 {
-    const QVariant value = values.value(QLatin1String(key));
+    const QVariant value = values.value(key);
     if (value.metaType() != QMetaType::fromType<QList<int>>())
         return QList<int>();
     return value.value<QList<int>>();
@@ -171,18 +172,18 @@ WasteCard::Run WasteCard::runOf(const Values &values) const
 {
     Run run;
     run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
-    run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
-    run.dateTo = values.value(QStringLiteral("dateTo")).toDate();
-    run.sum = values.value(QStringLiteral("sum")).toBool();
-    const bool filters = values.value(QStringLiteral("filters")).toBool();
+    run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
+    run.dateTo = values.value(ParameterKeys::DateTo).toDate();
+    run.sum = values.value(ParameterKeys::Sum).toBool();
+    const bool filters = values.value(ParameterKeys::ShowFilters).toBool();
 
-    run.wastes = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
-    run.places = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
-    run.regions = Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
+    run.wastes = Consignments::idFilter(values, ParameterKeys::Wastes, "waste_id");
+    run.places = Consignments::idFilter(values, ParameterKeys::Places, "p.place_id");
+    run.regions = Consignments::idFilter(values, ParameterKeys::Regions, "p.region_id");
     if (filters && !run.places.isEmpty())
-        run.closing += placesParagraph(idsOf(values, "places"));
+        run.closing += placesParagraph(idsOf(values, ParameterKeys::Places));
     if (filters && !run.regions.isEmpty())
-        run.closing += regionsParagraph(idsOf(values, "regions"));
+        run.closing += regionsParagraph(idsOf(values, ParameterKeys::Regions));
 
     dateYear(run.dateFrom, run.dateTo);
     return run;

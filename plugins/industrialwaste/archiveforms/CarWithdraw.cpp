@@ -1,6 +1,7 @@
 #include "CarWithdraw.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "CardActivities.h"
 
@@ -48,8 +49,8 @@ Document::PageList CarWithdraw::prepare(const Values &values)
     if (!m_blank) {
         // The card of the company kept in the program: its addresses, its
         // activities and the chosen period; the tables stay for hand entries.
-        from = values.value(QStringLiteral("dateFrom")).toDate();
-        to = values.value(QStringLiteral("dateTo")).toDate();
+        from = values.value(ParameterKeys::DateFrom).toDate();
+        to = values.value(ParameterKeys::DateTo).toDate();
         dateYear(from, to);
         company = Document::company();
     }

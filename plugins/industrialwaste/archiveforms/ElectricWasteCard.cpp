@@ -1,6 +1,7 @@
 #include "ElectricWasteCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "CardActivities.h"
 #include "transfercards/Consignments.h"
@@ -64,8 +65,8 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
     if (m_blank)
         return {Page(QStringLiteral("Szablon"), blankCard())};
 
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
     // A card per waste, kind of equipment and user, in the order of their
@@ -121,7 +122,7 @@ QHash<QString, QList<QSqlRecord>> ElectricWasteCard::producedEntries(const Value
                                 "ON e.industrialWaste_id=p.id "
                                 "WHERE p.originDate>=? AND p.originDate<=? AND ifnull(p.template,0)=0 "
                                 "AND p.electronicProduct_id IS NOT NULL ")
-                 + Consignments::idFilter(values, QStringLiteral("wastes"), "p.waste_id")
+                 + Consignments::idFilter(values, ParameterKeys::Wastes, "p.waste_id")
                  + QStringLiteral("ORDER BY p.originDate ASC, p.id ASC, e.date ASC, e.id ASC"));
     rows.addBindValue(from.toString(Qt::ISODate));
     rows.addBindValue(to.toString(Qt::ISODate));

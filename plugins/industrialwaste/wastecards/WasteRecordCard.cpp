@@ -304,7 +304,7 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;
     const QList<int> wastes = ids(values, ParameterKeys::Wastes);
-    run.cardNumber = values.value(QStringLiteral("quarterValueA"));
+    run.cardNumber = values.value(ParameterKeys::CardNumber);
     const QList<int> places = ids(values, ParameterKeys::Places);
     const QList<int> regions = ids(values, ParameterKeys::Regions);
     run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
