@@ -49,6 +49,17 @@ QString isoDay(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The conditions on the records of a page's group: its sludge type,
+// treatment, producer and land holder.
+QString ofGroup(const QSqlRecord &group)
+{
+    const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
+    return IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
+            + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
+            + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
+            + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"));
+}
+
 const char *const PlantAddressTitle = "Adres oczyszczalni ścieków";
 const char *const HolderAddress = "Adres posiadacza odpadów stosującego komunalne osady ściekowe";
 
@@ -165,10 +176,7 @@ QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate
                            "LEFT OUTER JOIN sewage_places m ON m.id=s.sewagePlace_id "
                            "WHERE s.date BETWEEN date('%1') AND date('%2')")
                     .arg(isoDay(from), isoDay(to))
-            + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
-            + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
-            + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
-            + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"))
+            + ofGroup(group)
             + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
     if (Sql::exec(places, placeStatement)) {
         for (int number = 1; places.next(); ++number) {
@@ -260,7 +268,6 @@ QString AboutCreated::groupQuery(const QDate &from, const QDate &to)
 
 QString AboutCreated::sludgeCompositionQuery(const QSqlRecord &group, const QDate &from, const QDate &to)
 {
-    const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
     QString statement = QStringLiteral(
             "SELECT s.ownerA_id AS ownerA_id, s.ownerB_id AS ownerB_id, "
             "s.sewageTreatmentPlant_id AS sewageTreatmentPlant_id, s.treatment_id AS treatment_id, "
@@ -285,10 +292,7 @@ QString AboutCreated::sludgeCompositionQuery(const QSqlRecord &group, const QDat
     statement += QStringLiteral(" FROM sewages s, sewage_types t WHERE s.sewageType_id=t.id "
                                 "AND s.date BETWEEN date('%1') AND date('%2')")
                          .arg(isoDay(from), isoDay(to))
-            + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
-            + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
-            + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
-            + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"))
+            + ofGroup(group)
             + QStringLiteral(" GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
                              "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id");
     return statement;
