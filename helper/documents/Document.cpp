@@ -579,14 +579,13 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
             width = titleCell ? 50 : 25;
         if (titleCell) {
             if (shaded) {
-                markup += TableCell(TableCell::Quotes::Double).width(20).shaded().boldText().text(
-                        Markup::escape(title));
+                markup += TableCell::form().width(20).shaded().boldText().text(Markup::escape(title));
             } else {
-                markup += TableCell(TableCell::Quotes::Double).width(width).text(Markup::escape(title));
+                markup += TableCell::form().width(width).text(Markup::escape(title));
             }
         } else {
             const int item = withoutTitle ? i : i - 1;
-            TableCell cell = TableCell(TableCell::Quotes::Double).align(TableCell::Align::Center);
+            TableCell cell = TableCell::form().align(TableCell::Align::Center);
             if (shaded) {
                 cell.width(16);
             } else {

@@ -24,6 +24,18 @@ public:
     explicit TableCell(Quotes quotes = Quotes::Single);
     // A cell of the shade, the shade its first attribute.
     static TableCell label(Quotes quotes = Quotes::Single);
+    // The cells of the forms whose markup quotes its values with double
+    // quotes: a plain cell and a label cell.
+    static TableCell form();
+    static TableCell formLabel();
+    // The title of a table of those forms: a cell across the columns, its
+    // text (markup) bold and centred.
+    static QString formTitle(int columns, const QString &title);
+    // The head of a column of those forms: a label cell of the width, its
+    // caption (markup) bold and centred.
+    static QString columnHead(int width, const QString &caption);
+    // The same of a caption in UTF-8.
+    static QString columnHead(int width, const char *caption);
 
     // --- The cell's attributes ---
     TableCell &shaded();

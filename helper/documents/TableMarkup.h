@@ -22,6 +22,8 @@ public:
     static QString headRow(const QString &cells);
     // A check box, "<check checked=\"1\"/>": ticked for 1, empty for 0.
     static QString checkBox(int checked);
+    // A check box of the size in points, "<check size=\"20\" checked=\"1\"/>".
+    static QString checkBox(int checked, int size);
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
     // value passes through Markup::escape and Document::v (nothing for null).
     static QString plainRow(const QVariantList &values);

@@ -128,6 +128,16 @@ private slots:
                            TableCell().alignText(Align::Center).paragraph(QStringLiteral("a"))
                            + TableMarkup::checkBox(1))
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
+        QTest::newRow("a check box of a size") << TableMarkup::checkBox(0, 20)
+                                               << "<check size=\"20\" checked=\"0\"/>";
+        QTest::newRow("the forms' title") << TableCell::formTitle(5, QStringLiteral("Decyzje"))
+                                          << "<td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td>";
+        QTest::newRow("the forms' cells: plain, label, column head")
+                << TableCell::form().width(10).text(QStringLiteral("a")) + TableCell::formLabel().colSpan(2).empty()
+                           + TableCell::columnHead(15, "Masa odpadów [Mg]")
+                << "<td width=\"10%\"><p>a</p></td><td background-color=\"#e5e5e5\" colspan=\"2\"></td>"
+                   "<td background-color=\"#e5e5e5\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa odpadów "
+                   "[Mg]</p></td>";
     }
 
     void cells()

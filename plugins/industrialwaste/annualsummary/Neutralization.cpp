@@ -241,31 +241,36 @@ QString Neutralization::installationHeading(const QDate &from, const QDate &to)
 
 QString Neutralization::installationTableHead()
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
-    const auto whole = [&label](int width, const char *text) {
-        return label().width(width).rowSpan(3).text(QString::fromUtf8(text));
+    const auto whole = [](int width, const char *text) {
+        return TableCell::formLabel().width(width).rowSpan(3).text(QString::fromUtf8(text));
     };
-    const auto waste = [&label](int width, const char *text) {
-        return label().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto waste = [](int width, const char *text) {
+        return TableCell::formLabel().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
-    const auto masses = [&label](const char *text) {
-        return label().width(5).colSpan(2).text(QString::fromUtf8(text));
-    };
-    const auto mass = [&label](const char *text) { return label().width(5).text(QString::fromUtf8(text)); };
+    const auto masses
+            = [](const char *text) { return TableCell::formLabel().width(5).colSpan(2).text(QString::fromUtf8(text)); };
+    const auto mass = [](const char *text) { return TableCell::formLabel().width(5).text(QString::fromUtf8(text)); };
     return QStringLiteral("<table padding=\"2\">")
             + TableMarkup::headRows(
-                    TableMarkup::row(
-                            label().width(3).rowSpan(3).alignText(TableCell::Align::Center).text(QStringLiteral("Lp."))
-                            + whole(7, "Nazwa instalacji lub urządzenia") + whole(7, "Współrzędne geograficzne")
-                            + whole(7, "Rodzaj instalacji lub urządzenia")
-                            + whole(8, "Typ procesu przetwarzania odpadów")
-                            + whole(9, "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
-                                       "określona w decyzji [Mg/rok]")
-                            + whole(7, "Projektowana moc przerobowa [Mg/rok]")
-                            + label().colSpan(5).text(QStringLiteral("Odpady poddane procesowi odzysku lub "
-                                                                     "unieszkodliwiania w roku sprawozdawczym"))
-                            + label().colSpan(4).text(QStringLiteral("Odpady powstające podczas procesu odzysku lub "
-                                                                     "unieszkodliwiania")))
+                    TableMarkup::row(TableCell::formLabel()
+                                             .width(3)
+                                             .rowSpan(3)
+                                             .alignText(TableCell::Align::Center)
+                                             .text(QStringLiteral("Lp."))
+                                     + whole(7, "Nazwa instalacji lub urządzenia")
+                                     + whole(7, "Współrzędne geograficzne")
+                                     + whole(7, "Rodzaj instalacji lub urządzenia")
+                                     + whole(8, "Typ procesu przetwarzania odpadów")
+                                     + whole(9,
+                                             "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
+                                             "określona w decyzji [Mg/rok]")
+                                     + whole(7, "Projektowana moc przerobowa [Mg/rok]")
+                                     + TableCell::formLabel().colSpan(5).text(
+                                             QStringLiteral("Odpady poddane procesowi odzysku lub "
+                                                            "unieszkodliwiania w roku sprawozdawczym"))
+                                     + TableCell::formLabel().colSpan(4).text(
+                                             QStringLiteral("Odpady powstające podczas procesu odzysku lub "
+                                                            "unieszkodliwiania")))
                     + TableMarkup::row(waste(4, "proces [R lub D]") + waste(6, "kod odpadów")
                                        + waste(8, "rodzaj odpadów") + masses("masa odpadów [Mg]")
                                        + waste(6, "kod odpadów") + waste(8, "rodzaj odpadów")

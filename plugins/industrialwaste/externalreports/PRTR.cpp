@@ -8,6 +8,7 @@
 #include "HouseNumber.h"
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -119,39 +120,45 @@ QString PRTR::prtrFormTitle() const
 QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name, const QVariant &phone,
                                      const QVariant &email) const
 {
+    const auto line = [](const char *label, const QVariant &value) {
+        return TableMarkup::row(TableCell().text(text(label)) + TableCell().value(value));
+    };
     return filled("<h2>I. Sprawozdanie za rok %1</h2>", year)
             + text("<h3>I.A. Dane osoby sporządzającej sprawozdanie</h3><table border='0'>")
-            + filled("<tr><td><p>Imię i nazwisko:</p></td><td><p>%1</p></td></tr>", name)
-            + filled("<tr><td><p>Numer telefonu kontaktowego:</p></td><td><p>%1</p></td></tr>", phone)
-            + filled("<tr><td><p>Adres e-mail:</p></td><td><p>%1</p></td></tr>", email)
+            + line("Imię i nazwisko:", name) + line("Numer telefonu kontaktowego:", phone)
+            + line("Adres e-mail:", email)
             + text("</table><h2>II. Identyfikacja zakładu</h2>"
                    "<h3>II.A. Lokalizacja i profil działalności zakładu</h3>");
 }
 
 QString PRTR::identificationRow(const QVariant &label, const QVariant &value) const
 {
-    return QStringLiteral("<tr>") + filled("<td width='40%'><p>%1</p></td>", label)
-            + filled("<td width='60%'><p>%1</p></td>", value) + QStringLiteral("</tr>");
+    return TableMarkup::row(TableCell().width(40).value(label) + TableCell().width(60).value(value));
 }
 
 QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitude) const
 {
-    return text("<table><tr><td rowspan='2' width='40%'><p>Współrzędne geograficzne lokalizacji</p></td>"
-                "<td width='30%'><p>długość geograficzna</p></td>")
-            + filled("<td width='30%'><p>%1</p></td>", longitude)
-            + text("</tr><tr><td width='30%'><p>szerokość geograficzna</p></td>")
-            + filled("<td width='30%'><p>%1</p></td>", latitude) + QStringLiteral("</tr></table>");
+    const TableCell third = TableCell().width(30);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell().rowSpan(2).width(40).text(text("Współrzędne geograficzne lokalizacji"))
+                               + third.text(text("długość geograficzna")) + third.value(longitude))
+            + TableMarkup::row(third.text(text("szerokość geograficzna")) + third.value(latitude))
+            + TableMarkup::tableClose();
 }
 
 QString PRTR::activityTableHead() const
 {
-    return TableMarkup::headRows(text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
-                "załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr>"
-                "<td width='10%'><p>Liczba porządkowa</p></td>"
-                "<td width='25%'><p>Kod działalności zgodnie z załącznikiem nr I do rozporządzenia 166/2006</p></td>"
-                "<td width='25%'><p>Kod działalności IPPC</p></td>"
-                "<td width='25%'><p>Nazwa rodzaju działalności zgodnie z załącznikiem nr I do rozporządzenia "
-                "166/2006</p></td><td width='15%'><p>Liczba instalacji</p></td></tr>"));
+    return text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+                "załącznikiem nr I do rozporządzenia 166/2006</h3>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell().width(10).text(text("Liczba porządkowa"))
+                    + TableCell().width(25).text(text("Kod działalności zgodnie z załącznikiem nr I do rozporządzenia "
+                                                      "166/2006"))
+                    + TableCell().width(25).text(text("Kod działalności IPPC"))
+                    + TableCell().width(25).text(text("Nazwa rodzaju działalności zgodnie z załącznikiem nr I do "
+                                                      "rozporządzenia 166/2006"))
+                    + TableCell().width(15).text(text("Liczba instalacji"))));
 }
 
 QString PRTR::releaseSectionHead() const
@@ -164,49 +171,80 @@ QString PRTR::releaseSectionHead() const
 QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCaption,
                                  const QString &amountCaption) const
 {
-    return TableMarkup::headRows(heading + QStringLiteral("<table><tr><td><p>zanieczyszczenie</p></td>")
-            + l(QStringLiteral("<td colspan='4'><p>%1</p></td>"), Markup::escape(methodCaption))
-            + l(QStringLiteral("<td colspan='2'><p>%1</p></td>"), Markup::escape(amountCaption))
-            + text("</tr><tr><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II do "
-                   "rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>nazwa zanieczyszczeni a zgodnie "
-                   "z załącznikiem nr II do rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>sposób "
-                   "pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie</p></td>"
-                   "<td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
-                   "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
-                   "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p></td>"
-                   "</tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
+    const TableCell tall = TableCell().width(20).rowSpan(2);
+    const TableCell amount = TableCell().width(12).rowSpan(2);
+    const TableCell method = TableCell().width(8);
+    return heading + TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell().text(text("zanieczyszczenie"))
+                                     + TableCell().colSpan(4).value(methodCaption)
+                                     + TableCell().colSpan(PollutantColumnCount - TotalAmount).value(amountCaption))
+                    + TableMarkup::row(
+                            tall.text(text("nr zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia "
+                                           "166/2006"))
+                            + tall.text(text("nazwa zanieczyszczeni a zgodnie z załącznikiem nr II do "
+                                             "rozporządzenia 166/2006"))
+                            + tall.text(text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\n"
+                                             "E - oszacowanie"))
+                            + TableCell()
+                                      .colSpan(MethodDescription - MethodCode + 1)
+                                      .text(text("zastosowana metoda pomiaru lub obliczenia"))
+                            + amount.text(text("T - łączna ilość"))
+                            + amount.text(text("A - ilość zanieczyszczenia transferowanego przypadkowo, "
+                                               "zawierająca się w łącznej ilości")))
+                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
 }
+
+namespace {
+
+// The cells of a transfer table's head that every transfer table has, the
+// tall ones of the width: the process, the mass and the source of the
+// mass over both head rows, the method over its code and description.
+QString transferHeadCells(int width)
+{
+    const TableCell tall = TableCell().width(width).rowSpan(2);
+    return tall.text(text("Proces zagospodarowania odpadów\nR - odzysk\nD - unieszkodliwianie"))
+            + tall.text(text("Masa transferowanych odpadów [Mg/rok]"))
+            + tall.text(text("Sposób pozyskania informacji o masie transferowanych odpadów\nM - pomiar\n"
+                             "C - obliczenie"))
+            + TableCell()
+                      .colSpan(PRTR::TransferMethodDescription - PRTR::TransferMethodCode + 1)
+                      .text(text("Zastosowana metoda pomiaru lub obliczenia masy transferowanych odpadów"));
+}
+
+} // namespace
 
 QString PRTR::wasteTransferTableHead(const QString &title) const
 {
-    return TableMarkup::headRows(l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title))
-            + text("<table><tr><td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
-                   "D - unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
-                   "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
-                   "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                   "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr>"
-                   "<tr><td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
+    const TableCell method = TableCell().width(20);
+    return l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title)) + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(transferHeadCells(20))
+                                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
 }
 
 QString PRTR::foreignTransferTableHead() const
 {
-    return TableMarkup::headRows(text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
-                "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
-                "D - unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
-                "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
-                "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td><td colspan='2'><p>Posiadacz "
-                "odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'><p>Nazwa i "
-                "adres instalacji do odzysku/unieszkodliwiania</p></td></tr>"
-                "<tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td>"
-                "<td width='10%'><p>nazwa</p></td><td width='14%'><p>adres</p></td></tr>"));
+    const TableCell method = TableCell().width(8);
+    return text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3>") + TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(transferHeadCells(15)
+                                     + TableCell()
+                                               .colSpan(Installation - RecovererName)
+                                               .text(text("Posiadacz odpadów dokonujący odzysku/unieszkodliwiania"))
+                                     + TableCell().width(15).rowSpan(2).text(
+                                             text("Nazwa i adres instalacji do odzysku/unieszkodliwiania")))
+                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))
+                                       + TableCell().width(10).text(text("nazwa"))
+                                       + TableCell().width(14).text(text("adres"))));
 }
 
 QString PRTR::confidentialityTableHead() const
 {
-    return TableMarkup::headRows(text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td>"
-                "<td width='45%'><p>Rodzaj informacji traktowanej jako poufna</p></td>"
-                "<td width='45%'><p>Przyczyna nieujawnienia informacji</p></td></tr>"));
+    const TableCell wide = TableCell().width(45);
+    return text("<h2>VI. Poufność danych</h2>") + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(TableCell().width(10).text(text("Lp."))
+                                                     + wide.text(text("Rodzaj informacji traktowanej jako poufna"))
+                                                     + wide.text(text("Przyczyna nieujawnienia informacji"))));
 }
 
 QString PRTR::operatorSignature() const

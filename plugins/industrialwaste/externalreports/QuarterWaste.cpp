@@ -225,10 +225,11 @@ QString QuarterWaste::mixedWasteTable(const QVariant &collectedUrban, const QVar
                                 + mass.text(d(landfilled, true)) + mass.text(d(other, true)));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(head.text(QString()) + head.text(text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"))
-                               + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"))
-                               + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie "
-                                                "procesom przetwarzania [Mg]")))
+            + TableMarkup::headRows(TableMarkup::row(
+                    head.text(QString()) + head.text(text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"))
+                    + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"))
+                    + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie procesom "
+                                     "przetwarzania [Mg]"))))
             + masses("Zebranych z obszarów miejskich", collectedUrban, landfilledUrban, otherUrban)
             + masses("Zebranych z obszarów wiejskich", collectedRural, landfilledRural, otherRural)
             + TableMarkup::tableClose();

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The placement records of one landfill that count: no templates, disposal
+// The placement records that count, of every landfill: no templates, disposal
 // or storage by a landfill method, within the period.
 const char *const Placements =
         "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=3 or "
@@ -69,24 +69,21 @@ QString missingRatesText(const QStringList &years)
     return text + QStringLiteral("Opłat za odpady bez stawki („brak stawki”) nie obliczono.");
 }
 
-// True when a placement of the landfill's working table has no rate; the
-// years among theirs for which the database holds no rate at all go to the
-// list, in order.
-bool missingRates(QStringList &yearsWithoutRates)
+// The years of the working table's placements without a rate, each with
+// whether the database holds no rate at all for it: every year once, so
+// that the rates are searched once per year, not once per placement.
+QHash<QString, bool> yearsWithoutAnyRate()
 {
-    bool unpricedRows = false;
+    QHash<QString, bool> years;
     QSqlQuery missing;
-    if (Sql::exec(missing, QStringLiteral("SELECT DISTINCT strftime('%Y', t.date), NOT EXISTS (SELECT 1 "
-                                          "FROM waste_prices w WHERE w.year=strftime('%Y', t.date) AND "
-                                          "w.price IS NOT NULL) FROM t__dumping_ground_waste t WHERE "
-                                          "t.price IS NULL ORDER BY 1"))) {
-        while (missing.next()) {
-            unpricedRows = true;
-            if (missing.value(1).toBool())
-                yearsWithoutRates.append(missing.value(0).toString());
-        }
+    if (Sql::exec(missing, QStringLiteral("SELECT placed, NOT EXISTS (SELECT 1 FROM waste_prices w WHERE "
+                                          "w.year=placed AND w.price IS NOT NULL) FROM (SELECT DISTINCT "
+                                          "strftime('%Y', t.date) AS placed FROM t__dumping_ground_waste t WHERE "
+                                          "t.price IS NULL)"))) {
+        while (missing.next())
+            years.insert(missing.value(0).toString(), missing.value(1).toBool());
     }
-    return unpricedRows;
+    return years;
 }
 
 // The fee of a grouped mass at a rate; the water content counts only for
@@ -285,30 +282,27 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                          : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
     const QSqlRecord holder = Document::company();
     const QString holderAddress = CompanyHolder::address(holder);
-    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__dumping_ground_waste' ('waste_id' INTEGER,"
-                           "'weight' REAL,'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
-                           "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL)"));
 
-    const QString placements = l(QString::fromLatin1(Placements), start, end);
     PageList pages;
+    // The placements of every landfill are read from the register once; each
+    // page reads its own from the working table.
+    if (!stagePlacements(l(QString::fromLatin1(Placements), start, end) + filter))
+        return pages;
+    const QHash<QString, bool> yearsWithoutAny = yearsWithoutAnyRate();
     // The years without any rate, and whether any placement had no rate, over all pages.
     QStringList yearsWithoutRates;
     bool anyUnpriced = false;
     QSqlQuery landfills;
-    if (!Sql::exec(landfills, QStringLiteral("select distinct ifnull(g.dumpingGround_id,0) from industrial_wastes p, "
-                                             "industrial_waste_managements g where g.weight is not null and "
-                                             "p.waste_id is not null and ")
-                                      + placements + filter + QStringLiteral("order by 1 asc")))
+    if (!Sql::exec(landfills, QStringLiteral("SELECT DISTINCT landfill FROM t__dumping_ground_waste WHERE weight IS "
+                                             "NOT NULL AND waste_id IS NOT NULL ORDER BY 1")))
         return pages;
     while (landfills.next()) {
         const int landfill = landfills.value(0).toInt();
-        const QString ofLandfill = placements + l(QStringLiteral("and ifnull(dumpingGround_id,0)=%1 "), landfill) + filter;
-        stagePlacements(ofLandfill);
 
         // Placements without a rate: their fees are not computed, and the
         // page says for which years the database holds no rate at all.
         QStringList pageYears;
-        const bool pageUnpriced = missingRates(pageYears);
+        const bool pageUnpriced = missingRates(landfill, yearsWithoutAny, pageYears);
         anyUnpriced = anyUnpriced || pageUnpriced;
         for (const QString &year : std::as_const(pageYears)) {
             if (!yearsWithoutRates.contains(year))
@@ -319,10 +313,10 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
                                         "na składowisku</h1>");
         if (pageUnpriced)
             markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingRatesText(pageYears));
-        markup += usePlaces(from, to, holder, holderAddress, ofLandfill) + QStringLiteral("<p></p>");
+        markup += usePlaces(from, to, holder, holderAddress, landfill) + QStringLiteral("<p></p>");
         markup += decisionsTable(landfill, start, end);
-        markup += feeTables();
-        markup += communeFeeTable() + feeListSignatures();
+        markup += feeTables(landfill);
+        markup += communeFeeTable(landfill) + feeListSignatures();
         pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
     }
     if (anyUnpriced) {
@@ -333,28 +327,59 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     return pages;
 }
 
-void DumpingGroundWaste::stagePlacements(const QString &ofLandfill)
+bool DumpingGroundWaste::stagePlacements(const QString &placements)
 {
-    execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
-    execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
-                           "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`)SELECT distinct "
-                           "p.waste_id, g.weight, p.originDumping, p.water, CAST(nonselective AS int), "
-                           "recoveryDate,recoveryPlace,g.id, g.dryWeight FROM industrial_wastes p, "
-                           "industrial_waste_managements g WHERE ")
-            + ofLandfill);
-    execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w WHERE "
-                           "w.waste_id=t__dumping_ground_waste.waste_id AND w.year=strftime('%Y', date))"));
+    // A row per placement, in the order the register gives them: a page's
+    // sums add its rows in that order.
+    return renewTable(QStringLiteral("t__dumping_ground_waste"),
+                      QStringLiteral("CREATE TEMP TABLE t__dumping_ground_waste ('waste_id' INTEGER,'weight' REAL,"
+                                     "'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
+                                     "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL,"
+                                     "'landfill' INTEGER)"))
+            && execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
+                                      "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`,`landfill`)"
+                                      "SELECT distinct p.waste_id, g.weight, p.originDumping, p.water, "
+                                      "CAST(nonselective AS int), recoveryDate,recoveryPlace,g.id, g.dryWeight, "
+                                      "ifnull(g.dumpingGround_id,0) FROM industrial_wastes p, "
+                                      "industrial_waste_managements g WHERE ")
+                       + placements)
+            // A working table renamed aside may still hold the index's name:
+            // the pages are then read without it, alike.
+            && execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.i__t__dumping_ground_waste__landfill ON "
+                                      "t__dumping_ground_waste (landfill)"))
+            && execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w "
+                                      "WHERE w.waste_id=t__dumping_ground_waste.waste_id AND "
+                                      "w.year=strftime('%Y', date))"));
+}
+
+bool DumpingGroundWaste::missingRates(int landfill, const QHash<QString, bool> &yearsWithoutAny,
+                                      QStringList &yearsWithoutRates)
+{
+    bool unpricedRows = false;
+    QSqlQuery missing;
+    if (Sql::exec(missing, l(QStringLiteral("SELECT DISTINCT strftime('%Y', date) FROM t__dumping_ground_waste "
+                                            "WHERE landfill=%1 AND price IS NULL ORDER BY 1"),
+                             landfill))) {
+        while (missing.next()) {
+            unpricedRows = true;
+            const QString year = missing.value(0).toString();
+            if (yearsWithoutAny.value(year))
+                yearsWithoutRates.append(year);
+        }
+    }
+    return unpricedRows;
 }
 
 QString DumpingGroundWaste::usePlaces(const QDate &from, const QDate &to, const QSqlRecord &holder,
-                                      const QString &holderAddress, const QString &ofLandfill) const
+                                      const QString &holderAddress, int landfill) const
 {
     QStringList addresses, communes, districts;
     QSqlQuery places;
-    if (Sql::exec(places, QStringLiteral("SELECT distinct m.address, m.commune, m.district FROM industrial_wastes "
-                                         "p, industrial_waste_managements g, places m WHERE g.weight is not null "
-                                         "and g.recoveryPlace=m.id AND m.id<>0 and ")
-                                  + ofLandfill + QStringLiteral("order by m.district, m.commune, m.address"))) {
+    if (Sql::exec(places, l(QStringLiteral("SELECT DISTINCT m.address, m.commune, m.district FROM "
+                                           "t__dumping_ground_waste t, places m WHERE t.landfill=%1 AND t.weight IS "
+                                           "NOT NULL AND t.recoveryPlace=m.id AND m.id<>0 ORDER BY m.district, "
+                                           "m.commune, m.address"),
+                            landfill))) {
         while (places.next()) {
             addresses.append(places.value(0).toString());
             communes.append(places.value(1).toString());
@@ -404,7 +429,7 @@ QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, c
     return markup + TableMarkup::tableClose();
 }
 
-QString DumpingGroundWaste::feeTables() const
+QString DumpingGroundWaste::feeTables(int landfill) const
 {
     QString markup;
     for (const int nonselective : {0, 1}) {
@@ -417,10 +442,10 @@ QString DumpingGroundWaste::feeTables() const
         QSqlQuery fees;
         if (Sql::exec(fees, l(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
                                              "t.price, w.code, w.name, t.water, `index` FROM "
-                                             "t__dumping_ground_waste t,wastes w WHERE w.id=t.waste_id AND "
-                                             "ifnull(t.nonselective,0)=%1 GROUP BY t.waste_id, t.water, price "
-                                             "ORDER BY t.waste_id ASC"),
-                              nonselective))) {
+                                             "t__dumping_ground_waste t,wastes w WHERE t.landfill=%1 AND "
+                                             "w.id=t.waste_id AND ifnull(t.nonselective,0)=%2 GROUP BY t.waste_id, "
+                                             "t.water, price ORDER BY t.waste_id ASC"),
+                              landfill, nonselective))) {
             while (fees.next()) {
                 const bool priced = !unpriced(fees);
                 const double rowFee = total.add(fee(fees));
@@ -440,16 +465,17 @@ QString DumpingGroundWaste::feeTables() const
     return markup + QStringLiteral("<p></p>");
 }
 
-QString DumpingGroundWaste::communeFeeTable() const
+QString DumpingGroundWaste::communeFeeTable(int landfill) const
 {
     // Every place is credited with the fees of its own placements.
     QHash<int, double> placeFees;
     QSet<int> unpricedPlaces;
     QSqlQuery split;
-    if (Sql::exec(split, QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
-                                        "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
-                                        "w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) GROUP BY "
-                                        "t.waste_id, t.water, price, t.recoveryPlace"))) {
+    if (Sql::exec(split, l(QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
+                                          "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
+                                          "t.landfill=%1 AND w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) "
+                                          "GROUP BY t.waste_id, t.water, price, t.recoveryPlace"),
+                           landfill))) {
         while (split.next()) {
             const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
             placeFees[place] += fee(split);
@@ -462,8 +488,9 @@ QString DumpingGroundWaste::communeFeeTable() const
     bool grandTotalComplete = true;
     int number = 1;
     QSqlQuery sums;
-    if (Sql::exec(sums, QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
-                                       "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
+    if (Sql::exec(sums, l(QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
+                                         "WHERE t.landfill=%1 AND r.id=t.recoveryPlace GROUP BY recoveryPlace "),
+                          landfill))) {
         while (sums.next()) {
             const int place = sums.value(1).toInt();
             const double sum = grandTotal.add(placeFees.value(place));

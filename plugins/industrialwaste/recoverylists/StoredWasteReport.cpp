@@ -34,10 +34,7 @@ QString StoredWasteReport::storedWasteHeading(const QDate &day)
 QString StoredWasteReport::storedWasteTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::label(TableCell::Quotes::Double)
-                .width(width)
-                .alignText(TableCell::Align::Center)
-                .text(QString::fromUtf8(text));
+        return TableCell::formLabel().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(

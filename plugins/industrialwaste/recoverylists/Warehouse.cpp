@@ -30,17 +30,10 @@ QString Warehouse::stockHeading(const QDate &day)
 
 QString Warehouse::stockTableHead()
 {
-    const auto caption = [](int width, const char *text) {
-        return TableCell::label(TableCell::Quotes::Double)
-                .width(width)
-                .boldText()
-                .alignText(TableCell::Align::Center)
-                .text(QString::fromUtf8(text));
-    };
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(13, "Kod odpadu")
-                                                     + caption(60, "Rodzaj odpadu")
-                                                     + caption(20, "Stan magazynu [Mg]")));
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell::columnHead(7, "Lp.") + TableCell::columnHead(13, "Kod odpadu")
+                    + TableCell::columnHead(60, "Rodzaj odpadu") + TableCell::columnHead(20, "Stan magazynu [Mg]")));
 }
 
 Document::PageList Warehouse::prepare(const Values &values)

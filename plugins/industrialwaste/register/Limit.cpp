@@ -3,6 +3,7 @@
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -278,14 +279,13 @@ Document::PageList Limit::prepare(const Values &)
     check(false);
     QString text = QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>");
     text += TableMarkup::tableOpen();
-    text += QStringLiteral("<tr>"
-                           "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
-                           "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
-                           "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
-                           "<td background-color='#e5e5e5' width='11%'><p>Masa odpadów zewidencjonowanych w ramach "
-                           "limitu [Mg]</p></td>"
-                           "<td background-color='#e5e5e5' width='11%'><p>Wykorzystanie limitu [%]</p></td>"
-                           "</tr>");
+    // The column heads head every sheet of a long register of limits.
+    text += TableMarkup::headRows(TableMarkup::row(
+            TableCell::label().width(58).text(QStringLiteral("Nazwa"))
+            + TableCell::label().width(9).text(QStringLiteral("Kod odpadu"))
+            + TableCell::label().width(11).text(QStringLiteral("Kwota limitu [Mg]"))
+            + TableCell::label().width(11).text(QStringLiteral("Masa odpadów zewidencjonowanych w ramach limitu [Mg]"))
+            + TableCell::label().width(11).text(QStringLiteral("Wykorzystanie limitu [%]"))));
     int rows = 0;
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM t__limit"))) {

@@ -28,23 +28,14 @@ const char MovementsByWaste[]
           "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
           "AND p.industrialWasteOperationType_id=6 AND p.originDate %1 ) GROUP BY waste_id";
 
-// A shaded caption of the table's head, bold and centred.
-QString headCell(int width, const char *caption)
-{
-    return TableCell::label(TableCell::Quotes::Double)
-            .width(width)
-            .boldText()
-            .alignText(TableCell::Align::Center)
-            .text(QString::fromUtf8(caption));
-}
-
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(headCell(7, "Lp.") + headCell(13, "Kod odpadów")
-                                                     + headCell(30, "Rodzaj odpadów") + headCell(15, intake)
-                                                     + headCell(15, release) + headCell(10, before)
-                                                     + headCell(10, after)));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::columnHead(7, "Lp.") + TableCell::columnHead(13, "Kod odpadów")
+                                     + TableCell::columnHead(30, "Rodzaj odpadów") + TableCell::columnHead(15, intake)
+                                     + TableCell::columnHead(15, release) + TableCell::columnHead(10, before)
+                                     + TableCell::columnHead(10, after)));
 }
 
 QString isoDate(const QDate &date)

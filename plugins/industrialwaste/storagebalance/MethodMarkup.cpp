@@ -36,10 +36,7 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
 QString MethodMarkup::methodTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell(TableCell::Quotes::Double)
-                .width(width)
-                .alignText(TableCell::Align::Center)
-                .text(QString::fromUtf8(text));
+        return TableCell::form().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(8, "Metoda")

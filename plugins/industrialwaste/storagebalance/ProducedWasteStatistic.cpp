@@ -3,9 +3,9 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "annualsummary/SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
 
-#include "TableCell.h"
 #include "TableMarkup.h"
 
 ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
@@ -36,19 +36,9 @@ QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QD
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
     return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(QString::fromUtf8(m_side.caption)))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            label().width(7).rowSpan(2).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Lp."))
-                            + label().width(13).rowSpan(2).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Kod odpadów"))
-                            + label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
-                            + label().colSpan(2).text(QStringLiteral("Masa wytworzonych odpadów [Mg]")))
-                    + TableMarkup::row(label().width(15).text(QStringLiteral("masa odpadów"))
-                                       + label().width(15).text(QStringLiteral("sucha masa odpadów"))));
+            + TableMarkup::tableClose()
+            + SummaryMarkup::massDryMassTableHead(QStringLiteral("Masa wytworzonych odpadów [Mg]"));
 }
 
 Document::PageList ProducedWasteStatistic::prepare(const Values &values)

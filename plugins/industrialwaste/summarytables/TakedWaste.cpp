@@ -48,23 +48,28 @@ QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
 
 QString TakedWaste::communalWasteTableHead()
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
-    const auto column = [&label](const char *text) { return label().width(9).text(QString::fromUtf8(text)); };
+    const auto column = [](const char *text) { return TableCell::formLabel().width(9).text(QString::fromUtf8(text)); };
     const QString masses = column("masa odpadów") + column("sucha masa odpadów");
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            label().width(7).rowSpan(3).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Lp."))
-                            + label().width(13).rowSpan(3).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Kod odpadu"))
-                            + label().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
-                            + label().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
-                            + label().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
-                    + TableMarkup::row(label().colSpan(2).text(QStringLiteral("ogółem"))
-                                       + label().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
-                    + TableMarkup::row(masses + masses + column("gospodarstw domowych")
-                                       + column("innych podmiotów")));
+                            TableCell::formLabel()
+                                    .width(7)
+                                    .rowSpan(3)
+                                    .alignText(TableCell::Align::Center)
+                                    .text(QStringLiteral("Lp."))
+                            + TableCell::formLabel()
+                                      .width(13)
+                                      .rowSpan(3)
+                                      .alignText(TableCell::Align::Center)
+                                      .text(QStringLiteral("Kod odpadu"))
+                            + TableCell::formLabel().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
+                            + TableCell::formLabel().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
+                            + TableCell::formLabel().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
+                    + TableMarkup::row(
+                            TableCell::formLabel().colSpan(2).text(QStringLiteral("ogółem"))
+                            + TableCell::formLabel().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
+                    + TableMarkup::row(masses + masses + column("gospodarstw domowych") + column("innych podmiotów")));
 }
 
 QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &code,

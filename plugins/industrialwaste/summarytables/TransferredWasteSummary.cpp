@@ -38,10 +38,8 @@ Document::PageList TransferredWasteSummary::prepare(const Values &values)
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    QString markup = heading() + SummaryMarkup::periodLine(from, to)
-            + QStringLiteral("<h2></h2>") + TableMarkup::tableOpen() + QStringLiteral("<tr>")
-            + SummaryMarkup::wasteHeadCells(50) + QStringLiteral("</tr><tr>")
-            + SummaryMarkup::massHeadCells() + QStringLiteral("</tr>");
+    QString markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
+            + TableMarkup::tableOpen() + SummaryMarkup::wasteHeadRows(50);
     const QList<RecoveryTablePieces::MethodSum> sums
             = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to), to.year());
     int number = 1;

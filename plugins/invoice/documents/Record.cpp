@@ -55,7 +55,7 @@ QString captionRow()
     };
     QString cells;
     for (const Caption &caption : captions) {
-        TableCell cell = TableCell::label(TableCell::Quotes::Double).width(caption.width);
+        TableCell cell = TableCell::formLabel().width(caption.width);
         if (caption.centred)
             cell.alignText(TableCell::Align::Center);
         cells += cell.text(QString::fromUtf8(caption.text));

@@ -137,23 +137,24 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
 // The two shaded head rows of the item table.
 QString itemTableHead()
 {
-    const auto shaded = [] { return TableCell::label(TableCell::Quotes::Double); };
-    const auto caption = [&shaded](int width, const char *text) {
-        return shaded().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [](int width, const char *text) {
+        return TableCell::formLabel().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
     // Both rows head every sheet the table runs over.
-    const QString first = shaded().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
+    const QString first
+            = TableCell::formLabel().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
             + caption(12, "Nazwa towaru lub usługi") + caption(8, "PKWiU") + caption(5, "Jednostka")
-            + caption(8, "Ilość") + shaded().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
-            + shaded().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
-            + shaded().colSpan(3).text(QStringLiteral("Podatek"))
-            + shaded().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
+            + caption(8, "Ilość")
+            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
+            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
+            + TableCell::formLabel().colSpan(3).text(QStringLiteral("Podatek"))
+            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
     // Each złoty column holds twelve digits and a sign, the largest amount
     // an invoice computes, whole at the type of the form.
     QString units;
     for (const auto &[width, unit] : {std::pair{12, "zł"}, {3, "gr"}, {12, "zł"}, {3, "gr"}, {3, "%"}, {12, "zł"},
                                       {3, "gr"}, {12, "zł"}, {3, "gr"}})
-        units += shaded().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
+        units += TableCell::formLabel().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
     return TableMarkup::headRows(TableMarkup::row(first) + TableMarkup::row(units));
 }
 

@@ -16,12 +16,6 @@ namespace {
 
 using Align = TableCell::Align;
 
-// A cell of the form, its attributes in double quotes.
-TableCell formCell()
-{
-    return TableCell(TableCell::Quotes::Double);
-}
-
 // The captions of the masses recovered and recycled and of the levels,
 // which Tables 1 and 3 share: those of the head's first row from "Masa
 // odpadów poddanych", of its second row from "odzyskowi:" (their tall cells
@@ -35,9 +29,9 @@ struct LevelHeads
 
 LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
 {
-    const TableCell pair = formCell().colSpan(2);
+    const TableCell pair = TableCell::form().colSpan(2);
     LevelHeads heads;
-    heads.first = formCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
+    heads.first = TableCell::form().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
             + pair.text(QStringLiteral("Wymagany poziom:")) + pair.text(QStringLiteral("Osiągnięty poziom:"))
             + pair.text(surplus);
     heads.second = pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"));
@@ -593,40 +587,46 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
                                               const QVariant &phone, const QVariant &regon)
 {
     const QString period = blank ? QStringLiteral("za .......... rok") : l(QStringLiteral("za %1 rok"), year);
-    const TableCell centred = formCell().alignText(Align::Center);
+    const TableCell centred = TableCell::form().alignText(Align::Center);
     const QString title = QStringLiteral("<p font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p>")
             + QStringLiteral("<p align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p>")
             + centred.paragraph(period);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz "
-                                                                       "adres przedsiębiorcy/Nazwa i siedziba oraz "
-                                                                       "adres organizacji odzysku:"),
-                                                        name, street, house, flat, postcode, city)
-                               + formCell().rowSpan(2).width(25).holding(title)
-                               + formCell().align(Align::Left).width(25).holding(
-                                       formCell().paragraph(QStringLiteral("Adresat:"))
-                                       + formCell().paragraph(QStringLiteral("Marszałek Województwa"))))
-            + TableMarkup::row(ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
-                               + formCell().align(Align::Left).text(
-                                       QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
-                                                      "następującego po roku, którego sprawozdanie dotyczy")))
+            + TableMarkup::row(
+                    ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz "
+                                                            "adres przedsiębiorcy/Nazwa i siedziba oraz "
+                                                            "adres organizacji odzysku:"),
+                                             name, street, house, flat, postcode, city)
+                    + TableCell::form().rowSpan(2).width(25).holding(title)
+                    + TableCell::form()
+                              .align(Align::Left)
+                              .width(25)
+                              .holding(TableCell::form().paragraph(QStringLiteral("Adresat:"))
+                                       + TableCell::form().paragraph(QStringLiteral("Marszałek Województwa"))))
+            + TableMarkup::row(
+                    ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
+                    + TableCell::form()
+                              .align(Align::Left)
+                              .text(QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
+                                                   "następującego po roku, którego sprawozdanie dotyczy")))
             + TableMarkup::tableClose();
 }
 
 QString ProductionPriceAmount::packagingTableHead()
 {
-    const TableCell whole = formCell().rowSpan(3);
-    const TableCell tall = formCell().rowSpan(2);
-    const LevelHeads levels =
-            levelHeads(tall, formCell(), QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
+    const TableCell whole = TableCell::form().rowSpan(3);
+    const TableCell tall = TableCell::form().rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, TableCell::form(),
+                                         QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
     return QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
                           "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
                           "<h2>Tabela 1 - Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(whole.text(QStringLiteral("Lp."))
-                               + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
-                               + levels.first)
+            + TableMarkup::row(
+                    whole.text(QStringLiteral("Lp."))
+                    + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                    + TableCell::form().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
+                    + levels.first)
             + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
@@ -638,32 +638,36 @@ QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, con
     // The columns held as one figure for all packaging.
     static const QList<int> recoveryColumns{PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
                                             AchievedRecovery, SurplusRecovery};
-    QString markup = formCell().width(3).text(v(values.value(PackagingNumber)))
-            + formCell().width(13).value(values.value(PackagingKind));
+    QString markup = TableCell::form().width(3).text(v(values.value(PackagingNumber)))
+            + TableCell::form().width(13).value(values.value(PackagingKind));
     for (int column = PlacedTotal; column < PackagingColumnCount; ++column) {
         const QVariant value = values.value(column);
         if (!recoveryColumns.contains(column))
-            markup += formCell().width(6).text(v(value));
+            markup += TableCell::form().width(6).text(v(value));
         else if (span > 0)
-            markup += formCell().width(6).rowSpan(span).text(v(value));
+            markup += TableCell::form().width(6).rowSpan(span).text(v(value));
     }
     return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::packagingRecoveryTableHead()
 {
-    const TableCell plain = formCell();
+    const TableCell plain = TableCell::form();
     return QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
                           "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii "
                           "(kg)</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().colSpan(2).quotes(TableCell::Quotes::Double).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
-                               + formCell().colSpan(7).text(QStringLiteral("kg")))
-            + TableMarkup::row(formCell().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
-                                                                         "termicznemu przekształceniu z odzyskiem "
-                                                                         "energii, w wyniku")))
+            + TableMarkup::row(TableCell()
+                                       .colSpan(2)
+                                       .quotes(TableCell::Quotes::Double)
+                                       .rowSpan(3)
+                                       .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                               + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
+                               + TableCell::form().colSpan(7).text(QStringLiteral("kg")))
+            + TableMarkup::row(
+                    TableCell::form().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
+                                                                     "termicznemu przekształceniu z odzyskiem "
+                                                                     "energii, w wyniku")))
             + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
                                + plain.text(QStringLiteral("pozostałych sposobów recyklingu"))
                                + plain.text(QStringLiteral("łącznego recyklingu"))
@@ -682,11 +686,11 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 {
     QString markup;
     if (!wide && !groupLabel.isEmpty())
-        markup += formCell().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
+        markup += TableCell::form().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
     // A wide row keeps the blank before the tag's end.
     markup += wide ? TableCell().colSpan(2).spacedOpening().value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
-        markup += formCell().width(10).text(v(values.value(i)));
+        markup += TableCell::form().width(10).text(v(values.value(i)));
     return TableMarkup::row(markup);
 }
 
@@ -708,16 +712,17 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 
 QString ProductionPriceAmount::productRecoveryTableHead()
 {
-    const TableCell tall = formCell().width(6).rowSpan(2);
-    const LevelHeads levels = levelHeads(tall, formCell().width(6),
+    const TableCell tall = TableCell::form().width(6).rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, TableCell::form().width(6),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(10).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                               + formCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                               + formCell().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
-                               + levels.first)
+            + TableMarkup::row(
+                    TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(10).rowSpan(3).text(
+                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                    + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
+                    + levels.first)
             + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
@@ -726,15 +731,16 @@ QString ProductionPriceAmount::productRecoveryTableHead()
 
 QString ProductionPriceAmount::packagingFeeTableHead()
 {
-    const TableCell column = formCell().width(20);
+    const TableCell column = TableCell::form().width(20);
     return QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(10).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(30).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-            + TableMarkup::row(formCell().colSpan(2).text(QStringLiteral("z tego dla:"))
-                               + formCell().width(20).rowSpan(2).text(QStringLiteral("Razem")))
+            + TableMarkup::row(
+                    TableCell::form().width(10).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(30).rowSpan(3).text(
+                            QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+            + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:"))
+                               + TableCell::form().width(20).rowSpan(2).text(QStringLiteral("Razem")))
             + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku")));
 }
 
@@ -742,30 +748,33 @@ QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVa
                                                const QVariant &recyclingFee, const QVariant &recoveryFee,
                                                const QVariant &totalFee, const int &rowSpan)
 {
-    QString markup = formCell().text(v(number)) + formCell().value(productName) + formCell().text(v(recyclingFee));
+    QString markup = TableCell::form().text(v(number)) + TableCell::form().value(productName)
+            + TableCell::form().text(v(recyclingFee));
     // The recovery fee and the total stand once for all packaging.
     if (rowSpan > 0)
-        markup += formCell().rowSpan(rowSpan).text(v(recoveryFee)) + formCell().rowSpan(rowSpan).text(v(totalFee));
+        markup += TableCell::form().rowSpan(rowSpan).text(v(recoveryFee))
+                + TableCell::form().rowSpan(rowSpan).text(v(totalFee));
     return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::productFeeTableHead()
 {
-    const TableCell column = formCell().width(11);
+    const TableCell column = TableCell::form().width(11);
     return QStringLiteral("<h2>Tabela 5 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(5).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(45).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                               + formCell().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                               + formCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-            + TableMarkup::row(formCell().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
-                               + formCell().colSpan(2).text(QStringLiteral("z tego dla:")))
+            + TableMarkup::row(
+                    TableCell::form().width(5).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(45).rowSpan(3).text(
+                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                    + TableCell::form().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+            + TableMarkup::row(TableCell::form().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
+                               + TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:")))
             + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu")));
 }
 
 QString ProductionPriceAmount::feeReportSignatures()
 {
-    const TableCell third = formCell().width(33).alignText(Align::Center);
+    const TableCell third = TableCell::form().width(33).alignText(Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
     return QStringLiteral("<p></p><table border=\"0\">") + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "

@@ -352,23 +352,24 @@ QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, cons
 
 QString SewageCard::applicationHead()
 {
-    const auto cell = [] { return TableCell(TableCell::Quotes::Double); };
-    const auto caption = [&cell](int width, const char *text) {
-        return cell().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [](int width, const char *text) {
+        return TableCell::form().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
-    const auto mass = [&cell](const char *unit) { return cell().width(8).text(QString::fromUtf8(unit)); };
+    const auto mass = [](const char *unit) { return TableCell::form().width(8).text(QString::fromUtf8(unit)); };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(cell().colSpan(12).alignText(TableCell::Align::Center).boldText().text(
-                            QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
+                    TableMarkup::row(TableCell::form()
+                                             .colSpan(12)
+                                             .alignText(TableCell::Align::Center)
+                                             .boldText()
+                                             .text(QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
                     + TableMarkup::row(caption(8, "Miesiąc")
-                                       + cell().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
-                                       + cell().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
+                                       + TableCell::form().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
+                                       + TableCell::form().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
                                        + caption(8, "Cel zastosowania osadów")
-                                       + caption(10, "Podmiot władający nieruchomością gruntową")
-                                       + caption(10, "Adres") + caption(8, "Nr karty przekazania odpadu")
+                                       + caption(10, "Podmiot władający nieruchomością gruntową") + caption(10, "Adres")
+                                       + caption(8, "Nr karty przekazania odpadu")
                                        + caption(8, "Miejsce zastosowania osadów")
-                                       + caption(8, "Powierzchnia zastosowania osadów [ha]")
-                                       + caption(8, "Typ gleby"))
+                                       + caption(8, "Powierzchnia zastosowania osadów [ha]") + caption(8, "Typ gleby"))
                     + TableMarkup::row(mass("[Mg]") + mass("[Mg s.m.]") + mass("[Mg]") + mass("[Mg s.m.]")));
 }

@@ -17,7 +17,7 @@
 namespace {
 
 const QString Header = QStringLiteral(
-        "<table><tr>"
+        "<table><tr header=\"1\">"
         "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
         "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
         "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
