@@ -3,6 +3,7 @@
 #include "Sql.h"
 #include "TableMarkup.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 Taked::Taked() = default;
@@ -47,11 +48,13 @@ Document::PageList Taked::prepare(const Values &values)
 QString Taked::equipmentSection(const QDate &from, const QDate &to)
 {
     QString html = processedEquipmentTableHead();
+    const QHash<qint64, QString> kinds = processedKinds(from, to);
     QSqlQuery query;
     if (Sql::exec(query, equipmentQuery(from, to))) {
         while (query.next()) {
             const QVariant group = query.value("electronicProduct_id");
-            html += TableMarkup::plainRow({ productText(group), processedKinds(group, from, to),
+            html += TableMarkup::plainRow({ productText(group),
+                                            group.isNull() ? QString() : kinds.value(group.toLongLong()),
                                             quantityText(query.value("weightA"), true),
                                             quantityText(query.value("weightB"), true),
                                             quantityText(query.value("weightC"), true) });
@@ -97,27 +100,86 @@ QString Taked::equipmentQuery(const QDate &from, const QDate &to)
                     sqlDate(from), sqlDate(to));
 }
 
-QString Taked::processedKinds(const QVariant &groupId, const QDate &from, const QDate &to)
+QString Taked::kindsQuery(const QDate &from, const QDate &to)
 {
-    if (groupId.isNull())
-        return QString();
-    return kindLines(filledIn(QStringLiteral(
-            "SELECT DISTINCT p.`index`, p.name FROM ( SELECT w.id as id, "
-            "w.electronicProduct_id as electronicProduct_id FROM electronics w, "
-            "electronic_managements go WHERE go.electronic_id=w.id "
-            "AND go.electronicManagementOperation_id=2 "
-            "AND go.date BETWEEN date('%2') AND date('%3') "
-            "UNION ALL SELECT w.id, w.electronicProduct_id FROM electronics w, "
-            "electronic_managements go WHERE go.electronic_id=w.id "
-            "AND go.electronicManagementOperation_id=3 "
-            "AND go.date BETWEEN date('%2') AND date('%3') "
-            "UNION ALL SELECT w.id, w.electronicProduct_id FROM electronics w, "
-            "electronic_managements go WHERE go.electronic_id=w.id "
-            "AND go.electronicManagementOperation_id=13 "
-            "AND go.date BETWEEN date('%2') AND date('%3') ) as abc, electronics_products ep, "
-            "electronic_products p WHERE abc.id=ep.electronic_id AND abc.electronicProduct_id =%1 "
-            "AND p.id=ep.electronicProduct_id"),
-                                groupId.toInt(), sqlDate(from), sqlDate(to)));
+    return filledIn(QStringLiteral(
+                            "SELECT w.electronicProduct_id, go.electronicManagementOperation_id, ep.electronicProduct_id "
+                            "FROM electronic_managements go CROSS JOIN electronics w ON w.id=go.electronic_id "
+                            "CROSS JOIN electronics_products ep ON ep.electronic_id=w.id "
+                            "WHERE go.electronicManagementOperation_id IN (2, 3, 13) "
+                            "AND go.date BETWEEN date('%1') AND date('%2') AND w.electronicProduct_id IS NOT NULL "
+                            "AND ep.electronicProduct_id IS NOT NULL "
+                            "ORDER BY w.electronicProduct_id, w.id, go.id, ep.id"),
+                    sqlDate(from), sqlDate(to));
+}
+
+QHash<qint64, QString> Taked::processedKinds(const QDate &from, const QDate &to)
+{
+    QHash<qint64, QString> lines;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!Sql::exec(query, kindsQuery(from, to)))
+        return lines;
+    // Per group and operation (2, 3, 13), the kind ids as met first.
+    const QList<int> operations{ 2, 3, 13 };
+    QHash<qint64, QList<QList<qint64>>> met;
+    QHash<qint64, QSet<qint64>> seen[3];
+    QSet<qint64> kinds;
+    while (query.next()) {
+        const qint64 group = query.value(0).toLongLong();
+        const qsizetype operation = operations.indexOf(query.value(1).toInt());
+        const qint64 kind = query.value(2).toLongLong();
+        if (operation < 0 || seen[operation][group].contains(kind))
+            continue;
+        seen[operation][group].insert(kind);
+        QList<QList<qint64>> &ofGroup = met[group];
+        ofGroup.resize(operations.size());
+        ofGroup[operation].append(kind);
+        kinds.insert(kind);
+    }
+    query.finish();
+    if (kinds.isEmpty())
+        return lines;
+
+    // The index and name of each kind; kinds of one index and name print once.
+    QStringList ids;
+    for (const qint64 kind : std::as_const(kinds))
+        ids.append(QString::number(kind));
+    QHash<qint64, QPair<QVariant, QVariant>> products;
+    if (!Sql::exec(query, QStringLiteral("SELECT id, `index`, name FROM electronic_products WHERE id IN (%1)")
+                                  .arg(ids.join(QLatin1Char(',')))))
+        return lines;
+    while (query.next())
+        products.insert(query.value(0).toLongLong(), { query.value(1), query.value(2) });
+    // A kind's index and name as SQL's DISTINCT tells them apart: a number
+    // by its value, a text as text, NULL as NULL.
+    const auto key = [](const QPair<QVariant, QVariant> &product) {
+        QString text;
+        for (const QVariant &value : { product.first, product.second }) {
+            if (value.isNull())
+                text += QStringLiteral("n;");
+            else if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+                text += QStringLiteral("t%1;").arg(value.toString().size()) + value.toString();
+            else
+                text += QStringLiteral("v") + QString::number(value.toDouble(), 'g', 17) + QLatin1Char(';');
+        }
+        return text;
+    };
+    for (auto group = met.cbegin(); group != met.cend(); ++group) {
+        QStringList texts;
+        QSet<QString> printed;
+        for (const QList<qint64> &ofOperation : group.value()) {
+            for (const qint64 kind : ofOperation) {
+                const auto product = products.constFind(kind);
+                if (product != products.cend() && !printed.contains(key(*product))) {
+                    printed.insert(key(*product));
+                    texts.append(filledIn(QStringLiteral("%1 %2"), product->first, product->second));
+                }
+            }
+        }
+        lines.insert(group.key(), texts.join(QLatin1Char('\n')));
+    }
+    return lines;
 }
 
 QString Taked::wasteQuery(const int &type, const QDate &from, const QDate &to)

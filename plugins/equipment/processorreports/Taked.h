@@ -2,6 +2,8 @@
 
 #include "reports/EquipmentReport.h"
 
+#include <QHash>
+
 // "Przetworzony zużyty sprzęt": the processing plant's report. Per equipment
 // group the waste equipment accepted, processed and passed on for reuse in
 // the period, with the kinds concerned (section II); the waste of the
@@ -26,10 +28,16 @@ public:
     // accepted (operation 2) as weightA, processed (3) as weightB, passed on
     // for reuse (13) as weightC.
     static QString equipmentQuery(const QDate &from, const QDate &to);
-    // The distinct kinds of the group's entries with a management of
-    // operation 2, 3 or 13 in the period, one "index name" a line; empty for
-    // a null group.
-    static QString processedKinds(const QVariant &groupId, const QDate &from, const QDate &to);
+    // The statement of the kinds: every kind of every entry of a group with
+    // a management of operation 2, 3 or 13 in the period, as group, operation
+    // and kind, read through the managements once, each group's entries in
+    // the order of their ids, then of their managements and their kinds.
+    static QString kindsQuery(const QDate &from, const QDate &to);
+    // The kinds of each group of kindsQuery, one "index name" a line: first
+    // those of its acceptances (2), then of its processings (3) and its
+    // handovers for reuse (13) not listed yet, each in the order the
+    // statement meets them, as one statement per group gave them.
+    static QHash<qint64, QString> processedKinds(const QDate &from, const QDate &to);
     // The sums per catalogue waste of the weights of the waste operations of
     // the type dated in the period, with the waste's code and name.
     static QString wasteQuery(const int &type, const QDate &from, const QDate &to);

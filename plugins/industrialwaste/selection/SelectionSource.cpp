@@ -110,6 +110,15 @@ void clearTable(const SelectionSource::Source &source)
     Document::execute(Document::filledIn(QStringLiteral("DELETE FROM '%1'"), table));
 }
 
+// Copies the managements whose dates pass `dates` (a condition on the date
+// column %1) and the filters, read as managementRead says.
+void copyManagements(const SelectionSource::Source &source, const QString &dates, const QString &wasteFilter,
+                     const QString &ownerFilter, const QString &managementRead)
+{
+    Document::execute(Document::filledIn(QLatin1String(ManagementRows), QLatin1String(source.table), source.managementType,
+                                         dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
+}
+
 // Copies the register rows and the managements whose dates pass `dates`
 // (a condition on the date column %1) and the filters, each table read as
 // registerRead and managementRead say, the register rows in `order`.
@@ -121,8 +130,7 @@ void copyRows(const SelectionSource::Source &source, const QString &dates, const
     Document::execute(Document::filledIn(QLatin1String(RegisterRows), table, source.operationType,
                                          dates.arg(QStringLiteral("originDate")), wasteFilter, ownerFilter, registerRead,
                                          order));
-    Document::execute(Document::filledIn(QLatin1String(ManagementRows), table, source.managementType,
-                                         dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
+    copyManagements(source, dates, wasteFilter, ownerFilter, managementRead);
 }
 
 // Leaves in the table, of the day's entries, those of its first holders in
@@ -162,6 +170,13 @@ void SelectionSource::fillSelectionTable(const Source &source, const QDate &from
     const QString scan = Consignments::tableScan(from, to);
     const QString order = scan.isEmpty() ? QString() : QStringLiteral(" ORDER BY originDate, id");
     copyRows(source, period(from, to), wasteFilter, ownerFilter, scan, order, QString());
+}
+
+void SelectionSource::fillManagements(const Source &source, const QDate &from, const QDate &to,
+                                      const QString &wasteFilter, const QString &ownerFilter)
+{
+    clearTable(source);
+    copyManagements(source, period(from, to), wasteFilter, ownerFilter, QString());
 }
 
 QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)

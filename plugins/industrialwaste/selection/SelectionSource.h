@@ -39,6 +39,10 @@ public:
     // the waste filter always the register row's waste.
     static void fillSelectionTable(const Source &source, const QDate &from, const QDate &to,
                                    const QString &wasteFilter, const QString &ownerFilter);
+    // The same for the managements alone, of the source's management type:
+    // a list that needs of the register rows no more than their wastes.
+    static void fillManagements(const Source &source, const QDate &from, const QDate &to,
+                                const QString &wasteFilter, const QString &ownerFilter);
     // The list's title over the period line "Informacja za okres: from - to".
     static QString selectionHeading(const QString &title, const QDate &from, const QDate &to);
     // The one page "Dokument" of a list: fills the source for the

@@ -3,14 +3,17 @@
 #include "documents/FormGroups.h"
 
 #include "SelectionParameters.h"
-#include "SelectionRow.h"
 #include "SelectionSource.h"
+#include "transfercards/Consignments.h"
 #include "transfercards/TransferCardPieces.h"
 
 #include "Markup.h"
 #include "Message.h"
+#include "Sql.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
+
+#include <QSqlQuery>
 
 namespace {
 
@@ -50,12 +53,10 @@ Document::PageList SendWasteAll::prepare(const Values &values)
     const SelectionParameters parameters(values);
     if (parameters.owners().isEmpty())
         noReceiver();
-    return SelectionSource::page(SelectionSource::Transfers, parameters,
-                                 receiverHeading(parameters.from(), parameters.to()),
-                                 [this](QString &markup, int selection) {
-                                     if (selection >= 0 && selection <= 3)
-                                         receiverLayout(markup);
-                                 });
+    QString markup = receiverHeading(parameters.from(), parameters.to());
+    if (parameters.selection() >= 0 && parameters.selection() <= 3)
+        receiverLayout(markup, parameters);
+    return {{QStringLiteral("Dokument"), markup}};
 }
 
 QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
@@ -72,7 +73,7 @@ QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
             + filledIn(QStringLiteral("<p align='right'>\nInformacja za okres od %1 do %2  \n</p>"), from, to);
 }
 
-void SendWasteAll::receiverLayout(QString &markup) const
+void SendWasteAll::receiverLayout(QString &markup, const SelectionParameters &parameters) const
 {
     markup += TableMarkup::tableOpen()
             + text("<tr><td width='11%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Kod odpadu</p></td>"
@@ -80,30 +81,46 @@ void SendWasteAll::receiverLayout(QString &markup) const
                    "<td width='12%' background-color=\"#e5e5e5\" align='center'><p bold=\"1\">Masa odpadu</p>"
                    "<p bold=\"1\">[Mg]</p></td></tr>")
             + TableMarkup::tableClose() + TableMarkup::tableOpen();
-    const QList<SelectionRow> rows = SelectionRow::read(
-            QStringLiteral("SELECT d.waste_id, d.ownerB_id, d.originDate,d.originWeight,"
-                           "d.industrialWasteOperationType_id, w.code as wCode, w.name as wName, o.name, o.street, "
-                           "o.city, o.postalCode, o.ownerNumber FROM t__selection_detail d, wastes w LEFT JOIN "
-                           "owners o ON o.id=d.ownerB_id WHERE w.id=d.waste_id ORDER BY d.waste_id ASC, o.name, "
-                           "o.id ASC, d.originDate ASC"),
-            QStringLiteral("ownerB_id"));
-    double transferred = 0;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const SelectionRow &row = rows.at(i);
-        // Only transfers count; a waste only accepted prints 0.
-        if (row.operationType == 1)
-            transferred += row.weight;
-        if (i == 0 || rows.at(i - 1).wasteId != row.wasteId)
-            markup += QStringLiteral("<tr>")
-                    + filledIn(QStringLiteral("<td width='11%' align='center'><p>%1</p></td>"),
-                               Markup::escape(valueText(row.code)))
-                    + filledIn(QStringLiteral("<td width='77%' align='left'><p>%1</p></td>"),
-                               Markup::escape(valueText(row.wasteName)));
-        if (i + 1 < rows.size() && rows.at(i + 1).wasteId == row.wasteId)
-            continue;
-        markup += filledIn(QStringLiteral("<td width='12%' align='center'><p>%1</p></td>"), quantityText(transferred, true))
+    const SelectionSource::Source &source = SelectionSource::Transfers;
+    SelectionSource::fillManagements(source, parameters.from(), parameters.to(), parameters.wasteFilter(),
+                                     parameters.ownerFilter());
+    const QString days = QStringLiteral("between date('%1') AND date('%2')")
+                                 .arg(parameters.from().toString(QStringLiteral("yyyy-MM-dd")),
+                                      parameters.to().toString(QStringLiteral("yyyy-MM-dd")));
+    // The wastes of the transfers and of the entries accepted, each once.
+    QSqlQuery wastes;
+    wastes.setForwardOnly(true);
+    const bool listed = Sql::exec(
+            wastes, filledIn(QStringLiteral("SELECT w.id, w.code, w.name FROM wastes w WHERE w.id IN (SELECT waste_id FROM "
+                                            "'%1' UNION SELECT waste_id FROM industrial_wastes x %2WHERE "
+                                            "ifnull(template,0)=0 AND industrialWasteOperationType_id IN (%3) AND "
+                                            "originDate %4 %5 %6) ORDER BY w.id"),
+                             QLatin1String(source.table), Consignments::tableScan(parameters.from(), parameters.to()),
+                             source.operationType, days, parameters.wasteFilter(), parameters.ownerFilter()));
+    // The transfers of each waste in the order their masses are added in.
+    QSqlQuery transfers;
+    transfers.setForwardOnly(true);
+    if (!listed
+        || !Sql::exec(transfers, filledIn(QStringLiteral("SELECT d.waste_id, d.originWeight FROM '%1' d LEFT JOIN owners o "
+                                                         "ON o.id=d.ownerB_id ORDER BY d.waste_id, o.name, o.id, "
+                                                         "d.originDate"),
+                                          QLatin1String(source.table)))) {
+        markup += TableMarkup::tableClose();
+        return;
+    }
+    bool transfer = transfers.next();
+    while (wastes.next()) {
+        const qint64 waste = wastes.value(0).toLongLong();
+        double transferred = 0;
+        for (; transfer && transfers.value(0).toLongLong() <= waste; transfer = transfers.next()) {
+            if (!transfers.isNull(0) && transfers.value(0).toLongLong() == waste)
+                transferred += transfers.value(1).toDouble();
+        }
+        markup += QStringLiteral("<tr>")
+                + filledIn(QStringLiteral("<td width='11%' align='center'><p>%1</p></td>"), Markup::escape(valueText(wastes.value(1))))
+                + filledIn(QStringLiteral("<td width='77%' align='left'><p>%1</p></td>"), Markup::escape(valueText(wastes.value(2))))
+                + filledIn(QStringLiteral("<td width='12%' align='center'><p>%1</p></td>"), quantityText(transferred, true))
                 + QStringLiteral("</tr>");
-        transferred = 0;
     }
     markup += TableMarkup::tableClose();
 }

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class SelectionParameters;
+
 #include <QDate>
 #include <QString>
 
@@ -20,6 +22,10 @@ public:
     // The title, the transferring holder's particulars and the period line.
     QString receiverHeading(const QDate &from, const QDate &to) const;
     // The head table and the body table: code, kind and the mass transferred,
-    // one row per waste of t__selection_detail in waste id order.
-    void receiverLayout(QString &markup) const;
+    // one row per waste accepted or transferred in the parameters' period
+    // (of their wastes and owners), in waste id order. Only the transfers
+    // are copied (into t__selection_detail), each waste's summed in the
+    // order of their receivers' names and ids and their dates; of the
+    // accepted entries only their wastes are read.
+    void receiverLayout(QString &markup, const SelectionParameters &parameters) const;
 };

@@ -4,6 +4,7 @@
 #include "PlantAddress.h"
 
 #include "Markup.h"
+#include "PageEntries.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -48,6 +49,17 @@ QString isoDay(const QDate &date)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The conditions on the records of a page's group: its sludge type,
+// treatment, producer and land holder.
+QString ofGroup(const QSqlRecord &group)
+{
+    const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
+    return IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
+            + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
+            + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
+            + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"));
+}
+
 const char *const PlantAddressTitle = "Adres oczyszczalni ścieków";
 const char *const HolderAddress = "Adres posiadacza odpadów stosującego komunalne osady ściekowe";
 
@@ -70,48 +82,60 @@ int AboutCreated::formGroups() const
 
 Document::PageList AboutCreated::prepare(const Values &values)
 {
-    if (m_blank) {
-        const QSqlRecord none;
-        QString markup = summaryTitleTable(QVariant(), QVariant());
-        markup += ownerAddress(QString::fromUtf8(PlantAddressTitle), none);
-        for (int table = 0; table < 2; ++table) {
-            if (table == 1)
-                markup += ownerAddress(QString::fromUtf8(HolderAddress), none);
-            markup += decisionTableHead();
-            for (int row = 0; row < 3; ++row)
-                markup += TableMarkup::plainRow(QVariantList(DecisionColumnCount));
-            markup += TableMarkup::tableClose();
-        }
-        markup += compositionTable(none);
-        markup += applicationTableHead();
-        for (int row = 0; row < 3; ++row)
-            markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
-        markup += TableMarkup::tableClose();
-        markup += applicationPlaceTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                                        QVariant());
-        markup += preparerTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
-        return { { QStringLiteral("Szablon"), markup } };
-    }
+    return entries(values).toList();
+}
+
+PageEntries AboutCreated::entries(const Values &values)
+{
+    if (m_blank)
+        return PageEntries(PageList{ { QStringLiteral("Szablon"), blankPage() } });
 
     QDate from = values.value(QStringLiteral("dateFrom")).toDate();
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     const QSqlRecord preparer = company();
     dateLastYear(from, to);
 
-    PageList pages;
     QSqlQuery groups;
-    if (!Sql::exec(groups, sludgeCompositionQuery(from, to)))
-        return pages;
-    while (groups.next()) {
-        pages.append({ QStringLiteral("Dokument %1").arg(pages.size() + 1),
-                       page(groups.record(), from, to, preparer) });
-    }
-    return pages;
+    groups.setForwardOnly(true);
+    if (!Sql::exec(groups, groupQuery(from, to)))
+        return PageEntries();
+    return PageEntries::ofRows(
+            groups, [](const QSqlQuery &, int number) { return QStringLiteral("Dokument %1").arg(number); },
+            [this, from, to, preparer](const QSqlRecord &group) { return page(group, from, to, preparer); });
 }
 
-QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDate &to,
+QString AboutCreated::blankPage() const
+{
+    const QSqlRecord none;
+    QString markup = summaryTitleTable(QVariant(), QVariant());
+    markup += ownerAddress(QString::fromUtf8(PlantAddressTitle), none);
+    for (int table = 0; table < 2; ++table) {
+        if (table == 1)
+            markup += ownerAddress(QString::fromUtf8(HolderAddress), none);
+        markup += decisionTableHead();
+        for (int row = 0; row < 3; ++row)
+            markup += TableMarkup::plainRow(QVariantList(DecisionColumnCount));
+        markup += TableMarkup::tableClose();
+    }
+    markup += compositionTable(none);
+    markup += applicationTableHead();
+    for (int row = 0; row < 3; ++row)
+        markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
+    markup += TableMarkup::tableClose();
+    markup += applicationPlaceTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
+    markup += preparerTable(QVariant(), QVariant(), QVariant(), QVariant(), QVariant());
+    return markup;
+}
+
+QString AboutCreated::page(const QSqlRecord &key, const QDate &from, const QDate &to,
                            const QSqlRecord &preparer) const
 {
+    QSqlQuery composition;
+    composition.setForwardOnly(true);
+    if (!Sql::exec(composition, sludgeCompositionQuery(key, from, to)) || !composition.next())
+        return QString();
+    const QSqlRecord group = composition.record();
+    composition.finish();
     const auto id = [&group](const char *column) { return group.value(QString::fromLatin1(column)); };
     const QSqlRecord plant = sewageTreatmentPlant(id("sewageTreatmentPlant_id").toInt());
 
@@ -152,10 +176,7 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
                            "LEFT OUTER JOIN sewage_places m ON m.id=s.sewagePlace_id "
                            "WHERE s.date BETWEEN date('%1') AND date('%2')")
                     .arg(isoDay(from), isoDay(to))
-            + IdCondition::equals(QStringLiteral("s.sewageType_id"), id("sewageType_id"))
-            + IdCondition::equals(QStringLiteral("s.treatment_id"), id("treatment_id"))
-            + IdCondition::equals(QStringLiteral("s.ownerA_id"), id("ownerA_id"))
-            + IdCondition::equals(QStringLiteral("s.ownerB_id"), id("ownerB_id"))
+            + ofGroup(group)
             + QStringLiteral(" GROUP BY s.sewagePlace_id ORDER BY MIN(s.date), s.sewagePlace_id");
     if (Sql::exec(places, placeStatement)) {
         for (int number = 1; places.next(); ++number) {
@@ -233,7 +254,19 @@ QString AboutCreated::compositionTable(const QSqlRecord &group)
     return markup + TableMarkup::tableClose();
 }
 
-QString AboutCreated::sludgeCompositionQuery(const QDate &from, const QDate &to)
+QString AboutCreated::groupQuery(const QDate &from, const QDate &to)
+{
+    return QStringLiteral(
+                   "SELECT s.sewageType_id AS sewageType_id, s.treatment_id AS treatment_id, "
+                   "s.ownerA_id AS ownerA_id, s.ownerB_id AS ownerB_id "
+                   "FROM sewages s NOT INDEXED, sewage_types t WHERE s.sewageType_id=t.id "
+                   "AND s.date BETWEEN date('%1') AND date('%2') "
+                   "GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
+                   "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id")
+            .arg(isoDay(from), isoDay(to));
+}
+
+QString AboutCreated::sludgeCompositionQuery(const QSqlRecord &group, const QDate &from, const QDate &to)
 {
     QString statement = QStringLiteral(
             "SELECT s.ownerA_id AS ownerA_id, s.ownerB_id AS ownerB_id, "
@@ -252,12 +285,17 @@ QString AboutCreated::sludgeCompositionQuery(const QDate &from, const QDate &to)
             statement += QStringLiteral(", min(t.%1) AS %1min, max(t.%1) AS %1max, avg(t.%1) AS %1avg")
                                  .arg(column);
     }
-    statement += QStringLiteral(
-            " FROM sewages s, sewage_types t WHERE s.sewageType_id=t.id "
-            "AND s.date BETWEEN date('%1') AND date('%2') "
-            "GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
-            "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id");
-    return statement.arg(isoDay(from), isoDay(to));
+    // The ids that differ among the group's records (the decisions, the
+    // plant) are those of the record SQLite meets first on the group's first
+    // day, along the index that leads with the group's key, as when every
+    // group was read in one statement.
+    statement += QStringLiteral(" FROM sewages s, sewage_types t WHERE s.sewageType_id=t.id "
+                                "AND s.date BETWEEN date('%1') AND date('%2')")
+                         .arg(isoDay(from), isoDay(to))
+            + ofGroup(group)
+            + QStringLiteral(" GROUP BY s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id "
+                             "ORDER BY MIN(s.date), s.sewageType_id, s.treatment_id, s.ownerA_id, s.ownerB_id");
+    return statement;
 }
 
 QString AboutCreated::applicationQuery(const QDate &from, const QDate &to, const QVariant &producer,

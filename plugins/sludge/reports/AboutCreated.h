@@ -64,8 +64,12 @@ public:
     // The period form; none for the blank template.
     int formGroups() const override;
     // One page per group of the period's records ("Dokument 1", ...), or the
-    // one page "Szablon" of the blank template.
+    // one page "Szablon" of the blank template: the pages of entries, made.
     PageList prepare(const Values &values) override;
+    // The pages, each group's page kept as the group's key and made when it
+    // is shown, printed or exported: the period is read once to list the
+    // groups, and a page reads only its own group's records.
+    PageEntries entries(const Values &values) override;
 
     // The nineteen rows of the composition table, in page order.
     static const QList<CompositionLine> &compositionLines();
@@ -101,10 +105,18 @@ public:
                                  const QVariant &phone, const QVariant &fax,
                                  const QVariant &email);
 
-    // The statement of the page groups: the ids of each group of records of a
-    // known sludge type in the period, the flags of its type, its masses and
-    // the lowest, highest and average value of every measured property.
-    static QString sludgeCompositionQuery(const QDate &from, const QDate &to);
+    // The statement of the page groups: the key of each group of records of
+    // a known sludge type in the period (sewageType_id, treatment_id,
+    // ownerA_id, ownerB_id), the groups in the order of their first day. The
+    // period is read through in stored order: the register has no index
+    // that leads with the date, and along another one every record of the
+    // period would be read by a jump of its own.
+    static QString groupQuery(const QDate &from, const QDate &to);
+    // The statement of one group's page (its key as groupQuery gives it):
+    // the ids of the group's records, the flags of its type, its masses and
+    // the lowest, highest and average value of every measured property. The
+    // group's records are read along the index that leads with its key.
+    static QString sludgeCompositionQuery(const QSqlRecord &group, const QDate &from, const QDate &to);
     // The statement of a page's application rows: every land holder supplied
     // in the period by the producer with the sludge type and treatment, one
     // row per holder, place, soil and purpose.
@@ -116,9 +128,11 @@ public:
                                          const QVariant &plotNumber, const QVariant &surveyNumber);
 
 private:
-    // The page of one group row of the main statement.
+    // The page of one group of groupQuery.
     QString page(const QSqlRecord &group, const QDate &from, const QDate &to,
                  const QSqlRecord &preparer) const;
+    // The one page of the blank template.
+    QString blankPage() const;
     // The composition table of a page; a null group gives the blank one.
     static QString compositionTable(const QSqlRecord &group);
     // A decisions table with the decision's row, when there is a decision.

@@ -163,6 +163,24 @@ private slots:
                                        "0,000" }) }));
     }
 
+    // A group's kinds as its acceptances list them, then those only
+    // processed; each equipment's kinds in the order they were linked.
+    void kindsOfAcceptancesFirst()
+    {
+        QVERIFY(ModuleDatabase::run(
+                { "INSERT INTO electronics(id, electronicProduct_id) VALUES(11, 201), (12, 201)",
+                  "INSERT INTO electronics_products(electronic_id, electronicProduct_id) VALUES"
+                  "(11, 1), (12, 2), (12, 1)",
+                  "INSERT INTO electronic_managements(electronic_id, date, weight, "
+                  "electronicManagementOperation_id) VALUES"
+                  "(11, '2024-02-01', 1, 3), (12, '2024-02-01', 2, 2)" }));
+        Taked report;
+        QCOMPARE(rows(tables(page(report, From, To)).at(2)).mid(2),
+                 QStringList{ plain({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
+                                      "2 Chłodziarki\n1 Wielkogabarytowe urządzenia chłodzące", "2,000",
+                                      "1,000", "0,000" }) });
+    }
+
     void wastes()
     {
         QVERIFY(ModuleDatabase::run(fixture()));

@@ -3,6 +3,7 @@
 
 #include "FixedToday.h"
 #include "MarkupCells.h"
+#include "PageEntries.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
@@ -215,6 +216,31 @@ private slots:
                  fields);
         QVERIFY(!addressFields(pages.first().second, QStringLiteral("Adres oczyszczalni ścieków"))
                          .contains(QStringLiteral("Ulica=Wodna 1")));
+    }
+
+    // A group's page is kept as its key and made when shown, as prepare
+    // makes it; the decision its records differ in is that of the record of
+    // its first day, not of its last record.
+    void pagesKeptAndMadeWhenShown()
+    {
+        QVERIFY(addRecord(1, "2024-05-01", { { "sewageDecisionB_id", 1 } }));
+        QVERIFY(addRecord(2, "2024-03-01"));
+        QVERIFY(addRecord(3, "2024-06-01", { { "sewageDecisionB_id", 1 } }));
+        QVERIFY(addRecord(4, "2024-04-01", { { "ownerB_id", 1 } }));
+        AboutCreated document(false);
+        const PageEntries entries = document.entries(Year2024);
+        const Document::PageList pages = document.prepare(Year2024);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(pages.size(), 2);
+        for (int page = 0; page < entries.size(); ++page) {
+            QVERIFY(entries.isKept(page));
+            QCOMPARE(entries.caption(page), pages.at(page).first);
+            QCOMPARE(entries.markup(page), pages.at(page).second);
+        }
+        QCOMPARE(decisionRows(pages.at(0).second).at(1).value(0).value(AboutCreated::DecisionReference),
+                 QStringLiteral("RŚ.2.2024"));
+        QVERIFY(pages.at(0).second.contains(AboutCreated::massTotalRow(
+                QStringLiteral("Masa wytworzonych komunalnych osadów ściekowych [Mg]"), 30.0)));
     }
 
     void decisionRowsOnlyForDecisions()
