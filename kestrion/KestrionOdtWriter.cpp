@@ -575,7 +575,8 @@ bool OdtWriter::write(Report &report, QPageLayout const &page, int const &resolu
               && zip.write(pageStyles(report, page, resolution, content)) && zip.end();
     written = written && zip.begin(QStringLiteral("META-INF/manifest.xml"), false) && zip.write(manifest())
               && zip.end() && zip.finish();
-    if (!written) {
+    // A cancel while the parts were packed leaves an earlier file as it was.
+    if (!written || (carryOn && !carryOn())) {
         file.cancelWriting();
         return false;
     }

@@ -111,9 +111,10 @@ ReportOutput::Result writeOdtFile(Kestrion::Report &report, QPrinter *printer, c
     // their rows. The report lays out on no sheet until it is laid out again
     // (the work does so for the preview; cancelled, the preview shows nothing).
     report.layout(QSize());
-    if (!steps.carryOn())
-        return ReportOutput::Cancelled;
-    return written ? ReportOutput::Printed : ReportOutput::Failed;
+    // A file that took its name is whole, whenever the cancel came.
+    if (written)
+        return ReportOutput::Printed;
+    return steps.carryOn() ? ReportOutput::Failed : ReportOutput::Cancelled;
 }
 
 } // namespace

@@ -271,6 +271,10 @@ DocumentWork::Outcome DocumentWork::follow(QWidget *window, const QString &label
         // file gone.
         while (!job.databaseBack.load() || (job.request.output && !job.finished.load()))
             loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        // An output the cancel came too late for is whole, on paper or on
+        // disk: it is told as done.
+        if (job.request.output && job.result.output == ReportOutput::Printed)
+            return Outcome::Finished;
         return Outcome::Cancelled;
     }
     return Outcome::Finished;
@@ -395,6 +399,7 @@ void DocumentWork::output(Job &job, Kestrion::Report &report)
     Steps steps(job);
     tellOutput(0);
     job.result.output = job.request.output(report, steps);
+    tellOutput(OutputEnded);
     // The page's report lays its sheets out for the preview again; not once
     // the user cancelled, as that takes as long as the output's layout.
     if (job.request.report && job.request.sheet.isValid() && report.laidOutSheet() != job.request.sheet

@@ -167,9 +167,11 @@ public:
     using StageHook = std::function<void(Stage stage, int sheets)>;
     // Tests hold the work at a stage; empty for none. Set while no work runs.
     static void setStageHook(const StageHook &hook);
-    // Where an output has got to, told on the work's thread: begun (0) and
-    // each step done (from 1). Tests hold an output there; empty for none.
+    // Where an output has got to, told on the work's thread: begun (0), each
+    // step done (from 1) and ended (OutputEnded), its file written or not.
+    // Tests hold an output there; empty for none.
     using OutputHook = std::function<void(int done)>;
+    static constexpr int OutputEnded = -1;
     static void setOutputHook(const OutputHook &hook);
 
     DocumentWork();

@@ -3,7 +3,7 @@
 #include "KestrionReport.h"
 #include "KestrionReportProbe_p.h"
 #include "PageListModel.h"
-#include "PrinterFactory.h"
+#include "PrintedJobs.h"
 #include "SheetPreview.h"
 
 #include "ListedPages.h"
@@ -148,14 +148,7 @@ private:
         auto *document = new TestDocument(QStringLiteral("Karta"), 0, threePages(), 1);
         document->m_kept = kept;
         const QString prefix = path(QStringLiteral("%1-%2-").arg(output).arg(kept));
-        QStringList printed;
-        PrinterFactory::setFactory([&printed, &prefix](const QPrinterInfo &) {
-            auto *printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printed << prefix + QStringLiteral("druk%1.pdf").arg(printed.size());
-            printer->setOutputFileName(printed.last());
-            return printer;
-        });
+        const PrintedJobs printed([&prefix](int job) { return prefix + QStringLiteral("druk%1.pdf").arg(job); });
         std::unique_ptr<TestDocumentPage> page = show(document);
         ListedPages list(page.get());
         MessageAnswers answers;
@@ -181,10 +174,9 @@ private:
         }
         if (output == QLatin1String("printed")) {
             page->printAll();
-            for (const QString &file : std::as_const(printed))
+            for (const QString &file : printed.files())
                 texts << ToolOutput::pdfText(file);
         }
-        PrinterFactory::setFactory(PrinterFactory::Factory());
         if (!answers.asked().isEmpty())
             texts << answers.texts();
         // A kept entry is made only when its page is shown, printed or exported.
@@ -294,14 +286,7 @@ private slots:
     void aPageBeyondTheRenderersBoundsIsNeitherShownNorWritten()
     {
         const QString job = path(QStringLiteral("druk.pdf"));
-        int jobs = 0;
-        PrinterFactory::setFactory([&jobs, &job](const QPrinterInfo &) {
-            ++jobs;
-            auto *printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(job);
-            return printer;
-        });
+        const PrintedJobs jobs([&job](int) { return job; });
         MessageAnswers answers;
         auto *document = new TestDocument(
                 QStringLiteral("Karta <zbyt> głęboka"), 0,
@@ -326,7 +311,7 @@ private slots:
         }
         page->print();
         page->printAll();
-        QCOMPARE(jobs, 2);
+        QCOMPARE(jobs.files().size(), 2);
         QVERIFY(!QFile::exists(job));
         QCOMPARE(answers.asked().size(), 5);
         for (const QString &text : answers.texts())
@@ -338,7 +323,6 @@ private slots:
         QVERIFY(page->exportTo(path(QStringLiteral("zwykła.pdf")), QString()));
         QVERIFY(ToolOutput::pdfText(path(QStringLiteral("zwykła.pdf"))).contains(QStringLiteral("Zwykła strona")));
         QCOMPARE(answers.asked().size(), 5);
-        PrinterFactory::setFactory(PrinterFactory::Factory());
     }
 
     // Markup the reader cannot read (a character XML forbids, put in by a

@@ -1,6 +1,7 @@
 #include "DocumentList.h"
 #include "Markup.h"
 #include "PrinterFactory.h"
+#include "PrintedJobs.h"
 #include "KestrionReport.h"
 #include "KestrionReportProbe_p.h"
 
@@ -154,14 +155,8 @@ private slots:
 
     void printAllMakesOneJobPerPageInOrder()
     {
-        QStringList jobs;
-        PrinterFactory::setFactory([this, &jobs](const QPrinterInfo &) {
-            auto *printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            jobs << path(QStringLiteral("job%1.pdf").arg(jobs.size() + 1));
-            printer->setOutputFileName(jobs.last());
-            return printer;
-        });
+        const PrintedJobs printed([this](int job) { return path(QStringLiteral("job%1.pdf").arg(job + 1)); });
+        const QStringList &jobs = printed.files();
         generate({{QStringLiteral("1"), QStringLiteral("<p>Strona pierwsza</p>")},
                   {QStringLiteral("2"), QStringLiteral("<p>Strona druga</p>")},
                   {QStringLiteral("3"), QStringLiteral("<p>Strona trzecia</p>")}},

@@ -1,6 +1,8 @@
 #include "DocumentList.h"
 #include "DocumentWork.h"
+#include "FileSizeLimit.h"
 #include "PrinterFactory.h"
+#include "PrintedJobs.h"
 #include "SheetPreview.h"
 
 #include "KestrionReport.h"
@@ -13,15 +15,14 @@
 
 #include <QDir>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <csignal>
 #include <mutex>
-#include <sys/resource.h>
 
 namespace {
 
@@ -63,29 +64,6 @@ struct HeldOutput
     QList<QThread *> threads;
     QSemaphore reached;
     QSemaphore held;
-};
-
-// Files the process writes are refused beyond a size, as a full disk refuses them.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
 };
 
 } // namespace
@@ -147,14 +125,8 @@ private slots:
         const int sheets = preview->sheetCount();
         const QSize sheet = page->report()->laidOutSheet();
         QVERIFY(sheets > 5);
-        QStringList printed;
-        PrinterFactory::setFactory([this, &printed](const QPrinterInfo &) {
-            auto *printer = new QPrinter(QPrinter::ScreenResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printed << path(QStringLiteral("druk%1.pdf").arg(printed.size()));
-            printer->setOutputFileName(printed.last());
-            return printer;
-        });
+        const PrintedJobs jobs([this](int job) { return path(QStringLiteral("druk%1.pdf").arg(job)); });
+        const QStringList &printed = jobs.files();
         MessageAnswers answers;
         HeldOutput held(0);
         bool besideTheWindow = false;
@@ -253,9 +225,11 @@ private slots:
         bool pressed = false;
         QTimer::singleShot(0, page.get(), [&] {
             // As the user does, once the progress is there.
+            // As the user does, once the progress is there: its button, which
+            // reaches the work before the work goes on.
             auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
-            if (progress) {
-                progress->cancel();
+            if (auto *button = progress ? progress->findChild<QPushButton *>() : nullptr) {
+                button->click();
                 pressed = true;
             }
             held.held.release();
@@ -275,6 +249,45 @@ private slots:
         DocumentWork::setOutputHook({});
         QVERIFY(page->exportTo(path(name), QString()));
         QCOMPARE(files(), QStringList{name});
+    }
+
+    // "Anuluj" pressed once the file has taken its name comes too late:
+    // the export is told as done, and the file is the new one.
+    void aCancelAfterTheFileIsWrittenIsTooLate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pdf") << "rejestr.pdf";
+        QTest::newRow("odt") << "rejestr.odt";
+    }
+
+    void aCancelAfterTheFileIsWrittenIsTooLate()
+    {
+        QFETCH(QString, name);
+        std::unique_ptr<TestDocumentPage> page = show(400);
+        const QByteArray earlier("an earlier file");
+        {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        HeldOutput held(DocumentWork::OutputEnded);
+        bool pressed = false;
+        QTimer::singleShot(0, page.get(), [&] {
+            auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
+            if (auto *button = progress ? progress->findChild<QPushButton *>() : nullptr) {
+                button->click();
+                pressed = true;
+            }
+            held.held.release();
+        });
+        MessageAnswers answers;
+        QVERIFY(page->exportTo(path(name), QString()));
+        QVERIFY(pressed);
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(files(), QStringList{name});
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() != earlier);
     }
 
     // A file that cannot be written whole (the disk full, no such folder)
@@ -301,6 +314,7 @@ private slots:
             std::unique_ptr<FileSizeLimit> limit;
             if (full)
                 limit = std::make_unique<FileSizeLimit>(48 * 1024);
+            QVERIFY(!limit || limit->isSet());
             written = page->exportTo(path(name), QString());
         }
         QVERIFY(!written);
