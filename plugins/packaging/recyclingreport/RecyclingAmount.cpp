@@ -63,7 +63,8 @@ QString inYearHeads(const TableCell &column)
 {
     QString cells;
     for (int kind = 0; kind < 2; ++kind)
-        cells += column.text(QStringLiteral("ogółem")) + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
+        cells += column.text(QStringLiteral("ogółem"))
+                + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
     return cells;
 }
 
