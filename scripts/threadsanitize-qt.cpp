@@ -1,6 +1,7 @@
 // Preloaded into the tests scripts/threadsanitize.sh runs: tells
-// ThreadSanitizer about the order Qt's event queue gives, which it cannot see
-// itself (Qt is not built with it, and the queue's lock is a futex).
+// ThreadSanitizer about the order Qt's event queue, its thread pool, its
+// semaphores and the end of its threads give, which it cannot see itself
+// (Qt is not built with it, and their locks are futexes).
 //
 // Posting an event to an object takes the lock of the queue of the object's
 // thread, and that thread takes the same lock before it delivers what was
@@ -14,16 +15,38 @@
 // counts them with atomics of its own), and, for a blocking call, before the
 // caller goes on (Qt wakes it with a semaphore).
 // A function handed to a QThreadPool (start(), tryStart(),
-// startOnReservedThread()) runs after it was handed over, and is done with,
-// its copy destroyed, before waitForDone() returns true: the pool hands
-// both over under a futex lock of its own.
+// startOnReservedThread(), by our code or by Qt's other libraries, which
+// call QtCore through its exported functions: QImage converting and
+// scaling in slices) becomes a runnable of ours, made before it is handed
+// over: the runnable, and what the function holds, are made before the
+// function runs on the pool's thread, which then deletes them; the function
+// is done, its copy destroyed, before waitForDone() returns true.
+// A QSemaphore's release() happens before the acquire() or tryAcquire()
+// that takes what it released (a pool's slices are awaited so); a
+// QReadWriteLock's unlock() before the next lock taken through Qt's
+// exported functions (QtSql's list of connections).
+// A thread's end: what a QThread's thread did up to its finished() signal
+// (the slots connected directly to it included) happens before
+// QThread::wait() returns true for it, before isFinished() says so, and
+// before the next delivery of an event in the thread the QThread object
+// belongs to (where finished() reaches a receiver queued).
+// Qt marks the end under its own futex lock, and its threads are detached:
+// no join tells the sanitizer. The end is seen through Qt's signal spy
+// callbacks, which QtTest's own -vs option would take over.
 // Nothing else is ordered: a race outside these hand-offs is still reported.
 //
 // Built by scripts/threadsanitize.sh, not instrumented itself; the sanitizer's
-// annotations resolve to the runtime the tests are linked with.
+// annotations resolve to the runtime the tests are linked with. Nothing here
+// takes a lock of the C library: the sanitizer would take it for an order
+// of the program's.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>
+#include <QReadWriteLock>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 
@@ -60,12 +83,202 @@ bool delivering(void **)
     return false; // the event is delivered as usual
 }
 
+// The end of a thread: a mark of its own beside its event mark (the QThread
+// object), released where the thread's finished() signal has been emitted.
+void *endOf(const QThread *thread)
+{
+    return const_cast<char *>(reinterpret_cast<const char *>(thread)) + 1;
+}
+
+// The index among the signals (the numbering Qt's signal spy callbacks use)
+// of QThread::finished().
+int finishedSignal = -1;
+
+// The thread ends: its work up to here happens before a wait for it, and
+// before the next delivery of an event in the thread its QThread object
+// belongs to, where a connection to finished() is called queued.
+void threadEnds(QObject *sender, int signal)
+{
+    if (signal != finishedSignal || !__tsan_release || sender != QThread::currentThread())
+        return;
+    __tsan_release(endOf(static_cast<QThread *>(sender)));
+    if (void *mark = markOf(sender))
+        __tsan_release(mark);
+}
+
+void signalBegins(QObject *sender, int signal, void **)
+{
+    threadEnds(sender, signal);
+}
+
+} // namespace
+
+// Qt's own declaration is in a private header.
+struct QSignalSpyCallbackSet
+{
+    using BeginCallback = void (*)(QObject *caller, int signalOrMethodIndex, void **argv);
+    using EndCallback = void (*)(QObject *caller, int signalOrMethodIndex);
+    BeginCallback signal_begin_callback = nullptr;
+    BeginCallback slot_begin_callback = nullptr;
+    EndCallback signal_end_callback = nullptr;
+    EndCallback slot_end_callback = nullptr;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callbacks);
+
+namespace {
+
 struct Registration
 {
-    Registration() { QInternal::registerCallback(QInternal::EventNotifyCallback, &delivering); }
+    Registration()
+    {
+        QInternal::registerCallback(QInternal::EventNotifyCallback, &delivering);
+        if (!__tsan_release)
+            return;
+        const QMetaObject &meta = QThread::staticMetaObject;
+        const int finished = meta.indexOfSignal("finished()");
+        if (finished < 0)
+            return;
+        finishedSignal = 0;
+        for (int method = 0; method < finished; ++method) {
+            if (meta.method(method).methodType() == QMetaMethod::Signal)
+                ++finishedSignal;
+        }
+        static QSignalSpyCallbackSet callbacks;
+        // Once where the emission begins, for what the thread did before,
+        // and again where it ends, for what the emission made (the event of
+        // a queued call) and the slots it called directly.
+        callbacks.signal_begin_callback = &signalBegins;
+        callbacks.signal_end_callback = &threadEnds;
+        qt_register_signal_spy_callbacks(&callbacks);
+    }
 } registration;
 
 } // namespace
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    using Real = bool (*)(QThread *, QDeadlineTimer);
+    static const Real real = next<Real>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = real(this, deadline);
+    if (ended && __tsan_acquire)
+        __tsan_acquire(endOf(this));
+    return ended;
+}
+
+bool QThread::isFinished() const
+{
+    using Real = bool (*)(const QThread *);
+    static const Real real = next<Real>("_ZNK7QThread10isFinishedEv");
+    const bool ended = real(this);
+    if (ended && __tsan_acquire)
+        __tsan_acquire(endOf(this));
+    return ended;
+}
+
+void QSemaphore::release(int n)
+{
+    using Real = void (*)(QSemaphore *, int);
+    static const Real real = next<Real>("_ZN10QSemaphore7releaseEi");
+    if (__tsan_release)
+        __tsan_release(this);
+    real(this, n);
+}
+
+void QSemaphore::acquire(int n)
+{
+    using Real = void (*)(QSemaphore *, int);
+    static const Real real = next<Real>("_ZN10QSemaphore7acquireEi");
+    real(this, n);
+    if (__tsan_acquire)
+        __tsan_acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    using Real = bool (*)(QSemaphore *, int);
+    static const Real real = next<Real>("_ZN10QSemaphore10tryAcquireEi");
+    const bool acquired = real(this, n);
+    if (acquired && __tsan_acquire)
+        __tsan_acquire(this);
+    return acquired;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    using Real = bool (*)(QSemaphore *, int, int);
+    static const Real real = next<Real>("_ZN10QSemaphore10tryAcquireEii");
+    const bool acquired = real(this, n, timeout);
+    if (acquired && __tsan_acquire)
+        __tsan_acquire(this);
+    return acquired;
+}
+
+// A QReadWriteLock (QtSql's list of connections is one): what a thread did
+// before it unlocked happens before what the next holder does. Readers are
+// ordered after readers too, which hides nothing: reads do not race.
+namespace {
+
+template <typename Real, typename... Arguments>
+bool locked(Real real, QReadWriteLock *lock, Arguments... arguments)
+{
+    const bool taken = real(lock, arguments...);
+    if (taken && __tsan_acquire)
+        __tsan_acquire(lock);
+    return taken;
+}
+
+} // namespace
+
+void QReadWriteLock::lockForRead()
+{
+    using Real = void (*)(QReadWriteLock *);
+    static const Real real = next<Real>("_ZN14QReadWriteLock11lockForReadEv");
+    real(this);
+    if (__tsan_acquire)
+        __tsan_acquire(this);
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    using Real = void (*)(QReadWriteLock *);
+    static const Real real = next<Real>("_ZN14QReadWriteLock12lockForWriteEv");
+    real(this);
+    if (__tsan_acquire)
+        __tsan_acquire(this);
+}
+
+bool QReadWriteLock::tryLockForRead()
+{
+    static const auto real = next<bool (*)(QReadWriteLock *)>("_ZN14QReadWriteLock14tryLockForReadEv");
+    return locked(real, this);
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    static const auto real = next<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock14tryLockForReadEi");
+    return locked(real, this, timeout);
+}
+
+bool QReadWriteLock::tryLockForWrite()
+{
+    static const auto real = next<bool (*)(QReadWriteLock *)>("_ZN14QReadWriteLock15tryLockForWriteEv");
+    return locked(real, this);
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    static const auto real = next<bool (*)(QReadWriteLock *, int)>("_ZN14QReadWriteLock15tryLockForWriteEi");
+    return locked(real, this, timeout);
+}
+
+void QReadWriteLock::unlock()
+{
+    using Real = void (*)(QReadWriteLock *);
+    static const Real real = next<Real>("_ZN14QReadWriteLock6unlockEv");
+    if (__tsan_release)
+        __tsan_release(this);
+    real(this);
+}
 
 namespace {
 
@@ -146,23 +359,33 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 
 namespace {
 
-// A function for a pool's thread: runs after the hand-over, and is done, and
-// destroyed, before the pool's end of a wait that finds it done.
-std::function<void()> forThePool(std::function<void()> function, QThreadPool *pool)
+// A function for a pool's thread: made, with what it holds, before it is
+// handed over; run after that; done, and its copy destroyed, before the
+// pool's end of a wait that finds it done. The pool deletes it after its run.
+class PoolWork : public QRunnable
 {
-    if (!__tsan_release || !function)
-        return function;
-    auto handed = std::make_shared<char>();
-    char *mark = handed.get();
-    std::function<void()> wrapped = [function = std::move(function), handed, pool]() mutable {
-        __tsan_acquire(handed.get());
-        function();
-        function = nullptr;
-        __tsan_release(pool);
-    };
-    // Released once the wrapper, holding the function, is made.
-    __tsan_release(mark);
-    return wrapped;
+public:
+    PoolWork(std::function<void()> function, QThreadPool *pool) : m_function(std::move(function)), m_pool(pool)
+    {
+        __tsan_release(this);
+    }
+
+    void run() override
+    {
+        __tsan_acquire(this);
+        m_function();
+        m_function = nullptr;
+        __tsan_release(m_pool);
+    }
+
+private:
+    std::function<void()> m_function;
+    QThreadPool *m_pool;
+};
+
+bool handsOver(const std::function<void()> &function)
+{
+    return __tsan_release && function;
 }
 
 } // namespace
@@ -170,22 +393,39 @@ std::function<void()> forThePool(std::function<void()> function, QThreadPool *po
 void QThreadPool::start(std::function<void()> function, int priority)
 {
     using Real = void (*)(QThreadPool *, std::function<void()>, int);
+    using Runnable = void (*)(QThreadPool *, QRunnable *, int);
     static const Real real = next<Real>("_ZN11QThreadPool5startESt8functionIFvvEEi");
-    real(this, forThePool(std::move(function), this), priority);
+    static const Runnable runnable = next<Runnable>("_ZN11QThreadPool5startEP9QRunnablei");
+    if (!handsOver(function))
+        return real(this, std::move(function), priority);
+    runnable(this, new PoolWork(std::move(function), this), priority);
 }
 
 bool QThreadPool::tryStart(std::function<void()> function)
 {
     using Real = bool (*)(QThreadPool *, std::function<void()>);
+    using Runnable = bool (*)(QThreadPool *, QRunnable *);
     static const Real real = next<Real>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
-    return real(this, forThePool(std::move(function), this));
+    static const Runnable runnable = next<Runnable>("_ZN11QThreadPool8tryStartEP9QRunnable");
+    if (!handsOver(function))
+        return real(this, std::move(function));
+    auto *work = new PoolWork(std::move(function), this);
+    if (runnable(this, work))
+        return true;
+    // Not started: the runnable stays the caller's.
+    delete work;
+    return false;
 }
 
 void QThreadPool::startOnReservedThread(std::function<void()> function)
 {
     using Real = void (*)(QThreadPool *, std::function<void()>);
+    using Runnable = void (*)(QThreadPool *, QRunnable *);
     static const Real real = next<Real>("_ZN11QThreadPool21startOnReservedThreadESt8functionIFvvEE");
-    real(this, forThePool(std::move(function), this));
+    static const Runnable runnable = next<Runnable>("_ZN11QThreadPool21startOnReservedThreadEP9QRunnable");
+    if (!handsOver(function))
+        return real(this, std::move(function));
+    runnable(this, new PoolWork(std::move(function), this));
 }
 
 bool QThreadPool::waitForDone(int msecs)

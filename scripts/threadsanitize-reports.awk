@@ -19,10 +19,13 @@
 # (QArrayData: the bytes of a QByteArray, a QString, a QList) shows Qt's
 # frame and then the C library's. Only memory that Qt's thread machinery
 # allocated for itself (the private part of a QWaitCondition, a QMutex, a
-# QSemaphore, a QThread or a QThreadPool) and that Qt's code alone touches
-# (both accesses' innermost frames Qt's) is Qt's whatever frames follow: a
-# thread pool of ours destroying its wait condition after its thread ended,
-# a hand-over through a futex ThreadSanitizer cannot see.
+# QSemaphore, a QThread or a QThreadPool, a page of a pool's queue) and that
+# Qt's code alone touches (both accesses' innermost frames Qt's) is Qt's
+# whatever frames follow: a thread pool of ours destroying its wait
+# condition after its thread ended, a pool's thread deleting the page of its
+# queue that the thread which handed it work made, hand-overs through a
+# futex ThreadSanitizer cannot see. An access that is the allocation itself
+# (operator new) is judged by its caller, as an allocation is.
 #
 #   awk -v rules=scripts/threadsanitize.supp [-v depth=3] -f scripts/threadsanitize-reports.awk LOG
 #
@@ -105,6 +108,7 @@ number in open && open[number] {
         accesses[number]++
         wanted[number] = 1
         seen[number] = 0
+        allocating[number] = 0
         sawQt[number] = 0
         qtOnly[number] = 1
     } else if (text ~ /^  Location is heap block .* allocated by /) {
@@ -114,8 +118,8 @@ number in open && open[number] {
         # The allocation's first frame below the sanitizer's.
         if (!readFrame(text))
             next
-        allocatedByQt[number] = isQt(module, file) \
-            && file ~ /^(QWaitCondition|QMutex|QRecursiveMutex|QSemaphore|QReadWriteLock|QThread|QThreadPool|QThreadPoolThread|QThreadData|QThreadPrivate)[^A-Za-z]/
+        if (isQtMachinery(module, file))
+            allocatedByQt[number] = 1
         allocation[number] = 0
     } else if (text ~ /^  [A-Z]/ || (wanted[number] && text ~ /^$/)) {
         closeAccess(number)
@@ -125,14 +129,22 @@ number in open && open[number] {
         qtOnly[number] = 0
         wanted[number] = 0
     } else if (wanted[number] && text ~ /^ +#[0-9]+ /) {
-        if (!readFrame(text))
+        if (!readFrame(text)) {
+            # An access that is the allocation itself (operator new): the
+            # frame that called it says whose memory it is, as a heap
+            # block's allocation does.
+            if (seen[number] == 0 && text ~ /^ +#0 (operator new|malloc|calloc)/)
+                allocating[number] = 1
             next
+        }
         if (++seen[number] > depth) {
             closeAccess(number)
             next
         }
         if (seen[number] == 1 && isQt(module, file))
             innerQt[number]++
+        if (seen[number] == 1 && allocating[number] && isQtMachinery(module, file))
+            allocatedByQt[number] = 1
         if (isQt(module, file)) {
             sawQt[number] = 1
             if (where[number] == "")
@@ -162,6 +174,13 @@ number in open && open[number] {
             ours++
         }
     }
+}
+
+# Qt's thread machinery: memory its functions allocate is Qt's own (a
+# QWaitCondition's private part, a thread pool's queue).
+function isQtMachinery(module, file) {
+    return isQt(module, file) \
+        && file ~ /^(QWaitCondition|QMutex|QRecursiveMutex|QSemaphore|QReadWriteLock|QThread|QThreadPool|QThreadPoolPrivate|QThreadPoolThread|QThreadData|QThreadPrivate)[^A-Za-z]/
 }
 
 # Reads "#1 function file:line (module+0x...)" into module and file; false

@@ -1,14 +1,30 @@
-// Two races planted for scripts/threadsanitize.sh to find, as a check of the
-// way it sorts the sanitizer's reports: a plain field, and the bytes of a
-// QByteArray that one thread fills while another copies them, both accesses
-// made inside Qt's library (memset and memcpy called from libQt6Core) on
-// behalf of this program's code. Neither is guarded by anything; the
-// threads only wait for each other through a relaxed flag, which orders
-// nothing for the sanitizer.
+// Races planted for scripts/threadsanitize.sh to find, as a check of the
+// way it sorts the sanitizer's reports and of the orders
+// scripts/threadsanitize-qt.cpp tells the sanitizer: a plain field, and the
+// bytes of a QByteArray that one thread fills while another copies them,
+// both accesses made inside Qt's library (memset and memcpy called from
+// libQt6Core) on behalf of this program's code; and a plain field a
+// QThread's work writes while the thread that started it reads it, before
+// it waits for the thread's end. None is guarded by anything; the threads
+// only wait for each other through a relaxed flag, which orders nothing for
+// the sanitizer.
+//
+// Beside them, hand-overs that are ordered and must not be reported: a
+// QThread's work, a QList and a field, read and freed after
+// QThread::wait(); the same filled by a QThreadPool's work and taken after
+// a QSemaphore the work released; the same written under a
+// QReadWriteLock and read under it after; a QThread's work freed after
+// isFinished() said it was done.
 #include <QByteArray>
+#include <QList>
+#include <QReadWriteLock>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -42,6 +58,116 @@ __attribute__((noinline)) qsizetype readPlantedBytes(const Planted &planted)
     return copy.count('b');
 }
 
+struct Handed
+{
+    int handedField = 0;
+    QList<int> handedList;
+};
+
+__attribute__((noinline)) void fillHanded(Handed &handed)
+{
+    handed.handedField = 7;
+    for (int n = 0; n < 1000; ++n)
+        handed.handedList.append(n);
+}
+
+__attribute__((noinline)) long long readHanded(const Handed &handed)
+{
+    long long sum = handed.handedField;
+    for (int value : handed.handedList)
+        sum += value;
+    return sum;
+}
+
+std::atomic<int> g_threadStarted{0};
+int plantedInThread = 0;
+
+__attribute__((noinline)) void writePlantedInThread(int value)
+{
+    plantedInThread = value;
+}
+
+__attribute__((noinline)) int readPlantedInThread()
+{
+    return plantedInThread;
+}
+
+// The ordered hand-overs; what they read is added to the total.
+long long handOvers()
+{
+    long long seen = 0;
+    {
+        auto *handed = new Handed;
+        std::unique_ptr<QThread> thread(QThread::create([handed] { fillHanded(*handed); }));
+        thread->start();
+        thread->wait();
+        seen += readHanded(*handed);
+        delete handed;
+    }
+    {
+        auto *handed = new Handed;
+        QSemaphore done;
+        QThreadPool pool;
+        pool.start([handed, &done] {
+            fillHanded(*handed);
+            done.release();
+        });
+        done.acquire();
+        seen += readHanded(*handed);
+        delete handed;
+        pool.waitForDone();
+    }
+    {
+        Handed handed;
+        QReadWriteLock lock;
+        std::atomic<bool> filled{false};
+        std::thread writer([&handed, &lock, &filled] {
+            lock.lockForWrite();
+            fillHanded(handed);
+            lock.unlock();
+            filled.store(true, std::memory_order_relaxed);
+        });
+        while (!filled.load(std::memory_order_relaxed)) {
+        }
+        lock.lockForRead();
+        seen += readHanded(handed);
+        lock.unlock();
+        writer.join();
+    }
+    {
+        auto *handed = new Handed;
+        std::unique_ptr<QThread> thread(QThread::create([handed] { fillHanded(*handed); }));
+        thread->start();
+        while (!thread->isFinished())
+            QThread::msleep(1);
+        seen += readHanded(*handed);
+        delete handed;
+        thread->wait();
+    }
+    return seen;
+}
+
+// The race in a QThread's work.
+long long plantedRaceInAQThread()
+{
+    long long seen = 0;
+    std::unique_ptr<QThread> thread(QThread::create([] {
+        g_threadStarted.fetch_add(1, std::memory_order_relaxed);
+        while (g_threadStarted.load(std::memory_order_relaxed) < 2) {
+        }
+        for (int n = 0; n < 200; ++n)
+            writePlantedInThread(n);
+    }));
+    thread->start();
+    g_threadStarted.fetch_add(1, std::memory_order_relaxed);
+    while (g_threadStarted.load(std::memory_order_relaxed) < 2) {
+    }
+    for (int n = 0; n < 200; ++n)
+        seen += readPlantedInThread();
+    thread->wait();
+    return seen;
+}
+
 } // namespace
 
 int main()
@@ -66,6 +192,8 @@ int main()
         seen += readPlantedBytes(planted);
     }
     writer.join();
+    seen += handOvers();
+    seen += plantedRaceInAQThread();
     std::printf("%lld\n", seen);
     return 0;
 }

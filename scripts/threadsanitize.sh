@@ -8,18 +8,23 @@
 #   scripts/threadsanitize.sh                       build, then run every test
 #   scripts/threadsanitize.sh tst_documentlist ...  build, then run the tests named
 #
-# Before the tests, a program of two planted races (scripts/threadsanitize-
-# selfcheck.cpp: a plain field, and the bytes of a QByteArray whose reads and
-# writes are both made inside Qt's library) is run and its report sorted as
-# the tests' are: unless both races are reported as our own, the sorting
-# would hide races and the script fails.
+# Before the tests, a program of three planted races (scripts/threadsanitize-
+# selfcheck.cpp: a plain field, the bytes of a QByteArray whose reads and
+# writes are both made inside Qt's library, and a field a QThread's work
+# writes while the thread that started it reads it) is run and its report
+# sorted as the tests' are: unless exactly those three are reported as our
+# own, the sorting would hide races, or the orders told the sanitizer would
+# hide them or miss a hand-over it makes beside them (a QThread's work read
+# after its end, a pool's work taken after a semaphore), and the script
+# fails.
 #
 # Qt is not built with ThreadSanitizer. Its locks and waits that go through
 # the C library (pthread mutexes and conditions, thread starts) are still
 # followed, because calls from uninstrumented libraries are not ignored
 # (ignore_noninstrumented_modules=0); the order its event queue and its
-# thread pool give (futex locks) is told to the sanitizer by
-# scripts/threadsanitize-qt.cpp, preloaded into the tests. A race is left out
+# thread pool, its semaphores and the end of its threads give (futex locks)
+# is told to the sanitizer by scripts/threadsanitize-qt.cpp, preloaded into
+# the tests. A race is left out
 # after the run as Qt's own (and counted in the summary) only when no frame
 # of our code is among the first frames of either access, Qt's code being
 # what scripts/threadsanitize.supp names; every other race is printed whole
@@ -96,11 +101,12 @@ status=0
 } >threadsanitize-selfcheck.log
 selfcheck=$(awk -v rules=../scripts/threadsanitize.supp -f ../scripts/threadsanitize-reports.awk \
                 threadsanitize-selfcheck.log || true)
-if grep -qx "2 report(s) with an access of our own" <<<"$selfcheck" \
-   && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck"; then
-    echo "Self-check: both planted races (a plain field, a QByteArray's bytes) reported"
+if grep -qx "3 report(s) with an access of our own" <<<"$selfcheck" \
+   && grep -qi "plantedField" <<<"$selfcheck" && grep -q "QByteArray::fill" <<<"$selfcheck" \
+   && grep -qi "plantedInThread" <<<"$selfcheck"; then
+    echo "Self-check: the three planted races (a plain field, a QByteArray's bytes, a QThread's field) reported, nothing else"
 else
-    echo "Self-check FAILED: the planted races were not both reported as our own:"
+    echo "Self-check FAILED: the planted races were not reported as our own, or more was:"
     echo "$selfcheck"
     status=1
 fi

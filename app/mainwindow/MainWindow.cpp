@@ -16,7 +16,7 @@
 #include "ModuleInterface.h"
 #include "ProgramStarter.h"
 #include "ProgramVersion.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolInterface.h"
 #include "UrlOpener.h"
 #include "UserSettings.h"
@@ -250,10 +250,10 @@ void MainWindow::changeTab(const QItemSelection &current, const QItemSelection &
         return;
     const int row = current.indexes().first().row();
 
-    if (Singleton::instance()->unsavedChanges()) {
+    if (Session::instance().unsavedChanges()) {
         if (Message::question(this, QString::fromUtf8(UnsavedChangesOnPageChange))
                 == QMessageBox::Yes) {
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
         } else {
             // Put the old selection back without reacting to it; the page stays.
             QItemSelectionModel *selection = m_ui->modules->selectionModel();
@@ -394,7 +394,7 @@ void MainWindow::startBackupProgram()
 
 bool MainWindow::confirmDiscard()
 {
-    if (!Singleton::instance()->unsavedChanges())
+    if (!Session::instance().unsavedChanges())
         return true;
     return Message::question(this, QString::fromUtf8(UnsavedChangesOnClose))
             == QMessageBox::Yes;

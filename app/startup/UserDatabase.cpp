@@ -10,7 +10,7 @@
 #include "OpenedDatabase.h"
 #include "ProgramDirectory.h"
 #include "QuickCheck.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TemplateDatabase.h"
 #include "UserDatabaseSchema.h"
 #include "UserSettings.h"
@@ -49,7 +49,7 @@ void tell(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 // The current program user, as the notes beside the copies name users.
 BackupCopy::Owner currentOwner()
 {
-    const QString key = Singleton::instance()->user();
+    const QString key = Session::instance().user();
     return { key, UserSettings(key).name() };
 }
 
@@ -101,7 +101,7 @@ void checkBesideWindow(QWidget *window, const QString &path)
 
 bool UserDatabase::open(QWidget *window)
 {
-    const QString path = UserSettings(Singleton::instance()->user()).database();
+    const QString path = UserSettings(Session::instance().user()).database();
 
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         // An installation may carry the user's database beside the program.

@@ -170,7 +170,7 @@ private slots:
     // and is the one the planner takes for the statement it is made for.
     void everyIndexServesItsStatement()
     {
-        TestDatabase database(Singleton::templateDatabase());
+        TestDatabase database(Session::templateDatabase());
         QVERIFY(database.isOpen());
         QVERIFY(Compatibility().upgrade());
         QVERIFY(OpenedDatabase::prepare(QSqlDatabase::database()));
@@ -203,7 +203,7 @@ private slots:
     void openingMakesTheIndexes()
     {
         QFETCH(bool, upgradeDue);
-        QVERIFY(QFile::copy(Singleton::templateDatabase(), DatabaseFile));
+        QVERIFY(QFile::copy(Session::templateDatabase(), DatabaseFile));
         QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!upgradeDue) {
             {
@@ -241,7 +241,7 @@ private slots:
     // written to it.
     void aReadOnlyFileIsLeftAsItWas()
     {
-        QVERIFY(QFile::copy(Singleton::templateDatabase(), DatabaseFile));
+        QVERIFY(QFile::copy(Session::templateDatabase(), DatabaseFile));
         QFile::setPermissions(DatabaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));

@@ -4,8 +4,8 @@
 #include "DataDirectory.h"
 #include "FileDialog.h"
 #include "MessageAnswers.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "UserSettings.h"
 
 #include "InstanceLock.h"
@@ -189,7 +189,7 @@ private slots:
     {
         QFETCH(bool, look);
         QVERIFY(installOneUser());
-        QVERIFY(Singleton::instance()->addUser(QStringLiteral("Jan")) == QStringLiteral("user_2"));
+        QVERIFY(Session::instance().addUser(QStringLiteral("Jan")) == QStringLiteral("user_2"));
         // Jan's file is elsewhere now.
         QTemporaryDir moved;
         const QString found = moved.filePath(QStringLiteral("jan.db"));
@@ -231,14 +231,14 @@ private slots:
         Settings settings;
         QVERIFY(Startup::chooseUser(settings));
         QCOMPARE(script.seen(), (QStringList{ "FirstRun", "Users" }));
-        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_1"));
+        QCOMPARE(Session::instance().user(), QStringLiteral("user_1"));
         QCOMPARE(UserSettings(QStringLiteral("user_1")).name(), QStringLiteral("Administrator"));
         QVERIFY(QFile::exists(QStringLiteral("databases/user_1.db")));
     }
 
     void chooserCancelledWithAUser()
     {
-        QVERIFY(!Singleton::instance()->addUser(QStringLiteral("Administrator")).isEmpty());
+        QVERIFY(!Session::instance().addUser(QStringLiteral("Administrator")).isEmpty());
         DialogScript script({ [](QWidget *dialog) {
             pressInChooser(dialog, QDialogButtonBox::Cancel);
         } });
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(!Startup::chooseUser(settings));
         // No wizard when a user exists, and nothing changes.
         QCOMPARE(script.seen(), QStringList{ QStringLiteral("Users") });
-        QVERIFY(Singleton::instance()->user().isEmpty());
+        QVERIFY(Session::instance().user().isEmpty());
         QCOMPARE(UserSettings(QStringLiteral("user_1")).name(), QStringLiteral("Administrator"));
     }
 
@@ -448,7 +448,7 @@ private:
     static bool installOneUser()
     {
         return Installation::reset(DataDirectory::path())
-                && Singleton::instance()->addUser(QStringLiteral("Administrator"))
+                && Session::instance().addUser(QStringLiteral("Administrator"))
                 == QStringLiteral("user_1");
     }
 

@@ -374,7 +374,7 @@ private slots:
     }
 
 private:
-    static QString templateFile() { return Singleton::templateDatabase(); }
+    static QString templateFile() { return Session::templateDatabase(); }
 
     QString dataPath() const { return m_root.filePath(QStringLiteral("data")); }
     QString currentFile() const { return m_fixtures.filePath(QStringLiteral("current.db")); }

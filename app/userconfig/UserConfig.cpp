@@ -12,7 +12,7 @@
 #include "Logging.h"
 #include "Message.h"
 #include "ModuleInterface.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "ToolInterface.h"
 #include "UrlOpener.h"
@@ -86,7 +86,7 @@ bool intValue(const QString &statement, int &value)
 UserConfig::UserConfig(QWidget *parent)
     : QDialog(parent)
     , m_ui(new Ui::UserConfig)
-    , m_pageUnsaved(Singleton::instance()->unsavedChanges())
+    , m_pageUnsaved(Session::instance().unsavedChanges())
 {
     m_ui->setupUi(this);
     m_ui->prtrInstallationsCount->setType(NumberEdit::IntegerNumber);
@@ -158,8 +158,8 @@ UserConfig::~UserConfig()
     // init() takes over the new precision, notifications and printer and
     // clears the unsaved-changes flag; the flag belongs to the page behind the
     // dialog, whose edits are still unsaved, so it is put back.
-    Singleton::instance()->init();
-    Singleton::instance()->setUnsavedChanges(m_pageUnsaved);
+    Session::instance().init();
+    Session::instance().setUnsavedChanges(m_pageUnsaved);
 }
 
 void UserConfig::load()

@@ -2,8 +2,8 @@
 #include "ui_FirstRun.h"
 
 #include "Message.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 
 #include <QAbstractButton>
 
@@ -29,14 +29,14 @@ void FirstRun::save(int result)
         settings.beginGroup(QStringLiteral("users"));
         // The backup program may have written users meanwhile; then none is made.
         if (settings.childGroups().isEmpty()) {
-            const QString key = Singleton::instance()->addUser(QStringLiteral("Administrator"));
+            const QString key = Session::instance().addUser(QStringLiteral("Administrator"));
             if (key.isEmpty())
                 Message::warning(nullptr, QStringLiteral("Nie udało się utworzyć bazy danych "
                                                       "użytkownika Administrator."));
             else
-                Singleton::instance()->setUser(key);
+                Session::instance().setUser(key);
         }
         settings.endGroup();
     }
-    Singleton::instance()->init();
+    Session::instance().init();
 }

@@ -4,8 +4,8 @@
 #include "BackupCopy.h"
 #include "DatabaseFile.h"
 #include "Message.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "UserSettings.h"
 
 #include <QFile>
@@ -63,7 +63,7 @@ void Users::addUser()
         return;
     }
 
-    const QString key = Singleton::instance()->addUser(name);
+    const QString key = Session::instance().addUser(name);
     if (key.isEmpty()) {
         Message::warning(this, QStringLiteral("Nie udało się utworzyć bazy danych nowego "
                                               "użytkownika. Użytkownik nie został dodany."));
@@ -121,8 +121,8 @@ void Users::okAction()
     if (index < 0)
         return;
     const QString key = m_ui->users->itemData(index).toString();
-    Singleton::instance()->setUser(key);
-    Singleton::instance()->init();
+    Session::instance().setUser(key);
+    Session::instance().init();
     accept();
 }
 

@@ -27,7 +27,7 @@
 #include "EventLoopWatch.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableModel.h"
@@ -371,8 +371,8 @@ int measure()
     MessageAnswers answers;
     if (!DataDirectory::prepare(DataDirectory::path()))
         return 1;
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
-    Singleton::instance()->init();
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().init();
     out << "before the window: " << qRound(residentMiB()) << " MiB resident" << Qt::endl;
 
     const Stopwatch opening;

@@ -47,8 +47,8 @@
 #include "ListedPages.h"
 #include "Message.h"
 #include "PrinterFactory.h"
+#include "Session.h"
 #include "SheetPreview.h"
-#include "Singleton.h"
 #include "TemplateDatabase.h"
 #include "TestDatabase.h"
 #include "TestEnvironment.h"
@@ -331,7 +331,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "    message: " << request.text.left(90) << Qt::endl;
         return QMessageBox::Ok;
     });
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Session::instance().setUser(QStringLiteral("user_1"));
 
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--measure-output")) {

@@ -53,7 +53,7 @@
 #include "RowChecks.h"
 
 #include "Clock.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TestEnvironment.h"
 #include "TestUser.h"
 #include "UserSettings.h"
@@ -89,7 +89,7 @@ void prepareChild(const TestEnvironment &environment)
 {
     prepareUser(environment.root() + QStringLiteral("/data"));
     UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
-    Singleton::instance()->init();
+    Session::instance().init();
     Clock::setToday(BenchDatabase::today());
     // The documents' debug lines are not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("vestrano.*.debug=false"));

@@ -1,7 +1,7 @@
 #include "UserSettings.h"
 
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 
 #include <QPrinterInfo>
 
@@ -18,7 +18,7 @@ UserSettings::UserSettings(const QString &userKey)
 
 UserSettings UserSettings::current()
 {
-    return UserSettings(Singleton::instance()->user());
+    return UserSettings(Session::instance().user());
 }
 
 QString UserSettings::groupPath() const

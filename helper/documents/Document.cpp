@@ -6,7 +6,7 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Plural.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -37,7 +37,7 @@ QSqlRecord firstRow(const QString &statement)
 
 QSqlRecord lookUp(const char *statement, const int &id)
 {
-    return firstRow(Document::l(QLatin1String(statement), id));
+    return firstRow(Document::filledIn(QLatin1String(statement), id));
 }
 
 // The first column of the first row as text, or "" without a row.
@@ -217,7 +217,7 @@ bool Document::headIsWholePage() const
 
 // --- Value texts and template filling ---
 
-QString Document::v(const QVariant &value)
+QString Document::valueText(const QVariant &value)
 {
     if (Variants::isNull(value))
         return QStringLiteral("");
@@ -241,31 +241,31 @@ QString Document::dateText(const QVariant &value)
     if (Variants::isNull(value))
         return QStringLiteral("");
     if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
-        return v(value.toDate());
+        return valueText(value.toDate());
     const QString text = value.toString().trimmed();
     // A stored day, alone or followed by a time.
     const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
     if (day.isValid() && (text.size() == 10 || text.at(10) == QLatin1Char(' ')
                           || text.at(10) == QLatin1Char('T')))
-        return v(day);
+        return valueText(day);
     return text;
 }
 
-QString Document::d(const QVariant &value, const bool &emptyWhenNull)
+QString Document::quantityText(const QVariant &value, const bool &emptyWhenNull)
 {
     if (emptyWhenNull && Variants::isNull(value))
         return QStringLiteral("");
-    return QString::number(value.toDouble(), 'f', Singleton::instance()->precision())
+    return QString::number(value.toDouble(), 'f', Session::instance().precision())
             .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString Document::l(const QString &text,
-                    const QVariant &a1, const QVariant &a2, const QVariant &a3,
-                    const QVariant &a4, const QVariant &a5, const QVariant &a6,
-                    const QVariant &a7, const QVariant &a8, const QVariant &a9,
-                    const QVariant &a10, const QVariant &a11, const QVariant &a12,
-                    const QVariant &a13, const QVariant &a14, const QVariant &a15,
-                    const QVariant &a16)
+QString Document::filledIn(const QString &text,
+                           const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                           const QVariant &a4, const QVariant &a5, const QVariant &a6,
+                           const QVariant &a7, const QVariant &a8, const QVariant &a9,
+                           const QVariant &a10, const QVariant &a11, const QVariant &a12,
+                           const QVariant &a13, const QVariant &a14, const QVariant &a15,
+                           const QVariant &a16)
 {
     // The highest marker from %1 to %16 the text holds, found in one pass;
     // a text without %1 is returned as it stands.
@@ -324,7 +324,7 @@ QString Document::l(const QString &text,
     QString filled[16];
     const int used = std::min<int>(count, numbers.size());
     for (int k = 0; k < used; ++k)
-        filled[k] = v(*values[k]);
+        filled[k] = valueText(*values[k]);
 
     QString result;
     result.reserve(text.size());
@@ -529,23 +529,23 @@ QString Document::address(const QString &title, const QVariant &voivodeship,
                           const QVariant &postcode) const
 {
     QString markup = QStringLiteral("<table>");
-    markup += l(QStringLiteral("<tr><td align=\"center\" colspan=\"5\"><p bold=\"1\">%1</p></td></tr>"),
-                Markup::escape(title));
-    markup += l(QStringLiteral(
-                        "<tr><td width=\"20%\"><p>Województwo</p><p>%1</p></td>"
-                        "<td width=\"20%\"><p>Gmina</p><p>%2</p></td>"
-                        "<td width=\"20%\"><p>Miejscowość</p><p>%3</p></td>"
-                        "<td width=\"20%\"><p>Telefon służbowy</p><p>%4</p></td>"
-                        "<td width=\"20%\"><p>Faks służbowy</p><p>%5</p></td></tr>"),
-                Markup::escape(voivodeship), Markup::escape(commune), Markup::escape(locality),
-                Markup::escape(phone), Markup::escape(fax));
-    markup += l(QStringLiteral(
-                        "<tr><td colspan=\"2\"><p>Ulica</p><p>%1</p></td>"
-                        "<td><p>Nr domu</p><p>%2</p></td>"
-                        "<td><p>Nr lokalu</p><p>%3</p></td>"
-                        "<td><p>Kod pocztowy</p><p>%4</p></td></tr>"),
-                Markup::escape(street), Markup::escape(house), Markup::escape(flat),
-                Markup::escape(postcode));
+    markup += filledIn(QStringLiteral("<tr><td align=\"center\" colspan=\"5\"><p bold=\"1\">%1</p></td></tr>"),
+                       Markup::escape(title));
+    markup += filledIn(QStringLiteral(
+                               "<tr><td width=\"20%\"><p>Województwo</p><p>%1</p></td>"
+                               "<td width=\"20%\"><p>Gmina</p><p>%2</p></td>"
+                               "<td width=\"20%\"><p>Miejscowość</p><p>%3</p></td>"
+                               "<td width=\"20%\"><p>Telefon służbowy</p><p>%4</p></td>"
+                               "<td width=\"20%\"><p>Faks służbowy</p><p>%5</p></td></tr>"),
+                       Markup::escape(voivodeship), Markup::escape(commune), Markup::escape(locality),
+                       Markup::escape(phone), Markup::escape(fax));
+    markup += filledIn(QStringLiteral(
+                               "<tr><td colspan=\"2\"><p>Ulica</p><p>%1</p></td>"
+                               "<td><p>Nr domu</p><p>%2</p></td>"
+                               "<td><p>Nr lokalu</p><p>%3</p></td>"
+                               "<td><p>Kod pocztowy</p><p>%4</p></td></tr>"),
+                       Markup::escape(street), Markup::escape(house), Markup::escape(flat),
+                       Markup::escape(postcode));
     markup += QStringLiteral("</table>");
     return markup;
 }
@@ -579,14 +579,13 @@ QString Document::activityRow(const QString &title, const QStringList &labels,
             width = titleCell ? 50 : 25;
         if (titleCell) {
             if (shaded) {
-                markup += TableCell(TableCell::Quotes::Double).width(20).shaded().boldText().text(
-                        Markup::escape(title));
+                markup += TableCell::form().width(20).shaded().boldText().text(Markup::escape(title));
             } else {
-                markup += TableCell(TableCell::Quotes::Double).width(width).text(Markup::escape(title));
+                markup += TableCell::form().width(width).text(Markup::escape(title));
             }
         } else {
             const int item = withoutTitle ? i : i - 1;
-            TableCell cell = TableCell(TableCell::Quotes::Double).align(TableCell::Align::Center);
+            TableCell cell = TableCell::form().align(TableCell::Align::Center);
             if (shaded) {
                 cell.width(16);
             } else {

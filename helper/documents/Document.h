@@ -61,25 +61,26 @@ public:
 
     // The text of a value: nothing for null, integers in decimal, reals with
     // two decimals and a decimal comma, dates as dd-MM-yyyy, else its text.
-    static QString v(const QVariant &value);
+    static QString valueText(const QVariant &value);
     // A number with the current user's decimals and a decimal comma; with the
     // flag, nothing for a null value.
-    static QString d(const QVariant &value, const bool &emptyWhenNull);
+    static QString quantityText(const QVariant &value, const bool &emptyWhenNull);
     // A date as documents print it, dd-MM-yyyy: a date, or a text stored as
     // "yyyy-MM-dd" (a time after the day is left out); nothing for a null
     // value or a blank text; any other text as it stands.
     static QString dateText(const QVariant &value);
     // Fills the markers %1, %2 ... of the template in ascending order with the
-    // texts of the values (v); a template without "%1" comes back unchanged.
-    static QString l(const QString &text,
-                     const QVariant &a1 = QVariant(), const QVariant &a2 = QVariant(),
-                     const QVariant &a3 = QVariant(), const QVariant &a4 = QVariant(),
-                     const QVariant &a5 = QVariant(), const QVariant &a6 = QVariant(),
-                     const QVariant &a7 = QVariant(), const QVariant &a8 = QVariant(),
-                     const QVariant &a9 = QVariant(), const QVariant &a10 = QVariant(),
-                     const QVariant &a11 = QVariant(), const QVariant &a12 = QVariant(),
-                     const QVariant &a13 = QVariant(), const QVariant &a14 = QVariant(),
-                     const QVariant &a15 = QVariant(), const QVariant &a16 = QVariant());
+    // texts of the values (valueText); a template without "%1" comes back
+    // unchanged.
+    static QString filledIn(const QString &text,
+                            const QVariant &a1 = QVariant(), const QVariant &a2 = QVariant(),
+                            const QVariant &a3 = QVariant(), const QVariant &a4 = QVariant(),
+                            const QVariant &a5 = QVariant(), const QVariant &a6 = QVariant(),
+                            const QVariant &a7 = QVariant(), const QVariant &a8 = QVariant(),
+                            const QVariant &a9 = QVariant(), const QVariant &a10 = QVariant(),
+                            const QVariant &a11 = QVariant(), const QVariant &a12 = QVariant(),
+                            const QVariant &a13 = QVariant(), const QVariant &a14 = QVariant(),
+                            const QVariant &a15 = QVariant(), const QVariant &a16 = QVariant());
     // The waste's name for the year: "oldName" up to 2014, "name" after it.
     static QString oldWasteNameHelper(const int &year, const QSqlRecord &record);
 

@@ -4,7 +4,7 @@
 #include "Message.h"
 #include "PrinterFactory.h"
 #include "ReportOutput.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "KestrionOdtWriter.h"
 #include "KestrionReport.h"
@@ -160,7 +160,7 @@ DocumentOutput::Result DocumentOutput::exportTo(const Source &source, const QStr
 
 DocumentOutput::Result DocumentOutput::print(const Source &source)
 {
-    std::shared_ptr<QPrinter> printer = PrinterFactory::create(Singleton::instance()->currentPrinter());
+    std::shared_ptr<QPrinter> printer = PrinterFactory::create(Session::instance().currentPrinter());
     if (!printer) {
         Message::warning(m_window, outputText("Nie znaleziono żadnej drukarki. Dokument można obejrzeć "
                                       "w podglądzie albo wyeksportować do pliku."));

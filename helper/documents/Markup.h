@@ -25,6 +25,6 @@ public:
     // of those escape makes a space.
     static bool allowed(const QString &text, qsizetype position);
     // A string value escaped as above; any other value (null, number, date)
-    // unchanged, so that Document::v still formats it.
+    // unchanged, so that Document::valueText still formats it.
     static QVariant escape(const QVariant &value);
 };

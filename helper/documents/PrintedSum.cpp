@@ -1,6 +1,6 @@
 #include "PrintedSum.h"
 
-#include "Singleton.h"
+#include "Session.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ PrintedSum::PrintedSum(int decimals)
 
 PrintedSum PrintedSum::ofMasses()
 {
-    return PrintedSum(Singleton::instance()->precision());
+    return PrintedSum(Session::instance().precision());
 }
 
 double PrintedSum::add(const QVariant &value)

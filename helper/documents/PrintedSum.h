@@ -11,11 +11,11 @@
 class HELPER_EXPORT PrintedSum
 {
 public:
-    // A sum of amounts as Document::v prints a real, with 2 decimals.
+    // A sum of amounts as Document::valueText prints a real, with 2 decimals.
     PrintedSum() = default;
     // A sum of figures printed with that many decimals.
     explicit PrintedSum(int decimals);
-    // A sum of masses as Document::d prints them, with the user's precision.
+    // A sum of masses as Document::quantityText prints them, with the user's precision.
     static PrintedSum ofMasses();
 
     // Adds the value as it prints (a null value or a text that is no number

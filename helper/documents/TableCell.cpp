@@ -15,6 +15,31 @@ TableCell TableCell::label(Quotes quotes)
     return TableCell(quotes).shaded();
 }
 
+TableCell TableCell::form()
+{
+    return TableCell(Quotes::Double);
+}
+
+TableCell TableCell::formLabel()
+{
+    return label(Quotes::Double);
+}
+
+QString TableCell::formTitle(int columns, const QString &title)
+{
+    return form().colSpan(columns).boldText().alignText(Align::Center).text(title);
+}
+
+QString TableCell::columnHead(int width, const QString &caption)
+{
+    return formLabel().width(width).boldText().alignText(Align::Center).text(caption);
+}
+
+QString TableCell::columnHead(int width, const char *caption)
+{
+    return columnHead(width, QString::fromUtf8(caption));
+}
+
 void TableCell::append(QString &attributes, QLatin1String name, const QString &value) const
 {
     attributes += QLatin1Char(' ');
@@ -125,12 +150,12 @@ QString TableCell::paragraph(const QString &markup) const
 
 QString TableCell::value(const QVariant &value) const
 {
-    return text(Document::v(Markup::escape(value)));
+    return text(Document::valueText(Markup::escape(value)));
 }
 
 QString TableCell::captioned(const QString &caption, const QVariant &value) const
 {
-    return holding(paragraph(caption) + paragraph(Document::v(Markup::escape(value))));
+    return holding(paragraph(caption) + paragraph(Document::valueText(Markup::escape(value))));
 }
 
 QString TableCell::empty() const

@@ -24,6 +24,18 @@ public:
     explicit TableCell(Quotes quotes = Quotes::Single);
     // A cell of the shade, the shade its first attribute.
     static TableCell label(Quotes quotes = Quotes::Single);
+    // The cells of the forms whose markup quotes its values with double
+    // quotes: a plain cell and a label cell.
+    static TableCell form();
+    static TableCell formLabel();
+    // The title of a table of those forms: a cell across the columns, its
+    // text (markup) bold and centred.
+    static QString formTitle(int columns, const QString &title);
+    // The head of a column of those forms: a label cell of the width, its
+    // caption (markup) bold and centred.
+    static QString columnHead(int width, const QString &caption);
+    // The same of a caption in UTF-8.
+    static QString columnHead(int width, const char *caption);
 
     // --- The cell's attributes ---
     TableCell &shaded();
@@ -55,7 +67,7 @@ public:
     // The paragraph alone, "<p …>markup</p>", for a cell that holds more.
     QString paragraph(const QString &markup) const;
     // The cell with one paragraph of the value, escaped (Markup::escape)
-    // and printed as Document::v prints it; empty for null.
+    // and printed as Document::valueText prints it; empty for null.
     QString value(const QVariant &value) const;
     // "<td …><p …>" and "</p></td>", for a row writer that puts the
     // text in between itself.

@@ -28,6 +28,12 @@ QString TableMarkup::checkBox(int checked)
     return QStringLiteral("<check checked=\"") + QString::number(checked) + QStringLiteral("\"/>");
 }
 
+QString TableMarkup::checkBox(int checked, int size)
+{
+    return QStringLiteral("<check size=\"") + QString::number(size) + QStringLiteral("\" checked=\"")
+            + QString::number(checked) + QStringLiteral("\"/>");
+}
+
 QString TableMarkup::plainRow(const QVariantList &values)
 {
     // Written piece by piece into one string: a register's table has a row
@@ -37,7 +43,7 @@ QString TableMarkup::plainRow(const QVariantList &values)
     row += QLatin1String("<tr>");
     for (const QVariant &value : values) {
         row += QLatin1String("<td><p>");
-        row += value.typeId() == QMetaType::QString ? Markup::escape(value.toString()) : Document::v(value);
+        row += value.typeId() == QMetaType::QString ? Markup::escape(value.toString()) : Document::valueText(value);
         row += QLatin1String("</p></td>");
     }
     row += QLatin1String("</tr>");

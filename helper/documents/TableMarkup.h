@@ -22,8 +22,10 @@ public:
     static QString headRow(const QString &cells);
     // A check box, "<check checked=\"1\"/>": ticked for 1, empty for 0.
     static QString checkBox(int checked);
+    // A check box of the size in points, "<check size=\"20\" checked=\"1\"/>".
+    static QString checkBox(int checked, int size);
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
-    // value passes through Markup::escape and Document::v (nothing for null).
+    // value passes through Markup::escape and Document::valueText (nothing for null).
     static QString plainRow(const QVariantList &values);
     // The rows of a table's head marked as such: each row of the markup
     // (rows of a table inside a cell excepted) becomes a header row, which

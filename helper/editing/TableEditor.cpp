@@ -20,7 +20,7 @@
 #include "Message.h"
 #include "PlainLabels.h"
 #include "RecordKeys.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -857,7 +857,7 @@ void TableEditor::setSaveState(bool unsaved)
     // A detail list's row holds no edits outside its dialog; its master's
     // edits stay marked.
     if (unsaved || !m_dialog)
-        Singleton::instance()->setUnsavedChanges(unsaved);
+        Session::instance().setUnsavedChanges(unsaved);
     if (m_saveButton)
         m_saveButton->setEnabled(unsaved);
 }
@@ -877,7 +877,7 @@ void TableEditor::dataChanged()
     m_saveButton->setEnabled(true);
     if (!editOnly())
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/attention.png")));
-    Singleton::instance()->setUnsavedChanges(true);
+    Session::instance().setUnsavedChanges(true);
 }
 
 void TableEditor::actionSaveRecord()
@@ -906,7 +906,7 @@ void TableEditor::actionSaveRecord()
         m_saveButton->setIcon(QIcon(QStringLiteral(":/images/accept_button.png")));
     // A record dialog's save leaves the program as unsaved as it was before
     // the dialog opened (its master may hold edits of its own).
-    Singleton::instance()->setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
+    Session::instance().setUnsavedChanges(m_dialog ? m_unsavedBeforeDialog : false);
     keepCurrentRecord();
     holdUnderMaster();
     const QVariant sortedBefore = sortedValue();
@@ -1072,7 +1072,7 @@ void TableEditor::showDialog()
     if (!m_dialog)
         return;
     if (!m_dialog->isVisible())
-        m_unsavedBeforeDialog = Singleton::instance()->unsavedChanges();
+        m_unsavedBeforeDialog = Session::instance().unsavedChanges();
     m_dialog->show();
 }
 
@@ -1122,7 +1122,7 @@ void TableEditor::actionRemoveRecord()
         return;
     }
     if (!m_dialog)
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     if (id == m_unsavedNewId)
         setUnsavedNewId(0);
     m_dataMapper->revert();
@@ -1212,7 +1212,7 @@ void TableEditor::actionDiscardChanges()
         showCurrentRow(m_view->currentIndex());
     }
     if (m_dialog)
-        Singleton::instance()->setUnsavedChanges(m_unsavedBeforeDialog);
+        Session::instance().setUnsavedChanges(m_unsavedBeforeDialog);
 }
 
 void TableEditor::reselect()

@@ -3,7 +3,7 @@
 #include "DatabaseErrors.h"
 #include "ListWork.h"
 #include "SearchFold.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "TableModelRows.h"
 
@@ -41,7 +41,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         if (value.metaType().id() == QMetaType::Double) {
             const QString shortest = QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
             const qsizetype point = shortest.indexOf(QLatin1Char('.'));
-            if (point >= 0 && shortest.size() - point - 1 > Singleton::instance()->precision())
+            if (point >= 0 && shortest.size() - point - 1 > Session::instance().precision())
                 return shownNumber(value);
         }
         return value;
@@ -79,7 +79,7 @@ QVariant TableModel::shownNumber(const QVariant &value)
     // Whole, as the form's field shows it: no group separators.
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'f', Singleton::instance()->precision());
+    return locale.toString(number, 'f', Session::instance().precision());
 }
 
 bool TableModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -172,15 +172,22 @@ void TableModel::fetchMore(const QModelIndex &parent)
             fetchMore();
         }))
         return;
-    // The next batch is read beside the window into the list's statement,
-    // whence the base takes it.
+    // The next batch is read beside the window apart from the rows held,
+    // which the list's views read meanwhile (a paint, a timer's event let
+    // through), and joins them here, on the window's thread, whence the
+    // base takes it.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    QSqlQuery shared = query();
+    auto *rows = dynamic_cast<TableModelRows *>(const_cast<QSqlResult *>(query().result()));
     QT_WARNING_POP
-    const int last = rowCount() + Batch - 1;
-    if (!readBeside([&shared, last] { shared.seek(last); }))
-        return;
+    const int wanted = rowCount() + Batch - (rows ? rows->held() : 0);
+    if (rows && rows->readsOn() && wanted > 0) {
+        TableModelRows::Batch batch;
+        const int held = rows->held();
+        if (!readBeside([rows, &batch, held, wanted] { batch = rows->readAfter(held, wanted); }))
+            return;
+        rows->take(std::move(batch));
+    }
     QSqlRelationalTableModel::fetchMore(parent);
 }
 

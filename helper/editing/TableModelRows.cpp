@@ -50,41 +50,58 @@ bool TableModelRows::readBatch(int rows)
 {
     if (m_whole)
         return false;
+    return take(readAfter(int(m_rows.size()), rows));
+}
+
+TableModelRows::Batch TableModelRows::readAfter(int held, int rows)
+{
+    Batch batch;
     // Never across threads: a batch asked for while another thread holds
     // the connection is refused, and may be read once it is back.
     if (!Sql::ownedHere(driver(), lastQuery()))
-        return false;
+        return batch;
     // A batch grows with the rows held, so that reading far down takes few
     // statements (each one sorts again where the order has no index).
-    const int count = qMax(rows, qMax(LeastBatch, int(m_rows.size() / 2)));
+    batch.asked = qMax(rows, qMax(LeastBatch, held / 2));
     for (const QVariant &value : std::as_const(m_values))
         m_batch.addBindValue(value);
-    m_batch.addBindValue(count);
-    m_batch.addBindValue(int(m_rows.size()));
+    m_batch.addBindValue(batch.asked);
+    m_batch.addBindValue(held);
     if (!m_batch.exec()) {
+        batch.error = m_batch.lastError();
         // A batch the user cancelled (SQLite's interrupt) may be read again.
-        if (DatabaseErrors::code(m_batch.lastError()) == SQLITE_INTERRUPT)
-            return false;
-        Sql::logFailure(m_batch);
-        setLastError(m_batch.lastError());
-        m_whole = true;
-        return false;
+        if (DatabaseErrors::code(batch.error) != SQLITE_INTERRUPT)
+            Sql::logFailure(m_batch);
+        return batch;
     }
-    if (m_record.isEmpty())
-        m_record = m_batch.record();
-    const int columns = m_record.count();
-    int read = 0;
+    batch.record = m_batch.record();
+    const int columns = batch.record.count();
     while (m_batch.next()) {
         QVariantList row;
         row.reserve(columns);
         for (int column = 0; column < columns; ++column)
             row.append(m_batch.value(column));
-        m_rows.append(std::move(row));
-        ++read;
+        batch.rows.append(std::move(row));
     }
     // Read to its end, the statement holds nothing; finished, it is sure not to.
     m_batch.finish();
-    m_whole = read < count;
+    return batch;
+}
+
+bool TableModelRows::take(Batch batch)
+{
+    if (batch.error.isValid()) {
+        if (DatabaseErrors::code(batch.error) == SQLITE_INTERRUPT)
+            return false;
+        setLastError(batch.error);
+        m_whole = true;
+        return false;
+    }
+    if (m_record.isEmpty())
+        m_record = batch.record;
+    const int read = int(batch.rows.size());
+    m_rows.append(std::move(batch.rows));
+    m_whole = read < batch.asked;
     return read > 0;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "helper_global.h"
+
 #include <QList>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -16,7 +19,7 @@ class QSqlDatabase;
 // read are kept; a row beyond them reads the next batches. The statement's
 // order must be whole (ending with the row's id), so that a batch goes on
 // where the last one ended.
-class TableModelRows : public QSqlResult
+class HELPER_EXPORT TableModelRows : public QSqlResult
 {
 public:
     // The SELECT (with its ORDER BY) and the values bound to its
@@ -26,6 +29,33 @@ public:
     // Reads at least the first `rows` rows (fewer when the list has
     // fewer); false when the statement failed (lastError()).
     bool start(int rows);
+
+    // A batch read on the thread that holds the connection while the
+    // window's thread lets its events through: the rows a view reads
+    // meanwhile are the ones held, untouched, and the batch joins them on
+    // the window's thread (take()).
+    struct Batch
+    {
+        QList<QVariantList> rows;
+        QSqlRecord record;
+        QSqlError error;
+        // The rows asked of the statement: fewer came at the list's end.
+        // None when the batch was refused (another thread holds the
+        // connection): it may be read once the connection is back.
+        int asked = 0;
+    };
+    // The rows held.
+    int held() const { return int(m_rows.size()); }
+    // True while rows beyond those held may be read (no batch has reached
+    // the end, none failed).
+    bool readsOn() const { return !m_whole && !lastError().isValid(); }
+    // Reads the batch after the first `held` rows, `rows` of them at least,
+    // on the thread that holds the connection (refused on any other); it
+    // touches only the batch's own statement.
+    Batch readAfter(int held, int rows);
+    // Takes a batch read after the rows held, on the window's thread; false
+    // when it brought no row.
+    bool take(Batch batch);
 
 protected:
     QVariant data(int column) override;

@@ -1,5 +1,5 @@
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "UserSettings.h"
 #include "WindowSettings.h"
 

@@ -36,7 +36,7 @@ Document::PageList SimpleContract::prepare(const Values &values)
 {
     const int id = values.value(QStringLiteral("id")).toInt();
     QSqlQuery query;
-    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM contracts WHERE id=%1"), id))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM contracts WHERE id=%1"), id))
         || !query.next())
         return {};
     const QSqlRecord contract = query.record();
@@ -47,18 +47,18 @@ Document::PageList SimpleContract::prepare(const Values &values)
 
 QString SimpleContract::title(const QSqlRecord &contract)
 {
-    return l(QStringLiteral("<h1 align=\"center\">UMOWA Nr %1</h1>"), text(contract, "name"));
+    return filledIn(QStringLiteral("<h1 align=\"center\">UMOWA Nr %1</h1>"), text(contract, "name"));
 }
 
 QString SimpleContract::parties(const QSqlRecord &contract)
 {
     const QSqlRecord ownerA = owner(contract.value(QStringLiteral("ownerA_id")).toInt());
     const QSqlRecord ownerB = owner(contract.value(QStringLiteral("ownerB_id")).toInt());
-    QString block = l(QStringLiteral("<p>Zawarta w dniu %1 pomiędzy %2 reprezentowanym przez:</p>"),
-                      day(contract, "date"), party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 ")));
+    QString block = filledIn(QStringLiteral("<p>Zawarta w dniu %1 pomiędzy %2 reprezentowanym przez:</p>"),
+                             day(contract, "date"), party(ownerA, QStringLiteral("%1, %2, %3 %4 %5 ")));
     block += representatives(text(contract, "contractorA"), text(contract, "contractorB"));
-    block += l(QStringLiteral("<p>zwanym dalej zleceniodawcą a %1 reprezentowanym przez:</p>"),
-               party(ownerB, QStringLiteral("%1, %2, %3 %4 %5")));
+    block += filledIn(QStringLiteral("<p>zwanym dalej zleceniodawcą a %1 reprezentowanym przez:</p>"),
+                      party(ownerB, QStringLiteral("%1, %2, %3 %4 %5")));
     block += representatives(text(contract, "clientA"), text(contract, "clientB"));
     block += QStringLiteral("<p spacing-bottom=\"10\">zwanym dalej zleceniobiorcą</p>");
     return block;
@@ -66,8 +66,8 @@ QString SimpleContract::parties(const QSqlRecord &contract)
 
 QString SimpleContract::party(const QSqlRecord &owner, const QString &pattern)
 {
-    return l(pattern, text(owner, "name"), text(owner, "street"), text(owner, "postalCode"),
-             text(owner, "city"), registerSuffix(owner));
+    return filledIn(pattern, text(owner, "name"), text(owner, "street"), text(owner, "postalCode"),
+                    text(owner, "city"), registerSuffix(owner));
 }
 
 QVariant SimpleContract::registerSuffix(const QSqlRecord &owner)
@@ -76,7 +76,7 @@ QVariant SimpleContract::registerSuffix(const QSqlRecord &owner)
     // A register number prints as stored, leading zeros included; anything
     // that reads as no number (0, a text) prints without the label.
     if (number.toString().toLongLong() != 0)
-        return l(QStringLiteral(", numer rejestrowy BDO:%1"), number);
+        return filledIn(QStringLiteral(", numer rejestrowy BDO:%1"), number);
     return number;
 }
 
@@ -85,9 +85,9 @@ QString SimpleContract::representatives(const QVariant &first, const QVariant &s
     // An empty name still gives its line; only a missing one (NULL) does not.
     QString lines;
     if (!Variants::isNull(first))
-        lines += l(QStringLiteral("<p>1) %1</p>"), first);
+        lines += filledIn(QStringLiteral("<p>1) %1</p>"), first);
     if (!Variants::isNull(second))
-        lines += l(QStringLiteral("<p>2) %1</p>"), second);
+        lines += filledIn(QStringLiteral("<p>2) %1</p>"), second);
     return lines;
 }
 
@@ -98,9 +98,9 @@ QString SimpleContract::paragraphs(const QSqlRecord &contract)
     for (int switchNumber = 1; switchNumber <= SwitchCount; ++switchNumber) {
         if (!contract.value(QStringLiteral("P%1").arg(switchNumber)).toBool())
             continue;
-        body += l(QStringLiteral("<p align=\"center\" bold=\"1\" spacing-top=\"30\" "
-                                 "spacing-bottom=\"5\">§ %1</p>"),
-                  number++);
+        body += filledIn(QStringLiteral("<p align=\"center\" bold=\"1\" spacing-top=\"30\" "
+                                        "spacing-bottom=\"5\">§ %1</p>"),
+                         number++);
         body += paragraph(switchNumber, contract);
     }
     return body;
@@ -110,25 +110,25 @@ QString SimpleContract::paragraph(const int &switchNumber, const QSqlRecord &con
 {
     switch (switchNumber) {
     case 1:
-        return l(QStringLiteral("<p>Zleceniobiorca zobowiązuje się do %1</p>"),
-                 text(contract, "target"));
+        return filledIn(QStringLiteral("<p>Zleceniobiorca zobowiązuje się do %1</p>"),
+                        text(contract, "target"));
     case 2:
         return QStringLiteral("<p>Niniejsza umowa obejmuje następujące odpady:</p>")
                 + wasteLines(contract);
     case 3:
-        return l(QStringLiteral("<p>Zleceniobiorca potwierdza, że odpady objęte niniejszą umową będą "
-                                "zagospodarowane w sposób określony w decyzji wydanej przez %1 z dnia "
-                                "%2 znak %3.</p>"),
-                 text(contract, "otherOwner"), day(contract, "otherDate"),
-                 text(contract, "otherDescription"));
+        return filledIn(QStringLiteral("<p>Zleceniobiorca potwierdza, że odpady objęte niniejszą umową będą "
+                                       "zagospodarowane w sposób określony w decyzji wydanej przez %1 z dnia "
+                                       "%2 znak %3.</p>"),
+                        text(contract, "otherOwner"), day(contract, "otherDate"),
+                        text(contract, "otherDescription"));
     case 4:
-        return l(QStringLiteral("<p>Odpady odbierane będą z częstotliwością %1 z użyciem dysponowanych "
-                                "przez Zleceniobiorcę środków transportu obsługiwanych przez pracownika "
-                                "posiadającego uprawnienia w zakresie %2.</p>"),
-                 text(contract, "receiptFrequency"), text(contract, "receiptPosibilites"))
-                + l(QStringLiteral("<p>Środki transportu: %1.</p>"), text(contract, "receiptTransport"))
-                + l(QStringLiteral("<p>Rodzaj opakowania odpadów: %1.</p>"),
-                    text(contract, "receiptPackaging"));
+        return filledIn(QStringLiteral("<p>Odpady odbierane będą z częstotliwością %1 z użyciem dysponowanych "
+                                       "przez Zleceniobiorcę środków transportu obsługiwanych przez pracownika "
+                                       "posiadającego uprawnienia w zakresie %2.</p>"),
+                        text(contract, "receiptFrequency"), text(contract, "receiptPosibilites"))
+                + filledIn(QStringLiteral("<p>Środki transportu: %1.</p>"), text(contract, "receiptTransport"))
+                + filledIn(QStringLiteral("<p>Rodzaj opakowania odpadów: %1.</p>"),
+                           text(contract, "receiptPackaging"));
     case 5:
         return QStringLiteral("<p>Zleceniobiorca przejmuje obowiązki wynikające z obowiązujących w "
                               "Polsce przepisów o ochronie środowiska od momentu odbioru odpadów do "
@@ -140,38 +140,38 @@ QString SimpleContract::paragraph(const int &switchNumber, const QSqlRecord &con
         return QStringLiteral("<p>Dowodem unieszkodliwienia odpadów będzie potwierdzenie karty "
                               "przekazania odpadu.</p>");
     case 8:
-        return l(QStringLiteral("<p>Za świadczoną usługę Zleceniobiorca %1 od Zleceniodawcy "
-                                "wynagrodzenie w wysokości %2.</p>"),
-                 Markup::escape(simpleValue(
-                         QStringLiteral("contract_payment_types"), QStringLiteral("name"),
-                         contract.value(QStringLiteral("contractPaymentType_id")).toInt())),
-                 text(contract, "paymentValue"));
+        return filledIn(QStringLiteral("<p>Za świadczoną usługę Zleceniobiorca %1 od Zleceniodawcy "
+                                       "wynagrodzenie w wysokości %2.</p>"),
+                        Markup::escape(simpleValue(
+                                QStringLiteral("contract_payment_types"), QStringLiteral("name"),
+                                contract.value(QStringLiteral("contractPaymentType_id")).toInt())),
+                        text(contract, "paymentValue"));
     case 9:
-        return l(QStringLiteral("<p>1. W przypadku zmiany opłat za świadczoną usługę Zleceniobiorca "
-                                "powiadomi Zleceniodawcę pisemnie - aneksem do umowy w terminie %1 dni "
-                                "od daty wprowadzenia nowych stawek.</p>"),
-                 text(contract, "paymentDays"))
+        return filledIn(QStringLiteral("<p>1. W przypadku zmiany opłat za świadczoną usługę Zleceniobiorca "
+                                       "powiadomi Zleceniodawcę pisemnie - aneksem do umowy w terminie %1 dni "
+                                       "od daty wprowadzenia nowych stawek.</p>"),
+                        text(contract, "paymentDays"))
                 + QStringLiteral("<p>2. Zmiana wysokości opłat nie powoduje obowiązku wypowiedzenia "
                                  "niniejszej umowy, a jej treść pozostaje bez zmian.</p>");
     case 10:
-        return l(QStringLiteral("<p>Niniejsza umowa została zawarta na okres od %1 do %2 przy "
-                                "zachowaniu jednomiesięcznego okresu wypowiedzenia z ostatnim dniem "
-                                "miesiąca kalendarzowego.</p>"),
-                 day(contract, "periodFrom"), day(contract, "periodTo"));
+        return filledIn(QStringLiteral("<p>Niniejsza umowa została zawarta na okres od %1 do %2 przy "
+                                       "zachowaniu jednomiesięcznego okresu wypowiedzenia z ostatnim dniem "
+                                       "miesiąca kalendarzowego.</p>"),
+                        day(contract, "periodFrom"), day(contract, "periodTo"));
     case 11:
         return QStringLiteral("<p>Zmiany i uzupełnienia niniejszej umowy pod rygorem jej nieważności "
                               "wymagają formy pisemnej - aneksu umowy.</p>");
     case 12:
-        return l(QStringLiteral("<p>Do rozstrzygania sporów wynikłych z realizacji niniejszej umowy "
-                                "właściwym będzie Sąd Gospodarczy w %1. W sprawach nieuregulowanych "
-                                "niniejszą umową mają zastosowanie przepisy Kodeksu cywilnego.</p>"),
-                 text(contract, "otherTribunal"));
+        return filledIn(QStringLiteral("<p>Do rozstrzygania sporów wynikłych z realizacji niniejszej umowy "
+                                       "właściwym będzie Sąd Gospodarczy w %1. W sprawach nieuregulowanych "
+                                       "niniejszą umową mają zastosowanie przepisy Kodeksu cywilnego.</p>"),
+                        text(contract, "otherTribunal"));
     case 13:
-        return l(QStringLiteral("<p>Umowa została sporządzona w dwóch jednobrzmiących egzemplarzach, "
-                                "po jednym dla każdej ze stron. Umowa wchodzi w życie z dniem %1</p>"),
-                 day(contract, "targetDate"));
+        return filledIn(QStringLiteral("<p>Umowa została sporządzona w dwóch jednobrzmiących egzemplarzach, "
+                                       "po jednym dla każdej ze stron. Umowa wchodzi w życie z dniem %1</p>"),
+                        day(contract, "targetDate"));
     case 14:
-        return l(QStringLiteral("<p>%1</p>"), text(contract, "other"));
+        return filledIn(QStringLiteral("<p>%1</p>"), text(contract, "other"));
     default:
         return QString();
     }
@@ -181,8 +181,8 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
 {
     QString lines;
     QSqlQuery query;
-    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM contract_wastes WHERE contract_id=%1"),
-                            contract.value(QStringLiteral("id")).toInt())))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM contract_wastes WHERE contract_id=%1"),
+                                   contract.value(QStringLiteral("id")).toInt())))
         return lines;
     while (query.next()) {
         const QSqlRecord waste = Document::waste(query.value(QStringLiteral("waste_id")).toInt());
@@ -190,10 +190,10 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
         const QVariant weight = query.value(QStringLiteral("weight"));
         const QVariant scale = simpleValue(QStringLiteral("contract_scales"), QStringLiteral("name"),
                                            query.value(QStringLiteral("contractScale_id")).toInt());
-        lines += l(QStringLiteral("<p>%1 %2 - %3 Mg w skali %4</p>"), text(waste, "code"),
-                   text(waste, "name"),
-                   Variants::isNull(weight) ? QVariant() : QVariant(weight.toDouble()),
-                   Markup::escape(scale));
+        lines += filledIn(QStringLiteral("<p>%1 %2 - %3 Mg w skali %4</p>"), text(waste, "code"),
+                          text(waste, "name"),
+                          Variants::isNull(weight) ? QVariant() : QVariant(weight.toDouble()),
+                          Markup::escape(scale));
     }
     return lines;
 }

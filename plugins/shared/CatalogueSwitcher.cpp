@@ -2,7 +2,7 @@
 #include "ui_CatalogueSwitcher.h"
 
 #include "Message.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -43,7 +43,7 @@ void CatalogueSwitcher::changeTab(int index)
     if (index == m_currentIndex)
         return;
 
-    if (Singleton::instance()->unsavedChanges()) {
+    if (Session::instance().unsavedChanges()) {
         const QString text = QStringLiteral("Dokonano zmian, które nie zostały zapisane. "
                                             "Zmienić katalog i odrzucić wprowadzone dane?");
         if (Message::question(this, text) != QMessageBox::Yes) {
@@ -51,7 +51,7 @@ void CatalogueSwitcher::changeTab(int index)
             m_ui->catalogues->setCurrentIndex(m_currentIndex);
             return;
         }
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 
     setCursor(Qt::WaitCursor);

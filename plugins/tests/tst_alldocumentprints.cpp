@@ -5,6 +5,7 @@
 
 #include "FixedToday.h"
 #include "ForbiddenCharacters.h"
+#include "HeadRows.h"
 #include "MessageAnswers.h"
 #include "PaintedTypeSizes.h"
 #include "ReportOutput.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -211,6 +213,34 @@ private slots:
                                                  + QStringLiteral(": ") + headless.join(QStringLiteral("; "))));
     }
 
+    void columnHeadsMarked_data()
+    {
+        m_fixture.documents().addEntryRows();
+    }
+
+    // Every column head of every table is marked as a head row, so that it
+    // heads each sheet the table runs over however long the register grows
+    // (HeadRows tells a head from a form's fields). The documents of
+    // unmarkedHeads() print heads not marked yet: each fails as expected
+    // until its heads are marked, then the test asks for its removal.
+    void columnHeadsMarked()
+    {
+        const auto &[today, index, entry, pages, list] = FixtureDocuments::Row(m_fixture);
+        if (pages.isEmpty())
+            QSKIP("no page on the fixture");
+        QStringList found;
+        for (int row = 0; row < pages.size() && found.size() <= 3; ++row) {
+            for (const QString &table : HeadRows::unmarked(list.content(row)))
+                found.append(QStringLiteral("page %1, %2").arg(row + 1).arg(table));
+        }
+        const QString known = unmarkedHeads().value(entry.module + QStringLiteral(" / ") + entry.title);
+        if (!known.isEmpty())
+            QEXPECT_FAIL("", qPrintable(known), Abort);
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(entry.module + QStringLiteral(" – ") + entry.title + QStringLiteral(": ")
+                            + found.join(QStringLiteral("; "))));
+    }
+
     void officialHeadings_data()
     {
         QTest::addColumn<QString>("title");
@@ -376,6 +406,14 @@ private slots:
     }
 
 private:
+    // The documents ("module / title") whose column heads are not marked as
+    // head rows yet, each with what is unmarked.
+    static QHash<QString, QString> unmarkedHeads()
+    {
+        return { { QStringLiteral("Odpady / Karta przekazania odpadów"),
+                   QStringLiteral("the shaded captions over the confirmations and their dates and hours") } };
+    }
+
     // Enough pages of each document for every kind of page it makes, for
     // the headings.
     static constexpr int PagesPerDocument = 3;

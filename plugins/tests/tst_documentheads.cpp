@@ -10,8 +10,8 @@
 #include "MessageAnswers.h"
 #include "PageEntries.h"
 #include "ReportOutput.h"
+#include "Session.h"
 #include "SheetPreview.h"
-#include "Singleton.h"
 #include "StatementSteps.h"
 #include "UserSettings.h"
 
@@ -94,7 +94,7 @@ class tst_DocumentHeads : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
         const FixedToday today(BenchDatabase::today());
         const MessageAnswers answers;

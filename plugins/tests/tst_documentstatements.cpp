@@ -5,7 +5,7 @@
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
@@ -61,7 +61,7 @@ private slots:
         QVERIFY2(BenchDatabase::create(small, SmallRegister, &error), qPrintable(error));
         QVERIFY2(BenchDatabase::create(large, LargeRegister, &error), qPrintable(error));
 
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         // The archived documents too.
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
         const FixedToday today(BenchDatabase::today());

@@ -1,8 +1,8 @@
 #include "UpgradeFixtures.h"
 
 #include "DataDirectory.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "TemplateDatabase.h"
 #include "UserSettings.h"
 
@@ -34,7 +34,7 @@ bool UpgradeFixtures::useTemplate(const QString &data)
     Settings().remove(QString());
     const UserSettings user(QStringLiteral("user_1"));
     user.setDatabase(QStringLiteral("databases/user_1.db"));
-    Singleton::instance()->setUser(user.userKey());
+    Session::instance().setUser(user.userKey());
     if (!QFile::copy(TemplateDatabase::resourcePath(), user.database()))
         return false;
     QFile::setPermissions(user.database(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

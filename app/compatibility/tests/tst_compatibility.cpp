@@ -3,7 +3,7 @@
 #include "DataDirectory.h"
 #include "TemplateDatabase.h"
 #include "Settings.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "FixedToday.h"
@@ -40,7 +40,7 @@ private slots:
         Settings().remove(QString());
         const UserSettings user(QStringLiteral("user_1"));
         user.setDatabase(QStringLiteral("databases/user_1.db"));
-        Singleton::instance()->setUser(user.userKey());
+        Session::instance().setUser(user.userKey());
         QSqlDatabase db = QSqlDatabase::contains()
                 ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
                 : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));

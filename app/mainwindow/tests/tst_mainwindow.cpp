@@ -201,7 +201,7 @@ private slots:
         QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
         MainWindow window;
         window.show();
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         MessageAnswers answers;
         answers.enqueue(QMessageBox::No);
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(makeDatabase(QStringLiteral("databases/user_1.db")));
         MainWindow window;
         window.show();
-        Singleton::instance()->setUnsavedChanges(unsaved);
+        Session::instance().setUnsavedChanges(unsaved);
 
         MessageAnswers answers(answer);
         QTimer::singleShot(0, &window, [&window] { action(window, "actionLogout")->trigger(); });

@@ -189,7 +189,7 @@ private slots:
         UserSettings(QStringLiteral("user_1")).setModule(QStringLiteral("Pierwszy moduł"));
         MainWindow window;
         QPointer<QLabel> first = page(window);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         MessageAnswers answers;
         answers.enqueue(QMessageBox::No);
@@ -201,13 +201,13 @@ private slots:
         QCOMPARE(pageText(window), QStringLiteral("Pierwszy moduł 0"));
         QVERIFY(itemList(window)->item(0)->isSelected());
         QVERIFY(!itemList(window)->item(1)->isSelected());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
 
         answers.enqueue(QMessageBox::Yes);
         itemList(window)->setCurrentRow(1);
         QVERIFY(!first);
         QCOMPARE(pageText(window), QStringLiteral("Pierwszy moduł 1"));
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
     void changingModules()
@@ -225,7 +225,7 @@ private slots:
         // With unsaved changes kept, the old page stays while the list shows
         // the new module's items with none selected.
         QPointer<QLabel> second = page(window);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::No);
         menuEntry(window, "menuModules", QStringLiteral("Pierwszy moduł"))->trigger();
         QCOMPARE(answers.asked().size(), 1);

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(QFile::copy(m_upgraded.filePath(QStringLiteral("user_1.db")), QStringLiteral("databases/user_1.db")));
         m_window = std::make_unique<MainWindow>();
         QVERIFY(m_window->databaseOpened());
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 
     void cleanup()
@@ -398,7 +398,7 @@ private slots:
             dialog.accept();
         }
         QCOMPARE(stored(UserSettings::Precision).toInt(), shown);
-        QCOMPARE(Singleton::instance()->precision(), shown);
+        QCOMPARE(Session::instance().precision(), shown);
     }
 
     void switchesFollowTheirKeys_data()
@@ -710,7 +710,7 @@ private slots:
         QVERIFY(addVersions(3));
         // Stored, but not yet taken over by the process.
         UserSettings(QStringLiteral("user_1")).setPrecision(4);
-        QCOMPARE(Singleton::instance()->precision(), 3);
+        QCOMPARE(Session::instance().precision(), 3);
         {
             UserConfig dialog(m_window.get());
             QTest::keyClicks(child<QLineEdit>(&dialog, "baseName"), QStringLiteral(" SA"));
@@ -725,7 +725,7 @@ private slots:
         QCOMPARE(storedKeys(), QStringList({"database", "name", "precision"}));
         QCOMPARE(stored(UserSettings::Precision).toInt(), 4);
         // Closing the dialog let the process take over the stored settings.
-        QCOMPARE(Singleton::instance()->precision(), 4);
+        QCOMPARE(Session::instance().precision(), 4);
     }
 
     void failedMoveChangesNothing()
@@ -822,7 +822,7 @@ private slots:
         QFETCH(bool, pageEdited);
         QFETCH(bool, editedInDialog);
         QFETCH(bool, confirmed);
-        Singleton::instance()->setUnsavedChanges(pageEdited);
+        Session::instance().setUnsavedChanges(pageEdited);
         bool shown = false;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<UserConfig *>(QApplication::activeModalWidget());
@@ -831,7 +831,7 @@ private slots:
             shown = true;
             // The places editor sets and clears the flag for its own records.
             if (editedInDialog)
-                Singleton::instance()->setUnsavedChanges(!pageEdited);
+                Session::instance().setUnsavedChanges(!pageEdited);
             if (confirmed)
                 dialog->accept();
             else
@@ -839,7 +839,7 @@ private slots:
         });
         child<QAction>(m_window.get(), "actionUserConfig")->trigger();
         QVERIFY(shown);
-        QCOMPARE(Singleton::instance()->unsavedChanges(), pageEdited);
+        QCOMPARE(Session::instance().unsavedChanges(), pageEdited);
     }
 
     void menuEntriesOpenTheirDialogs_data()

@@ -4,8 +4,8 @@
 #include "BackupCopy.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "UserSettings.h"
 
 #include "Installation.h"
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(userKeys(), QStringList{ QStringLiteral("user_1") });
         QCOMPARE(UserSettings(QStringLiteral("user_1")).name(), QStringLiteral("Administrator"));
         QVERIFY(QFile::exists(QStringLiteral("databases/user_1.db")));
-        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_1"));
+        QCOMPARE(Session::instance().user(), QStringLiteral("user_1"));
 
         // The chooser that follows lists it, current and ready for OK.
         Users chooser;
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
         QVERIFY(userKeys().isEmpty());
         QVERIFY(QDir(QStringLiteral("databases")).isEmpty());
-        QVERIFY(Singleton::instance()->user().isEmpty());
+        QVERIFY(Session::instance().user().isEmpty());
     }
 
     void wizardFinishWithAUserAlreadyThereAddsNone()
@@ -112,8 +112,8 @@ private slots:
 
     void chooserListsUsersByKey()
     {
-        const QString first = Singleton::instance()->addUser(QStringLiteral("Administrator"));
-        const QString second = Singleton::instance()->addUser(QStringLiteral("Księgowość"));
+        const QString first = Session::instance().addUser(QStringLiteral("Administrator"));
+        const QString second = Session::instance().addUser(QStringLiteral("Księgowość"));
         QCOMPARE(second, QStringLiteral("user_2"));
 
         Users chooser;
@@ -128,7 +128,7 @@ private slots:
 
     void addUserAppendsAndSelects()
     {
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         Users chooser;
         auto *users = chooser.findChild<QComboBox *>(QStringLiteral("users"));
 
@@ -151,7 +151,7 @@ private slots:
         // OK makes the new user current.
         chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_2"));
+        QCOMPARE(Session::instance().user(), QStringLiteral("user_2"));
     }
 
     void addUserWithoutANameSaysWhy_data()
@@ -165,7 +165,7 @@ private slots:
     void addUserWithoutANameSaysWhy()
     {
         QFETCH(QString, name);
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         Users chooser;
         MessageAnswers answers;
         answerNameWith(name);
@@ -185,7 +185,7 @@ private slots:
 
     void addUserThatCannotWriteItsDatabase()
     {
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         Users chooser;
         QVERIFY(QDir(QStringLiteral("databases")).removeRecursively());
         MessageAnswers answers;
@@ -200,8 +200,8 @@ private slots:
     void removeUserKeepsACopy()
     {
         const FixedToday today(QDate(2024, 1, 31));
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
-        Singleton::instance()->addUser(QStringLiteral("Drugi"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Drugi"));
         QVERIFY(TestFiles::write(QStringLiteral("databases/user_1.db"), "baza administratora"));
         // An earlier removal of the same day keeps its copy.
         QVERIFY(TestFiles::write(QStringLiteral("backup/removed_20240131_1.db"), "wcześniejsza"));
@@ -245,7 +245,7 @@ private slots:
     {
         QFETCH(StoppedDatabase::Leftover, leftover);
         const FixedToday today(QDate(2024, 1, 31));
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         const QString database = QStringLiteral("databases/user_1.db");
         const int owners = StoppedDatabase::rows(database, QStringLiteral("owners"));
         const bool logged = leftover == StoppedDatabase::Leftover::Log;
@@ -268,7 +268,7 @@ private slots:
 
     void removeUserAnsweredNoChangesNothing()
     {
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         Users chooser;
         MessageAnswers answers(QMessageBox::No);
         chooser.removeUser();
@@ -281,7 +281,7 @@ private slots:
 
     void removeUserWithoutACopyDeletesNothing()
     {
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         const QByteArray before = TestFiles::contents(QStringLiteral("databases/user_1.db"));
         // No copy can be written: "backup" is a file, not a folder.
         QVERIFY(QDir(QStringLiteral("backup")).removeRecursively());
@@ -313,28 +313,28 @@ private slots:
 
     void okLoadsTheChosenUsersSettings()
     {
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
-        Singleton::instance()->addUser(QStringLiteral("Dokładny"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Dokładny"));
         UserSettings(QStringLiteral("user_2")).setPrecision(4);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         Users chooser;
         chooser.findChild<QComboBox *>(QStringLiteral("users"))->setCurrentIndex(1);
         chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
 
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_2"));
-        QCOMPARE(Singleton::instance()->precision(), 4);
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QCOMPARE(Session::instance().user(), QStringLiteral("user_2"));
+        QCOMPARE(Session::instance().precision(), 4);
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
     void cancelKeepsTheCurrentUser()
     {
-        Singleton::instance()->addUser(QStringLiteral("Administrator"));
+        Session::instance().addUser(QStringLiteral("Administrator"));
         Users chooser;
         chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(chooser.result(), int(QDialog::Rejected));
-        QVERIFY(Singleton::instance()->user().isEmpty());
+        QVERIFY(Session::instance().user().isEmpty());
     }
 
 private:

@@ -1,5 +1,5 @@
 #include "Document.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
@@ -30,8 +30,8 @@ QString fill(const QString &text, const QVariantList &values)
     QVariantList all = values;
     while (all.size() < 16)
         all.append(QVariant());
-    return Document::l(text, all[0], all[1], all[2], all[3], all[4], all[5], all[6], all[7],
-                       all[8], all[9], all[10], all[11], all[12], all[13], all[14], all[15]);
+    return Document::filledIn(text, all[0], all[1], all[2], all[3], all[4], all[5], all[6], all[7],
+                              all[8], all[9], all[10], all[11], all[12], all[13], all[14], all[15]);
 }
 
 QVariant sqlNull()
@@ -99,7 +99,7 @@ private slots:
     {
         QFETCH(QVariant, value);
         QFETCH(QString, text);
-        QCOMPARE(Document::v(value), text);
+        QCOMPARE(Document::valueText(value), text);
     }
 
     void dateTexts_data()
@@ -157,9 +157,9 @@ private slots:
         QFETCH(QString, text);
 
         UserSettings(QStringLiteral("user_1")).setPrecision(precision);
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        Singleton::instance()->init();
-        QCOMPARE(Document::d(value, emptyWhenNull), text);
+        Session::instance().setUser(QStringLiteral("user_1"));
+        Session::instance().init();
+        QCOMPARE(Document::quantityText(value, emptyWhenNull), text);
     }
 
     void templateFilling_data()
@@ -219,8 +219,8 @@ private slots:
     {
         // "%3" sets three values; the second fills "%3" and the third finds
         // no marker left.
-        QCOMPARE(Document::l(QStringLiteral("%1 %3"), QStringLiteral("a"), QStringLiteral("b"),
-                             QStringLiteral("c")),
+        QCOMPARE(Document::filledIn(QStringLiteral("%1 %3"), QStringLiteral("a"), QStringLiteral("b"),
+                                    QStringLiteral("c")),
                  QStringLiteral("a b"));
     }
 

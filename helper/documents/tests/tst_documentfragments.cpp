@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(Markup::escape(QVariant(12.5)), QVariant(12.5));
         QCOMPARE(Markup::escape(QVariant(QDate(2024, 3, 5))), QVariant(QDate(2024, 3, 5)));
         QVERIFY(!Markup::escape(QVariant()).isValid());
-        QCOMPARE(Document::v(Markup::escape(QVariant(QString()))), QString());
+        QCOMPARE(Document::valueText(Markup::escape(QVariant(QString()))), QString());
     }
 
     void address_data()

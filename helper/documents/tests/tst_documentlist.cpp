@@ -7,7 +7,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TestDocumentPage.h"
 #include "TestMain.h"
 #include "UserSettings.h"
@@ -603,7 +603,7 @@ private slots:
     // had them at "Dalej"; the next "Dalej" reads them anew.
     void theWorkReadsTheSettingsOfDalej()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         const UserSettings user(QStringLiteral("user_1"));
         user.setFlag(UserSettings::WasteCardAlternativeStorage, true);
         user.setFlag(UserSettings::RangeAlternative, false);
@@ -627,7 +627,7 @@ private slots:
         button("next")->click();
         QVERIFY(Kestrion::ReportProbe::markup(*m_page->report()).contains(
                 QStringLiteral("1 0 2 %1").arg(QDate::currentDate().toString(Qt::ISODate))));
-        Singleton::instance()->setUser(QString());
+        Session::instance().setUser(QString());
     }
 
 private:

@@ -89,16 +89,16 @@ private slots:
         QCOMPARE(hit.count(), 3);
         QCOMPARE(hit.value(QStringLiteral("id")), QVariant(qlonglong(5)));
         QCOMPARE(hit.value(QStringLiteral("name")).toString(), table + QStringLiteral(" five"));
-        QCOMPARE(Document::v(hit.value(QStringLiteral("amount"))), QStringLiteral("2,50"));
+        QCOMPARE(Document::valueText(hit.value(QStringLiteral("amount"))), QStringLiteral("2,50"));
 
         const QSqlRecord nullColumn = lookUp(7);
-        QCOMPARE(Document::v(nullColumn.value(QStringLiteral("amount"))), QString());
+        QCOMPARE(Document::valueText(nullColumn.value(QStringLiteral("amount"))), QString());
 
         for (int missing : {0, 6, -1}) {
             const QSqlRecord miss = lookUp(missing);
             QVERIFY(miss.isEmpty());
             QVERIFY(miss.value(QStringLiteral("name")).isNull());
-            QCOMPARE(Document::v(miss.value(QStringLiteral("name"))), QString());
+            QCOMPARE(Document::valueText(miss.value(QStringLiteral("name"))), QString());
         }
     }
 

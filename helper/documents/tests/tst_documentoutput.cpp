@@ -194,7 +194,9 @@ private slots:
     }
 
     // "Anuluj" stops the output at once: no file, no temporary file beside
-    // it, and a file of that name written before stays as it was.
+    // it, and a file of that name written before stays as it was. Pressed
+    // once the file has taken its name, it comes too late: the export is
+    // told as done, and the file is the new one.
     void aCancelledExportLeavesNoFile_data()
     {
         QTest::addColumn<QString>("name");
@@ -205,6 +207,8 @@ private slots:
         QTest::newRow("pdf over an earlier file") << "rejestr.pdf" << 2 << true;
         QTest::newRow("odt") << "rejestr.odt" << 0 << false;
         QTest::newRow("odt over an earlier file") << "rejestr.odt" << 0 << true;
+        QTest::newRow("pdf written, too late") << "rejestr.pdf" << int(DocumentWork::OutputEnded) << true;
+        QTest::newRow("odt written, too late") << "rejestr.odt" << int(DocumentWork::OutputEnded) << true;
     }
 
     void aCancelledExportLeavesNoFile()
@@ -212,6 +216,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, at);
         QFETCH(bool, existing);
+        const bool tooLate = at == DocumentWork::OutputEnded;
 
         std::unique_ptr<TestDocumentPage> page = show(400);
         const QByteArray earlier("an earlier file");
@@ -224,7 +229,6 @@ private slots:
         HeldOutput held(at);
         bool pressed = false;
         QTimer::singleShot(0, page.get(), [&] {
-            // As the user does, once the progress is there.
             // As the user does, once the progress is there: its button, which
             // reaches the work before the work goes on.
             auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
@@ -234,14 +238,14 @@ private slots:
             }
             held.held.release();
         });
-        QVERIFY(!page->exportTo(path(name), QString()));
+        QCOMPARE(page->exportTo(path(name), QString()), tooLate);
         QVERIFY(pressed);
         QVERIFY(answers.asked().isEmpty());
         if (existing) {
             QCOMPARE(files(), QStringList{name});
             QFile file(path(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), earlier);
+            QCOMPARE(file.readAll() == earlier, !tooLate);
         } else {
             QCOMPARE(files(), QStringList());
         }
@@ -249,45 +253,6 @@ private slots:
         DocumentWork::setOutputHook({});
         QVERIFY(page->exportTo(path(name), QString()));
         QCOMPARE(files(), QStringList{name});
-    }
-
-    // "Anuluj" pressed once the file has taken its name comes too late:
-    // the export is told as done, and the file is the new one.
-    void aCancelAfterTheFileIsWrittenIsTooLate_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("pdf") << "rejestr.pdf";
-        QTest::newRow("odt") << "rejestr.odt";
-    }
-
-    void aCancelAfterTheFileIsWrittenIsTooLate()
-    {
-        QFETCH(QString, name);
-        std::unique_ptr<TestDocumentPage> page = show(400);
-        const QByteArray earlier("an earlier file");
-        {
-            QFile file(path(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(earlier);
-        }
-        HeldOutput held(DocumentWork::OutputEnded);
-        bool pressed = false;
-        QTimer::singleShot(0, page.get(), [&] {
-            auto *progress = held.reached.tryAcquire(1, 60000) ? page->findChild<QProgressDialog *>() : nullptr;
-            if (auto *button = progress ? progress->findChild<QPushButton *>() : nullptr) {
-                button->click();
-                pressed = true;
-            }
-            held.held.release();
-        });
-        MessageAnswers answers;
-        QVERIFY(page->exportTo(path(name), QString()));
-        QVERIFY(pressed);
-        QVERIFY(answers.asked().isEmpty());
-        QCOMPARE(files(), QStringList{name});
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll() != earlier);
     }
 
     // A file that cannot be written whole (the disk full, no such folder)

@@ -44,8 +44,8 @@ private slots:
         QCOMPARE(back.metaType(), value.metaType());
         QCOMPARE(back.isNull(), value.isNull());
         QCOMPARE(back, value);
-        // Document::v and the nullness of Qt 4 see the same value.
-        QCOMPARE(Document::v(back), Document::v(value));
+        // Document::valueText and the nullness of Qt 4 see the same value.
+        QCOMPARE(Document::valueText(back), Document::valueText(value));
         if (value.metaType() == QMetaType::fromType<QString>())
             QCOMPARE(back.toString().isNull(), value.toString().isNull());
         QCOMPARE(read.take(), QVariant(QStringLiteral("po")));

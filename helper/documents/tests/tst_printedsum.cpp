@@ -40,7 +40,7 @@ private slots:
         }
         QCOMPARE(QString::number(sum.value(), 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(',')), total);
         if (decimals == 2)
-            QCOMPARE(Document::v(sum.value()), total);
+            QCOMPARE(Document::valueText(sum.value()), total);
     }
 };
 

@@ -24,7 +24,7 @@ private slots:
                                 QStringLiteral("Starosta")}
                 << "<tr><td><p>Pozwolenie</p></td><td><p>A/1\nB/2</p></td><td><p>2020-01-01</p></td>"
                    "<td><p></p></td><td><p>Starosta</p></td></tr>";
-        QTest::newRow("eight values, numbers and dates as Document::v writes them")
+        QTest::newRow("eight values, numbers and dates as Document::valueText writes them")
                 << QVariantList{QStringLiteral("01 01 01"),
                                 QStringLiteral("Odpad"),
                                 7,
@@ -113,7 +113,7 @@ private slots:
                                                << "<td ><p>a</p></td>";
         QTest::newRow("spaced after attributes") << TableCell().colSpan(2).spacedOpening().text(QStringLiteral("a"))
                                                  << "<td colspan='2' ><p>a</p></td>";
-        QTest::newRow("value escaped, as Document::v prints it")
+        QTest::newRow("value escaped, as Document::valueText prints it")
                 << TableCell().value(QStringLiteral("<A> & %1")) + TableCell().value(1.5)
                            + TableCell().value(QDate(2024, 2, 1)) + TableCell().value(QVariant())
                 << "<td><p>&lt;A&gt; & %1</p></td><td><p>1,50</p></td><td><p>01-02-2024</p></td><td><p></p></td>";
@@ -128,6 +128,16 @@ private slots:
                            TableCell().alignText(Align::Center).paragraph(QStringLiteral("a"))
                            + TableMarkup::checkBox(1))
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
+        QTest::newRow("a check box of a size") << TableMarkup::checkBox(0, 20)
+                                               << "<check size=\"20\" checked=\"0\"/>";
+        QTest::newRow("the forms' title") << TableCell::formTitle(5, QStringLiteral("Decyzje"))
+                                          << "<td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td>";
+        QTest::newRow("the forms' cells: plain, label, column head")
+                << TableCell::form().width(10).text(QStringLiteral("a")) + TableCell::formLabel().colSpan(2).empty()
+                           + TableCell::columnHead(15, "Masa odpadów [Mg]")
+                << "<td width=\"10%\"><p>a</p></td><td background-color=\"#e5e5e5\" colspan=\"2\"></td>"
+                   "<td background-color=\"#e5e5e5\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa odpadów "
+                   "[Mg]</p></td>";
     }
 
     void cells()

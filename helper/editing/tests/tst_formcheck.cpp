@@ -4,7 +4,7 @@
 #include "FormCheck.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableEditor.h"
 #include "TestDatabase.h"
 
@@ -176,8 +176,8 @@ private slots:
         m_db.reset(new TestDatabase);
         QVERIFY(m_db->isOpen());
         QVERIFY(createRecords());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUser(QStringLiteral("user_1"));
+        Session::instance().setUnsavedChanges(false);
     }
     void cleanup() { m_db.reset(); }
 

@@ -7,7 +7,7 @@
 #include "NumberEdit.h"
 #include "SpecialField.h"
 #include "EditOnlyTableEditor.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(!field.dialog()->isVisible());
         QCOMPARE(field.text(), chosen);
         QCOMPARE(TestDatabase::rows(QStringLiteral("SELECT name FROM owners ORDER BY id")), names);
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
     void okWithoutEditsAsksNothing()
@@ -331,7 +331,7 @@ private slots:
     {
         MessageAnswers answers(QMessageBox::Yes);
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::ScreenAlternative, true);
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         EditOnlyOwners editor;
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));

@@ -7,10 +7,11 @@
 #include "ListWork.h"
 #include "MessageAnswers.h"
 #include "QueuedSteps.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "SqliteHandle.h"
 #include "TableModel.h"
+#include "TableModelRows.h"
 #include "UnconfirmedRows.h"
 #include "UserSettings.h"
 
@@ -235,13 +236,15 @@ private:
 };
 
 // The SQL function gate(x), which returns x: its first call on a thread
-// other than the window's waits until the gate is opened, so that a list
-// read through it beside the window lasts until the test lets it go.
+// other than the window's (or the first after `passing` calls there) waits
+// until the gate is opened, so that a list read through it beside the
+// window lasts until the test lets it go.
 class ReadGate
 {
 public:
-    ReadGate()
+    explicit ReadGate(int passing = 0)
         : m_window(QThread::currentThread())
+        , m_passing(passing)
         , m_handle(SqliteHandle::of(QSqlDatabase::database()))
     {
         if (m_handle)
@@ -270,7 +273,7 @@ private:
         auto *self = static_cast<ReadGate *>(sqlite3_user_data(context));
         if (QThread::currentThread() != self->m_window) {
             std::unique_lock<std::mutex> lock(self->m_mutex);
-            if (!self->m_open) {
+            if (!self->m_open && self->m_passing-- <= 0) {
                 self->m_waited = true;
                 // Bounded, so that a window that never opens it fails the test rather than hangs.
                 self->m_opened.wait_for(lock, std::chrono::minutes(1), [self] { return self->m_open; });
@@ -280,6 +283,7 @@ private:
     }
 
     QThread *m_window;
+    int m_passing;
     sqlite3 *m_handle;
     std::mutex m_mutex;
     std::condition_variable m_opened;
@@ -311,8 +315,8 @@ private slots:
         m_db.reset(new TestDatabase);
         QVERIFY(m_db->isOpen());
         QVERIFY(createOwners());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUser(QStringLiteral("user_1"));
+        Session::instance().setUnsavedChanges(false);
     }
     void cleanup() { m_db.reset(); }
 
@@ -965,7 +969,7 @@ private slots:
         settle();
         clickRow(editor, 2); // Kowalski
         QVERIFY(!editor.saveButton()->isEnabled());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QVERIFY(editor.removeButton()->isEnabled());
 
         QCOMPARE(editor.region->currentText(), QStringLiteral("Mazowsze"));
@@ -985,7 +989,7 @@ private slots:
         QTest::keyClicks(editor.nip, QStringLiteral("9"));
         editor.region->setCurrentIndex(1);
         QVERIFY(editor.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
 
         editor.saveButton()->click();
@@ -998,7 +1002,7 @@ private slots:
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT mass FROM owners WHERE id=1")).toDouble(),
                  12345.678);
         QVERIFY(!editor.saveButton()->isEnabled());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QVERIFY(!editor.dataMapper()->unsavedData());
         // The list shows the saved value without reading the table again.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("1119"));
@@ -1245,7 +1249,7 @@ private slots:
         QVERIFY2(answers.asked().first().text.contains(QStringLiteral("Zmiana narusza reguły bazy danych")),
                  qPrintable(answers.asked().first().text));
         QVERIFY(editor.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         QVERIFY(editor.dataMapper()->unsavedData());
         // The list keeps the stored value.
         QCOMPARE(editor.model()->data(editor.model()->index(2, 2)).toString(), QStringLiteral("111"));
@@ -1484,7 +1488,7 @@ private slots:
         clickRow(editor, 0);
         QCOMPARE(editor.currentId(), 3);
         QVERIFY(!editor.dataMapper()->unsavedData());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         // Another cell of the current row reloads nothing.
         editor.nip->setText(QStringLiteral("again"));
@@ -1542,7 +1546,7 @@ private slots:
         QCOMPARE(editor.rowCount(), 2);
         // The row that took the deleted one's place.
         QCOMPARE(editor.currentId(), 1);
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         for (int i = 0; i < 2; ++i) {
             answers.enqueue(QMessageBox::Yes);
@@ -1586,7 +1590,7 @@ private slots:
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         settle();
         QCOMPARE(editor.nip->text(), QStringLiteral("117"));
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QTest::keyClick(editor.nip, Qt::Key_Escape);
         QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT nip FROM owners WHERE id=1")).toString(),
                  QStringLiteral("117"));
@@ -1687,17 +1691,17 @@ private slots:
             for (int row = 0; row < editor.rowCount(); ++row) {
                 clickRow(editor, row);
                 QVERIFY2(!editor.dataMapper()->unsavedData(), qPrintable(QString::number(row)));
-                QVERIFY(!Singleton::instance()->unsavedChanges());
+                QVERIFY(!Session::instance().unsavedChanges());
                 QVERIFY(!editor.saveButton()->isEnabled());
             }
         }
         QTest::keyClicks(editor.nip, QStringLiteral("7"));
         QVERIFY(editor.dataMapper()->unsavedData());
         QVERIFY(editor.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         editor.saveButton()->click();
         QVERIFY(!editor.dataMapper()->unsavedData());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         // A value set to what the form showed is no edit.
         const QString shown = editor.nip->text();
@@ -1749,13 +1753,13 @@ private slots:
             close();
             QVERIFY(answers.asked().isEmpty());
             QVERIFY(!places->dialog()->isVisible());
-            QCOMPARE(Singleton::instance()->unsavedChanges(), masterEdited);
+            QCOMPARE(Session::instance().unsavedChanges(), masterEdited);
 
             places->editButton()->click();
             settle();
             QTest::keyClicks(places->name, QStringLiteral("x"));
             QVERIFY(places->dataMapper()->unsavedData());
-            QVERIFY(Singleton::instance()->unsavedChanges());
+            QVERIFY(Session::instance().unsavedChanges());
             answers.enqueue(QMessageBox::No);
             close();
             QCOMPARE(answers.asked().size(), 1);
@@ -1766,7 +1770,7 @@ private slots:
             close();
             QVERIFY(!places->dialog()->isVisible());
             QVERIFY(!places->dataMapper()->unsavedData());
-            QCOMPARE(Singleton::instance()->unsavedChanges(), masterEdited);
+            QCOMPARE(Session::instance().unsavedChanges(), masterEdited);
             QCOMPARE(places->name->text(), stored);
             QCOMPARE(TestDatabase::scalar(QStringLiteral("SELECT name FROM places WHERE id=%1")
                                                   .arg(places->currentId()))
@@ -2182,6 +2186,70 @@ private slots:
         QCOMPARE(list.rowCount() > TableModel::Batch, more);
         QCOMPARE(list.index(0, 0).data().toInt(), firstId);
         QCOMPARE(across.count(), 0);
+    }
+
+    // A batch read beside the window (the rows the scroll bar reaches)
+    // stops partway, its first rows read; meanwhile the window's thread
+    // reads the rows the list holds, as a view painting does. Those rows
+    // are the ones held before, untouched by the reading: the batch joins
+    // them on the window's thread once read.
+    void rowsShownWhileABatchIsReadAreTheRowsHeld()
+    {
+        QVERIFY(addOwners(600));
+        // The batch's statement passes the rows held (its OFFSET) and ten
+        // of its own, then waits.
+        ReadGate gate(TableModel::Batch + 10);
+        QVERIFY(gate.isInstalled());
+        QWidget window;
+        TableModel list(&window);
+        list.setTable(QStringLiteral("owners"));
+        list.setSort(0, Qt::AscendingOrder);
+        list.setFilter(QStringLiteral("gate(owners.id) > 0"));
+        QVERIFY(list.select());
+        QCOMPARE(list.rowCount(), TableModel::Batch);
+        const int name = list.fieldIndex(QStringLiteral("name"));
+        QStringList before;
+        for (int row = 0; row < list.rowCount(); ++row)
+            before.append(list.index(row, name).data().toString());
+
+        const CrossThreadStatements across;
+        QVERIFY(across.isWatching());
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const auto *rows = dynamic_cast<const TableModelRows *>(list.query().result());
+        QT_WARNING_POP
+        QVERIFY(rows);
+        const QSqlDriver *driver = QSqlDatabase::database().driver();
+        bool held = false;
+        int heldMeanwhile = -1;
+        QStringList meanwhile;
+        QTimer view;
+        QObject::connect(&view, &QTimer::timeout, &window, [&] {
+            if (!gate.waited())
+                return;
+            view.stop();
+            held = driver->thread() != QThread::currentThread();
+            heldMeanwhile = rows->held();
+            for (int row = 0; row < list.rowCount(); ++row)
+                meanwhile.append(list.index(row, name).data().toString());
+            gate.open();
+        });
+        view.start(5);
+        {
+            const TableModel::Beside beside(&list);
+            list.fetchMore();
+        }
+        QVERIFY(gate.waited());
+        QVERIFY(held);
+        QCOMPARE(heldMeanwhile, TableModel::Batch);
+        QCOMPARE(meanwhile, before);
+        QCOMPARE(across.count(), 0);
+        // The batch came whole, after the rows held.
+        QVERIFY(list.rowCount() > TableModel::Batch + 10);
+        for (int row = 0; row < list.rowCount(); ++row)
+            QCOMPARE(list.index(row, 0).data().toInt(), row + 1);
+        QCOMPARE(list.index(TableModel::Batch, name).data().toString(),
+                 QStringLiteral("Firma %1").arg(TableModel::Batch + 1));
     }
 
     // A row the user chooses while the list is sorted anew beside the window

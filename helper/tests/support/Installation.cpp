@@ -1,8 +1,8 @@
 #include "Installation.h"
 
 #include "DataDirectory.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 
 #include <QDir>
 
@@ -12,7 +12,7 @@ bool Installation::reset(const QString &dataPath)
     if (!DataDirectory::prepare(dataPath))
         return false;
     Settings().remove(QString());
-    Singleton::instance()->setUser(QString());
-    Singleton::instance()->init();
+    Session::instance().setUser(QString());
+    Session::instance().init();
     return true;
 }

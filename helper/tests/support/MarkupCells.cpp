@@ -68,6 +68,7 @@ MarkupCells::Cell MarkupCells::cellOf(const QMap<QString, QString> &attributes, 
         }
     }
     cell.text = texts.join(QLatin1Char('\n'));
+    cell.paragraphs = int(texts.size());
     static const QRegularExpression check(QStringLiteral("<check\\s[^>]*checked=['\"](\\d+)['\"]"));
     for (auto match = check.globalMatch(inside.toString()); match.hasNext();)
         cell.checks.append(match.next().captured(1).toInt() != 0);

@@ -16,6 +16,8 @@ public:
     {
         // The texts of the cell's paragraphs, one a line, their entities read.
         QString text;
+        // The number of its paragraphs.
+        int paragraphs = 0;
         int colSpan = 1;
         int rowSpan = 1;
         // The width in percent of the table's; 0 for none.

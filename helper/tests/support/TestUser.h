@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Installation.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "TestDatabase.h"
 #include "UserSettings.h"
 
@@ -21,8 +21,8 @@ inline void prepareUser(const QString &dataDirectory)
     const UserSettings user(QStringLiteral("user_1"));
     user.setName(QStringLiteral("Administrator"));
     user.setDatabase(QStringLiteral("databases/user_1.db"));
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
-    Singleton::instance()->init();
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().init();
 }
 
 // Copies the built plug-ins into the folder "plugins" of the program folder
@@ -44,7 +44,7 @@ inline bool installPlugins(const QString &programDirectory, const QStringList &b
 // false when it could not.
 inline bool makeDatabase(const QString &path)
 {
-    if (!QFile::copy(Singleton::templateDatabase(), path)
+    if (!QFile::copy(Session::templateDatabase(), path)
             || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     const QStringList marker{

@@ -8,7 +8,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableView.h"
 
 #include "EditorActions.h"
@@ -123,7 +123,7 @@ private slots:
                 "(2, 1, (SELECT id FROM wastes WHERE code='150102'), 3, 1), "
                 "(3, 2, (SELECT id FROM wastes WHERE code='150101'), 4, 3)",
         }));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 
     void cleanup()

@@ -85,13 +85,13 @@ QString Certification::certificateHead(const QString &heading, const QString &le
     // The heading heads every sheet the certificate runs over.
     QString html = TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    l(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"3\">"
-                                     "<p font-size=\"13\" bold=\"1\" align=\"center\">%1</p></td>"),
-                      heading)));
+                    filledIn(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"3\">"
+                                            "<p font-size=\"13\" bold=\"1\" align=\"center\">%1</p></td>"),
+                             heading)));
     html += QStringLiteral("<tr>");
-    html += l(QStringLiteral("<td width=\"34%\"><p font-size=\"20\" align=\"center\" bold=\"1\">"
-                             "%1</p><p>%2</p></td>"),
-              letter, addressee);
+    html += filledIn(QStringLiteral("<td width=\"34%\"><p font-size=\"20\" align=\"center\" bold=\"1\">"
+                                    "%1</p><p>%2</p></td>"),
+                     letter, addressee);
     html += QStringLiteral("<td align=\"left\" width=\"33%\"><p>Data wystawienia</p></td>"
                            "<td align=\"left\" width=\"33%\"><p>Numer kolejny zaświadczenia</p>"
                            "</td>");
@@ -108,7 +108,7 @@ QString Certification::certificateParties(const QString &issuer, const QString &
     const QString firm = QStringLiteral("<td width=\"40%\"><p spacing-bottom=\"30\">"
                                         "Firma oraz oznaczenie siedziby</p></td>");
     QString html = QStringLiteral("<table><tr>");
-    html += l(label, issuer) + firm + l(label, plant) + firm + QStringLiteral("</tr>");
+    html += filledIn(label, issuer) + firm + filledIn(label, plant) + firm + QStringLiteral("</tr>");
     const char *const fields[][2] = { { "60", "Adres" },
                                       { "20", "Telefon / Faks / E-mail" },
                                       { "30", "Numer rejestrowy" },
@@ -132,15 +132,15 @@ QString Certification::certificateWasteTable(const QString &received, const QStr
     html += QStringLiteral("<tr><td width=\"50%\"><p spacing-bottom=\"60\">Nazwa rodzaju odpadu"
                            "</p></td><td width=\"50%\"><p spacing-bottom=\"60\">Kod odpadu</p>"
                            "</td></tr>");
-    html += QStringLiteral("<tr>") + l(field30, received) + l(field30, processed)
+    html += QStringLiteral("<tr>") + filledIn(field30, received) + filledIn(field30, processed)
             + QStringLiteral("</tr>");
     html += QStringLiteral("<tr>")
-            + l(QStringLiteral("<td colspan=\"2\"><p spacing-bottom=\"30\">%1</p></td>"), process)
+            + filledIn(QStringLiteral("<td colspan=\"2\"><p spacing-bottom=\"30\">%1</p></td>"), process)
             + QStringLiteral("</tr>");
     html += QStringLiteral("<tr>")
-            + l(QStringLiteral("<td colspan=\"2\"><p font-size=\"11\">%1</p></td>"), statement)
+            + filledIn(QStringLiteral("<td colspan=\"2\"><p font-size=\"11\">%1</p></td>"), statement)
             + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + l(field60, preparer) + l(field60, signature)
+    html += QStringLiteral("<tr>") + filledIn(field60, preparer) + filledIn(field60, signature)
             + QStringLiteral("</tr>");
     return html + QStringLiteral("</table>");
 }

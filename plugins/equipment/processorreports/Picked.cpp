@@ -39,8 +39,8 @@ QString Picked::equipmentSection(const QDate &from, const QDate &to)
         while (query.next()) {
             const QVariant group = query.value("electronicProduct_id");
             html += collectedEquipmentRow(productText(group), collectedKinds(group, from, to),
-                                          d(query.value("wA"), true), d(query.value("wB"), true),
-                                          d(query.value("wC"), true));
+                                          quantityText(query.value("wA"), true), quantityText(query.value("wB"), true),
+                                          quantityText(query.value("wC"), true));
         }
     }
     return html + QStringLiteral("</table>");
@@ -48,29 +48,29 @@ QString Picked::equipmentSection(const QDate &from, const QDate &to)
 
 QString Picked::massQuery(const QDate &from, const QDate &to)
 {
-    return l(QStringLiteral(
-                     "SELECT electronicProduct_id, SUM(weightA) as wA, SUM(weightB) as wB, "
-                     "SUM(weightC) as wC, id as id FROM ("
-                     "SELECT w.electronicProduct_id, w.houseWeight as weightA, "
-                     "w.otherWeight as weightB, 0 as weightC, w.id FROM electronics w "
-                     "WHERE operationDate BETWEEN date('%1') AND date('%2') "
-                     "UNION ALL SELECT w.electronicProduct_id, 0, 0, go.weight, w.id "
-                     "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                     "AND go.electronicManagementOperation_id=1 "
-                     "AND go.date between date('%1') AND date('%2')) "
-                     "GROUP BY electronicProduct_id"),
-             sqlDate(from), sqlDate(to));
+    return filledIn(QStringLiteral(
+                            "SELECT electronicProduct_id, SUM(weightA) as wA, SUM(weightB) as wB, "
+                            "SUM(weightC) as wC, id as id FROM ("
+                            "SELECT w.electronicProduct_id, w.houseWeight as weightA, "
+                            "w.otherWeight as weightB, 0 as weightC, w.id FROM electronics w "
+                            "WHERE operationDate BETWEEN date('%1') AND date('%2') "
+                            "UNION ALL SELECT w.electronicProduct_id, 0, 0, go.weight, w.id "
+                            "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
+                            "AND go.electronicManagementOperation_id=1 "
+                            "AND go.date between date('%1') AND date('%2')) "
+                            "GROUP BY electronicProduct_id"),
+                    sqlDate(from), sqlDate(to));
 }
 
 QString Picked::collectedKinds(const QVariant &groupId, const QDate &from, const QDate &to)
 {
     if (groupId.isNull())
         return QString();
-    const QString statement = l(QStringLiteral(
+    const QString statement = filledIn(QStringLiteral(
             "SELECT DISTINCT r.`index`, r.name FROM electronic_products r,electronics w,"
             "electronics_products wr WHERE w.id=wr.electronic_id AND r.id=wr.electronicProduct_id "
             "AND w.operationDate BETWEEN date('%1') AND date('%2') AND w.electronicProduct_id=%3"),
-                                sqlDate(from), sqlDate(to), groupId.toInt());
+                                       sqlDate(from), sqlDate(to), groupId.toInt());
     qCDebug(lcEquipment).noquote() << statement;
     return kindLines(statement);
 }
@@ -104,8 +104,8 @@ QString Picked::collectedEquipmentRow(const QVariant &group, const QVariant &kin
     const QString text = QStringLiteral("<td><p>%1</p></td>");
     const QString mass = QStringLiteral("<td><p align=\"right\">%1</p></td>");
     QString html = QStringLiteral("<tr>");
-    html += l(text, Markup::escape(group)) + l(text, Markup::escape(kinds));
+    html += filledIn(text, Markup::escape(group)) + filledIn(text, Markup::escape(kinds));
     for (const QVariant *value : { &households, &others, &passedOn })
-        html += l(mass, Markup::escape(*value));
+        html += filledIn(mass, Markup::escape(*value));
     return html + QStringLiteral("</tr>");
 }

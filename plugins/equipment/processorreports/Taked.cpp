@@ -52,9 +52,9 @@ QString Taked::equipmentSection(const QDate &from, const QDate &to)
         while (query.next()) {
             const QVariant group = query.value("electronicProduct_id");
             html += TableMarkup::plainRow({ productText(group), processedKinds(group, from, to),
-                                            d(query.value("weightA"), true),
-                                            d(query.value("weightB"), true),
-                                            d(query.value("weightC"), true) });
+                                            quantityText(query.value("weightA"), true),
+                                            quantityText(query.value("weightB"), true),
+                                            quantityText(query.value("weightC"), true) });
         }
     }
     return html + TableMarkup::tableClose();
@@ -68,7 +68,7 @@ QString Taked::wasteSection(const QString &title, const int &type, const QDate &
     if (Sql::exec(query, wasteQuery(type, from, to))) {
         while (query.next()) {
             html += TableMarkup::plainRow({ query.value("code"), query.value("name"),
-                                            d(query.value("weight"), true) });
+                                            quantityText(query.value("weight"), true) });
         }
     }
     return html + TableMarkup::tableClose();
@@ -78,30 +78,30 @@ QString Taked::equipmentQuery(const QDate &from, const QDate &to)
 {
     // Operation 13 (reuse) is not in the shipped catalogue of management
     // operations; the column prints zero for every group until it is.
-    return l(QStringLiteral(
-                     "SELECT electronicProduct_id, SUM(weightA) as weightA, SUM(weightB) as weightB, "
-                     "SUM(weightC) as weightC FROM ( SELECT w.electronicProduct_id as "
-                     "electronicProduct_id, go.weight as weightA, 0 as weightB, 0 as weightC "
-                     "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                     "AND go.electronicManagementOperation_id=2 "
-                     "AND go.date BETWEEN date('%1') AND date('%2') "
-                     "UNION ALL SELECT w.electronicProduct_id, 0, go.weight, 0 "
-                     "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                     "AND go.electronicManagementOperation_id=3 "
-                     "AND go.date BETWEEN date('%1') AND date('%2') "
-                     "UNION ALL SELECT w.electronicProduct_id, 0, 0, go.weight "
-                     "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
-                     "AND go.electronicManagementOperation_id=13 "
-                     "AND go.date BETWEEN date('%1') AND date('%2') ) "
-                     "GROUP BY electronicProduct_id"),
-             sqlDate(from), sqlDate(to));
+    return filledIn(QStringLiteral(
+                            "SELECT electronicProduct_id, SUM(weightA) as weightA, SUM(weightB) as weightB, "
+                            "SUM(weightC) as weightC FROM ( SELECT w.electronicProduct_id as "
+                            "electronicProduct_id, go.weight as weightA, 0 as weightB, 0 as weightC "
+                            "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
+                            "AND go.electronicManagementOperation_id=2 "
+                            "AND go.date BETWEEN date('%1') AND date('%2') "
+                            "UNION ALL SELECT w.electronicProduct_id, 0, go.weight, 0 "
+                            "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
+                            "AND go.electronicManagementOperation_id=3 "
+                            "AND go.date BETWEEN date('%1') AND date('%2') "
+                            "UNION ALL SELECT w.electronicProduct_id, 0, 0, go.weight "
+                            "FROM electronics w, electronic_managements go WHERE go.electronic_id=w.id "
+                            "AND go.electronicManagementOperation_id=13 "
+                            "AND go.date BETWEEN date('%1') AND date('%2') ) "
+                            "GROUP BY electronicProduct_id"),
+                    sqlDate(from), sqlDate(to));
 }
 
 QString Taked::processedKinds(const QVariant &groupId, const QDate &from, const QDate &to)
 {
     if (groupId.isNull())
         return QString();
-    return kindLines(l(QStringLiteral(
+    return kindLines(filledIn(QStringLiteral(
             "SELECT DISTINCT p.`index`, p.name FROM ( SELECT w.id as id, "
             "w.electronicProduct_id as electronicProduct_id FROM electronics w, "
             "electronic_managements go WHERE go.electronic_id=w.id "
@@ -117,17 +117,17 @@ QString Taked::processedKinds(const QVariant &groupId, const QDate &from, const 
             "AND go.date BETWEEN date('%2') AND date('%3') ) as abc, electronics_products ep, "
             "electronic_products p WHERE abc.id=ep.electronic_id AND abc.electronicProduct_id =%1 "
             "AND p.id=ep.electronicProduct_id"),
-                         groupId.toInt(), sqlDate(from), sqlDate(to)));
+                                groupId.toInt(), sqlDate(from), sqlDate(to)));
 }
 
 QString Taked::wasteQuery(const int &type, const QDate &from, const QDate &to)
 {
-    return l(QStringLiteral(
-                     "SELECT r.code, r.name,SUM(oo.weight) AS weight FROM electronic_wastes o,"
-                     "electronic_waste_operations oo,wastes r WHERE o.id=oo.electronicWaste_id "
-                     "AND oo.electronicWasteOperationType_id=%1 AND o.waste_id=r.id "
-                     "AND oo.date BETWEEN date('%2') AND date('%3') GROUP BY r.id"),
-             type, sqlDate(from), sqlDate(to));
+    return filledIn(QStringLiteral(
+                            "SELECT r.code, r.name,SUM(oo.weight) AS weight FROM electronic_wastes o,"
+                            "electronic_waste_operations oo,wastes r WHERE o.id=oo.electronicWaste_id "
+                            "AND oo.electronicWasteOperationType_id=%1 AND o.waste_id=r.id "
+                            "AND oo.date BETWEEN date('%2') AND date('%3') GROUP BY r.id"),
+                    type, sqlDate(from), sqlDate(to));
 }
 
 QString Taked::processedEquipmentTableHead()
@@ -151,9 +151,9 @@ QString Taked::processedEquipmentTableHead()
 
 QString Taked::transferredWasteTableHead(const QString &title)
 {
-    return l(QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
-                            "<p bold=\"1\">%1</p></td></tr>"),
-             title)
+    return filledIn(QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
+                                   "<p bold=\"1\">%1</p></td></tr>"),
+                    title)
             + QStringLiteral("<tr><td width=\"20%\"><p>Kod odpadu</p></td>"
                              "<td width=\"60%\"><p>Nazwa rodzaju odpadu</p></td>"
                              "<td width=\"20%\"><p>Masa przekazanych odpadów [kg]</p></td></tr>");

@@ -8,32 +8,32 @@ QString WasteProcessingReport::wasteMassTableHead(const QString &title,
                                                   const QString &acceptedCaption,
                                                   const QString &processedCaption)
 {
-    QString html = l(QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
-                                    "<p bold=\"1\">%1</p></td></tr>"),
-                     title);
+    QString html = filledIn(QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
+                                           "<p bold=\"1\">%1</p></td></tr>"),
+                            title);
     const QString caption = QStringLiteral("<td width=\"25%\"><p>%1</p></td>");
-    html += QStringLiteral("<tr>") + l(caption, QStringLiteral("Kod odpadu"))
-            + l(caption, QStringLiteral("Nazwa rodzaju odpadu")) + l(caption, acceptedCaption)
-            + l(caption, processedCaption);
+    html += QStringLiteral("<tr>") + filledIn(caption, QStringLiteral("Kod odpadu"))
+            + filledIn(caption, QStringLiteral("Nazwa rodzaju odpadu")) + filledIn(caption, acceptedCaption)
+            + filledIn(caption, processedCaption);
     return html + QStringLiteral("</tr>");
 }
 
 QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to,
                                               const int &acceptedType, const int &processedType)
 {
-    return l(QStringLiteral(
-                     "SELECT s.waste_id as waste_id, r.code as code, r.name as name, "
-                     "SUM(s.weightA) as weightA, SUM(s.weightB) as weightB FROM ("
-                     "SELECT o.waste_id as waste_id,oo.weight as weightA,0 as weightB "
-                     "FROM electronic_wastes o,electronic_waste_operations oo "
-                     "WHERE o.id=oo.electronicWaste_id AND oo.electronicWasteOperationType_id=%3 "
-                     "AND oo.date BETWEEN date('%1') AND date('%2') "
-                     "UNION ALL SELECT o.waste_id,0,oo.weight "
-                     "FROM electronic_wastes o,electronic_waste_operations oo "
-                     "WHERE o.id=oo.electronicWaste_id AND oo.electronicWasteOperationType_id=%4 "
-                     "AND oo.date between date('%1') AND date('%2') ) s "
-                     "LEFT JOIN wastes r ON r.id=s.waste_id GROUP BY s.waste_id ORDER BY s.waste_id"),
-             sqlDate(from), sqlDate(to), acceptedType, processedType);
+    return filledIn(QStringLiteral(
+                            "SELECT s.waste_id as waste_id, r.code as code, r.name as name, "
+                            "SUM(s.weightA) as weightA, SUM(s.weightB) as weightB FROM ("
+                            "SELECT o.waste_id as waste_id,oo.weight as weightA,0 as weightB "
+                            "FROM electronic_wastes o,electronic_waste_operations oo "
+                            "WHERE o.id=oo.electronicWaste_id AND oo.electronicWasteOperationType_id=%3 "
+                            "AND oo.date BETWEEN date('%1') AND date('%2') "
+                            "UNION ALL SELECT o.waste_id,0,oo.weight "
+                            "FROM electronic_wastes o,electronic_waste_operations oo "
+                            "WHERE o.id=oo.electronicWaste_id AND oo.electronicWasteOperationType_id=%4 "
+                            "AND oo.date between date('%1') AND date('%2') ) s "
+                            "LEFT JOIN wastes r ON r.id=s.waste_id GROUP BY s.waste_id ORDER BY s.waste_id"),
+                    sqlDate(from), sqlDate(to), acceptedType, processedType);
 }
 
 QString WasteProcessingReport::wasteSection(const Section &section, const QDate &from,
@@ -45,8 +45,8 @@ QString WasteProcessingReport::wasteSection(const Section &section, const QDate 
     if (Sql::exec(query, wasteMassQuery(from, to, section.acceptedType, section.processedType))) {
         while (query.next()) {
             html += twoTextTwoValueRow(query.value("code"), query.value("name"),
-                                       d(query.value("weightA"), true),
-                                       d(query.value("weightB"), true));
+                                       quantityText(query.value("weightA"), true),
+                                       quantityText(query.value("weightB"), true));
         }
     }
     return html + QStringLiteral("</table>");

@@ -13,10 +13,10 @@ const char *const Shaded = "<td background-color=\"#e5e5e5\"";
 // A labelled cell: the label paragraph over the escaped value's.
 QString labelled(const char *cell, const char *label, const QVariant &value)
 {
-    return Document::l(QStringLiteral("%1<p>%2</p><p>%3</p></td>")
-                               .arg(QString::fromUtf8(cell), QString::fromUtf8(label),
-                                    QStringLiteral("%1")),
-                       Markup::escape(value));
+    return Document::filledIn(QStringLiteral("%1<p>%2</p><p>%3</p></td>")
+                                      .arg(QString::fromUtf8(cell), QString::fromUtf8(label),
+                                           QStringLiteral("%1")),
+                              Markup::escape(value));
 }
 
 // A shaded row of one bold cell over the columns.
@@ -85,7 +85,7 @@ QString EquipmentReport::reportHeader(const QString &title, const QString &symbo
                                            title);
 
     QString html = QStringLiteral("<table><tr>");
-    html += l(titleCell, dateFrom, dateTo);
+    html += filledIn(titleCell, dateFrom, dateTo);
     if (symbol.isEmpty()) {
         html += addressee + QStringLiteral("</tr>");
     } else {
@@ -152,7 +152,7 @@ QString EquipmentReport::collectionPointRow(const QVariant &number, const QVaria
                                             const QVariant &flatNumber)
 {
     QString html = QStringLiteral("<tr>");
-    html += l(QStringLiteral("<td width=\"4%\"><p>%1</p></td>"), Markup::escape(number));
+    html += filledIn(QStringLiteral("<td width=\"4%\"><p>%1</p></td>"), Markup::escape(number));
     // "Miejscowość" is the printed form's own spelling.
     html += labelled("<td width=\"26%\">", "Miejscowość", city);
     html += labelled("<td width=\"25%\">", "Kod pocztowy", postalCode);
@@ -182,14 +182,14 @@ QString EquipmentReport::twoTextTwoValueRow(const QVariant &cell1, const QVarian
 {
     const QString text = QStringLiteral("<td><p>%1</p></td>");
     const QString value = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>") + l(text, Markup::escape(cell1)) + l(text, Markup::escape(cell2))
-            + l(value, Markup::escape(cell3)) + l(value, Markup::escape(cell4)) + QStringLiteral("</tr>");
+    return QStringLiteral("<tr>") + filledIn(text, Markup::escape(cell1)) + filledIn(text, Markup::escape(cell2))
+            + filledIn(value, Markup::escape(cell3)) + filledIn(value, Markup::escape(cell4)) + QStringLiteral("</tr>");
 }
 
 QString EquipmentReport::productText(const QVariant &id)
 {
     const QSqlRecord product = electronicProduct(id.toInt());
-    return l(QStringLiteral("%1 %2"), product.value("index"), product.value("name"));
+    return filledIn(QStringLiteral("%1 %2"), product.value("index"), product.value("name"));
 }
 
 QString EquipmentReport::groupKinds(const QVariant &groupId)
@@ -198,7 +198,7 @@ QString EquipmentReport::groupKinds(const QVariant &groupId)
         return QString();
     // The group's kinds that some equipment has: one look for a link per kind,
     // not a walk over every link of the register.
-    return kindLines(l(QStringLiteral(
+    return kindLines(filledIn(QStringLiteral(
             "SELECT DISTINCT r.`index`, r.name FROM electronic_products r WHERE r.parent_id=%1 "
             "AND EXISTS (SELECT 1 FROM electronics_products wr, electronics w "
             "WHERE wr.electronicProduct_id=r.id AND w.id=wr.electronic_id)"), groupId.toInt()));
@@ -210,7 +210,7 @@ QString EquipmentReport::kindLines(const QString &statement)
     QStringList kinds;
     if (Sql::exec(query, statement)) {
         while (query.next())
-            kinds.append(l(QStringLiteral("%1 %2"), query.value(0), query.value(1)));
+            kinds.append(filledIn(QStringLiteral("%1 %2"), query.value(0), query.value(1)));
     }
     return kinds.join(QLatin1Char('\n'));
 }

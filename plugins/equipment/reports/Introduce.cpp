@@ -53,26 +53,26 @@ QString Introduce::groupSection(const QString &title, const QString &condition,
     QString html = equipmentTableHead(title, false);
     QSqlQuery query;
     const QString statement =
-            l(QStringLiteral("SELECT electronicProduct_id, battery, "
-                             "SUM(hardwareWeight) AS hardwareWeight, "
-                             "SUM(hardwareCount) AS hardwareCount, "
-                             "SUM(batteryCount) AS batteryCount, "
-                             "SUM(batteryWeight) AS batteryWeight, "
-                             "SUM(lightWeight) AS lightWeight FROM ("
-                             "SELECT electronicProduct_id, battery, hardwareWeight, hardwareCount, "
-                             "batteryCount, batteryWeight, lightWeight, target FROM electronics w "
-                             "WHERE `date` BETWEEN date('%1') AND date('%2')) WHERE "),
-              sqlDate(from), sqlDate(to))
+            filledIn(QStringLiteral("SELECT electronicProduct_id, battery, "
+                                    "SUM(hardwareWeight) AS hardwareWeight, "
+                                    "SUM(hardwareCount) AS hardwareCount, "
+                                    "SUM(batteryCount) AS batteryCount, "
+                                    "SUM(batteryWeight) AS batteryWeight, "
+                                    "SUM(lightWeight) AS lightWeight FROM ("
+                                    "SELECT electronicProduct_id, battery, hardwareWeight, hardwareCount, "
+                                    "batteryCount, batteryWeight, lightWeight, target FROM electronics w "
+                                    "WHERE `date` BETWEEN date('%1') AND date('%2')) WHERE "),
+                     sqlDate(from), sqlDate(to))
             + condition + QStringLiteral(" GROUP BY electronicProduct_id");
     if (Sql::exec(query, statement)) {
         while (query.next()) {
             const QVariant group = query.value("electronicProduct_id");
             html += equipmentRow(productText(group), groupKinds(group),
-                                 d(query.value("hardwareCount"), true),
-                                 d(query.value("hardwareWeight"), true),
+                                 quantityText(query.value("hardwareCount"), true),
+                                 quantityText(query.value("hardwareWeight"), true),
                                  batteryName(query.value("battery")),
-                                 d(query.value("batteryCount"), true),
-                                 d(query.value("batteryWeight"), true), false);
+                                 quantityText(query.value("batteryCount"), true),
+                                 quantityText(query.value("batteryWeight"), true), false);
         }
     }
     return html + QStringLiteral("</table>");
@@ -86,7 +86,7 @@ QString Introduce::lightingSection(const QDate &from, const QDate &to)
                                       true);
     // An entry counts in full in the row of each kind it lists.
     QSqlQuery query;
-    const QString statement = l(QStringLiteral(
+    const QString statement = filledIn(QStringLiteral(
             "SELECT wr.electronicProduct_id as electronicProduct_id, "
             "SUM(w.hardwareWeight) as hardwareWeight, SUM(w.hardwareCount) as hardwareCount, "
             "SUM(w.batteryCount) as batteryCount, SUM(w.batteryWeight) as batteryWeight, "
@@ -97,12 +97,12 @@ QString Introduce::lightingSection(const QDate &from, const QDate &to)
     if (Sql::exec(query, statement)) {
         while (query.next()) {
             html += equipmentRow(productText(query.value("electronicProduct_id")),
-                                 d(query.value("hardwareCount"), true),
-                                 d(query.value("lightWeight"), true),
-                                 d(query.value("hardwareWeight"), true),
+                                 quantityText(query.value("hardwareCount"), true),
+                                 quantityText(query.value("lightWeight"), true),
+                                 quantityText(query.value("hardwareWeight"), true),
                                  batteryName(query.value("battery")),
-                                 d(query.value("batteryCount"), true),
-                                 d(query.value("batteryWeight"), true), true);
+                                 quantityText(query.value("batteryCount"), true),
+                                 quantityText(query.value("batteryWeight"), true), true);
         }
     }
     return html + QStringLiteral("</table>");
@@ -111,8 +111,8 @@ QString Introduce::lightingSection(const QDate &from, const QDate &to)
 QString Introduce::equipmentTableHead(const QString &title, const bool &lighting)
 {
     QString html = QStringLiteral("<table>");
-    html += l(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"7\">"
-                             "<p bold=\"1\">%1</p></td></tr>"), title);
+    html += filledIn(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"7\">"
+                                    "<p bold=\"1\">%1</p></td></tr>"), title);
     html += QStringLiteral("<tr>");
     if (lighting) {
         html += QStringLiteral(
@@ -145,12 +145,12 @@ QString Introduce::equipmentRow(const QVariant &cell1, const QVariant &cell2, co
     const QString text = QStringLiteral("<td><p>%1</p></td>");
     const QString value = QStringLiteral("<td><p align=\"right\">%1</p></td>");
     QString html = QStringLiteral("<tr>");
-    html += l(text, Markup::escape(cell1));
-    html += l(lighting ? value : text, Markup::escape(cell2));
-    html += l(value, Markup::escape(cell3));
-    html += l(value, Markup::escape(cell4));
-    html += l(text, Markup::escape(cell5));
-    html += l(value, Markup::escape(cell6));
-    html += l(value, Markup::escape(cell7));
+    html += filledIn(text, Markup::escape(cell1));
+    html += filledIn(lighting ? value : text, Markup::escape(cell2));
+    html += filledIn(value, Markup::escape(cell3));
+    html += filledIn(value, Markup::escape(cell4));
+    html += filledIn(text, Markup::escape(cell5));
+    html += filledIn(value, Markup::escape(cell6));
+    html += filledIn(value, Markup::escape(cell7));
     return html + QStringLiteral("</tr>");
 }

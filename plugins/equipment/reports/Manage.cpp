@@ -42,12 +42,12 @@ QString Manage::section(const QString &caption, const QDate &from, const QDate &
         while (query.next()) {
             const QVariant group = query.value("electronicProduct_id");
             html += managedMassRow(productText(group), groupKinds(group),
-                                   d(query.value("MasaPochOgolem"), true),
-                                   d(query.value("MasaPrzetw"), true),
-                                   d(query.value("MasaPonowneUz"), true),
-                                   d(query.value("MasaOdpRecycl"), true),
-                                   d(query.value("MasaOdpInne"), true),
-                                   d(query.value("MasaOdpUnieszk"), true));
+                                   quantityText(query.value("MasaPochOgolem"), true),
+                                   quantityText(query.value("MasaPrzetw"), true),
+                                   quantityText(query.value("MasaPonowneUz"), true),
+                                   quantityText(query.value("MasaOdpRecycl"), true),
+                                   quantityText(query.value("MasaOdpInne"), true),
+                                   quantityText(query.value("MasaOdpUnieszk"), true));
         }
     }
     return html + QStringLiteral("</table>");
@@ -64,49 +64,49 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
             "SUM(MasaPrzetw) AS MasaPrzetw, SUM(MasaOdpRecycl) AS MasaOdpRecycl,"
             "SUM(MasaOdpInne) AS MasaOdpInne,SUM(MasaOdpUnieszk) AS MasaOdpUnieszk,"
             "SUM(MasaPonowneUz) AS MasaPonowneUz FROM (");
-    statement += l(QStringLiteral(
+    statement += filledIn(QStringLiteral(
             "SELECT w.electronicProduct_id as electronicProduct_id, "
             "w.hardwareWeightAmount as MasaPochOgolem, 0 as MasaPrzetw, 0 as MasaOdpRecycl, "
             "0 as MasaOdpInne, 0 as MasaOdpUnieszk, w.target as target, 0 as MasaPonowneUz "
             "FROM electronics w WHERE operationDate BETWEEN date('%1') and date('%2')"),
-                   first, last);
-    statement += l(QStringLiteral(
+                          first, last);
+    statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,go.weight,0,0,0,w.target,0 "
             "FROM electronics w,electronic_managements go WHERE go.electronic_id=w.Id "
             "AND go.electronicManagementOperation_id=3  AND go.date between date('%1') "
             "and date('%2')"), first, last);
-    statement += l(QStringLiteral(
+    statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0, 0,0,0, w.target, go.weight "
             "FROM electronics w,electronic_managements go WHERE go.electronic_id=w.Id "
             "AND go.electronicManagementOperation_id=13  AND go.date between date('%1') "
             "and date('%2')"), first, last);
-    statement += l(QStringLiteral(
+    statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0,oo.weight,0,0, w.target, 0 "
             "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
             "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
             "AND oo.electronicWasteOperationType_id=10 AND oo.date between  date('%1') "
             "and date('%2')"), first, last);
-    statement += l(QStringLiteral(
+    statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0,0,oo.weight,0, w.target, 0 "
             "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
             "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
             "AND oo.electronicWasteOperationType_id=11 AND oo.date between date('%1') "
             "and date('%2')"), first, last);
-    statement += l(QStringLiteral(
+    statement += filledIn(QStringLiteral(
             " UNION ALL SELECT w.electronicProduct_id,0,0,0,0,oo.weight, w.target, 0 "
             "FROM electronics w,electronic_wastes o,electronic_waste_operations oo "
             "WHERE o.electronic_id=w.id AND oo.electronicWaste_id=o.id "
             "AND oo.electronicWasteOperationType_id=12 AND oo.date between date('%1') "
             "and date('%2')"), first, last);
-    statement += l(QStringLiteral(") WHERE target=%1 GROUP BY electronicProduct_id"), target);
+    statement += filledIn(QStringLiteral(") WHERE target=%1 GROUP BY electronicProduct_id"), target);
     return statement;
 }
 
 QString Manage::managedMassTableHead(const QString &caption)
 {
     // The caption and the column heads head every sheet the table runs over.
-    QString html = l(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"8\">"
-                             "<p bold=\"1\">%1</p></td></tr>"), caption);
+    QString html = filledIn(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"8\">"
+                                    "<p bold=\"1\">%1</p></td></tr>"), caption);
     html += QStringLiteral(
             "<tr>"
             "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał "
@@ -136,9 +136,9 @@ QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,
     const QString text = QStringLiteral("<td align=\"left\"><p>%1</p></td>");
     const QString mass = QStringLiteral("<td><p align=\"right\">%1</p></td>");
     QString html = QStringLiteral("<tr>");
-    html += l(text, Markup::escape(group)) + l(text, Markup::escape(kinds));
+    html += filledIn(text, Markup::escape(group)) + filledIn(text, Markup::escape(kinds));
     for (const QVariant *value : { &collected, &processed, &reused, &recycled, &recovered,
                                    &disposed })
-        html += l(mass, Markup::escape(*value));
+        html += filledIn(mass, Markup::escape(*value));
     return html + QStringLiteral("</tr>");
 }

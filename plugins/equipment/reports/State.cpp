@@ -29,7 +29,7 @@ Document::PageList State::prepare(const Values &values)
         const QString to = sqlDate(toDate);
         // Placed on the market by `date`, collected by operationDate; an
         // entry without target counts in neither.
-        const QString collection = l(QStringLiteral(
+        const QString collection = filledIn(QStringLiteral(
                 "SELECT g.name as name, g.`index` as code, "
                 "r.electronicProduct_id as electronicProduct_id, "
                 "SUM(r.MasaPochGosp)/SUM(r.MasaWprowGosp)*100 as weightA, "
@@ -43,7 +43,7 @@ Document::PageList State::prepare(const Values &values)
                 "WHERE w.operationDate BETWEEN date('%1') AND date('%2') AND w.target NOT NULL"
                 ") r, electronic_products g WHERE r.electronicProduct_id=g.Id "
                 "GROUP BY r.electronicProduct_id,g.id HAVING COUNT(*)>0"), from, to);
-        const QString recovery = l(QStringLiteral(
+        const QString recovery = filledIn(QStringLiteral(
                 "SELECT r.electronicProduct_id as electronicProduct_id, g.name as name, "
                 "g.`index` as code, "
                 "(SUM(r.MasaOdpRecycl)+SUM(r.MasaOdpInne)+SUM(r.MasaPonowneUz))"
@@ -81,10 +81,10 @@ QString State::levels(const bool &recovery, const QString &statement)
     if (Sql::exec(query, statement)) {
         while (query.next()) {
             const QVariant group = query.value("electronicProduct_id");
-            html += twoTextTwoValueRow(l(QStringLiteral("%1 %2"), query.value("code"),
-                                         query.value("name")),
-                                       groupKinds(group), d(query.value("weightA"), true),
-                                       d(query.value("weightB"), true));
+            html += twoTextTwoValueRow(filledIn(QStringLiteral("%1 %2"), query.value("code"),
+                                                query.value("name")),
+                                       groupKinds(group), quantityText(query.value("weightA"), true),
+                                       quantityText(query.value("weightB"), true));
         }
     }
     return html + QStringLiteral("</table>");

@@ -15,14 +15,8 @@ namespace {
 
 using Align = TableCell::Align;
 
-// A cell of the section, its attributes in double quotes.
-TableCell formCell()
-{
-    return TableCell(TableCell::Quotes::Double);
-}
-
 // The pattern with its markers %1 to %9 filled in one pass, each value
-// escaped and written as Document::v writes it; a marker inside a value
+// escaped and written as Document::valueText writes it; a marker inside a value
 // stays as it is.
 QString fill(const char *pattern, const QVariantList &values)
 {
@@ -34,7 +28,7 @@ QString fill(const char *pattern, const QVariantList &values)
                 ? text.at(i + 1).digitValue()
                 : -1;
         if (marker >= 1 && marker <= values.size()) {
-            result += Document::v(Markup::escape(values.at(marker - 1)));
+            result += Document::valueText(Markup::escape(values.at(marker - 1)));
             ++i;
         } else {
             result += text.at(i);
@@ -98,27 +92,30 @@ QString AboutUser::holderTable(const QVariant &year, const QVariant &name, const
                                const QVariant &nip, const QVariant &regon,
                                const QVariant &pkd) const
 {
-    const TableCell quarter = formCell().width(25);
-    const TableCell half = formCell().colSpan(2);
+    const TableCell quarter = TableCell::form().width(25);
+    const TableCell half = TableCell::form().colSpan(2);
     return QStringLiteral("<h2>\nTabela A. </h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(70).boldText().text(QStringLiteral("Dane o posiadaczu odpadów"))
-                               + formCell().width(30).text(fill("Rok sprawozdawczy %1", {year})))
-            + TableMarkup::row(formCell().captioned(QStringLiteral("Posiadacz odpadów"), name)
-                               + formCell().captioned(QStringLiteral("Nr rejestrowy"), number))
+            + TableMarkup::row(TableCell::form().width(70).boldText().text(QStringLiteral("Dane o posiadaczu odpadów"))
+                               + TableCell::form().width(30).text(fill("Rok sprawozdawczy %1", {year})))
+            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Posiadacz odpadów"), name)
+                               + TableCell::form().captioned(QStringLiteral("Nr rejestrowy"), number))
             + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().colSpan(4).alignText(Align::Center).boldText().text(
-                    QStringLiteral("Adres posiadacza odpadów")))
+            + TableMarkup::row(TableCell::form()
+                                       .colSpan(4)
+                                       .alignText(Align::Center)
+                                       .boldText()
+                                       .text(QStringLiteral("Adres posiadacza odpadów")))
             + TableMarkup::row(quarter.captioned(QStringLiteral("Województwo"), province)
                                + quarter.captioned(QStringLiteral("Miejscowość"), city)
                                + quarter.captioned(QStringLiteral("Telefon służbowy"), phone)
                                + quarter.captioned(QStringLiteral("Faks służbowy"), fax))
-            + TableMarkup::row(formCell().captioned(QStringLiteral("Kod pocztowy"), postcode)
-                               + formCell().captioned(QStringLiteral("Ulica"), street)
-                               + formCell().captioned(QStringLiteral("Nr domu"), house)
-                               + formCell().captioned(QStringLiteral("Nr lokalu"), flat))
+            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Kod pocztowy"), postcode)
+                               + TableCell::form().captioned(QStringLiteral("Ulica"), street)
+                               + TableCell::form().captioned(QStringLiteral("Nr domu"), house)
+                               + TableCell::form().captioned(QStringLiteral("Nr lokalu"), flat))
             + TableMarkup::row(half.captioned(QStringLiteral("NIP"), nip)
                                + half.captioned(QStringLiteral("REGON"), regon))
-            + TableMarkup::row(formCell().colSpan(4).text(
+            + TableMarkup::row(TableCell::form().colSpan(4).text(
                     fill("Rodzaj prowadzonej działalności według klasyfikacji PKD %1", {pkd})))
             + TableMarkup::tableClose();
 }
@@ -128,50 +125,47 @@ QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surn
                                  const QVariant &email) const
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(
-                    QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
-            + TableMarkup::row(formCell().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
-                               + formCell().captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(formCell().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + formCell().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
-                               + formCell().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
-            + QStringLiteral(
-                    "</table><table>"
-                    "<tr><td width=\"34%\" height=\"90\" align=\"top center\"><p>Data</p></td>"
-                    "<td width=\"33%\" align=\"top center\"><p>Podpis sporządzającego</p></td>"
-                    "<td width=\"33%\" align=\"top center\"><p>Podpis i pieczątka posiadacza odpadów</p></td>"
-                    "</tr></table>");
+            + TableMarkup::row(
+                    TableCell::formTitle(3, QStringLiteral("Dane osoby sporządzającej zbiorcze zestawienie danych")))
+            + TableMarkup::row(TableCell::form().colSpan(2).captioned(QStringLiteral("Imię"), firstName)
+                               + TableCell::form().captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(TableCell::form().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + TableCell::form().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
+                               + TableCell::form().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
+            + QStringLiteral("</table><table>"
+                             "<tr><td width=\"34%\" height=\"90\" align=\"top center\"><p>Data</p></td>"
+                             "<td width=\"33%\" align=\"top center\"><p>Podpis sporządzającego</p></td>"
+                             "<td width=\"33%\" align=\"top center\"><p>Podpis i pieczątka posiadacza odpadów</p></td>"
+                             "</tr></table>");
 }
 
 QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
                               const QVariant &city, const QVariant &street, const QVariant &house,
                               const QVariant &flat) const
 {
-    const TableCell third = formCell().width(33);
+    const TableCell third = TableCell::form().width(33);
     return QStringLiteral("<break/><h2>Tabela B. Dane o miejscu prowadzenia działalności oraz o decyzjach</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(
-                    QStringLiteral("Miejsce prowadzenia działalności")))
-            + TableMarkup::row(formCell().width(34).captioned(QStringLiteral("Województwo"), province)
+            + TableMarkup::row(TableCell::formTitle(3, QStringLiteral("Miejsce prowadzenia działalności")))
+            + TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Województwo"), province)
                                + third.captioned(QStringLiteral("Gmina"), commune)
                                + third.captioned(QStringLiteral("Miejscowość"), city))
-            + TableMarkup::row(formCell().captioned(QStringLiteral("Ulica"), street)
-                               + formCell().captioned(QStringLiteral("Nr domu"), house)
-                               + formCell().captioned(QStringLiteral("Nr lokalu"), flat))
+            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Ulica"), street)
+                               + TableCell::form().captioned(QStringLiteral("Nr domu"), house)
+                               + TableCell::form().captioned(QStringLiteral("Nr lokalu"), flat))
             + TableMarkup::tableClose();
 }
 
 QString AboutUser::decisionsTableHead() const
 {
-    const TableCell column = formCell().width(15);
+    const TableCell column = TableCell::form().width(15);
     return TableMarkup::headRows(
-            TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().colSpan(5).boldText().alignText(Align::Center).text(QStringLiteral("Decyzje")))
-            + TableMarkup::row(formCell().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
-                               + column.text(QStringLiteral("Znak decyzji"))
-                               + column.text(QStringLiteral("Data wydania decyzji"))
-                               + column.text(QStringLiteral("Termin obowiązywania decyzji"))
-                               + column.text(QStringLiteral("Organ wydający decyzję"))));
+            TableMarkup::tableOpen() + TableMarkup::row(TableCell::formTitle(5, QStringLiteral("Decyzje")))
+            + TableMarkup::row(
+                    TableCell::form().width(40).text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
+                    + column.text(QStringLiteral("Znak decyzji")) + column.text(QStringLiteral("Data wydania decyzji"))
+                    + column.text(QStringLiteral("Termin obowiązywania decyzji"))
+                    + column.text(QStringLiteral("Organ wydający decyzję"))));
 }
 
 QString AboutUser::decisionRow(const QVariant &scope, const QVariant &signs, const QVariant &issued,
@@ -188,8 +182,9 @@ QString AboutUser::tableClose() const
 QString AboutUser::activityDatesTable(const QVariant &start, const QVariant &end) const
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(100).text(fill("Data rozpoczęcia prowadzenia działalności: %1", {start})))
-            + TableMarkup::row(formCell().text(
+            + TableMarkup::row(
+                    TableCell::form().width(100).text(fill("Data rozpoczęcia prowadzenia działalności: %1", {start})))
+            + TableMarkup::row(TableCell::form().text(
                     fill("Data zakończenia prowadzenia działalności (jeśli dotyczy): %1", {end})))
             + TableMarkup::tableClose();
 }
@@ -198,10 +193,10 @@ void AboutUser::yearPermissions(int year, const QString &flag, QString &decision
                                 QString &validTo, QString &issuers) const
 {
     const QString statement
-            = l(QStringLiteral(
-                        "SELECT * FROM permissions WHERE %1 BETWEEN (strftime('%Y', dateFrom)+0) "
-                        "AND (strftime('%Y', dateTo)+0) AND (%2=1) AND ownerPermission=1"),
-                year, flag);
+            = filledIn(QStringLiteral(
+                               "SELECT * FROM permissions WHERE %1 BETWEEN (strftime('%Y', dateFrom)+0) "
+                               "AND (strftime('%Y', dateTo)+0) AND (%2=1) AND ownerPermission=1"),
+                       year, flag);
     QSqlQuery query;
     const bool done = Sql::exec(query, statement);
     qCDebug(lcHelper).noquote() << QLatin1Char('"') + statement + QLatin1Char('"');
@@ -240,27 +235,27 @@ QString AboutUser::checklist(const Values &values) const
     const QString wideCell
             = QStringLiteral("<td align=\"center\" width=\"12%\" padding=\"0\">%1</td>");
     auto narrowCell = [&values](int chapter, const char *key) {
-        return l(QStringLiteral(
-                         "<td align=\"center\" width=\"6%\"><p bold=\"1\" align=\"center\">%1</p>"
-                         "<check size='20' checked=\"%2\"/></td>"),
-                 chapter, tick(values, key));
+        return filledIn(QStringLiteral(
+                                "<td align=\"center\" width=\"6%\"><p bold=\"1\" align=\"center\">%1</p>"
+                                "<check size='20' checked=\"%2\"/></td>"),
+                        chapter, tick(values, key));
     };
 
     QString markup = QStringLiteral(
             "<table><tr><td width=\"16%\"><p>Wypełniono i załączono działy, tabele </p></td>");
-    markup += l(wideCell, l(twoBoxTable, 1, tick(values, "chapter1A"), tick(values, "chapter1B")));
+    markup += filledIn(wideCell, filledIn(twoBoxTable, 1, tick(values, "chapter1A"), tick(values, "chapter1B")));
     markup += narrowCell(2, "chapter2");
     markup += narrowCell(3, "chapter3");
     markup += narrowCell(4, "chapter4");
-    markup += l(wideCell,
-                l(threeBoxTable, 5, tick(values, "chapter5A"), tick(values, "chapter5B"),
-                  tick(values, "chapter5C")));
-    markup += l(wideCell, l(twoBoxTable, 6, tick(values, "chapter6A"), tick(values, "chapter6B")));
+    markup += filledIn(wideCell,
+                       filledIn(threeBoxTable, 5, tick(values, "chapter5A"), tick(values, "chapter5B"),
+                                tick(values, "chapter5C")));
+    markup += filledIn(wideCell, filledIn(twoBoxTable, 6, tick(values, "chapter6A"), tick(values, "chapter6B")));
     markup += narrowCell(7, "chapter7");
     markup += narrowCell(8, "chapter8");
     markup += narrowCell(9, "chapter9");
-    markup += l(wideCell,
-                l(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
+    markup += filledIn(wideCell,
+                       filledIn(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
     markup += QStringLiteral("</tr><tr><td><p>Łączna liczba załączników</p></td>");
     markup += fill("<td colspan=\"10\"><p>%1</p></td>",
                    {values.value(ParameterKeys::AttachmentCount).toString()});

@@ -41,14 +41,14 @@ Document::PageList CreatedWaste::prepare(const Values &values)
         ids.append(QString::number(id));
     const QString filter = ids.isEmpty()
             ? QString()
-            : l(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "),
-                ids.join(QLatin1Char(',')));
+            : filledIn(QStringLiteral("AND installationWhichProducesWastes_id IN(%1) "),
+                       ids.join(QLatin1Char(',')));
 
     dateLastYear(from, to);
 
     QString markup = header(from, to) + SummaryMarkup::massDryMassTableHead();
 
-    const QString statement = l(
+    const QString statement = filledIn(
             QStringLiteral(
                     "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
                     "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 AND waste_id is not null "
@@ -63,16 +63,16 @@ Document::PageList CreatedWaste::prepare(const Values &values)
     markup += rows.markup;
     if (sum) {
         markup += RecoveryTablePieces::colonSumRow(
-                {d(rows.massTotal, false), d(rows.dryMassTotal, false)});
+                {quantityText(rows.massTotal, false), quantityText(rows.dryMassTotal, false)});
     }
     markup += TableMarkup::tableClose();
 
     if (!ids.isEmpty()) {
         markup += QStringLiteral("<p bold=\"1\">\n\nInstalacje wytwarzające odpady: </p>");
         for (const int id : installations) {
-            markup += l(QStringLiteral("<p>%1</p>"),
-                        Markup::escape(
-                                installationWhichProducesWastes(id).value(QStringLiteral("name"))));
+            markup += filledIn(QStringLiteral("<p>%1</p>"),
+                               Markup::escape(
+                                       installationWhichProducesWastes(id).value(QStringLiteral("name"))));
         }
     }
     return {Page(QStringLiteral("Dokument"), markup)};

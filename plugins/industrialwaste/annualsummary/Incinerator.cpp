@@ -7,6 +7,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "Variants.h"
 
@@ -24,27 +25,43 @@ int flag(const QSqlQuery &query, const char *column)
     return query.value(QLatin1String(column)).toBool() ? 1 : 0;
 }
 
-QString yesNo(int state)
+using Align = TableCell::Align;
+
+// The size of the yes/no boxes, in points.
+const int BoxSize = 20;
+
+// A box under its caption, centred in a cell of the width.
+QString boxCell(int width, const char *caption, int checked)
 {
-    return Document::l(
-            QStringLiteral(
-                    "<table border=\"0\" padding=\"0\"><tr>"
-                    "<td align=\"center\" width=\"50%\"><p>tak</p><check size=\"20\" checked=\"%1\"/></td>"
-                    "<td align=\"center\" width=\"50%\"><p>nie</p><check size=\"20\" checked=\"%2\"/></td>"
-                    "</tr></table>"),
-            state, state == 0 ? 1 : 0);
+    return TableCell::form()
+            .align(Align::Center)
+            .width(width)
+            .holding(TableCell::form().paragraph(QString::fromUtf8(caption)) + TableMarkup::checkBox(checked, BoxSize));
 }
 
+// The borderless table of the cells, one row.
+QString boxTable(const QString &cells)
+{
+    return QStringLiteral("<table border=\"0\" padding=\"0\">") + TableMarkup::row(cells) + TableMarkup::tableClose();
+}
+
+// "tak" and "nie" side by side, the one of the state ticked.
+QString yesNo(int state)
+{
+    return boxTable(boxCell(50, "tak", state) + boxCell(50, "nie", state == 0 ? 1 : 0));
+}
+
+// The same beside the label.
 QString labelledYesNo(const char *label, int state)
 {
-    return Document::l(
-            QStringLiteral(
-                    "<table border=\"0\" padding=\"0\"><tr>"
-                    "<td width=\"50%\"><p>%1</p></td>"
-                    "<td align=\"center\" width=\"25%\"><p>tak</p><check size=\"20\" checked=\"%2\"/></td>"
-                    "<td align=\"center\" width=\"25%\"><p>nie</p><check size=\"20\" checked=\"%3\"/></td>"
-                    "</tr></table>"),
-            QString::fromUtf8(label), state, state == 0 ? 1 : 0);
+    return boxTable(TableCell::form().width(50).text(QString::fromUtf8(label)) + boxCell(25, "tak", state)
+                    + boxCell(25, "nie", state == 0 ? 1 : 0));
+}
+
+// A cell of the text (markup) and the escaped value in one paragraph.
+QString textAndValue(const TableCell &cell, const char *text, const QVariant &value)
+{
+    return cell.text(QString::fromUtf8(text) + Document::valueText(Markup::escape(value)));
 }
 
 // The decision types printed, each under its fixed heading.
@@ -87,43 +104,35 @@ QString Incinerator::title() const
 QString Incinerator::installationTypeTable(const QString &heading, int sp, int wspC, int wspZ,
                                            int wsp, const QVariant &share) const
 {
-    QString boxes = QStringLiteral("<table padding=\"0\" border=\"0\"><tr>");
-    boxes += l(
-            QStringLiteral(
-                    "<td width=\"25%\" align=\"center\"><p bold=\"1\">SP</p><check checked=\"%1\"/></td>"),
-            sp);
-    boxes += l(
-            QStringLiteral(
-                    "<td width=\"25%\" align=\"center\"><p bold=\"1\">WSP-C</p><check checked=\"%1\"/></td>"),
-            wspC);
-    boxes += l(
-            QStringLiteral(
-                    "<td width=\"25%\" align=\"center\"><p bold=\"1\">WSP-Z</p><check checked=\"%1\"/></td>"),
-            wspZ);
-    boxes += l(
-            QStringLiteral(
-                    "<td width=\"25%\" align=\"center\"><p bold=\"1\">WSP</p><check checked=\"%1\"/></td>"),
-            wsp);
-    boxes += QStringLiteral("</tr></table>");
-
-    return l(QStringLiteral("<h2>%1</h2>"), Markup::escape(heading))
-            + QStringLiteral("<table><tr><td width=\"25%\"><p>Typ instalacji</p></td>")
-            + l(QStringLiteral("<td width=\"25%\">%1</td>"), boxes)
-            + QStringLiteral(
-                    "<td width=\"25%\"><p>Współspalanie - % masy w ogólnej masie spalanego paliwa "
-                    "konwencjonalnego</p></td>")
-            + l(QStringLiteral("<td width=\"25%\"><p>%1</p></td>"), Markup::escape(share))
-            + QStringLiteral("</tr></table>");
+    const auto type = [](const char *name, int checked) {
+        return TableCell::form()
+                .width(25)
+                .align(Align::Center)
+                .holding(TableCell::form().boldText().paragraph(QString::fromUtf8(name))
+                         + TableMarkup::checkBox(checked));
+    };
+    const TableCell quarter = TableCell::form().width(25);
+    return filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(heading)) + TableMarkup::tableOpen()
+            + TableMarkup::row(quarter.text(QStringLiteral("Typ instalacji"))
+                               + quarter.holding(QStringLiteral("<table padding=\"0\" border=\"0\">")
+                                                 + TableMarkup::row(type("SP", sp) + type("WSP-C", wspC)
+                                                                    + type("WSP-Z", wspZ) + type("WSP", wsp))
+                                                 + TableMarkup::tableClose())
+                               + quarter.text(QStringLiteral("Współspalanie - % masy w ogólnej masie spalanego paliwa "
+                                                             "konwencjonalnego"))
+                               + quarter.value(share))
+            + TableMarkup::tableClose();
 }
 
 QString Incinerator::decisionsTableHead() const
 {
-    return QStringLiteral(
-            "<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
-            "<tr><td width=\"40%\"><p>Decyzja</p></td><td width=\"15%\"><p>Znak decyzji</p></td>"
-            "<td width=\"15%\"><p>Data wydania decyzji</p></td>"
-            "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
-            "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::formTitle(DecisionColumnCount, QStringLiteral("Decyzje")))
+            + TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
+                               + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
+                               + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
+                               + TableCell::form().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
+                               + TableCell::form().width(15).text(QStringLiteral("Organ wydający decyzję")));
 }
 
 QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
@@ -131,62 +140,69 @@ QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant
                                         int dedusting, int metalRemoval, int toxinRemoval,
                                         const QVariant &otherCleaning) const
 {
-    return QStringLiteral(
-                   "<table><tr><td colspan=\"5\"><p align=\"center\" bold=\"1\">Dane techniczne instalacji"
-                   "</p></td></tr>"
-                   "<tr><td colspan=\"2\"><p>Planowana moc przerobowa [Mg/rok]</p></td>")
-            + l(QStringLiteral("<td colspan=\"3\"><p>%1</p></td>"), Markup::escape(capacity))
-            + QStringLiteral(
-                    "</tr><tr><td colspan=\"2\"><p>Roczna ilość odpadów dopuszczona do przetworzenia, "
-                    "określona w decyzji [Mg]</p></td>")
-            + l(QStringLiteral("<td colspan=\"3\"><p>%1</p></td>"), Markup::escape(annualAmount))
-            + QStringLiteral(
-                    "</tr><tr><td rowspan=\"2\" colspan=\"2\"><p>Odzysk energii w roku sprawozdawczym "
-                    "(jeżeli TAK, podać ilość w [GJ/rok])</p></td>")
-            + l(QStringLiteral(
-                        "<td align=\"center\" colspan=\"2\"><p>Tak</p><check size=\"20\" checked=\"%1\"/></td>"),
-                energyYes)
-            + l(QStringLiteral(
-                        "<td align=\"center\" rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"%1\"/></td>"),
-                energyNo)
-            + QStringLiteral("</tr><tr>")
-            + l(QStringLiteral("<td colspan=\"2\"><p>Ilość: %1</p></td>"), Markup::escape(energy))
-            + QStringLiteral("</tr><tr><td width=\"20%\"><p>Oczyszczanie gazów lub pyłów</p></td>")
-            + l(QStringLiteral("<td width=\"20%\"><p>odpylanie</p>%1</td>"), yesNo(dedusting))
-            + l(QStringLiteral("<td width=\"20%\"><p>usuwanie metali ciężkich</p>%1</td>"),
-                yesNo(metalRemoval))
-            + l(QStringLiteral("<td width=\"20%\"><p>usuwanie dioksyn i furanów</p>%1</td>"),
-                yesNo(toxinRemoval))
-            + l(QStringLiteral("<td width=\"20%\"><p>Inne</p><p>%1</p></td>"),
-                Markup::escape(otherCleaning))
-            + QStringLiteral("</tr></table>");
+    const TableCell label = TableCell::form().colSpan(2);
+    const TableCell value = TableCell::form().colSpan(3);
+    const TableCell fifth = TableCell::form().width(20);
+    const auto cleaning = [&fifth](const char *caption, int state) {
+        return fifth.holding(TableCell::form().paragraph(QString::fromUtf8(caption)) + yesNo(state));
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form()
+                                       .colSpan(5)
+                                       .alignText(Align::Center)
+                                       .boldText()
+                                       .text(QStringLiteral("Dane techniczne instalacji")))
+            + TableMarkup::row(label.text(QStringLiteral("Planowana moc przerobowa [Mg/rok]")) + value.value(capacity))
+            + TableMarkup::row(label.text(QStringLiteral("Roczna ilość odpadów dopuszczona do przetworzenia, "
+                                                         "określona w decyzji [Mg]"))
+                               + value.value(annualAmount))
+            + TableMarkup::row(TableCell::form().rowSpan(2).colSpan(2).text(QStringLiteral(
+                                       "Odzysk energii w roku sprawozdawczym (jeżeli TAK, podać ilość w [GJ/rok])"))
+                               + TableCell::form()
+                                         .align(Align::Center)
+                                         .colSpan(2)
+                                         .holding(TableCell::form().paragraph(QStringLiteral("Tak"))
+                                                  + TableMarkup::checkBox(energyYes, BoxSize))
+                               + TableCell::form()
+                                         .align(Align::Center)
+                                         .rowSpan(2)
+                                         .holding(TableCell::form().paragraph(QStringLiteral("Nie"))
+                                                  + TableMarkup::checkBox(energyNo, BoxSize)))
+            + TableMarkup::row(textAndValue(label, "Ilość: ", energy))
+            + TableMarkup::row(fifth.text(QStringLiteral("Oczyszczanie gazów lub pyłów"))
+                               + cleaning("odpylanie", dedusting) + cleaning("usuwanie metali ciężkich", metalRemoval)
+                               + cleaning("usuwanie dioksyn i furanów", toxinRemoval)
+                               + fifth.captioned(QStringLiteral("Inne"), otherCleaning))
+            + TableMarkup::tableClose();
 }
 
 QString Incinerator::monitoringTable(int monitoring, int review, const QVariant &description,
                                      const QVariant &reviewYear) const
 {
-    return QStringLiteral("<table><tr>")
-            + l(QStringLiteral("<td width=\"50%\">%1<p>opis: %2</p></td>"),
-                labelledYesNo("Monitoring gazów lub pyłów", monitoring),
-                Markup::escape(description))
-            + l(QStringLiteral("<td width=\"50%\">%1<p>rok: %2</p></td>"),
-                labelledYesNo("Przegląd ekologiczny", review), Markup::escape(reviewYear))
-            + QStringLiteral("</tr></table>");
+    const TableCell half = TableCell::form().width(50);
+    const auto line = [](const char *text, const QVariant &value) {
+        return TableCell::form().paragraph(QString::fromUtf8(text) + valueText(Markup::escape(value)));
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    half.holding(labelledYesNo("Monitoring gazów lub pyłów", monitoring) + line("opis: ", description))
+                    + half.holding(labelledYesNo("Przegląd ekologiczny", review) + line("rok: ", reviewYear)))
+            + TableMarkup::tableClose();
 }
 
 QString Incinerator::wasteTableHead() const
 {
-    const QString kinds = QStringLiteral("<td rowspan=\"2\"><p>kod odpadów</p></td>"
-                                         "<td rowspan=\"2\"><p>rodzaj odpadów</p></td>"
-                                         "<td colspan=\"2\"><p>masa odpadów [Mg]</p></td>");
-    const QString masses
-            = QStringLiteral("<td><p>masa odpadów</p></td><td><p>sucha masa odpadów</p></td>");
-    return QStringLiteral(
-                   "<table><tr><td colspan=\"8\"><p bold=\"1\" align=\"center\">Dane o odpadach</p></td></tr>"
-                   "<tr><td colspan=\"4\"><p>Odpady poddawane termicznemu przekształceniu</p></td>"
-                   "<td colspan=\"4\"><p>Odpady powstające w trakcie termicznego przekształcania</p></td></tr>")
-            + QStringLiteral("<tr>") + kinds + kinds + QStringLiteral("</tr>")
-            + QStringLiteral("<tr>") + masses + masses + QStringLiteral("</tr>");
+    const QString kinds = TableCell::form().rowSpan(2).text(QStringLiteral("kod odpadów"))
+            + TableCell::form().rowSpan(2).text(QStringLiteral("rodzaj odpadów"))
+            + TableCell::form().colSpan(2).text(QStringLiteral("masa odpadów [Mg]"));
+    const QString masses = TableCell::form().text(QStringLiteral("masa odpadów"))
+            + TableCell::form().text(QStringLiteral("sucha masa odpadów"));
+    const TableCell side = TableCell::form().colSpan(ArisingCode);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::formTitle(WasteColumnCount, QStringLiteral("Dane o odpadach")))
+            + TableMarkup::row(side.text(QStringLiteral("Odpady poddawane termicznemu przekształceniu"))
+                               + side.text(QStringLiteral("Odpady powstające w trakcie termicznego przekształcania")))
+            + TableMarkup::row(kinds + kinds) + TableMarkup::row(masses + masses);
 }
 
 QString Incinerator::tableClose() const
@@ -200,10 +216,10 @@ void Incinerator::decisions(int installation, int decisionType, QString &signs, 
     QSqlQuery query;
     if (!Sql::exec(
                 query,
-                l(QStringLiteral(
-                          "SELECT * FROM neutralization_installation_decisions "
-                          "WHERE neutralizationInstallation_id=%1 AND installationDecisionType_id=%2"),
-                  installation, decisionType)))
+                filledIn(QStringLiteral(
+                                 "SELECT * FROM neutralization_installation_decisions "
+                                 "WHERE neutralizationInstallation_id=%1 AND installationDecisionType_id=%2"),
+                         installation, decisionType)))
         return;
     // Each decision after the first starts a new line in all four texts.
     bool separate = false;
@@ -273,7 +289,7 @@ Document::PageList Incinerator::prepare(const Values &values)
         QList<WasteCells> treated;
         QList<WasteCells> arising;
         QSqlQuery treatment;
-        const QString treatments = l(
+        const QString treatments = filledIn(
                 QStringLiteral(
                         "SELECT iwm.id, w.code, w.name, w.oldName, iwm.weight, iwm.dryWeight "
                         "FROM industrial_waste_managements iwm, industrial_wastes iw, wastes w "
@@ -285,7 +301,7 @@ Document::PageList Incinerator::prepare(const Values &values)
             while (treatment.next()) {
                 treatmentIds.append(treatment.value(0).toLongLong());
                 treated.append({treatment.value(1), oldWasteNameHelper(to.year(), treatment.record()),
-                                d(treatment.value(4), true), d(treatment.value(5), true)});
+                                quantityText(treatment.value(4), true), quantityText(treatment.value(5), true)});
             }
         }
         // The wastes that arose from the treatments, read at once and then
@@ -305,14 +321,14 @@ Document::PageList Incinerator::prepare(const Values &values)
             while (arisen.next()) {
                 arisenFrom[arisen.value(0).toLongLong()].append(
                         {arisen.value(1), oldWasteNameHelper(to.year(), arisen.record()),
-                         d(arisen.value(4), true), d(arisen.value(5), true)});
+                         quantityText(arisen.value(4), true), quantityText(arisen.value(5), true)});
             }
         }
         for (const qint64 treatmentId : treatmentIds)
             arising += arisenFrom.value(treatmentId);
         // The two sides stand beside each other by position; the shorter is
         // padded with empty cells.
-        const WasteCells none{QVariant(), QVariant(), QVariant(), QVariant()};
+        const WasteCells none(ArisingCode - TreatedCode);
         for (int row = 0; row < qMax(treated.size(), arising.size()); ++row) {
             markup += TableMarkup::plainRow((row < treated.size() ? treated.at(row) : none)
                                             + (row < arising.size() ? arising.at(row) : none));

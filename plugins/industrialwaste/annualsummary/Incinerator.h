@@ -10,6 +10,29 @@
 class Incinerator : public Document
 {
 public:
+    // The columns of the table of decisions.
+    enum DecisionColumn {
+        Decision,
+        DecisionSign,
+        DecisionIssued,
+        DecisionValidTo,
+        DecisionIssuer,
+        DecisionColumnCount
+    };
+    // The columns of the table of wastes: those treated thermally, then
+    // those that arose from the treatment, beside them by position.
+    enum WasteColumn {
+        TreatedCode,
+        TreatedKind,
+        TreatedMass,
+        TreatedDryMass,
+        ArisingCode,
+        ArisingKind,
+        ArisingMass,
+        ArisingDryMass,
+        WasteColumnCount
+    };
+
     QString name() const override;
     int formGroups() const override;
     PageList prepare(const Values &values) override;

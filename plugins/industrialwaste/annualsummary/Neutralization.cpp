@@ -65,8 +65,8 @@ ProducedByPair producedWastes(const QDate &from, const QDate &to, const Neutrali
             ProducedWastes &wastes = produced[qMakePair(query.value(0).toInt(), query.value(1).toInt())];
             wastes.codes.append(query.value(2).toString());
             wastes.kinds.append(query.value(3).toString());
-            wastes.masses.append(Document::d(query.value(4).toDouble(), true));
-            wastes.dryMasses.append(Document::d(query.value(5).toDouble(), true));
+            wastes.masses.append(Document::quantityText(query.value(4).toDouble(), true));
+            wastes.dryMasses.append(Document::quantityText(query.value(5).toDouble(), true));
         }
     }
     return produced;
@@ -183,8 +183,8 @@ void appendRows(QString &markup, int &number, const QDate &from, const QDate &to
         ProducedWastes wastes = produced.value(qMakePair(value("id").toInt(), value("waste_id").toInt()));
         // Nothing produced still shows a zero mass.
         if (wastes.masses.isEmpty()) {
-            wastes.masses.append(Document::d(0, true));
-            wastes.dryMasses.append(Document::d(0, true));
+            wastes.masses.append(Document::quantityText(0, true));
+            wastes.dryMasses.append(Document::quantityText(0, true));
         }
         const QString lineFeed = QStringLiteral("\n");
         markup += Neutralization::installationRow({
@@ -193,13 +193,13 @@ void appendRows(QString &markup, int &number, const QDate &from, const QDate &to
                 value("coordinates"),
                 value("installationName"),
                 value("processingName"),
-                Document::d(value("yearWasteAmount").toDouble(), true),
+                Document::quantityText(value("yearWasteAmount").toDouble(), true),
                 value("poverPlan"),
                 value("process"),
                 value("wasteCode"),
                 value("wasteName"),
-                Document::d(value("weight").toDouble(), true),
-                Document::d(value("dryWeight"), true),
+                Document::quantityText(value("weight").toDouble(), true),
+                Document::quantityText(value("dryWeight"), true),
                 wastes.codes.join(lineFeed),
                 wastes.kinds.join(lineFeed),
                 wastes.masses.join(lineFeed),
@@ -230,42 +230,47 @@ int Neutralization::formGroups() const
 QString Neutralization::installationHeading(const QDate &from, const QDate &to)
 {
     const QString period = onlyYear(from, to) != 0
-            ? l(QStringLiteral("za rok: %1"), from.year())
-            : l(QStringLiteral("za okres: od %1 do %2"), from, to);
-    return l(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
-                            "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
-                            "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
-                            "oraz spalarni i współspalarni odpadów %1</h1>"),
-             period);
+            ? filledIn(QStringLiteral("za rok: %1"), from.year())
+            : filledIn(QStringLiteral("za okres: od %1 do %2"), from, to);
+    return filledIn(QStringLiteral("<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "
+                                   "służących do odzysku lub unieszkodliwiania odpadów, z wyłączeniem "
+                                   "składowisk odpadów, obiektów unieszkodliwiania odpadów wydobywczych "
+                                   "oraz spalarni i współspalarni odpadów %1</h1>"),
+                    period);
 }
 
 QString Neutralization::installationTableHead()
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
-    const auto whole = [&label](int width, const char *text) {
-        return label().width(width).rowSpan(3).text(QString::fromUtf8(text));
+    const auto whole = [](int width, const char *text) {
+        return TableCell::formLabel().width(width).rowSpan(3).text(QString::fromUtf8(text));
     };
-    const auto waste = [&label](int width, const char *text) {
-        return label().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto waste = [](int width, const char *text) {
+        return TableCell::formLabel().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
-    const auto masses = [&label](const char *text) {
-        return label().width(5).colSpan(2).text(QString::fromUtf8(text));
-    };
-    const auto mass = [&label](const char *text) { return label().width(5).text(QString::fromUtf8(text)); };
+    const auto masses
+            = [](const char *text) { return TableCell::formLabel().width(5).colSpan(2).text(QString::fromUtf8(text)); };
+    const auto mass = [](const char *text) { return TableCell::formLabel().width(5).text(QString::fromUtf8(text)); };
     return QStringLiteral("<table padding=\"2\">")
             + TableMarkup::headRows(
-                    TableMarkup::row(
-                            label().width(3).rowSpan(3).alignText(TableCell::Align::Center).text(QStringLiteral("Lp."))
-                            + whole(7, "Nazwa instalacji lub urządzenia") + whole(7, "Współrzędne geograficzne")
-                            + whole(7, "Rodzaj instalacji lub urządzenia")
-                            + whole(8, "Typ procesu przetwarzania odpadów")
-                            + whole(9, "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
-                                       "określona w decyzji [Mg/rok]")
-                            + whole(7, "Projektowana moc przerobowa [Mg/rok]")
-                            + label().colSpan(5).text(QStringLiteral("Odpady poddane procesowi odzysku lub "
-                                                                     "unieszkodliwiania w roku sprawozdawczym"))
-                            + label().colSpan(4).text(QStringLiteral("Odpady powstające podczas procesu odzysku lub "
-                                                                     "unieszkodliwiania")))
+                    TableMarkup::row(TableCell::formLabel()
+                                             .width(3)
+                                             .rowSpan(3)
+                                             .alignText(TableCell::Align::Center)
+                                             .text(QStringLiteral("Lp."))
+                                     + whole(7, "Nazwa instalacji lub urządzenia")
+                                     + whole(7, "Współrzędne geograficzne")
+                                     + whole(7, "Rodzaj instalacji lub urządzenia")
+                                     + whole(8, "Typ procesu przetwarzania odpadów")
+                                     + whole(9,
+                                             "Roczna ilość odpadów dopuszczona do odzysku lub unieszkodliwienia "
+                                             "określona w decyzji [Mg/rok]")
+                                     + whole(7, "Projektowana moc przerobowa [Mg/rok]")
+                                     + TableCell::formLabel().colSpan(5).text(
+                                             QStringLiteral("Odpady poddane procesowi odzysku lub "
+                                                            "unieszkodliwiania w roku sprawozdawczym"))
+                                     + TableCell::formLabel().colSpan(4).text(
+                                             QStringLiteral("Odpady powstające podczas procesu odzysku lub "
+                                                            "unieszkodliwiania")))
                     + TableMarkup::row(waste(4, "proces [R lub D]") + waste(6, "kod odpadów")
                                        + waste(8, "rodzaj odpadów") + masses("masa odpadów [Mg]")
                                        + waste(6, "kod odpadów") + waste(8, "rodzaj odpadów")
@@ -278,7 +283,7 @@ QString Neutralization::installationRow(const QVariantList &values)
 {
     QString row = QStringLiteral("<tr>");
     for (int cell = 0; cell < int(std::size(RowCells)); ++cell)
-        row += l(QString::fromUtf8(RowCells[cell]), Markup::escape(values.value(cell)));
+        row += filledIn(QString::fromUtf8(RowCells[cell]), Markup::escape(values.value(cell)));
     return row + QStringLiteral("</tr>");
 }
 

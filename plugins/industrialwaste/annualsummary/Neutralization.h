@@ -31,7 +31,7 @@ public:
     // Opens the table with its three head rows, repeated on every page.
     static QString installationTableHead();
     // One row of sixteen cells from the values in column order; each value
-    // is escaped and written as Document::v writes it, a missing one empty.
+    // is escaped and written as Document::valueText writes it, a missing one empty.
     static QString installationRow(const QVariantList &values);
     // The statement of the installation rows in the period, of every pair
     // or of one, in the order of the table: by installation, waste and

@@ -67,7 +67,7 @@ Document::PageList NeutralizedWaste::prepare(const Values &values)
         // Outside installations the summed ordinal numbers are written as a mass.
         std::function<QVariant(const RecoveryTablePieces::MethodSum &)> seventh;
         if (outside)
-            seventh = [](const RecoveryTablePieces::MethodSum &row) { return d(row.number, true); };
+            seventh = [](const RecoveryTablePieces::MethodSum &row) { return quantityText(row.number, true); };
         markup += RecoveryTablePieces::methodRows(sums, sum, seventh, true);
         markup += TableMarkup::tableClose();
         rows += int(sums.size());

@@ -9,21 +9,26 @@
 class SummaryMarkup
 {
 public:
+    // The columns of the tables by waste code, in order: the tables of
+    // masses end with the dry mass, those by process with the process, the
+    // seven-column table with the number of the records.
+    enum Column { Number, Code, Kind, Mass, DryMass, Process, Count };
+
     // The right-aligned line of the reporting period under a section's
     // heading: "Informacja za rok: …" for one whole calendar year, else
     // "Informacja za okres: od … do …" with both dates.
     static QString periodLine(const QDate &from, const QDate &to);
     // Opens the table of masses by waste code with its two head rows: number,
-    // code, kind, then mass and dry mass under "Masa odpadów [Mg]". The table
-    // stays open for the rows.
-    static QString massDryMassTableHead();
+    // code, kind, then mass and dry mass under the caption of the masses. The
+    // table stays open for the rows.
+    static QString massDryMassTableHead(const QString &massCaption = QStringLiteral("Masa odpadów [Mg]"));
     // One row of that table: number, code, kind, mass and dry mass, each
-    // escaped and written as Document::v writes it.
+    // escaped and written as Document::valueText writes it.
     static QString wasteMassRow(const QVariant &number, const QVariant &code, const QVariant &kind,
                                 const QVariant &mass, const QVariant &dryMass);
 
     // One row of a table of wastes by disposal process: number, code, name,
-    // mass, dry mass and process, each escaped and written as Document::v
+    // mass, dry mass and process, each escaped and written as Document::valueText
     // writes it.
     static QString wasteMethodRow(const QVariant &number, const QVariant &code,
                                   const QVariant &name, const QVariant &mass,
@@ -39,14 +44,12 @@ public:
     // The same row for a seven-column table: the grey cell spans two columns.
     static QString sumRowWide(const QVariant &mass, const QVariant &dryMass);
 
-    // The grey cells of the first head row of a table by waste code: number,
-    // code and kind over both head rows (the kind the given percent wide),
-    // then "Masa odpadów [Mg]" over the two mass columns. The row itself is
-    // the caller's.
-    static QString wasteHeadCells(int kindWidth);
-    // The grey cells of the second head row under "Masa odpadów [Mg]": mass
-    // and dry mass.
-    static QString massHeadCells();
+    // The two head rows of a table by waste code, marked as its head (they
+    // head every sheet the table runs over): number, code and kind over both
+    // rows (the kind the given percent wide), "Masa odpadów [Mg]" over mass
+    // and dry mass, each row followed by the shaded cells the table adds.
+    static QString wasteHeadRows(int kindWidth, const QString &firstRowCells = QString(),
+                                 const QString &secondRowCells = QString());
     // The caption and the opening of a six-column table of wastes by
     // process: number, code, kind, mass, dry mass and the process column
     // under the given label, in two head rows.

@@ -1,6 +1,7 @@
 #include "ConfirmationDocument.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "transfercards/CardRecords.h"
 
@@ -141,22 +142,22 @@ QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant 
             + QStringLiteral("<tr header=\"1\"><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + text(m_wording.title)
             + QStringLiteral("</p>");
     if (start.isValid())
-        markup += l(QStringLiteral("<p>za %1 rok</p>"), start.year());
+        markup += filledIn(QStringLiteral("<p>za %1 rok</p>"), start.year());
     markup += QStringLiteral("</td></tr>");
-    markup += l(QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"25%\"><p>Nr dokumentu</p><p>%2</p></td>"
-                               "<td width=\"25%\"><p>Zezwolenie na odzysk</p><p>%3</p></td></tr>"),
-                copy, Markup::escape(number), Markup::escape(permission));
-    markup += l(text("<tr><td><p>Przedsiębiorca (organizacja odzysku) przekazujący odpad</p><p>%1</p></td>"
-                     "<td colspan=\"2\"><p>")
-                        + text(m_wording.operatorCaption) + QStringLiteral("</p><p>%2</p></td></tr>"),
-                Markup::escape(ownerName), Markup::escape(operatorName));
-    markup += l(QStringLiteral("<tr><td><p>Adres</p><p>%1</p></td><td colspan=\"2\"><p>Adres</p><p>%2</p></td></tr>"),
-                Markup::escape(ownerAddress), Markup::escape(operatorAddress));
-    markup += l(QStringLiteral("<tr><td><p>Telefon/Fax</p><p>%1</p></td><td colspan=\"2\"><p>Telefon/Fax</p>"
-                               "<p>%2</p></td></tr>"),
-                Markup::escape(ownerPhone), Markup::escape(operatorPhone));
-    markup += l(QStringLiteral("<tr><td><p>NIP</p><p>%1</p></td><td colspan=\"2\"><p>NIP</p><p>%2</p></td></tr>"),
-                Markup::escape(ownerNip), Markup::escape(operatorNip));
+    markup += filledIn(QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"25%\"><p>Nr dokumentu</p><p>%2</p></td>"
+                                      "<td width=\"25%\"><p>Zezwolenie na odzysk</p><p>%3</p></td></tr>"),
+                       copy, Markup::escape(number), Markup::escape(permission));
+    markup += filledIn(text("<tr><td><p>Przedsiębiorca (organizacja odzysku) przekazujący odpad</p><p>%1</p></td>"
+                            "<td colspan=\"2\"><p>")
+                               + text(m_wording.operatorCaption) + QStringLiteral("</p><p>%2</p></td></tr>"),
+                       Markup::escape(ownerName), Markup::escape(operatorName));
+    markup += filledIn(QStringLiteral("<tr><td><p>Adres</p><p>%1</p></td><td colspan=\"2\"><p>Adres</p><p>%2</p></td></tr>"),
+                       Markup::escape(ownerAddress), Markup::escape(operatorAddress));
+    markup += filledIn(QStringLiteral("<tr><td><p>Telefon/Fax</p><p>%1</p></td><td colspan=\"2\"><p>Telefon/Fax</p>"
+                                      "<p>%2</p></td></tr>"),
+                       Markup::escape(ownerPhone), Markup::escape(operatorPhone));
+    markup += filledIn(QStringLiteral("<tr><td><p>NIP</p><p>%1</p></td><td colspan=\"2\"><p>NIP</p><p>%2</p></td></tr>"),
+                       Markup::escape(ownerNip), Markup::escape(operatorNip));
     return markup + TableMarkup::tableClose();
 }
 
@@ -185,9 +186,9 @@ QString ConfirmationDocument::confirmSection1Row(const QVariant &number, const Q
                                                  const QVariant &mass, const QVariant &process) const
 {
     const QString centred = QStringLiteral("<td><p align='center'>%1</p></td>");
-    return QStringLiteral("<tr>") + l(centred, number) + l(centred, Markup::escape(code))
-            + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(wasteName)) + l(centred, Markup::escape(unit))
-            + l(QStringLiteral("<td><p align='right'>%1</p></td>"), mass) + l(centred, Markup::escape(process))
+    return QStringLiteral("<tr>") + filledIn(centred, number) + filledIn(centred, Markup::escape(code))
+            + filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(wasteName)) + filledIn(centred, Markup::escape(unit))
+            + filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"), mass) + filledIn(centred, Markup::escape(process))
             + QStringLiteral("</tr>");
 }
 
@@ -195,11 +196,11 @@ QString ConfirmationDocument::confirmSection2Head() const
 {
     QString markup = QStringLiteral("<h2>") + text(m_wording.section2Heading) + QStringLiteral("</h2>")
             + TableMarkup::tableOpen() + QStringLiteral("<tr header=\"1\">")
-            + l(text("<td width=\"%1\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"),
-                QLatin1String(m_wording.packagingWidth))
+            + filledIn(text("<td width=\"%1\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"),
+                       QLatin1String(m_wording.packagingWidth))
             + text("<td width=\"11%\" rowspan=\"3\"><p>Przyjęte do odzysku odpady</p></td>")
-            + l(QStringLiteral("<td colspan=\"%1\"><p>kg</p></td></tr><tr header=\"1\"><td colspan=\"%1\"><p>%2</p></td></tr>"),
-                m_wording.massColumns, text(m_wording.section2Result))
+            + filledIn(QStringLiteral("<td colspan=\"%1\"><p>kg</p></td></tr><tr header=\"1\"><td colspan=\"%1\"><p>%2</p></td></tr>"),
+                       m_wording.massColumns, text(m_wording.section2Result))
             + QStringLiteral("<tr header=\"1\">");
     for (int column = 0; column < m_wording.massColumns; ++column)
         markup += QStringLiteral("<td width=\"11%\"><p>") + text(MassColumns[column]) + QStringLiteral("</p></td>");
@@ -214,10 +215,10 @@ QString ConfirmationDocument::confirmSection2Row(const QVariant &packaging, cons
 {
     const QVariant masses[] = {accepted, materialRecycling, otherRecycling, totalRecycling,
                                coIncineration, incineration, otherRecovery, totalRecovery};
-    QString markup = QStringLiteral("<tr>") + l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(packaging));
+    QString markup = QStringLiteral("<tr>") + filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(packaging));
     // The accepted mass and as many mass columns as the form has.
     for (int cell = 0; cell < 1 + m_wording.massColumns; ++cell)
-        markup += l(QStringLiteral("<td><p align='right'>%1</p></td>"), Markup::escape(masses[cell]));
+        markup += filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"), Markup::escape(masses[cell]));
     return markup + QStringLiteral("</tr>");
 }
 
@@ -247,13 +248,13 @@ QString ConfirmationDocument::templatePage() const
 void ConfirmationDocument::fillTable(const QDate &from, const QDate &to) const
 {
     const QString table = tableName();
-    execute(l(QLatin1String(CreateTable), table));
-    execute(l(QLatin1String(CreateIndex), table));
-    execute(l(QStringLiteral("DELETE FROM '%1'"), table));
-    execute(l(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
-              from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
-    execute(l(QLatin1String(UpdateProcess), table));
-    execute(l(QLatin1String(UpdateMasses), table));
+    execute(filledIn(QLatin1String(CreateTable), table));
+    execute(filledIn(QLatin1String(CreateIndex), table));
+    execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table));
+    execute(filledIn(QLatin1String(InsertRecords), table, QLatin1String(m_wording.operationTypes),
+                     from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd"))));
+    execute(filledIn(QLatin1String(UpdateProcess), table));
+    execute(filledIn(QLatin1String(UpdateMasses), table));
 }
 
 bool ConfirmationDocument::selectRecords(QSqlQuery &query, const QVariant &user, const QVariant &number,
@@ -298,13 +299,13 @@ QString ConfirmationDocument::confirmation(const QDate &from, const QVariant &ow
 {
     const QSqlRecord holder = records.owner(ownerKey);
     const QSqlRecord business = records.user(userKey);
-    const QString ownerAddress = l(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
-                                   holder.value(QStringLiteral("postalCode")), holder.value(QStringLiteral("city")));
+    const QString ownerAddress = filledIn(QStringLiteral("%1\n%2 %3"), holder.value(QStringLiteral("street")),
+                                          holder.value(QStringLiteral("postalCode")), holder.value(QStringLiteral("city")));
     const QString businessAddress =
-            l(QStringLiteral("%1 %2\n%3 %4"), business.value(QStringLiteral("baseStreet")),
-              HouseNumber::join(business.value(QStringLiteral("baseLocaleNumberA")).toString(),
-                                business.value(QStringLiteral("baseLocaleNumberB")).toString()),
-              business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
+            filledIn(QStringLiteral("%1 %2\n%3 %4"), business.value(QStringLiteral("baseStreet")),
+                     HouseNumber::join(business.value(QStringLiteral("baseLocaleNumberA")).toString(),
+                                       business.value(QStringLiteral("baseLocaleNumberB")).toString()),
+                     business.value(QStringLiteral("baseCode")), business.value(QStringLiteral("baseCity")));
     const QVariant decision = permission(permissionKey.toInt()).value(QStringLiteral("aboutDecision"));
     const QStringList captions = copies();
     QString page;
@@ -330,8 +331,8 @@ PageEntries ConfirmationDocument::entries(const Values &values)
 {
     if (m_blank)
         return PageList{{QStringLiteral("Szablon"), templatePage()}};
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
     fillTable(from, to);
 
@@ -358,11 +359,11 @@ PageEntries ConfirmationDocument::entries(const Values &values)
     });
 
     QSqlQuery confirmations;
-    if (!Sql::exec(confirmations, l(QLatin1String(SelectConfirmations), tableName())))
+    if (!Sql::exec(confirmations, filledIn(QLatin1String(SelectConfirmations), tableName())))
         return entries;
     QSqlQuery section1, section2;
-    section1.prepare(l(QLatin1String(SelectSection1), tableName()));
-    section2.prepare(l(QLatin1String(SelectSection2), tableName()));
+    section1.prepare(filledIn(QLatin1String(SelectSection1), tableName()));
+    section2.prepare(filledIn(QLatin1String(SelectSection2), tableName()));
     while (confirmations.next() && entries.carryOn()) {
         // The group's keys as stored, so that each section selects exactly its records.
         const QVariant ownerKey = confirmations.value(0);
@@ -386,7 +387,7 @@ PageEntries ConfirmationDocument::entries(const Values &values)
         };
         addSection(section1, *shape1);
         addSection(section2, *shape2);
-        entries.appendKept(l(QStringLiteral("Dokument %1"), entries.size() + 1), pack.data());
+        entries.appendKept(filledIn(QStringLiteral("Dokument %1"), entries.size() + 1), pack.data());
     }
     return entries;
 }

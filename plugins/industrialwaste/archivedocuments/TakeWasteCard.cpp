@@ -106,7 +106,7 @@ QString TakeWasteCard::card(const QSqlRecord &row, CardRecords &lookUps)
             + ArchiveTransferPieces::archiveTakeMassHead()
             + ArchiveTransferPieces::centeredRow3(
                     date.isValid() ? date.toString(QStringLiteral("dd/MM")) : QString(),
-                    d(row.value(QStringLiteral("originWeight")), true),
+                    quantityText(row.value(QStringLiteral("originWeight")), true),
                     Markup::escape(row.value(QStringLiteral("carNumber")).toString()))
             + ArchiveTransferPieces::archiveSignatureRow();
 }

@@ -1,6 +1,7 @@
 #include "WasteCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "transfercards/Consignments.h"
 #include "transfercards/TransferCard.h"
@@ -79,9 +80,9 @@ QString lineByLine(QStringList parts)
 }
 
 // The ids of a list parameter; empty for a missing key or another type.
-QList<int> idsOf(const Document::Values &values, const char *key)
+QList<int> idsOf(const Document::Values &values, const QString &key)
 {
-    const QVariant value = values.value(QLatin1String(key));
+    const QVariant value = values.value(key);
     if (value.metaType() != QMetaType::fromType<QList<int>>())
         return QList<int>();
     return value.value<QList<int>>();
@@ -93,10 +94,10 @@ QString placesParagraph(const QList<int> &places)
     QString markup = text("<p bold='1'>\n\nMiejsce przeznaczenia: </p>");
     for (const int id : places) {
         const QSqlRecord place = Document::place(id);
-        markup += Document::l(QStringLiteral("<p>%1 %2 %3; </p>"),
-                              Markup::escape(place.value(QStringLiteral("address")).toString()),
-                              Markup::escape(place.value(QStringLiteral("commune")).toString()),
-                              Markup::escape(place.value(QStringLiteral("district")).toString()));
+        markup += Document::filledIn(QStringLiteral("<p>%1 %2 %3; </p>"),
+                                     Markup::escape(place.value(QStringLiteral("address")).toString()),
+                                     Markup::escape(place.value(QStringLiteral("commune")).toString()),
+                                     Markup::escape(place.value(QStringLiteral("district")).toString()));
     }
     return markup;
 }
@@ -106,8 +107,8 @@ QString regionsParagraph(const QList<int> &regions)
 {
     QString markup = text("<p bold='1'>\n\nObszar działalności: </p>");
     for (const int id : regions) {
-        markup += Document::l(QStringLiteral("<p>%1; </p>"),
-                              Markup::escape(Document::region(id).value(QStringLiteral("name")).toString()));
+        markup += Document::filledIn(QStringLiteral("<p>%1; </p>"),
+                                     Markup::escape(Document::region(id).value(QStringLiteral("name")).toString()));
     }
     return markup;
 }
@@ -171,18 +172,18 @@ WasteCard::Run WasteCard::runOf(const Values &values) const
 {
     Run run;
     run.byMonth = UserSettings::current().flag(UserSettings::WasteCardAlternative);
-    run.dateFrom = values.value(QStringLiteral("dateFrom")).toDate();
-    run.dateTo = values.value(QStringLiteral("dateTo")).toDate();
-    run.sum = values.value(QStringLiteral("sum")).toBool();
-    const bool filters = values.value(QStringLiteral("filters")).toBool();
+    run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
+    run.dateTo = values.value(ParameterKeys::DateTo).toDate();
+    run.sum = values.value(ParameterKeys::Sum).toBool();
+    const bool filters = values.value(ParameterKeys::ShowFilters).toBool();
 
-    run.wastes = Consignments::idFilter(values, QStringLiteral("wastes"), "waste_id");
-    run.places = Consignments::idFilter(values, QStringLiteral("places"), "p.place_id");
-    run.regions = Consignments::idFilter(values, QStringLiteral("regions"), "p.region_id");
+    run.wastes = Consignments::idFilter(values, ParameterKeys::Wastes, "waste_id");
+    run.places = Consignments::idFilter(values, ParameterKeys::Places, "p.place_id");
+    run.regions = Consignments::idFilter(values, ParameterKeys::Regions, "p.region_id");
     if (filters && !run.places.isEmpty())
-        run.closing += placesParagraph(idsOf(values, "places"));
+        run.closing += placesParagraph(idsOf(values, ParameterKeys::Places));
     if (filters && !run.regions.isEmpty())
-        run.closing += regionsParagraph(idsOf(values, "regions"));
+        run.closing += regionsParagraph(idsOf(values, ParameterKeys::Regions));
 
     dateYear(run.dateFrom, run.dateTo);
     return run;
@@ -211,8 +212,8 @@ PageEntries WasteCard::entries(const Values &values)
         if (!pages.carryOn())
             break;
         const QSqlRecord waste = Document::waste(group.value(QStringLiteral("waste_id")).toInt());
-        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                           waste.value(QStringLiteral("code")).toString()),
+        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                                  waste.value(QStringLiteral("code")).toString()),
                          kept(group, lines));
     }
     return pages;
@@ -375,9 +376,9 @@ QString WasteCard::holderBlocks(const QSqlRecord &holder) const
 void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int shown, QString &markup) const
 {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
-    const QString person = l(QStringLiteral("%1 %2"),
-                             run.holder.value(QStringLiteral("personFirstName")).toString(),
-                             run.holder.value(QStringLiteral("personSecondName")).toString());
+    const QString person = filledIn(QStringLiteral("%1 %2"),
+                                    run.holder.value(QStringLiteral("personFirstName")).toString(),
+                                    run.holder.value(QStringLiteral("personSecondName")).toString());
     double sums[std::size(SummedColumns)] = {};
 
     // The keys of the lines in order, then what the lines print, read once
@@ -419,7 +420,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
         cells.fill(QString());
         cells[0] = QStringLiteral("SUMA");
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
-            cells[SummedColumns[i]] = d(sums[i], true);
+            cells[SummedColumns[i]] = quantityText(sums[i], true);
         markup += row(cells);
     }
 }
@@ -428,7 +429,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
 // card number with the acceptance remarks.
 void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
 {
-    const QString mass = d(line.value(OriginWeight), true);
+    const QString mass = quantityText(line.value(OriginWeight), true);
     switch (line.value(OperationType).toInt()) {
     case 5:  // produced
         cells[1] = mass;
@@ -455,13 +456,13 @@ void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
                                                     line.value(OtherNumberB).toString());
     const int type = line.value(ManagementType).toInt();
     if (type == 1) {  // transfer to another holder
-        cells[8] = d(line.value(Weight), true);
+        cells[8] = quantityText(line.value(Weight), true);
         cells[9] = lineByLine({number, line.value(ManagementRemark).toString(),
                                line.value(Exported).toBool() ? text("Wywóz poza RP") : QString(),
                                line.value(ToPerson).toBool() ? text("Przekazane os. fiz.") : QString()});
         return;
     }
-    cells[5] = d(line.value(Weight), true);
+    cells[5] = quantityText(line.value(Weight), true);
     cells[9] = number;
     // Disposal, recovery and storage name their method, by its capital R or D.
     if (type == 3 || type == 4 || type == 7) {
@@ -489,22 +490,22 @@ QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &da
                           "<td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ODPADU</p></td>"
                           "<td width=\"25%\"><p>Nr karty</p></td>");
     if (dateFrom.isValid() && dateTo.isValid()) {
-        markup += l(QStringLiteral("<td width=\"25%\"><p align=\"center\">od %1 do %2</p></td>"),
-                    dateFrom, dateTo);
+        markup += filledIn(QStringLiteral("<td width=\"25%\"><p align=\"center\">od %1 do %2</p></td>"),
+                           dateFrom, dateTo);
     } else {
         markup += QStringLiteral("<td width=\"25%\"><p>Rok kalendarzowy</p></td>");
     }
     markup += QStringLiteral("</tr>");
-    markup += l(QStringLiteral("<tr><td colspan=\"3\"><p>Kod odpadu: %1</p></td></tr>"),
-                Markup::escape(wasteCode));
-    markup += l(QStringLiteral("<tr><td colspan=\"3\"><p>Rodzaj odpadu: %1</p></td></tr>"),
-                Markup::escape(wasteName));
+    markup += filledIn(QStringLiteral("<tr><td colspan=\"3\"><p>Kod odpadu: %1</p></td></tr>"),
+                       Markup::escape(wasteCode));
+    markup += filledIn(QStringLiteral("<tr><td colspan=\"3\"><p>Rodzaj odpadu: %1</p></td></tr>"),
+                       Markup::escape(wasteName));
     // A null content passes on as null: nothing after the colon.
-    const QVariant content = Variants::isNull(pcb) ? pcb : QVariant(l(QStringLiteral("%1%"), pcb));
-    markup += l(text("<tr><td colspan=\"3\"><p>Procentowa zawartość PCB w odpadzie: %1</p></td></tr>"),
-                content);
-    markup += l(text("<tr><td colspan=\"3\"><p>Posiadacz odpadów: %1</p></td></tr>"),
-                Markup::escape(holderName));
+    const QVariant content = Variants::isNull(pcb) ? pcb : QVariant(filledIn(QStringLiteral("%1%"), pcb));
+    markup += filledIn(text("<tr><td colspan=\"3\"><p>Procentowa zawartość PCB w odpadzie: %1</p></td></tr>"),
+                       content);
+    markup += filledIn(text("<tr><td colspan=\"3\"><p>Posiadacz odpadów: %1</p></td></tr>"),
+                       Markup::escape(holderName));
     markup += QStringLiteral("</table>");
     return markup;
 }
@@ -550,7 +551,7 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
     markup += QLatin1String("<tr>");
     for (std::size_t column = 0; column < std::size(values); ++column) {
         markup += QLatin1String(RowCellOpenings[column]);
-        markup += v(Markup::escape(*values[column]));
+        markup += valueText(Markup::escape(*values[column]));
         markup += QLatin1String("</p></td>");
     }
     markup += QLatin1String("</tr>");

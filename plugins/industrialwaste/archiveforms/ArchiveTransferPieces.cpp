@@ -8,11 +8,11 @@
 
 namespace {
 
-// The template filled with one value, as Document::l fills a template
+// The template filled with one value, as Document::filledIn fills a template
 // whose only marker is "%1".
 QString filled(const char *utf8, const QVariant &value)
 {
-    return text(utf8).arg(Document::v(value));
+    return text(utf8).arg(Document::valueText(value));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CarWithdraw.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "CardActivities.h"
 
@@ -48,8 +49,8 @@ Document::PageList CarWithdraw::prepare(const Values &values)
     if (!m_blank) {
         // The card of the company kept in the program: its addresses, its
         // activities and the chosen period; the tables stay for hand entries.
-        from = values.value(QStringLiteral("dateFrom")).toDate();
-        to = values.value(QStringLiteral("dateTo")).toDate();
+        from = values.value(ParameterKeys::DateFrom).toDate();
+        to = values.value(ParameterKeys::DateTo).toDate();
         dateYear(from, to);
         company = Document::company();
     }
@@ -81,25 +82,25 @@ QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &d
 {
     QString strip = QStringLiteral("<table border=\"0\" padding=\"0\"><tr>");
     strip += text("<td><p spacing-right=\"15\">Rodzaj działalności:</p></td>");
-    strip += l(QStringLiteral("<td><check checked='%1'/></td>"), mark(dismantlingStation));
+    strip += filledIn(QStringLiteral("<td><check checked='%1'/></td>"), mark(dismantlingStation));
     strip += text("<td><p spacing-left=\"5\" spacing-right=\"45\">Prowadzący stację demontażu</p></td>");
-    strip += l(QStringLiteral("<td><check checked='%1'/></td>"), mark(collectionPoint));
+    strip += filledIn(QStringLiteral("<td><check checked='%1'/></td>"), mark(collectionPoint));
     strip += text("<td><p spacing-left=\"5\">Prowadzący punkt zbierania pojazdów</p></td>");
     strip += QStringLiteral("</tr></table>");
 
     QString markup = text("<h1 align=\"center\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI</h1>");
     markup += TableMarkup::tableOpen();
-    markup += l(text("<tr><td width=\"50%\"><p bold=\"1\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z "
-                     "EKSPLOATACJI</p></td><td width=\"25%\"><p>Nr karty %1</p></td>"
-                     "<td width=\"25%\"><p>od %2 do %3</p></td></tr>"),
-                Markup::escape(cardNumber), dateFrom, dateTo);
+    markup += filledIn(text("<tr><td width=\"50%\"><p bold=\"1\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z "
+                            "EKSPLOATACJI</p></td><td width=\"25%\"><p>Nr karty %1</p></td>"
+                            "<td width=\"25%\"><p>od %2 do %3</p></td></tr>"),
+                       Markup::escape(cardNumber), dateFrom, dateTo);
     markup += text("<tr><td colspan=\"2\"><p>Kod odpadu przyjętego do stacji demontażu lub punktu "
                    "zbierania pojazdów</p></td><td><p>Rodzaj odpadu</p></td></tr>");
     // The strip is markup and stands directly in its cell.
     markup += QStringLiteral("<tr><td colspan=\"3\">") + strip + QStringLiteral("</td></tr>");
-    markup += l(text("<tr><td colspan=\"3\"><p>Prowadzący stację demontażu lub punkt zbierania "
-                     "pojazdów</p><p>%1</p></td></tr>"),
-                Markup::escape(operatorText));
+    markup += filledIn(text("<tr><td colspan=\"3\"><p>Prowadzący stację demontażu lub punkt zbierania "
+                            "pojazdów</p><p>%1</p></td></tr>"),
+                       Markup::escape(operatorText));
     markup += TableMarkup::tableClose();
     return markup;
 }

@@ -78,10 +78,10 @@ PageEntries ComplexTakeWasteCard::entries(const Values &values)
         kept.add(group);
         kept.add(Markup::escape(records.cardNumber(group)));
         kept.add(CollectiveTransferCard::vehicleText(records.vehicles(group)));
-        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                           lookUps->waste(group.value(QStringLiteral("waste_id")))
-                                   .value(QStringLiteral("code"))
-                                   .toString()),
+        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                                  lookUps->waste(group.value(QStringLiteral("waste_id")))
+                                          .value(QStringLiteral("code"))
+                                          .toString()),
                          kept.data());
     }
     if (numbersDiffer) {
@@ -156,8 +156,8 @@ QString ComplexTakeWasteCard::groupCard(const QSqlRecord &group, CardRecords &lo
                     Markup::escape(wasteRecord.value(QStringLiteral("code")).toString()),
                     Markup::escape(wasteRecord.value(QStringLiteral("name")).toString()))
             + ArchiveTransferPieces::archiveMassTableHead()
-            + ArchiveTransferPieces::centeredRow3(l(QStringLiteral("od %1 do %2"), from, to),
-                                                  d(group.value(QStringLiteral("sumWeight")), true), vehicles)
+            + ArchiveTransferPieces::centeredRow3(filledIn(QStringLiteral("od %1 do %2"), from, to),
+                                                  quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles)
             + ArchiveTransferPieces::archiveSignatureRow();
 }
 

@@ -1,6 +1,7 @@
 #include "ElectricWasteCard.h"
 
 #include "documents/FormGroups.h"
+#include "documents/ParameterKeys.h"
 
 #include "CardActivities.h"
 #include "transfercards/Consignments.h"
@@ -64,8 +65,8 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
     if (m_blank)
         return {Page(QStringLiteral("Szablon"), blankCard())};
 
-    QDate from = values.value(QStringLiteral("dateFrom")).toDate();
-    QDate to = values.value(QStringLiteral("dateTo")).toDate();
+    QDate from = values.value(ParameterKeys::DateFrom).toDate();
+    QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
 
     // A card per waste, kind of equipment and user, in the order of their
@@ -95,7 +96,7 @@ Document::PageList ElectricWasteCard::prepare(const Values &values)
         return pages;
     const QHash<QString, QList<QSqlRecord>> entries = producedEntries(values, from, to);
     for (const CardKey &key : std::as_const(keys)) {
-        pages.append(Page(l(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
+        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), int(pages.size() + 1)),
                           card(key, from, to, entries.value(keyText(key)))));
     }
     return pages;
@@ -121,7 +122,7 @@ QHash<QString, QList<QSqlRecord>> ElectricWasteCard::producedEntries(const Value
                                 "ON e.industrialWaste_id=p.id "
                                 "WHERE p.originDate>=? AND p.originDate<=? AND ifnull(p.template,0)=0 "
                                 "AND p.electronicProduct_id IS NOT NULL ")
-                 + Consignments::idFilter(values, QStringLiteral("wastes"), "p.waste_id")
+                 + Consignments::idFilter(values, ParameterKeys::Wastes, "p.waste_id")
                  + QStringLiteral("ORDER BY p.originDate ASC, p.id ASC, e.date ASC, e.id ASC"));
     rows.addBindValue(from.toString(Qt::ISODate));
     rows.addBindValue(to.toString(Qt::ISODate));
@@ -164,11 +165,11 @@ QString ElectricWasteCard::card(const CardKey &key, const QDate &from, const QDa
     const auto field = [&holder](const char *column) {
         return holder.value(QLatin1String(column));
     };
-    const QString kindText = l(QStringLiteral("%1 %2"), kind.value(QStringLiteral("index")),
-                               kind.value(QStringLiteral("name")));
-    const QString groupText = l(QStringLiteral("%1 %2"), group.value(QStringLiteral("index")),
-                                group.value(QStringLiteral("name")));
-    const QString person = l(QStringLiteral("%1 %2"), field("personFirstName"), field("personSecondName"));
+    const QString kindText = filledIn(QStringLiteral("%1 %2"), kind.value(QStringLiteral("index")),
+                                      kind.value(QStringLiteral("name")));
+    const QString groupText = filledIn(QStringLiteral("%1 %2"), group.value(QStringLiteral("index")),
+                                       group.value(QStringLiteral("name")));
+    const QString person = filledIn(QStringLiteral("%1 %2"), field("personFirstName"), field("personSecondName"));
 
     QString body = equipmentCardHeader(Markup::escape(field("baseName")), Markup::escape(field("baseNumber")),
                                        Markup::escape(waste.value(QStringLiteral("code"))),
@@ -226,7 +227,7 @@ QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &e
                 ? simpleValue(QStringLiteral("neutralization_methods"), QStringLiteral("name"),
                               value("neutralizationMethod_id").toInt()).toString()
                 : QString();
-        QString cardNumber = l(QStringLiteral("%1/%2"), value("otherNumberA"), value("otherNumberB"));
+        QString cardNumber = filledIn(QStringLiteral("%1/%2"), value("otherNumberA"), value("otherNumberB"));
         if (cardNumber == QLatin1String("/"))
             cardNumber.clear();
         rows += TableMarkup::plainRow({
@@ -234,13 +235,13 @@ QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &e
                 first ? waste.value(QStringLiteral("code")) : QVariant(),
                 first ? waste.value(QStringLiteral("name")) : QVariant(),
                 first && !Variants::isNull(produced) ? QVariant(produced.toDouble()) : QVariant(),
-                type != Transfer ? d(value("sumWeight"), true) : QString(),
+                type != Transfer ? quantityText(value("sumWeight"), true) : QString(),
                 type == Recovery ? method : QString(),
                 type == Disposal ? method : QString(),
-                d(value("sumWeightPartA"), true),
-                d(value("sumWeightPartB"), true),
+                quantityText(value("sumWeightPartA"), true),
+                quantityText(value("sumWeightPartB"), true),
                 type == Transfer ? date : QString(),
-                type == Transfer ? d(value("sumWeight"), true) : QString(),
+                type == Transfer ? quantityText(value("sumWeight"), true) : QString(),
                 cardNumber,
                 person,
         });
@@ -257,19 +258,19 @@ QString ElectricWasteCard::equipmentCardHeader(const QVariant &processorName,
                                                const QDate &dateTo) const
 {
     QString markup = QStringLiteral("<table padding=\"3\">");
-    markup += l(text("<tr><td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ZUŻYTEGO "
-                     "SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO</p></td><td width=\"25%\"><p>Nr karty</p>"
-                     "</td><td width=\"25%\"><p>od %1 do %2</p></td></tr>"),
-                dateFrom, dateTo);
-    markup += l(QStringLiteral("<tr><td><p>Kod odpadu %1</p></td><td colspan=\"2\"><p>Rodzaj odpadu %2</p>"
-                               "</td></tr>"),
-                wasteCode, wasteKind);
-    markup += l(text("<tr><td><p>Numer i nazwa grupy sprzętu %1</p></td><td colspan=\"2\"><p>Numer i "
-                     "nazwa rodzaju sprzętu %2</p></td></tr>"),
-                equipmentGroup, equipmentKind);
-    markup += l(text("<tr><td><p>Prowadzący zakład przetwarzania</p><p>%1</p></td><td colspan=\"2\">"
-                     "<p>Nr rejestrowy</p><p>%2</p></td></tr>"),
-                processorName, registryNumber);
+    markup += filledIn(text("<tr><td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ZUŻYTEGO "
+                            "SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO</p></td><td width=\"25%\"><p>Nr karty</p>"
+                            "</td><td width=\"25%\"><p>od %1 do %2</p></td></tr>"),
+                       dateFrom, dateTo);
+    markup += filledIn(QStringLiteral("<tr><td><p>Kod odpadu %1</p></td><td colspan=\"2\"><p>Rodzaj odpadu %2</p>"
+                                      "</td></tr>"),
+                       wasteCode, wasteKind);
+    markup += filledIn(text("<tr><td><p>Numer i nazwa grupy sprzętu %1</p></td><td colspan=\"2\"><p>Numer i "
+                            "nazwa rodzaju sprzętu %2</p></td></tr>"),
+                       equipmentGroup, equipmentKind);
+    markup += filledIn(text("<tr><td><p>Prowadzący zakład przetwarzania</p><p>%1</p></td><td colspan=\"2\">"
+                            "<p>Nr rejestrowy</p><p>%2</p></td></tr>"),
+                       processorName, registryNumber);
     markup += TableMarkup::tableClose();
     return markup;
 }
@@ -311,10 +312,10 @@ QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,
                                                   const QVariant &ownProcessingMass) const
 {
     QString row = QStringLiteral("<tr>");
-    row += l(QStringLiteral("<td width=\"16%\"><p>%1</p></td>"), Markup::escape(month));
+    row += filledIn(QStringLiteral("<td width=\"16%\"><p>%1</p></td>"), Markup::escape(month));
     for (const QVariant &value : {otherCollectorCard, otherCollectorMass, userCard, userMass,
                                   transferCard, transferMass, ownProcessingMass})
-        row += l(QStringLiteral("<td width=\"12%\"><p>%1</p></td>"), Markup::escape(value));
+        row += filledIn(QStringLiteral("<td width=\"12%\"><p>%1</p></td>"), Markup::escape(value));
     return row + QStringLiteral("</tr>");
 }
 

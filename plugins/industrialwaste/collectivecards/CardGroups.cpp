@@ -32,8 +32,8 @@ CardGroups::CardGroups(const QString &table, bool nullWasteIsZero)
     QSqlQuery rows;
     rows.setForwardOnly(true);
     const QString waste = nullWasteIsZero ? QStringLiteral("ifnull(waste_id,0)") : QStringLiteral("waste_id");
-    if (!Sql::exec(rows, Document::l(QStringLiteral("SELECT %1, %2, carNumber, numberA, numberB FROM %3"), waste,
-                                     QLatin1String(KeyColumns), table)))
+    if (!Sql::exec(rows, Document::filledIn(QStringLiteral("SELECT %1, %2, carNumber, numberA, numberB FROM %3"), waste,
+                                            QLatin1String(KeyColumns), table)))
         return;
     QStringList parts;
     while (rows.next()) {

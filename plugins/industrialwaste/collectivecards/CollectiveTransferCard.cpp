@@ -79,10 +79,10 @@ PageEntries CollectiveTransferCard::entries(const Values &values)
         kept.add(group);
         kept.add(Markup::escape(consignments.cardNumber(group)));
         kept.add(vehicleText(consignments.vehicles(group)));
-        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                           records->waste(group.value(QStringLiteral("waste_id")))
-                                   .value(QStringLiteral("code"))
-                                   .toString()),
+        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                                  records->waste(group.value(QStringLiteral("waste_id")))
+                                          .value(QStringLiteral("code"))
+                                          .toString()),
                          kept.data());
     }
     if (numbersDiffer) {
@@ -126,13 +126,13 @@ bool CollectiveTransferCard::headIsWholePage() const
 QString CollectiveTransferCard::groupsStatement() const
 {
     // NULL and 0 in a key column are one group, as the card numbers read them.
-    return l(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, "
-                            "strftime('%Y',originDate) as year FROM %1 GROUP BY waste_id, "
-                            "year, ifnull(user_id,0), ifnull(ownerA_id,0), "
-                            "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, "
-                            "ifnull(place_id,0) ORDER BY waste_id, ownerB_id, originDate, "
-                            "industrialWasteOperationType_id"),
-             tableName());
+    return filledIn(QStringLiteral("SELECT *, SUM(originWeight) as sumWeight, "
+                                   "strftime('%Y',originDate) as year FROM %1 GROUP BY waste_id, "
+                                   "year, ifnull(user_id,0), ifnull(ownerA_id,0), "
+                                   "ifnull(ownerB_id,0), ifnull(otherConfirm,0), type, "
+                                   "ifnull(place_id,0) ORDER BY waste_id, ownerB_id, originDate, "
+                                   "industrialWasteOperationType_id"),
+                    tableName());
 }
 
 QString CollectiveTransferCard::groupCard(const QSqlRecord &group, CardRecords &records, const QString &number,
@@ -167,7 +167,7 @@ QString CollectiveTransferCard::card(const QSqlRecord &group, const QSqlRecord &
             + TransferCardPieces::transferMassTableHead()
             + TransferCardPieces::transferMassRow(
                     QLatin1Char(' ') + monthName(date.isValid() ? date.month() : 0) + QLatin1Char(' '),
-                    d(group.value(QStringLiteral("sumWeight")), true), vehicles)
+                    quantityText(group.value(QStringLiteral("sumWeight")), true), vehicles)
             + collectiveSignatureRow();
 }
 
@@ -180,34 +180,34 @@ void CollectiveTransferCard::fillConsignments(const QDate &from, const QDate &to
     const QString last = to.toString(QStringLiteral("yyyy-MM-dd"));
     const QString table = tableName();
     const QString scan = alongIndexes ? QString() : Consignments::tableScan(from, to);
-    execute(l(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
-                             "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
-                             "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,"
-                             "'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,"
-                             "'type' INTEGER)"),
-              table));
-    execute(l(QStringLiteral("DELETE FROM '%1'"), table));
-    execute(l(QStringLiteral(
-                      "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
-                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                      "ownerA_id, place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
-                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                      "ownerA_id, place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 "
-                      "end from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
-                      "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%2') "
-                      "AND date('%3') %4 %5"),
-              table, first, last, wasteFilter, ownerFilter, scan));
-    execute(l(QStringLiteral(
-                      "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
-                      "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
-                      "ownerA_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
-                      "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
-                      "x.otherCarNumber, x.ownerA_id, x.id, x.otherConfirm, case when "
-                      "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
-                      "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
-                      "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
-                      "date('%2') AND date('%3') %4 %5"),
-              table, first, last, wasteFilter, ownerFilter, scan));
+    execute(filledIn(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS '%1' ('user_id' INTEGER,'ownerB_id' INTEGER,"
+                                    "'waste_id' INTEGER,'originDate' DATE,'industrialWasteOperationType_id' INTEGER,"
+                                    "'originWeight' REAL,'numberB' TEXT,'numberA' TEXT,'carNumber' TEXT,"
+                                    "'ownerA_id' INTEGER,'place_id' INTEGER,'otherConfirm' INTEGER,'id' INTEGER,"
+                                    "'type' INTEGER)"),
+                     table));
+    execute(filledIn(QStringLiteral("DELETE FROM '%1'"), table));
+    execute(filledIn(QStringLiteral(
+                             "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
+                             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                             "ownerA_id, place_id, id, type)select user_id, ownerB_id, waste_id, originDate, "
+                             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                             "ownerA_id, place_id, id, case when industrialWasteOperationType_id = 1 then 0 else 1 "
+                             "end from industrial_wastes x %6WHERE ifnull(template,0)=0 and "
+                             "industrialWasteOperationType_id in (2,8,9,10,11) and originDate between date('%2') "
+                             "AND date('%3') %4 %5"),
+                     table, first, last, wasteFilter, ownerFilter, scan));
+    execute(filledIn(QStringLiteral(
+                             "INSERT INTO %1(user_id, ownerB_id, waste_id, originDate, "
+                             "industrialWasteOperationType_id, originWeight, numberB, numberA, carNumber, "
+                             "ownerA_id, id, otherConfirm, type)select p.user_id, x.ownerB_id, p.waste_id, x.date, "
+                             "x.industrialWasteManagementType_id, x.weight, x.otherNumberB, x.otherNumberA, "
+                             "x.otherCarNumber, x.ownerA_id, x.id, x.otherConfirm, case when "
+                             "industrialWasteManagementType_id = 1 then 0 else 1 end from industrial_wastes p, "
+                             "industrial_waste_managements x %6WHERE ifnull(p.template,0)=0 and "
+                             "x.industrialWaste_id=p.id and x.industrialWasteManagementType_id=1 and x.date between "
+                             "date('%2') AND date('%3') %4 %5"),
+                     table, first, last, wasteFilter, ownerFilter, scan));
 }
 
 TransferCardHeaderValues CollectiveTransferCard::cardParties(const QSqlRecord &group,

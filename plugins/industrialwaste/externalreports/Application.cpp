@@ -21,7 +21,7 @@ namespace {
 // The printed text of a value read from the database, escaped for markup.
 QString shown(const QVariant &value)
 {
-    return Markup::escape(Document::v(value));
+    return Markup::escape(Document::valueText(value));
 }
 
 // The captions of points 4 to 8 with the columns of the application they print.
@@ -111,10 +111,10 @@ Document::PageList Application::prepare(const Values &values)
 
     PageList pages;
     QSqlQuery applications;
-    if (!Sql::exec(applications, l(QStringLiteral("SELECT * FROM applications WHERE date>='%1' AND date<='%2' "
-                                                  "ORDER BY date ASC"),
-                                   from.toString(QStringLiteral("yyyy-MM-dd")),
-                                   to.toString(QStringLiteral("yyyy-MM-dd")))))
+    if (!Sql::exec(applications, filledIn(QStringLiteral("SELECT * FROM applications WHERE date>='%1' AND date<='%2' "
+                                                         "ORDER BY date ASC"),
+                                          from.toString(QStringLiteral("yyyy-MM-dd")),
+                                          to.toString(QStringLiteral("yyyy-MM-dd")))))
         return pages;
     // The applications first, then what they name and their wastes, each
     // read at once for all of them.
@@ -141,11 +141,11 @@ Document::PageList Application::prepare(const Values &values)
         QHash<qint64, int> numbers;
         while (wastes.next()) {
             const qint64 application = wastes.value(0).toLongLong();
-            const QString wasteText = v(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
-                    + v(wastes.value(QStringLiteral("name")));
+            const QString wasteText = valueText(wastes.value(QStringLiteral("code"))) + QLatin1Char(' ')
+                    + valueText(wastes.value(QStringLiteral("name")));
             wasteRows[application] += recoveryWasteRow(++numbers[application], wasteText,
-                                                       d(wastes.value(QStringLiteral("arriveAmount")), true),
-                                                       d(wastes.value(QStringLiteral("recoveryAmount")), true));
+                                                       quantityText(wastes.value(QStringLiteral("arriveAmount")), true),
+                                                       quantityText(wastes.value(QStringLiteral("recoveryAmount")), true));
         }
     }
     for (int row = 0; row < listed.size(); ++row) {

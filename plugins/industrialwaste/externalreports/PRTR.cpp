@@ -8,6 +8,7 @@
 #include "HouseNumber.h"
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -19,7 +20,7 @@ namespace {
 // A template of one value filled with the value, escaped.
 QString filled(const char *layout, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(layout), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(layout), Markup::escape(value));
 }
 
 QString isoDate(const QDate &date)
@@ -119,39 +120,45 @@ QString PRTR::prtrFormTitle() const
 QString PRTR::reportingPersonSection(const QVariant &year, const QVariant &name, const QVariant &phone,
                                      const QVariant &email) const
 {
+    const auto line = [](const char *label, const QVariant &value) {
+        return TableMarkup::row(TableCell().text(text(label)) + TableCell().value(value));
+    };
     return filled("<h2>I. Sprawozdanie za rok %1</h2>", year)
             + text("<h3>I.A. Dane osoby sporządzającej sprawozdanie</h3><table border='0'>")
-            + filled("<tr><td><p>Imię i nazwisko:</p></td><td><p>%1</p></td></tr>", name)
-            + filled("<tr><td><p>Numer telefonu kontaktowego:</p></td><td><p>%1</p></td></tr>", phone)
-            + filled("<tr><td><p>Adres e-mail:</p></td><td><p>%1</p></td></tr>", email)
+            + line("Imię i nazwisko:", name) + line("Numer telefonu kontaktowego:", phone)
+            + line("Adres e-mail:", email)
             + text("</table><h2>II. Identyfikacja zakładu</h2>"
                    "<h3>II.A. Lokalizacja i profil działalności zakładu</h3>");
 }
 
 QString PRTR::identificationRow(const QVariant &label, const QVariant &value) const
 {
-    return QStringLiteral("<tr>") + filled("<td width='40%'><p>%1</p></td>", label)
-            + filled("<td width='60%'><p>%1</p></td>", value) + QStringLiteral("</tr>");
+    return TableMarkup::row(TableCell().width(40).value(label) + TableCell().width(60).value(value));
 }
 
 QString PRTR::coordinatesTable(const QVariant &longitude, const QVariant &latitude) const
 {
-    return text("<table><tr><td rowspan='2' width='40%'><p>Współrzędne geograficzne lokalizacji</p></td>"
-                "<td width='30%'><p>długość geograficzna</p></td>")
-            + filled("<td width='30%'><p>%1</p></td>", longitude)
-            + text("</tr><tr><td width='30%'><p>szerokość geograficzna</p></td>")
-            + filled("<td width='30%'><p>%1</p></td>", latitude) + QStringLiteral("</tr></table>");
+    const TableCell third = TableCell().width(30);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell().rowSpan(2).width(40).text(text("Współrzędne geograficzne lokalizacji"))
+                               + third.text(text("długość geograficzna")) + third.value(longitude))
+            + TableMarkup::row(third.text(text("szerokość geograficzna")) + third.value(latitude))
+            + TableMarkup::tableClose();
 }
 
 QString PRTR::activityTableHead() const
 {
-    return TableMarkup::headRows(text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
-                "załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr>"
-                "<td width='10%'><p>Liczba porządkowa</p></td>"
-                "<td width='25%'><p>Kod działalności zgodnie z załącznikiem nr I do rozporządzenia 166/2006</p></td>"
-                "<td width='25%'><p>Kod działalności IPPC</p></td>"
-                "<td width='25%'><p>Nazwa rodzaju działalności zgodnie z załącznikiem nr I do rozporządzenia "
-                "166/2006</p></td><td width='15%'><p>Liczba instalacji</p></td></tr>"));
+    return text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie z "
+                "załącznikiem nr I do rozporządzenia 166/2006</h3>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell().width(10).text(text("Liczba porządkowa"))
+                    + TableCell().width(25).text(text("Kod działalności zgodnie z załącznikiem nr I do rozporządzenia "
+                                                      "166/2006"))
+                    + TableCell().width(25).text(text("Kod działalności IPPC"))
+                    + TableCell().width(25).text(text("Nazwa rodzaju działalności zgodnie z załącznikiem nr I do "
+                                                      "rozporządzenia 166/2006"))
+                    + TableCell().width(15).text(text("Liczba instalacji"))));
 }
 
 QString PRTR::releaseSectionHead() const
@@ -164,49 +171,80 @@ QString PRTR::releaseSectionHead() const
 QString PRTR::pollutantTableHead(const QString &heading, const QString &methodCaption,
                                  const QString &amountCaption) const
 {
-    return TableMarkup::headRows(heading + QStringLiteral("<table><tr><td><p>zanieczyszczenie</p></td>")
-            + l(QStringLiteral("<td colspan='4'><p>%1</p></td>"), Markup::escape(methodCaption))
-            + l(QStringLiteral("<td colspan='2'><p>%1</p></td>"), Markup::escape(amountCaption))
-            + text("</tr><tr><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II do "
-                   "rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>nazwa zanieczyszczeni a zgodnie "
-                   "z załącznikiem nr II do rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>sposób "
-                   "pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie</p></td>"
-                   "<td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
-                   "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
-                   "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p></td>"
-                   "</tr><tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
+    const TableCell tall = TableCell().width(20).rowSpan(2);
+    const TableCell amount = TableCell().width(12).rowSpan(2);
+    const TableCell method = TableCell().width(8);
+    return heading + TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell().text(text("zanieczyszczenie"))
+                                     + TableCell().colSpan(4).value(methodCaption)
+                                     + TableCell().colSpan(PollutantColumnCount - TotalAmount).value(amountCaption))
+                    + TableMarkup::row(
+                            tall.text(text("nr zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia "
+                                           "166/2006"))
+                            + tall.text(text("nazwa zanieczyszczeni a zgodnie z załącznikiem nr II do "
+                                             "rozporządzenia 166/2006"))
+                            + tall.text(text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\n"
+                                             "E - oszacowanie"))
+                            + TableCell()
+                                      .colSpan(MethodDescription - MethodCode + 1)
+                                      .text(text("zastosowana metoda pomiaru lub obliczenia"))
+                            + amount.text(text("T - łączna ilość"))
+                            + amount.text(text("A - ilość zanieczyszczenia transferowanego przypadkowo, "
+                                               "zawierająca się w łącznej ilości")))
+                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
 }
+
+namespace {
+
+// The cells of a transfer table's head that every transfer table has, the
+// tall ones of the width: the process, the mass and the source of the
+// mass over both head rows, the method over its code and description.
+QString transferHeadCells(int width)
+{
+    const TableCell tall = TableCell().width(width).rowSpan(2);
+    return tall.text(text("Proces zagospodarowania odpadów\nR - odzysk\nD - unieszkodliwianie"))
+            + tall.text(text("Masa transferowanych odpadów [Mg/rok]"))
+            + tall.text(text("Sposób pozyskania informacji o masie transferowanych odpadów\nM - pomiar\n"
+                             "C - obliczenie"))
+            + TableCell()
+                      .colSpan(PRTR::TransferMethodDescription - PRTR::TransferMethodCode + 1)
+                      .text(text("Zastosowana metoda pomiaru lub obliczenia masy transferowanych odpadów"));
+}
+
+} // namespace
 
 QString PRTR::wasteTransferTableHead(const QString &title) const
 {
-    return TableMarkup::headRows(l(QStringLiteral("<h3>%1</h3>"), Markup::escape(title))
-            + text("<table><tr><td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
-                   "D - unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
-                   "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
-                   "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                   "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr>"
-                   "<tr><td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
+    const TableCell method = TableCell().width(20);
+    return filledIn(QStringLiteral("<h3>%1</h3>"), Markup::escape(title)) + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(transferHeadCells(20))
+                                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))));
 }
 
 QString PRTR::foreignTransferTableHead() const
 {
-    return TableMarkup::headRows(text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr>"
-                "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\n"
-                "D - unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
-                "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
-                "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td><td colspan='2'><p>Posiadacz "
-                "odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'><p>Nazwa i "
-                "adres instalacji do odzysku/unieszkodliwiania</p></td></tr>"
-                "<tr><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td>"
-                "<td width='10%'><p>nazwa</p></td><td width='14%'><p>adres</p></td></tr>"));
+    const TableCell method = TableCell().width(8);
+    return text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3>") + TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(transferHeadCells(15)
+                                     + TableCell()
+                                               .colSpan(Installation - RecovererName)
+                                               .text(text("Posiadacz odpadów dokonujący odzysku/unieszkodliwiania"))
+                                     + TableCell().width(15).rowSpan(2).text(
+                                             text("Nazwa i adres instalacji do odzysku/unieszkodliwiania")))
+                    + TableMarkup::row(method.text(text("kod")) + method.text(text("opis"))
+                                       + TableCell().width(10).text(text("nazwa"))
+                                       + TableCell().width(14).text(text("adres"))));
 }
 
 QString PRTR::confidentialityTableHead() const
 {
-    return TableMarkup::headRows(text("<h2>VI. Poufność danych</h2><table><tr><td width='10%'><p>Lp.</p></td>"
-                "<td width='45%'><p>Rodzaj informacji traktowanej jako poufna</p></td>"
-                "<td width='45%'><p>Przyczyna nieujawnienia informacji</p></td></tr>"));
+    const TableCell wide = TableCell().width(45);
+    return text("<h2>VI. Poufność danych</h2>") + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(TableCell().width(10).text(text("Lp."))
+                                                     + wide.text(text("Rodzaj informacji traktowanej jako poufna"))
+                                                     + wide.text(text("Przyczyna nieujawnienia informacji"))));
 }
 
 QString PRTR::operatorSignature() const
@@ -220,7 +258,7 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
                          int rows) const
 {
     QSqlQuery releases;
-    if (!Sql::exec(releases, l(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
+    if (!Sql::exec(releases, filledIn(QLatin1String(Releases), method, isoDate(from), isoDate(to)) + limitAfter(rows)))
         return false;
     for (int row = 0; releases.next(); ++row) {
         if (rows > 0 && row == rows)
@@ -233,8 +271,8 @@ bool PRTR::pollutantRows(QString &markup, const int &method, const QDate &from, 
         if (releases.value(4).toBool())
             source += QLatin1Char('E');
         markup += TableMarkup::plainRow({releases.value(0), releases.value(1), source, releases.value(6),
-                                         releases.value(5), d(releases.value(7), true),
-                                         d(releases.value(8), true)});
+                                         releases.value(5), quantityText(releases.value(7), true),
+                                         quantityText(releases.value(8), true)});
     }
     return false;
 }
@@ -246,7 +284,7 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
     transfers.setForwardOnly(true);
     const QString statement = QLatin1String(TransferColumns)
             + QLatin1String(fromManagements ? FirstTransfers : AllTransfers) + QLatin1String(TransferParties);
-    if (!Sql::exec(transfers, l(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
+    if (!Sql::exec(transfers, filledIn(statement, kind, isoDate(from), isoDate(to)) + limitAfter(rows)))
         return false;
     // The columns are found by name once for all the rows.
     const QSqlRecord columns = transfers.record();
@@ -271,17 +309,17 @@ bool PRTR::wasteTransferRows(QString &markup, int kind, const QDate &from, const
             return true;
         const auto value = [&transfers](int position) { return transfers.value(position); };
         QVariantList cells{value(fieldB).toInt() != 0 ? QStringLiteral("D") : QStringLiteral("R"),
-                           d(value(weight), true),
+                           quantityText(value(weight), true),
                            value(fieldC).toInt() != 0 ? QStringLiteral("C") : QStringLiteral("M"), value(code),
                            value(description)};
         if (kind == 1) {
             // All values at once, so that a "%2" in a name stays as it is.
             cells << value(oName).toString()
-                  << QStringLiteral("%1, %2 %3").arg(v(value(oStreet)), v(value(oCode)), v(value(oCity)))
+                  << QStringLiteral("%1, %2 %3").arg(valueText(value(oStreet)), valueText(value(oCode)), valueText(value(oCity)))
                   << QStringLiteral("%1, %2 %3, %4 %5")
-                             .arg(v(value(nName)), v(value(nStreet)),
-                                  HouseNumber::join(v(value(nLocaleNumberA)), v(value(nLocaleNumberB))),
-                                  v(value(nCode)), v(value(nCity)));
+                             .arg(valueText(value(nName)), valueText(value(nStreet)),
+                                  HouseNumber::join(valueText(value(nLocaleNumberA)), valueText(value(nLocaleNumberB))),
+                                  valueText(value(nCode)), valueText(value(nCity)));
         }
         markup += TableMarkup::plainRow(cells);
     }
@@ -312,8 +350,8 @@ QString PRTR::pageBody(const Values &values, int rows) const
 
     QString page = prtrFormTitle()
             + reportingPersonSection(from.year(),
-                                     QStringLiteral("%1 %2").arg(v(field("personFirstName")),
-                                                                 v(field("personSecondName"))),
+                                     QStringLiteral("%1 %2").arg(valueText(field("personFirstName")),
+                                                                 valueText(field("personSecondName"))),
                                      field("personPhone"), field("personEmail"))
             + TableMarkup::tableOpen() + row("Prowadzący instalację", field("prtrOwner"))
             + row("Ulica", field("prtrStreet")) + row("Numer", field("prtrNumber"))
@@ -322,7 +360,7 @@ QString PRTR::pageBody(const Values &values, int rows) const
             + TableMarkup::tableClose()
             + QStringLiteral("<p></p>") + TableMarkup::tableOpen() + row("Zakład", field("baseName"))
             + row("REGON", field("baseRegon")) + row("Ulica", field("baseStreet"))
-            + row("Numer", HouseNumber::join(v(field("baseLocaleNumberA")), v(field("baseLocaleNumberB"))))
+            + row("Numer", HouseNumber::join(valueText(field("baseLocaleNumberA")), valueText(field("baseLocaleNumberB"))))
             + row("Miejscowość", field("baseCity")) + row("Kod pocztowy", field("baseCode"))
             + row("Poczta", QString()) + row("Województwo", field("baseProvince"))
             + row("Powiat", field("baseDistrict")) + row("Gmina", field("baseCommune"))

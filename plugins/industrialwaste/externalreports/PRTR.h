@@ -14,6 +14,31 @@
 class PRTR : public Document
 {
 public:
+    // The columns of a pollutant table (sections III and IV).
+    enum PollutantColumn {
+        PollutantNumber,
+        PollutantName,
+        PollutantSource,
+        MethodCode,
+        MethodDescription,
+        TotalAmount,
+        AccidentalAmount,
+        PollutantColumnCount
+    };
+    // The columns of a waste transfer table; a transfer abroad (V.B) adds
+    // the recovering holder and the installation.
+    enum TransferColumn {
+        TransferProcess,
+        TransferMass,
+        TransferMassSource,
+        TransferMethodCode,
+        TransferMethodDescription,
+        RecovererName,
+        RecovererAddress,
+        Installation,
+        ForeignTransferColumnCount
+    };
+
     QString name() const override;
     int orientation() const override;
     int formGroups() const override;

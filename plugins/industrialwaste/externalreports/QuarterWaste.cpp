@@ -138,25 +138,25 @@ QString QuarterWaste::quarterReportHead(const QDate &periodStart, const QDate &p
     QString title;
     if (quarter) {
         static const char *const Numerals[] = {"I", "II", "III", "IV"};
-        title = l(text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA %1 "
-                       "KWARTAŁ %2 ROKU"),
-                  QString::fromLatin1(Numerals[(periodStart.month() - 1) / 3]), periodEnd.year());
+        title = filledIn(text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA %1 "
+                              "KWARTAŁ %2 ROKU"),
+                         QString::fromLatin1(Numerals[(periodStart.month() - 1) / 3]), periodEnd.year());
     } else {
-        title = l(text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA OKRES "
-                       "OD %1 DO %2"),
-                  periodStart, periodEnd);
+        title = filledIn(text("SPRAWOZDANIE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI ZA OKRES "
+                              "OD %1 DO %2"),
+                         periodStart, periodEnd);
     }
     const QString addressee = TableCell().boldText().paragraph(QStringLiteral("ADRESAT"))
-            + TableCell().paragraph(l(text("URZĄD GMINY %1"), Markup::escape(commune)));
+            + TableCell().paragraph(filledIn(text("URZĄD GMINY %1"), Markup::escape(commune)));
     const TableCell wide = TableCell().colSpan(2);
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::label().align(Align::Left).width(60).boldText().text(title)
                                + TableCell::label().align(Align::Left).width(40).holding(addressee))
             + TableMarkup::row(TableCell::label().colSpan(2).boldText().text(
                     text("I. DANE PODMIOTU ODBIERAJĄCEGO ODPADY KOMUNALNE OD WŁAŚCICIELI NIERUCHOMOŚCI")))
-            + TableMarkup::row(wide.text(l(QStringLiteral("Numer rejestrowy %1"), Markup::escape(registerNumber))))
+            + TableMarkup::row(wide.text(filledIn(QStringLiteral("Numer rejestrowy %1"), Markup::escape(registerNumber))))
             + TableMarkup::row(
-                    wide.text(l(text("Imię i nazwisko lub nazwa podmiotu %1"), Markup::escape(entityName))))
+                    wide.text(filledIn(text("Imię i nazwisko lub nazwa podmiotu %1"), Markup::escape(entityName))))
             + TableMarkup::tableClose();
 }
 
@@ -176,8 +176,8 @@ QString QuarterWaste::entityAddressTable(const QVariant &province, const QVarian
                                + quarter.captioned(QStringLiteral("Ulica"), street)
                                + quarter.captioned(QStringLiteral("Nr domu"), houseNumber)
                                + quarter.captioned(QStringLiteral("Nr lokalu"), flatNumber))
-            + TableMarkup::row(whole.text(l(QStringLiteral("NIP %1"), Markup::escape(nip))))
-            + TableMarkup::row(whole.text(l(QStringLiteral("REGON %1"), Markup::escape(regon))))
+            + TableMarkup::row(whole.text(filledIn(QStringLiteral("NIP %1"), Markup::escape(nip))))
+            + TableMarkup::row(whole.text(filledIn(QStringLiteral("REGON %1"), Markup::escape(regon))))
             + TableMarkup::tableClose();
 }
 
@@ -205,7 +205,7 @@ QString QuarterWaste::installationRow(const QVariant &installation, const QVaria
     cells[InstallationName] = TableCell().value(installation);
     cells[InstallationWasteCode] = TableCell().alignText(Align::Center).value(wasteCode);
     cells[InstallationWasteKind] = TableCell().value(wasteKind);
-    cells[InstallationMass] = TableCell().alignText(Align::Right).text(d(mass, true));
+    cells[InstallationMass] = TableCell().alignText(Align::Right).text(quantityText(mass, true));
     cells[InstallationMethod] = TableCell().alignText(Align::Center).value(method);
     QString row;
     for (const QString &cell : cells)
@@ -221,14 +221,15 @@ QString QuarterWaste::mixedWasteTable(const QVariant &collectedUrban, const QVar
     const auto masses = [](const char *area, const QVariant &collected, const QVariant &landfilled,
                            const QVariant &other) {
         const TableCell mass = TableCell().alignText(Align::Right);
-        return TableMarkup::row(TableCell().text(text(area)) + mass.text(d(collected, true))
-                                + mass.text(d(landfilled, true)) + mass.text(d(other, true)));
+        return TableMarkup::row(TableCell().text(text(area)) + mass.text(quantityText(collected, true))
+                                + mass.text(quantityText(landfilled, true)) + mass.text(quantityText(other, true)));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(head.text(QString()) + head.text(text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"))
-                               + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"))
-                               + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie "
-                                                "procesom przetwarzania [Mg]")))
+            + TableMarkup::headRows(TableMarkup::row(
+                    head.text(QString()) + head.text(text("Masa odebranych odpadów o kodzie 20 03 01 [Mg]"))
+                    + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"))
+                    + head.text(text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie procesom "
+                                     "przetwarzania [Mg]"))))
             + masses("Zebranych z obszarów miejskich", collectedUrban, landfilledUrban, otherUrban)
             + masses("Zebranych z obszarów wiejskich", collectedRural, landfilledRural, otherRural)
             + TableMarkup::tableClose();
@@ -245,7 +246,7 @@ QString QuarterWaste::biodegradableTableHead(const QVariant &selectiveMass) cons
                                                text("Łączna masa selektywnie zebranych odpadów komunalnych "
                                                     "ulegających biodegradacji [Mg]"))
                                        + TableCell::label().colSpan(2).alignText(Align::Center).text(
-                                               d(selectiveMass, true)))
+                                               quantityText(selectiveMass, true)))
                     + TableMarkup::row(TableCell().colSpan(4).boldText().text(
                             text("a) przekazanych do składowania na składowisku odpadów")))
                     + TableMarkup::row(
@@ -405,10 +406,10 @@ QString QuarterWaste::records(const Values &values, QDate &from, QDate &to)
     from = values.value(ParameterKeys::DateFrom).toDate();
     to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);
-    return l(QLatin1String(Records), from.toString(QStringLiteral("yyyy-MM-dd")),
-             to.toString(QStringLiteral("yyyy-MM-dd")),
-             Consignments::idFilter(values, QStringLiteral("regions"), "iw.region_id"),
-             Consignments::idFilter(values, QStringLiteral("places"), "iw.place_id"));
+    return filledIn(QLatin1String(Records), from.toString(QStringLiteral("yyyy-MM-dd")),
+                    to.toString(QStringLiteral("yyyy-MM-dd")),
+                    Consignments::idFilter(values, QStringLiteral("regions"), "iw.region_id"),
+                    Consignments::idFilter(values, QStringLiteral("places"), "iw.place_id"));
 }
 
 QString QuarterWaste::opening(const QDate &from, const QDate &to, const QString &commune,
@@ -432,8 +433,8 @@ QString QuarterWaste::installationRows(QSqlQuery &managements, int rows, int *re
             break;
         // All values at once, so that a "%2" in a name stays as it is.
         const QString place = QStringLiteral("%1 %2 %3 %4")
-                                      .arg(v(managements.value(4)), v(managements.value(5)),
-                                           v(managements.value(6)), v(managements.value(7)));
+                                      .arg(valueText(managements.value(4)), valueText(managements.value(5)),
+                                           valueText(managements.value(6)), valueText(managements.value(7)));
         markup += installationRow(place, managements.value(1), managements.value(2), managements.value(0),
                                   managements.value(3));
     }
@@ -451,7 +452,7 @@ QString QuarterWaste::headPage(const Values &values, int rows)
     const QString conditions = records(values, from, to);
     QSqlQuery first;
     first.setForwardOnly(true);
-    if (!Sql::exec(first, l(QLatin1String(FirstCommune), conditions)) || !first.next())
+    if (!Sql::exec(first, filledIn(QLatin1String(FirstCommune), conditions)) || !first.next())
         return QString();
     const QString commune = first.value(0).toString();
 
@@ -481,7 +482,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
     execute(QStringLiteral("CREATE INDEX IF NOT EXISTS 't__quarter_waste__originCommune' ON 't__quarter_waste' "
                            "(originCommune)"));
     execute(QStringLiteral("DELETE FROM 't__quarter_waste'"));
-    execute(l(QLatin1String(FillRecords), conditions));
+    execute(filledIn(QLatin1String(FillRecords), conditions));
 
     const QSqlRecord firm = Document::company();
     const auto field = [&firm](const char *name) { return firm.value(QLatin1String(name)); };
@@ -522,7 +523,7 @@ Document::PageList QuarterWaste::prepare(const Values &values)
                 + ownersCountTable() + irregularOwnersTableHead() + numberRow(2) + TableMarkup::tableClose()
                 + fillingPersonTable(field("personFirstName"), field("personSecondName"), field("personPhone"),
                                      field("personFax"), field("personEmail"));
-        pages.append({l(QStringLiteral("Dokument %1"), pages.size() + 1), page});
+        pages.append({filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), page});
     }
     return pages;
 }

@@ -91,10 +91,10 @@ QString extensionNote(const QSqlQuery &decision)
         const bool date = qstrcmp(column, "dateD") == 0;
         const QVariant value = decision.value(QLatin1String(column));
         const bool present = date ? QDate::fromString(value.toString(), QStringLiteral("yyyy-MM-dd")).isValid()
-                                  : !Document::v(value).isEmpty();
+                                  : !Document::valueText(value).isEmpty();
         // The date as every date of the section prints.
         if (present)
-            note += Document::l(QStringLiteral("%1; "), date ? Document::dateText(value) : Document::v(value));
+            note += Document::filledIn(QStringLiteral("%1; "), date ? Document::dateText(value) : Document::valueText(value));
     }
     return note;
 }
@@ -116,7 +116,7 @@ public:
     {
         QStringList parts;
         for (const char *column : columns)
-            parts.append(Document::v(value(column)));
+            parts.append(Document::valueText(value(column)));
         return parts.join(QStringLiteral("; "));
     }
 
@@ -174,7 +174,7 @@ QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVa
                                        text("Nazwa i adres składowiska odpadów")))
             + TableMarkup::row(formCell().text(QStringLiteral("2"))
                                + formCell().colSpan(5).text(
-                                       l(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
+                                       filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
             + TableMarkup::tableClose();
 }
@@ -208,12 +208,12 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
                                        text("Nazwa i adres zarządzającego składowiskiem odpadów")))
             + TableMarkup::row(formCell().text(QStringLiteral("6"))
                                + formCell().colSpan(5).text(
-                                       l(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
+                                       filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + item(9, QStringLiteral("Nip"), formCell().paragraph(v(Markup::escape(nip))))
-            + item(10, QStringLiteral("Regon"), formCell().paragraph(v(Markup::escape(regon))))
+            + item(9, QStringLiteral("Nip"), formCell().paragraph(valueText(Markup::escape(nip))))
+            + item(10, QStringLiteral("Regon"), formCell().paragraph(valueText(Markup::escape(regon))))
             + item(11, text("Współrzędne geograficzne składowiska"),
-                   formCell().paragraph(v(Markup::escape(coordinates))))
+                   formCell().paragraph(valueText(Markup::escape(coordinates))))
             + item(12, text("Typ składowiska"), boxes) + TableMarkup::tableClose();
 }
 
@@ -243,9 +243,9 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
         return;
 
     QSqlQuery decision;
-    if (!Sql::exec(decision, l(QStringLiteral("SELECT * FROM dumping_ground_decisions "
-                                              "WHERE dumpingGround_id=%1 AND dumpingGroundDecisionType_id=%2"),
-                               dumpingGround, kind)))
+    if (!Sql::exec(decision, filledIn(QStringLiteral("SELECT * FROM dumping_ground_decisions "
+                                                     "WHERE dumpingGround_id=%1 AND dumpingGroundDecisionType_id=%2"),
+                                      dumpingGround, kind)))
         return;
     const QString blank = QStringLiteral(" ");
     bool further = false;
@@ -256,9 +256,9 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
                 *cellText += QLatin1Char('\n');
         }
         further = true;
-        reference += v(decision.value(QStringLiteral("aboutA")));
+        reference += valueText(decision.value(QStringLiteral("aboutA")));
         issued += dateText(decision.value(QStringLiteral("dateC")));
-        authority += v(decision.value(QStringLiteral("publisherA")));
+        authority += valueText(decision.value(QStringLiteral("publisherA")));
         switch (layout) {
         case Layout::Period:
             term += QStringLiteral("od ") + dateText(decision.value(QStringLiteral("dateA")))
@@ -271,7 +271,7 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
             break;
         case Layout::Revocation:
             term += blank;
-            changes += v(decision.value(QStringLiteral("low")));
+            changes += valueText(decision.value(QStringLiteral("low")));
             break;
         case Layout::Extension:
             term += blank;
@@ -364,226 +364,258 @@ Document::PageList DumpingGround::prepare(const Values &values)
     const QString toText = to.toString(Qt::ISODate);
     const int year = to.year();
 
-    // The rows of a waste statement as the four lists of a waste table; the
-    // masses of sums take the user's precision.
-    auto wasteTable = [this, year](int number, const char *title, const QString &statement, bool sums) {
-        QList<QVariant> codes, kinds, masses, lastValues;
-        QSqlQuery wastes;
-        if (Sql::exec(wastes, statement)) {
-            while (wastes.next()) {
-                codes.append(wastes.value(QStringLiteral("code")).toString());
-                kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
-                if (sums) {
-                    masses.append(d(wastes.value(QStringLiteral("weight")), true));
-                    lastValues.append(d(wastes.value(QStringLiteral("dryWeight")), true));
-                } else {
-                    masses.append(wastes.value(QStringLiteral("weight")));
-                    lastValues.append(wastes.value(QStringLiteral("aboutTarget")));
-                }
-            }
-        }
-        return landfillWasteTable(number, text(title), codes, kinds, masses, lastValues, sums);
-    };
-
     PageList pages;
     QSqlQuery landfills;
     if (!Sql::exec(landfills, QStringLiteral("SELECT * FROM dumping_grounds")))
         return pages;
     while (landfills.next()) {
-        const Landfill landfill(landfills);
-        const int id = landfill.value("id").toInt();
-        auto value = [&landfill](const char *column) { return landfill.value(column); };
-
-        QString markup = dumpingGroundHeading();
-        markup += dumpingGroundGeneralTable(value("name"), value("province"), value("commune"), value("city"),
-                                            value("phone"), value("fax"), value("street"), value("localeNumberA"),
-                                            value("localeNumberB"), value("postalCode"));
-        const int type = value("dumpingGroundType_id").toInt();
-        markup += dumpingGroundManagerTable(value("personName"), value("personProvince"), value("personCommune"),
-                                            value("personCity"), value("personPhone"), value("personFax"),
-                                            value("personStreet"), value("personLocaleNumberA"),
-                                            value("personLocaleNumberB"), value("personCode"), value("personNip"),
-                                            value("personRegon"), value("coordinates"), type == 1, type == 2,
-                                            type == 3, type == 4);
-
-        markup += decisionTableHead();
-        int row = 13;
-        for (const auto &kind : DecisionKinds) {
-            QString reference, issued, term, authority, changes;
-            decisionCells(id, kind.kind, reference, issued, term, authority, changes);
-            markup += TableMarkup::plainRow({row++, text(kind.caption), reference, issued, term, authority, changes});
-        }
-        markup += technicalDataHeading();
-
-        markup += TableMarkup::tableOpen();
-        const struct {
-            int number;
-            const char *label;
-            const char *column;
-        } counts[] = {
-            {29, "Liczba kwater", "acommodationCount"},
-            {30, "Liczba kwater eksploatowanych", "acommodationCountUsed"},
-            {31, "Liczba kwater zamkniętych", "acommodationCountClosed"},
-            {32, "Pojemność całkowita [m3]", "capacityEntire"},
-            {33, "Pojemność zapełniona łącznie z warstwami izolacyjnymi [m3]", "capacityFilled"},
-            {34, "Pojemność pozostała [m3]", "capacityOther"},
-            {35, "Powierzchnia w granicach korony [m2]", "surface"},
-        };
-        for (const auto &item : counts)
-            markup += numberedValueRow(item.number, text(item.label), value(item.column));
-        markup += TableMarkup::tableClose();
-
-        auto group = [this](int number, const char *title, const QList<QPair<const char *, QVariant>> &answers) {
-            QList<QString> labels;
-            QList<QVariant> values;
-            for (const auto &answer : answers) {
-                labels.append(text(answer.first));
-                values.append(answer.second);
-            }
-            return numberedGroupRows(number, text(title), labels, values);
-        };
-        auto yesNo = [&landfill](const char *column) { return QVariant(landfill.yesNo(column)); };
-        const char *const tak = "[tak/nie]";
-
-        markup += TableMarkup::tableOpen();
-        markup += group(36, "Uszczelnienie",
-                        {{tak, yesNo("gasket")},
-                         {"naturalna bariera geologiczna (miąższość, współczynnik filtracji)",
-                          landfill.joined({"naturalValue", "naturalFiltration"})},
-                         {"sztuczna bariera geologiczna (rodzaj, miąższość, współczynnik filtracji)",
-                          landfill.joined({"artificialType", "artificialValue", "artificialFiltration"})},
-                         {"izolacja syntetyczna (materiał, grubość)",
-                          landfill.joined({"isolationMaterial", "isolationThickness"})}});
-        markup += group(37, "Drenaż odcieków",
-                        {{tak, yesNo("drainage")},
-                         {"warstwa drenażowa (miąższość, współczynnik filtracji)",
-                          landfill.joined({"drainValue", "drainFiltration"})},
-                         {"kolektory (materiał, średnica)", landfill.joined({"manifoldMaterial", "manifoldDiameter"})},
-                         {"ukształtowanie misy (nachylenie wzdłuż kolektorów i w kierunku kolektorów, %)",
-                          value("tureenAngle")},
-                         {"zewnętrzny system rowów", yesNo("outsideDitch")}});
-        markup += group(38, "Gromadzenie odcieków",
-                        {{tak, yesNo("effluentAccumulate")},
-                         {"w specjalnych zbiornikach (pojemność, m3)", value("containerCapacity")}});
-        markup += group(39, "Postępowanie z odciekami",
-                        {{"odprowadzenie do kanalizacji miejskiej [tak/nie]", yesNo("sewerage")},
-                         {"wywóz do oczyszczalni miejskiej [tak/nie]", yesNo("refinery")},
-                         {"wykorzystanie do celów technologicznych (jakich?)", value("aboutTechnology")},
-                         {"oczyszczanie lub podczyszczanie we własnej oczyszczalni (odbiornik ścieków oczyszczonych)",
-                          yesNo("ownCleaning")}});
-        markup += group(40, "Instalacja do odprowadzania gazu składowiskowego",
-                        {{tak, yesNo("availableGasInstallation")},
-                         {"z emisją do atmosfery [tak/nie]", yesNo("availableAtmosphere")},
-                         {"spalanie w pochodni [tak/nie]", yesNo("availableBurning")},
-                         {"odzysk energii [tak/nie]", yesNo("availableEnergy")}});
-        markup += group(41, "Pas zieleni", {{tak, yesNo("availableGreen")}, {"szerokość pasa [m]", value("beltWidth")}});
-        markup += group(42, "Ogrodzenie", {{tak, yesNo("availableFence")}});
-        markup += group(43, "Rejestracja wjazdów", {{tak, yesNo("availableRegistration")}});
-        // Whether the landfill keeps records of the waste it takes in.
-        markup += group(44, "Ewidencja odpadów", {{tak, yesNo("availableWaste")}});
-        markup += group(45, "Waga", {{tak, yesNo("availableBalance")}});
-        markup += group(46, "Urządzenia do mycia i dezynfekcji", {{tak, yesNo("availableWash")}});
-        markup += TableMarkup::tableClose();
-
-        QList<QString> codes;
-        QList<QVariant> names;
-        QSqlQuery others;
-        if (Sql::exec(others, l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id "
-                                               "FROM dumping_ground_other_wastes d, wastes w "
-                                               "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
-                                id))) {
-            while (others.next()) {
-                codes.append(others.value(0).toString());
-                names.append(oldWasteNameHelper(year, waste(others.value(2).toInt())));
-            }
-        }
-        markup += TableMarkup::tableOpen()
-                + isolationLayerRows(47, text("Wykonywanie warstw izolacyjnych odpadów"),
-                                     landfill.yesNo("availableIsolation"), value("materialType"), codes, names)
-                + TableMarkup::tableClose();
-
-        markup += TableMarkup::tableOpen();
-        markup += group(48, "Monitoring w fazie przedeksploatacyjnej",
-                        {{"dane meteorologiczne [tak/nie]", yesNo("firstMeteorologicalData")},
-                         {"kontrola wykonywania elementów służących do monitoringu [tak/nie]", yesNo("firstControl")},
-                         {"wody powierzchniowe [tak/nie]", yesNo("firstWaterSurface")},
-                         {"wody podziemne [tak/nie]", yesNo("firstWaterCave")}});
-        markup += TableMarkup::tableClose();
-
-        // Items 49 and 50 ask the same questions of two phases.
-        const char *const monitoring[] = {"opad atmosferyczny [tak/nie]", "wody powierzchniowe [tak/nie]",
-                                          "wody odciekowe [tak/nie]", "wody podziemne [tak/nie]",
-                                          "gaz składowiskowy [tak/nie]",
-                                          "osiadanie powierzchni składowiska [tak/nie]",
-                                          "struktura i skład odpadów [tak/nie]"};
-        const char *const phases[][7] = {
-            {"secondDrop", "secondWaterSurface", "secondWaterEffluent", "secondWaterCave", "secondGas",
-             "secondAground", "secondStructure"},
-            {"lastDrop", "lastWaterSurface", "lastWaterEffluent", "lastWaterCave", "lastGas", "lastAground",
-             "lastStructure"},
-        };
-        const char *const phaseTitles[] = {"Monitoring w fazie eksploatacyjnej",
-                                           "Monitoring w fazie poeksploatacyjnej"};
-        markup += TableMarkup::tableOpen();
-        for (int phase = 0; phase < 2; ++phase) {
-            QList<QPair<const char *, QVariant>> answers;
-            for (int question = 0; question < 7; ++question)
-                answers.append({monitoring[question], yesNo(phases[phase][question])});
-            markup += group(49 + phase, phaseTitles[phase], answers);
-        }
-        markup += TableMarkup::tableClose();
-
-        markup += TableMarkup::tableOpen()
-                + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(
-                        text("Dane o odpadach")))
-                + numberedValueRow(51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
-                                   landfill.yesNo("storageNonselective"))
-                + TableMarkup::tableClose();
-
-        markup += wasteTable(52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli "
-                                 "dotyczy)",
-                             l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
-                                              "FROM dumping_ground_wastes d, wastes w "
-                                              "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
-                               id),
-                             false);
-        // Register templates and their managements are no records of waste.
-        markup += wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
-                             l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
-                                              "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
-                                              "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=5 "
-                                              "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
-                                              "AND iw.originDate BETWEEN date('%1') AND date('%2') "
-                                              "GROUP BY w.id ORDER BY w.code ASC"),
-                               fromText, toText),
-                             true);
-
-        QSqlQuery received;
-        QVariant total;
-        if (Sql::exec(received, l(QStringLiteral("SELECT SUM(iwm.weight) FROM industrial_waste_managements iwm, "
-                                                 "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
-                                                 "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
-                                  id))
-            && received.next())
-            total = received.value(0);
-        markup += TableMarkup::tableOpen()
-                + numberedValueRow(54, text("Masa odpadów dotychczas przyjęta do składowania od początku "
-                                            "funkcjonowania składowiska [Mg]"),
-                                   total)
-                + TableMarkup::tableClose();
-
-        markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
-                             l(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
-                                              "SUM(iwm.dryWeight) as dryWeight FROM wastes w, industrial_wastes iw, "
-                                              "industrial_waste_managements iwm WHERE iw.id=iwm.industrialWaste_id "
-                                              "AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
-                                              "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
-                                              "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
-                                              "GROUP BY w.id ORDER BY w.code ASC"),
-                               id, fromText, toText),
-                             true);
-
-        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+        const int id = landfills.value(QStringLiteral("id")).toInt();
+        const QString markup = identification(landfills) + decisions(id) + technicalData(landfills, year)
+                + wasteData(landfills, year, fromText, toText);
+        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
     }
     return pages;
+}
+
+QString DumpingGround::identification(const QSqlQuery &landfill) const
+{
+    const auto value = [&landfill](const char *column) { return landfill.value(QLatin1String(column)); };
+    const int type = value("dumpingGroundType_id").toInt();
+    return dumpingGroundHeading()
+            + dumpingGroundGeneralTable(value("name"), value("province"), value("commune"), value("city"),
+                                        value("phone"), value("fax"), value("street"), value("localeNumberA"),
+                                        value("localeNumberB"), value("postalCode"))
+            + dumpingGroundManagerTable(value("personName"), value("personProvince"), value("personCommune"),
+                                        value("personCity"), value("personPhone"), value("personFax"),
+                                        value("personStreet"), value("personLocaleNumberA"),
+                                        value("personLocaleNumberB"), value("personCode"), value("personNip"),
+                                        value("personRegon"), value("coordinates"), type == 1, type == 2, type == 3,
+                                        type == 4);
+}
+
+QString DumpingGround::decisions(int landfill) const
+{
+    QString markup = decisionTableHead();
+    int row = 13;
+    for (const auto &kind : DecisionKinds) {
+        QString reference, issued, term, authority, changes;
+        decisionCells(landfill, kind.kind, reference, issued, term, authority, changes);
+        markup += TableMarkup::plainRow({row++, text(kind.caption), reference, issued, term, authority, changes});
+    }
+    return markup;
+}
+
+QString DumpingGround::technicalData(const QSqlQuery &row, int year) const
+{
+    const Landfill landfill(row);
+    // The heading closes the decisions table.
+    QString markup = technicalDataHeading();
+
+    markup += TableMarkup::tableOpen();
+    const struct {
+        int number;
+        const char *label;
+        const char *column;
+    } counts[] = {
+        {29, "Liczba kwater", "acommodationCount"},
+        {30, "Liczba kwater eksploatowanych", "acommodationCountUsed"},
+        {31, "Liczba kwater zamkniętych", "acommodationCountClosed"},
+        {32, "Pojemność całkowita [m3]", "capacityEntire"},
+        {33, "Pojemność zapełniona łącznie z warstwami izolacyjnymi [m3]", "capacityFilled"},
+        {34, "Pojemność pozostała [m3]", "capacityOther"},
+        {35, "Powierzchnia w granicach korony [m2]", "surface"},
+    };
+    for (const auto &item : counts)
+        markup += numberedValueRow(item.number, text(item.label), landfill.value(item.column));
+    markup += TableMarkup::tableClose();
+
+    return markup + facilities(row) + isolationLayer(row, year) + monitoring(row);
+}
+
+QString DumpingGround::facilities(const QSqlQuery &row) const
+{
+    const Landfill landfill(row);
+    const auto value = [&landfill](const char *column) { return landfill.value(column); };
+    const auto yesNo = [&landfill](const char *column) { return QVariant(landfill.yesNo(column)); };
+    const char *const tak = "[tak/nie]";
+
+    QString markup = TableMarkup::tableOpen();
+    markup += group(36, "Uszczelnienie",
+                    {{tak, yesNo("gasket")},
+                     {"naturalna bariera geologiczna (miąższość, współczynnik filtracji)",
+                      landfill.joined({"naturalValue", "naturalFiltration"})},
+                     {"sztuczna bariera geologiczna (rodzaj, miąższość, współczynnik filtracji)",
+                      landfill.joined({"artificialType", "artificialValue", "artificialFiltration"})},
+                     {"izolacja syntetyczna (materiał, grubość)",
+                      landfill.joined({"isolationMaterial", "isolationThickness"})}});
+    markup += group(37, "Drenaż odcieków",
+                    {{tak, yesNo("drainage")},
+                     {"warstwa drenażowa (miąższość, współczynnik filtracji)",
+                      landfill.joined({"drainValue", "drainFiltration"})},
+                     {"kolektory (materiał, średnica)", landfill.joined({"manifoldMaterial", "manifoldDiameter"})},
+                     {"ukształtowanie misy (nachylenie wzdłuż kolektorów i w kierunku kolektorów, %)",
+                      value("tureenAngle")},
+                     {"zewnętrzny system rowów", yesNo("outsideDitch")}});
+    markup += group(38, "Gromadzenie odcieków",
+                    {{tak, yesNo("effluentAccumulate")},
+                     {"w specjalnych zbiornikach (pojemność, m3)", value("containerCapacity")}});
+    markup += group(39, "Postępowanie z odciekami",
+                    {{"odprowadzenie do kanalizacji miejskiej [tak/nie]", yesNo("sewerage")},
+                     {"wywóz do oczyszczalni miejskiej [tak/nie]", yesNo("refinery")},
+                     {"wykorzystanie do celów technologicznych (jakich?)", value("aboutTechnology")},
+                     {"oczyszczanie lub podczyszczanie we własnej oczyszczalni (odbiornik ścieków oczyszczonych)",
+                      yesNo("ownCleaning")}});
+    markup += group(40, "Instalacja do odprowadzania gazu składowiskowego",
+                    {{tak, yesNo("availableGasInstallation")},
+                     {"z emisją do atmosfery [tak/nie]", yesNo("availableAtmosphere")},
+                     {"spalanie w pochodni [tak/nie]", yesNo("availableBurning")},
+                     {"odzysk energii [tak/nie]", yesNo("availableEnergy")}});
+    markup += group(41, "Pas zieleni", {{tak, yesNo("availableGreen")}, {"szerokość pasa [m]", value("beltWidth")}});
+    markup += group(42, "Ogrodzenie", {{tak, yesNo("availableFence")}});
+    markup += group(43, "Rejestracja wjazdów", {{tak, yesNo("availableRegistration")}});
+    // Whether the landfill keeps records of the waste it takes in.
+    markup += group(44, "Ewidencja odpadów", {{tak, yesNo("availableWaste")}});
+    markup += group(45, "Waga", {{tak, yesNo("availableBalance")}});
+    markup += group(46, "Urządzenia do mycia i dezynfekcji", {{tak, yesNo("availableWash")}});
+    return markup + TableMarkup::tableClose();
+}
+
+QString DumpingGround::isolationLayer(const QSqlQuery &row, int year) const
+{
+    const Landfill landfill(row);
+    QList<QString> codes;
+    QList<QVariant> names;
+    QSqlQuery others;
+    if (Sql::exec(others, filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id "
+                                                  "FROM dumping_ground_other_wastes d, wastes w "
+                                                  "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
+                                   landfill.value("id").toInt()))) {
+        while (others.next()) {
+            codes.append(others.value(0).toString());
+            names.append(oldWasteNameHelper(year, waste(others.value(2).toInt())));
+        }
+    }
+    return TableMarkup::tableOpen()
+            + isolationLayerRows(47, text("Wykonywanie warstw izolacyjnych odpadów"),
+                                 landfill.yesNo("availableIsolation"), landfill.value("materialType"), codes, names)
+            + TableMarkup::tableClose();
+}
+
+QString DumpingGround::monitoring(const QSqlQuery &row) const
+{
+    const Landfill landfill(row);
+    const auto yesNo = [&landfill](const char *column) { return QVariant(landfill.yesNo(column)); };
+    QString markup = TableMarkup::tableOpen();
+    markup += group(48, "Monitoring w fazie przedeksploatacyjnej",
+                    {{"dane meteorologiczne [tak/nie]", yesNo("firstMeteorologicalData")},
+                     {"kontrola wykonywania elementów służących do monitoringu [tak/nie]", yesNo("firstControl")},
+                     {"wody powierzchniowe [tak/nie]", yesNo("firstWaterSurface")},
+                     {"wody podziemne [tak/nie]", yesNo("firstWaterCave")}});
+    markup += TableMarkup::tableClose();
+
+    // Items 49 and 50 ask the same questions of two phases.
+    const char *const questions[] = {"opad atmosferyczny [tak/nie]", "wody powierzchniowe [tak/nie]",
+                                     "wody odciekowe [tak/nie]", "wody podziemne [tak/nie]",
+                                     "gaz składowiskowy [tak/nie]", "osiadanie powierzchni składowiska [tak/nie]",
+                                     "struktura i skład odpadów [tak/nie]"};
+    const char *const phases[][7] = {
+        {"secondDrop", "secondWaterSurface", "secondWaterEffluent", "secondWaterCave", "secondGas", "secondAground",
+         "secondStructure"},
+        {"lastDrop", "lastWaterSurface", "lastWaterEffluent", "lastWaterCave", "lastGas", "lastAground",
+         "lastStructure"},
+    };
+    const char *const phaseTitles[] = {"Monitoring w fazie eksploatacyjnej", "Monitoring w fazie poeksploatacyjnej"};
+    markup += TableMarkup::tableOpen();
+    for (int phase = 0; phase < 2; ++phase) {
+        QList<QPair<const char *, QVariant>> answers;
+        for (int question = 0; question < 7; ++question)
+            answers.append({questions[question], yesNo(phases[phase][question])});
+        markup += group(49 + phase, phaseTitles[phase], answers);
+    }
+    return markup + TableMarkup::tableClose();
+}
+
+QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &fromText, const QString &toText) const
+{
+    const Landfill landfill(row);
+    const int id = landfill.value("id").toInt();
+    QString markup = TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(text("Dane o odpadach")))
+            + numberedValueRow(51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
+                               landfill.yesNo("storageNonselective"))
+            + TableMarkup::tableClose();
+
+    markup += wasteTable(52, "Odpady poddane odzyskowi na składowisku odpadów w roku sprawozdawczym (jeśli dotyczy)",
+                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, d.aboutTarget, d.weight "
+                                                 "FROM dumping_ground_wastes d, wastes w "
+                                                 "WHERE d.waste_id=w.id AND d.dumpingGround_id=%1"),
+                                  id),
+                         false, year);
+    // Register templates and their managements are no records of waste.
+    markup += wasteTable(53, "Masa odpadów wydobytych ze składowiska (jeśli dotyczy)",
+                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iw.originWeight) as weight, "
+                                                 "SUM(iw.dryWeightA) as dryWeight FROM wastes w, industrial_wastes iw "
+                                                 "WHERE iw.waste_id=w.id AND iw.industrialWasteOperationType_id=5 "
+                                                 "AND iw.originDumping=1 AND ifnull(iw.template,0)=0 "
+                                                 "AND iw.originDate BETWEEN date('%1') AND date('%2') "
+                                                 "GROUP BY w.id ORDER BY w.code ASC"),
+                                  fromText, toText),
+                         true, year);
+
+    QSqlQuery received;
+    QVariant total;
+    if (Sql::exec(received, filledIn(QStringLiteral("SELECT SUM(iwm.weight) FROM industrial_waste_managements iwm, "
+                                                    "industrial_wastes iw WHERE iwm.industrialWaste_id=iw.id "
+                                                    "AND ifnull(iw.template,0)=0 AND iwm.dumpingGround_id=%1"),
+                                     id))
+        && received.next())
+        total = received.value(0);
+    markup += TableMarkup::tableOpen()
+            + numberedValueRow(54, text("Masa odpadów dotychczas przyjęta do składowania od początku "
+                                        "funkcjonowania składowiska [Mg]"),
+                               total)
+            + TableMarkup::tableClose();
+
+    markup += wasteTable(55, "Masa odpadów składowana w roku sprawozdawczym",
+                         filledIn(QStringLiteral("SELECT w.code, w.name, w.id as waste_id, SUM(iwm.weight) as weight, "
+                                                 "SUM(iwm.dryWeight) as dryWeight FROM wastes w, industrial_wastes iw, "
+                                                 "industrial_waste_managements iwm WHERE iw.id=iwm.industrialWaste_id "
+                                                 "AND iw.waste_id=w.id AND ifnull(iw.template,0)=0 "
+                                                 "AND iwm.dumpingGround_id=%1 AND iwm.neutralizationMethod_id IN (15,19) "
+                                                 "AND iwm.recoveryDate BETWEEN date('%2') AND date('%3') "
+                                                 "GROUP BY w.id ORDER BY w.code ASC"),
+                                  id, fromText, toText),
+                         true, year);
+    return markup;
+}
+
+QString DumpingGround::wasteTable(int number, const char *title, const QString &statement, bool sums, int year) const
+{
+    QList<QVariant> codes, kinds, masses, lastValues;
+    QSqlQuery wastes;
+    if (Sql::exec(wastes, statement)) {
+        while (wastes.next()) {
+            codes.append(wastes.value(QStringLiteral("code")).toString());
+            kinds.append(oldWasteNameHelper(year, waste(wastes.value(QStringLiteral("waste_id")).toInt())));
+            if (sums) {
+                masses.append(quantityText(wastes.value(QStringLiteral("weight")), true));
+                lastValues.append(quantityText(wastes.value(QStringLiteral("dryWeight")), true));
+            } else {
+                masses.append(wastes.value(QStringLiteral("weight")));
+                lastValues.append(wastes.value(QStringLiteral("aboutTarget")));
+            }
+        }
+    }
+    return landfillWasteTable(number, text(title), codes, kinds, masses, lastValues, sums);
+}
+
+QString DumpingGround::group(int number, const char *title, const QList<QPair<const char *, QVariant>> &answers) const
+{
+    QList<QString> labels;
+    QList<QVariant> values;
+    for (const auto &answer : answers) {
+        labels.append(text(answer.first));
+        values.append(answer.second);
+    }
+    return numberedGroupRows(number, text(title), labels, values);
 }

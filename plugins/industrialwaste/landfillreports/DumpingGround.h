@@ -3,8 +3,11 @@
 #include "Document.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
+
+class QSqlQuery;
 
 // Section 8 of the annual summary for the voivodeship marshal: one page per
 // landfill of the catalogue with its identification (form rows 1 to 12), its
@@ -60,6 +63,31 @@ public:
                                QList<QVariant> masses, QList<QVariant> lastValues, bool dryMass) const;
 
 private:
+    // The steps of a landfill's page, in the order prepare takes them, each
+    // reading the landfill's row of dumping_grounds.
+    // The heading and form rows 1 to 12: the landfill and its manager.
+    QString identification(const QSqlQuery &landfill) const;
+    // Form rows 13 to 28: the landfill's decisions by kind; the table is left
+    // open for the heading of the technical data.
+    QString decisions(int landfill) const;
+    // Form rows 29 to 50: the heading of the technical data, the counts and
+    // capacities, then the parts below.
+    QString technicalData(const QSqlQuery &landfill, int year) const;
+    // Form rows 36 to 46: sealing, drainage, leachate, gas and the site's
+    // equipment.
+    QString facilities(const QSqlQuery &landfill) const;
+    // Form row 47: the isolation layers and the wastes used for them.
+    QString isolationLayer(const QSqlQuery &landfill, int year) const;
+    // Form rows 48 to 50: monitoring before, during and after operation.
+    QString monitoring(const QSqlQuery &landfill) const;
+    // Form rows 51 to 55: the waste data of the period.
+    QString wasteData(const QSqlQuery &landfill, int year, const QString &fromText, const QString &toText) const;
+    // The rows of a waste statement as a waste table; the masses of sums take
+    // the user's precision.
+    QString wasteTable(int number, const char *title, const QString &statement, bool sums, int year) const;
+    // A numbered item of labelled answers.
+    QString group(int number, const char *title, const QList<QPair<const char *, QVariant>> &answers) const;
+
     // The two address rows shared by the landfill and its manager.
     static QString addressRows(int first, const QVariant &province, const QVariant &commune,
                                const QVariant &city, const QVariant &phone, const QVariant &fax,

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The placement records of one landfill that count: no templates, disposal
+// The placement records that count, of every landfill: no templates, disposal
 // or storage by a landfill method, within the period.
 const char *const Placements =
         "ifnull(p.template,0)=0 and g.industrialWaste_id=p.id and (g.industrialWasteManagementType_id=3 or "
@@ -32,7 +32,7 @@ const char *const Placements =
 // record's text stays as it is.
 QString shown(const QVariant &value)
 {
-    return Markup::escape(Document::v(value));
+    return Markup::escape(Document::valueText(value));
 }
 
 QString grey(int width, const char *caption)
@@ -69,24 +69,21 @@ QString missingRatesText(const QStringList &years)
     return text + QStringLiteral("Opłat za odpady bez stawki („brak stawki”) nie obliczono.");
 }
 
-// True when a placement of the landfill's working table has no rate; the
-// years among theirs for which the database holds no rate at all go to the
-// list, in order.
-bool missingRates(QStringList &yearsWithoutRates)
+// The years of the working table's placements without a rate, each with
+// whether the database holds no rate at all for it: every year once, so
+// that the rates are searched once per year, not once per placement.
+QHash<QString, bool> yearsWithoutAnyRate()
 {
-    bool unpricedRows = false;
+    QHash<QString, bool> years;
     QSqlQuery missing;
-    if (Sql::exec(missing, QStringLiteral("SELECT DISTINCT strftime('%Y', t.date), NOT EXISTS (SELECT 1 "
-                                          "FROM waste_prices w WHERE w.year=strftime('%Y', t.date) AND "
-                                          "w.price IS NOT NULL) FROM t__dumping_ground_waste t WHERE "
-                                          "t.price IS NULL ORDER BY 1"))) {
-        while (missing.next()) {
-            unpricedRows = true;
-            if (missing.value(1).toBool())
-                yearsWithoutRates.append(missing.value(0).toString());
-        }
+    if (Sql::exec(missing, QStringLiteral("SELECT placed, NOT EXISTS (SELECT 1 FROM waste_prices w WHERE "
+                                          "w.year=placed AND w.price IS NOT NULL) FROM (SELECT DISTINCT "
+                                          "strftime('%Y', t.date) AS placed FROM t__dumping_ground_waste t WHERE "
+                                          "t.price IS NULL)"))) {
+        while (missing.next())
+            years.insert(missing.value(0).toString(), missing.value(1).toBool());
     }
-    return unpricedRows;
+    return years;
 }
 
 // The fee of a grouped mass at a rate; the water content counts only for
@@ -149,13 +146,13 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
     QString markup = TableMarkup::tableOpen();
     markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">ODPADY UMIESZCZONE "
                              "NA SKŁADOWISKU</p></td><td colspan=\"2\"><p>półrocze/rok</p>")
-            + l(QStringLiteral("<p>%1 %2</p></td></tr>"), from, to);
+            + filledIn(QStringLiteral("<p>%1 %2</p></td></tr>"), from, to);
     markup += QStringLiteral("<tr><td colspan=\"2\" rowspan=\"2\"><p>Podmiot korzystający ze środowiska</p></td>"
                              "<td colspan=\"4\"><p>Miejsce/miejsca korzystania ze środowiska</p></td></tr>");
     markup += QStringLiteral("<tr><td width=\"6%\"><p align=\"center\">Lp</p></td><td width=\"22%\"><p>Adres</p>"
                              "</td><td width=\"18%\"><p>Gmina</p></td><td width=\"18%\"><p>Powiat</p></td></tr>");
-    markup += QStringLiteral("<tr>") + l(labelled, QStringLiteral("Regon"), Markup::escape(regon))
-            + l(labelled, QStringLiteral("Telefon / Fax"), Markup::escape(phone));
+    markup += QStringLiteral("<tr>") + filledIn(labelled, QStringLiteral("Regon"), Markup::escape(regon))
+            + filledIn(labelled, QStringLiteral("Telefon / Fax"), Markup::escape(phone));
     const QString first = addresses.takeFirst(), firstCommune = communes.takeFirst(),
                   firstDistrict = districts.takeFirst();
     const int span = addresses.isEmpty() ? 2 : 1;
@@ -163,8 +160,8 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
                              "<td rowspan=\"%1\"><p>%3</p></td><td rowspan=\"%1\"><p>%4</p></td></tr>")
                       .arg(QString::number(span), shown(first), shown(firstCommune), shown(firstDistrict));
     const int holderSpan = qMax(1, int(addresses.size()));
-    markup += QStringLiteral("<tr>") + l(spanned, holderSpan, QStringLiteral("Nazwa"), Markup::escape(name))
-            + l(spanned, holderSpan, QStringLiteral("Adres"), Markup::escape(address));
+    markup += QStringLiteral("<tr>") + filledIn(spanned, holderSpan, QStringLiteral("Nazwa"), Markup::escape(name))
+            + filledIn(spanned, holderSpan, QStringLiteral("Adres"), Markup::escape(address));
     const QString placeRow = QStringLiteral("<td><p align=\"center\">%1</p></td><td><p>%2</p></td><td><p>%3</p></td>"
                                             "<td><p>%4</p></td></tr>");
     int number = 2;
@@ -204,7 +201,7 @@ QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const
 
 QString DumpingGroundWaste::feeTableHead(const QString &title) const
 {
-    return QStringLiteral("<p></p>") + l(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
+    return QStringLiteral("<p></p>") + filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
                     TableCell(TableCell::Quotes::Double).width(6).shaded().alignText(TableCell::Align::Center).text(
@@ -221,19 +218,19 @@ QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code,
     const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
     return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"center\">%2</p></td>"
                           "<td><p>%3</p></td>")
-                   .arg(v(number), shown(code), shown(wasteName))
-            + l(right, Markup::escape(mass)) + l(right, Markup::escape(water)) + l(right, Markup::escape(coefficient))
-            + l(right, Markup::escape(days)) + l(right, Markup::escape(rate)) + l(right, Markup::escape(fee))
+                   .arg(valueText(number), shown(code), shown(wasteName))
+            + filledIn(right, Markup::escape(mass)) + filledIn(right, Markup::escape(water)) + filledIn(right, Markup::escape(coefficient))
+            + filledIn(right, Markup::escape(days)) + filledIn(right, Markup::escape(rate)) + filledIn(right, Markup::escape(fee))
             + QStringLiteral("</tr>");
 }
 
 QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
 {
     // An amount in złoty; a text (a total that could not be computed) as it stands.
-    const QString amount = total.typeId() == QMetaType::QString ? v(total) : v(total) + QStringLiteral(" zł");
-    return l(QStringLiteral("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                            "<td><p align=\"right\">%1</p></td></tr>"),
-             Markup::escape(amount))
+    const QString amount = total.typeId() == QMetaType::QString ? valueText(total) : valueText(total) + QStringLiteral(" zł");
+    return filledIn(QStringLiteral("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
+                                   "<td><p align=\"right\">%1</p></td></tr>"),
+                    Markup::escape(amount))
             + TableMarkup::tableClose();
 }
 
@@ -248,14 +245,14 @@ QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant
 {
     return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
                           "<td><p align=\"right\">%3</p></td></tr>")
-            .arg(v(number), shown(commune), v(sum));
+            .arg(valueText(number), shown(commune), valueText(sum));
 }
 
 QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
 {
-    return l(QStringLiteral("<tr><td colspan=\"2\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                            "<td><p align=\"right\">%1</p></td></tr>"),
-             total)
+    return filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Wysokość opłaty ogółem [zł]</p></td>"
+                                   "<td><p align=\"right\">%1</p></td></tr>"),
+                    total)
             + TableMarkup::tableClose();
 }
 
@@ -263,9 +260,9 @@ QString DumpingGroundWaste::feeListSignatures() const
 {
     const QString dots(57, QLatin1Char('.'));
     return QStringLiteral("<p></p><p></p><table border=\"0\" padding=\"0\">")
-            + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\">%1</p></td>"
-                               "<td width=\"50%\"><p align=\"center\">%1</p></td></tr>"),
-                dots)
+            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\">%1</p></td>"
+                                      "<td width=\"50%\"><p align=\"center\">%1</p></td></tr>"),
+                       dots)
             + QStringLiteral("<tr><td><p align=\"center\">(data)</p></td>"
                              "<td><p align=\"center\">(podpis osoby wypełniającej)</p></td></tr>")
             + TableMarkup::tableClose();
@@ -282,33 +279,30 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     for (const QVariant &id : values.value(ParameterKeys::Wastes).toList())
         ids.append(QString::number(id.toInt()));
     const QString filter = ids.isEmpty() ? QString()
-                                         : l(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
+                                         : filledIn(QStringLiteral("AND waste_id IN(%1) "), ids.join(QLatin1Char(',')));
     const QSqlRecord holder = Document::company();
     const QString holderAddress = CompanyHolder::address(holder);
-    execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS 't__dumping_ground_waste' ('waste_id' INTEGER,"
-                           "'weight' REAL,'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
-                           "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL)"));
 
-    const QString placements = l(QString::fromLatin1(Placements), start, end);
     PageList pages;
+    // The placements of every landfill are read from the register once; each
+    // page reads its own from the working table.
+    if (!stagePlacements(filledIn(QString::fromLatin1(Placements), start, end) + filter))
+        return pages;
+    const QHash<QString, bool> yearsWithoutAny = yearsWithoutAnyRate();
     // The years without any rate, and whether any placement had no rate, over all pages.
     QStringList yearsWithoutRates;
     bool anyUnpriced = false;
     QSqlQuery landfills;
-    if (!Sql::exec(landfills, QStringLiteral("select distinct ifnull(g.dumpingGround_id,0) from industrial_wastes p, "
-                                             "industrial_waste_managements g where g.weight is not null and "
-                                             "p.waste_id is not null and ")
-                                      + placements + filter + QStringLiteral("order by 1 asc")))
+    if (!Sql::exec(landfills, QStringLiteral("SELECT DISTINCT landfill FROM t__dumping_ground_waste WHERE weight IS "
+                                             "NOT NULL AND waste_id IS NOT NULL ORDER BY 1")))
         return pages;
     while (landfills.next()) {
         const int landfill = landfills.value(0).toInt();
-        const QString ofLandfill = placements + l(QStringLiteral("and ifnull(dumpingGround_id,0)=%1 "), landfill) + filter;
-        stagePlacements(ofLandfill);
 
         // Placements without a rate: their fees are not computed, and the
         // page says for which years the database holds no rate at all.
         QStringList pageYears;
-        const bool pageUnpriced = missingRates(pageYears);
+        const bool pageUnpriced = missingRates(landfill, yearsWithoutAny, pageYears);
         anyUnpriced = anyUnpriced || pageUnpriced;
         for (const QString &year : std::as_const(pageYears)) {
             if (!yearsWithoutRates.contains(year))
@@ -318,12 +312,12 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
         QString markup = QStringLiteral("<h1 align=\"center\">Wykaz zawierający informacje o umieszczonych odpadach "
                                         "na składowisku</h1>");
         if (pageUnpriced)
-            markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingRatesText(pageYears));
-        markup += usePlaces(from, to, holder, holderAddress, ofLandfill) + QStringLiteral("<p></p>");
+            markup += filledIn(QStringLiteral("<p bold=\"1\">%1</p>"), missingRatesText(pageYears));
+        markup += usePlaces(from, to, holder, holderAddress, landfill) + QStringLiteral("<p></p>");
         markup += decisionsTable(landfill, start, end);
-        markup += feeTables();
-        markup += communeFeeTable() + feeListSignatures();
-        pages.append(Page(l(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
+        markup += feeTables(landfill);
+        markup += communeFeeTable(landfill) + feeListSignatures();
+        pages.append(Page(filledIn(QStringLiteral("Dokument %1"), pages.size() + 1), markup));
     }
     if (anyUnpriced) {
         Message::warning(nullptr, missingRatesText(yearsWithoutRates)
@@ -333,28 +327,59 @@ Document::PageList DumpingGroundWaste::prepare(const Values &values)
     return pages;
 }
 
-void DumpingGroundWaste::stagePlacements(const QString &ofLandfill)
+bool DumpingGroundWaste::stagePlacements(const QString &placements)
 {
-    execute(QStringLiteral("DELETE FROM 't__dumping_ground_waste'"));
-    execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
-                           "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`)SELECT distinct "
-                           "p.waste_id, g.weight, p.originDumping, p.water, CAST(nonselective AS int), "
-                           "recoveryDate,recoveryPlace,g.id, g.dryWeight FROM industrial_wastes p, "
-                           "industrial_waste_managements g WHERE ")
-            + ofLandfill);
-    execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w WHERE "
-                           "w.waste_id=t__dumping_ground_waste.waste_id AND w.year=strftime('%Y', date))"));
+    // A row per placement, in the order the register gives them: a page's
+    // sums add its rows in that order.
+    return renewTable(QStringLiteral("t__dumping_ground_waste"),
+                      QStringLiteral("CREATE TEMP TABLE t__dumping_ground_waste ('waste_id' INTEGER,'weight' REAL,"
+                                     "'weight2' REAL,'water' REAL,'price' REAL,'nonselective' INTEGER,"
+                                     "'recoveryPlace' INTEGER,'date' DATE,'iwm_id' INTEGER,'dryWeight' REAL,"
+                                     "'landfill' INTEGER)"))
+            && execute(QStringLiteral("INSERT INTO t__dumping_ground_waste(`waste_id`,`weight`,`weight2`,`water`,"
+                                      "`nonselective`,`date`,`recoveryPlace`,`iwm_id`, `dryWeight`,`landfill`)"
+                                      "SELECT distinct p.waste_id, g.weight, p.originDumping, p.water, "
+                                      "CAST(nonselective AS int), recoveryDate,recoveryPlace,g.id, g.dryWeight, "
+                                      "ifnull(g.dumpingGround_id,0) FROM industrial_wastes p, "
+                                      "industrial_waste_managements g WHERE ")
+                       + placements)
+            // A working table renamed aside may still hold the index's name:
+            // the pages are then read without it, alike.
+            && execute(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.i__t__dumping_ground_waste__landfill ON "
+                                      "t__dumping_ground_waste (landfill)"))
+            && execute(QStringLiteral("UPDATE t__dumping_ground_waste SET price=(SELECT w.price FROM waste_prices w "
+                                      "WHERE w.waste_id=t__dumping_ground_waste.waste_id AND "
+                                      "w.year=strftime('%Y', date))"));
+}
+
+bool DumpingGroundWaste::missingRates(int landfill, const QHash<QString, bool> &yearsWithoutAny,
+                                      QStringList &yearsWithoutRates)
+{
+    bool unpricedRows = false;
+    QSqlQuery missing;
+    if (Sql::exec(missing, filledIn(QStringLiteral("SELECT DISTINCT strftime('%Y', date) FROM t__dumping_ground_waste "
+                                                   "WHERE landfill=%1 AND price IS NULL ORDER BY 1"),
+                                    landfill))) {
+        while (missing.next()) {
+            unpricedRows = true;
+            const QString year = missing.value(0).toString();
+            if (yearsWithoutAny.value(year))
+                yearsWithoutRates.append(year);
+        }
+    }
+    return unpricedRows;
 }
 
 QString DumpingGroundWaste::usePlaces(const QDate &from, const QDate &to, const QSqlRecord &holder,
-                                      const QString &holderAddress, const QString &ofLandfill) const
+                                      const QString &holderAddress, int landfill) const
 {
     QStringList addresses, communes, districts;
     QSqlQuery places;
-    if (Sql::exec(places, QStringLiteral("SELECT distinct m.address, m.commune, m.district FROM industrial_wastes "
-                                         "p, industrial_waste_managements g, places m WHERE g.weight is not null "
-                                         "and g.recoveryPlace=m.id AND m.id<>0 and ")
-                                  + ofLandfill + QStringLiteral("order by m.district, m.commune, m.address"))) {
+    if (Sql::exec(places, filledIn(QStringLiteral("SELECT DISTINCT m.address, m.commune, m.district FROM "
+                                                  "t__dumping_ground_waste t, places m WHERE t.landfill=%1 AND t.weight IS "
+                                                  "NOT NULL AND t.recoveryPlace=m.id AND m.id<>0 ORDER BY m.district, "
+                                                  "m.commune, m.address"),
+                                   landfill))) {
         while (places.next()) {
             addresses.append(places.value(0).toString());
             communes.append(places.value(1).toString());
@@ -370,28 +395,28 @@ QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, c
 {
     QStringList decisions, decisionPeriods, permits, permitPeriods;
     QSqlQuery decision;
-    if (Sql::exec(decision, l(QStringLiteral("select * from dumping_ground_decisions where dumpingGround_id=%1 "
-                                             "and dateB>date('%2') and dateA< date('%3')"),
-                              landfill, start, end))) {
+    if (Sql::exec(decision, filledIn(QStringLiteral("select * from dumping_ground_decisions where dumpingGround_id=%1 "
+                                                    "and dateB>date('%2') and dateA< date('%3')"),
+                                     landfill, start, end))) {
         while (decision.next()) {
             // All values at once, so that a "%2" in a record's text stays as it is.
             decisions.append(QStringLiteral("%1 z dnia %3\n%2")
-                                     .arg(v(decision.value(QStringLiteral("aboutA"))),
-                                          v(decision.value(QStringLiteral("publisherA"))),
+                                     .arg(valueText(decision.value(QStringLiteral("aboutA"))),
+                                          valueText(decision.value(QStringLiteral("publisherA"))),
                                           dateText(decision.value(QStringLiteral("dateC")))));
-            decisionPeriods.append(l(QStringLiteral("%1 - %2"), dateText(decision.value(QStringLiteral("dateA"))),
-                                     dateText(decision.value(QStringLiteral("dateB")))));
+            decisionPeriods.append(filledIn(QStringLiteral("%1 - %2"), dateText(decision.value(QStringLiteral("dateA"))),
+                                            dateText(decision.value(QStringLiteral("dateB")))));
         }
     }
     QSqlQuery permit;
-    if (Sql::exec(permit, l(QStringLiteral("select * from permissions where ownerPermission=1 and "
-                                           "dateTo>date('%1') and dateFrom< date('%2')"),
-                            start, end))) {
+    if (Sql::exec(permit, filledIn(QStringLiteral("select * from permissions where ownerPermission=1 and "
+                                                  "dateTo>date('%1') and dateFrom< date('%2')"),
+                                   start, end))) {
         while (permit.next()) {
-            permits.append(QStringLiteral("%1\n%2").arg(v(permit.value(QStringLiteral("aboutDecision"))),
-                                                        v(permit.value(QStringLiteral("publisherName")))));
-            permitPeriods.append(l(QStringLiteral("%1 - %2"), dateText(permit.value(QStringLiteral("dateFrom"))),
-                                   dateText(permit.value(QStringLiteral("dateTo")))));
+            permits.append(QStringLiteral("%1\n%2").arg(valueText(permit.value(QStringLiteral("aboutDecision"))),
+                                                        valueText(permit.value(QStringLiteral("publisherName")))));
+            permitPeriods.append(filledIn(QStringLiteral("%1 - %2"), dateText(permit.value(QStringLiteral("dateFrom"))),
+                                          dateText(permit.value(QStringLiteral("dateTo")))));
         }
     }
 
@@ -404,7 +429,7 @@ QString DumpingGroundWaste::decisionsTable(int landfill, const QString &start, c
     return markup + TableMarkup::tableClose();
 }
 
-QString DumpingGroundWaste::feeTables() const
+QString DumpingGroundWaste::feeTables(int landfill) const
 {
     QString markup;
     for (const int nonselective : {0, 1}) {
@@ -415,22 +440,22 @@ QString DumpingGroundWaste::feeTables() const
         bool totalComplete = true;
         int number = 1;
         QSqlQuery fees;
-        if (Sql::exec(fees, l(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
-                                             "t.price, w.code, w.name, t.water, `index` FROM "
-                                             "t__dumping_ground_waste t,wastes w WHERE w.id=t.waste_id AND "
-                                             "ifnull(t.nonselective,0)=%1 GROUP BY t.waste_id, t.water, price "
-                                             "ORDER BY t.waste_id ASC"),
-                              nonselective))) {
+        if (Sql::exec(fees, filledIn(QStringLiteral("SELECT SUM(t.weight) as weight, SUM(t.weight2) as weight2, "
+                                                    "t.price, w.code, w.name, t.water, `index` FROM "
+                                                    "t__dumping_ground_waste t,wastes w WHERE t.landfill=%1 AND "
+                                                    "w.id=t.waste_id AND ifnull(t.nonselective,0)=%2 GROUP BY t.waste_id, "
+                                                    "t.water, price ORDER BY t.waste_id ASC"),
+                                     landfill, nonselective))) {
             while (fees.next()) {
                 const bool priced = !unpriced(fees);
                 const double rowFee = total.add(fee(fees));
                 totalComplete = totalComplete && priced;
                 markup += feeRow(number++, fees.value(QStringLiteral("code")), fees.value(QStringLiteral("name")),
-                                 d(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
+                                 quantityText(fees.value(QStringLiteral("weight")), true), fees.value(QStringLiteral("water")),
                                  QString(), QString(),
-                                 priced ? l(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble())
+                                 priced ? filledIn(QStringLiteral("%1 zł"), fees.value(QStringLiteral("price")).toDouble())
                                         : QString::fromUtf8(NoRate),
-                                 priced ? l(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
+                                 priced ? filledIn(QStringLiteral("%1 zł"), rowFee) : QString::fromUtf8(NotComputed));
             }
         }
         markup += feeTotalRow(totalComplete ? QVariant(total.value()) : QVariant(QString::fromUtf8(NotComputed)));
@@ -440,16 +465,17 @@ QString DumpingGroundWaste::feeTables() const
     return markup + QStringLiteral("<p></p>");
 }
 
-QString DumpingGroundWaste::communeFeeTable() const
+QString DumpingGroundWaste::communeFeeTable(int landfill) const
 {
     // Every place is credited with the fees of its own placements.
     QHash<int, double> placeFees;
     QSet<int> unpricedPlaces;
     QSqlQuery split;
-    if (Sql::exec(split, QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
-                                        "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
-                                        "w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) GROUP BY "
-                                        "t.waste_id, t.water, price, t.recoveryPlace"))) {
+    if (Sql::exec(split, filledIn(QStringLiteral("SELECT SUM(t.weight) as weight, t.price, t.water, `index`, "
+                                                 "t.recoveryPlace FROM t__dumping_ground_waste t,wastes w WHERE "
+                                                 "t.landfill=%1 AND w.id=t.waste_id AND ifnull(t.nonselective,0) IN (0,1) "
+                                                 "GROUP BY t.waste_id, t.water, price, t.recoveryPlace"),
+                                  landfill))) {
         while (split.next()) {
             const int place = split.value(QStringLiteral("recoveryPlace")).toInt();
             placeFees[place] += fee(split);
@@ -462,8 +488,9 @@ QString DumpingGroundWaste::communeFeeTable() const
     bool grandTotalComplete = true;
     int number = 1;
     QSqlQuery sums;
-    if (Sql::exec(sums, QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
-                                       "WHERE r.id=t.recoveryPlace GROUP BY recoveryPlace "))) {
+    if (Sql::exec(sums, filledIn(QStringLiteral("SELECT r.commune, t.recoveryPlace FROM t__dumping_ground_waste t,places r "
+                                                "WHERE t.landfill=%1 AND r.id=t.recoveryPlace GROUP BY recoveryPlace "),
+                                 landfill))) {
         while (sums.next()) {
             const int place = sums.value(1).toInt();
             const double sum = grandTotal.add(placeFees.value(place));

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,16 +47,22 @@ public:
     QString feeListSignatures() const;
 
 private:
-    // The steps of a landfill's page, in the order prepare takes them.
-    // Fills the working table with the landfill's placements and their rates.
-    static void stagePlacements(const QString &ofLandfill);
+    // The steps of the list, in the order prepare takes them.
+    // Fills the working table with the placements of every landfill and
+    // their rates; false when a statement failed.
+    static bool stagePlacements(const QString &placements);
+    // True when a placement of the landfill has no rate; the years among
+    // theirs for which the database holds no rate at all (yearsWithoutAny)
+    // go to the list, in order.
+    static bool missingRates(int landfill, const QHash<QString, bool> &yearsWithoutAny,
+                             QStringList &yearsWithoutRates);
     // The holder and the places of use the landfill's placements went to.
     QString usePlaces(const QDate &from, const QDate &to, const QSqlRecord &holder, const QString &holderAddress,
-                      const QString &ofLandfill) const;
+                      int landfill) const;
     // The landfill's decisions of the period beside the holder's permits.
     QString decisionsTable(int landfill, const QString &start, const QString &end) const;
     // The fee tables of the wastes placed selectively and non-selectively.
-    QString feeTables() const;
+    QString feeTables(int landfill) const;
     // The fee sums per commune of the places of use, with their total.
-    QString communeFeeTable() const;
+    QString communeFeeTable(int landfill) const;
 };

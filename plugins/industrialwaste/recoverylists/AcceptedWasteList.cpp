@@ -34,16 +34,16 @@ QString AcceptedWasteList::acceptedWasteHeaderTable(const QVariant &holderName,
                                                     const QDate &to) const
 {
     const QString grey = QString::fromUtf8(m_kind.grey);
-    return l(QStringLiteral("<table><tr><td background-color=\"%1\"><p bold=\"1\">%2</p></td>"
-                            "<td background-color=\"%1\"><p bold=\"1\">od %3 do %4</p></td></tr>"),
-             grey, QString::fromUtf8(m_kind.caption), from, to)
-            + l(QStringLiteral("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>%1</p></td>"),
-                Markup::escape(holderName))
-            + l(QStringLiteral("<td width=\"50%\"><p>Adres</p><p>%1</p></td></tr>"),
-                Markup::escape(address))
-            + l(QStringLiteral("<tr><td><p>%1%2</p></td>"), QString::fromUtf8(m_kind.bdoLabel),
-                Markup::escape(bdoNumber))
-            + l(QStringLiteral("<td><p>Telefon/fax %1</p></td></tr>"), Markup::escape(phone))
+    return filledIn(QStringLiteral("<table><tr><td background-color=\"%1\"><p bold=\"1\">%2</p></td>"
+                                   "<td background-color=\"%1\"><p bold=\"1\">od %3 do %4</p></td></tr>"),
+                    grey, QString::fromUtf8(m_kind.caption), from, to)
+            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>%1</p></td>"),
+                       Markup::escape(holderName))
+            + filledIn(QStringLiteral("<td width=\"50%\"><p>Adres</p><p>%1</p></td></tr>"),
+                       Markup::escape(address))
+            + filledIn(QStringLiteral("<tr><td><p>%1%2</p></td>"), QString::fromUtf8(m_kind.bdoLabel),
+                       Markup::escape(bdoNumber))
+            + filledIn(QStringLiteral("<td><p>Telefon/fax %1</p></td></tr>"), Markup::escape(phone))
             + TableMarkup::tableClose();
 }
 
@@ -74,7 +74,7 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
     }
 
     const QSqlRecord holder = Document::company();
-    QString markup = l(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_kind.title))
+    QString markup = filledIn(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_kind.title))
             + acceptedWasteHeaderTable(holder.value(QStringLiteral("baseName")),
                                        CompanyHolder::address(holder),
                                        holder.value(QStringLiteral("baseNumber1")),
@@ -83,7 +83,7 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
 
     // An open period (a date missing) compares with an empty date and
     // finds nothing.
-    const QString statement = l(
+    const QString statement = filledIn(
             QStringLiteral("SELECT o.waste_id as waste_id, SUM(o.originWeight) as weight "
                            "FROM industrial_wastes o WHERE ifnull(o.template,0) =0 %3 "
                            "AND o.waste_id not null AND o.originDate between date('%1') "
@@ -98,14 +98,14 @@ Document::PageList AcceptedWasteList::prepare(const Values &values)
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),
-                                                   d(query.value(1), true));
+                                                   quantityText(query.value(1), true));
             total.add(query.value(1));
         }
     }
     if (m_kind.totalRow) {
         markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
                                  "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-                + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total.value(), true))
+                + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), quantityText(total.value(), true))
                 + QStringLiteral("</tr>");
     }
     markup += TableMarkup::tableClose();

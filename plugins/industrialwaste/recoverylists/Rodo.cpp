@@ -72,7 +72,7 @@ PageEntries Rodo::entries(const Values &values)
     return PageEntries::ofRows(
             owners,
             [name](const QSqlQuery &owner, int number) {
-                return l(QStringLiteral("Dokument %1: %2"), number, owner.value(name));
+                return filledIn(QStringLiteral("Dokument %1: %2"), number, owner.value(name));
             },
             [day, administrator](const QSqlRecord &owner) { return page(owner, day, administrator); });
 }
@@ -84,10 +84,10 @@ QString Rodo::page(const QSqlRecord &owner, const QDate &day, const QString &adm
                                             owner.value(QLatin1String(column)));
     };
     return TableMarkup::tableOpen()
-            + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
-                               "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
-                               "<p>%1</p></td></tr>"),
-                day)
+            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">Raport o danych "
+                                      "osobowych</p></td><td width=\"50%\"><p>Data wygenerowania raportu</p>"
+                                      "<p>%1</p></td></tr>"),
+                       day)
             + QStringLiteral("<tr><td><p bold=\"1\">Dane podmiotu administrującego danymi</p></td><td>")
             + administrator + QStringLiteral("</td></tr>") + section("Dane podstawowe")
             + row("Nazwa firmy", "name") + row("Imię i nazwisko", "person")

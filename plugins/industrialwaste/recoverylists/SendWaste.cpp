@@ -43,25 +43,25 @@ QString SendWaste::transferHeaderTable(const QVariant &code, const QVariant &kin
                                        const QVariant &bdoNumber, const QVariant &phone)
 {
     return QStringLiteral("<h1 align=\"center\">ODPADY PRZEKAZANE</h1><table>")
-            + l(QStringLiteral("<tr><td background-color=\"#f7f7f7\" width=\"50%\"><p>Ilość odpadów "
-                               "przekazanych</p></td><td background-color=\"#f7f7f7\" width=\"50%\">"
-                               "<p>od %1 do %2</p></td></tr>"),
-                from, to)
-            + l(QStringLiteral("<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Kod "
-                               "odpadu: %1</p></td></tr>"),
-                Markup::escape(code))
-            + l(QStringLiteral("<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Rodzaj "
-                               "odpadu: %1</p></td></tr>"),
-                Markup::escape(kind))
-            + l(QStringLiteral("<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie: %1</p>"
-                               "</td></tr>"),
-                pcb)
-            + l(QStringLiteral("<tr><td><p>Posiadacz odpadów:</p><p>%1</p></td>"),
-                Markup::escape(holderName))
-            + l(QStringLiteral("<td><p>Adres:</p><p>%1</p></td></tr>"), Markup::escape(address))
-            + l(QStringLiteral("<tr><td><p>Numer rejestrowy BDO:</p><p>%1</p></td>"),
-                Markup::escape(bdoNumber))
-            + l(QStringLiteral("<td><p>Telefon/fax:</p><p>%1</p></td></tr>"), Markup::escape(phone))
+            + filledIn(QStringLiteral("<tr><td background-color=\"#f7f7f7\" width=\"50%\"><p>Ilość odpadów "
+                                      "przekazanych</p></td><td background-color=\"#f7f7f7\" width=\"50%\">"
+                                      "<p>od %1 do %2</p></td></tr>"),
+                       from, to)
+            + filledIn(QStringLiteral("<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Kod "
+                                      "odpadu: %1</p></td></tr>"),
+                       Markup::escape(code))
+            + filledIn(QStringLiteral("<tr><td background-color=\"#f7f7f7\" colspan=\"2\"><p bold=\"1\">Rodzaj "
+                                      "odpadu: %1</p></td></tr>"),
+                       Markup::escape(kind))
+            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie: %1</p>"
+                                      "</td></tr>"),
+                       pcb)
+            + filledIn(QStringLiteral("<tr><td><p>Posiadacz odpadów:</p><p>%1</p></td>"),
+                       Markup::escape(holderName))
+            + filledIn(QStringLiteral("<td><p>Adres:</p><p>%1</p></td></tr>"), Markup::escape(address))
+            + filledIn(QStringLiteral("<tr><td><p>Numer rejestrowy BDO:</p><p>%1</p></td>"),
+                       Markup::escape(bdoNumber))
+            + filledIn(QStringLiteral("<td><p>Telefon/fax:</p><p>%1</p></td></tr>"), Markup::escape(phone))
             + TableMarkup::tableClose();
 }
 
@@ -112,8 +112,8 @@ PageEntries SendWaste::entries(const Values &values)
     while (pairs.next() && pages.carryOn()) {
         ValuePack kept;
         kept.add(pairs, 2);
-        pages.appendKept(l(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
-                           Document::waste(pairs.value(0).toInt()).value(QStringLiteral("code"))),
+        pages.appendKept(filledIn(QStringLiteral("Dokument %1: %2"), pages.size() + 1,
+                                  Document::waste(pairs.value(0).toInt()).value(QStringLiteral("code"))),
                          kept.data());
     }
     return pages;
@@ -172,12 +172,12 @@ QString SendWaste::transferCondition(const QDate &from, const QDate &to, const Q
         QStringList ids;
         for (const int id : wastes)
             ids.append(QString::number(id));
-        filter = l(QStringLiteral(" AND p.waste_id IN(%1)"), ids.join(QLatin1Char(',')));
+        filter = filledIn(QStringLiteral(" AND p.waste_id IN(%1)"), ids.join(QLatin1Char(',')));
     }
-    return l(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id "
-                            "and g.industrialWasteManagementType_id=1 "
-                            "and g.date between date('%1') AND date('%2')%3"),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
+    return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id "
+                                   "and g.industrialWasteManagementType_id=1 "
+                                   "and g.date between date('%1') AND date('%2')%3"),
+                    from.toString(Qt::ISODate), to.toString(Qt::ISODate), filter);
 }
 
 void SendWaste::clearTransfers()
@@ -343,7 +343,7 @@ QString SendWaste::receiverRows(QSqlQuery &receivers, int rows, bool *cut)
         }
         const QSqlRecord receiver = receivers.record();
         result += TableMarkup::plainRow(
-                {number, receiverText(receiver), d(receiver.value(QStringLiteral("weight")), true)});
+                {number, receiverText(receiver), quantityText(receiver.value(QStringLiteral("weight")), true)});
     }
     return result;
 }

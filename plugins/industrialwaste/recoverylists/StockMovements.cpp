@@ -4,7 +4,7 @@
 
 QString StockMovements::upTo(const QDate &day)
 {
-    return Document::l(
+    return Document::filledIn(
             QStringLiteral(
                     "SELECT waste_id, storagepurposeid as sid, NULL as weightPlus, "
                     "originWeight as weightMinus, NULL as weightPlusD, dryWeightA as weightMinusD "

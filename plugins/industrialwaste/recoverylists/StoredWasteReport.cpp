@@ -26,18 +26,15 @@ int StoredWasteReport::formGroups() const
 
 QString StoredWasteReport::storedWasteHeading(const QDate &day)
 {
-    return l(QStringLiteral("<h1 align=\"center\">Informacja o masie i rodzajach odpadów "
-                            "magazynowanych - stan na %1</h1>"),
-             day);
+    return filledIn(QStringLiteral("<h1 align=\"center\">Informacja o masie i rodzajach odpadów "
+                                   "magazynowanych - stan na %1</h1>"),
+                    day);
 }
 
 QString StoredWasteReport::storedWasteTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell::label(TableCell::Quotes::Double)
-                .width(width)
-                .alignText(TableCell::Align::Center)
-                .text(QString::fromUtf8(text));
+        return TableCell::formLabel().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
@@ -52,11 +49,11 @@ QString StoredWasteReport::storedWasteRow(const QVariant &number, const QVariant
 {
     const QString centred = QStringLiteral("<td><p align=\"center\">%1</p></td>");
     const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>") + l(centred, Markup::escape(number))
-            + l(centred, Markup::escape(code))
-            + l(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
-            + l(right, Markup::escape(stock)) + l(right, Markup::escape(dryStock))
-            + l(right, Markup::escape(purpose)) + QStringLiteral("</tr>");
+    return QStringLiteral("<tr>") + filledIn(centred, Markup::escape(number))
+            + filledIn(centred, Markup::escape(code))
+            + filledIn(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
+            + filledIn(right, Markup::escape(stock)) + filledIn(right, Markup::escape(dryStock))
+            + filledIn(right, Markup::escape(purpose)) + QStringLiteral("</tr>");
 }
 
 Document::PageList StoredWasteReport::prepare(const Values &values)
@@ -83,14 +80,14 @@ Document::PageList StoredWasteReport::prepare(const Values &values)
             total.add(query.value(2));
             dryTotal.add(query.value(3));
             markup += storedWasteRow(number, waste.value(QStringLiteral("code")),
-                                     waste.value(QStringLiteral("name")), d(query.value(2), true),
-                                     d(query.value(3), true), purpose.value(QStringLiteral("name")));
+                                     waste.value(QStringLiteral("name")), quantityText(query.value(2), true),
+                                     quantityText(query.value(3), true), purpose.value(QStringLiteral("name")));
         }
     }
     markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
                              "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(total.value(), true))
-            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), d(dryTotal.value(), true))
+            + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), quantityText(total.value(), true))
+            + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), quantityText(dryTotal.value(), true))
             + QStringLiteral("<td background-color=\"#e5e5e5\"><p bold=\"1\" align=\"right\" ></p></td>"
                              "</tr>")
             + TableMarkup::tableClose();

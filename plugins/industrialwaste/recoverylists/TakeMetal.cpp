@@ -29,7 +29,7 @@ QString idList(const QList<int> &ids)
 
 QString valueParagraph(const QVariant &value)
 {
-    return Document::l(QStringLiteral("<p>%1</p>"), Markup::escape(value));
+    return Document::filledIn(QStringLiteral("<p>%1</p>"), Markup::escape(value));
 }
 
 } // namespace
@@ -81,18 +81,18 @@ PageEntries TakeMetal::entries(const Values &values)
 
     QSqlQuery query;
     query.setForwardOnly(true);
-    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM industrial_wastes WHERE "
-                                           "ifnull(template,0)=0 %3 %4 "
-                                           "AND industrialWasteOperationType_id=8 "
-                                           "AND originDate BETWEEN date('%1') AND date('%2')"),
-                            from.toString(Qt::ISODate), to.toString(Qt::ISODate), wasteFilter,
-                            ownerFilter))) {
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM industrial_wastes WHERE "
+                                                  "ifnull(template,0)=0 %3 %4 "
+                                                  "AND industrialWasteOperationType_id=8 "
+                                                  "AND originDate BETWEEN date('%1') AND date('%2')"),
+                                   from.toString(Qt::ISODate), to.toString(Qt::ISODate), wasteFilter,
+                                   ownerFilter))) {
         return PageEntries();
     }
     // The forms of one run name few wastes, owners and holders: each is read once.
     const auto records = std::make_shared<CardRecords>();
     return PageEntries::ofRows(
-            query, [](const QSqlQuery &, int number) { return l(QStringLiteral("Dokument %1"), number); },
+            query, [](const QSqlQuery &, int number) { return filledIn(QStringLiteral("Dokument %1"), number); },
             [records](const QSqlRecord &acceptance) { return form(acceptance, *records); });
 }
 
@@ -120,10 +120,10 @@ QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
     // The register card keeps the number of the metal acceptance form in
     // numberB.
     return TableMarkup::tableOpen()
-            + l(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">FORMULARZ "
-                               "PRZYJĘCIA ODPADÓW METALI</p></td><td width=\"50%\"><p>Nr formularza"
-                               "</p><p>%1</p></td></tr>"),
-                Markup::escape(value("numberB")))
+            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\" bold=\"1\">FORMULARZ "
+                                      "PRZYJĘCIA ODPADÓW METALI</p></td><td width=\"50%\"><p>Nr formularza"
+                                      "</p><p>%1</p></td></tr>"),
+                       Markup::escape(value("numberB")))
             + TwoColumnForm::sectionRow(QStringLiteral("Osoba przekazująca odpady"))
             + TwoColumnForm::labelValueRow(QStringLiteral("Imię i nazwisko"), ownerValue("person"))
             + QStringLiteral("<tr><td><p>Adres</p></td><td>") + ownerAddress
@@ -143,7 +143,7 @@ QString TakeMetal::form(const QSqlRecord &acceptance, CardRecords &records)
             + TwoColumnForm::labelValueRow(QStringLiteral("Rodzaj odpadów:"),
                                            waste.value(QStringLiteral("name")))
             + TwoColumnForm::labelValueRow(QStringLiteral("Masa odpadów (Mg):"),
-                                           d(value("originWeight"), true))
+                                           quantityText(value("originWeight"), true))
             + TwoColumnForm::labelValueRow(QStringLiteral("Wartość odpadów:"), QString())
             + TableMarkup::tableClose()
             + metalAcceptanceSignatures(holderText("baseName"), street, holderText("baseCode"),

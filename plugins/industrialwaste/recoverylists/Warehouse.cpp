@@ -25,22 +25,15 @@ int Warehouse::formGroups() const
 
 QString Warehouse::stockHeading(const QDate &day)
 {
-    return l(QStringLiteral("<h1 align=\"center\">Stan magazynu na dzień %1</h1>"), day);
+    return filledIn(QStringLiteral("<h1 align=\"center\">Stan magazynu na dzień %1</h1>"), day);
 }
 
 QString Warehouse::stockTableHead()
 {
-    const auto caption = [](int width, const char *text) {
-        return TableCell::label(TableCell::Quotes::Double)
-                .width(width)
-                .boldText()
-                .alignText(TableCell::Align::Center)
-                .text(QString::fromUtf8(text));
-    };
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(13, "Kod odpadu")
-                                                     + caption(60, "Rodzaj odpadu")
-                                                     + caption(20, "Stan magazynu [Mg]")));
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell::columnHead(7, "Lp.") + TableCell::columnHead(13, "Kod odpadu")
+                    + TableCell::columnHead(60, "Rodzaj odpadu") + TableCell::columnHead(20, "Stan magazynu [Mg]")));
 }
 
 Document::PageList Warehouse::prepare(const Values &values)
@@ -59,7 +52,7 @@ Document::PageList Warehouse::prepare(const Values &values)
             const QSqlRecord waste = Document::waste(query.value(0).toInt());
             markup += MethodMarkup::wasteWeightRow(number, waste.value(QStringLiteral("code")),
                                                    waste.value(QStringLiteral("name")),
-                                                   d(query.value(1), true));
+                                                   quantityText(query.value(1), true));
         }
     }
     markup += TableMarkup::tableClose();

@@ -11,7 +11,7 @@
 #include "FieldRule.h"
 #include "FormCheck.h"
 #include "FormRows.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 
 #include <QSqlDatabase>
@@ -321,7 +321,7 @@ bool IndustrialWasteManagements::save()
 
 void IndustrialWasteManagements::saved()
 {
-    if (Singleton::instance()->notifications())
+    if (Session::instance().notifications())
         Limit().check(true);
     showLastNumber();
 }

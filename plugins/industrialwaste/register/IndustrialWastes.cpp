@@ -18,7 +18,7 @@
 #include "FormCheck.h"
 #include "FormRows.h"
 #include "PlainLabels.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Sql.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -77,8 +77,8 @@ IndustrialWastes::IndustrialWastes(QWidget *parent)
 
 IndustrialWastes::~IndustrialWastes()
 {
-    Singleton::instance()->setTemp(QStringLiteral("filter_year"), m_yearEdit->text());
-    Singleton::instance()->setTemp(QStringLiteral("filter_line"), filter()->text());
+    Session::instance().setTemp(QStringLiteral("filter_year"), m_yearEdit->text());
+    Session::instance().setTemp(QStringLiteral("filter_line"), filter()->text());
     delete m_ui;
 }
 
@@ -281,10 +281,10 @@ bool IndustrialWastes::advancedFilter() const
 void IndustrialWastes::load()
 {
     TableEditor::load();
-    const QString year = Singleton::instance()->temp(QStringLiteral("filter_year")).toString();
+    const QString year = Session::instance().temp(QStringLiteral("filter_year")).toString();
     if (!year.isEmpty())
         m_yearEdit->setText(year);
-    const QString line = Singleton::instance()->temp(QStringLiteral("filter_line")).toString();
+    const QString line = Session::instance().temp(QStringLiteral("filter_line")).toString();
     if (!line.isEmpty())
         filter()->setText(line);
 }
@@ -430,7 +430,7 @@ bool IndustrialWastes::save()
 
 void IndustrialWastes::saved()
 {
-    if (Singleton::instance()->notifications())
+    if (Session::instance().notifications())
         Limit().check(true);
 }
 

@@ -3,6 +3,7 @@
 #include "Markup.h"
 #include "Message.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -84,7 +85,7 @@ QStringList linkIds(const char *statement, int limit)
 {
     QStringList ids;
     QSqlQuery query;
-    if (!Sql::exec(query, Document::l(QLatin1String(statement), limit)))
+    if (!Sql::exec(query, Document::filledIn(QLatin1String(statement), limit)))
         return ids;
     while (query.next()) {
         const QString id = linkId(query.value(0));
@@ -98,9 +99,9 @@ Links readLinks(int limit)
 {
     Links links;
     QSqlQuery query;
-    if (Sql::exec(query, Document::l(QStringLiteral("SELECT w.code, w.id FROM limit_wastes l, wastes w "
-                                                    "WHERE w.id=l.waste_id AND l.limit_id=%1"),
-                                     limit))) {
+    if (Sql::exec(query, Document::filledIn(QStringLiteral("SELECT w.code, w.id FROM limit_wastes l, wastes w "
+                                                           "WHERE w.id=l.waste_id AND l.limit_id=%1"),
+                                            limit))) {
         while (query.next()) {
             const QString id = linkId(query.value(1));
             if (id.isEmpty())
@@ -111,9 +112,9 @@ Links readLinks(int limit)
             links.codes += query.value(0).toString();
         }
     }
-    if (Sql::exec(query, Document::l(QStringLiteral("SELECT l.owner_id, l.type FROM limit_owners l "
-                                                    "WHERE l.limit_id=%1"),
-                                     limit))) {
+    if (Sql::exec(query, Document::filledIn(QStringLiteral("SELECT l.owner_id, l.type FROM limit_owners l "
+                                                           "WHERE l.limit_id=%1"),
+                                            limit))) {
         while (query.next()) {
             const QString id = linkId(query.value(0));
             if (id.isEmpty())
@@ -173,10 +174,10 @@ QString sumStatement(const LimitRow &limit, const Links &links)
         statement += QStringLiteral(", wastes w ");
     statement += QStringLiteral("WHERE ifnull(iw.template,0) = 0 ");
     if (limit.operationType != 0)
-        statement += Document::l(QStringLiteral(" AND iw.industrialWasteOperationType_id=%1"), limit.operationType);
+        statement += Document::filledIn(QStringLiteral(" AND iw.industrialWasteOperationType_id=%1"), limit.operationType);
     if (limit.from.isValid() && limit.to.isValid())
-        statement += Document::l(QStringLiteral(" AND iw.originDate BETWEEN date('%1') AND date('%2')"),
-                                 dateText(limit.from), dateText(limit.to));
+        statement += Document::filledIn(QStringLiteral(" AND iw.originDate BETWEEN date('%1') AND date('%2')"),
+                                        dateText(limit.from), dateText(limit.to));
     if (wastesJoin) {
         statement += QStringLiteral(" AND w.id=iw.waste_id ");
         if (limit.wasteType == 1)
@@ -197,11 +198,11 @@ QString sumStatement(const LimitRow &limit, const Links &links)
         statement += QStringLiteral(" AND EXISTS (SELECT 1 FROM industrial_waste_managements iwm "
                                     "WHERE iwm.industrialWaste_id = iw.id ");
         if (limit.managementType != 0)
-            statement += Document::l(QStringLiteral(" AND iwm.industrialWasteManagementType_id=%1"),
-                                     limit.managementType);
+            statement += Document::filledIn(QStringLiteral(" AND iwm.industrialWasteManagementType_id=%1"),
+                                            limit.managementType);
         if (limit.managementFrom.isValid() && limit.managementTo.isValid())
-            statement += Document::l(QStringLiteral(" AND iwm.date BETWEEN date('%1') AND date('%2')"),
-                                     dateText(limit.managementFrom), dateText(limit.managementTo));
+            statement += Document::filledIn(QStringLiteral(" AND iwm.date BETWEEN date('%1') AND date('%2')"),
+                                            dateText(limit.managementFrom), dateText(limit.managementTo));
         statement += inList("iwm.neutralizationMethod_id", links.methods);
         statement += inList("iwm.place_id", links.places);
         statement += inList("iwm.dumpingGround_id", links.landfills);
@@ -215,7 +216,7 @@ void announce(const QVariant &name)
     Message::Request request;
     request.icon = QMessageBox::Information;
     request.title = QStringLiteral("Limity");
-    request.text = Document::l(QStringLiteral("Przekroczono limit <b>%1</b>."), name.toString().toHtmlEscaped());
+    request.text = Document::filledIn(QStringLiteral("Przekroczono limit <b>%1</b>."), name.toString().toHtmlEscaped());
     request.textFormat = Qt::RichText;
     Message::show(nullptr, request);
 }
@@ -264,9 +265,9 @@ void Limit::check(const bool &notify)
         Sql::exec(insert);
 
         if (usage <= 100) {
-            execute(l(QStringLiteral("UPDATE limits SET message=0 WHERE id=%1"), limit.id));
+            execute(filledIn(QStringLiteral("UPDATE limits SET message=0 WHERE id=%1"), limit.id));
         } else if (!limit.announced) {
-            execute(l(QStringLiteral("UPDATE limits SET message=1 WHERE id=%1"), limit.id));
+            execute(filledIn(QStringLiteral("UPDATE limits SET message=1 WHERE id=%1"), limit.id));
             if (notify)
                 announce(limit.name);
         }
@@ -278,28 +279,27 @@ Document::PageList Limit::prepare(const Values &)
     check(false);
     QString text = QStringLiteral("<h1 align='center'>WYKORZYSTANE LIMITY</h1>");
     text += TableMarkup::tableOpen();
-    text += QStringLiteral("<tr>"
-                           "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
-                           "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
-                           "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
-                           "<td background-color='#e5e5e5' width='11%'><p>Masa odpadów zewidencjonowanych w ramach "
-                           "limitu [Mg]</p></td>"
-                           "<td background-color='#e5e5e5' width='11%'><p>Wykorzystanie limitu [%]</p></td>"
-                           "</tr>");
+    // The column heads head every sheet of a long register of limits.
+    text += TableMarkup::headRows(TableMarkup::row(
+            TableCell::label().width(58).text(QStringLiteral("Nazwa"))
+            + TableCell::label().width(9).text(QStringLiteral("Kod odpadu"))
+            + TableCell::label().width(11).text(QStringLiteral("Kwota limitu [Mg]"))
+            + TableCell::label().width(11).text(QStringLiteral("Masa odpadów zewidencjonowanych w ramach limitu [Mg]"))
+            + TableCell::label().width(11).text(QStringLiteral("Wykorzystanie limitu [%]"))));
     int rows = 0;
     QSqlQuery query;
     if (Sql::exec(query, QStringLiteral("SELECT * FROM t__limit"))) {
         while (query.next()) {
             const QSqlRecord record = query.record();
             text += QStringLiteral("<tr>");
-            text += l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(record.value(QStringLiteral("name"))));
-            text += l(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(record.value(QStringLiteral("code"))));
-            text += l(QStringLiteral("<td><p align='right'>%1</p></td>"),
-                      d(record.value(QStringLiteral("amountA")), true));
-            text += l(QStringLiteral("<td><p align='right'>%1</p></td>"),
-                      d(record.value(QStringLiteral("amountB")), true));
-            text += l(QStringLiteral("<td><p align='right'>%1%</p></td>"),
-                      d(record.value(QStringLiteral("amountC")), true));
+            text += filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(record.value(QStringLiteral("name"))));
+            text += filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(record.value(QStringLiteral("code"))));
+            text += filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"),
+                             quantityText(record.value(QStringLiteral("amountA")), true));
+            text += filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"),
+                             quantityText(record.value(QStringLiteral("amountB")), true));
+            text += filledIn(QStringLiteral("<td><p align='right'>%1%</p></td>"),
+                             quantityText(record.value(QStringLiteral("amountC")), true));
             text += QStringLiteral("</tr>");
             ++rows;
         }

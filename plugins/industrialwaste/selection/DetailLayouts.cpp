@@ -13,7 +13,7 @@ namespace {
 
 QString layoutCell(const char *layout, const QVariant &value)
 {
-    return Document::l(text(layout), value);
+    return Document::filledIn(text(layout), value);
 }
 
 QString tableRow(const QString &cells)
@@ -23,14 +23,14 @@ QString tableRow(const QString &cells)
 
 QString escaped(const QVariant &value)
 {
-    return Markup::escape(Document::v(value));
+    return Markup::escape(Document::valueText(value));
 }
 
 // The three cells of an entry row.
 QString entryRow(const QString &first, const QString &second, const QVariant &weight)
 {
     const char *const entry = "<td><p align='center'>%1</p></td>";
-    return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::d(weight, true)));
+    return tableRow(layoutCell(entry, first) + layoutCell(entry, second) + layoutCell(entry, Document::quantityText(weight, true)));
 }
 
 // The same, the first of a table, with the columns' widths: a table whose
@@ -40,7 +40,7 @@ QString firstEntryRow(const QString &first, const QString &second, const QVarian
 {
     return tableRow(layoutCell("<td width='34%'><p align='center'>%1</p></td>", first)
                     + layoutCell("<td width='33%'><p align='center'>%1</p></td>", second)
-                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", Document::d(weight, true)));
+                    + layoutCell("<td width='33%'><p align='center'>%1</p></td>", Document::quantityText(weight, true)));
 }
 
 QString day(const SelectionRow &row)

@@ -1,5 +1,7 @@
 #include "SelectionParameters.h"
 
+#include "documents/ParameterKeys.h"
+
 #include "Logging.h"
 
 #include <QStringList>
@@ -27,11 +29,11 @@ QString joined(const QList<int> &ids, const QString &separator)
 } // namespace
 
 SelectionParameters::SelectionParameters(const Document::Values &values)
-    : m_owners(ids(values, QStringLiteral("owners")))
-    , m_wastes(ids(values, QStringLiteral("wastes")))
-    , m_from(values.value(QStringLiteral("dateFrom")).toDate())
-    , m_to(values.value(QStringLiteral("dateTo")).toDate())
-    , m_selection(values.value(QStringLiteral("selection")).toInt())
+    : m_owners(ids(values, ParameterKeys::Owners))
+    , m_wastes(ids(values, ParameterKeys::Wastes))
+    , m_from(values.value(ParameterKeys::DateFrom).toDate())
+    , m_to(values.value(ParameterKeys::DateTo).toDate())
+    , m_selection(values.value(ParameterKeys::Grouping).toInt())
 {
     Document::dateYear(m_from, m_to);
 }
@@ -40,15 +42,15 @@ QString SelectionParameters::wasteFilter() const
 {
     if (m_wastes.isEmpty())
         return QString();
-    return Document::l(QStringLiteral("AND waste_id IN(%1) "), joined(m_wastes, QStringLiteral(",")));
+    return Document::filledIn(QStringLiteral("AND waste_id IN(%1) "), joined(m_wastes, QStringLiteral(",")));
 }
 
 QString SelectionParameters::ownerFilter() const
 {
     if (m_owners.isEmpty())
         return QString();
-    return Document::l(QStringLiteral("AND (x.ownerA_id IN(%1) OR x.ownerB_id IN(%1)) "),
-                       joined(m_owners, QStringLiteral(",")));
+    return Document::filledIn(QStringLiteral("AND (x.ownerA_id IN(%1) OR x.ownerB_id IN(%1)) "),
+                              joined(m_owners, QStringLiteral(",")));
 }
 
 QString SelectionParameters::ownerIdsText() const

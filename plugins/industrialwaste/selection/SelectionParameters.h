@@ -12,7 +12,7 @@
 class SelectionParameters
 {
 public:
-    // Reads "owners", "wastes", "dateFrom", "dateTo" and "selection"; a
+    // Reads the owners, wastes, dates and grouping (ParameterKeys); a
     // missing list or one of another type is empty, a missing grouping 0.
     explicit SelectionParameters(const Document::Values &values);
 

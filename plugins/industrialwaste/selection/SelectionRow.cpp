@@ -12,7 +12,7 @@ namespace {
 
 QString escapedValue(const QVariant &value)
 {
-    return Markup::escape(Document::v(value));
+    return Markup::escape(Document::valueText(value));
 }
 
 } // namespace

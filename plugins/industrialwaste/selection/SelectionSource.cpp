@@ -106,8 +106,8 @@ QString period(const QDate &from, const QDate &to)
 void clearTable(const SelectionSource::Source &source)
 {
     const QString table = QLatin1String(source.table);
-    Document::execute(Document::l(QLatin1String(CreateTable), table));
-    Document::execute(Document::l(QStringLiteral("DELETE FROM '%1'"), table));
+    Document::execute(Document::filledIn(QLatin1String(CreateTable), table));
+    Document::execute(Document::filledIn(QStringLiteral("DELETE FROM '%1'"), table));
 }
 
 // Copies the register rows and the managements whose dates pass `dates`
@@ -118,11 +118,11 @@ void copyRows(const SelectionSource::Source &source, const QString &dates, const
               const QString &managementRead)
 {
     const QString table = QLatin1String(source.table);
-    Document::execute(Document::l(QLatin1String(RegisterRows), table, source.operationType,
-                                  dates.arg(QStringLiteral("originDate")), wasteFilter, ownerFilter, registerRead,
-                                  order));
-    Document::execute(Document::l(QLatin1String(ManagementRows), table, source.managementType,
-                                  dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
+    Document::execute(Document::filledIn(QLatin1String(RegisterRows), table, source.operationType,
+                                         dates.arg(QStringLiteral("originDate")), wasteFilter, ownerFilter, registerRead,
+                                         order));
+    Document::execute(Document::filledIn(QLatin1String(ManagementRows), table, source.managementType,
+                                         dates.arg(QStringLiteral("x.date")), wasteFilter, ownerFilter, managementRead));
 }
 
 // Leaves in the table, of the day's entries, those of its first holders in
@@ -135,7 +135,7 @@ bool keepFirstOwners(const SelectionSource::Source &source, const QDate &day,
     const QString table = QLatin1String(source.table);
     QSqlQuery owners;
     owners.setForwardOnly(true);
-    if (!Sql::exec(owners, Document::l(QLatin1String(DayOwners), table, layout.ownerColumn, dayText(day))))
+    if (!Sql::exec(owners, Document::filledIn(QLatin1String(DayOwners), table, layout.ownerColumn, dayText(day))))
         return false;
     QStringList ids;
     // The day's heading row.
@@ -143,8 +143,8 @@ bool keepFirstOwners(const SelectionSource::Source &source, const QDate &day,
     while (owners.next()) {
         if (laidOut > rows) {
             owners.finish();
-            return Document::execute(Document::l(QLatin1String(LaterOwners), table, layout.ownerColumn,
-                                                 dayText(day), ids.join(QLatin1Char(','))));
+            return Document::execute(Document::filledIn(QLatin1String(LaterOwners), table, layout.ownerColumn,
+                                                        dayText(day), ids.join(QLatin1Char(','))));
         }
         if (!owners.value(2).toBool())
             ids.append(QString::number(owners.value(0).toLongLong()));
@@ -167,7 +167,7 @@ void SelectionSource::fillSelectionTable(const Source &source, const QDate &from
 QString SelectionSource::selectionHeading(const QString &title, const QDate &from, const QDate &to)
 {
     return QStringLiteral("<h1 align='center'>") + title + QStringLiteral("</h1>")
-            + Document::l(QStringLiteral("<p align='right'>\nInformacja za okres: %1 - %2\n</p>"), from, to);
+            + Document::filledIn(QStringLiteral("<p align='right'>\nInformacja za okres: %1 - %2\n</p>"), from, to);
 }
 
 QString SelectionSource::headPage(const Source &source, const SelectionParameters &parameters,
@@ -177,7 +177,7 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
         return QString();
     QSqlQuery count;
     const qint64 rare = qint64(RareType) * (rows + 1);
-    if (!Sql::exec(count, Document::l(QLatin1String(ManagementsOfType), source.managementType, rare))
+    if (!Sql::exec(count, Document::filledIn(QLatin1String(ManagementsOfType), source.managementType, rare))
         || !count.next()) {
         return QString();
     }
@@ -190,9 +190,9 @@ QString SelectionSource::headPage(const Source &source, const SelectionParameter
          {std::pair(RegisterDays, source.operationType), std::pair(ManagementDays, source.managementType)}) {
         QSqlQuery day;
         day.setForwardOnly(true);
-        if (!Sql::exec(day, Document::l(QLatin1String(statement), type, dayText(parameters.from()),
-                                        dayText(parameters.to()), parameters.wasteFilter(), parameters.ownerFilter(),
-                                        rows + 1, managementRead))) {
+        if (!Sql::exec(day, Document::filledIn(QLatin1String(statement), type, dayText(parameters.from()),
+                                               dayText(parameters.to()), parameters.wasteFilter(), parameters.ownerFilter(),
+                                               rows + 1, managementRead))) {
             return QString();
         }
         while (day.next())

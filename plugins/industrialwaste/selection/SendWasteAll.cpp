@@ -17,7 +17,7 @@ namespace {
 // A column of the user's record as text safe for markup.
 QString column(const QSqlRecord &user, const char *name)
 {
-    return Markup::escape(Document::v(user.value(QLatin1String(name))));
+    return Markup::escape(Document::valueText(user.value(QLatin1String(name))));
 }
 
 // Tells that no receiver is chosen; the list then covers every holder.
@@ -69,7 +69,7 @@ QString SendWasteAll::receiverHeading(const QDate &from, const QDate &to) const
             + QStringLiteral("</p><p>Numer NIP: ") + column(holder, "baseNip")
             + QStringLiteral("</p><p>Numer rejestrowy BDO: ") + column(holder, "baseNumber1")
             + QStringLiteral("</p><p></p>")
-            + l(QStringLiteral("<p align='right'>\nInformacja za okres od %1 do %2  \n</p>"), from, to);
+            + filledIn(QStringLiteral("<p align='right'>\nInformacja za okres od %1 do %2  \n</p>"), from, to);
 }
 
 void SendWasteAll::receiverLayout(QString &markup) const
@@ -95,13 +95,13 @@ void SendWasteAll::receiverLayout(QString &markup) const
             transferred += row.weight;
         if (i == 0 || rows.at(i - 1).wasteId != row.wasteId)
             markup += QStringLiteral("<tr>")
-                    + l(QStringLiteral("<td width='11%' align='center'><p>%1</p></td>"),
-                        Markup::escape(v(row.code)))
-                    + l(QStringLiteral("<td width='77%' align='left'><p>%1</p></td>"),
-                        Markup::escape(v(row.wasteName)));
+                    + filledIn(QStringLiteral("<td width='11%' align='center'><p>%1</p></td>"),
+                               Markup::escape(valueText(row.code)))
+                    + filledIn(QStringLiteral("<td width='77%' align='left'><p>%1</p></td>"),
+                               Markup::escape(valueText(row.wasteName)));
         if (i + 1 < rows.size() && rows.at(i + 1).wasteId == row.wasteId)
             continue;
-        markup += l(QStringLiteral("<td width='12%' align='center'><p>%1</p></td>"), d(transferred, true))
+        markup += filledIn(QStringLiteral("<td width='12%' align='center'><p>%1</p></td>"), quantityText(transferred, true))
                 + QStringLiteral("</tr>");
         transferred = 0;
     }

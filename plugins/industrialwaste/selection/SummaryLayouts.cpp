@@ -24,17 +24,17 @@ const char *const Acceptance = "Przyjęcie";
 // A cell template filled with one value.
 QString cell(const char *layout, const QVariant &value)
 {
-    return Document::l(text(layout), value);
+    return Document::filledIn(text(layout), value);
 }
 
 QString mass(double sum)
 {
-    return Document::d(sum, true);
+    return Document::quantityText(sum, true);
 }
 
 QString escapedCode(const SelectionRow &row)
 {
-    return Markup::escape(Document::v(row.code));
+    return Markup::escape(Document::valueText(row.code));
 }
 
 // The mass and the first and last valid date of one kind of entry in a group.
@@ -107,8 +107,8 @@ QString SummaryLayouts::query(bool leftJoin, const char *order) const
 {
     const QString join = leftJoin ? QStringLiteral(" LEFT JOIN owners o ON o.id=d.%1 WHERE w.id=d.waste_id")
                                   : QStringLiteral(", owners o WHERE w.id=d.waste_id AND o.id=d.%1");
-    return Document::l(QLatin1String(Columns) + join + QStringLiteral(" ORDER BY ") + QLatin1String(order),
-                       m_ownerColumn);
+    return Document::filledIn(QLatin1String(Columns) + join + QStringLiteral(" ORDER BY ") + QLatin1String(order),
+                              m_ownerColumn);
 }
 
 QString SummaryLayouts::ownerCell(const char *start, const QString &line) const
@@ -140,7 +140,7 @@ void SummaryLayouts::ownerLayout(QString &markup) const
                                escapedCode(entry))
                           + cell("<td background-color=\"#f7f7f7\" align='left' colspan='5'><p bold=\"1\">%1</p>"
                                  "</td>",
-                                 Markup::escape(Document::v(entry.wasteName))));
+                                 Markup::escape(Document::valueText(entry.wasteName))));
         }
         if (groupGoesOn(rows, i, [](const SelectionRow &a, const SelectionRow &b) {
                 return a.ownerId == b.ownerId && a.wasteId == b.wasteId;
@@ -233,7 +233,7 @@ void SummaryLayouts::wasteLayout(QString &markup) const
                                escapedCode(entry))
                           + cell("<td background-color=\"#e5e5e5\" align='center' colspan='5'><p bold=\"1\">%1</p>"
                                  "</td>",
-                                 Markup::escape(Document::v(entry.wasteName))));
+                                 Markup::escape(Document::valueText(entry.wasteName))));
             owner = -1;
         }
         if (entry.ownerId != owner) {
@@ -288,8 +288,8 @@ void SummaryLayouts::operationLayout(QString &markup) const
             continue;
         // A group without a valid date prints " - ", never another group's dates.
         markup += row(cell("<td width='34%'><p align='center'>%1</p></td>", codes.join(QLatin1Char('\n')))
-                      + Document::l(QStringLiteral("<td width='33%'><p align='center'>%1 - %2</p></td>"),
-                                    total.first, total.last)
+                      + Document::filledIn(QStringLiteral("<td width='33%'><p align='center'>%1 - %2</p></td>"),
+                                           total.first, total.last)
                       + cell("<td width='33%'><p align='center'>%1</p></td>", mass(total.mass)));
         codes.clear();
         listed.clear();

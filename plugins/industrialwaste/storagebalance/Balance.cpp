@@ -28,23 +28,14 @@ const char MovementsByWaste[]
           "WHERE waste_id is not null AND ifnull(p.template,0)=0 "
           "AND p.industrialWasteOperationType_id=6 AND p.originDate %1 ) GROUP BY waste_id";
 
-// A shaded caption of the table's head, bold and centred.
-QString headCell(int width, const char *caption)
-{
-    return TableCell::label(TableCell::Quotes::Double)
-            .width(width)
-            .boldText()
-            .alignText(TableCell::Align::Center)
-            .text(QString::fromUtf8(caption));
-}
-
 QString tableHead(const char *intake, const char *release, const char *before, const char *after)
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(headCell(7, "Lp.") + headCell(13, "Kod odpadów")
-                                                     + headCell(30, "Rodzaj odpadów") + headCell(15, intake)
-                                                     + headCell(15, release) + headCell(10, before)
-                                                     + headCell(10, after)));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::columnHead(7, "Lp.") + TableCell::columnHead(13, "Kod odpadów")
+                                     + TableCell::columnHead(30, "Rodzaj odpadów") + TableCell::columnHead(15, intake)
+                                     + TableCell::columnHead(15, release) + TableCell::columnHead(10, before)
+                                     + TableCell::columnHead(10, after)));
 }
 
 QString isoDate(const QDate &date)
@@ -67,9 +58,9 @@ int Balance::formGroups() const
 QString Balance::balanceHeading(const QVariant &period)
 {
     return QStringLiteral("<h1 align=\"center\">BILANS ODPADÓW MAGAZYNOWYCH W WYBRANYM OKRESIE</h1>")
-            + l(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie "
-                               "w okresie od %1</p>"),
-                period);
+            + filledIn(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie "
+                                      "w okresie od %1</p>"),
+                       period);
 }
 
 QString Balance::balanceTableHead()
@@ -84,9 +75,9 @@ QString Balance::previousPeriodsHeading(const QDate &from, const QDate &to)
     return QStringLiteral("<h1 align=\"center\"></h1><h1 align=\"center\"></h1>"
                           "<h1 align=\"center\">ODPADY PRZYJĘTE/WYDANE Z MAGAZYNU W POPRZEDNICH "
                           "OKRESACH</h1>")
-            + l(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie w "
-                               "okresie przed dniem %1 oraz stan magazynu na dzień %1 i %2</p>"),
-                from, to);
+            + filledIn(QStringLiteral("<p bold=\"1\" align=\"right\">Informacja o odpadach w magazynie w "
+                                      "okresie przed dniem %1 oraz stan magazynu na dzień %1 i %2</p>"),
+                       from, to);
 }
 
 QString Balance::previousPeriodsTableHead()
@@ -102,11 +93,11 @@ QString Balance::balanceRow(const QVariant &number, const QVariant &code, const 
 {
     const QString centred = QStringLiteral("<td><p align=\"center\">%1</p></td>");
     const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>") + l(centred, Markup::escape(number))
-            + l(centred, Markup::escape(code))
-            + l(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
-            + l(right, Markup::escape(intake)) + l(right, Markup::escape(release))
-            + l(right, Markup::escape(stockBefore)) + l(right, Markup::escape(stockAfter))
+    return QStringLiteral("<tr>") + filledIn(centred, Markup::escape(number))
+            + filledIn(centred, Markup::escape(code))
+            + filledIn(QStringLiteral("<td><p align=\"left\">%1</p></td>"), Markup::escape(kind))
+            + filledIn(right, Markup::escape(intake)) + filledIn(right, Markup::escape(release))
+            + filledIn(right, Markup::escape(stockBefore)) + filledIn(right, Markup::escape(stockAfter))
             + QStringLiteral("</tr>");
 }
 
@@ -117,14 +108,14 @@ Document::PageList Balance::prepare(const Values &values)
     dateLastYear(from, to);
 
     const QString movements = QString::fromUtf8(MovementsByWaste);
-    const QString period = l(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
-                             isoDate(to));
-    const QString upToFrom = l(QStringLiteral("<= date('%1')"), isoDate(from));
-    const QString upToTo = l(QStringLiteral("<= date('%1')"), isoDate(to));
+    const QString period = filledIn(QStringLiteral("between date('%1') AND date('%2')"), isoDate(from),
+                                    isoDate(to));
+    const QString upToFrom = filledIn(QStringLiteral("<= date('%1')"), isoDate(from));
+    const QString upToTo = filledIn(QStringLiteral("<= date('%1')"), isoDate(to));
     const QHash<int, double> stockBefore = stocks(movements.arg(upToFrom));
     const QHash<int, double> stockAfter = stocks(movements.arg(upToTo));
 
-    QString markup = balanceHeading(l(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
+    QString markup = balanceHeading(filledIn(QStringLiteral("%1 do %2"), from, to)) + balanceTableHead()
             + rows(movements.arg(period), stockBefore, stockAfter) + TableMarkup::tableClose()
             + previousPeriodsHeading(from, to) + previousPeriodsTableHead()
             + rows(movements.arg(upToFrom), stockBefore, stockAfter) + TableMarkup::tableClose();
@@ -144,10 +135,10 @@ QString Balance::rows(const QString &statement, const QHash<int, double> &stockB
         // Corrections without a waste have no stock of their own.
         const bool known = !wasteId.isNull();
         markup += balanceRow(number, waste.value(QStringLiteral("code")),
-                             waste.value(QStringLiteral("name")), d(query.value(1), true),
-                             d(query.value(2), true),
-                             d(known ? stockBefore.value(wasteId.toInt()) : 0.0, true),
-                             d(known ? stockAfter.value(wasteId.toInt()) : 0.0, true));
+                             waste.value(QStringLiteral("name")), quantityText(query.value(1), true),
+                             quantityText(query.value(2), true),
+                             quantityText(known ? stockBefore.value(wasteId.toInt()) : 0.0, true),
+                             quantityText(known ? stockAfter.value(wasteId.toInt()) : 0.0, true));
     }
     return markup;
 }

@@ -47,22 +47,22 @@ QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
 {
     const QVariant content = Variants::isNull(pcb)
             ? QVariant()
-            : QVariant(l(QStringLiteral("%1%"), pcb.toDouble()));
-    return l(QStringLiteral("<table><tr><td><p>%1</p></td><td><p>od %2 do %3</p></td></tr>"),
-             QString::fromUtf8(m_treatment.quantity), from, to)
-            + l(QStringLiteral("<tr><td colspan=\"2\"><p>Kod odpadu %1</p></td></tr>"),
-                Markup::escape(code))
-            + l(QStringLiteral("<tr><td colspan=\"2\"><p>Rodzaj odpadu %1</p></td></tr>"),
-                Markup::escape(kind))
-            + l(QStringLiteral("<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie %1</p>"
-                               "</td></tr>"),
-                content)
-            + l(QStringLiteral("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>%1</p></td>"),
-                Markup::escape(holderName))
-            + l(QStringLiteral("<td width=\"50%\"><p>Adres</p><p>%1</p></td></tr>"),
-                Markup::escape(address))
-            + l(QStringLiteral("<tr><td><p>REGON %1</p></td>"), Markup::escape(regon))
-            + l(QStringLiteral("<td><p>Telefon/fax %1</p></td></tr>"), Markup::escape(phone))
+            : QVariant(filledIn(QStringLiteral("%1%"), pcb.toDouble()));
+    return filledIn(QStringLiteral("<table><tr><td><p>%1</p></td><td><p>od %2 do %3</p></td></tr>"),
+                    QString::fromUtf8(m_treatment.quantity), from, to)
+            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Kod odpadu %1</p></td></tr>"),
+                       Markup::escape(code))
+            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Rodzaj odpadu %1</p></td></tr>"),
+                       Markup::escape(kind))
+            + filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Procentowa zawartość PCB w odpadzie %1</p>"
+                                      "</td></tr>"),
+                       content)
+            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p>Posiadacz odpadów</p><p>%1</p></td>"),
+                       Markup::escape(holderName))
+            + filledIn(QStringLiteral("<td width=\"50%\"><p>Adres</p><p>%1</p></td></tr>"),
+                       Markup::escape(address))
+            + filledIn(QStringLiteral("<tr><td><p>REGON %1</p></td>"), Markup::escape(regon))
+            + filledIn(QStringLiteral("<td><p>Telefon/fax %1</p></td></tr>"), Markup::escape(phone))
             + TableMarkup::tableClose();
 }
 
@@ -78,7 +78,7 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
         QStringList ids;
         for (const int id : wastes)
             ids.append(QString::number(id));
-        filter = l(QStringLiteral("AND p.waste_id IN(%1) "), ids.join(QLatin1Char(',')));
+        filter = filledIn(QStringLiteral("AND p.waste_id IN(%1) "), ids.join(QLatin1Char(',')));
     }
 
     PageList pages;
@@ -97,8 +97,8 @@ Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
     for (const auto &[wasteId, pcb] : std::as_const(found)) {
         const QSqlRecord waste = Document::waste(wasteId.toInt());
         const QString caption = m_treatment.numberedCaptions
-                ? l(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
-                    waste.value(QStringLiteral("code")))
+                ? filledIn(QStringLiteral("Dokument %1: %2"), int(pages.size() + 1),
+                           waste.value(QStringLiteral("code")))
                 : QStringLiteral("Dokument");
         pages.append(Page(caption, page(holder, waste, pcb, rows.value(pairKey(wasteId, pcb)), from, to)));
     }
@@ -114,7 +114,7 @@ QString HolderTreatmentStatistic::page(const QSqlRecord &holder, const QSqlRecor
                                        const QVariant &pcb, const QString &methodRows,
                                        const QDate &from, const QDate &to) const
 {
-    return l(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_treatment.quantity))
+    return filledIn(QStringLiteral("<h1 align=\"center\">%1</h1>"), QString::fromUtf8(m_treatment.quantity))
             + wasteHolderHeading(holder.value(QStringLiteral("baseName")),
                                  CompanyHolder::address(holder),
                                  holder.value(QStringLiteral("baseRegon")),
@@ -161,15 +161,15 @@ HolderTreatmentStatistic::MethodRows HolderTreatmentStatistic::methodRows(const 
         const QSqlRecord method = methods.record(row.method);
         rows[row.key] += MethodMarkup::wasteWeightRow(++numbers[row.key], method.value(QStringLiteral("name")),
                                                       method.value(QStringLiteral("description")),
-                                                      d(row.weight, true));
+                                                      quantityText(row.weight, true));
     }
     return rows;
 }
 
 QString HolderTreatmentStatistic::counted(const QDate &from, const QDate &to) const
 {
-    return l(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id and (%3) "
-                            "and g.date between date('%1') AND date('%2')"),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-             QString::fromUtf8(m_treatment.managements));
+    return filledIn(QStringLiteral("ifnull(p.template,0)=0 and g.industrialWaste_id = p.id and (%3) "
+                                   "and g.date between date('%1') AND date('%2')"),
+                    from.toString(Qt::ISODate), to.toString(Qt::ISODate),
+                    QString::fromUtf8(m_treatment.managements));
 }

@@ -9,14 +9,14 @@ namespace {
 
 QString tickCell(const char *label, const int &flag)
 {
-    return Document::l(QStringLiteral("<td align=\"center\" width=\"20%\"><p bold=\"1\">%1</p>"
-                                      "<check checked=\"%2\"/></td>"),
-                       QString::fromUtf8(label), flag);
+    return Document::filledIn(QStringLiteral("<td align=\"center\" width=\"20%\"><p bold=\"1\">%1</p>"
+                                             "<check checked=\"%2\"/></td>"),
+                              QString::fromUtf8(label), flag);
 }
 
 QString cell(const char *pattern, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(pattern), Markup::escape(value));
 }
 
 } // namespace
@@ -36,10 +36,7 @@ QString MethodMarkup::activityTicksTable(const int &production, const int &picki
 QString MethodMarkup::methodTableHead()
 {
     const auto caption = [](int width, const char *text) {
-        return TableCell(TableCell::Quotes::Double)
-                .width(width)
-                .alignText(TableCell::Align::Center)
-                .text(QString::fromUtf8(text));
+        return TableCell::form().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(text));
     };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(caption(7, "Lp.") + caption(8, "Metoda")

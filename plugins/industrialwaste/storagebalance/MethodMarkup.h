@@ -19,7 +19,7 @@ public:
     // description, mass), repeated on every page; the caller closes it.
     static QString methodTableHead();
     // One data row of that table: number, code, description and mass, each
-    // escaped and written as Document::v writes it (nothing for null).
+    // escaped and written as Document::valueText writes it (nothing for null).
     static QString wasteWeightRow(const QVariant &number, const QVariant &code,
                                   const QVariant &description, const QVariant &mass);
 };

@@ -3,9 +3,9 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
+#include "annualsummary/SummaryMarkup.h"
 #include "summarytables/RecoveryTablePieces.h"
 
-#include "TableCell.h"
 #include "TableMarkup.h"
 
 ProducedWasteStatistic::ProducedWasteStatistic(const Side &side)
@@ -26,29 +26,19 @@ int ProducedWasteStatistic::formGroups() const
 QString ProducedWasteStatistic::producedWasteHeading(const QDate &from, const QDate &to) const
 {
     const QString period = onlyYear(from, to) != 0
-            ? l(QStringLiteral("Informacja za rok: %1"), from.year())
-            : l(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
+            ? filledIn(QStringLiteral("Informacja za rok: %1"), from.year())
+            : filledIn(QStringLiteral("Informacja wygenerowana za okres: od %1 do %2"), from, to);
     return QString::fromUtf8(m_side.heading)
-            + l(QStringLiteral(
-                        "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
-                period);
+            + filledIn(QStringLiteral(
+                               "<p spacing-top=\"15\" spacing-bottom=\"15\" align=\"right\">%1</p>"),
+                       period);
 }
 
 QString ProducedWasteStatistic::producedWasteTableHead() const
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
     return TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(QString::fromUtf8(m_side.caption)))
-            + TableMarkup::tableClose() + TableMarkup::tableOpen()
-            + TableMarkup::headRows(
-                    TableMarkup::row(
-                            label().width(7).rowSpan(2).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Lp."))
-                            + label().width(13).rowSpan(2).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Kod odpadów"))
-                            + label().width(50).rowSpan(2).text(QStringLiteral("Rodzaj odpadów"))
-                            + label().colSpan(2).text(QStringLiteral("Masa wytworzonych odpadów [Mg]")))
-                    + TableMarkup::row(label().width(15).text(QStringLiteral("masa odpadów"))
-                                       + label().width(15).text(QStringLiteral("sucha masa odpadów"))));
+            + TableMarkup::tableClose()
+            + SummaryMarkup::massDryMassTableHead(QStringLiteral("Masa wytworzonych odpadów [Mg]"));
 }
 
 Document::PageList ProducedWasteStatistic::prepare(const Values &values)
@@ -59,7 +49,7 @@ Document::PageList ProducedWasteStatistic::prepare(const Values &values)
 
     QString markup = producedWasteHeading(from, to) + producedWasteTableHead();
 
-    const QString statement = l(
+    const QString statement = filledIn(
             QStringLiteral("SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
                            "FROM industrial_wastes p WHERE ifnull(p.template,0)=0 "
                            "AND waste_id is not null AND industrialWasteOperationType_id IN (5) "
@@ -73,8 +63,8 @@ Document::PageList ProducedWasteStatistic::prepare(const Values &values)
         return PageList();
 
     markup += rows.markup
-            + RecoveryTablePieces::totalRowWithoutProcess(d(rows.massTotal, true),
-                                                          d(rows.dryMassTotal, true))
+            + RecoveryTablePieces::totalRowWithoutProcess(quantityText(rows.massTotal, true),
+                                                          quantityText(rows.dryMassTotal, true))
             + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

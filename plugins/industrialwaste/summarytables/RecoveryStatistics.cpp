@@ -38,8 +38,8 @@ Document::PageList RecoveryStatistics::prepare(const Values &values)
     const QString markup = recycledStatHeading(from, to)
             + RecoveryTablePieces::recoveryProcessTableHead(QString())
             + RecoveryTablePieces::methodRows(sums, false)
-            + RecoveryTablePieces::totalRow(d(RecoveryTablePieces::massTotal(sums), true),
-                                            d(RecoveryTablePieces::dryMassTotal(sums), true))
+            + RecoveryTablePieces::totalRow(quantityText(RecoveryTablePieces::massTotal(sums), true),
+                                            quantityText(RecoveryTablePieces::dryMassTotal(sums), true))
             + TableMarkup::tableClose();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

@@ -16,9 +16,9 @@ QString totalCells(const QVariant &mass, const QVariant &dryMass)
 {
     return QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
                           "<p bold=\"1\" align=\"right\" >Razem:</p></td>")
-            + Document::l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(mass))
-            + Document::l(QStringLiteral("<td><p align=\"right\">%1</p></td>"),
-                          Markup::escape(dryMass));
+            + Document::filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(mass))
+            + Document::filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"),
+                                 Markup::escape(dryMass));
 }
 
 } // namespace
@@ -47,9 +47,9 @@ QString RecoveryTablePieces::methodSumSql(const QString &holderTemplate,
     const QString start = from.toString(Qt::ISODate);
     const QString end = to.toString(Qt::ISODate);
     const int flag = outside ? 1 : 0;
-    const QString holderPart = Document::l(holderTemplate, type, second, start, end, flag,
-                                           QStringLiteral("(pd.company = 0 or pd.company is null)"));
-    const QString noHolderPart = Document::l(noHolderTemplate, type, second, start, end, flag);
+    const QString holderPart = Document::filledIn(holderTemplate, type, second, start, end, flag,
+                                                  QStringLiteral("(pd.company = 0 or pd.company is null)"));
+    const QString noHolderPart = Document::filledIn(noHolderTemplate, type, second, start, end, flag);
     // Both parts are whole statements already: joined as they are, so that
     // no text of one is taken for a marker of the other.
     return QStringLiteral("SELECT * FROM (") + holderPart + QStringLiteral(" UNION ALL ")
@@ -94,8 +94,8 @@ RecoveryTablePieces::WasteMasses RecoveryTablePieces::wasteMassRows(const QStrin
         dryMassTotal.add(row.dryMass);
         rows.markup += SummaryMarkup::wasteMassRow(
                 ++rows.count, waste.value(QStringLiteral("code")),
-                Document::oldWasteNameHelper(year, waste), Document::d(row.mass, true),
-                Document::d(row.dryMass, true));
+                Document::oldWasteNameHelper(year, waste), Document::quantityText(row.mass, true),
+                Document::quantityText(row.dryMass, true));
     }
     rows.massTotal = massTotal.value();
     rows.dryMassTotal = dryMassTotal.value();
@@ -146,8 +146,8 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
     QString rows;
     int number = 1;
     for (const MethodSum &row : sums) {
-        const QString mass = Document::d(massAsNumber ? QVariant(row.mass.toDouble()) : row.mass, true);
-        const QString dryMass = Document::d(row.dryMass, true);
+        const QString mass = Document::quantityText(massAsNumber ? QVariant(row.mass.toDouble()) : row.mass, true);
+        const QString dryMass = Document::quantityText(row.dryMass, true);
         rows += seventh ? SummaryMarkup::wasteMethodRow7(number, row.code, row.kind, mass, dryMass,
                                                          row.process, seventh(row))
                         : SummaryMarkup::wasteMethodRow(number, row.code, row.kind, mass, dryMass,
@@ -155,8 +155,8 @@ QString RecoveryTablePieces::methodRows(const QList<MethodSum> &sums, bool sum,
         ++number;
     }
     if (sum) {
-        const QString mass = Document::d(massTotal(sums), true);
-        const QString dryMass = Document::d(dryMassTotal(sums), true);
+        const QString mass = Document::quantityText(massTotal(sums), true);
+        const QString dryMass = Document::quantityText(dryMassTotal(sums), true);
         rows += seventh ? SummaryMarkup::sumRowWide(mass, dryMass) : SummaryMarkup::sumRow(mass, dryMass);
     }
     return rows;
@@ -182,7 +182,7 @@ QString RecoveryTablePieces::colonSumRow(const QVariantList &totals, int emptyCe
 {
     QString row = QStringLiteral("<tr><td colspan=\"3\"><p bold=\"1\">SUMA:</p></td>");
     for (const QVariant &total : totals)
-        row += Document::l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(total));
+        row += Document::filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), Markup::escape(total));
     for (int cell = 0; cell < emptyCells; ++cell)
         row += QStringLiteral("<td><p></p></td>");
     return row + QStringLiteral("</tr>");

@@ -56,7 +56,7 @@ public:
 
     // Runs a statement of waste_id, mass and dry mass per waste and writes a
     // row per waste numbered from 1, the kind named for the year, the masses
-    // through Document::d (empty for a null sum, or with massAsNumber a null
+    // through Document::quantityText (empty for a null sum, or with massAsNumber a null
     // mass written as 0); nothing when it fails.
     static WasteMasses wasteMassRows(const QString &statement, int year,
                                      bool massAsNumber = false);
@@ -70,7 +70,7 @@ public:
     static double massTotal(const QList<MethodSum> &sums);
     static double dryMassTotal(const QList<MethodSum> &sums);
     // The rows of a table by waste and process numbered from 1, the masses
-    // through Document::d (empty for a null sum, or with massAsNumber a null
+    // through Document::quantityText (empty for a null sum, or with massAsNumber a null
     // mass written as 0), then with sum the "SUMA" row of the totals. Six
     // cells a row, or seven with the value that seventh gives for a row.
     static QString methodRows(const QList<MethodSum> &sums, bool sum,

@@ -18,7 +18,7 @@ namespace {
 
 QString cell(const char *pattern, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(pattern), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(pattern), Markup::escape(value));
 }
 
 } // namespace
@@ -48,23 +48,28 @@ QString TakedWaste::communalWasteHeading(const QDate &from, const QDate &to)
 
 QString TakedWaste::communalWasteTableHead()
 {
-    const auto label = [] { return TableCell::label(TableCell::Quotes::Double); };
-    const auto column = [&label](const char *text) { return label().width(9).text(QString::fromUtf8(text)); };
+    const auto column = [](const char *text) { return TableCell::formLabel().width(9).text(QString::fromUtf8(text)); };
     const QString masses = column("masa odpadów") + column("sucha masa odpadów");
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            label().width(7).rowSpan(3).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Lp."))
-                            + label().width(13).rowSpan(3).alignText(TableCell::Align::Center).text(
-                                    QStringLiteral("Kod odpadu"))
-                            + label().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
-                            + label().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
-                            + label().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
-                    + TableMarkup::row(label().colSpan(2).text(QStringLiteral("ogółem"))
-                                       + label().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
-                    + TableMarkup::row(masses + masses + column("gospodarstw domowych")
-                                       + column("innych podmiotów")));
+                            TableCell::formLabel()
+                                    .width(7)
+                                    .rowSpan(3)
+                                    .alignText(TableCell::Align::Center)
+                                    .text(QStringLiteral("Lp."))
+                            + TableCell::formLabel()
+                                      .width(13)
+                                      .rowSpan(3)
+                                      .alignText(TableCell::Align::Center)
+                                      .text(QStringLiteral("Kod odpadu"))
+                            + TableCell::formLabel().width(26).rowSpan(3).text(QStringLiteral("Rodzaj odpadu"))
+                            + TableCell::formLabel().colSpan(4).text(QStringLiteral("Masa odebranych odpadów [Mg]"))
+                            + TableCell::formLabel().rowSpan(2).colSpan(2).text(QStringLiteral("Liczba obsługiwanych")))
+                    + TableMarkup::row(
+                            TableCell::formLabel().colSpan(2).text(QStringLiteral("ogółem"))
+                            + TableCell::formLabel().colSpan(2).text(QStringLiteral("z gospodarstw domowych")))
+                    + TableMarkup::row(masses + masses + column("gospodarstw domowych") + column("innych podmiotów")));
 }
 
 QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &code,
@@ -83,16 +88,16 @@ QString TakedWaste::communalWasteRow(const QVariant &number, const QVariant &cod
 
 QString TakedWaste::communalWasteQuery(const QDate &from, const QDate &to)
 {
-    return l(QStringLiteral(
-                     "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.oldName as oldName,"
-                     "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
-                     "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
-                     "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
-                     "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
-                     "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
-                     "and o.originDate between date('%1') and  date('%2') "
-                     "group by o.waste_id,r.code, r.name, r.oldName HAVING count(*)>0"),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+    return filledIn(QStringLiteral(
+                            "SELECT o.waste_id as waste_id,r.code as code,r.name as name,r.oldName as oldName,"
+                            "sum(originWeight) AS weightA,SUM(dryWeightA) AS weightC,"
+                            "SUM(originWasteWeight) AS weightB,SUM(dryWeightB) AS weightD,"
+                            "MAX(ownerCommuneA) AS communeA,MAX(ownerCommuneB) AS communeB "
+                            "FROM industrial_wastes o, wastes r WHERE o.waste_id=r.id "
+                            "AND ifnull(o.template,0)=0 and o.industrialWasteOperationType_id=11 "
+                            "and o.originDate between date('%1') and  date('%2') "
+                            "group by o.waste_id,r.code, r.name, r.oldName HAVING count(*)>0"),
+                    from.toString(Qt::ISODate), to.toString(Qt::ISODate));
 }
 
 Document::PageList TakedWaste::prepare(const Values &values)
@@ -115,8 +120,8 @@ Document::PageList TakedWaste::prepare(const Values &values)
             };
             const int households = value("communeB").toInt();
             markup += communalWasteRow(number, value("code"), oldWasteNameHelper(to.year(), query.record()),
-                                       d(value("weightA"), true), d(value("weightC"), true),
-                                       d(value("weightB"), true), d(value("weightD"), true),
+                                       quantityText(value("weightA"), true), quantityText(value("weightC"), true),
+                                       quantityText(value("weightB"), true), quantityText(value("weightD"), true),
                                        households, value("communeA").toInt() - households);
             const char *const masses[] = {"weightA", "weightC", "weightB", "weightD"};
             for (int i = 0; i < 4; ++i)
@@ -126,8 +131,8 @@ Document::PageList TakedWaste::prepare(const Values &values)
     }
     if (sum) {
         markup += RecoveryTablePieces::colonSumRow(
-                {d(totals[0].value(), true), d(totals[1].value(), true), d(totals[2].value(), true),
-                 d(totals[3].value(), true)}, 2);
+                {quantityText(totals[0].value(), true), quantityText(totals[1].value(), true), quantityText(totals[2].value(), true),
+                 quantityText(totals[3].value(), true)}, 2);
     }
     markup += TableMarkup::tableClose();
     if (number == 1)

@@ -19,7 +19,7 @@ public:
     // every page.
     static QString communalWasteTableHead();
     // One row: number, code, kind, the four masses, households and other
-    // entities; each value escaped and written as Document::v writes it.
+    // entities; each value escaped and written as Document::valueText writes it.
     static QString communalWasteRow(const QVariant &number, const QVariant &code,
                                     const QVariant &kind, const QVariant &mass,
                                     const QVariant &dryMass, const QVariant &householdMass,

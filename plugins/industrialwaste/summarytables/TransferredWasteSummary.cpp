@@ -38,23 +38,21 @@ Document::PageList TransferredWasteSummary::prepare(const Values &values)
     Consignments::period(values, from, to);
     dateLastYear(from, to);
 
-    QString markup = heading() + SummaryMarkup::periodLine(from, to)
-            + QStringLiteral("<h2></h2>") + TableMarkup::tableOpen() + QStringLiteral("<tr>")
-            + SummaryMarkup::wasteHeadCells(50) + QStringLiteral("</tr><tr>")
-            + SummaryMarkup::massHeadCells() + QStringLiteral("</tr>");
+    QString markup = heading() + SummaryMarkup::periodLine(from, to) + QStringLiteral("<h2></h2>")
+            + TableMarkup::tableOpen() + SummaryMarkup::wasteHeadRows(50);
     const QList<RecoveryTablePieces::MethodSum> sums
             = RecoveryTablePieces::methodSums(transferredWasteQuery(mark(), from, to), to.year());
     int number = 1;
     // The process is not shown: a waste handed over under two processes
     // stands on two rows.
     for (const RecoveryTablePieces::MethodSum &row : sums) {
-        markup += SummaryMarkup::wasteMassRow(number, row.code, row.kind, d(row.mass, true),
-                                              d(row.dryMass, true));
+        markup += SummaryMarkup::wasteMassRow(number, row.code, row.kind, quantityText(row.mass, true),
+                                              quantityText(row.dryMass, true));
         ++number;
     }
     markup += RecoveryTablePieces::totalRowWithoutProcess(
-                      d(RecoveryTablePieces::massTotal(sums), true),
-                      d(RecoveryTablePieces::dryMassTotal(sums), true))
+                      quantityText(RecoveryTablePieces::massTotal(sums), true),
+                      quantityText(RecoveryTablePieces::dryMassTotal(sums), true))
             + TableMarkup::tableClose() + closing();
     return {Page(QStringLiteral("Dokument"), markup)};
 }

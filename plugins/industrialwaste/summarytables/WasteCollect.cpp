@@ -29,13 +29,13 @@ QString WasteCollect::collectedWasteHeading(const QDate &from, const QDate &to)
 
 QString WasteCollect::collectedWasteQuery(const QDate &from, const QDate &to, bool collectionPoint)
 {
-    return l(QStringLiteral(
-                     "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
-                     "FROM industrial_wastes p WHERE ifnull(template,0)=0 AND waste_id is not null "
-                     "AND industrialWasteOperationType_id IN (%3) "
-                     "AND originDate between date('%1') and date('%2') group by waste_id"),
-             from.toString(Qt::ISODate), to.toString(Qt::ISODate),
-             collectionPoint ? QStringLiteral("2,8,9,10,11,15") : QStringLiteral("2,8,9,10,11"));
+    return filledIn(QStringLiteral(
+                            "SELECT waste_id, sum(originWeight) as weightA, SUM(dryWeightA) as weightB "
+                            "FROM industrial_wastes p WHERE ifnull(template,0)=0 AND waste_id is not null "
+                            "AND industrialWasteOperationType_id IN (%3) "
+                            "AND originDate between date('%1') and date('%2') group by waste_id"),
+                    from.toString(Qt::ISODate), to.toString(Qt::ISODate),
+                    collectionPoint ? QStringLiteral("2,8,9,10,11,15") : QStringLiteral("2,8,9,10,11"));
 }
 
 Document::PageList WasteCollect::prepare(const Values &values)
@@ -54,7 +54,7 @@ Document::PageList WasteCollect::prepare(const Values &values)
     markup += rows.markup;
     if (sum)
         markup += RecoveryTablePieces::colonSumRow(
-                {d(rows.massTotal, true), d(rows.dryMassTotal, true)});
+                {quantityText(rows.massTotal, true), quantityText(rows.dryMassTotal, true)});
     markup += TableMarkup::tableClose();
     if (rows.count == 0)
         return PageList();

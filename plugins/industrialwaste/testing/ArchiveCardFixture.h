@@ -2,7 +2,7 @@
 
 #include "testing/CardFixtures.h"
 
-#include "Singleton.h"
+#include "Session.h"
 
 #include "ModuleDatabase.h"
 
@@ -56,7 +56,7 @@ inline bool open(QScopedPointer<ModuleDatabase> &database)
 {
     if (!ModuleDatabase::renew(database))
         return false;
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Session::instance().setUser(QStringLiteral("user_1"));
     return ModuleDatabase::run(march2014());
 }
 

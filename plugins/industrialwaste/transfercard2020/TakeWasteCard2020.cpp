@@ -31,7 +31,7 @@ QVariant escaped(const QSqlRecord &record, const char *name)
 // A column of a record in a small paragraph.
 QString small(const QSqlRecord &record, const char *name)
 {
-    return QStringLiteral("<p font-size=\"9\">") + Document::v(escaped(record, name))
+    return QStringLiteral("<p font-size=\"9\">") + Document::valueText(escaped(record, name))
             + QStringLiteral("</p>");
 }
 
@@ -135,7 +135,7 @@ QString greyCell(const char *width, const char *caption)
 QString valueCell(const char *width, const QVariant &value, const char *blanks = "")
 {
     return QStringLiteral("<td width='") + QLatin1String(width) + QStringLiteral("%'><p font-size=\"9\">")
-            + QLatin1String(blanks) + Document::v(value) + QStringLiteral("</p></td>");
+            + QLatin1String(blanks) + Document::valueText(value) + QStringLiteral("</p></td>");
 }
 
 // A cell of the width that the program never fills.
@@ -345,13 +345,13 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
 
     markup += text("<table><tr>"
                    "<td background-color='#e5e5e5' width='12%'><p font-size=\"9\" bold='0'>Numer karty</p></td>");
-    markup += QStringLiteral("<td width='20%'><p font-size=\"9\">") + v(transferCardNumber)
+    markup += QStringLiteral("<td width='20%'><p font-size=\"9\">") + valueText(transferCardNumber)
             + QStringLiteral("</p></td>");
     markup += text("<td background-color='#e5e5e5' width='12%'><p font-size=\"9\" bold='0'>Status karty</p></td>"
                    "<td width='22%'><p font-size=\"9\"></p></td>"
                    "<td background-color='#e5e5e5' width='12%'><p font-size=\"9\" bold='0'>"
                    "Rok kalendarzowy</p></td>");
-    markup += QStringLiteral("<td width='22%'><p font-size=\"9\">") + v(calendarYear)
+    markup += QStringLiteral("<td width='22%'><p font-size=\"9\">") + valueText(calendarYear)
             + QStringLiteral("</p></td>");
     markup += QStringLiteral("</tr></table>");
 
@@ -476,7 +476,7 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
             + greyCell("33", "Imię i nazwisko osoby potwierdzającej przejęcie odpadów")
             + QStringLiteral("</tr><tr>")
             + QStringLiteral("<td width='33%'><p font-size=\"9\">")
-            + v(transport.approverFirstName) + QLatin1Char(' ') + v(transport.approverSecondName)
+            + valueText(transport.approverFirstName) + QLatin1Char(' ') + valueText(transport.approverSecondName)
             + QStringLiteral("</p></td>") + valueCell("34", transport.transportPerson) + emptyCell("33")
             + QStringLiteral("</tr></table><table><tr>") + greyCell("11", "Data") + greyCell("22", "Godzina")
             + greyCell("11", "Data") + greyCell("23", "Godzina") + greyCell("11", "Data")

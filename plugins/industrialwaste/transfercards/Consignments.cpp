@@ -71,8 +71,8 @@ void Consignments::fillWorkingTable(const QString &create, const QString &receip
     // under the same name.
     Document::renewTable(QStringLiteral("t__complex_take_waste_card"), create);
     const QString scan = alongIndexes ? QString() : tableScan(from, to);
-    Document::execute(Document::l(receipts, first, last, wasteFilter, ownerFilter, scan));
-    Document::execute(Document::l(transfers, first, last, wasteFilter, ownerFilter, scan));
+    Document::execute(Document::filledIn(receipts, first, last, wasteFilter, ownerFilter, scan));
+    Document::execute(Document::filledIn(transfers, first, last, wasteFilter, ownerFilter, scan));
 }
 
 QString Consignments::tableScan(const QDate &from, const QDate &to)
@@ -216,14 +216,14 @@ bool Consignments::firstWaste(const QDate &from, const QDate &to, const QString 
         QVariant found;
         // Wastes picked leave out those of no waste.
         if (wasteFilter.isEmpty() && !ofNoWaste) {
-            if (!read(Document::l(statement, QStringLiteral("AND waste_id IS NULL"), ownerFilter + QStringLiteral("LIMIT 1"),
-                                  QStringLiteral("1")),
+            if (!read(Document::filledIn(statement, QStringLiteral("AND waste_id IS NULL"), ownerFilter + QStringLiteral("LIMIT 1"),
+                                         QStringLiteral("1")),
                       found))
                 return false;
             ofNoWaste = !found.isNull();
         }
         const QString below = waste.isNull() ? QString() : QStringLiteral("AND waste_id<%1 ").arg(waste.toLongLong());
-        if (!read(Document::l(statement, wasteFilter + below, ownerFilter, QStringLiteral("MIN(waste_id)")), found))
+        if (!read(Document::filledIn(statement, wasteFilter + below, ownerFilter, QStringLiteral("MIN(waste_id)")), found))
             return false;
         if (!found.isNull())
             waste = found;

@@ -221,7 +221,7 @@ QString TransferCard::titleTable(const TransferCardHeaderValues &values)
             + QStringLiteral("</p></td>"
                              "<td background-color='#e5e5e5' width='10%'><p bold='1'>Rok kalendarzowy</p></td>"
                              "<td width='10%'><p>")
-            + v(values.year) + QStringLiteral("</p></td></tr></table>");
+            + valueText(values.year) + QStringLiteral("</p></td></tr></table>");
 }
 
 QString TransferCard::holderRow(const TransferCardHeaderValues &values, const char *captionStart,

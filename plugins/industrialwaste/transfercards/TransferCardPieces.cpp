@@ -3,6 +3,8 @@
 #include "Document.h"
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 namespace {
@@ -16,7 +18,7 @@ QString value(const QSqlRecord &record, const char *name)
 // "<td><p align='center'>value</p></td>"
 QString centredCell(const QVariant &value)
 {
-    return QStringLiteral("<td><p align='center'>") + Document::v(value) + QStringLiteral("</p></td>");
+    return QStringLiteral("<td><p align='center'>") + Document::valueText(value) + QStringLiteral("</p></td>");
 }
 
 } // namespace
@@ -79,15 +81,15 @@ QString TransferCardPieces::wasteCodeKindTable(const QString &code, const QStrin
 
 QString TransferCardPieces::transferMassTableHead()
 {
-    return text("<table><tr>"
-                "<td background-color='#e5e5e5' width='33%'><p bold='1' align='center'>Data/miesiąc</p></td>"
-                "<td background-color='#e5e5e5' width='33%'><p bold='1' align='center'>"
-                "Masa przekazanych odpadów [Mg]</p></td>"
-                "<td background-color='#e5e5e5' width='17%'><p bold='1' align='center'>"
-                "Numer rejestracyjny pojazdu, przyczepy lub naczepy</p></td>"
-                "<td background-color='#e5e5e5' width='17%'><p bold='1' align='center'>"
-                "Numer certyfikatu oraz numery pojemników</p></td>"
-                "</tr>");
+    const auto head = [](int width, const char *caption) {
+        return TableCell::label().width(width).boldText().alignText(TableCell::Align::Center).text(text(caption));
+    };
+    // The column heads head every sheet of a long list of consignments.
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(
+                    head(33, "Data/miesiąc") + head(33, "Masa przekazanych odpadów [Mg]")
+                    + head(17, "Numer rejestracyjny pojazdu, przyczepy lub naczepy")
+                    + head(17, "Numer certyfikatu oraz numery pojemników")));
 }
 
 QString TransferCardPieces::transferMassRow(const QVariant &first, const QVariant &second,

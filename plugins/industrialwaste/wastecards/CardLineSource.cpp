@@ -205,8 +205,8 @@ QString CardLineSource::recordLines() const
         scan = RecordsByWaste;
     else if (m_reading == Reading::ByDate)
         scan = RecordsByDate;
-    return Document::l(QLatin1String(RecordLines), day(m_from), day(m_to), m_wastes + m_recordIds, m_places,
-                       m_regions, QString::fromLatin1(scan));
+    return Document::filledIn(QLatin1String(RecordLines), day(m_from), day(m_to), m_wastes + m_recordIds, m_places,
+                              m_regions, QString::fromLatin1(scan));
 }
 
 QString CardLineSource::managementLines() const
@@ -224,6 +224,6 @@ QString CardLineSource::managementLines() const
     QString wastes = m_wastes + m_managementIds;
     if (m_withoutStorage)
         wastes += QLatin1String(WithoutStorage);
-    return Document::l(QLatin1String(ManagementLines), day(m_from), day(m_to), wastes, m_places,
-                       m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
+    return Document::filledIn(QLatin1String(ManagementLines), day(m_from), day(m_to), wastes, m_places,
+                              m_regions, QString::fromLatin1(scan), QString::fromLatin1(recordScan));
 }

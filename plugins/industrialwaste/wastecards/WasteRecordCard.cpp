@@ -94,7 +94,7 @@ const Align RowAlignments[ColumnCount] = {
 // A value made safe for markup and turned into its printed text.
 QString cellText(const QVariant &value)
 {
-    return Document::v(Markup::escape(value));
+    return Document::valueText(Markup::escape(value));
 }
 
 // The ids of a list parameter; empty for a missing key or another type.
@@ -304,7 +304,7 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;
     const QList<int> wastes = ids(values, ParameterKeys::Wastes);
-    run.cardNumber = values.value(QStringLiteral("quarterValueA"));
+    run.cardNumber = values.value(ParameterKeys::CardNumber);
     const QList<int> places = ids(values, ParameterKeys::Places);
     const QList<int> regions = ids(values, ParameterKeys::Regions);
     run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
@@ -338,7 +338,7 @@ WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
         run.closing += placesText(places) + regionsText(regions);
     if (showDates) {
         run.closing += text("<p bold='1'>\n\nWybrany przedział dat: </p>")
-                + l(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
+                + filledIn(QStringLiteral("<p>od %1 do %2</p>"), run.dateFrom, run.dateTo);
     }
     return run;
 }
@@ -713,7 +713,7 @@ QString WasteRecordCard::wasteCardHeader(const QDate &dateFrom, const QDate &dat
     };
     markup += labelRow("Kod odpadu", true, cellText(wasteCode));
     markup += labelRow("Rodzaj odpadu", true, cellText(wasteName));
-    const QString content = Variants::isNull(pcb) ? QString() : v(pcb) + QLatin1Char('%');
+    const QString content = Variants::isNull(pcb) ? QString() : valueText(pcb) + QLatin1Char('%');
     markup += labelRow("Procentowa zawartość PCB w odpadzie", false, content);
     markup += QStringLiteral("</table>");
 

@@ -15,7 +15,7 @@ namespace {
 
 QString recordCell(const char *templ, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(templ), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(templ), Markup::escape(value));
 }
 
 // Appends a cell of one paragraph with the text, escaped: what recordCell
@@ -55,7 +55,7 @@ QString captionRow()
     };
     QString cells;
     for (const Caption &caption : captions) {
-        TableCell cell = TableCell::label(TableCell::Quotes::Double).width(caption.width);
+        TableCell cell = TableCell::formLabel().width(caption.width);
         if (caption.centred)
             cell.alignText(TableCell::Align::Center);
         cells += cell.text(QString::fromUtf8(caption.text));
@@ -103,8 +103,8 @@ QString Record::registerPage(const Values &values, int rows)
     QDate to = values.value(QStringLiteral("dateTo")).toDate();
     dateYear(from, to);
 
-    QString markup = l(QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>"),
-                       from, to)
+    QString markup = filledIn(QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>"),
+                              from, to)
             + QStringLiteral("<table>") + captionRow();
 
     // Exact sums; an invoice whose amounts are not exact leaves them unknown.

@@ -20,7 +20,7 @@ namespace {
 // The template filled with one value, escaped.
 QString cell(const char *templ, const QVariant &value)
 {
-    return Document::l(QString::fromUtf8(templ), Markup::escape(value));
+    return Document::filledIn(QString::fromUtf8(templ), Markup::escape(value));
 }
 
 // An amount's cell: a narrow margin leaves its column the room of the
@@ -137,23 +137,24 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
 // The two shaded head rows of the item table.
 QString itemTableHead()
 {
-    const auto shaded = [] { return TableCell::label(TableCell::Quotes::Double); };
-    const auto caption = [&shaded](int width, const char *text) {
-        return shaded().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [](int width, const char *text) {
+        return TableCell::formLabel().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
     // Both rows head every sheet the table runs over.
-    const QString first = shaded().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
+    const QString first
+            = TableCell::formLabel().width(4).rowSpan(2).alignText(TableCell::Align::Center).text(QStringLiteral("Lp"))
             + caption(12, "Nazwa towaru lub usługi") + caption(8, "PKWiU") + caption(5, "Jednostka")
-            + caption(8, "Ilość") + shaded().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
-            + shaded().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
-            + shaded().colSpan(3).text(QStringLiteral("Podatek"))
-            + shaded().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
+            + caption(8, "Ilość")
+            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Cena jednostkowa bez podatku"))
+            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Wartość towaru / usługi bez podatku"))
+            + TableCell::formLabel().colSpan(3).text(QStringLiteral("Podatek"))
+            + TableCell::formLabel().colSpan(2).text(QStringLiteral("Wartość towaru / usługi wraz z podatkiem"));
     // Each złoty column holds twelve digits and a sign, the largest amount
     // an invoice computes, whole at the type of the form.
     QString units;
     for (const auto &[width, unit] : {std::pair{12, "zł"}, {3, "gr"}, {12, "zł"}, {3, "gr"}, {3, "%"}, {12, "zł"},
                                       {3, "gr"}, {12, "zł"}, {3, "gr"}})
-        units += shaded().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
+        units += TableCell::formLabel().width(width).alignText(TableCell::Align::Center).text(QString::fromUtf8(unit));
     return TableMarkup::headRows(TableMarkup::row(first) + TableMarkup::row(units));
 }
 
@@ -230,7 +231,7 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
     row += cell("<td><p align=\"center\">%1</p></td>", unit);
     // The quantity as stored, however large, with the margin of an amount.
     row += cell("<td padding=\"2\"><p align=\"right\">%1</p></td>",
-                d(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true));
+                quantityText(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true));
     row += priceCells;
     row += amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] });
     return row + QStringLiteral("</tr>");
@@ -264,7 +265,7 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     QSqlRecord invoice;
     QVariant paymentType;
     QSqlQuery query;
-    if (query.exec(l(QStringLiteral("SELECT * FROM invoices WHERE id=%1"), id)) && query.next()) {
+    if (query.exec(filledIn(QStringLiteral("SELECT * FROM invoices WHERE id=%1"), id)) && query.next()) {
         invoice = query.record();
         paymentType = simpleValue(QStringLiteral("invoice_payment_types"), QStringLiteral("name"),
                                   invoice.value(QStringLiteral("invoicePaymentType_id")).toInt());
@@ -276,8 +277,8 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     // The items in the order of entry, each with its share of its rate's
     // amounts: they add up to the totals, which are those of the rate groups.
     QSqlQuery items;
-    items.exec(l(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
-                                "WHERE invoice_id=%1 ORDER BY id"), id));
+    items.exec(filledIn(QStringLiteral("SELECT name, pkwiu, unit, count, price, tax FROM invoice_products "
+                                       "WHERE invoice_id=%1 ORDER BY id"), id));
     QList<QSqlRecord> rows;
     InvoiceAmounts amounts;
     while (items.next()) {
@@ -321,12 +322,12 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
             + QStringLiteral("</tr>");
     const int span = qMax(2, int(groups.size()));
     markup += QStringLiteral("<tr>")
-            + l(QStringLiteral("<td rowspan=\"%1\" colspan=\"3\"><p spacing-bottom=\"60\" "
-                               "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
-                               "otrzymania faktury</p></td>"), span)
-            + l(QStringLiteral("<td rowspan=\"%1\" colspan=\"4\"><p spacing-bottom=\"60\" "
-                               "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
-                               "wystawienia faktury</p></td>"), span)
+            + filledIn(QStringLiteral("<td rowspan=\"%1\" colspan=\"3\"><p spacing-bottom=\"60\" "
+                                      "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
+                                      "otrzymania faktury</p></td>"), span)
+            + filledIn(QStringLiteral("<td rowspan=\"%1\" colspan=\"4\"><p spacing-bottom=\"60\" "
+                                      "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
+                                      "wystawienia faktury</p></td>"), span)
             + amountCells(groups.size() > 1 ? groupTexts(groups.at(1)) : none)
             + QStringLiteral("</tr>");
     for (int i = 2; i < groups.size(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Singleton.h"
+#include "Session.h"
 #include "TableEditor.h"
 
 #include "EditorActions.h"

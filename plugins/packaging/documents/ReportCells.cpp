@@ -10,20 +10,20 @@ QString ReportCells::companyCell(const QString &label, const QVariant &name, con
 {
     const QString number =
             HouseNumber::join(Markup::escape(house.toString()), Markup::escape(flat.toString()));
-    return Document::l(QStringLiteral("<td colspan=\"2\"><p>%1</p><p>%2\n%3 %4\n%5 %6</p></td>"), label,
-                       Markup::escape(name), Markup::escape(street), number, Markup::escape(postcode),
-                       Markup::escape(city));
+    return Document::filledIn(QStringLiteral("<td colspan=\"2\"><p>%1</p><p>%2\n%3 %4\n%5 %6</p></td>"), label,
+                              Markup::escape(name), Markup::escape(street), number, Markup::escape(postcode),
+                              Markup::escape(city));
 }
 
 QString ReportCells::regonCell(const QVariant &regon)
 {
-    return Document::l(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON jednostki "
-                                      "sprawozdawczej:</p><p>%1</p></td>"),
-                       Markup::escape(regon));
+    return Document::filledIn(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON jednostki "
+                                             "sprawozdawczej:</p><p>%1</p></td>"),
+                              Markup::escape(regon));
 }
 
 QString ReportCells::phoneCell(const QVariant &phone)
 {
-    return Document::l(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>%1</p></td>"),
-                       Markup::escape(phone));
+    return Document::filledIn(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>%1</p></td>"),
+                              Markup::escape(phone));
 }

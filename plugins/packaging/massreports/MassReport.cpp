@@ -110,12 +110,12 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
 {
     const QString report = QStringLiteral("Sprawozdanie o masie ") + m_texts.subject;
     QString markup = blank ? QStringLiteral("<h1 align=\"center\">%1</h1>").arg(report)
-                           : l(QStringLiteral("<h1 align=\"center\">%1 za okres od %2 do %3</h1>"), report,
-                               from, to);
+                           : filledIn(QStringLiteral("<h1 align=\"center\">%1 za okres od %2 do %3</h1>"), report,
+                                      from, to);
     markup += QStringLiteral("<table><tr>")
             + ReportCells::companyCell(m_texts.party, name, street, numberA, numberB, postcode, city);
     const QString period = blank ? QStringLiteral(" .......... do ..........")
-                                 : l(QStringLiteral(" %1 do %2"), from, to);
+                                 : filledIn(QStringLiteral(" %1 do %2"), from, to);
     markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p spacing-bottom=\"10\">")
             + report + QStringLiteral(" za okres od") + period
             + QStringLiteral("</p><p font-size=\"10\" bold=\"1\" align=\"center\">") + m_texts.formCode
@@ -129,9 +129,9 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
 QString MassReport::massRow(const bool &leftAligned, const QVariant &label, const QVariantList &values)
 {
     QString markup = QStringLiteral("<tr>");
-    markup += l(leftAligned ? QStringLiteral("<td><p>%1</p></td>")
-                            : QStringLiteral("<td><p align=\"right\">%1</p></td>"),
-                Markup::escape(label));
+    markup += filledIn(leftAligned ? QStringLiteral("<td><p>%1</p></td>")
+                                   : QStringLiteral("<td><p align=\"right\">%1</p></td>"),
+                       Markup::escape(label));
     return markup + valueCells(values) + QStringLiteral("</tr>");
 }
 
@@ -139,7 +139,7 @@ QString MassReport::valueCells(const QVariantList &values)
 {
     QString cells;
     for (const QVariant &value : values)
-        cells += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(d(value, true));
+        cells += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(quantityText(value, true));
     return cells;
 }
 
@@ -156,8 +156,8 @@ QList<double> MassReport::groupSums(const QString &statement, const QList<int> &
     for (int id : materials)
         ids.append(QString::number(id));
     QSqlQuery query;
-    const bool found = Sql::exec(query, l(statement, ids.join(QLatin1Char(',')), from.toString(Qt::ISODate),
-                                          to.toString(Qt::ISODate), extra))
+    const bool found = Sql::exec(query, filledIn(statement, ids.join(QLatin1Char(',')), from.toString(Qt::ISODate),
+                                                 to.toString(Qt::ISODate), extra))
             && query.next();
     QList<double> values;
     for (int column = 0; column < columns; ++column)

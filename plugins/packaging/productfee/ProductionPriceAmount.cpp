@@ -16,12 +16,6 @@ namespace {
 
 using Align = TableCell::Align;
 
-// A cell of the form, its attributes in double quotes.
-TableCell formCell()
-{
-    return TableCell(TableCell::Quotes::Double);
-}
-
 // The captions of the masses recovered and recycled and of the levels,
 // which Tables 1 and 3 share: those of the head's first row from "Masa
 // odpadów poddanych", of its second row from "odzyskowi:" (their tall cells
@@ -35,9 +29,9 @@ struct LevelHeads
 
 LevelHeads levelHeads(const TableCell &tall, const TableCell &column, const QString &surplus)
 {
-    const TableCell pair = formCell().colSpan(2);
+    const TableCell pair = TableCell::form().colSpan(2);
     LevelHeads heads;
-    heads.first = formCell().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
+    heads.first = TableCell::form().colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
             + pair.text(QStringLiteral("Wymagany poziom:")) + pair.text(QStringLiteral("Osiągnięty poziom:"))
             + pair.text(surplus);
     heads.second = pair.text(QStringLiteral("odzyskowi:")) + pair.text(QStringLiteral("recyklingowi:"));
@@ -210,12 +204,12 @@ QString ProductionPriceAmount::report(const int &year) const
     // Without the required levels of the year every shortfall reads as
     // none: the fee is not computed, and the page and a message say why.
     const bool levels = hasLevels(year);
-    const QString missingLevels = l(QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i "
-                                                   "recyklingu za rok %1. Należnej opłaty produktowej nie "
-                                                   "obliczono."),
-                                    year);
+    const QString missingLevels = filledIn(QStringLiteral("Baza danych nie zawiera wymaganych poziomów odzysku i "
+                                                          "recyklingu za rok %1. Należnej opłaty produktowej nie "
+                                                          "obliczono."),
+                                           year);
     if (!levels)
-        markup += l(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
+        markup += filledIn(QStringLiteral("<p bold=\"1\">%1</p>"), missingLevels);
     markup += packagingTableHead();
     sumRecords(from, to);
     fillProductTable(PackagingTable, from, to, 1, year);
@@ -240,7 +234,7 @@ QString ProductionPriceAmount::report(const int &year) const
 bool ProductionPriceAmount::hasLevels(const int &year)
 {
     QSqlQuery query;
-    return Sql::exec(query, l(QStringLiteral("SELECT COUNT(*) FROM packaking_needed_levels WHERE year=%1"), year))
+    return Sql::exec(query, filledIn(QStringLiteral("SELECT COUNT(*) FROM packaking_needed_levels WHERE year=%1"), year))
             && query.next() && query.value(0).toInt() > 0;
 }
 
@@ -266,7 +260,7 @@ void ProductionPriceAmount::fillRecoveryTable(const QDate &, const QDate &)
     renewWithColumns(RecoveryTable, QStringLiteral("product_id INTEGER, C2 REAL, C3 REAL, C4 REAL, C5 REAL, C6 REAL, "
                                              "C7 REAL, C8 REAL, C9 REAL"));
     for (const int kind : RecoveryKinds)
-        execute(l(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
+        execute(filledIn(QStringLiteral("INSERT INTO %1 VALUES (%2,0,0,0,0,0,0,0,0)"), RecoveryTable, kind));
     const auto sum = [](const char *column, const char *operations) {
         execute(QStringLiteral("UPDATE ") + RecoveryTable + QStringLiteral(" SET ") + QLatin1String(column)
                 + QLatin1Char('=')
@@ -312,7 +306,7 @@ void ProductionPriceAmount::fillProductLevelTable(const QDate &from, const QDate
     renewWithColumns(ProductLevelTable, columns);
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);
-    execute(l(productRows(ProductLevelTable, false, true), first, last));
+    execute(filledIn(productRows(ProductLevelTable, false, true), first, last));
     const auto update = [](const QString &assignments) {
         execute(QStringLiteral("UPDATE ") + ProductLevelTable + QStringLiteral(" SET ") + assignments);
     };
@@ -348,7 +342,7 @@ QString ProductionPriceAmount::productLevelRows()
 void ProductionPriceAmount::fillPackagingFeeTable(const QDate &from, const QDate &to)
 {
     renewFeeTable(PackagingFeeTable, QStringLiteral("product_name TEXT"));
-    execute(l(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    execute(filledIn(productRows(PackagingFeeTable, true, false), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     setPrices(PackagingFeeTable);
     setShortfallFee(PackagingFeeTable, "C2", PackagingTable, RecyclingShortfall);
     // Each product's share of the fee for the recovery shortfall of all
@@ -409,7 +403,7 @@ void ProductionPriceAmount::fillProductFeeTable(const QDate &from, const QDate &
 {
     fillProductTable(OtherProductTable, from, to, 0, year);
     renewFeeTable(ProductFeeTable, QStringLiteral("product_name TEXT, pkwiu TEXT"));
-    execute(l(productRows(ProductFeeTable, false, true), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+    execute(filledIn(productRows(ProductFeeTable, false, true), from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
     setPrices(ProductFeeTable);
     setShortfallFee(ProductFeeTable, "C2", OtherProductTable, RecyclingShortfall);
     setShortfallFee(ProductFeeTable, "C3", OtherProductTable, RecoveryShortfall);
@@ -455,7 +449,7 @@ void ProductionPriceAmount::readGroupRow(const int &id, std::array<double, 8> &v
 {
     values.fill(0);
     QSqlQuery query;
-    if (!Sql::exec(query, l(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT * FROM %1 WHERE product_id=%2"), RecoveryTable, id))
         || !query.next())
         return;
     readFigures(query, values);
@@ -517,7 +511,7 @@ void ProductionPriceAmount::sumRecords(const QDate &from, const QDate &to)
                         .arg(SummedFigures.at(figure).second, SummedFigures.at(figure).first,
                              QString::number(figure));
     }
-    renewTable(ProductSumsTable, l(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
+    renewTable(ProductSumsTable, filledIn(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT packagingProduct_id AS product_id%2 FROM "
                              "packaging_wastes WHERE date BETWEEN date('%3') and date('%4') GROUP BY "
                              "packagingProduct_id"),
               ProductSumsTable, sums, from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
@@ -534,7 +528,7 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     renewWithColumns(table, columns);
 
     // One row per product of the kind with any record in the period.
-    execute(l(productRows(table, packaging != 0, false), first, last));
+    execute(filledIn(productRows(table, packaging != 0, false), first, last));
 
     // Placed on the market (1); recovered (2 to 6); recycled (2 and 3).
     const QString market = QStringLiteral("=1");
@@ -555,9 +549,9 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
     // levels of all packaging (product 0).
     setOwnLevels(table, year);
     for (const auto &[column, level] : {std::pair{"C10", "recovery"}, std::pair{"C11", "recycling"}}) {
-        execute(l(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
-                                 "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
-                  table, QLatin1String(column), QLatin1String(level), year));
+        execute(filledIn(QStringLiteral("UPDATE %1 SET %2=ifnull((SELECT pn.%3 FROM packaking_needed_levels pn WHERE "
+                                        "0=pn.packaking_product_id AND pn.year=%4 and %2=0),0) WHERE %2=0"),
+                         table, QLatin1String(column), QLatin1String(level), year));
     }
 
     // Recovery of packaging is reckoned for all packaging together.
@@ -571,11 +565,11 @@ void ProductionPriceAmount::fillProductTable(const QString &table, const QDate &
 
 void ProductionPriceAmount::setOwnLevels(const QString &table, const int &year)
 {
-    execute(l(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
-                             "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
-                             "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
-                             "AND pn.year=%2),0)"),
-              table, year));
+    execute(filledIn(QStringLiteral("UPDATE %1 SET C10=ifnull((SELECT pn.recovery FROM packaking_needed_levels pn WHERE "
+                                    "%1.product_id=pn.packaking_product_id AND pn.year=%2),0), C11=ifnull((SELECT "
+                                    "pn.recycling FROM packaking_needed_levels pn WHERE %1.product_id=pn.packaking_product_id "
+                                    "AND pn.year=%2),0)"),
+                     table, year));
 }
 
 void ProductionPriceAmount::setAchievedLevels(const QString &table)
@@ -592,41 +586,47 @@ QString ProductionPriceAmount::feeFormHeading(const bool &blank, const int &year
                                               const QVariant &postcode, const QVariant &city,
                                               const QVariant &phone, const QVariant &regon)
 {
-    const QString period = blank ? QStringLiteral("za .......... rok") : l(QStringLiteral("za %1 rok"), year);
-    const TableCell centred = formCell().alignText(Align::Center);
+    const QString period = blank ? QStringLiteral("za .......... rok") : filledIn(QStringLiteral("za %1 rok"), year);
+    const TableCell centred = TableCell::form().alignText(Align::Center);
     const QString title = QStringLiteral("<p font-size=\"10\" bold=\"1\" align=\"center\">Sprawozdanie OŚ-OP1</p>")
             + QStringLiteral("<p align=\"center\" spacing-top=\"10\">o wysokości należnej opłaty produktowej</p>")
             + centred.paragraph(period);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz "
-                                                                       "adres przedsiębiorcy/Nazwa i siedziba oraz "
-                                                                       "adres organizacji odzysku:"),
-                                                        name, street, house, flat, postcode, city)
-                               + formCell().rowSpan(2).width(25).holding(title)
-                               + formCell().align(Align::Left).width(25).holding(
-                                       formCell().paragraph(QStringLiteral("Adresat:"))
-                                       + formCell().paragraph(QStringLiteral("Marszałek Województwa"))))
-            + TableMarkup::row(ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
-                               + formCell().align(Align::Left).text(
-                                       QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
-                                                      "następującego po roku, którego sprawozdanie dotyczy")))
+            + TableMarkup::row(
+                    ReportCells::companyCell(QStringLiteral("Nazwa i siedziba lub imię i nazwisko oraz "
+                                                            "adres przedsiębiorcy/Nazwa i siedziba oraz "
+                                                            "adres organizacji odzysku:"),
+                                             name, street, house, flat, postcode, city)
+                    + TableCell::form().rowSpan(2).width(25).holding(title)
+                    + TableCell::form()
+                              .align(Align::Left)
+                              .width(25)
+                              .holding(TableCell::form().paragraph(QStringLiteral("Adresat:"))
+                                       + TableCell::form().paragraph(QStringLiteral("Marszałek Województwa"))))
+            + TableMarkup::row(
+                    ReportCells::regonCell(regon) + ReportCells::phoneCell(phone)
+                    + TableCell::form()
+                              .align(Align::Left)
+                              .text(QStringLiteral("Przekazać w terminie do dnia 31 marca roku kalendarzowego "
+                                                   "następującego po roku, którego sprawozdanie dotyczy")))
             + TableMarkup::tableClose();
 }
 
 QString ProductionPriceAmount::packagingTableHead()
 {
-    const TableCell whole = formCell().rowSpan(3);
-    const TableCell tall = formCell().rowSpan(2);
-    const LevelHeads levels =
-            levelHeads(tall, formCell(), QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
+    const TableCell whole = TableCell::form().rowSpan(3);
+    const TableCell tall = TableCell::form().rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, TableCell::form(),
+                                         QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"));
     return QStringLiteral("<h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięty "
                           "poziom odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
                           "<h2>Tabela 1 - Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(whole.text(QStringLiteral("Lp."))
-                               + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
-                               + levels.first)
+            + TableMarkup::row(
+                    whole.text(QStringLiteral("Lp."))
+                    + whole.text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                    + TableCell::form().colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
+                    + levels.first)
             + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("Wielomateriałowych"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
@@ -638,32 +638,36 @@ QString ProductionPriceAmount::packagingTableRow(const QVariantList &values, con
     // The columns held as one figure for all packaging.
     static const QList<int> recoveryColumns{PlacedForRecovery, RecoveredTotal, RecoveredInYear, RequiredRecovery,
                                             AchievedRecovery, SurplusRecovery};
-    QString markup = formCell().width(3).text(v(values.value(PackagingNumber)))
-            + formCell().width(13).value(values.value(PackagingKind));
+    QString markup = TableCell::form().width(3).text(valueText(values.value(PackagingNumber)))
+            + TableCell::form().width(13).value(values.value(PackagingKind));
     for (int column = PlacedTotal; column < PackagingColumnCount; ++column) {
         const QVariant value = values.value(column);
         if (!recoveryColumns.contains(column))
-            markup += formCell().width(6).text(v(value));
+            markup += TableCell::form().width(6).text(valueText(value));
         else if (span > 0)
-            markup += formCell().width(6).rowSpan(span).text(v(value));
+            markup += TableCell::form().width(6).rowSpan(span).text(valueText(value));
     }
     return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::packagingRecoveryTableHead()
 {
-    const TableCell plain = formCell();
+    const TableCell plain = TableCell::form();
     return QStringLiteral("<h2>Tabela 2 - Rodzaj oraz masa odpadów opakowaniowych poddanych odzyskowi, w tym "
                           "termicznemu przekształcaniu w spalarniach i współspalarniach odpadów z odzyskiem energii "
                           "(kg)</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell().colSpan(2).quotes(TableCell::Quotes::Double).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
-                               + formCell().colSpan(7).text(QStringLiteral("kg")))
-            + TableMarkup::row(formCell().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
-                                                                         "termicznemu przekształceniu z odzyskiem "
-                                                                         "energii, w wyniku")))
+            + TableMarkup::row(TableCell()
+                                       .colSpan(2)
+                                       .quotes(TableCell::Quotes::Double)
+                                       .rowSpan(3)
+                                       .text(QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                               + TableCell::form().rowSpan(3).text(QStringLiteral("Przekazane do odzysku odpady"))
+                               + TableCell::form().colSpan(7).text(QStringLiteral("kg")))
+            + TableMarkup::row(
+                    TableCell::form().colSpan(7).text(QStringLiteral("Odpady poddane odzyskowi, w tym "
+                                                                     "termicznemu przekształceniu z odzyskiem "
+                                                                     "energii, w wyniku")))
             + TableMarkup::row(plain.text(QStringLiteral("recyklingu materiału"))
                                + plain.text(QStringLiteral("pozostałych sposobów recyklingu"))
                                + plain.text(QStringLiteral("łącznego recyklingu"))
@@ -682,11 +686,11 @@ QString ProductionPriceAmount::packagingRecoveryRow(const QVariant &kind, const 
 {
     QString markup;
     if (!wide && !groupLabel.isEmpty())
-        markup += formCell().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
+        markup += TableCell::form().width(10).quotes(TableCell::Quotes::Single).rowSpan(3).value(groupLabel);
     // A wide row keeps the blank before the tag's end.
     markup += wide ? TableCell().colSpan(2).spacedOpening().value(kind) : TableCell().colSpan(1).width(10).value(kind);
     for (int i = 0; i < 8; ++i)
-        markup += formCell().width(10).text(v(values.value(i)));
+        markup += TableCell::form().width(10).text(valueText(values.value(i)));
     return TableMarkup::row(markup);
 }
 
@@ -708,16 +712,17 @@ const QList<ProductionPriceAmount::RecoveryRow> &ProductionPriceAmount::packagin
 
 QString ProductionPriceAmount::productRecoveryTableHead()
 {
-    const TableCell tall = formCell().width(6).rowSpan(2);
-    const LevelHeads levels = levelHeads(tall, formCell().width(6),
+    const TableCell tall = TableCell::form().width(6).rowSpan(2);
+    const LevelHeads levels = levelHeads(tall, TableCell::form().width(6),
                                          QStringLiteral("Osiągnięta wielkość przekraczająca wymagany poziom:"));
     return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(10).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                               + formCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                               + formCell().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
-                               + levels.first)
+            + TableMarkup::row(
+                    TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(10).rowSpan(3).text(
+                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                    + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Masa wprowadzonych na rynek produktów"))
+                    + levels.first)
             + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
                                + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu")) + levels.second)
@@ -726,15 +731,16 @@ QString ProductionPriceAmount::productRecoveryTableHead()
 
 QString ProductionPriceAmount::packagingFeeTableHead()
 {
-    const TableCell column = formCell().width(20);
+    const TableCell column = TableCell::form().width(20);
     return QStringLiteral("<h2>Wysokość należnej opłaty produktowej</h2><h2>Tabela 4 - Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(10).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(30).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-            + TableMarkup::row(formCell().colSpan(2).text(QStringLiteral("z tego dla:"))
-                               + formCell().width(20).rowSpan(2).text(QStringLiteral("Razem")))
+            + TableMarkup::row(
+                    TableCell::form().width(10).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(30).rowSpan(3).text(
+                            QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+            + TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:"))
+                               + TableCell::form().width(20).rowSpan(2).text(QStringLiteral("Razem")))
             + TableMarkup::row(column.text(QStringLiteral("recyklingu")) + column.text(QStringLiteral("odzysku")));
 }
 
@@ -742,30 +748,33 @@ QString ProductionPriceAmount::packagingFeeRow(const QVariant &number, const QVa
                                                const QVariant &recyclingFee, const QVariant &recoveryFee,
                                                const QVariant &totalFee, const int &rowSpan)
 {
-    QString markup = formCell().text(v(number)) + formCell().value(productName) + formCell().text(v(recyclingFee));
+    QString markup = TableCell::form().text(valueText(number)) + TableCell::form().value(productName)
+            + TableCell::form().text(valueText(recyclingFee));
     // The recovery fee and the total stand once for all packaging.
     if (rowSpan > 0)
-        markup += formCell().rowSpan(rowSpan).text(v(recoveryFee)) + formCell().rowSpan(rowSpan).text(v(totalFee));
+        markup += TableCell::form().rowSpan(rowSpan).text(valueText(recoveryFee))
+                + TableCell::form().rowSpan(rowSpan).text(valueText(totalFee));
     return TableMarkup::row(markup);
 }
 
 QString ProductionPriceAmount::productFeeTableHead()
 {
-    const TableCell column = formCell().width(11);
+    const TableCell column = TableCell::form().width(11);
     return QStringLiteral("<h2>Tabela 5 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(5).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(45).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                               + formCell().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                               + formCell().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
-            + TableMarkup::row(formCell().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
-                               + formCell().colSpan(2).text(QStringLiteral("z tego dla:")))
+            + TableMarkup::row(
+                    TableCell::form().width(5).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(45).rowSpan(3).text(
+                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                    + TableCell::form().width(17).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Wysokość należnej opłaty produktowej w zł")))
+            + TableMarkup::row(TableCell::form().width(11).rowSpan(2).text(QStringLiteral("ogółem"))
+                               + TableCell::form().colSpan(2).text(QStringLiteral("z tego dla:")))
             + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu")));
 }
 
 QString ProductionPriceAmount::feeReportSignatures()
 {
-    const TableCell third = formCell().width(33).alignText(Align::Center);
+    const TableCell third = TableCell::form().width(33).alignText(Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
     return QStringLiteral("<p></p><table border=\"0\">") + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła "

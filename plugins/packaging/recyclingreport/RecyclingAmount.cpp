@@ -40,7 +40,7 @@ TableCell formCell()
     return TableCell(TableCell::Quotes::Double);
 }
 
-// A plain cell per value, printed as Document::v prints it and not escaped:
+// A plain cell per value, printed as Document::valueText prints it and not escaped:
 // the texts among the values are escaped by the caller, and a level above
 // 100 % prints as ">100".
 QString valueCells(const QVariantList &values)
@@ -48,7 +48,7 @@ QString valueCells(const QVariantList &values)
     const TableCell plain;
     QString markup;
     for (const QVariant &value : values)
-        markup += plain.text(Document::v(value));
+        markup += plain.text(Document::valueText(value));
     return markup;
 }
 
@@ -166,7 +166,7 @@ QString RecyclingAmount::packagingRows(const QDate &from, const QDate &to)
 {
     QString markup;
     const QString none = QStringLiteral("-");
-    ProductRuns::walk(l(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
+    ProductRuns::walk(filledIn(runStatement(Packaging), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
         markup += packagingRow({number, run.name, run.placed, run.placedMultiMaterial, none, none, run.recovery,
                                 run.recoveryInYear, run.recycling, run.recyclingInYear,
                                 ProductRuns::level(run.recoveryLevel), ProductRuns::level(run.recyclingLevel), none,
@@ -208,14 +208,14 @@ void RecyclingAmount::recaptureSums(std::array<QVariant, 8> &values, const QDate
 {
     values.fill(QString());
     QSqlQuery query;
-    if (!Sql::exec(query, l(QStringLiteral("SELECT SUM(pwr.recoveryMass) as F1, SUM(pwr.recoveryRecycling) as F2, "
-                                           "SUM(pwr.recoveryOtherRecycling) as F3, SUM(pwr.recoveryThermalA) as F4, "
-                                           "SUM(pwr.recoveryThermalB) as F5, SUM(pwr.recoveryOther) as F6, pp.id as "
-                                           "packaging_id FROM packaging_wastes pw, packaging_products pp, "
-                                           "packaging_waste_recaptures pwr WHERE pw.date BETWEEN date('%1') and "
-                                           "date('%2') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 AND "
-                                           "pwr.packagingWaste_id=pw.id AND pp.parent_id=%3"),
-                            day(from), day(to), group))
+    if (!Sql::exec(query, filledIn(QStringLiteral("SELECT SUM(pwr.recoveryMass) as F1, SUM(pwr.recoveryRecycling) as F2, "
+                                                  "SUM(pwr.recoveryOtherRecycling) as F3, SUM(pwr.recoveryThermalA) as F4, "
+                                                  "SUM(pwr.recoveryThermalB) as F5, SUM(pwr.recoveryOther) as F6, pp.id as "
+                                                  "packaging_id FROM packaging_wastes pw, packaging_products pp, "
+                                                  "packaging_waste_recaptures pwr WHERE pw.date BETWEEN date('%1') and "
+                                                  "date('%2') AND pp.id=pw.packagingProduct_id AND pp.packaging=1 AND "
+                                                  "pwr.packagingWaste_id=pw.id AND pp.parent_id=%3"),
+                                   day(from), day(to), group))
         || !query.next() || query.value(QStringLiteral("packaging_id")).toInt() == 0)
         return;
     // A sum stays null (an empty cell) when every figure it adds is empty.
@@ -237,7 +237,7 @@ QString RecyclingAmount::productRows(const QDate &from, const QDate &to)
 {
     QString markup;
     const QString none = QStringLiteral("-");
-    ProductRuns::walk(l(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
+    ProductRuns::walk(filledIn(runStatement(Products), day(from), day(to)), [&](int number, const ProductRuns::Run &run) {
         markup += productRecoveryRow({number, run.name, run.pkwiu, run.placed, none, none, run.recovery,
                                       run.recoveryInYear, run.recycling, run.recyclingInYear,
                                       ProductRuns::level(run.recoveryLevel), ProductRuns::level(run.recyclingLevel),
@@ -255,13 +255,13 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
     query.setForwardOnly(true);
     // The totals of the amounts as their rows print them.
     std::array<PrintedSum, 5> sums;
-    if (Sql::exec(query, l(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
-                                          "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
-                                          "SUM(pwi.cashAmount) as C5, pp.name as name FROM packaging_wastes pw, "
-                                          "packaging_products pp, packaging_waste_incomes pwi WHERE pw.date BETWEEN "
-                                          "date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
-                                   + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
-                           day(from), day(to)))) {
+    if (Sql::exec(query, filledIn(QStringLiteral("SELECT SUM(pwi.incomeAll) as C1, SUM(pwi.incomeRecovery) as C2, "
+                                                 "SUM(pwi.incomeRecycling) as C3, SUM(pwi.cashInterest) as C4, "
+                                                 "SUM(pwi.cashAmount) as C5, pp.name as name FROM packaging_wastes pw, "
+                                                 "packaging_products pp, packaging_waste_incomes pwi WHERE pw.date BETWEEN "
+                                                 "date('%1') and date('%2') AND pp.id=pw.packagingProduct_id AND ")
+                                          + products + QStringLiteral(" AND pwi.packagingWaste_id=pw.id GROUP BY pp.id, pwi.id"),
+                                  day(from), day(to)))) {
         for (int number = 1; query.next(); ++number) {
             // C1 to C5 are the first five columns, the name the sixth.
             QVariantList values{number, query.value(5).toString()};
@@ -281,7 +281,7 @@ void RecyclingAmount::appendIncomeTable(QString &markup, const QString &caption,
 QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVariant &end)
 {
     const auto date = [](const QVariant &value) {
-        return value.isNull() ? QStringLiteral("........") : v(value.toDate());
+        return value.isNull() ? QStringLiteral("........") : valueText(value.toDate());
     };
     const TableCell plain;
     const QString dots = plain.paragraph(QStringLiteral("..........................."));
@@ -391,7 +391,7 @@ QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
 QString RecyclingAmount::incomeTableHead(const QString &caption)
 {
     const TableCell column = formCell().width(14);
-    return l(QStringLiteral("<h2>%1</h2>"), caption) + TableMarkup::tableOpen()
+    return filledIn(QStringLiteral("<h2>%1</h2>"), caption) + TableMarkup::tableOpen()
             + TableMarkup::row(formCell().width(4).rowSpan(3).text(QStringLiteral("Lp."))
                                + formCell().width(26).rowSpan(3).text(
                                        QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))

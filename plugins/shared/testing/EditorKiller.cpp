@@ -20,7 +20,7 @@
 #include "ItemWalk.h"
 #include "ModuleFileTest.h"
 #include "ProgramDirectory.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SwitcherPage.h"
 #include "TabBarFit.h"
 #include "TableEditor.h"
@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
     ProgramDirectory::setPath(arguments.at(1));
     if (!DataDirectory::prepare(arguments.at(2)))
         return 2;
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
-    Singleton::instance()->init();
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().init();
     DialogOpening::installEverywhere();
     TabBarFit::installEverywhere();
     const int row = arguments.at(3).toInt();

@@ -1,7 +1,7 @@
 #include "FixtureDocuments.h"
 
 #include "FullFixture.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include <QDebug>
@@ -44,7 +44,7 @@ bool FixtureDocuments::open(const QString &pluginFolder, const std::function<boo
         qWarning() << "the full fixture could not be changed";
         return false;
     }
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
+    Session::instance().setUser(QStringLiteral("user_1"));
     // The archived documents too.
     UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
     m_documents.reset(new AllDocuments(pluginFolder));

@@ -24,7 +24,7 @@
 #include "OpenedDialog.h"
 #include "ProgramDirectory.h"
 #include "Settings.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableView.h"
@@ -269,10 +269,10 @@ QStringList variantProblems(QWidget *window, QWidget *page, WidgetFit::Across ac
             box->setFocus();
             QTest::keyClick(box, Qt::Key_Escape);
             EditorActions::settle();
-            if (Singleton::instance()->unsavedChanges()) {
+            if (Session::instance().unsavedChanges()) {
                 found.append(QStringLiteral("%1 %2: Esc left the form's edits unsaved")
                                      .arg(editor->tableName(), box->objectName()));
-                Singleton::instance()->setUnsavedChanges(false);
+                Session::instance().setUnsavedChanges(false);
             }
         }
     }
@@ -333,7 +333,7 @@ void undoEdits(QWidget *from)
     focus(from);
     QTest::keyClick(from, Qt::Key_Escape);
     EditorActions::settle();
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
 }
 
 // Presses every button of the form, on every tab, and chooses every entry
@@ -389,7 +389,7 @@ QStringList buttonDialogProblems(QWidget *form, QSet<QString> &pressed, PageShot
         } else {
             found += openedDialogProblems(kind, [button] { button->click(); }, shots);
         }
-        if (Singleton::instance()->unsavedChanges())
+        if (Session::instance().unsavedChanges())
             undoEdits(button);
     }
     return found;
@@ -529,7 +529,7 @@ bool touch(QLineEdit *field)
     QTest::keyClicks(field, QStringLiteral("1"));
     QTest::keyClick(field, Qt::Key_Backspace);
     EditorActions::settle();
-    return Singleton::instance()->unsavedChanges();
+    return Session::instance().unsavedChanges();
 }
 
 // The keys of one record editor beside its form.
@@ -553,14 +553,14 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
             QTest::keyClick(editor->table(), key);
             EditorActions::settle();
         }
-        if (editor->rowCount() != rows || Singleton::instance()->unsavedChanges() || !answers.asked().isEmpty())
+        if (editor->rowCount() != rows || Session::instance().unsavedChanges() || !answers.asked().isEmpty())
             found.append(where + editor->tableName()
                          + QStringLiteral(": Insert or Delete in a list without a form changed it (%1 rows of %2, "
                                           "%3 questions)")
                                    .arg(editor->rowCount())
                                    .arg(rows)
                                    .arg(answers.asked().size()));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         return found;
     }
     if (!form->isVisible())
@@ -587,12 +587,12 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
         EditorActions::settle();
         // Enter saved, or tried to and told why it could not (a stored
         // value the form's checks refuse).
-        if (Singleton::instance()->unsavedChanges()) {
+        if (Session::instance().unsavedChanges()) {
             if (answers.asked().isEmpty())
                 found.append(place + QStringLiteral("Enter in %1 did not save").arg(name));
             QTest::keyClick(field, Qt::Key_Escape);
             EditorActions::settle();
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
         }
     };
     for (QLineEdit *field : fields)
@@ -613,7 +613,7 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
         focus(box);
         QTest::keyClick(box, Qt::Key_Escape);
         EditorActions::settle();
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
     const QString stored = fields.isEmpty() ? QString() : fields.first()->text();
     if (!fields.isEmpty() && touch(fields.first())) {
@@ -621,9 +621,9 @@ QStringList editorKeyProblems(TableEditor *editor, MessageAnswers &answers, cons
         QTest::keyClicks(fields.first(), QStringLiteral("2"));
         QTest::keyClick(fields.first(), Qt::Key_Escape);
         EditorActions::settle();
-        if (Singleton::instance()->unsavedChanges() || fields.first()->text() != before) {
+        if (Session::instance().unsavedChanges() || fields.first()->text() != before) {
             found.append(place + QStringLiteral("Esc did not undo the edits of %1").arg(fields.first()->objectName()));
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
         }
     }
     if (editor->newButton() && editor->newButton()->isEnabled()) {
@@ -714,7 +714,7 @@ QString pickerKeyProblem(SpecialField *field, const QString &where, int &checked
     if (dialog->isVisible() || (picker ? field->value() != chosen : field->value() == 0))
         problem = where + QStringLiteral("Enter in the picker of %1 chose nothing").arg(field->objectName());
     dialog->hide();
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
     return problem;
 }
 
@@ -754,7 +754,7 @@ QStringList buttonPickerKeyProblems(QWidget *form, const QString &where, QSet<QS
             return problems;
         };
         found += openedDialogProblems(button->objectName(), [button] { button->click(); }, none, chooseWithEnter);
-        if (Singleton::instance()->unsavedChanges())
+        if (Session::instance().unsavedChanges())
             undoEdits(button);
     }
     return found;
@@ -1048,7 +1048,7 @@ QStringList tabProblems(TableEditor *editor, MessageAnswers &answers, const QStr
         found.append(place + QStringLiteral("Tab does not reach the list after the form's buttons"));
     else if (!leftList)
         found.append(place + QStringLiteral("Tab does not leave the list"));
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
 
     // Typing starts in the new record's form, after "Dodaj" and after Insert.
     if (editor->newButton() && editor->newButton()->isEnabled()) {
@@ -1073,7 +1073,7 @@ QStringList tabProblems(TableEditor *editor, MessageAnswers &answers, const QStr
             EditorActions::settle();
             editor->table()->selectRow(qMin(1, editor->rowCount() - 1));
             EditorActions::settle();
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
         }
     }
 
@@ -1471,7 +1471,7 @@ void ModuleFileTest::keysWork()
                 if (editor->screenKind() == TableEditor::ComplexScreen && editor->centralWidget()->isVisible())
                     found += buttonPickerKeyProblems(editor->centralWidget(), where, pickerButtons, pickersChecked);
             }
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
         });
         QVERIFY(shown);
         qInfo().noquote() << fieldsChecked << "fields," << listsChecked << "lists without a form and"
@@ -1503,7 +1503,7 @@ void ModuleFileTest::recordsStateWhatTheLawAsks()
             walk.walkEditors(page, title);
         else if (QWidget *editor = SwitcherPage::shownEditor(*page))
             walk.walkEditors(editor, title + QStringLiteral(" > ") + catalogue);
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     });
     QVERIFY(shown);
     qInfo().noquote() << walk.walked().size() << "fields checked on" << title;
@@ -1649,7 +1649,7 @@ void ModuleFileTest::listsShowWholeValues()
     const MessageAnswers answers(QMessageBox::Yes);
     MainWindow window;
     QVERIFY(showWindow(window, size));
-    const int precision = Singleton::instance()->precision();
+    const int precision = Session::instance().precision();
     QStringList found;
     PageShots shots(QStringLiteral("widths %1 %2 %3x%4")
                             .arg(m_name, itemList(window)->item(row)->text())
@@ -1693,7 +1693,7 @@ void ModuleFileTest::tabFollowsTheForm()
                 if (editor->screenKind() == TableEditor::ComplexScreen)
                     found += tabProblems(editor, answers, where + editor->tableName() + QStringLiteral(": "), forms);
             }
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
         });
         QVERIFY(shown);
     }
@@ -1712,7 +1712,7 @@ void ModuleFileTest::savesWriteOnlyTheEdit()
 {
     QFETCH(int, row);
     // The walk's edits left unsaved end with it.
-    const auto unmarked = qScopeGuard([] { Singleton::instance()->setUnsavedChanges(false); });
+    const auto unmarked = qScopeGuard([] { Session::instance().setUnsavedChanges(false); });
     ItemWalk item(row, QStringLiteral("databases/saves.db"), m_name);
     QVERIFY(item.ready());
     const QString title = item.title();

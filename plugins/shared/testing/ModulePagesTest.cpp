@@ -1,6 +1,6 @@
 #include "ModulePagesTest.h"
 
-#include "Singleton.h"
+#include "Session.h"
 
 #include "ModuleDatabase.h"
 #include "ModulePlugin.h"
@@ -47,7 +47,7 @@ void ModulePagesTest::pages()
     QScopedPointer<TestDatabase> copy;
     QScopedPointer<ModuleDatabase> upgraded;
     if (m_database == PageDatabase::Template) {
-        copy.reset(new TestDatabase(Singleton::templateDatabase()));
+        copy.reset(new TestDatabase(Session::templateDatabase()));
         QVERIFY(copy->isOpen());
     } else if (m_database == PageDatabase::Upgraded) {
         upgraded.reset(new ModuleDatabase);

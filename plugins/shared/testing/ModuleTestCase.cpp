@@ -1,6 +1,6 @@
 #include "ModuleTestCase.h"
 
-#include "Singleton.h"
+#include "Session.h"
 
 #include <QTest>
 
@@ -17,6 +17,6 @@ void ModuleTestCase::init()
 
 void ModuleTestCase::cleanup()
 {
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
     m_database.reset();
 }

@@ -8,7 +8,7 @@
 
 #include "DataMapper.h"
 #include "FormCheck.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableView.h"
@@ -207,7 +207,7 @@ void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &wher
         if (dialog && dialog->isVisible())
             FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Cancel)->click();
         editor->dataMapper()->revert();
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         settle();
         return;
     }
@@ -236,7 +236,7 @@ void SaveWalk::saveOneEdit(TableEditor *editor, int listRow, const QString &wher
             FormWalk::dialogButtons(dialog)->button(QDialogButtonBox::Cancel)->click();
         }
         editor->dataMapper()->revert();
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         settle();
         // Once more with the refused fields' columns emptied.
         if (attempt < 2) {
@@ -310,5 +310,5 @@ void SaveWalk::cancelPickers(TableEditor *editor, const QString &where)
         settle();
     }
     editor->dataMapper()->revert();
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
 }

@@ -6,7 +6,7 @@
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableEditor.h"
 #include "TableView.h"
@@ -99,7 +99,7 @@ QWidget *StateWalk::userEdit(TableEditor *editor)
 
 bool StateWalk::marked(TableEditor *editor)
 {
-    return editor->dataMapper()->unsavedData() || Singleton::instance()->unsavedChanges()
+    return editor->dataMapper()->unsavedData() || Session::instance().unsavedChanges()
             || (editor->screenKind() == TableEditor::ComplexScreen && editor->saveButton()
                 && editor->saveButton()->isEnabled());
 }
@@ -149,7 +149,7 @@ void StateWalk::walkRows(TableEditor *editor, const QString &where, int depth)
             problem(where, QStringLiteral("id %1: zmiany zaznaczone bez edycji").arg(id));
             // The next row must not ask about the false edits.
             editor->dataMapper()->revert();
-            Singleton::instance()->setUnsavedChanges(false);
+            Session::instance().setUnsavedChanges(false);
             if (editor->saveButton())
                 editor->saveButton()->setEnabled(false);
         }
@@ -177,7 +177,7 @@ void StateWalk::showInDialog(TableEditor *editor, const QString &where)
     if (marked(editor)) {
         problem(where, QStringLiteral("zmiany zaznaczone po \"Anuluj\" bez edycji"));
         editor->dataMapper()->revert();
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 }
 
@@ -227,5 +227,5 @@ void StateWalk::editOnce(TableEditor *editor, const QString &where)
     settle();
     if (editor->rowCount() > 1 && marked(editor))
         problem(where, QStringLiteral("zmiany zaznaczone po odrzuceniu edycji"));
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
 }

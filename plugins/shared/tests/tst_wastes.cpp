@@ -2,7 +2,7 @@
 
 #include "EditorActions.h"
 #include "Filter.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TemplateCopy.h"
 #include "UserSettings.h"
 
@@ -54,7 +54,7 @@ class tst_Wastes : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()

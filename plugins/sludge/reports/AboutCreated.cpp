@@ -131,8 +131,8 @@ QString AboutCreated::page(const QSqlRecord &group, const QDate &from, const QDa
             const auto value = [&applications](const char *column) {
                 return applications.value(QString::fromLatin1(column));
             };
-            const QString address = QStringList{ v(value("ownerStreet")), v(value("ownerCode")),
-                                                 v(value("ownerCity")) }
+            const QString address = QStringList{ valueText(value("ownerStreet")), valueText(value("ownerCode")),
+                                                 valueText(value("ownerCity")) }
                                             .join(QLatin1Char(' '));
             // The purpose by its name, as the record card prints it; no purpose (0) prints empty.
             const QString target = value("target").toString();
@@ -290,7 +290,7 @@ QString AboutCreated::applicationPlaceTable(const QVariant &number, const QVaria
         return TableMarkup::row(formCell().text(QString::fromUtf8(label)) + formCell().value(value));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().rowSpan(5).width(7).text(v(number))
+            + TableMarkup::row(formCell().rowSpan(5).width(7).text(valueText(number))
                                + formCell().rowSpan(5).width(23).text(
                                        QStringLiteral("Miejsce stosowania komunalnych osadów ściekowych"))
                                + formCell().width(35).text(QStringLiteral("województwo"))
@@ -385,8 +385,8 @@ QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowe
                                      const QVariant &highest, const QVariant &average)
 {
     const TableCell value = formCell().alignText(Align::Right);
-    return TableMarkup::row(formCell().value(label) + value.text(v(lowest)) + value.text(v(highest))
-                            + value.text(v(average)));
+    return TableMarkup::row(formCell().value(label) + value.text(valueText(lowest)) + value.text(valueText(highest))
+                            + value.text(valueText(average)));
 }
 
 QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant &label2,
@@ -399,9 +399,9 @@ QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant 
         return cell.holding(cell.paragraph(first) + cell.paragraph(second));
     };
     const TableCell values = formCell().alignText(Align::Right);
-    return TableMarkup::row(pair(formCell(), v(Markup::escape(label1)), v(Markup::escape(label2)))
-                            + pair(values, v(lowest1), v(lowest2)) + pair(values, v(highest1), v(highest2))
-                            + pair(values, v(average1), v(average2)));
+    return TableMarkup::row(pair(formCell(), valueText(Markup::escape(label1)), valueText(Markup::escape(label2)))
+                            + pair(values, valueText(lowest1), valueText(lowest2)) + pair(values, valueText(highest1), valueText(highest2))
+                            + pair(values, valueText(average1), valueText(average2)));
 }
 
 QString AboutCreated::salmonellaRow(const QVariant &isolated, const QVariant &notIsolated)
@@ -421,7 +421,7 @@ QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
 
 QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
 {
-    return TableMarkup::row(formCell().value(label) + formCell().colSpan(3).text(v(value)));
+    return TableMarkup::row(formCell().value(label) + formCell().colSpan(3).text(valueText(value)));
 }
 
 QString AboutCreated::applicationTableHead()

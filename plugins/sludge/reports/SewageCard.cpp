@@ -57,12 +57,12 @@ int tick(const QVariant &flag)
     return flag.toBool() ? 1 : 0;
 }
 
-// Texts joined by the separator, each printed as Document::v prints it.
+// Texts joined by the separator, each printed as Document::valueText prints it.
 QString joined(const QString &separator, const QVariantList &parts)
 {
     QStringList texts;
     for (const QVariant &part : parts)
-        texts.append(Document::v(part));
+        texts.append(Document::valueText(part));
     return texts.join(separator);
 }
 
@@ -142,8 +142,8 @@ PageEntries SewageCard::entries(const Values &values)
     });
     QSqlQuery groups;
     groups.setForwardOnly(true);
-    const QString statement = l(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
-            + l(QStringLiteral("GROUP BY %1 ORDER BY %1"), QLatin1String(GroupKey));
+    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
+            + filledIn(QStringLiteral("GROUP BY %1 ORDER BY %1"), QLatin1String(GroupKey));
     if (!Sql::exec(groups, statement))
         return pages;
     while (groups.next() && pages.carryOn()) {
@@ -166,8 +166,8 @@ QString SewageCard::headPage(const Values &values, int rows)
     // record of the period.
     QSqlQuery first;
     first.setForwardOnly(true);
-    const QString statement = l(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
-            + l(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
+    const QString statement = filledIn(QLatin1String(Groups), day(from), day(to), QLatin1String(GroupKey))
+            + filledIn(QStringLiteral("ORDER BY %1 LIMIT 1"), QLatin1String(GroupKey));
     if (!Sql::exec(first, statement) || !first.next())
         return QString();
     int read = 0;
@@ -301,25 +301,25 @@ QString SewageCard::headerTable(const QVariant &producer, const QVariant &year)
             + QStringLiteral("<td width=\"70%\"><p align=\"center\" bold=\"1\">KARTA EWIDENCJI KOMUNALNYCH "
                              "OSADÓW ŚCIEKOWYCH</p></td>")
             + QStringLiteral("<td align=\"left\" width=\"15%\"><p>Nr karty</p></td>")
-            + l(QStringLiteral("<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td>"), year)
+            + filledIn(QStringLiteral("<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td>"), year)
             + QStringLiteral("</tr><tr>")
-            + l(QStringLiteral("<td colspan=\"3\"><p>Wytwórca komunalnych osadów ściekowych</p><p>%1</p></td>"),
-                Markup::escape(producer))
+            + filledIn(QStringLiteral("<td colspan=\"3\"><p>Wytwórca komunalnych osadów ściekowych</p><p>%1</p></td>"),
+                       Markup::escape(producer))
             + QStringLiteral("</tr></table>");
 }
 
 QString SewageCard::compositionHead(const QVariant &treatment, const QVariant &ph)
 {
     return QStringLiteral("<table><tr>")
-            + l(QStringLiteral("<td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
-                               "przeprowadzonej przez ich wytwórcę</p><p>%1</p></td>"),
-                Markup::escape(treatment))
+            + filledIn(QStringLiteral("<td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
+                                      "przeprowadzonej przez ich wytwórcę</p><p>%1</p></td>"),
+                       Markup::escape(treatment))
             + QStringLiteral("</tr><tr>")
             + QStringLiteral("<td colspan=\"4\"><p align=\"center\" bold=\"1\">Skład i właściwości "
                              "komunalnych osadów ściekowych</p></td>")
             + QStringLiteral("</tr><tr>")
             + QStringLiteral("<td><p>Odczyn pH</p></td>")
-            + l(QStringLiteral("<td><p align=\"right\">%1</p></td>"), ph)
+            + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), ph)
             + QStringLiteral("<td colspan=\"2\"><p align=\"center\" bold=\"1\">Zawartość metali ciężkich "
                              "[mg/kg s.m.]</p></td>")
             + QStringLiteral("</tr>");
@@ -329,10 +329,10 @@ QString SewageCard::propertyRow(const QVariant &label, const QVariant &value,
                                 const QVariant &metalLabel, const QVariant &metalValue)
 {
     return QStringLiteral("<tr>")
-            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(label))
-            + l(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), value)
-            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
-            + l(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
+            + filledIn(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(label))
+            + filledIn(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), value)
+            + filledIn(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
+            + filledIn(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
             + QStringLiteral("</tr>");
 }
 
@@ -342,33 +342,34 @@ QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, cons
 {
     return QStringLiteral("<tr>")
             + QStringLiteral("<td width=\"35%\"><p>%1</p><p>%2</p></td>")
-                      .arg(v(Markup::escape(label1)), v(Markup::escape(label2)))
+                      .arg(valueText(Markup::escape(label1)), valueText(Markup::escape(label2)))
             + QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p><p align=\"right\">%2</p></td>")
-                      .arg(v(value1), v(value2))
-            + l(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
-            + l(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
+                      .arg(valueText(value1), valueText(value2))
+            + filledIn(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
+            + filledIn(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
             + QStringLiteral("</tr>");
 }
 
 QString SewageCard::applicationHead()
 {
-    const auto cell = [] { return TableCell(TableCell::Quotes::Double); };
-    const auto caption = [&cell](int width, const char *text) {
-        return cell().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    const auto caption = [](int width, const char *text) {
+        return TableCell::form().width(width).rowSpan(2).text(QString::fromUtf8(text));
     };
-    const auto mass = [&cell](const char *unit) { return cell().width(8).text(QString::fromUtf8(unit)); };
+    const auto mass = [](const char *unit) { return TableCell::form().width(8).text(QString::fromUtf8(unit)); };
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(cell().colSpan(12).alignText(TableCell::Align::Center).boldText().text(
-                            QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
+                    TableMarkup::row(TableCell::form()
+                                             .colSpan(12)
+                                             .alignText(TableCell::Align::Center)
+                                             .boldText()
+                                             .text(QStringLiteral("Stosowanie komunalnych osadów ściekowych")))
                     + TableMarkup::row(caption(8, "Miesiąc")
-                                       + cell().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
-                                       + cell().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
+                                       + TableCell::form().colSpan(2).text(QStringLiteral("Masa wytworzonych osadów"))
+                                       + TableCell::form().colSpan(2).text(QStringLiteral("Masa zastosowanych osadów"))
                                        + caption(8, "Cel zastosowania osadów")
-                                       + caption(10, "Podmiot władający nieruchomością gruntową")
-                                       + caption(10, "Adres") + caption(8, "Nr karty przekazania odpadu")
+                                       + caption(10, "Podmiot władający nieruchomością gruntową") + caption(10, "Adres")
+                                       + caption(8, "Nr karty przekazania odpadu")
                                        + caption(8, "Miejsce zastosowania osadów")
-                                       + caption(8, "Powierzchnia zastosowania osadów [ha]")
-                                       + caption(8, "Typ gleby"))
+                                       + caption(8, "Powierzchnia zastosowania osadów [ha]") + caption(8, "Typ gleby"))
                     + TableMarkup::row(mass("[Mg]") + mass("[Mg s.m.]") + mass("[Mg]") + mass("[Mg s.m.]")));
 }

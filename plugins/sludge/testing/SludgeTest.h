@@ -10,7 +10,7 @@
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "UserSettings.h"
 #include "TableModel.h"
@@ -45,8 +45,8 @@ using FieldPicker::press;
 inline void setPrecision(int precision)
 {
     UserSettings(QStringLiteral("user_1")).setPrecision(precision);
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
-    Singleton::instance()->init();
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().init();
 }
 
 // A new editor of one of the six sludge catalogues, by class name; null for

@@ -2,7 +2,7 @@
 
 #include "register/Electronics.h"
 
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -47,7 +47,7 @@ inline QVariantList listedIds(const TableEditor *editor)
 // edits left over; false when it could not be made.
 inline bool renewRegister(QScopedPointer<ModuleDatabase> &database)
 {
-    Singleton::instance()->setUnsavedChanges(false);
+    Session::instance().setUnsavedChanges(false);
     return ModuleDatabase::renew(database) && ModuleDatabase::run(registerFixture());
 }
 

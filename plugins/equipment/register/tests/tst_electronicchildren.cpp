@@ -5,7 +5,7 @@
 
 #include "DateEdit.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "FormWalk.h"
 #include "MessageAnswers.h"

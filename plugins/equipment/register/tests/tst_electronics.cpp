@@ -4,7 +4,7 @@
 #include "DateEdit.h"
 #include "NumberEdit.h"
 #include "PackagingProductField.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "FormWalk.h"
 #include "MessageAnswers.h"
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(ModuleDatabase::column("SELECT electronicProduct_id FROM electronics WHERE id=1"),
                  QVariantList{201});
         QCOMPARE(listed.data().toString(), productName(201));
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         m_editor->saveButton()->click();
         settle();
         QCOMPARE(ModuleDatabase::column("SELECT electronicProduct_id FROM electronics WHERE id=1"),
@@ -313,7 +313,7 @@ private slots:
                          "|| operationDate || '|' || electronicProduct_id || '|' || user_id "
                          "FROM electronics WHERE id=2"),
                  QVariantList{row});
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         // A fresh editor shows the record as saved.
         Electronics again;

@@ -3,7 +3,7 @@
 #include "ModuleDatabase.h"
 
 #include "Document.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include <QRegularExpression>
@@ -50,8 +50,8 @@ inline QStringList rows(const QString &table)
 inline void setPrecision(int precision)
 {
     UserSettings(QStringLiteral("user_1")).setPrecision(precision);
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
-    Singleton::instance()->init();
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().init();
 }
 
 // A plain and a right-aligned cell as the row writers print them.

@@ -41,14 +41,24 @@ private slots:
         QCOMPARE(head.at(0).cells.at(3).colSpan, 2);
     }
 
+    // Number and code centred, the kind escaped, the masses right-aligned;
+    // a null mass keeps its cell.
     void wasteMassRow()
     {
-        QCOMPARE(
-                SummaryMarkup::wasteMassRow(3, text("01 01 01"), text("Odpady <a> & %1"),
-                                            text("1,500"), QVariant()),
-                text("<tr><td><p align=\"center\">3</p></td><td><p align=\"center\">01 01 01</p></td>"
-                     "<td><p>Odpady &lt;a&gt; & %1</p></td><td><p align=\"right\">1,500</p></td>"
-                     "<td><p align=\"right\"></p></td></tr>"));
+        const MarkupCells::Row row
+                = MarkupCells::tables(QStringLiteral("<table>")
+                                      + SummaryMarkup::wasteMassRow(3, text("01 01 01"), text("Odpady <a> & %1"),
+                                                                    text("1,500"), QVariant())
+                                      + QStringLiteral("</table>"))
+                          .value(0)
+                          .value(0);
+        QCOMPARE(MarkupCells::texts(row),
+                 QStringList({text("3"), text("01 01 01"), text("Odpady <a> & %1"), text("1,500"), QString()}));
+        QCOMPARE(row.cells.at(SummaryMarkup::Number).align, text("center"));
+        QCOMPARE(row.cells.at(SummaryMarkup::Code).align, text("center"));
+        QCOMPARE(row.cells.at(SummaryMarkup::Kind).align, QString());
+        QCOMPARE(row.cells.at(SummaryMarkup::Mass).align, text("right"));
+        QCOMPARE(row.cells.at(SummaryMarkup::DryMass).align, text("right"));
     }
 
     void holderAndPlaceTables()
@@ -150,26 +160,53 @@ private slots:
                      "współspalarniach odpadów</h1>"));
     }
 
+    // The type's four boxes in a borderless table of their own, the share
+    // beside them.
+    void installationTypeTable_data()
+    {
+        QTest::addColumn<int>("sp");
+        QTest::addColumn<int>("wsp");
+        QTest::addColumn<QVariant>("share");
+        QTest::addColumn<QString>("shareText");
+        QTest::newRow("none ticked, no share") << 0 << 0 << QVariant() << QString();
+        QTest::newRow("SP and WSP, a share") << 1 << 1 << QVariant(12.5) << text("12,50");
+        QTest::newRow("markup in the share") << 0 << 1 << QVariant(text("<5>")) << text("<5>");
+    }
+
     void installationTypeTable()
     {
-        Incinerator section;
-        const QString box(
-                "<td width=\"25%\" align=\"center\"><p bold=\"1\">%1</p><check checked=\"%2\"/></td>");
-        auto expected = [&box](const char *sp, const char *wsp, const char *share) {
-            return text("<h2>Nagłówek</h2><table><tr><td width=\"25%\"><p>Typ instalacji</p></td><td width=\"25%\">"
-                        "<table padding=\"0\" border=\"0\"><tr>")
-                    + box.arg(QLatin1String("SP"), QLatin1String(sp))
-                    + box.arg(QLatin1String("WSP-C"), QLatin1String("0"))
-                    + box.arg(QLatin1String("WSP-Z"), QLatin1String("0"))
-                    + box.arg(QLatin1String("WSP"), QLatin1String(wsp))
-                    + text("</tr></table></td><td width=\"25%\"><p>Współspalanie - % masy w ogólnej masie spalanego "
-                           "paliwa konwencjonalnego</p></td><td width=\"25%\"><p>")
-                    + QLatin1String(share) + QLatin1String("</p></td></tr></table>");
-        };
-        QCOMPARE(section.installationTypeTable(text("Nagłówek"), 0, 0, 0, 0, QVariant()),
-                 expected("0", "0", ""));
-        QCOMPARE(section.installationTypeTable(text("Nagłówek"), 1, 0, 0, 1, 12.5),
-                 expected("1", "1", "12,50"));
+        QFETCH(int, sp);
+        QFETCH(int, wsp);
+        QFETCH(QVariant, share);
+        QFETCH(QString, shareText);
+        const QString markup = Incinerator().installationTypeTable(text("Nagłówek <1>"), sp, 0, 0, wsp, share);
+        QVERIFY(markup.startsWith(text("<h2>Nagłówek &lt;1&gt;</h2><table>")));
+        const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
+        QCOMPARE(table.size(), 1);
+        const MarkupCells::Row &row = table.at(0);
+        QCOMPARE(MarkupCells::widths(row), QList<int>({25, 25, 25, 25}));
+        QCOMPARE(row.cells.at(0).text, text("Typ instalacji"));
+        QCOMPARE(row.cells.at(2).text,
+                 text("Współspalanie - % masy w ogólnej masie spalanego paliwa konwencjonalnego"));
+        QCOMPARE(row.cells.at(3).text, shareText);
+        QCOMPARE(row.cells.at(1).text, text("SP\nWSP-C\nWSP-Z\nWSP"));
+        QCOMPARE(row.cells.at(1).checks, QList<bool>({sp == 1, false, false, wsp == 1}));
+        // The boxes' own table, inside the second cell.
+        const MarkupCells::Table boxes
+                = MarkupCells::tables(markup.mid(markup.indexOf(QStringLiteral("<table"),
+                                                                markup.indexOf(QStringLiteral("<table")) + 1)))
+                          .value(0);
+        QCOMPARE(MarkupCells::texts(boxes),
+                 QList<QStringList>({{text("SP"), text("WSP-C"), text("WSP-Z"), text("WSP")}}));
+        QCOMPARE(boxes.at(0).cells.size(), 4);
+        const QList<int> ticked{sp, 0, 0, wsp};
+        for (int box = 0; box < ticked.size(); ++box) {
+            const MarkupCells::Cell &cell = boxes.at(0).cells.at(box);
+            QCOMPARE(cell.checks, QList<bool>({ticked.at(box) == 1}));
+            QCOMPARE(cell.width, 25);
+            QVERIFY(cell.bold);
+            QCOMPARE(cell.align, text("center"));
+        }
     }
 
     void technicalDataTable_data()
@@ -177,93 +214,119 @@ private slots:
         QTest::addColumn<QVariant>("energy");
         QTest::addColumn<QVariant>("capacity");
         QTest::addColumn<int>("dedusting");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("capacityText");
+        QTest::addColumn<QString>("energyText");
 
-        const QString head = text(
-                "<table><tr><td colspan=\"5\"><p align=\"center\" bold=\"1\">Dane techniczne instalacji</p></td></tr>"
-                "<tr><td colspan=\"2\"><p>Planowana moc przerobowa [Mg/rok]</p></td><td colspan=\"3\"><p>%1</p></td></tr>"
-                "<tr><td colspan=\"2\"><p>Roczna ilość odpadów dopuszczona do przetworzenia, określona w decyzji [Mg]"
-                "</p></td><td colspan=\"3\"><p></p></td></tr>"
-                "<tr><td rowspan=\"2\" colspan=\"2\"><p>Odzysk energii w roku sprawozdawczym (jeżeli TAK, podać "
-                "ilość w [GJ/rok])</p></td>"
-                "<td align=\"center\" colspan=\"2\"><p>Tak</p><check size=\"20\" checked=\"%2\"/></td>"
-                "<td align=\"center\" rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"%3\"/></td></tr>"
-                "<tr><td colspan=\"2\"><p>Ilość: %4</p></td></tr>"
-                "<tr><td width=\"20%\"><p>Oczyszczanie gazów lub pyłów</p></td>"
-                "<td width=\"20%\"><p>odpylanie</p>%5</td>"
-                "<td width=\"20%\"><p>usuwanie metali ciężkich</p>%6</td>"
-                "<td width=\"20%\"><p>usuwanie dioksyn i furanów</p>%6</td>"
-                "<td width=\"20%\"><p>Inne</p><p></p></td></tr></table>");
-        const QString pair = text(
-                "<table border=\"0\" padding=\"0\"><tr>"
-                "<td align=\"center\" width=\"50%\"><p>tak</p><check size=\"20\" checked=\"%1\"/></td>"
-                "<td align=\"center\" width=\"50%\"><p>nie</p><check size=\"20\" checked=\"%2\"/></td>"
-                "</tr></table>");
-        const QString no = pair.arg(0).arg(1);
-        QTest::newRow("all null") << QVariant() << QVariant() << 0
-                                  << head.arg(QString(), QStringLiteral("0"), QStringLiteral("1"),
-                                              QString(), no, no);
+        QTest::newRow("all null") << QVariant() << QVariant() << 0 << QString() << QString();
         QTest::newRow("energy 0, capacity, dedusting")
-                << QVariant(0.0) << QVariant(1500.0) << 1
-                << head.arg(QStringLiteral("1500,00"), QStringLiteral("1"), QStringLiteral("0"),
-                            QStringLiteral("0,00"), pair.arg(1).arg(0), no);
+                << QVariant(0.0) << QVariant(1500.0) << 1 << text("1500,00") << text("0,00");
+        QTest::newRow("markup and a marker in the capacity")
+                << QVariant(2.0) << QVariant(text("<b> %1")) << 0 << text("<b> %1") << text("2,00");
     }
 
+    // The capacities under their labels, "Tak" or "Nie" for the energy
+    // recovered, and a "tak"/"nie" pair under each way of cleaning.
     void technicalDataTable()
     {
         QFETCH(QVariant, energy);
         QFETCH(QVariant, capacity);
         QFETCH(int, dedusting);
-        QFETCH(QString, expected);
+        QFETCH(QString, capacityText);
+        QFETCH(QString, energyText);
         const bool noEnergy = energy.isNull();
-        QCOMPARE(Incinerator().technicalDataTable(capacity, QVariant(), noEnergy ? 0 : 1,
-                                                  noEnergy ? 1 : 0, energy, dedusting, 0, 0,
-                                                  QVariant()),
-                 expected);
+        const MarkupCells::Table table
+                = MarkupCells::tables(Incinerator().technicalDataTable(capacity, QVariant(), noEnergy ? 0 : 1,
+                                                                       noEnergy ? 1 : 0, energy, dedusting, 0, 0,
+                                                                       QVariant()))
+                          .value(0);
+        const QList<bool> tak{true, false};
+        const QList<bool> nie{false, true};
+        QCOMPARE(table.size(), 6);
+        const MarkupCells::Cell &title = table.at(0).cells.at(0);
+        QCOMPARE(title.text, text("Dane techniczne instalacji"));
+        QCOMPARE(title.colSpan, 5);
+        QVERIFY(title.bold);
+        QCOMPARE(title.align, text("center"));
+        QCOMPARE(MarkupCells::texts(table.at(1)),
+                 QStringList({text("Planowana moc przerobowa [Mg/rok]"), capacityText}));
+        QCOMPARE(table.at(1).cells.at(1).colSpan, 3);
+        QCOMPARE(MarkupCells::texts(table.at(2)),
+                 QStringList({text("Roczna ilość odpadów dopuszczona do przetworzenia, określona w decyzji [Mg]"),
+                              QString()}));
+        const MarkupCells::Row &recovery = table.at(3);
+        QCOMPARE(MarkupCells::texts(recovery),
+                 QStringList({text("Odzysk energii w roku sprawozdawczym (jeżeli TAK, podać ilość w [GJ/rok])"),
+                              text("Tak"), text("Nie")}));
+        QCOMPARE(recovery.cells.at(0).rowSpan, 2);
+        QCOMPARE(recovery.cells.at(1).checks, QList<bool>({!noEnergy}));
+        QCOMPARE(recovery.cells.at(1).colSpan, 2);
+        QCOMPARE(recovery.cells.at(2).checks, QList<bool>({noEnergy}));
+        QCOMPARE(recovery.cells.at(2).rowSpan, 2);
+        QCOMPARE(MarkupCells::texts(table.at(4)), QStringList({text("Ilość: ") + energyText}));
+        const MarkupCells::Row &cleaning = table.at(5);
+        QCOMPARE(MarkupCells::widths(cleaning), QList<int>({20, 20, 20, 20, 20}));
+        QCOMPARE(MarkupCells::texts(cleaning),
+                 QStringList({text("Oczyszczanie gazów lub pyłów"), text("odpylanie\ntak\nnie"),
+                              text("usuwanie metali ciężkich\ntak\nnie"), text("usuwanie dioksyn i furanów\ntak\nnie"),
+                              text("Inne\n")}));
+        QCOMPARE(cleaning.cells.at(1).checks, dedusting == 1 ? tak : nie);
+        QCOMPARE(cleaning.cells.at(2).checks, nie);
+        QCOMPARE(cleaning.cells.at(3).checks, nie);
     }
 
     void monitoringTable()
     {
-        const QString nested = text(
-                "<table border=\"0\" padding=\"0\"><tr><td width=\"50%\"><p>%1</p></td>"
-                "<td align=\"center\" width=\"25%\"><p>tak</p><check size=\"20\" checked=\"%2\"/></td>"
-                "<td align=\"center\" width=\"25%\"><p>nie</p><check size=\"20\" checked=\"%3\"/></td>"
-                "</tr></table>");
-        const QString monitoring = nested.arg(text("Monitoring gazów lub pyłów")).arg(1).arg(0);
-        const QString review = nested.arg(text("Przegląd ekologiczny")).arg(0).arg(1);
-        QCOMPARE(Incinerator().monitoringTable(1, 0, text("100% <ciągły> %1"), 2021),
-                 text("<table><tr><td width=\"50%\">") + monitoring
-                         + text("<p>opis: 100% &lt;ciągły&gt; %1</p></td><td width=\"50%\">")
-                         + review + text("<p>rok: 2021</p></td></tr></table>"));
-        QCOMPARE(Incinerator().monitoringTable(0, 0, QVariant(), QVariant()),
-                 text("<table><tr><td width=\"50%\">")
-                         + nested.arg(text("Monitoring gazów lub pyłów")).arg(0).arg(1)
-                         + text("<p>opis: </p></td><td width=\"50%\">") + review
-                         + text("<p>rok: </p></td></tr></table>"));
+        const MarkupCells::Table ticked
+                = MarkupCells::tables(Incinerator().monitoringTable(1, 0, text("100% <ciągły> %1"), 2021)).value(0);
+        QCOMPARE(MarkupCells::texts(ticked),
+                 QList<QStringList>({{text("Monitoring gazów lub pyłów\ntak\nnie\nopis: 100% <ciągły> %1"),
+                                      text("Przegląd ekologiczny\ntak\nnie\nrok: 2021")}}));
+        QCOMPARE(MarkupCells::widths(ticked.at(0)), QList<int>({50, 50}));
+        QCOMPARE(ticked.at(0).cells.at(0).checks, QList<bool>({true, false}));
+        QCOMPARE(ticked.at(0).cells.at(1).checks, QList<bool>({false, true}));
+        const MarkupCells::Table none
+                = MarkupCells::tables(Incinerator().monitoringTable(0, 0, QVariant(), QVariant())).value(0);
+        QCOMPARE(MarkupCells::texts(none),
+                 QList<QStringList>({{text("Monitoring gazów lub pyłów\ntak\nnie\nopis: "),
+                                      text("Przegląd ekologiczny\ntak\nnie\nrok: ")}}));
+        QCOMPARE(none.at(0).cells.at(0).checks, QList<bool>({false, true}));
     }
 
+    // The waste table's head: its title over all columns, the treated and
+    // the arising wastes over their halves, each half's columns by name.
     void wasteTableWithoutRows()
     {
         Incinerator section;
-        const QString kinds = text(
-                "<td rowspan=\"2\"><p>kod odpadów</p></td><td rowspan=\"2\"><p>rodzaj odpadów</p>"
-                "</td><td colspan=\"2\"><p>masa odpadów [Mg]</p></td>");
-        const QString masses
-                = text("<td><p>masa odpadów</p></td><td><p>sucha masa odpadów</p></td>");
-        QCOMPARE(
-                section.wasteTableHead() + section.tableClose(),
-                text("<table><tr><td colspan=\"8\"><p bold=\"1\" align=\"center\">Dane o odpadach</p></td></tr>"
-                     "<tr><td colspan=\"4\"><p>Odpady poddawane termicznemu przekształceniu</p></td>"
-                     "<td colspan=\"4\"><p>Odpady powstające w trakcie termicznego przekształcania</p></td></tr><tr>")
-                        + kinds + kinds + text("</tr><tr>") + masses + masses
-                        + text("</tr></table>"));
-        QCOMPARE(
-                section.decisionsTableHead(),
-                text("<table><tr><td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td></tr>"
-                     "<tr><td width=\"40%\"><p>Decyzja</p></td><td width=\"15%\"><p>Znak decyzji</p></td>"
-                     "<td width=\"15%\"><p>Data wydania decyzji</p></td>"
-                     "<td width=\"15%\"><p>Termin obowiązywania decyzji</p></td>"
-                     "<td width=\"15%\"><p>Organ wydający decyzję</p></td></tr>"));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(section.wasteTableHead() + section.tableClose());
+        QCOMPARE(tables.size(), 1);
+        const MarkupCells::Table &table = tables.at(0);
+        const QStringList kinds{text("kod odpadów"), text("rodzaj odpadów"), text("masa odpadów [Mg]")};
+        const QStringList masses{text("masa odpadów"), text("sucha masa odpadów")};
+        QCOMPARE(MarkupCells::texts(table),
+                 QList<QStringList>({{text("Dane o odpadach")},
+                                     {text("Odpady poddawane termicznemu przekształceniu"),
+                                      text("Odpady powstające w trakcie termicznego przekształcania")},
+                                     kinds + kinds,
+                                     masses + masses}));
+        QCOMPARE(table.at(0).cells.at(0).colSpan, int(Incinerator::WasteColumnCount));
+        QVERIFY(table.at(0).cells.at(0).bold);
+        for (const MarkupCells::Cell &side : table.at(1).cells)
+            QCOMPARE(side.colSpan, Incinerator::ArisingCode - Incinerator::TreatedCode);
+        // The code and kind over both head rows, the mass caption over the
+        // mass and the dry mass of its side.
+        const QList<int> spans{2, 2, 1, 2, 2, 1};
+        for (int at = 0; at < spans.size(); ++at)
+            QCOMPARE(table.at(2).cells.at(at).rowSpan, spans.at(at));
+        QCOMPARE(table.at(2).cells.at(2).colSpan, Incinerator::TreatedDryMass - Incinerator::TreatedMass + 1);
+
+        const MarkupCells::Table decisions
+                = MarkupCells::tables(section.decisionsTableHead() + section.tableClose()).value(0);
+        QCOMPARE(MarkupCells::texts(decisions),
+                 QList<QStringList>({{text("Decyzje")},
+                                     {text("Decyzja"), text("Znak decyzji"), text("Data wydania decyzji"),
+                                      text("Termin obowiązywania decyzji"), text("Organ wydający decyzję")}}));
+        QCOMPARE(decisions.at(0).cells.at(0).colSpan, int(Incinerator::DecisionColumnCount));
+        QCOMPARE(MarkupCells::widths(decisions.at(1)), QList<int>({40, 15, 15, 15, 15}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "testing/PlainRows.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
@@ -127,30 +128,41 @@ private slots:
         QVERIFY(second.contains(text(
                 "<h2>Tabela A. Zbiorcze zestawienie danych o spalarniach i współspalarniach odpadów "
                 "podlegających przepisom dotyczącym termicznego przekształcania odpadów</h2>")));
-        QVERIFY(first.contains(text("SP</p><check checked=\"1\"/>")));
-        QVERIFY(second.contains(text("SP</p><check checked=\"0\"/>")));
-        for (const QString &page : {first, second}) {
-            QVERIFY(page.contains(text("WSP-C</p><check checked=\"0\"/>")));
-            QVERIFY(page.contains(text("WSP-Z</p><check checked=\"0\"/>")));
-            QVERIFY(page.contains(text("WSP</p><check checked=\"0\"/>")));
-        }
+        // The type's boxes: SP ticked for an incinerator, WSP-C and WSP-Z never.
+        const auto typeBoxes = [](const QString &page) {
+            return MarkupCells::tableWith(page, text("Typ instalacji")).value(0).cells.value(1).checks;
+        };
+        QCOMPARE(typeBoxes(first), QList<bool>({true, false, false, false}));
+        QCOMPARE(typeBoxes(second), QList<bool>({false, false, false, false}));
 
         // The address under its title, house and flat in their cells.
-        QVERIFY(first.contains(text("<p bold=\"1\">Adres instalacji</p>")));
-        QVERIFY(first.contains(text("<p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p>")));
+        const MarkupCells::Table address = MarkupCells::tableWith(first, text("Adres instalacji"));
+        QVERIFY(address.value(0).cells.value(0).bold);
+        QStringList houseAndFlat;
+        for (const MarkupCells::Row &row : address) {
+            const QStringList texts = MarkupCells::texts(row);
+            const qsizetype house = texts.indexOf(text("Nr domu\n12"));
+            if (house >= 0)
+                houseAndFlat = texts.mid(house, 2);
+        }
+        QCOMPARE(houseAndFlat, QStringList({text("Nr domu\n12"), text("Nr lokalu\n4")}));
 
         // Energy recovery of 0 is recovery; none at all is "Nie".
-        QVERIFY(first.contains(
-                text("<p>Tak</p><check size=\"20\" checked=\"1\"/></td><td align=\"center\" "
-                     "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"0\"/>")));
-        QVERIFY(first.contains(text("<p>Ilość: 0,00</p>")));
-        QVERIFY(second.contains(
-                text("<p>Tak</p><check size=\"20\" checked=\"0\"/></td><td align=\"center\" "
-                     "rowspan=\"2\"><p>Nie</p><check size=\"20\" checked=\"1\"/>")));
-        QVERIFY(second.contains(text("<p>Ilość: </p>")));
-        QVERIFY(first.contains(text("<td colspan=\"3\"><p>1500,00</p></td>")));
-        QVERIFY(first.contains(text("<p>opis: 50% &lt;ciągły&gt;</p>")));
-        QVERIFY(first.contains(text("<p>rok: 2021</p>")));
+        const auto technical
+                = [](const QString &page) { return MarkupCells::tableWith(page, text("Dane techniczne instalacji")); };
+        const MarkupCells::Table firstData = technical(first);
+        const MarkupCells::Table secondData = technical(second);
+        QCOMPARE(firstData.value(3).cells.value(1).checks, QList<bool>({true}));
+        QCOMPARE(firstData.value(3).cells.value(2).checks, QList<bool>({false}));
+        QCOMPARE(firstData.value(4).cells.value(0).text, text("Ilość: 0,00"));
+        QCOMPARE(secondData.value(3).cells.value(1).checks, QList<bool>({false}));
+        QCOMPARE(secondData.value(3).cells.value(2).checks, QList<bool>({true}));
+        QCOMPARE(secondData.value(4).cells.value(0).text, text("Ilość: "));
+        QCOMPARE(firstData.value(1).cells.value(1).text, text("1500,00"));
+        const QStringList monitoring = MarkupCells::texts(MarkupCells::tableWith(first, text("Monitoring")).value(0));
+        QCOMPARE(monitoring,
+                 QStringList({text("Monitoring gazów lub pyłów\ntak\nnie\nopis: 50% <ciągły>"),
+                              text("Przegląd ekologiczny\ntak\nnie\nrok: 2021")}));
 
         // The four decision types under their own headings, never type 10;
         // decisions of one type on lines of their own.

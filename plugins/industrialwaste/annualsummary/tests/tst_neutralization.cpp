@@ -2,7 +2,7 @@
 #include "annualsummary/Neutralization.h"
 #include "frame/SourceText.h"
 
-#include "Singleton.h"
+#include "Session.h"
 #include "TestMain.h"
 #include "UserSettings.h"
 
@@ -30,8 +30,8 @@ QStringList installationRows(const QString &page)
 void usePrecision(int precision)
 {
     UserSettings(QStringLiteral("user_1")).setPrecision(precision);
-    Singleton::instance()->setUser(QStringLiteral("user_1"));
-    Singleton::instance()->init();
+    Session::instance().setUser(QStringLiteral("user_1"));
+    Session::instance().init();
 }
 
 const char *const Heading = "<h1>Dział 7. Zbiorcze zestawienie danych o instalacjach i urządzeniach "

@@ -7,7 +7,7 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(m_registers.create(Small, SmallRegister));
         QVERIFY(m_registers.create(Large, LargeRegister));
         QVERIFY(m_registers.create(Real, SmallRegister, BenchDatabase::Shape::Real));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void headGivesTheFirstSheet_data()

@@ -1,21 +1,21 @@
 #include "annualsummary/SummaryMarkup.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 namespace {
 
-const char *const Centre = "<td><p align=\"center\">%1</p></td>";
-const char *const Right = "<td><p align=\"right\">%1</p></td>";
-
-QString cellOf(const char *pattern, const char *value)
+// The one row of a row's markup, read into its cells.
+MarkupCells::Row rowOf(const QString &row)
 {
-    return QString::fromUtf8(pattern).replace(QLatin1String("%1"), QString::fromUtf8(value));
+    return MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0).value(0);
 }
 
 } // namespace
 
-// The rows that close and fill the tables of wastes by disposal process.
+// The rows that fill and close the tables by waste code, read back into
+// their cells by column.
 class tst_SummaryRows : public QObject
 {
     Q_OBJECT
@@ -24,55 +24,79 @@ private slots:
     void wasteMethodRows_data()
     {
         QTest::addColumn<QVariantList>("values");
-        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("texts");
 
-        const QString six = QStringLiteral("<tr>") + cellOf(Centre, "1")
-                + cellOf(Centre, "01 01 01") + text("<td><p>Odpady</p></td>")
-                + cellOf(Right, "2,500") + cellOf(Right, "") + cellOf(Centre, "D10")
-                + QStringLiteral("</tr>");
         QTest::newRow("six values, a null dry mass keeps its cell")
-                << QVariantList{1,          text("01 01 01"), text("Odpady"), text("2,500"),
-                                QVariant(), text("D10")}
-                << six;
-        QTest::newRow("seven values")
-                << QVariantList{1,          text("01 01 01"), text("Odpady"), text("2,500"),
-                                QVariant(), text("D10"),      text("7,000")}
-                << QString(six).insert(six.size() - 5, cellOf(Centre, "7,000"));
-        // An unformatted number prints two decimals whatever the precision.
+                << QVariantList{1, text("01 01 01"), text("Odpady"), text("2,500"), QVariant(), text("D10")}
+                << QStringList{text("1"), text("01 01 01"), text("Odpady"), text("2,500"), QString(), text("D10")};
+        QTest::newRow("seven values") << QVariantList{1,          text("01 01 01"), text("Odpady"), text("2,500"),
+                                                      QVariant(), text("D10"),      text("7,000")}
+                                      << QStringList{text("1"), text("01 01 01"), text("Odpady"), text("2,500"),
+                                                     QString(), text("D10"),      text("7,000")};
+        // An unformatted number prints two decimals whatever the precision;
+        // markers in values stay; markup is escaped (a tag would not be read
+        // back as text).
         QTest::newRow("a plain number, a marker and markup in values")
-                << QVariantList{qlonglong(12), text("%2"), text("A<B>&C %1"),
-                                2.5,           text("%1"), QVariant()}
-                << QStringLiteral("<tr>") + cellOf(Centre, "12") + cellOf(Centre, "%2")
-                        + text("<td><p>A&lt;B&gt;&C %1</p></td>") + cellOf(Right, "2,50")
-                        + cellOf(Right, "%1") + cellOf(Centre, "") + QStringLiteral("</tr>");
+                << QVariantList{qlonglong(12), text("%2"), text("A<B>&C %1"), 2.5, text("%1"), QVariant()}
+                << QStringList{text("12"), text("%2"), text("A<B>&C %1"), text("2,50"), text("%1"), QString()};
     }
 
     void wasteMethodRows()
     {
         QFETCH(QVariantList, values);
-        QFETCH(QString, row);
+        QFETCH(QStringList, texts);
+        const bool seven = values.size() == 7;
         while (values.size() < 7)
             values.append(QVariant());
-        const QString built = row.count(QStringLiteral("<td")) == 7
-                ? SummaryMarkup::wasteMethodRow7(values[0], values[1], values[2], values[3],
-                                                 values[4], values[5], values[6])
-                : SummaryMarkup::wasteMethodRow(values[0], values[1], values[2], values[3],
-                                                values[4], values[5]);
-        QCOMPARE(built, row);
+        const QString built = seven
+                ? SummaryMarkup::wasteMethodRow7(values[0], values[1], values[2], values[3], values[4], values[5],
+                                                 values[6])
+                : SummaryMarkup::wasteMethodRow(values[0], values[1], values[2], values[3], values[4], values[5]);
+        const MarkupCells::Row row = rowOf(built);
+        QVERIFY(!row.head);
+        QCOMPARE(MarkupCells::texts(row), texts);
+        const QMap<SummaryMarkup::Column, QString> aligns{
+                {SummaryMarkup::Number, text("center")}, {SummaryMarkup::Code, text("center")},
+                {SummaryMarkup::Kind, QString()},        {SummaryMarkup::Mass, text("right")},
+                {SummaryMarkup::DryMass, text("right")}, {SummaryMarkup::Process, text("center")},
+                {SummaryMarkup::Count, text("center")}};
+        for (auto column = aligns.cbegin(); column != aligns.cend() && column.key() < row.cells.size(); ++column) {
+            const MarkupCells::Cell &cell = row.cells.at(column.key());
+            QCOMPARE(cell.align, column.value());
+            QVERIFY(!cell.shaded);
+            QCOMPARE(cell.colSpan, 1);
+        }
+    }
+
+    // "SUMA" over number, code and kind, the two masses under their columns,
+    // a shaded empty cell under the process (and the count).
+    void sumRows_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QVariant>("mass");
+        QTest::addColumn<QVariant>("dryMass");
+        QTest::newRow("six columns") << false << QVariant(text("3,001")) << QVariant(text("0,500"));
+        QTest::newRow("seven columns") << true << QVariant(text("3,001")) << QVariant(text("0,500"));
+        QTest::newRow("no masses") << false << QVariant(QString()) << QVariant(QString());
     }
 
     void sumRows()
     {
-        const QString sums = text("<tr><td colspan=\"3\"><p bold=\"1\">SUMA</p></td>")
-                + cellOf(Right, "3,001") + cellOf(Right, "0,500");
-        QCOMPARE(SummaryMarkup::sumRow(text("3,001"), text("0,500")),
-                 sums + text("<td background-color=\"#e5e5e5\"><p></p></td></tr>"));
-        QCOMPARE(SummaryMarkup::sumRowWide(text("3,001"), text("0,500")),
-                 sums + text("<td background-color=\"#e5e5e5\" colspan=\"2\"><p></p></td></tr>"));
-        QCOMPARE(SummaryMarkup::sumRow(QString(), QString()),
-                 text("<tr><td colspan=\"3\"><p bold=\"1\">SUMA</p></td>") + cellOf(Right, "")
-                         + cellOf(Right, "")
-                         + text("<td background-color=\"#e5e5e5\"><p></p></td></tr>"));
+        QFETCH(bool, wide);
+        QFETCH(QVariant, mass);
+        QFETCH(QVariant, dryMass);
+        const MarkupCells::Row row
+                = rowOf(wide ? SummaryMarkup::sumRowWide(mass, dryMass) : SummaryMarkup::sumRow(mass, dryMass));
+        QCOMPARE(MarkupCells::texts(row), QStringList({text("SUMA"), mass.toString(), dryMass.toString(), QString()}));
+        const MarkupCells::Cell &sum = row.cells.at(0);
+        QCOMPARE(sum.colSpan, int(SummaryMarkup::Mass));
+        QVERIFY(sum.bold);
+        QVERIFY(!sum.shaded);
+        QCOMPARE(row.cells.at(1).align, text("right"));
+        QCOMPARE(row.cells.at(2).align, text("right"));
+        const MarkupCells::Cell &rest = row.cells.at(3);
+        QVERIFY(rest.shaded);
+        QCOMPARE(rest.colSpan, wide ? SummaryMarkup::Count - SummaryMarkup::Process + 1 : 1);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "ModuleDatabase.h"
@@ -128,7 +128,7 @@ private slots:
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         setByMonth(false);
         m_today.reset(new FixedToday(QDate(2015, 3, 15)));
     }

@@ -3,7 +3,7 @@
 #include "testing/DatedFixture.h"
 #include "frame/SourceText.h"
 
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolOutput.h"
 
 #include "DocumentPagePrint.h"
@@ -41,7 +41,7 @@ private slots:
     void init()
     {
         QVERIFY(m_folder.isValid());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         QVERIFY(m_fixture.open(QDate(2015, 4, 2), {
                 text("UPDATE users SET baseName='Firma Eko', personFirstName='Anna', "
                      "personSecondName='Nowak' WHERE id=1"),

@@ -3,7 +3,7 @@
 #include "documents/Documents.h"
 #include "frame/SourceText.h"
 
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
@@ -23,7 +23,7 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void cleanup() { m_database.reset(); }

@@ -1,7 +1,7 @@
 #include "catalogues/Catalogues.h"
 
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SwitcherPage.h"
 
 #include "ModuleTestCase.h"
@@ -89,14 +89,14 @@ private slots:
     {
         Catalogues page;
         QPointer<QWidget> owners = shownEditor(page);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::Yes);
         QMetaObject::invokeMethod(&page, "changeTab", Q_ARG(int, 0));
         // No question and no new editor.
         QVERIFY(answers.asked().isEmpty());
         QVERIFY(owners);
         QCOMPARE(shownEditor(page), owners.data());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
     }
 
     void unsavedChanges_data()
@@ -115,7 +115,7 @@ private slots:
         QFETCH(bool, unsavedAfter);
         Catalogues page;
         combo(page)->setCurrentIndex(2);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         MessageAnswers answers(static_cast<QMessageBox::StandardButton>(answer));
         combo(page)->setCurrentIndex(5);
@@ -123,14 +123,14 @@ private slots:
         QCOMPARE(answers.texts(), QStringList{ QString::fromUtf8(Question) });
         QCOMPARE(answers.asked().first().title, QStringLiteral("Uwaga"));
         QCOMPARE(combo(page)->currentIndex(), shownIndex);
-        QCOMPARE(Singleton::instance()->unsavedChanges(), unsavedAfter);
+        QCOMPARE(Session::instance().unsavedChanges(), unsavedAfter);
     }
 
     void unsavedChangesKeepTheEditor()
     {
         Catalogues page;
         QPointer<QWidget> owners = shownEditor(page);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::No);
         combo(page)->setCurrentIndex(3);
         QVERIFY(owners);
@@ -143,7 +143,7 @@ private slots:
 
     void askedAtConstruction()
     {
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::No);
         Catalogues page;
         QCOMPARE(answers.asked().size(), 1);
@@ -156,7 +156,7 @@ private slots:
         combo(page)->setCurrentIndex(3);
         QCOMPARE(answers.asked().size(), 2);
         QCOMPARE(combo(page)->currentIndex(), 3);
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
 };

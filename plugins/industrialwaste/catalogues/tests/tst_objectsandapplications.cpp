@@ -12,7 +12,7 @@
 #include "Filter.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -123,11 +123,11 @@ class tst_ObjectsAndApplications : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Singleton::instance()->setUser(QStringLiteral("user_1")); }
+    void initTestCase() { Session::instance().setUser(QStringLiteral("user_1")); }
     void init() { QVERIFY(ModuleDatabase::renew(m_database)); }
     void cleanup()
     {
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         m_database.reset();
     }
 
@@ -316,7 +316,7 @@ private slots:
         expected.insert(QStringLiteral("capacityA"), 1000.0);
         QVERIFY(objects.saveButton()->isEnabled());
         objects.saveButton()->click();
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         QSqlQuery query;
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM neutralization_objects WHERE id=%1")
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(pick(form->findChild<SpecialField *>(QStringLiteral("neutralizationInstallation_id")), 8));
         QVERIFY(applications.saveButton()->isEnabled());
         applications.saveButton()->click();
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         QSqlQuery query;
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM applications WHERE id=%1").arg(id)));

@@ -4,7 +4,7 @@
 #include "EditorActions.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
@@ -79,7 +79,7 @@ bool addOwnCode(Ex &ex, const QString &code, const QString &name)
     typeInto(formWidget<QLineEdit>(ex, "code"), code);
     typeInto(formWidget<QLineEdit>(ex, "name"), name);
     ex.saveButton()->click();
-    return !Singleton::instance()->unsavedChanges();
+    return !Session::instance().unsavedChanges();
 }
 
 QSqlRecord wasteRow(const QString &code)
@@ -97,11 +97,11 @@ class tst_OwnWastes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Singleton::instance()->setUser(QStringLiteral("user_1")); }
+    void initTestCase() { Session::instance().setUser(QStringLiteral("user_1")); }
     void init() { QVERIFY(ModuleDatabase::renew(m_database)); }
     void cleanup()
     {
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         m_database.reset();
     }
 
@@ -204,7 +204,7 @@ private slots:
                  QStringLiteral("ex010101"));
         // The edits stay unsaved.
         QVERIFY(ex.saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
     }
 
     void theCodeMask_data()
@@ -257,7 +257,7 @@ private slots:
         formWidget<QCheckBox>(favorite, "favorite")->click();
         QVERIFY(favorite.saveButton()->isEnabled());
         favorite.saveButton()->click();
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         const QSqlRecord after = wasteRow(code);
         QCOMPARE(after.count(), before.count());

@@ -7,7 +7,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -51,7 +51,7 @@ private slots:
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         QVERIFY(ModuleDatabase::run({
                 text("UPDATE users SET baseName='Firma', baseRegon='012345678' WHERE id=1"),
                 text("INSERT INTO owners (id, name) VALUES (1, 'A<B & C'), (2, 'Przewoźnik'), "

@@ -2,7 +2,7 @@
 
 #include "DateEdit.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -40,7 +40,7 @@ private slots:
                 "storagepurposeid) VALUES(1, '2024-05-01', 1.5, 0.25, 'inwentaryzacja', "
                 "(SELECT id FROM wastes WHERE code='150101'), 0.5, 0.125, 2)",
         }));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 
     void cleanup()
@@ -121,7 +121,7 @@ private slots:
                                         "|| '|' || storagepurposeid || '|' || waste_id FROM corrections "
                                         "WHERE id<>1"),
                  QVariantList{ QStringLiteral("ubytek|2024-06-30|2.5|0.75|3|5") });
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
 private:

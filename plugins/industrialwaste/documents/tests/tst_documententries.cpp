@@ -17,7 +17,7 @@
 #include "FixedToday.h"
 #include "MessageAnswers.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "ModuleDatabase.h"
@@ -91,7 +91,7 @@ protected:
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         // The archive documents are listed too.
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::DocumentsAlternative, true);
     }

@@ -3,7 +3,7 @@
 
 #include "DateEdit.h"
 #include "FixedToday.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "ModuleDatabase.h"
@@ -37,7 +37,7 @@ private slots:
     {
         QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run({ "DELETE FROM trash" }));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void cleanup()

@@ -4,11 +4,12 @@
 #include "frame/SourceText.h"
 
 #include "FixedToday.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolOutput.h"
 #include "UserSettings.h"
 
 #include "DocumentPagePrint.h"
+#include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -33,20 +34,27 @@ QString page(const QDate &from, const QDate &to)
     return pages.first().second;
 }
 
-// The value cell of the first identification row of the label after the marker.
+// The value of the first identification row of the label in the tables from
+// the first after the marker: a row of the label 40 % wide and its value 60 %.
 QString identification(const QString &markup, const QString &marker, const QString &label)
 {
     const int from = markup.indexOf(marker);
     if (from < 0)
         return QStringLiteral("(no marker)");
-    const QString table = markup.mid(from);
-    const QString head = QStringLiteral("<td width='40%'><p>") + label
-            + QStringLiteral("</p></td><td width='60%'><p>");
-    const int at = table.indexOf(head);
-    if (at < 0)
-        return QStringLiteral("(no row)");
-    const int start = at + head.size();
-    return table.mid(start, table.indexOf(QStringLiteral("</p>"), start) - start);
+    for (const MarkupCells::Table &table :
+         MarkupCells::tables(markup.mid(markup.indexOf(QStringLiteral("<table"), from)))) {
+        for (const MarkupCells::Row &row : table) {
+            if (MarkupCells::widths(row) == QList<int>({40, 60}) && row.cells.at(0).text == label)
+                return row.cells.at(1).text;
+        }
+    }
+    return QStringLiteral("(no row)");
+}
+
+// The texts of the rows of the first table of the markup.
+QList<QStringList> firstTable(const QString &markup)
+{
+    return MarkupCells::texts(MarkupCells::tables(markup).value(0));
 }
 
 // Markers just before the facility table and the table of further data.
@@ -98,7 +106,7 @@ private slots:
         QVERIFY(m_folder.isValid());
         QVERIFY(ModuleDatabase::renew(m_database));
         m_today.reset(new FixedToday(QDate(2025, 3, 31)));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void cleanup()
@@ -116,64 +124,119 @@ private slots:
         QCOMPARE(document.prtrFormTitle(),
                  text("<h1 align=\"center\">FORMULARZ SPRAWOZDANIA DO TWORZENIA KRAJOWEGO REJESTRU UWALNIANIA I "
                       "TRANSFERU ZANIECZYSZCZEŃ</h1>"));
-        QCOMPARE(document.reportingPersonSection(2024, text("Jan <K> & S"), QVariant(), text("a@b.pl")),
-                 text("<h2>I. Sprawozdanie za rok 2024</h2><h3>I.A. Dane osoby sporządzającej sprawozdanie</h3>"
-                      "<table border='0'><tr><td><p>Imię i nazwisko:</p></td><td><p>Jan &lt;K&gt; & S</p></td></tr>"
-                      "<tr><td><p>Numer telefonu kontaktowego:</p></td><td><p></p></td></tr>"
-                      "<tr><td><p>Adres e-mail:</p></td><td><p>a@b.pl</p></td></tr></table>"
-                      "<h2>II. Identyfikacja zakładu</h2><h3>II.A. Lokalizacja i profil działalności zakładu</h3>"));
-        QCOMPARE(document.identificationRow(QStringLiteral("Ulica"), text("Długa <1>")),
-                 text("<tr><td width='40%'><p>Ulica</p></td><td width='60%'><p>Długa &lt;1&gt;</p></td></tr>"));
-        QCOMPARE(document.coordinatesTable(text("50°52'N 20°37'E"), QString()),
-                 text("<table><tr><td rowspan='2' width='40%'><p>Współrzędne geograficzne lokalizacji</p></td>"
-                      "<td width='30%'><p>długość geograficzna</p></td><td width='30%'><p>50°52'N 20°37'E</p></td>"
-                      "</tr><tr><td width='30%'><p>szerokość geograficzna</p></td><td width='30%'><p></p></td>"
-                      "</tr></table>"));
-        QCOMPARE(document.pollutantTableHead(text(AirTitle),
-                                             text("metoda pozyskania informacji o ilości zanieczyszczenia "
-                                                  "uwalnianego do powietrza"),
-                                             text("ilość uwalnianego zanieczyszczenia [kg/rok]")),
-                 text("<h3>III.A. Uwolnienia do powietrza</h3><table><tr header=\"1\"><td><p>zanieczyszczenie</p></td>"
-                      "<td colspan='4'><p>metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do "
-                      "powietrza</p></td><td colspan='2'><p>ilość uwalnianego zanieczyszczenia [kg/rok]</p></td>"
-                      "</tr><tr header=\"1\"><td width='20%' rowspan='2'><p>nr zanieczyszczeni a zgodnie z załącznikiem nr II "
-                      "do rozporządzenia 166/2006</p></td><td width='20%' rowspan='2'><p>nazwa zanieczyszczeni a "
-                      "zgodnie z załącznikiem nr II do rozporządzenia 166/2006</p></td><td width='20%' "
-                      "rowspan='2'><p>sposób pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie"
-                      "</p></td><td colspan='2'><p>zastosowana metoda pomiaru lub obliczenia</p></td>"
-                      "<td width='12%' rowspan='2'><p>T - łączna ilość</p></td><td width='12%' rowspan='2'><p>A - "
-                      "ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej ilości</p>"
-                      "</td></tr><tr header=\"1\"><td width='8%'><p>kod</p></td><td width='8%'><p>opis</p></td></tr>"));
-        QCOMPARE(document.wasteTransferTableHead(text("V.A. Transfer odpadów niebezpiecznych w granicach kraju")),
-                 text("<h3>V.A. Transfer odpadów niebezpiecznych w granicach kraju</h3><table><tr header=\"1\">"
-                      "<td width='20%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\nD - "
-                      "unieszkodliwianie</p></td><td width='20%' rowspan='2'><p>Masa transferowanych odpadów "
-                      "[Mg/rok]</p></td><td width='20%' rowspan='2'><p>Sposób pozyskania informacji o masie "
-                      "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                      "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td></tr><tr header=\"1\">"
-                      "<td width='20%'><p>kod</p></td><td width='20%'><p>opis</p></td></tr>"));
-        QCOMPARE(document.foreignTransferTableHead(),
-                 text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table><tr header=\"1\">"
-                      "<td width='15%' rowspan='2'><p>Proces zagospodarowania odpadów\nR - odzysk\nD - "
-                      "unieszkodliwianie</p></td><td width='15%' rowspan='2'><p>Masa transferowanych odpadów "
-                      "[Mg/rok]</p></td><td width='15%' rowspan='2'><p>Sposób pozyskania informacji o masie "
-                      "transferowanych odpadów\nM - pomiar\nC - obliczenie</p></td><td colspan='2'><p>Zastosowana "
-                      "metoda pomiaru lub obliczenia masy transferowanych odpadów</p></td><td colspan='2'><p>"
-                      "Posiadacz odpadów dokonujący odzysku/unieszkodliwiania</p></td><td width='15%' rowspan='2'>"
-                      "<p>Nazwa i adres instalacji do odzysku/unieszkodliwiania</p></td></tr><tr header=\"1\"><td width='8%'>"
-                      "<p>kod</p></td><td width='8%'><p>opis</p></td><td width='10%'><p>nazwa</p></td>"
-                      "<td width='14%'><p>adres</p></td></tr>"));
-        QCOMPARE(document.confidentialityTableHead(),
-                 text("<h2>VI. Poufność danych</h2><table><tr header=\"1\"><td width='10%'><p>Lp.</p></td><td width='45%'><p>"
-                      "Rodzaj informacji traktowanej jako poufna</p></td><td width='45%'><p>Przyczyna "
-                      "nieujawnienia informacji</p></td></tr>"));
+        const QString person = document.reportingPersonSection(2024, text("Jan <K> & S"), QVariant(), text("a@b.pl"));
+        QVERIFY(person.startsWith(text("<h2>I. Sprawozdanie za rok 2024</h2><h3>I.A. Dane osoby sporządzającej "
+                                       "sprawozdanie</h3><table border='0'>")));
+        QVERIFY(person.endsWith(text("</table><h2>II. Identyfikacja zakładu</h2><h3>II.A. Lokalizacja i profil "
+                                     "działalności zakładu</h3>")));
+        QCOMPARE(firstTable(person),
+                 QList<QStringList>({{text("Imię i nazwisko:"), text("Jan <K> & S")},
+                                     {text("Numer telefonu kontaktowego:"), QString()},
+                                     {text("Adres e-mail:"), text("a@b.pl")}}));
+        const MarkupCells::Row street
+                = MarkupCells::tables(QStringLiteral("<table>")
+                                      + document.identificationRow(QStringLiteral("Ulica"), text("Długa <1>"))
+                                      + QStringLiteral("</table>"))
+                          .value(0)
+                          .value(0);
+        QCOMPARE(MarkupCells::texts(street), QStringList({text("Ulica"), text("Długa <1>")}));
+        QCOMPARE(MarkupCells::widths(street), QList<int>({40, 60}));
+        const MarkupCells::Table coordinates
+                = MarkupCells::tables(document.coordinatesTable(text("50°52'N 20°37'E"), QString())).value(0);
+        QCOMPARE(MarkupCells::texts(coordinates),
+                 QList<QStringList>({{text("Współrzędne geograficzne lokalizacji"), text("długość geograficzna"),
+                                      text("50°52'N 20°37'E")},
+                                     {text("szerokość geograficzna"), QString()}}));
+        QCOMPARE(coordinates.at(0).cells.at(0).rowSpan, 2);
+        QCOMPARE(MarkupCells::widths(coordinates.at(0)), QList<int>({40, 30, 30}));
+        QCOMPARE(MarkupCells::widths(coordinates.at(1)), QList<int>({30, 30}));
+    }
+
+    // The heads of the tables, every row of them marked as the head, the
+    // columns of their rows by name.
+    void tableHeads()
+    {
+        PRTR document;
+        const QString air = document.pollutantTableHead(
+                text(AirTitle), text("metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza"),
+                text("ilość uwalnianego zanieczyszczenia [kg/rok]"));
+        QVERIFY(air.startsWith(text(AirTitle) + QStringLiteral("<table>")));
+        const MarkupCells::Table pollutants = MarkupCells::tables(air + QStringLiteral("</table>")).value(0);
+        QCOMPARE(MarkupCells::texts(pollutants),
+                 QList<QStringList>(
+                         {{text("zanieczyszczenie"),
+                           text("metoda pozyskania informacji o ilości zanieczyszczenia uwalnianego do powietrza"),
+                           text("ilość uwalnianego zanieczyszczenia [kg/rok]")},
+                          {text("nr zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia 166/2006"),
+                           text("nazwa zanieczyszczeni a zgodnie z załącznikiem nr II do rozporządzenia 166/2006"),
+                           text("sposób pozyskania informacji\nM - pomiar\nC - obliczenie\nE - oszacowanie"),
+                           text("zastosowana metoda pomiaru lub obliczenia"), text("T - łączna ilość"),
+                           text("A - ilość zanieczyszczenia transferowanego przypadkowo, zawierająca się w łącznej "
+                                "ilości")},
+                          {text("kod"), text("opis")}}));
+        QCOMPARE(pollutants.at(0).cells.at(1).colSpan, 4);
+        QCOMPARE(pollutants.at(0).cells.at(2).colSpan, PRTR::PollutantColumnCount - PRTR::TotalAmount);
+        QCOMPARE(MarkupCells::widths(pollutants.at(1)), QList<int>({20, 20, 20, 0, 12, 12}));
+        QCOMPARE(pollutants.at(1).cells.at(PRTR::MethodCode).colSpan, 2);
+        QCOMPARE(MarkupCells::widths(pollutants.at(2)), QList<int>({8, 8}));
+
+        const QStringList transferHead{
+                text("Proces zagospodarowania odpadów\nR - odzysk\nD - unieszkodliwianie"),
+                text("Masa transferowanych odpadów [Mg/rok]"),
+                text("Sposób pozyskania informacji o masie transferowanych odpadów\nM - pomiar\nC - obliczenie"),
+                text("Zastosowana metoda pomiaru lub obliczenia masy transferowanych odpadów")};
+        const QString domestic = document.wasteTransferTableHead(text("V.A. Transfer <b>"));
+        QVERIFY(domestic.startsWith(text("<h3>V.A. Transfer &lt;b&gt;</h3><table>")));
+        const MarkupCells::Table transfers = MarkupCells::tables(domestic + QStringLiteral("</table>")).value(0);
+        QCOMPARE(MarkupCells::texts(transfers), QList<QStringList>({transferHead, {text("kod"), text("opis")}}));
+        QCOMPARE(MarkupCells::widths(transfers.at(0)), QList<int>({20, 20, 20, 0}));
+        QCOMPARE(transfers.at(0).cells.at(PRTR::TransferMethodCode).colSpan,
+                 PRTR::TransferMethodDescription - PRTR::TransferMethodCode + 1);
+        QCOMPARE(MarkupCells::widths(transfers.at(1)), QList<int>({20, 20}));
+
+        const QString foreignHead = document.foreignTransferTableHead();
+        QVERIFY(foreignHead.startsWith(text("<h3>V.B. Transfer odpadów niebezpiecznych do innych krajów</h3><table>")));
+        const MarkupCells::Table foreign = MarkupCells::tables(foreignHead + QStringLiteral("</table>")).value(0);
+        QCOMPARE(MarkupCells::texts(foreign),
+                 QList<QStringList>(
+                         {transferHead
+                                  + QStringList({text("Posiadacz odpadów dokonujący odzysku/unieszkodliwiania"),
+                                                 text("Nazwa i adres instalacji do odzysku/unieszkodliwiania")}),
+                          {text("kod"), text("opis"), text("nazwa"), text("adres")}}));
+        QCOMPARE(MarkupCells::widths(foreign.at(0)), QList<int>({15, 15, 15, 0, 0, 15}));
+        QCOMPARE(foreign.at(0).cells.at(4).colSpan, PRTR::Installation - PRTR::RecovererName);
+        QCOMPARE(MarkupCells::widths(foreign.at(1)), QList<int>({8, 8, 10, 14}));
+
+        const QString confidentiality = document.confidentialityTableHead();
+        QVERIFY(confidentiality.startsWith(text("<h2>VI. Poufność danych</h2><table>")));
+        const MarkupCells::Table secrets = MarkupCells::tables(confidentiality + QStringLiteral("</table>")).value(0);
+        QCOMPARE(MarkupCells::texts(secrets),
+                 QList<QStringList>({{text("Lp."), text("Rodzaj informacji traktowanej jako poufna"),
+                                      text("Przyczyna nieujawnienia informacji")}}));
+        QCOMPARE(MarkupCells::widths(secrets.at(0)), QList<int>({10, 45, 45}));
+
+        const QString activity = document.activityTableHead();
+        QVERIFY(activity.startsWith(text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów "
+                                         "działalności (zgodnie z załącznikiem nr I do rozporządzenia 166/2006</h3>"
+                                         "<table>")));
+        const MarkupCells::Table activities = MarkupCells::tables(activity + QStringLiteral("</table>")).value(0);
+        QCOMPARE(MarkupCells::widths(activities.value(0)), QList<int>({10, 25, 25, 25, 15}));
+        QCOMPARE(activities.value(0).cells.value(0).text, text("Liczba porządkowa"));
+
+        // Every row of each head is marked: it heads every sheet.
+        for (const MarkupCells::Table &table : {pollutants, transfers, foreign, secrets, activities}) {
+            for (const MarkupCells::Row &row : table)
+                QVERIFY(row.head);
+        }
+    }
+
+    void signatureAndSections()
+    {
+        PRTR document;
         QCOMPARE(document.operatorSignature(),
                  text("<p></p><p align='center'>Prowadzący instalację</p><p></p><p></p><p></p>"
                       "<p align='center'>.............................</p>"
                       "<p align='center'>(data, podpis i pieczęć)</p>"));
-        QVERIFY(document.activityTableHead().startsWith(
-                text("<p></p><h3>II.B. Informacje dotyczące prowadzonych w zakładzie rodzajów działalności (zgodnie "
-                     "z załącznikiem nr I do rozporządzenia 166/2006</h3><table><tr header=\"1\"><td width='10%'>")));
         QVERIFY(document.releaseSectionHead().startsWith(QStringLiteral("</table><p></p><h2>III. Dane")));
     }
 
@@ -182,7 +245,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({QStringLiteral("DELETE FROM users")}));
         const QString markup = page(YearStart, YearEnd);
         QVERIFY(markup.contains(text("<h2>I. Sprawozdanie za rok 2024</h2>")));
-        QVERIFY(markup.contains(text("<td><p>Imię i nazwisko:</p></td><td><p> </p></td>")));
+        QCOMPARE(firstTable(markup).value(0), QStringList({text("Imię i nazwisko:"), text(" ")}));
         for (const char *label : {"Prowadzący instalację", "Numer", "Zakład", "Gmina", "Wielkość produkcji"})
             QCOMPARE(identification(markup, QStringLiteral("II.A."), text(label)), QString());
         QCOMPARE(plainRows(markup, 5), QStringList{QStringLiteral("1||||")});
@@ -191,8 +254,11 @@ private slots:
         QVERIFY(ToolOutput::inOrder(markup, {text(AirTitle), text(WaterTitle), text(SoilTitle), text(SewageTitle),
                                              text("<h2>V. Transfer"), text(DomesticTitle), text(ForeignTitle),
                                              text(OtherTitle), text("<h2>VI. Poufność danych</h2>")}));
-        QVERIFY(markup.contains(text("przyczyna nieujawnienia informacji</p></td></tr></table><p></p><p></p>"),
-                                Qt::CaseInsensitive));
+        // The confidentiality table holds its head alone; the signature follows.
+        QCOMPARE(MarkupCells::tableWith(markup, text("Rodzaj informacji traktowanej jako poufna")).size(), 1);
+        QVERIFY(markup.section(text("<h2>VI. Poufność danych</h2>"), 1)
+                        .section(QStringLiteral("</table>"), 1)
+                        .startsWith(QStringLiteral("<p></p><p></p>")));
         QVERIFY(markup.endsWith(text("<p align='center'>(data, podpis i pieczęć)</p>")));
     }
 
@@ -206,17 +272,18 @@ private slots:
                      "'2.b', 'IPPC <1>', 'Odlewnia', 3)"),
         }));
         const QString markup = page(YearStart, YearEnd);
-        QVERIFY(markup.contains(text("<td><p>Imię i nazwisko:</p></td><td><p> </p></td>")));
+        QCOMPARE(firstTable(markup).value(0), QStringList({text("Imię i nazwisko:"), text(" ")}));
         QCOMPARE(identification(markup, QStringLiteral("II.A."), text("Prowadzący instalację")), text("Operator %1"));
         QCOMPARE(identification(markup, QStringLiteral("II.A."), text("Numer")), QStringLiteral("7a"));
         QCOMPARE(identification(markup, QStringLiteral("II.A."), text("Poczta")), text("Kielce 1"));
-        QCOMPARE(identification(markup, FacilityTable, text("Zakład")), text("Huta &lt;Nord&gt; & Syn"));
+        QCOMPARE(identification(markup, FacilityTable, text("Zakład")), text("Huta <Nord> & Syn"));
         QCOMPARE(identification(markup, FacilityTable, text("Numer")), QStringLiteral("12/3"));
         QCOMPARE(identification(markup, FacilityTable, text("Ulica")), text("Długa"));
         QCOMPARE(identification(markup, FacilityTable, text("Poczta")), QString());
-        QVERIFY(markup.contains(text("<td width='30%'><p>długość geograficzna</p></td><td width='30%'><p>50.87 N, "
-                                     "20.62 E</p></td></tr><tr><td width='30%'><p>szerokość geograficzna</p></td>"
-                                     "<td width='30%'><p></p></td>")));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tableWith(markup, text("Współrzędne geograficzne"))),
+                 QList<QStringList>({{text("Współrzędne geograficzne lokalizacji"), text("długość geograficzna"),
+                                      text("50.87 N, 20.62 E")},
+                                     {text("szerokość geograficzna"), QString()}}));
         QCOMPARE(identification(markup, FurtherTable, text("Wielkość produkcji")), QStringLiteral("12,50"));
         QCOMPARE(identification(markup, FurtherTable, text("Służbowy numer telefonu")),
                  QStringLiteral("41 000"));

@@ -164,6 +164,8 @@ private slots:
                               text("Masa odpadów o kodzie 20 03 01 poddanych składowaniu"),
                               text("Masa odpadów o kodzie 20 03 01 poddanych innym niż składowanie procesom "
                                    "przetwarzania [Mg]")}));
+        QVERIFY(mixed.at(0).head);
+        QVERIFY(!mixed.at(1).head);
         for (const Cell &cell : mixed.at(0).cells) {
             QVERIFY(cell.shaded);
             QCOMPARE(cell.width, 25);

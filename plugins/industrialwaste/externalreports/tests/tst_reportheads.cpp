@@ -11,7 +11,7 @@
 #include "StatementSteps.h"
 
 #include "FixedToday.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TestMain.h"
 
 #include <QImage>
@@ -84,7 +84,7 @@ private slots:
             for (int records : {SmallRegister, LargeRegister})
                 QVERIFY(m_registers.create(index(QLatin1String(name), records), records, shape));
         }
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         m_today = std::make_unique<FixedToday>(BenchDatabase::today());
     }
 

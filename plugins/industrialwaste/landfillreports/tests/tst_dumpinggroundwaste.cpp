@@ -6,6 +6,7 @@
 #include "FixedToday.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "StatementSteps.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -212,6 +213,52 @@ private slots:
                                      QStringLiteral("UPDATE industrial_waste_managements SET dumpingGround_id=0 "
                                                     "WHERE id=9102")}));
         QCOMPARE(DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31))).size(), 2);
+    }
+
+    // What the list reads grows with its placements, not with their product
+    // by its pages or by the rates: the register is read once for every
+    // landfill, and the rates once for each year without one. Counted in
+    // SQLite's steps, the same on every machine.
+    void readsItsPlacementsOnce_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<int>("growth");
+        QTest::newRow("ten times the landfills")
+                << QStringList{QStringLiteral("UPDATE industrial_waste_managements SET dumpingGround_id=1+id%20 "
+                                              "WHERE id>=100000")}
+                << 2;
+        QTest::newRow("no placement with a rate")
+                << QStringList{QStringLiteral("DELETE FROM waste_prices WHERE year=2013")} << 2;
+    }
+
+    void readsItsPlacementsOnce()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(int, growth);
+        fillFees();
+        // 2,000 placements of two wastes at two places over the year, on two landfills.
+        QVERIFY(ModuleDatabase::run({
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 100000 UNION ALL SELECT i+1 FROM n WHERE i<101999) "
+                               "INSERT INTO industrial_wastes (id, waste_id, water, nonselective, template) "
+                               "SELECT i, 9101+i%2, CASE WHEN i%3=0 THEN 40+i%50 END, i%5=0, 0 FROM n"),
+                QStringLiteral("INSERT INTO industrial_waste_managements (id, industrialWaste_id, dumpingGround_id, "
+                               "industrialWasteManagementType_id, neutralizationMethod_id, recoveryDate, weight, "
+                               "recoveryPlace) SELECT id, id, 1+id%2, 3, 901, date('2013-01-01', '+' || (id%365) || "
+                               "' days'), 0.001*(id%997), 901+id%2 FROM industrial_wastes WHERE id>=100000"),
+        }));
+        const Document::Values period = periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31));
+        MessageAnswers answers;
+        qint64 before = 0;
+        {
+            const StatementSteps steps;
+            QCOMPARE(DumpingGroundWaste().prepare(period).size(), 3);
+            before = steps.count();
+        }
+        QVERIFY(ModuleDatabase::run(change));
+        const StatementSteps steps;
+        QVERIFY(!DumpingGroundWaste().prepare(period).isEmpty());
+        QVERIFY2(steps.count() <= growth * before,
+                 qPrintable(QStringLiteral("%1 steps, then %2").arg(before).arg(steps.count())));
     }
 
     void decisions_data()

@@ -7,7 +7,7 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(m_registers.create(Small, SmallRegister, BenchDatabase::Shape::Real));
         QVERIFY(m_registers.create(Large, LargeRegister, BenchDatabase::Shape::Real));
         QVERIFY(m_registers.create(Even, EvenRegister));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void headGivesTheFirstSheet_data()

@@ -7,7 +7,7 @@
 #include "DateEdit.h"
 #include "GroupBoxTitle.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -85,15 +85,15 @@ class tst_IndustrialWasteChildren : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setTemp(QStringLiteral("filter_year"), QString());
-        Singleton::instance()->setTemp(QStringLiteral("filter_line"), QString());
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setTemp(QStringLiteral("filter_year"), QString());
+        Session::instance().setTemp(QStringLiteral("filter_line"), QString());
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::run({
                 "DELETE FROM industrial_wastes",
                 "DELETE FROM industrial_waste_managements",
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(wastes->rowCount(), 1);
 
         // The register lists it in the year of its production, as waste production.
-        Singleton::instance()->setTemp(QStringLiteral("filter_year"), QStringLiteral("2023"));
+        Session::instance().setTemp(QStringLiteral("filter_year"), QStringLiteral("2023"));
         IndustrialWastes entries;
         settle();
         QCOMPARE(EditorList::modelColumn(entries, 0), (QVariantList{ id }));

@@ -4,7 +4,7 @@
 #include "DataMapper.h"
 #include "FixedToday.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -120,13 +120,13 @@ class tst_IndustrialWasteManagements : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         // Entry 1 holds a packaging waste, entry 2 a construction waste, entry 3 none.
         QVERIFY(ModuleDatabase::run({
                 "DELETE FROM industrial_wastes",
@@ -360,7 +360,7 @@ private slots:
         auto *thermals = child<QGroupBox>(editor, "thermals");
         auto *transfers = child<QGroupBox>(editor, "transfers");
         const auto unedited = [&editor] {
-            return !editor.dataMapper()->unsavedData() && !Singleton::instance()->unsavedChanges();
+            return !editor.dataMapper()->unsavedData() && !Session::instance().unsavedChanges();
         };
 
         // A stored transfer row shows its choices and saves back unchanged.

@@ -6,7 +6,7 @@
 #include "Filter.h"
 #include "FixedToday.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -150,7 +150,7 @@ class tst_IndustrialWastes : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
@@ -161,9 +161,9 @@ private slots:
         m_card.reset();
         QVERIFY(ModuleDatabase::renew(m_database));
         setSwitches({});
-        Singleton::instance()->setTemp(QStringLiteral("filter_year"), QString());
-        Singleton::instance()->setTemp(QStringLiteral("filter_line"), QString());
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setTemp(QStringLiteral("filter_year"), QString());
+        Session::instance().setTemp(QStringLiteral("filter_line"), QString());
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::run({
                 "DELETE FROM industrial_wastes",
                 "INSERT INTO wastes(id, code, name, `index`, water, dangerous, nonselective) "
@@ -640,7 +640,7 @@ private slots:
             for (int row = 0; row < editor.rowCount(); ++row) {
                 editor.table()->selectRow(row);
                 settle();
-                QVERIFY2(!Singleton::instance()->unsavedChanges(), qPrintable(QString::number(row)));
+                QVERIFY2(!Session::instance().unsavedChanges(), qPrintable(QString::number(row)));
                 QVERIFY(!editor.saveButton()->isEnabled());
             }
         }
@@ -654,7 +654,7 @@ private slots:
         QVERIFY(editor.rowCount() > 0);
         QCOMPARE(editor.model()->data(editor.model()->index(editor.table()->currentIndex().row(), 0)).toInt(),
                  editor.currentId());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
     }
 
     // Entries typed one after the other while an export holds the database
@@ -705,7 +705,7 @@ private slots:
                              .toInt(),
                      1);
         }
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
         QVERIFY(!editor.dataMapper()->unsavedData());
     }
 

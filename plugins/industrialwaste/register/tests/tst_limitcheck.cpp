@@ -2,7 +2,7 @@
 #include "register/IndustrialWastes.h"
 #include "register/Limit.h"
 
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "UserSettings.h"
@@ -75,7 +75,7 @@ class tst_LimitCheck : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run(Register));
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::Notifications, false);
-        Singleton::instance()->init();
+        Session::instance().init();
     }
 
     void cleanup()
@@ -268,7 +268,7 @@ private slots:
     {
         QFETCH(bool, notifications);
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::Notifications, notifications);
-        Singleton::instance()->init();
+        Session::instance().init();
         QVERIFY(ModuleDatabase::run({ "INSERT INTO limits(id, name, weight) VALUES(1, 'Roczny', 23)" }));
         MessageAnswers answers;
         IndustrialWastes editor;
@@ -296,7 +296,7 @@ private slots:
     void aManagementIsCheckedOnceItsSaveIsWritten()
     {
         UserSettings(QStringLiteral("user_1")).setFlag(UserSettings::Notifications, true);
-        Singleton::instance()->init();
+        Session::instance().init();
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO limits(id, name, weight, industrialWasteManagementType_id) VALUES(1, 'Odzysk', 0.5, 4)",
                 "INSERT INTO industrial_waste_management_transfers(industrialWasteManagement_id, code) "

@@ -2,7 +2,7 @@
 #include "register/Limit.h"
 
 #include "ListedPages.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "MessageAnswers.h"
@@ -17,7 +17,7 @@
 namespace {
 
 const QString Header = QStringLiteral(
-        "<table><tr>"
+        "<table><tr header=\"1\">"
         "<td background-color='#e5e5e5' width='58%'><p>Nazwa</p></td>"
         "<td background-color='#e5e5e5' width='9%'><p>Kod odpadu</p></td>"
         "<td background-color='#e5e5e5' width='11%'><p>Kwota limitu [Mg]</p></td>"
@@ -37,7 +37,7 @@ QString row(const QString &name, const QString &code, const QString &limit, cons
 void setPrecision(int precision)
 {
     UserSettings(QStringLiteral("user_1")).setPrecision(precision);
-    Singleton::instance()->init();
+    Session::instance().init();
 }
 
 } // namespace
@@ -49,7 +49,7 @@ class tst_LimitDocument : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()

@@ -10,7 +10,7 @@
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SpecialField.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -63,13 +63,13 @@ class tst_Limits : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::run({
                 "INSERT INTO limits(id, name, weight, wasteType) VALUES(1, 'Pierwszy', 10, NULL), "
                 "(2, 'Drugi', 5, 1)",

@@ -1,7 +1,7 @@
 #include "register/IndustrialWastes.h"
 #include "register/Templates.h"
 
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -94,15 +94,15 @@ class tst_Templates : public QObject
 private slots:
     void initTestCase()
     {
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setTemp(QStringLiteral("filter_year"), QString());
-        Singleton::instance()->setTemp(QStringLiteral("filter_line"), QString());
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setTemp(QStringLiteral("filter_year"), QString());
+        Session::instance().setTemp(QStringLiteral("filter_line"), QString());
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::run(Fixture + QStringList{ "DELETE FROM users", "INSERT INTO users(id) VALUES(5), (9)" }));
     }
 

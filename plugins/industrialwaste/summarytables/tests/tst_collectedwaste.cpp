@@ -4,6 +4,7 @@
 #include "summarytables/WasteCollect.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 #include "UserSettings.h"
 
@@ -215,10 +216,19 @@ private slots:
         QCOMPARE(TakedWaste().name(), text("Dział  3. Rodzaje i ilości odebranych odpadów komunalnych"));
         QCOMPARE(TakedWaste().formGroups(), 0x2001A0);
         QCOMPARE(TakedWaste().orientation(), 1);
-        const QString head = TakedWaste::communalWasteTableHead();
-        QCOMPARE(head.count(QStringLiteral("<tr header=\"1\">")), 3);
-        QCOMPARE(head.count(QStringLiteral("<td background-color=\"#e5e5e5\"")), 13);
-        QCOMPARE(head.count(QStringLiteral("<td")), 13);
+        // Three shaded head rows of thirteen captions.
+        const MarkupCells::Table head
+                = MarkupCells::tables(TakedWaste::communalWasteTableHead() + QStringLiteral("</table>")).value(0);
+        QCOMPARE(head.size(), 3);
+        int captions = 0;
+        for (const MarkupCells::Row &row : head) {
+            QVERIFY(row.head);
+            for (const MarkupCells::Cell &cell : row.cells) {
+                QVERIFY(cell.shaded);
+                ++captions;
+            }
+        }
+        QCOMPARE(captions, 13);
     }
 
 private:

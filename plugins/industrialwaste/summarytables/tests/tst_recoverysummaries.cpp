@@ -8,6 +8,7 @@
 #include "summarytables/WasteReuseStat.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <memory>
@@ -187,7 +188,13 @@ private slots:
         QCOMPARE(summaryRows(tableAfter(page, text(CaptionC))), QStringList({"SUMA|0,000|0,000|"}));
         QVERIFY(tableAfter(page, text(CaptionB)).startsWith(text(CaptionB)));
         QVERIFY(page.contains(text("<h2 spacing-top=\"20\">Tabela B.")));
-        QVERIFY(page.contains(text("<td background-color=\"#e5e5e5\" width=\"5%\"><p>R</p></td>")));
+        // The code's column under the process, shaded as the head.
+        const MarkupCells::Table tableB = MarkupCells::tables(tableAfter(page, text(CaptionB))).value(0);
+        QVERIFY(tableB.size() >= 2);
+        const MarkupCells::Cell &code = tableB.at(1).cells.value(2);
+        QCOMPARE(code.text, text("R"));
+        QVERIFY(code.shaded);
+        QCOMPARE(code.width, 5);
     }
 
     void tableCSeventhCellEmpty()
@@ -221,7 +228,13 @@ private slots:
         const QString natural = always[0]->prepare(empty).first().second;
         QVERIFY(natural.startsWith(text("<h1 align=\"center\">Odpady przekazane osobom fizycznym lub "
                                         "jednostkom organizacyjnym")));
-        QVERIFY(natural.contains(text("</p><h2></h2><table><tr>")));
+        QVERIFY(natural.contains(text("</p><h2></h2><table>")));
+        // Both rows of the head head every sheet.
+        const MarkupCells::Table table = MarkupCells::tableWith(natural, text("Lp."));
+        QCOMPARE(MarkupCells::texts(table.value(0)).value(0), text("Lp."));
+        QVERIFY(table.value(0).head);
+        QVERIFY(table.value(1).head);
+        QVERIFY(!table.value(2).head);
         QVERIFY(natural.endsWith(text("</tr></table><p italic=\"1\">Podstawa prawna: Rozporządzenie "
                                       "Ministra Środowiska z dnia 10 listopada 2015 r. w sprawie listy "
                                       "rodzajów odpadów, które osoby fizyczne lub jednostki "

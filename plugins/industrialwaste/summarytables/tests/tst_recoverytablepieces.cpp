@@ -1,7 +1,9 @@
+#include "annualsummary/SummaryMarkup.h"
+#include "frame/SourceText.h"
 #include "summarytables/RecoveryTablePieces.h"
 #include "summarytables/TransferredWasteSummary.h"
-#include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 // The statement and table pieces the summaries by waste and process share.
@@ -63,24 +65,36 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::newRow("caption") << text("Tabela A.") << text("<h2>Tabela A.</h2>");
         QTest::newRow("empty caption") << QString() << text("<h2></h2>");
+        QTest::newRow("markup in the caption") << text("A<b>") << text("<h2>A&lt;b&gt;</h2>");
     }
 
+    // The heading, then two shaded head rows, marked as the head: number,
+    // code, kind and the process over both, the masses' caption over mass
+    // and dry mass.
     void recoveryProcessHead()
     {
         QFETCH(QString, caption);
         QFETCH(QString, heading);
-        QCOMPARE(RecoveryTablePieces::recoveryProcessTableHead(caption),
-                 heading
-                         + text("<table><tr>"
-                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"10%\"><p align=\"center\">Lp.</p></td>"
-                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"14%\"><p align=\"center\">Kod odpadów</p></td>"
-                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"40%\"><p>Rodzaj odpadów</p></td>"
-                                "<td background-color=\"#e5e5e5\" colspan=\"2\"><p>Masa odpadów [Mg]</p></td>"
-                                "<td background-color=\"#e5e5e5\" rowspan=\"2\" width=\"10%\"><p>Proces odzysku R</p></td>"
-                                "</tr><tr>"
-                                "<td background-color=\"#e5e5e5\" width=\"15%\"><p>masa odpadów</p></td>"
-                                "<td background-color=\"#e5e5e5\" width=\"15%\"><p>sucha masa odpadów</p></td>"
-                                "</tr>"));
+        const QString head = RecoveryTablePieces::recoveryProcessTableHead(caption);
+        QVERIFY(head.startsWith(heading + QStringLiteral("<table>")));
+        const MarkupCells::Table table = MarkupCells::tables(head).value(0);
+        QCOMPARE(MarkupCells::texts(table),
+                 QList<QStringList>({{text("Lp."), text("Kod odpadów"), text("Rodzaj odpadów"),
+                                      text("Masa odpadów [Mg]"), text("Proces odzysku R")},
+                                     {text("masa odpadów"), text("sucha masa odpadów")}}));
+        QCOMPARE(MarkupCells::widths(table.at(0)), QList<int>({10, 14, 40, 0, 10}));
+        QCOMPARE(MarkupCells::widths(table.at(1)), QList<int>({15, 15}));
+        const QList<int> rowSpans{2, 2, 2, 1, 2};
+        for (int at = 0; at < rowSpans.size(); ++at)
+            QCOMPARE(table.at(0).cells.at(at).rowSpan, rowSpans.at(at));
+        QCOMPARE(table.at(0).cells.at(3).colSpan, 2);
+        QCOMPARE(table.at(0).cells.at(SummaryMarkup::Number).align, text("center"));
+        QCOMPARE(table.at(0).cells.at(SummaryMarkup::Code).align, text("center"));
+        for (const MarkupCells::Row &row : table) {
+            QVERIFY(row.head);
+            for (const MarkupCells::Cell &cell : row.cells)
+                QVERIFY(cell.shaded);
+        }
     }
 };
 

@@ -7,7 +7,7 @@
 #include "KestrionMarkupReader_p.h"
 #include "ListedPages.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -47,7 +47,7 @@ private slots:
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         QVERIFY(ModuleDatabase::run({
                 text("UPDATE users SET baseName='Firma', baseStreet='Lipowa', baseLocaleNumberA='5', "
                      "baseLocaleNumberB='', baseCode='26-600', baseCity='Radom', personFirstName='Jan', "

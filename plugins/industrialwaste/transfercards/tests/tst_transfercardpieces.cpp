@@ -3,6 +3,7 @@
 #include "transfercards/TransferCardPieces.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -122,13 +123,22 @@ private slots:
                  QStringLiteral("<table><tr><td background-color='#e5e5e5' width='10%'><p>Kod odpadu</p></td>"
                                 "<td width='23%'><p></p></td><td background-color='#e5e5e5' width='10%'>"
                                 "<p>Rodzaj odpadu</p></td><td width='58%'><p></p></td></tr></table>"));
-        QCOMPARE(TransferCardPieces::transferMassTableHead(),
-                 text("<table><tr><td background-color='#e5e5e5' width='33%'><p bold='1' align='center'>"
-                      "Data/miesiąc</p></td><td background-color='#e5e5e5' width='33%'><p bold='1' "
-                      "align='center'>Masa przekazanych odpadów [Mg]</p></td><td background-color='#e5e5e5' "
-                      "width='17%'><p bold='1' align='center'>Numer rejestracyjny pojazdu, przyczepy lub "
-                      "naczepy</p></td><td background-color='#e5e5e5' width='17%'><p bold='1' "
-                      "align='center'>Numer certyfikatu oraz numery pojemników</p></td></tr>"));
+        // The consignments' column heads, shaded, bold and centred, head
+        // every sheet.
+        const MarkupCells::Table masses
+                = MarkupCells::tables(TransferCardPieces::transferMassTableHead() + QStringLiteral("</table>")).value(0);
+        QCOMPARE(masses.size(), 1);
+        QVERIFY(masses.at(0).head);
+        QCOMPARE(MarkupCells::texts(masses.at(0)),
+                 QStringList({text("Data/miesiąc"), text("Masa przekazanych odpadów [Mg]"),
+                              text("Numer rejestracyjny pojazdu, przyczepy lub naczepy"),
+                              text("Numer certyfikatu oraz numery pojemników")}));
+        QCOMPARE(MarkupCells::widths(masses.at(0)), QList<int>({33, 33, 17, 17}));
+        for (const MarkupCells::Cell &cell : masses.at(0).cells) {
+            QVERIFY(cell.shaded);
+            QVERIFY(cell.bold);
+            QCOMPARE(cell.align, QStringLiteral("center"));
+        }
         QCOMPARE(TransferCardPieces::transferMassRow(QStringLiteral("05.03.2018"), 2.5, QVariant()),
                  QStringLiteral("<tr><td><p align='center'>05.03.2018</p></td><td><p align='center'>2,50</p>"
                                 "</td><td><p align='center'></p></td><td></td></tr>"));

@@ -10,7 +10,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -71,7 +71,7 @@ private slots:
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         QVERIFY(ModuleDatabase::run({
                 text("UPDATE users SET baseName='Firma', baseRegon='012345678', baseNip='5250001009' "
                      "WHERE id=1"),

@@ -9,7 +9,7 @@
 #include "DocumentWork.h"
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "UserSettings.h"
 
 #include "TestMain.h"
@@ -108,7 +108,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         QString error;
         const struct
         {

@@ -7,7 +7,7 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "ToolOutput.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
@@ -50,7 +50,7 @@ private slots:
     {
         QVERIFY(m_folder.isValid());
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         m_today.reset(new FixedToday(QDate(2025, 4, 2)));
         QVERIFY(ModuleDatabase::run({
                 text("UPDATE users SET baseName='Firma <Eko> & syn', personFirstName='Anna', "

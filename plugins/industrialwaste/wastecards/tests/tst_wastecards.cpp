@@ -6,8 +6,8 @@
 #include "CardLayout.h"
 
 #include "FixedToday.h"
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "UserSettings.h"
 
 #include "ModuleDatabase.h"
@@ -198,7 +198,7 @@ private slots:
     void init()
     {
         QVERIFY(ModuleDatabase::renew(m_database));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
         setFlag(UserSettings::WasteCardAlternative, false);
         setFlag(UserSettings::WasteCardAlternativeStorage, false);
         setFlag(UserSettings::RangeAlternative, false);

@@ -7,7 +7,7 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(m_registers.create(Small, SmallRegister));
         QVERIFY(m_registers.create(Large, LargeRegister));
         QVERIFY(m_registers.create(Real, RealRegister, BenchDatabase::Shape::Real));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void generic_data()

@@ -2,7 +2,7 @@
 #include "testing/InvoiceTesting.h"
 
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -72,7 +72,7 @@ private slots:
         combo(page)->setCurrentIndex(1);
         auto *area = page.findChild<QWidget *>(QStringLiteral("widget"));
         QPointer<QWidget> owners = area->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         MessageAnswers answers(static_cast<QMessageBox::StandardButton>(answer));
         combo(page)->setCurrentIndex(0);
@@ -85,12 +85,12 @@ private slots:
         QCOMPARE(::shownEditor(page), shownEditor);
         // No keeps the very editor with its edits; Yes builds a fresh one.
         QCOMPARE(!owners.isNull(), answer == QMessageBox::No);
-        QCOMPARE(Singleton::instance()->unsavedChanges(), unsavedAfter);
+        QCOMPARE(Session::instance().unsavedChanges(), unsavedAfter);
     }
 
     void noAtConstructionLeavesTheAreaEmpty()
     {
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::No);
         Catalogues page;
         QCOMPARE(answers.asked().size(), 1);

@@ -6,7 +6,7 @@
 #include "DateEdit.h"
 #include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -147,7 +147,7 @@ private slots:
         // The list shows the new items beside the one typed by hand; the
         // invoice itself is not touched.
         QCOMPARE(editor.products()->rowCount(), 1 + expected.size());
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         // A second run adds them again.
         answerPeriod(QDate(2026, 3, 1), QDate(2026, 3, 31), operation);

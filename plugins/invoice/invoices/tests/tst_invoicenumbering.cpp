@@ -3,7 +3,7 @@
 
 #include "FixedToday.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -133,7 +133,7 @@ private slots:
         field<QToolButton>(editor, button)->click();
         QCOMPARE(title, QStringLiteral("Podmioty biorące udział w obrocie odpadami"));
         QCOMPARE(field<QSpinBox>(editor, idField)->value(), 7);
-        QVERIFY(!Singleton::instance()->unsavedChanges());
+        QVERIFY(!Session::instance().unsavedChanges());
 
         whenModal([](QDialog *dialog) { pickRecord(dialog, 100000); });
         field<QToolButton>(editor, button)->click();
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(field<QSpinBox>(editor, idField)->value(), 100000);
         QCOMPARE(partyTexts(editor, otherSide), otherBefore);
         QCOMPARE(field<QSpinBox>(editor, otherIdField)->value(), 7);
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
     }
 
     void bankData()

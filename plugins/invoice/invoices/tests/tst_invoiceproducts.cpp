@@ -6,7 +6,7 @@
 #include "DataMapper.h"
 #include "MessageAnswers.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "Wastes.h"
 
 #include "TestMain.h"
@@ -132,7 +132,7 @@ private slots:
         editor.updateParentId(1);
         settle();
         QVERIFY(selectId(&editor, 1));
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
 
         QString title;
         whenModal([&](QDialog *dialog) {
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(field<QLineEdit>(editor, "pkwiu")->text(), QStringLiteral("38.11"));
         QCOMPARE(field<NumberEdit>(editor, "price")->value(), 10.5);
         QCOMPARE(field<QLineEdit>(editor, "tax")->text(), QStringLiteral("23"));
-        QCOMPARE(Singleton::instance()->unsavedChanges(), accept);
+        QCOMPARE(Session::instance().unsavedChanges(), accept);
     }
 
     // "Stawka podatku" takes a number of per cent however it is written, or

@@ -5,7 +5,7 @@
 #include "DataMapper.h"
 #include "DateEdit.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "FormWalk.h"
 #include "TestMain.h"
@@ -121,7 +121,7 @@ private slots:
                     expected.insert(column, text);
                 }
             }
-            QVERIFY(Singleton::instance()->unsavedChanges());
+            QVERIFY(Session::instance().unsavedChanges());
             editor.saveButton()->click();
             QCOMPARE(answers.asked().size(), 1);
             QVERIFY2(answers.texts().first().endsWith(QStringLiteral("Zapisać mimo to?")),

@@ -6,7 +6,7 @@
 #include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SwitcherPage.h"
 #include "TableModel.h"
 #include "TableView.h"
@@ -61,12 +61,12 @@ private slots:
     {
         Catalogues page;
         QPointer<QWidget> levels = shownEditor(page);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::Yes);
         QMetaObject::invokeMethod(&page, "changeTab", Q_ARG(int, 0));
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(shownEditor(page), levels.data());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
     }
 
     void unsavedChanges_data()
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, shownClass);
         Catalogues page;
         QPointer<QWidget> levels = shownEditor(page);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         MessageAnswers answers(static_cast<QMessageBox::StandardButton>(answer));
         combo(page)->setCurrentIndex(1);
@@ -96,7 +96,7 @@ private slots:
         const bool kept = answer == QMessageBox::No;
         // No keeps the very editor with its edits and the flag; Yes drops both.
         QCOMPARE(!levels.isNull(), kept);
-        QCOMPARE(Singleton::instance()->unsavedChanges(), kept);
+        QCOMPARE(Session::instance().unsavedChanges(), kept);
     }
 
     void freshEditorPerSwitch()
@@ -171,7 +171,7 @@ private slots:
             settle();
             QCOMPARE(editor->model()->rowCount(), rows);
             QVERIFY(!editor->formPanel()->isVisible());
-            QVERIFY(!Singleton::instance()->unsavedChanges());
+            QVERIFY(!Session::instance().unsavedChanges());
         }
         QCOMPARE(ModuleDatabase::tableText(table), before);
     }

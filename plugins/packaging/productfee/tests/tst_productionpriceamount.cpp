@@ -171,15 +171,15 @@ QString feesMismatch(const Fees &packaging, const Fees &products)
     double shares = 0;
     for (qsizetype row = 0; row < four.size(); ++row) {
         const QStringList cells = texts(four.at(row));
-        if (cells.value(2) != Document::v(packaging.at(row).first))
+        if (cells.value(2) != Document::valueText(packaging.at(row).first))
             return QStringLiteral("Table 4 row %1: recycling %2").arg(row + 1).arg(cells.value(2));
         recycling += grosze(cells.value(2));
         shares += packaging.at(row).second;
     }
     if (!four.isEmpty()) {
         const QStringList first = texts(four.first());
-        if (first.value(3) != Document::v(shares))
-            return QStringLiteral("Table 4: recovery %1, not %2").arg(first.value(3), Document::v(shares));
+        if (first.value(3) != Document::valueText(shares))
+            return QStringLiteral("Table 4: recovery %1, not %2").arg(first.value(3), Document::valueText(shares));
         if (grosze(first.value(4)) != recycling + grosze(first.value(3)))
             return QStringLiteral("Table 4: Razem %1 under recycling %2 and recovery %3")
                     .arg(first.value(4), QString::number(recycling), first.value(3));
@@ -189,7 +189,7 @@ QString feesMismatch(const Fees &packaging, const Fees &products)
                                               QStringLiteral("</table>"))) {
         const QStringList cells = texts(printed);
         const auto &[recyclingFee, recoveryFee] = products.value(row++);
-        if (cells.value(4) != Document::v(recoveryFee) || cells.value(5) != Document::v(recyclingFee))
+        if (cells.value(4) != Document::valueText(recoveryFee) || cells.value(5) != Document::valueText(recyclingFee))
             return QStringLiteral("Table 5 row %1: %2").arg(row).arg(cells.join(QLatin1Char('|')));
         if (grosze(cells.value(3)) != grosze(cells.value(4)) + grosze(cells.value(5)))
             return QStringLiteral("Table 5 row %1: ogółem %2 under %3 and %4")

@@ -8,7 +8,7 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -47,7 +47,7 @@ private slots:
     {
         QVERIFY(m_registers.create(Even, Records, BenchDatabase::Shape::Even));
         QVERIFY(m_registers.create(Real, Records, BenchDatabase::Shape::Real));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void headGivesTheFirstSheet_data()

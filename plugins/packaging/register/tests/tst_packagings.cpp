@@ -3,7 +3,7 @@
 
 #include "EditorList.h"
 #include "NumberEdit.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 
@@ -37,7 +37,7 @@ class tst_Packagings : public QObject
 private slots:
     void init()
     {
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run(Fixture));
         m_editor.reset(new Packagings);
@@ -52,7 +52,7 @@ private slots:
     {
         m_editor.reset();
         m_database.reset();
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 
     void listAndForm()

@@ -8,7 +8,7 @@
 #include "NumberEdit.h"
 #include "PackagingProductField.h"
 #include "PackagingProducts.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "TableModel.h"
 #include "TableView.h"
 #include "TemplateCopy.h"
@@ -68,7 +68,7 @@ class tst_PackagingWastes : public QObject
 private slots:
     void init()
     {
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::renew(m_database));
         QVERIFY(ModuleDatabase::run(Fixture));
         m_editor.reset(new PackagingWastes);
@@ -87,7 +87,7 @@ private slots:
     {
         m_editor.reset();
         m_database.reset();
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
     }
 
     void listAndForm()
@@ -147,7 +147,7 @@ private slots:
         QVERIFY(m_income->isChecked());
         QVERIFY(number("incomeAll")->isVisible());
         QVERIFY(m_editor->saveButton()->isEnabled());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
         type(number("incomeAll"), QStringLiteral("1500"));
         QVERIFY(save());
         QCOMPARE(ModuleDatabase::tableText(QStringLiteral("packaging_waste_incomes")),
@@ -248,7 +248,7 @@ private slots:
         for (int id : {1, 2, 3, 1, 3, 2}) {
             QVERIFY(selectId(*m_editor, id));
             QVERIFY(!m_editor->saveButton()->isEnabled());
-            QVERIFY(!Singleton::instance()->unsavedChanges());
+            QVERIFY(!Session::instance().unsavedChanges());
         }
     }
 

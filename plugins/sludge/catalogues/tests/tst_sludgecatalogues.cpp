@@ -4,7 +4,7 @@
 #include "EditorList.h"
 #include "Filter.h"
 #include "MessageAnswers.h"
-#include "Singleton.h"
+#include "Session.h"
 #include "SwitcherPage.h"
 
 #include "TestMain.h"
@@ -60,13 +60,13 @@ class tst_SludgeCatalogues : public QObject
 private slots:
     void init()
     {
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         QVERIFY(ModuleDatabase::renew(m_database));
     }
 
     void cleanup()
     {
-        Singleton::instance()->setUnsavedChanges(false);
+        Session::instance().setUnsavedChanges(false);
         m_database.reset();
     }
 
@@ -90,13 +90,13 @@ private slots:
     {
         Catalogues page;
         QPointer<QWidget> owners = shownEditor(page);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::Yes);
         combo(page)->setCurrentIndex(0);
         QMetaObject::invokeMethod(&page, "changeTab", Q_ARG(int, 0));
         QVERIFY(answers.asked().isEmpty());
         QCOMPARE(shownEditor(page), owners.data());
-        QVERIFY(Singleton::instance()->unsavedChanges());
+        QVERIFY(Session::instance().unsavedChanges());
     }
 
     void unsavedChanges_data()
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, shownClass);
         Catalogues page;
         QPointer<QWidget> owners = shownEditor(page);
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
 
         MessageAnswers answers(static_cast<QMessageBox::StandardButton>(answer));
         combo(page)->setCurrentIndex(4);
@@ -126,7 +126,7 @@ private slots:
         const bool kept = answer == QMessageBox::No;
         // No keeps the very editor with its edits and the flag; Yes drops both.
         QCOMPARE(!owners.isNull(), kept);
-        QCOMPARE(Singleton::instance()->unsavedChanges(), kept);
+        QCOMPARE(Session::instance().unsavedChanges(), kept);
     }
 
     void freshEditorPerSwitch()
@@ -143,7 +143,7 @@ private slots:
     void unsavedChangesAtCreation()
     {
         // The switcher asks for its first catalogue as for any other.
-        Singleton::instance()->setUnsavedChanges(true);
+        Session::instance().setUnsavedChanges(true);
         MessageAnswers answers(QMessageBox::Yes);
         answers.enqueue(QMessageBox::No);
         Catalogues page;

@@ -7,7 +7,7 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
-#include "Singleton.h"
+#include "Session.h"
 
 #include "TestMain.h"
 
@@ -66,7 +66,7 @@ private slots:
             const QString first = growing ? QLatin1String(EveryThird) : QStringLiteral("id <= %1").arg(FirstCard);
             QVERIFY(regroup.exec(QString::fromLatin1(Regrouped).arg(first)));
         }
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
     }
 
     void headGivesTheFirstSheet_data()

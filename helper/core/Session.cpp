@@ -1,4 +1,4 @@
-#include "Singleton.h"
+#include "Session.h"
 
 #include "Logging.h"
 #include "Settings.h"
@@ -8,25 +8,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <atomic>
-
-// Documents read the object on the work's thread while the window's thread
-// may write it: the pointer is this atomic one, and every member is read
-// and written under the state's lock.
+// Documents read the session on the work's thread while the window's thread
+// may write it: every member is read and written under the state's lock.
 namespace {
 
-// Published with release and read with acquire: a thread that sees the
-// pointer sees the object's construction too.
-std::atomic<Singleton *> g_instance{nullptr};
-
-// The lock of the object's state; there is one object at a time.
+// The lock of the session's state.
 QMutex &stateMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-QMutex &instanceMutex()
 {
     static QMutex mutex;
     return mutex;
@@ -39,32 +26,20 @@ QString databasePath(const QString &key)
 
 } // namespace
 
-Singleton::Singleton()
+Session::Session()
 {
     init();
 }
 
-Singleton *Singleton::instance()
+Session &Session::instance()
 {
-    Singleton *instance = g_instance.load(std::memory_order_acquire);
-    if (!instance) {
-        QMutexLocker locker(&instanceMutex());
-        instance = g_instance.load(std::memory_order_relaxed);
-        if (!instance) {
-            instance = new Singleton;
-            g_instance.store(instance, std::memory_order_release);
-        }
-    }
-    return instance;
+    // The language makes the first construction safe when threads ask at
+    // once: one constructs, the others wait for it.
+    static Session session;
+    return session;
 }
 
-void Singleton::drop()
-{
-    QMutexLocker locker(&instanceMutex());
-    delete g_instance.exchange(nullptr, std::memory_order_acq_rel);
-}
-
-void Singleton::init()
+void Session::init()
 {
     const UserSettings settings(user());
     const int precision = settings.precision();
@@ -77,31 +52,31 @@ void Singleton::init()
     m_unsavedChanges = false;
 }
 
-void Singleton::setUser(const QString &user)
+void Session::setUser(const QString &user)
 {
     QMutexLocker locker(&stateMutex());
     m_user = user;
 }
 
-QString Singleton::user() const
+QString Session::user() const
 {
     QMutexLocker locker(&stateMutex());
     return m_user;
 }
 
-int Singleton::precision() const
+int Session::precision() const
 {
     QMutexLocker locker(&stateMutex());
     return m_precision;
 }
 
-bool Singleton::notifications() const
+bool Session::notifications() const
 {
     QMutexLocker locker(&stateMutex());
     return m_notifications;
 }
 
-QPrinterInfo Singleton::currentPrinter() const
+QPrinterInfo Session::currentPrinter() const
 {
     QString name;
     {
@@ -118,36 +93,36 @@ QPrinterInfo Singleton::currentPrinter() const
     return result;
 }
 
-QVariant Singleton::temp(const QString &name) const
+QVariant Session::temp(const QString &name) const
 {
     QMutexLocker locker(&stateMutex());
     return m_temporaries.value(name);
 }
 
-void Singleton::setTemp(const QString &name, const QVariant &value)
+void Session::setTemp(const QString &name, const QVariant &value)
 {
     QMutexLocker locker(&stateMutex());
     m_temporaries.insert(name, value);
 }
 
-void Singleton::setUnsavedChanges(bool changes)
+void Session::setUnsavedChanges(bool changes)
 {
     QMutexLocker locker(&stateMutex());
     m_unsavedChanges = changes;
 }
 
-bool Singleton::unsavedChanges() const
+bool Session::unsavedChanges() const
 {
     QMutexLocker locker(&stateMutex());
     return m_unsavedChanges;
 }
 
-QString Singleton::templateDatabase()
+QString Session::templateDatabase()
 {
     return QStringLiteral(":/data/database.db");
 }
 
-QString Singleton::addUser(const QString &name) const
+QString Session::addUser(const QString &name) const
 {
     Settings settings;
     settings.beginGroup(QStringLiteral("users"));

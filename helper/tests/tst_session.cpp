@@ -1,5 +1,5 @@
+#include "Session.h"
 #include "Settings.h"
-#include "Singleton.h"
 #include "UserSettings.h"
 
 #include "Installation.h"
@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class tst_Singleton : public QObject
+class tst_Session : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private slots:
 
     void instanceIsOneObject()
     {
-        QCOMPARE(Singleton::instance(), Singleton::instance());
+        QCOMPARE(&Session::instance(), &Session::instance());
     }
 
     // Threads that ask for the object at once all get the one object, and
@@ -35,16 +35,15 @@ private slots:
     // them reads whole values (run in the thread sanitizer's tree as well).
     void instanceAndStateFromManyThreads()
     {
-        Singleton::drop();
         std::atomic<bool> go{false};
-        std::vector<Singleton *> seen(8, nullptr);
+        std::vector<Session *> seen(8, nullptr);
         std::atomic<int> torn{0};
         std::vector<std::unique_ptr<QThread>> threads;
         for (int i = 0; i < int(seen.size()); ++i) {
             threads.emplace_back(QThread::create([&go, &seen, &torn, i] {
                 while (!go.load())
                     QThread::yieldCurrentThread();
-                seen[i] = Singleton::instance();
+                seen[i] = &Session::instance();
                 for (int n = 0; n < 2000; ++n) {
                     const QVariant value = seen[i]->temp(QStringLiteral("key"));
                     if (value.isValid() && !value.toString().startsWith(QLatin1String("value ")))
@@ -56,7 +55,7 @@ private slots:
             threads.back()->start();
         }
         go = true;
-        Singleton *const main = Singleton::instance();
+        Session *const main = &Session::instance();
         for (int n = 0; n < 2000; ++n) {
             main->setTemp(QStringLiteral("key"), QStringLiteral("value %1").arg(n));
             main->setTemp(QStringLiteral("other %1").arg(n % 97), n);
@@ -64,7 +63,7 @@ private slots:
         }
         for (const auto &thread : threads)
             QVERIFY(thread->wait(60000));
-        for (Singleton *instance : seen)
+        for (Session *instance : seen)
             QCOMPARE(instance, main);
         QCOMPARE(torn.load(), 0);
     }
@@ -75,18 +74,18 @@ private slots:
         UserSettings(QStringLiteral("user_3")).setName(QStringLiteral("C"));
         // A group of another form does not count.
         UserSettings(QStringLiteral("admin")).setName(QStringLiteral("X"));
-        Singleton::instance()->setUser(QStringLiteral("user_1"));
+        Session::instance().setUser(QStringLiteral("user_1"));
 
-        const QString key = Singleton::instance()->addUser(QStringLiteral("Nowy użytkownik"));
+        const QString key = Session::instance().addUser(QStringLiteral("Nowy użytkownik"));
         QCOMPARE(key, QStringLiteral("user_2"));
-        QCOMPARE(Singleton::instance()->user(), QStringLiteral("user_1"));
+        QCOMPARE(Session::instance().user(), QStringLiteral("user_1"));
 
         const UserSettings user(key);
         QCOMPARE(user.name(), QStringLiteral("Nowy użytkownik"));
         QCOMPARE(user.database(), QStringLiteral("databases/user_2.db"));
 
         QFile copy(QStringLiteral("databases/user_2.db"));
-        QFile source(Singleton::templateDatabase());
+        QFile source(Session::templateDatabase());
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), source.readAll());
@@ -103,7 +102,7 @@ private slots:
         stray.write("keep me");
         stray.close();
 
-        QCOMPARE(Singleton::instance()->addUser(QStringLiteral("Administrator")), QStringLiteral("user_2"));
+        QCOMPARE(Session::instance().addUser(QStringLiteral("Administrator")), QStringLiteral("user_2"));
         QVERIFY(stray.open(QIODevice::ReadOnly));
         QCOMPARE(stray.readAll(), QByteArray("keep me"));
     }
@@ -111,7 +110,7 @@ private slots:
     void addUserThatCannotWriteStoresNothing()
     {
         QVERIFY(QDir(QStringLiteral("databases")).removeRecursively());
-        QCOMPARE(Singleton::instance()->addUser(QStringLiteral("Administrator")), QString());
+        QCOMPARE(Session::instance().addUser(QStringLiteral("Administrator")), QString());
         Settings settings;
         settings.beginGroup(QStringLiteral("users"));
         QVERIFY(settings.childGroups().isEmpty());
@@ -119,7 +118,7 @@ private slots:
 
     void initReadsTheUsersSettings()
     {
-        Singleton *state = Singleton::instance();
+        Session *state = &Session::instance();
         state->setTemp(QStringLiteral("filter_year"), 2019);
         state->setUnsavedChanges(true);
         state->setUser(QStringLiteral("user_1"));
@@ -143,23 +142,16 @@ private slots:
 
     void temporaries()
     {
-        Singleton *state = Singleton::instance();
+        Session *state = &Session::instance();
         QVERIFY(!state->temp(QStringLiteral("filter_line")).isValid());
         state->setTemp(QStringLiteral("filter_line"), 3);
         state->setTemp(QStringLiteral("filter_line"), 4);
         QCOMPARE(state->temp(QStringLiteral("filter_line")).toInt(), 4);
     }
 
-    void dropMakesANewObject()
-    {
-        Singleton::instance()->setTemp(QStringLiteral("x"), 1);
-        Singleton::drop();
-        QVERIFY(!Singleton::instance()->temp(QStringLiteral("x")).isValid());
-    }
-
 private:
     QTemporaryDir m_data;
 };
 
-VESTRANO_TEST_MAIN(tst_Singleton)
-#include "tst_singleton.moc"
+VESTRANO_TEST_MAIN(tst_Session)
+#include "tst_session.moc"

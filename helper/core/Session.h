@@ -7,17 +7,16 @@
 #include <QString>
 #include <QVariant>
 
-// The process-wide state: the current program user and three of the user's
+// The program's session: the current program user and three of the user's
 // settings, named temporary values that pages of different plug-ins share,
 // and the application-wide unsaved-changes flag. Every deliverable of the
 // process reaches the same object through instance().
-class HELPER_EXPORT Singleton
+class HELPER_EXPORT Session
 {
 public:
-    // The one object, created on the first call.
-    static Singleton *instance();
-    // Deletes the object; the next instance() creates a new one.
-    static void drop();
+    // The one object, made on the first call and kept until the process
+    // ends; safe to call from any thread.
+    static Session &instance();
 
     // Re-reads the current user's precision, notifications and printer and
     // clears the unsaved-changes flag; the temporaries stay.
@@ -56,8 +55,8 @@ public:
     static QString templateDatabase();
 
 private:
-    Singleton();
-    Q_DISABLE_COPY(Singleton)
+    Session();
+    Q_DISABLE_COPY(Session)
 
     QHash<QString, QVariant> m_temporaries;
     bool m_unsavedChanges = false;
