@@ -4,6 +4,7 @@
 #include "PrintedSum.h"
 #include "ProductRuns.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "productfee/ProductionPriceAmount.h"
 
@@ -33,18 +34,38 @@ QString day(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-// A cell "<td><p>…</p></td>" per value.
+// A cell of the form, its attributes in double quotes.
+TableCell formCell()
+{
+    return TableCell(TableCell::Quotes::Double);
+}
+
+// A plain cell per value, printed as Document::valueText prints it and not escaped:
+// the texts among the values are escaped by the caller, and a level above
+// 100 % prints as ">100".
 QString valueCells(const QVariantList &values)
 {
+    const TableCell plain;
     QString markup;
     for (const QVariant &value : values)
-        markup += Document::filledIn(QStringLiteral("<td><p>%1</p></td>"), value);
+        markup += plain.text(Document::valueText(value));
     return markup;
 }
 
 QString cellRow(const QVariantList &values)
 {
-    return QStringLiteral("<tr>") + valueCells(values) + QStringLiteral("</tr>");
+    return TableMarkup::row(valueCells(values));
+}
+
+// The last head row of tables 1.1 and 3: the masses recovered and recycled
+// in all and in the reporting year.
+QString inYearHeads(const TableCell &column)
+{
+    QString cells;
+    for (int kind = 0; kind < 2; ++kind)
+        cells += column.text(QStringLiteral("ogółem"))
+                + column.text(QStringLiteral("faktycznie poddane w roku sprawozdawczym"));
+    return cells;
 }
 
 } // namespace
@@ -262,48 +283,69 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
     const auto date = [](const QVariant &value) {
         return value.isNull() ? QStringLiteral("........") : valueText(value.toDate());
     };
-    return QStringLiteral("<table>")
-            + filledIn(QStringLiteral("<tr><td><p>Marszałek województwa</p><p>...........................</p><p>"
-                                      "...........................</p></td><td width=\"34%\" rowspan=\"2\"><p>Sprawozdanie "
-                                      "OŚ-OP2</p><p>o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
-                                      "osiągniętych wielkościach odzysku i recyklingu odpadów opakowaniowych i poużytkowych "
-                                      "oraz wpływach z opłat produktowych za okres od %1 do %2</p></td><td><p>Adresat:</p><p>"
-                                      "1) Minister Środowiska</p><p>2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"
-                                      "</p></td></tr>"),
-                       date(start), date(end))
+    const TableCell plain;
+    const QString dots = plain.paragraph(QStringLiteral("..........................."));
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(plain.holding(plain.paragraph(QStringLiteral("Marszałek województwa")) + dots + dots)
+                               + formCell().width(34).rowSpan(2).holding(
+                                       plain.paragraph(QStringLiteral("Sprawozdanie OŚ-OP2"))
+                                       + plain.paragraph(QStringLiteral(
+                                                 "o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
+                                                 "osiągniętych wielkościach odzysku i recyklingu odpadów "
+                                                 "opakowaniowych i poużytkowych oraz wpływach z opłat produktowych "
+                                                 "za okres od ")
+                                                         + date(start) + QStringLiteral(" do ") + date(end)))
+                               + plain.holding(plain.paragraph(QStringLiteral("Adresat:"))
+                                               + plain.paragraph(QStringLiteral("1) Minister Środowiska"))
+                                               + plain.paragraph(QStringLiteral(
+                                                         "2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"))))
             // Under the marshal's box the form has nothing to fill in.
-            + QStringLiteral("<tr><td width=\"33%\"><p></p></td><td width=\"33%\"><p>Przekazać w terminie do dnia 30 "
-                             "kwietnia roku kalendarzowego następującego po roku, którego sprawozdanie dotyczy</p></td>"
-                             "</tr></table>");
+            + TableMarkup::row(formCell().width(33).text(QString())
+                               + formCell().width(33).text(QStringLiteral(
+                                         "Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
+                                         "następującego po roku, którego sprawozdanie dotyczy")))
+            + TableMarkup::tableClose();
 }
 
 QString RecyclingAmount::recyclingSignatures()
 {
-    const QString dots = QStringLiteral("<td width=\"33%\"><p align=\"center\">..............</p></td>");
-    return QStringLiteral("<table border=\"0\"><tr>") + dots + dots + dots
-            + QStringLiteral("</tr><tr><td width=\"33%\"><p align=\"center\">(imię, nazwisko i telefon osoby, która "
-                             "sporządziła sprawozdanie)</p></td><td width=\"33%\"><p align=\"center\">(miejscowość, "
-                             "data)</p></td><td width=\"33%\"><p align=\"center\">(marszałek województwa)</p></td></tr>"
-                             "</table>");
+    const TableCell third = formCell().width(33).alignText(TableCell::Align::Center);
+    const QString dots = third.text(QStringLiteral(".............."));
+    return QStringLiteral("<table border=\"0\">") + TableMarkup::row(dots + dots + dots)
+            + TableMarkup::row(
+                    third.text(QStringLiteral("(imię, nazwisko i telefon osoby, która sporządziła sprawozdanie)"))
+                    + third.text(QStringLiteral("(miejscowość, data)"))
+                    + third.text(QStringLiteral("(marszałek województwa)")))
+            + TableMarkup::tableClose();
 }
 
 QString RecyclingAmount::packagingSectionHead()
 {
-    return QStringLiteral(
-            "<h2>Dział 1.</h2><h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów oraz osiągnięte "
-            "poziomy odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2><h2>1.1 Opakowania</h2><table>"
-            "<tr><td width='3%' rowspan=\"3\"><p>Lp.</p></td><td width='25%' rowspan=\"3\"><p>Rodzaj opakowania, z "
-            "którego powstał odpad</p></td><td colspan=\"4\"><p>Masa wprowadzonych na rynek opakowań w kg</p></td><td "
-            "colspan=\"4\"><p>Masa odpadów poddanych w kg:</p></td><td colspan=\"2\"><p>Osiągnięty poziom:</p></td><td "
-            "colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom w kg:</p></td></tr>"
-            "<tr><td width='6%' rowspan=\"2\"><p>ogółem</p></td><td width='6%' rowspan=\"2\"><p>wielomateriałowych</p>"
-            "</td><td width='6%' rowspan=\"2\"><p>podlegających obowiązkowi odzysku</p></td><td width='6%' "
-            "rowspan=\"2\"><p>podlegających obowiązkowi recyklingu</p></td><td colspan=\"2\"><p>odzyskowi:</p></td><td "
-            "colspan=\"2\"><p>recyklingowi:</p></td><td width='6%' rowspan=\"2\"><p>odzysku w %</p></td><td "
-            "width='6%' rowspan=\"2\"><p>recyklingu w %</p></td><td width='6%' rowspan=\"2\"><p>odzysku</p></td><td "
-            "width='6%' rowspan=\"2\"><p>recyklingu</p></td></tr>"
-            "<tr><td width='6%'><p>ogółem</p></td><td width='6%'><p>faktycznie poddane w roku sprawozdawczym</p></td>"
-            "<td width='6%'><p>ogółem</p></td><td width='6%'><p>faktycznie poddane w roku sprawozdawczym</p></td></tr>");
+    // Widths in single quotes, spans in double, as the form has always printed them.
+    const TableCell spanned = formCell();
+    const TableCell tall = TableCell().width(6).quotes(TableCell::Quotes::Double).rowSpan(2);
+    const TableCell column = TableCell().width(6);
+    const auto pair = [&spanned](const char *caption) {
+        return TableCell(spanned).colSpan(2).text(QString::fromUtf8(caption));
+    };
+    return QStringLiteral("<h2>Dział 1.</h2><h2>Masa lub ilość wprowadzonych na rynek krajowy opakowań i produktów "
+                          "oraz osiągnięte poziomy odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
+                          "<h2>1.1 Opakowania</h2>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    TableCell().width(3).quotes(TableCell::Quotes::Double).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell().width(25).quotes(TableCell::Quotes::Double).rowSpan(3).text(
+                            QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                    + TableCell(spanned).colSpan(4).text(QStringLiteral("Masa wprowadzonych na rynek opakowań w kg"))
+                    + TableCell(spanned).colSpan(4).text(QStringLiteral("Masa odpadów poddanych w kg:"))
+                    + pair("Osiągnięty poziom:") + pair("Osiągnięta wielkość przekraczająca wymagany poziom w kg:"))
+            + TableMarkup::row(tall.text(QStringLiteral("ogółem")) + tall.text(QStringLiteral("wielomateriałowych"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu"))
+                               + pair("odzyskowi:") + pair("recyklingowi:")
+                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
+                               + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
+            + TableMarkup::row(inYearHeads(column));
 }
 
 QString RecyclingAmount::packagingRow(const QVariantList &values)
@@ -316,21 +358,26 @@ QString RecyclingAmount::packagingRow(const QVariantList &values)
 
 QString RecyclingAmount::productRecoveryTableHead()
 {
-    return QStringLiteral(
-            "<h2>Tabela 3 - Produkty</h2><table>"
-            "<tr><td width=\"3%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"16%\" rowspan=\"3\"><p>Rodzaj produktu, z "
-            "którego powstał odpad</p></td><td width=\"9%\" rowspan=\"3\"><p>Symbol PKWiU</p></td><td width=\"6%\" rowspan=\"3\"><p>"
-            "Jednostka miary</p></td><td colspan=\"3\"><p>Masa wprowadzonych na rynek produktów</p></td><td "
-            "colspan=\"4\"><p>Masa odpadów poddanych w kg:</p></td><td colspan=\"2\"><p>Wymagany poziom:</p></td><td "
-            "colspan=\"2\"><p>Osiągnięta wielkość przekraczająca wymagany poziom:</p></td></tr>"
-            "<tr><td width=\"6%\" rowspan=\"2\"><p>ogółem</p></td><td width=\"6%\" rowspan=\"2\"><p>podlegających "
-            "obowiązkowi odzysku</p></td><td width=\"6%\" rowspan=\"2\"><p>podlegających obowiązkowi recyklingu</p>"
-            "</td><td colspan=\"2\"><p>odzyskowi:</p></td><td colspan=\"2\"><p>recyklingowi:</p></td><td width=\"6%\" "
-            "rowspan=\"2\"><p>odzysku w %</p></td><td width=\"6%\" rowspan=\"2\"><p>recyklingu w %</p></td><td "
-            "width=\"6%\" rowspan=\"2\"><p>odzysku</p></td><td width=\"6%\" rowspan=\"2\"><p>recyklingu</p></td></tr>"
-            "<tr><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku sprawozdawczym</p>"
-            "</td><td width=\"6%\"><p>ogółem</p></td><td width=\"6%\"><p>faktycznie poddane w roku sprawozdawczym</p>"
-            "</td></tr>");
+    const TableCell tall = formCell().width(6).rowSpan(2);
+    const auto spanning = [](int columns, const char *caption) {
+        return formCell().colSpan(columns).text(QString::fromUtf8(caption));
+    };
+    return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    formCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                    + formCell().width(16).rowSpan(3).text(QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                    + formCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + formCell().width(6).rowSpan(3).text(QStringLiteral("Jednostka miary"))
+                    + spanning(3, "Masa wprowadzonych na rynek produktów")
+                    + spanning(4, "Masa odpadów poddanych w kg:") + spanning(2, "Wymagany poziom:")
+                    + spanning(2, "Osiągnięta wielkość przekraczająca wymagany poziom:"))
+            + TableMarkup::row(tall.text(QStringLiteral("ogółem"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi odzysku"))
+                               + tall.text(QStringLiteral("podlegających obowiązkowi recyklingu"))
+                               + spanning(2, "odzyskowi:") + spanning(2, "recyklingowi:")
+                               + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
+                               + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
+            + TableMarkup::row(inYearHeads(formCell().width(6)));
 }
 
 QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
@@ -343,19 +390,23 @@ QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
 
 QString RecyclingAmount::incomeTableHead(const QString &caption)
 {
-    return filledIn(QStringLiteral("<h2>%1</h2>"), caption)
-            + QStringLiteral(
-                    "<table><tr><td width=\"4%\" rowspan=\"3\"><p>Lp.</p></td><td width=\"26%\" rowspan=\"3\"><p>"
-                    "Rodzaj opakowania, z którego powstał odpad</p></td><td colspan=\"3\"><p>Kwota wpłaconej opłaty "
-                    "produktowej zł.</p></td><td colspan=\"2\" rowspan=\"2\"><p>Kwota wpłaconej zaległej opłaty "
-                    "produktowej wraz z odsetkami za zwłokę oraz dodatkowej opłaty produktowej, w zł.</p></td></tr>"
-                    "<tr><td width=\"14%\" rowspan=\"2\"><p>ogółem</p></td><td colspan=\"2\"><p>Z tego dla:</p></td>"
-                    "</tr><tr><td width=\"14%\"><p>odzysku</p></td><td width=\"14%\"><p>recyklingu</p></td><td "
-                    "width=\"14%\"><p>ogółem</p></td><td width=\"14%\"><p>w tym odsetki</p></td></tr>");
+    const TableCell column = formCell().width(14);
+    return filledIn(QStringLiteral("<h2>%1</h2>"), caption) + TableMarkup::tableOpen()
+            + TableMarkup::row(formCell().width(4).rowSpan(3).text(QStringLiteral("Lp."))
+                               + formCell().width(26).rowSpan(3).text(
+                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+                               + formCell().colSpan(3).text(QStringLiteral("Kwota wpłaconej opłaty produktowej zł."))
+                               + formCell().colSpan(2).rowSpan(2).text(QStringLiteral(
+                                         "Kwota wpłaconej zaległej opłaty produktowej wraz z odsetkami za zwłokę "
+                                         "oraz dodatkowej opłaty produktowej, w zł.")))
+            + TableMarkup::row(TableCell(column).rowSpan(2).text(QStringLiteral("ogółem"))
+                               + formCell().colSpan(2).text(QStringLiteral("Z tego dla:")))
+            + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu"))
+                               + column.text(QStringLiteral("ogółem")) + column.text(QStringLiteral("w tym odsetki")));
 }
 
 QString RecyclingAmount::incomeTotalRow(const QVariantList &values)
 {
-    return QStringLiteral("<tr><td colspan='2'><p>RAZEM</p></td>") + valueCells(values) + QStringLiteral("</tr>")
+    return TableMarkup::row(TableCell().colSpan(2).text(QStringLiteral("RAZEM")) + valueCells(values))
             + TableMarkup::tableClose();
 }
