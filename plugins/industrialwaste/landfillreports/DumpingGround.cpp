@@ -17,12 +17,6 @@ namespace {
 
 using Align = TableCell::Align;
 
-// A cell of the section, its attributes in double quotes.
-TableCell formCell()
-{
-    return TableCell(TableCell::Quotes::Double);
-}
-
 // Decision kinds in the order of their form rows, numbered from 13.
 const struct {
     int kind;
@@ -146,18 +140,18 @@ QString DumpingGround::addressRows(int first, const QVariant &province, const QV
                                    const QVariant &street, const QVariant &houseNumber, const QVariant &flatNumber,
                                    const QVariant &postalCode)
 {
-    const TableCell town = formCell().width(19);
-    return TableMarkup::row(formCell().width(4).text(QString::number(first))
-                            + formCell().width(20).captioned(text("Województwo"), province)
+    const TableCell town = TableCell::form().width(19);
+    return TableMarkup::row(TableCell::form().width(4).text(QString::number(first))
+                            + TableCell::form().width(20).captioned(text("Województwo"), province)
                             + town.captioned(QStringLiteral("Gmina"), commune)
                             + town.captioned(text("Miejscowość"), city)
                             + town.captioned(text("Telefon służbowy"), phone)
                             + town.captioned(text("Faks służbowy"), fax))
-            + TableMarkup::row(formCell().text(QString::number(first + 1))
-                               + formCell().colSpan(2).captioned(QStringLiteral("Ulica"), street)
-                               + formCell().captioned(QStringLiteral("Nr domu"), houseNumber)
-                               + formCell().captioned(QStringLiteral("Nr lokalu"), flatNumber)
-                               + formCell().captioned(QStringLiteral("Kod pocztowy"), postalCode));
+            + TableMarkup::row(TableCell::form().text(QString::number(first + 1))
+                               + TableCell::form().colSpan(2).captioned(QStringLiteral("Ulica"), street)
+                               + TableCell::form().captioned(QStringLiteral("Nr domu"), houseNumber)
+                               + TableCell::form().captioned(QStringLiteral("Nr lokalu"), flatNumber)
+                               + TableCell::form().captioned(QStringLiteral("Kod pocztowy"), postalCode));
 }
 
 QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVariant &province,
@@ -168,12 +162,12 @@ QString DumpingGround::dumpingGroundGeneralTable(const QVariant &name, const QVa
 {
     return TableMarkup::tableOpen()
             + TableMarkup::row(
-                    formCell().colSpan(6).boldText().alignText(Align::Center).text(text("Ogólne informacje")))
-            + TableMarkup::row(formCell().text(QStringLiteral("1"))
-                               + formCell().colSpan(5).alignText(Align::Center).boldText().text(
+                    TableCell::form().colSpan(6).boldText().alignText(Align::Center).text(text("Ogólne informacje")))
+            + TableMarkup::row(TableCell::form().text(QStringLiteral("1"))
+                               + TableCell::form().colSpan(5).alignText(Align::Center).boldText().text(
                                        text("Nazwa i adres składowiska odpadów")))
-            + TableMarkup::row(formCell().text(QStringLiteral("2"))
-                               + formCell().colSpan(5).text(
+            + TableMarkup::row(TableCell::form().text(QStringLiteral("2"))
+                               + TableCell::form().colSpan(5).text(
                                        filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(3, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
             + TableMarkup::tableClose();
@@ -189,7 +183,7 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
 {
     // The boxes' captions keep the empty bold of the form's first print.
     const auto box = [](const char *type, int ticked) {
-        return formCell().width(25).align(Align::Center).holding(
+        return TableCell::form().width(25).align(Align::Center).holding(
                 QStringLiteral("<p bold=\"\">") + QLatin1String(type) + QStringLiteral("</p>")
                 + TableMarkup::checkBox(ticked));
     };
@@ -198,31 +192,33 @@ QString DumpingGround::dumpingGroundManagerTable(const QVariant &name, const QVa
             + TableMarkup::tableClose();
     // A numbered item of a label and its value.
     const auto item = [](int number, const QString &label, const QString &value) {
-        return TableMarkup::row(formCell().text(QString::number(number)) + formCell().colSpan(2).text(label)
-                                + formCell().colSpan(3).holding(value));
+        return TableMarkup::row(TableCell::form().text(QString::number(number))
+                                + TableCell::form().colSpan(2).text(label)
+                                + TableCell::form().colSpan(3).holding(value));
     };
 
     return TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(4).text(QStringLiteral("5"))
-                               + formCell().colSpan(5).alignText(Align::Center).boldText().text(
+            + TableMarkup::row(TableCell::form().width(4).text(QStringLiteral("5"))
+                               + TableCell::form().colSpan(5).alignText(Align::Center).boldText().text(
                                        text("Nazwa i adres zarządzającego składowiskiem odpadów")))
-            + TableMarkup::row(formCell().text(QStringLiteral("6"))
-                               + formCell().colSpan(5).text(
+            + TableMarkup::row(TableCell::form().text(QStringLiteral("6"))
+                               + TableCell::form().colSpan(5).text(
                                        filledIn(text("Nazwa składowiska odpadów %1"), Markup::escape(name))))
             + addressRows(7, province, commune, city, phone, fax, street, houseNumber, flatNumber, postalCode)
-            + item(9, QStringLiteral("Nip"), formCell().paragraph(valueText(Markup::escape(nip))))
-            + item(10, QStringLiteral("Regon"), formCell().paragraph(valueText(Markup::escape(regon))))
+            + item(9, QStringLiteral("Nip"), TableCell::form().paragraph(valueText(Markup::escape(nip))))
+            + item(10, QStringLiteral("Regon"), TableCell::form().paragraph(valueText(Markup::escape(regon))))
             + item(11, text("Współrzędne geograficzne składowiska"),
-                   formCell().paragraph(valueText(Markup::escape(coordinates))))
+                   TableCell::form().paragraph(valueText(Markup::escape(coordinates))))
             + item(12, text("Typ składowiska"), boxes) + TableMarkup::tableClose();
 }
 
 QString DumpingGround::decisionTableHead() const
 {
-    const TableCell column = formCell().width(14);
+    const TableCell column = TableCell::form().width(14);
     return TableMarkup::headRows(
             TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(4).empty() + formCell().width(26).text(text("Rodzaj decyzji"))
+            + TableMarkup::row(TableCell::form().width(4).empty()
+                               + TableCell::form().width(26).text(text("Rodzaj decyzji"))
                                + column.text(text("Znak decyzji")) + column.text(text("Data wydania decyzji"))
                                + column.text(text("Termin obowiązywania decyzji"))
                                + column.text(text("Organ wydający decyzję"))
@@ -285,14 +281,16 @@ void DumpingGround::decisionCells(int dumpingGround, int kind, QString &referenc
 
 QString DumpingGround::technicalDataHeading() const
 {
-    return TableMarkup::row(formCell().colSpan(7).boldText().alignText(Align::Center).text(text("Dane techniczne")))
+    return TableMarkup::row(
+                   TableCell::form().colSpan(7).boldText().alignText(Align::Center).text(text("Dane techniczne")))
             + TableMarkup::tableClose();
 }
 
 QString DumpingGround::numberedValueRow(int number, const QString &label, const QVariant &value) const
 {
-    return TableMarkup::row(formCell().width(4).text(QString::number(number)) + formCell().width(70).value(label)
-                            + formCell().width(26).value(value));
+    return TableMarkup::row(TableCell::form().width(4).text(QString::number(number))
+                            + TableCell::form().width(70).value(label)
+                            + TableCell::form().width(26).value(value));
 }
 
 QString DumpingGround::numberedGroupRows(int number, const QString &title, QList<QString> labels,
@@ -301,14 +299,14 @@ QString DumpingGround::numberedGroupRows(int number, const QString &title, QList
     const int rows = labels.size();
     if (rows == 0)
         return QString();
-    QString markup = QStringLiteral("<tr>") + formCell().width(4).rowSpan(rows).text(QString::number(number))
-            + formCell().width(20).rowSpan(rows).value(title);
+    QString markup = QStringLiteral("<tr>") + TableCell::form().width(4).rowSpan(rows).text(QString::number(number))
+            + TableCell::form().width(20).rowSpan(rows).value(title);
     for (int row = 0; row < rows; ++row) {
         const QVariant value = row < values.size() ? values.at(row) : QVariant();
         if (row == 0) {
-            markup += formCell().width(50).value(labels.at(row)) + formCell().width(26).value(value);
+            markup += TableCell::form().width(50).value(labels.at(row)) + TableCell::form().width(26).value(value);
         } else {
-            markup += QStringLiteral("<tr>") + formCell().value(labels.at(row)) + formCell().value(value);
+            markup += QStringLiteral("<tr>") + TableCell::form().value(labels.at(row)) + TableCell::form().value(value);
         }
         markup += QStringLiteral("</tr>");
     }
@@ -320,18 +318,19 @@ QString DumpingGround::isolationLayerRows(int number, const QString &title, cons
                                           QList<QVariant> names) const
 {
     const int count = codes.size();
-    QString markup = TableMarkup::row(formCell().width(4).rowSpan(count + 3).text(QString::number(number))
-                                      + formCell().width(20).rowSpan(count + 3).value(title)
-                                      + formCell().colSpan(2).text(QStringLiteral("[tak/nie]"))
-                                      + formCell().value(answer))
-            + TableMarkup::row(formCell().colSpan(2).text(text("rodzaj materiału")) + formCell().value(material))
-            + TableMarkup::row(formCell().width(26).rowSpan(count + 1).text(
+    QString markup = TableMarkup::row(TableCell::form().width(4).rowSpan(count + 3).text(QString::number(number))
+                                      + TableCell::form().width(20).rowSpan(count + 3).value(title)
+                                      + TableCell::form().colSpan(2).text(QStringLiteral("[tak/nie]"))
+                                      + TableCell::form().value(answer))
+            + TableMarkup::row(TableCell::form().colSpan(2).text(text("rodzaj materiału"))
+                               + TableCell::form().value(material))
+            + TableMarkup::row(TableCell::form().width(26).rowSpan(count + 1).text(
                                        text("w przypadku wykorzystywania odpadów podać kod i rodzaj odpadów"))
-                               + formCell().width(10).text(text("Kod odpadów"))
-                               + formCell().width(40).text(text("Rodzaj odpadów")));
+                               + TableCell::form().width(10).text(text("Kod odpadów"))
+                               + TableCell::form().width(40).text(text("Rodzaj odpadów")));
     for (int row = 0; row < count; ++row)
-        markup += TableMarkup::row(formCell().value(codes.at(row))
-                                   + formCell().value(row < names.size() ? names.at(row) : QVariant()));
+        markup += TableMarkup::row(TableCell::form().value(codes.at(row))
+                                   + TableCell::form().value(row < names.size() ? names.at(row) : QVariant()));
     return markup;
 }
 
@@ -341,12 +340,12 @@ QString DumpingGround::landfillWasteTable(int number, const QString &title, QLis
 {
     const int rows = codes.size() + 1;
     QString markup = TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().rowSpan(rows).width(4).text(QString::number(number))
-                               + formCell().rowSpan(rows).width(20).value(title)
-                               + formCell().width(10).text(text("kod odpadów"))
-                               + formCell().width(50).text(text("rodzaj odpadów"))
-                               + formCell().width(8).text(text("masa odpadów [Mg]"))
-                               + formCell().width(8).text(dryMass ? text("sucha masa odpadów [Mg]")
+            + TableMarkup::row(TableCell::form().rowSpan(rows).width(4).text(QString::number(number))
+                               + TableCell::form().rowSpan(rows).width(20).value(title)
+                               + TableCell::form().width(10).text(text("kod odpadów"))
+                               + TableCell::form().width(50).text(text("rodzaj odpadów"))
+                               + TableCell::form().width(8).text(text("masa odpadów [Mg]"))
+                               + TableCell::form().width(8).text(dryMass ? text("sucha masa odpadów [Mg]")
                                                                   : text("cel wykorzystania odpadów")));
     // A shorter companion list leaves its cells empty.
     auto at = [](const QList<QVariant> &list, int index) { return index < list.size() ? list.at(index) : QVariant(); };
@@ -540,7 +539,8 @@ QString DumpingGround::wasteData(const QSqlQuery &row, int year, const QString &
     const Landfill landfill(row);
     const int id = landfill.value("id").toInt();
     QString markup = TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().colSpan(3).boldText().alignText(Align::Center).text(text("Dane o odpadach")))
+            + TableMarkup::row(
+                    TableCell::form().colSpan(3).boldText().alignText(Align::Center).text(text("Dane o odpadach")))
             + numberedValueRow(51, text("Czy odpady są składowane w sposób nieselektywny? [tak/nie]"),
                                landfill.yesNo("storageNonselective"))
             + TableMarkup::tableClose();

@@ -22,24 +22,18 @@ int flagTick(const QVariant &flag)
 
 using Align = TableCell::Align;
 
-// A cell of the summary, its attributes in double quotes.
-TableCell formCell()
-{
-    return TableCell(TableCell::Quotes::Double);
-}
-
 // A row of a label and a spanning cell holding a borderless table of boxes.
 QString boxesRow(const QString &label, const QString &boxes)
 {
-    return TableMarkup::row(formCell().text(label)
-                            + formCell().colSpan(3).holding(QStringLiteral("<table border=\"0\" padding=\"0\">")
+    return TableMarkup::row(TableCell::form().text(label)
+                            + TableCell::form().colSpan(3).holding(QStringLiteral("<table border=\"0\" padding=\"0\">")
                                                             + TableMarkup::row(boxes) + TableMarkup::tableClose()));
 }
 
 // One labelled box of a boxes row.
 QString box(int width, const char *label, int ticked)
 {
-    const TableCell cell = formCell().align(Align::Center).width(width);
+    const TableCell cell = TableCell::form().align(Align::Center).width(width);
     return cell.holding(cell.paragraph(QString::fromUtf8(label)) + TableMarkup::checkBox(ticked));
 }
 
@@ -325,14 +319,14 @@ QString AboutCreated::applicationPlaceTable(const QVariant &number, const QVaria
                                             const QVariant &plotNumber, const QVariant &surveyNumber)
 {
     const auto labelled = [](const char *label, const QVariant &value) {
-        return TableMarkup::row(formCell().text(QString::fromUtf8(label)) + formCell().value(value));
+        return TableMarkup::row(TableCell::form().text(QString::fromUtf8(label)) + TableCell::form().value(value));
     };
     return TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().rowSpan(5).width(7).text(valueText(number))
-                               + formCell().rowSpan(5).width(23).text(
+            + TableMarkup::row(TableCell::form().rowSpan(5).width(7).text(valueText(number))
+                               + TableCell::form().rowSpan(5).width(23).text(
                                        QStringLiteral("Miejsce stosowania komunalnych osadów ściekowych"))
-                               + formCell().width(35).text(QStringLiteral("województwo"))
-                               + formCell().width(35).value(province))
+                               + TableCell::form().width(35).text(QStringLiteral("województwo"))
+                               + TableCell::form().width(35).value(province))
             + labelled("powiat", district) + labelled("gmina", commune) + labelled("numer działki", plotNumber)
             + labelled("numer obrębu geodezyjnego", surveyNumber) + TableMarkup::tableClose();
 }
@@ -381,22 +375,23 @@ const QList<AboutCreated::CompositionLine> &AboutCreated::compositionLines()
 QString AboutCreated::summaryTitleTable(const QVariant &plantName, const QVariant &year)
 {
     return TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(70).alignText(Align::Center).boldText().text(
+            + TableMarkup::row(TableCell::form().width(70).alignText(Align::Center).boldText().text(
                                        QStringLiteral("Zbiorcze zestawienie danych o wytworzonych komunalnych "
                                                       "osadach ściekowych"))
-                               + formCell().align(Align::Left).width(15).text(QStringLiteral("Nr karty"))
-                               + formCell().align(Align::Left).width(15).captioned(
+                               + TableCell::form().align(Align::Left).width(15).text(QStringLiteral("Nr karty"))
+                               + TableCell::form().align(Align::Left).width(15).captioned(
                                        QStringLiteral("Rok kalendarzowy"), year))
-            + TableMarkup::row(formCell().colSpan(3).captioned(QStringLiteral("Nazwa oczyszczalni ścieków"), plantName))
+            + TableMarkup::row(
+                    TableCell::form().colSpan(3).captioned(QStringLiteral("Nazwa oczyszczalni ścieków"), plantName))
             + TableMarkup::tableClose();
 }
 
 QString AboutCreated::decisionTableHead()
 {
-    const TableCell column = formCell().width(20);
+    const TableCell column = TableCell::form().width(20);
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(formCell().colSpan(DecisionColumnCount).text(QStringLiteral("Decyzje")))
+                    TableMarkup::row(TableCell::form().colSpan(DecisionColumnCount).text(QStringLiteral("Decyzje")))
                     + TableMarkup::row(column.text(QStringLiteral("Decyzja w zakresie gospodarki odpadami"))
                                        + column.text(QStringLiteral("Znak decyzji"))
                                        + column.text(QStringLiteral("Data wydania decyzji"))
@@ -406,10 +401,10 @@ QString AboutCreated::decisionTableHead()
 
 QString AboutCreated::compositionTableHead()
 {
-    const TableCell column = formCell().width(25);
+    const TableCell column = TableCell::form().width(25);
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
-                    TableMarkup::row(formCell().colSpan(CompositionColumnCount).text(
+                    TableMarkup::row(TableCell::form().colSpan(CompositionColumnCount).text(
                             QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich "
                                            "wytwórcę")))
                     + TableMarkup::row(
@@ -422,9 +417,9 @@ QString AboutCreated::compositionTableHead()
 QString AboutCreated::compositionRow(const QVariant &label, const QVariant &lowest,
                                      const QVariant &highest, const QVariant &average)
 {
-    const TableCell value = formCell().alignText(Align::Right);
-    return TableMarkup::row(formCell().value(label) + value.text(valueText(lowest)) + value.text(valueText(highest))
-                            + value.text(valueText(average)));
+    const TableCell value = TableCell::form().alignText(Align::Right);
+    return TableMarkup::row(TableCell::form().value(label) + value.text(valueText(lowest))
+                            + value.text(valueText(highest)) + value.text(valueText(average)));
 }
 
 QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant &label2,
@@ -436,9 +431,11 @@ QString AboutCreated::compositionPairRow(const QVariant &label1, const QVariant 
     const auto pair = [](const TableCell &cell, const QString &first, const QString &second) {
         return cell.holding(cell.paragraph(first) + cell.paragraph(second));
     };
-    const TableCell values = formCell().alignText(Align::Right);
-    return TableMarkup::row(pair(formCell(), valueText(Markup::escape(label1)), valueText(Markup::escape(label2)))
-                            + pair(values, valueText(lowest1), valueText(lowest2)) + pair(values, valueText(highest1), valueText(highest2))
+    const TableCell values = TableCell::form().alignText(Align::Right);
+    return TableMarkup::row(
+                   pair(TableCell::form(), valueText(Markup::escape(label1)), valueText(Markup::escape(label2)))
+                            + pair(values, valueText(lowest1), valueText(lowest2))
+                            + pair(values, valueText(highest1), valueText(highest2))
                             + pair(values, valueText(average1), valueText(average2)));
 }
 
@@ -459,25 +456,25 @@ QString AboutCreated::sludgeFormRow(int liquid, int earthy, int pasty)
 
 QString AboutCreated::massTotalRow(const QVariant &label, const QVariant &value)
 {
-    return TableMarkup::row(formCell().value(label) + formCell().colSpan(3).text(valueText(value)));
+    return TableMarkup::row(TableCell::form().value(label) + TableCell::form().colSpan(3).text(valueText(value)));
 }
 
 QString AboutCreated::applicationTableHead()
 {
-    const TableCell mass = formCell().width(7);
+    const TableCell mass = TableCell::form().width(7);
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(
-                            formCell().width(7).rowSpan(2).text(QStringLiteral("Lp."))
-                            + formCell().colSpan(2).text(
+                            TableCell::form().width(7).rowSpan(2).text(QStringLiteral("Lp."))
+                            + TableCell::form().colSpan(2).text(
                                     QStringLiteral("Masa zastosowanych komunalnych osadów ściekowych"))
-                            + formCell().width(13).rowSpan(2).text(
+                            + TableCell::form().width(13).rowSpan(2).text(
                                     QStringLiteral("Podmiot władający nieruchomością gruntową"))
-                            + formCell().width(26).rowSpan(2).text(QStringLiteral("Adres"))
-                            + formCell().width(15).rowSpan(2).text(
+                            + TableCell::form().width(26).rowSpan(2).text(QStringLiteral("Adres"))
+                            + TableCell::form().width(15).rowSpan(2).text(
                                     QStringLiteral("Powierzchnia stosowania komunalnych osadów ściekowych [ha]"))
-                            + formCell().width(10).rowSpan(2).text(QStringLiteral("Typ gleby"))
-                            + formCell().width(15).rowSpan(2).text(
+                            + TableCell::form().width(10).rowSpan(2).text(QStringLiteral("Typ gleby"))
+                            + TableCell::form().width(15).rowSpan(2).text(
                                     QStringLiteral("Cel stosowania komunalnych osadów ściekowych")))
                     + TableMarkup::row(mass.text(QStringLiteral("[Mg]")) + mass.text(QStringLiteral("[Mg] s.m."))));
 }
@@ -486,15 +483,15 @@ QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &s
                                     const QVariant &phone, const QVariant &fax,
                                     const QVariant &email)
 {
-    const TableCell signature = formCell().spacingBelow(40);
+    const TableCell signature = TableCell::form().spacingBelow(40);
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::label(TableCell::Quotes::Double).colSpan(3).alignText(Align::Center)
                                        .boldText().text(QStringLiteral("Dane sporządzającego")))
-            + TableMarkup::row(formCell().captioned(QStringLiteral("Imię"), firstName)
-                               + formCell().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
-            + TableMarkup::row(formCell().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
-                               + formCell().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
-                               + formCell().width(33).captioned(QStringLiteral("E-mail służbowy"), email))
+            + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Imię"), firstName)
+                               + TableCell::form().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
+            + TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
+                               + TableCell::form().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
+                               + TableCell::form().width(33).captioned(QStringLiteral("E-mail służbowy"), email))
             + TableMarkup::row(signature.text(QStringLiteral("Data"))
                                + signature.text(QStringLiteral("Podpis sporządzającego"))
                                + signature.text(QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
