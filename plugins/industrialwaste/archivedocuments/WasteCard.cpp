@@ -79,15 +79,6 @@ QString lineByLine(QStringList parts)
     return parts.join(QLatin1Char('\n'));
 }
 
-// The ids of a list parameter; empty for a missing key or another type.
-QList<int> idsOf(const Document::Values &values, const QString &key)
-{
-    const QVariant value = values.value(key);
-    if (value.metaType() != QMetaType::fromType<QList<int>>())
-        return QList<int>();
-    return value.value<QList<int>>();
-}
-
 // The paragraph of the chosen places, printed after every card's table.
 QString placesParagraph(const QList<int> &places)
 {
@@ -181,9 +172,9 @@ WasteCard::Run WasteCard::runOf(const Values &values) const
     run.places = Consignments::idFilter(values, ParameterKeys::Places, "p.place_id");
     run.regions = Consignments::idFilter(values, ParameterKeys::Regions, "p.region_id");
     if (filters && !run.places.isEmpty())
-        run.closing += placesParagraph(idsOf(values, ParameterKeys::Places));
+        run.closing += placesParagraph(ParameterKeys::idsOf(values, ParameterKeys::Places));
     if (filters && !run.regions.isEmpty())
-        run.closing += regionsParagraph(idsOf(values, ParameterKeys::Regions));
+        run.closing += regionsParagraph(ParameterKeys::idsOf(values, ParameterKeys::Regions));
 
     dateYear(run.dateFrom, run.dateTo);
     return run;

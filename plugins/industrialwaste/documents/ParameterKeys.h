@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 // The keys of the values the industrial-waste parameter form hands to a
 // document (Documents::data), named for what they hold. The texts are the
@@ -47,5 +50,15 @@ inline const QString Quarter = QStringLiteral("dateQuarter");
 // "Pokaż numer karty ewidencji odpadów" and "Numer karty".
 inline const QString ShowCardNumber = QStringLiteral("quarterTypeA");
 inline const QString CardNumber = QStringLiteral("quarterValueA");
+
+// The ids of a list parameter (a list the form's pickers fill); empty for a
+// missing key or a value of another type.
+inline QList<int> idsOf(const QHash<QString, QVariant> &values, const QString &key)
+{
+    const QVariant value = values.value(key);
+    if (value.metaType() != QMetaType::fromType<QList<int>>())
+        return {};
+    return value.value<QList<int>>();
+}
 
 } // namespace ParameterKeys

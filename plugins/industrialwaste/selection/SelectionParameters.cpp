@@ -8,15 +8,6 @@
 
 namespace {
 
-// The ids of a list parameter; empty for a missing key or another type.
-QList<int> ids(const Document::Values &values, const QString &key)
-{
-    const QVariant value = values.value(key);
-    if (value.metaType() != QMetaType::fromType<QList<int>>())
-        return {};
-    return value.value<QList<int>>();
-}
-
 QString joined(const QList<int> &ids, const QString &separator)
 {
     QStringList texts;
@@ -29,8 +20,8 @@ QString joined(const QList<int> &ids, const QString &separator)
 } // namespace
 
 SelectionParameters::SelectionParameters(const Document::Values &values)
-    : m_owners(ids(values, ParameterKeys::Owners))
-    , m_wastes(ids(values, ParameterKeys::Wastes))
+    : m_owners(ParameterKeys::idsOf(values, ParameterKeys::Owners))
+    , m_wastes(ParameterKeys::idsOf(values, ParameterKeys::Wastes))
     , m_from(values.value(ParameterKeys::DateFrom).toDate())
     , m_to(values.value(ParameterKeys::DateTo).toDate())
     , m_selection(values.value(ParameterKeys::Grouping).toInt())

@@ -32,7 +32,7 @@ void Consignments::period(const Document::Values &values, QDate &from, QDate &to
 
 QString Consignments::wasteFilter(const Document::Values &values)
 {
-    return idFilter(values, QStringLiteral("wastes"), "waste_id");
+    return idFilter(values, ParameterKeys::Wastes, "waste_id");
 }
 
 QString Consignments::idFilter(const Document::Values &values, const QString &key, const char *column)
@@ -43,7 +43,7 @@ QString Consignments::idFilter(const Document::Values &values, const QString &ke
 
 QString Consignments::ownerFilter(const Document::Values &values)
 {
-    const QString ids = idList(values, QStringLiteral("owners"));
+    const QString ids = idList(values, ParameterKeys::Owners);
     return ids.isEmpty() ? QString()
                          : QStringLiteral("AND ( x.ownerA_id IN(%1) OR x.ownerB_id IN(%1) ) ").arg(ids);
 }
@@ -51,11 +51,8 @@ QString Consignments::ownerFilter(const Document::Values &values)
 QString Consignments::idList(const Document::Values &values, const QString &key)
 {
     // A missing key or a value of another type counts as an empty list.
-    const QVariant value = values.value(key);
-    if (value.metaType() != QMetaType::fromType<QList<int>>())
-        return QString();
     QStringList ids;
-    for (const int id : value.value<QList<int>>())
+    for (const int id : ParameterKeys::idsOf(values, key))
         ids.append(QString::number(id));
     return ids.join(QLatin1Char(','));
 }

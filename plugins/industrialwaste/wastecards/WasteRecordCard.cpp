@@ -97,15 +97,6 @@ QString cellText(const QVariant &value)
     return Document::valueText(Markup::escape(value));
 }
 
-// The ids of a list parameter; empty for a missing key or another type.
-QList<int> ids(const Document::Values &values, const QString &key)
-{
-    const QVariant value = values.value(key);
-    if (value.metaType() != QMetaType::fromType<QList<int>>())
-        return QList<int>();
-    return value.value<QList<int>>();
-}
-
 // "AND <column> IN(1,2,3) " or nothing for no ids.
 QString condition(const char *column, const QList<int> &ids)
 {
@@ -303,10 +294,10 @@ Document::PageList WasteRecordCard::prepare(const Values &values)
 WasteRecordCard::Run WasteRecordCard::runOf(const Values &values) const
 {
     Run run;
-    const QList<int> wastes = ids(values, ParameterKeys::Wastes);
+    const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
     run.cardNumber = values.value(ParameterKeys::CardNumber);
-    const QList<int> places = ids(values, ParameterKeys::Places);
-    const QList<int> regions = ids(values, ParameterKeys::Regions);
+    const QList<int> places = ParameterKeys::idsOf(values, ParameterKeys::Places);
+    const QList<int> regions = ParameterKeys::idsOf(values, ParameterKeys::Regions);
     run.dateFrom = values.value(ParameterKeys::DateFrom).toDate();
     run.dateTo = values.value(ParameterKeys::DateTo).toDate();
     run.sum = values.value(ParameterKeys::Sum).toBool();
