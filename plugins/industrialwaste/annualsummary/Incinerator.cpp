@@ -200,9 +200,12 @@ QString Incinerator::wasteTableHead() const
     const TableCell side = TableCell::form().colSpan(ArisingCode);
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::formTitle(WasteColumnCount, QStringLiteral("Dane o odpadach")))
-            + TableMarkup::row(side.text(QStringLiteral("Odpady poddawane termicznemu przekształceniu"))
-                               + side.text(QStringLiteral("Odpady powstające w trakcie termicznego przekształcania")))
-            + TableMarkup::row(kinds + kinds) + TableMarkup::row(masses + masses);
+            // The column heads head every sheet the list runs over.
+            + TableMarkup::headRows(
+                    TableMarkup::row(
+                            side.text(QStringLiteral("Odpady poddawane termicznemu przekształceniu"))
+                            + side.text(QStringLiteral("Odpady powstające w trakcie termicznego przekształcania")))
+                    + TableMarkup::row(kinds + kinds) + TableMarkup::row(masses + masses));
 }
 
 QString Incinerator::tableClose() const

@@ -318,6 +318,10 @@ private slots:
         for (int at = 0; at < spans.size(); ++at)
             QCOMPARE(table.at(2).cells.at(at).rowSpan, spans.at(at));
         QCOMPARE(table.at(2).cells.at(2).colSpan, Incinerator::TreatedDryMass - Incinerator::TreatedMass + 1);
+        // The column heads head every sheet the list runs over; the title
+        // only the first.
+        QCOMPARE(QList<bool>({table.at(0).head, table.at(1).head, table.at(2).head, table.at(3).head}),
+                 QList<bool>({false, true, true, true}));
 
         const MarkupCells::Table decisions
                 = MarkupCells::tables(section.decisionsTableHead() + section.tableClose()).value(0);
