@@ -24,6 +24,8 @@ namespace {
 
 // Rows a writer's transaction adds; a committed state holds a multiple.
 constexpr int Batch = 50;
+// The rows the writer adds at most: about 100 MB.
+constexpr int MostRowsAdded = 100000;
 
 // Runs a statement of a connection; false (and a warning) when it fails.
 bool run(QSqlQuery &query, const QString &statement)
@@ -126,10 +128,15 @@ private:
             run(query, QStringLiteral("PRAGMA synchronous=OFF"));
             QRandomGenerator random(67);
             QByteArray payload(1000, '\0');
+            // The database grows up to a bound, then its rows change only:
+            // an export slowed by a loaded machine meets a database of the
+            // same order, never one past the archive's limit.
+            int added = 0;
             while (!m_stop && !m_failed) {
                 bool written = run(query, QStringLiteral("BEGIN IMMEDIATE"));
+                const int batch = added < MostRowsAdded ? Batch : 0;
                 query.prepare(QStringLiteral("INSERT INTO wpisy(dane) VALUES(?)"));
-                for (int i = 0; written && i < Batch; ++i) {
+                for (int i = 0; written && i < batch; ++i) {
                     random.fillRange(reinterpret_cast<quint32 *>(payload.data()), 250);
                     query.addBindValue(payload);
                     written = query.exec();
@@ -140,10 +147,12 @@ private:
                                                         "(SELECT max(rowid) FROM wpisy) + 1"));
                 }
                 written = written
-                        && run(query, QStringLiteral("UPDATE stan SET n = n + %1").arg(Batch))
+                        && run(query, QStringLiteral("UPDATE stan SET n = n + %1").arg(batch))
                         && run(query, QStringLiteral("COMMIT"));
-                if (written)
+                if (written) {
                     ++m_commits;
+                    added += batch;
+                }
                 else
                     m_failed = !query.exec(QStringLiteral("ROLLBACK"));
             }
