@@ -34,12 +34,6 @@ QString day(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
-// A cell of the form, its attributes in double quotes.
-TableCell formCell()
-{
-    return TableCell(TableCell::Quotes::Double);
-}
-
 // A plain cell per value, printed as Document::valueText prints it and not escaped:
 // the texts among the values are escaped by the caller, and a level above
 // 100 % prints as ">100".
@@ -287,7 +281,7 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
     const QString dots = plain.paragraph(QStringLiteral("..........................."));
     return TableMarkup::tableOpen()
             + TableMarkup::row(plain.holding(plain.paragraph(QStringLiteral("Marszałek województwa")) + dots + dots)
-                               + formCell().width(34).rowSpan(2).holding(
+                               + TableCell::form().width(34).rowSpan(2).holding(
                                        plain.paragraph(QStringLiteral("Sprawozdanie OŚ-OP2"))
                                        + plain.paragraph(QStringLiteral(
                                                  "o wielkości wprowadzonych na rynek krajowy opakowań i produktów, "
@@ -300,8 +294,8 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
                                                + plain.paragraph(QStringLiteral(
                                                          "2) Narodowy Fundusz Ochrony Środowiska i Gospodarki Wodnej"))))
             // Under the marshal's box the form has nothing to fill in.
-            + TableMarkup::row(formCell().width(33).text(QString())
-                               + formCell().width(33).text(QStringLiteral(
+            + TableMarkup::row(TableCell::form().width(33).text(QString())
+                               + TableCell::form().width(33).text(QStringLiteral(
                                          "Przekazać w terminie do dnia 30 kwietnia roku kalendarzowego "
                                          "następującego po roku, którego sprawozdanie dotyczy")))
             + TableMarkup::tableClose();
@@ -309,7 +303,7 @@ QString RecyclingAmount::recyclingReportHead(const QVariant &start, const QVaria
 
 QString RecyclingAmount::recyclingSignatures()
 {
-    const TableCell third = formCell().width(33).alignText(TableCell::Align::Center);
+    const TableCell third = TableCell::form().width(33).alignText(TableCell::Align::Center);
     const QString dots = third.text(QStringLiteral(".............."));
     return QStringLiteral("<table border=\"0\">") + TableMarkup::row(dots + dots + dots)
             + TableMarkup::row(
@@ -322,7 +316,7 @@ QString RecyclingAmount::recyclingSignatures()
 QString RecyclingAmount::packagingSectionHead()
 {
     // Widths in single quotes, spans in double, as the form has always printed them.
-    const TableCell spanned = formCell();
+    const TableCell spanned = TableCell::form();
     const TableCell tall = TableCell().width(6).quotes(TableCell::Quotes::Double).rowSpan(2);
     const TableCell column = TableCell().width(6);
     const auto pair = [&spanned](const char *caption) {
@@ -332,7 +326,7 @@ QString RecyclingAmount::packagingSectionHead()
                           "oraz osiągnięte poziomy odzysku i recyklingu odpadów opakowaniowych i poużytkowych</h2>"
                           "<h2>1.1 Opakowania</h2>")
             + TableMarkup::tableOpen()
-            + TableMarkup::row(
+            + TableMarkup::headRows(TableMarkup::row(
                     TableCell().width(3).quotes(TableCell::Quotes::Double).rowSpan(3).text(QStringLiteral("Lp."))
                     + TableCell().width(25).quotes(TableCell::Quotes::Double).rowSpan(3).text(
                             QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
@@ -345,7 +339,7 @@ QString RecyclingAmount::packagingSectionHead()
                                + pair("odzyskowi:") + pair("recyklingowi:")
                                + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
                                + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(inYearHeads(column));
+            + TableMarkup::row(inYearHeads(column)));
 }
 
 QString RecyclingAmount::packagingRow(const QVariantList &values)
@@ -358,16 +352,17 @@ QString RecyclingAmount::packagingRow(const QVariantList &values)
 
 QString RecyclingAmount::productRecoveryTableHead()
 {
-    const TableCell tall = formCell().width(6).rowSpan(2);
+    const TableCell tall = TableCell::form().width(6).rowSpan(2);
     const auto spanning = [](int columns, const char *caption) {
-        return formCell().colSpan(columns).text(QString::fromUtf8(caption));
+        return TableCell::form().colSpan(columns).text(QString::fromUtf8(caption));
     };
     return QStringLiteral("<h2>Tabela 3 - Produkty</h2>") + TableMarkup::tableOpen()
-            + TableMarkup::row(
-                    formCell().width(3).rowSpan(3).text(QStringLiteral("Lp."))
-                    + formCell().width(16).rowSpan(3).text(QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
-                    + formCell().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
-                    + formCell().width(6).rowSpan(3).text(QStringLiteral("Jednostka miary"))
+            + TableMarkup::headRows(TableMarkup::row(
+                    TableCell::form().width(3).rowSpan(3).text(QStringLiteral("Lp."))
+                    + TableCell::form().width(16).rowSpan(3).text(
+                            QStringLiteral("Rodzaj produktu, z którego powstał odpad"))
+                    + TableCell::form().width(9).rowSpan(3).text(QStringLiteral("Symbol PKWiU"))
+                    + TableCell::form().width(6).rowSpan(3).text(QStringLiteral("Jednostka miary"))
                     + spanning(3, "Masa wprowadzonych na rynek produktów")
                     + spanning(4, "Masa odpadów poddanych w kg:") + spanning(2, "Wymagany poziom:")
                     + spanning(2, "Osiągnięta wielkość przekraczająca wymagany poziom:"))
@@ -377,7 +372,7 @@ QString RecyclingAmount::productRecoveryTableHead()
                                + spanning(2, "odzyskowi:") + spanning(2, "recyklingowi:")
                                + tall.text(QStringLiteral("odzysku w %")) + tall.text(QStringLiteral("recyklingu w %"))
                                + tall.text(QStringLiteral("odzysku")) + tall.text(QStringLiteral("recyklingu")))
-            + TableMarkup::row(inYearHeads(formCell().width(6)));
+            + TableMarkup::row(inYearHeads(TableCell::form().width(6))));
 }
 
 QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
@@ -390,19 +385,23 @@ QString RecyclingAmount::productRecoveryRow(const QVariantList &values)
 
 QString RecyclingAmount::incomeTableHead(const QString &caption)
 {
-    const TableCell column = formCell().width(14);
+    const TableCell column = TableCell::form().width(14);
+    const QString first = TableMarkup::row(
+            TableCell::form().width(4).rowSpan(3).text(QStringLiteral("Lp."))
+            + TableCell::form().width(26).rowSpan(3).text(
+                    QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
+            + TableCell::form().colSpan(3).text(QStringLiteral("Kwota wpłaconej opłaty produktowej zł."))
+            + TableCell::form().colSpan(2).rowSpan(2).text(
+                    QStringLiteral("Kwota wpłaconej zaległej opłaty produktowej wraz z odsetkami za zwłokę "
+                                   "oraz dodatkowej opłaty produktowej, w zł.")));
+    const QString second = TableMarkup::row(TableCell(column).rowSpan(2).text(QStringLiteral("ogółem"))
+                                            + TableCell::form().colSpan(2).text(QStringLiteral("Z tego dla:")));
+    const QString third = TableMarkup::row(column.text(QStringLiteral("odzysku"))
+                                           + column.text(QStringLiteral("recyklingu"))
+                                           + column.text(QStringLiteral("ogółem"))
+                                           + column.text(QStringLiteral("w tym odsetki")));
     return filledIn(QStringLiteral("<h2>%1</h2>"), caption) + TableMarkup::tableOpen()
-            + TableMarkup::row(formCell().width(4).rowSpan(3).text(QStringLiteral("Lp."))
-                               + formCell().width(26).rowSpan(3).text(
-                                       QStringLiteral("Rodzaj opakowania, z którego powstał odpad"))
-                               + formCell().colSpan(3).text(QStringLiteral("Kwota wpłaconej opłaty produktowej zł."))
-                               + formCell().colSpan(2).rowSpan(2).text(QStringLiteral(
-                                         "Kwota wpłaconej zaległej opłaty produktowej wraz z odsetkami za zwłokę "
-                                         "oraz dodatkowej opłaty produktowej, w zł.")))
-            + TableMarkup::row(TableCell(column).rowSpan(2).text(QStringLiteral("ogółem"))
-                               + formCell().colSpan(2).text(QStringLiteral("Z tego dla:")))
-            + TableMarkup::row(column.text(QStringLiteral("odzysku")) + column.text(QStringLiteral("recyklingu"))
-                               + column.text(QStringLiteral("ogółem")) + column.text(QStringLiteral("w tym odsetki")));
+            + TableMarkup::headRows(first + second + third);
 }
 
 QString RecyclingAmount::incomeTotalRow(const QVariantList &values)

@@ -52,7 +52,7 @@ QStringList rowsAfter(const QString &markup, const QString &from)
     if (start < 0)
         return {QStringLiteral("no ") + from};
     const qsizetype end = markup.indexOf(QLatin1String("</table>"), start);
-    static const QRegularExpression row(QStringLiteral("<tr>.*?</tr>"));
+    static const QRegularExpression row(QStringLiteral("<tr[^>]*>.*?</tr>"));
     QStringList rows;
     for (auto match = row.globalMatch(markup.mid(start, end - start)); match.hasNext();)
         rows.append(match.next().captured(0));
@@ -402,6 +402,16 @@ private slots:
         for (const char *caption : {"<h2>2.1 Opakowania", "<h2>2.2 Produkty"}) {
             QCOMPARE(shownRows(markup, QLatin1String(caption)),
                      QStringList(7, QStringLiteral("||||||")) << QStringLiteral("RAZEM|||||"));
+        }
+        // The column heads of the tables that run over many sheets head
+        // every sheet: their three rows, and no other, are head rows.
+        for (const char *caption :
+             {"<h2>1.1 Opakowania", "<h2>Tabela 3 - Produkty", "<h2>2.1 Opakowania", "<h2>2.2 Produkty"}) {
+            QList<bool> heads;
+            for (const QString &row : rowsAfter(markup, QLatin1String(caption)))
+                heads.append(row.startsWith(QLatin1String("<tr header=\"1\">")));
+            QCOMPARE(heads.mid(0, 4), QList<bool>({true, true, true, false}));
+            QCOMPARE(heads.count(true), 3);
         }
         QCOMPARE(markup.count(QLatin1String("<break/>")), 3);
         QVERIFY(markup.endsWith(QStringLiteral("</table>") + RecyclingAmount::recyclingSignatures()));
