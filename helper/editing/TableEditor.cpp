@@ -789,8 +789,8 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     // window waits for the reading's end. The reading may order the list
     // anew or read other rows: the row chosen is the record of its id, found
     // again among the rows the list holds then.
+    const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
     if (ListWork::running()) {
-        const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
         ListWork::afterwards(this, [this, chosen] {
             const int row = heldRowOf(chosen);
             if (row >= 0)
@@ -800,7 +800,6 @@ void TableEditor::currentIndexChanged(const QModelIndex &current, const QModelIn
     }
     // A change to the row the form already shows (queued before a list was
     // read anew) neither asks nor drops anything: the row is shown as it is.
-    const int chosen = current.isValid() ? m_model->data(m_model->index(current.row(), 0)).toInt() : 0;
     if (chosen != 0 && chosen == currentId()) {
         if (!m_dataMapper->unsavedData())
             showCurrentRow(current);

@@ -120,8 +120,15 @@ bool TableModel::select()
 {
     if (m_restoring)
         return true;
-    if (afterReading([this] { select(); }))
+    if (m_selectWaits)
         return true;
+    if (afterReading([this] {
+            m_selectWaits = false;
+            select();
+        })) {
+        m_selectWaits = true;
+        return true;
+    }
     m_cancelled = false;
     const bool read = readRows();
     if (m_cancelled) {
@@ -163,15 +170,20 @@ void TableModel::fetchMore(const QModelIndex &parent)
     if (parent.isValid() || !canFetchMore(parent))
         return;
     const bool beside = m_beside > 0;
+    if (m_fetchWaits)
+        return;
     if (afterReading([this, beside, reads = m_reads] {
+            m_fetchWaits = false;
             if (reads != m_reads)
                 return;
             std::optional<Beside> asked;
             if (beside)
                 asked.emplace(this);
             fetchMore();
-        }))
+        })) {
+        m_fetchWaits = true;
         return;
+    }
     // The next batch is read beside the window apart from the rows held,
     // which the list's views read meanwhile (a paint, a timer's event let
     // through), and joins them here, on the window's thread, whence the

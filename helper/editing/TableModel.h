@@ -173,6 +173,10 @@ private:
     // The statements the list has been read by, so that a batch asked for
     // of one is never read from another.
     int m_reads = 0;
+    // A read anew and a next batch waiting for a reading's end, each once
+    // however often the views ask meanwhile.
+    bool m_selectWaits = false;
+    bool m_fetchWaits = false;
     // Per related column: the names of the ids written into the list.
     QHash<int, QHash<QString, QVariant>> m_relatedNames;
 };
