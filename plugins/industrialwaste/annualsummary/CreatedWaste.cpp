@@ -34,7 +34,7 @@ Document::PageList CreatedWaste::prepare(const Values &values)
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     const bool sum = values.value(ParameterKeys::Sum).toBool();
     const QList<int> installations
-            = values.value(ParameterKeys::Installations).value<QList<int>>();
+            = ParameterKeys::idsOf(values, ParameterKeys::Installations);
 
     QStringList ids;
     for (const int id : installations)

@@ -84,7 +84,7 @@ PageEntries SendWaste::entries(const Values &values)
     QDate from;
     QDate to;
     Consignments::period(values, from, to);
-    const QList<int> wastes = values.value(ParameterKeys::Wastes).value<QList<int>>();
+    const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
     // The pages are those of the contents the working table holds, each
     // made from the register's transfers of its waste when it is shown.
     fillTransfers(from, to, wastes);
@@ -125,7 +125,7 @@ QString SendWaste::headPage(const Values &values, int rows)
     QDate to;
     Consignments::period(values, from, to);
     rows = qMax(rows, 1);
-    if (!fillHeadTransfers(from, to, values.value(ParameterKeys::Wastes).value<QList<int>>(), rows))
+    if (!fillHeadTransfers(from, to, ParameterKeys::idsOf(values, ParameterKeys::Wastes), rows))
         return QString();
     bool cut = false;
     const QString first = firstPage(from, to, rows, &cut);

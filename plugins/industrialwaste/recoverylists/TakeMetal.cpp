@@ -66,8 +66,8 @@ Document::PageList TakeMetal::prepare(const Values &values)
 
 PageEntries TakeMetal::entries(const Values &values)
 {
-    const QList<int> wastes = values.value(ParameterKeys::Wastes).value<QList<int>>();
-    const QList<int> owners = values.value(ParameterKeys::Owners).value<QList<int>>();
+    const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
+    const QList<int> owners = ParameterKeys::idsOf(values, ParameterKeys::Owners);
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);

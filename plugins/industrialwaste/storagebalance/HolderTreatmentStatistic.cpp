@@ -68,7 +68,7 @@ QString HolderTreatmentStatistic::wasteHolderHeading(const QVariant &holderName,
 
 Document::PageList HolderTreatmentStatistic::prepare(const Values &values)
 {
-    const QList<int> wastes = values.value(ParameterKeys::Wastes).value<QList<int>>();
+    const QList<int> wastes = ParameterKeys::idsOf(values, ParameterKeys::Wastes);
     QDate from = values.value(ParameterKeys::DateFrom).toDate();
     QDate to = values.value(ParameterKeys::DateTo).toDate();
     dateYear(from, to);

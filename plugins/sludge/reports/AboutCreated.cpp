@@ -485,8 +485,8 @@ QString AboutCreated::preparerTable(const QVariant &firstName, const QVariant &s
 {
     const TableCell signature = TableCell::form().spacingBelow(40);
     return TableMarkup::tableOpen()
-            + TableMarkup::row(TableCell::label(TableCell::Quotes::Double).colSpan(3).alignText(Align::Center)
-                                       .boldText().text(QStringLiteral("Dane sporządzającego")))
+            + TableMarkup::row(TableCell::formLabel().colSpan(3).alignText(Align::Center).boldText().text(
+                    QStringLiteral("Dane sporządzającego")))
             + TableMarkup::row(TableCell::form().captioned(QStringLiteral("Imię"), firstName)
                                + TableCell::form().colSpan(2).captioned(QStringLiteral("Nazwisko"), surname))
             + TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
