@@ -122,6 +122,24 @@ TableCell &TableCell::spacingBelow(int points)
     return *this;
 }
 
+TableCell &TableCell::spacingAbove(int points)
+{
+    append(m_paragraph, QLatin1String("spacing-top"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::spacingLeft(int points)
+{
+    append(m_paragraph, QLatin1String("spacing-left"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::spacingRight(int points)
+{
+    append(m_paragraph, QLatin1String("spacing-right"), QString::number(points));
+    return *this;
+}
+
 QString TableCell::opening() const
 {
     return QStringLiteral("<td") + m_attributes

@@ -58,6 +58,11 @@ public:
     // Room below the paragraph in points ("spacing-bottom"), as for a
     // signature under its caption.
     TableCell &spacingBelow(int points);
+    // Room above the paragraph and on either side of it in points
+    // ("spacing-top", "spacing-left", "spacing-right").
+    TableCell &spacingAbove(int points);
+    TableCell &spacingLeft(int points);
+    TableCell &spacingRight(int points);
 
     // "<td …>".
     QString opening() const;

@@ -78,3 +78,9 @@ QString TableMarkup::headRows(const QString &rows)
     marked += QStringView(rows).mid(from);
     return marked;
 }
+
+QString TableMarkup::checkBox(int checked, TableCell::Quotes quotes)
+{
+    const QLatin1Char quote(quotes == TableCell::Quotes::Single ? '\'' : '"');
+    return QStringLiteral("<check checked=") + quote + QString::number(checked) + quote + QStringLiteral("/>");
+}

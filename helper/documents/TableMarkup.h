@@ -2,6 +2,8 @@
 
 #include "helper_global.h"
 
+#include "TableCell.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -31,4 +33,7 @@ public:
     // (rows of a table inside a cell excepted) becomes a header row, which
     // the renderer repeats at the top of every sheet the table runs over.
     static QString headRows(const QString &rows);
+    // A check box whose attribute takes the quotes given:
+    // "<check checked='1'/>" of single quotes.
+    static QString checkBox(int checked, TableCell::Quotes quotes);
 };

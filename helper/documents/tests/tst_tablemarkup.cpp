@@ -138,6 +138,15 @@ private slots:
                 << "<td width=\"10%\"><p>a</p></td><td background-color=\"#e5e5e5\" colspan=\"2\"></td>"
                    "<td background-color=\"#e5e5e5\" width=\"15%\"><p bold=\"1\" align=\"center\">Masa odpadów "
                    "[Mg]</p></td>";
+        QTest::newRow("room above and beside the paragraph, in their order")
+                << TableCell(Quotes::Double).spacingLeft(5).spacingRight(45).text(QStringLiteral("a"))
+                           + TableCell().align(Align::Left).spacingAbove(70).alignText(Align::Center).text(
+                                   QStringLiteral("b"))
+                << "<td><p spacing-left=\"5\" spacing-right=\"45\">a</p></td>"
+                   "<td align='left'><p spacing-top='70' align='center'>b</p></td>";
+        QTest::newRow("check boxes of either quotes")
+                << TableMarkup::checkBox(1, Quotes::Single) + TableMarkup::checkBox(0, Quotes::Double)
+                << "<check checked='1'/><check checked=\"0\"/>";
     }
 
     void cells()

@@ -6,6 +6,7 @@
 #include "CardActivities.h"
 
 #include "Markup.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
@@ -68,9 +69,9 @@ Document::PageList CarWithdraw::prepare(const Values &values)
                     field("placeStreet"), field("placeLocaleNumberA"), field("placeLocaleNumberB"),
                     field("placeCode"));
     body += CardActivities::row(*this, company);
-    body += vehicleCollectionTableHead() + TableMarkup::plainRow(QVariantList(9, QString()))
+    body += vehicleCollectionTableHead() + TableMarkup::plainRow(QVariantList(CollectionColumnCount, QString()))
             + TableMarkup::tableClose();
-    body += vehicleProcessingTableHead() + TableMarkup::plainRow(QVariantList(12, QString()))
+    body += vehicleProcessingTableHead() + TableMarkup::plainRow(QVariantList(ProcessingColumnCount, QString()))
             + TableMarkup::tableClose();
     return {Page(m_blank ? QStringLiteral("Szablon") : QStringLiteral("Dokument"), body)};
 }
@@ -80,83 +81,81 @@ QString CarWithdraw::vehicleCardHeader(const QString &cardNumber, const QDate &d
                                        const bool &dismantlingStation,
                                        const bool &collectionPoint) const
 {
-    QString strip = QStringLiteral("<table border=\"0\" padding=\"0\"><tr>");
-    strip += text("<td><p spacing-right=\"15\">Rodzaj działalności:</p></td>");
-    strip += filledIn(QStringLiteral("<td><check checked='%1'/></td>"), mark(dismantlingStation));
-    strip += text("<td><p spacing-left=\"5\" spacing-right=\"45\">Prowadzący stację demontażu</p></td>");
-    strip += filledIn(QStringLiteral("<td><check checked='%1'/></td>"), mark(collectionPoint));
-    strip += text("<td><p spacing-left=\"5\">Prowadzący punkt zbierania pojazdów</p></td>");
-    strip += QStringLiteral("</tr></table>");
+    const auto box = [](const bool &ticked) {
+        return TableCell().holding(TableMarkup::checkBox(mark(ticked), TableCell::Quotes::Single));
+    };
+    const QString strip = QStringLiteral("<table border=\"0\" padding=\"0\">")
+            + TableMarkup::row(TableCell::form().spacingRight(15).text(text("Rodzaj działalności:"))
+                               + box(dismantlingStation)
+                               + TableCell::form().spacingLeft(5).spacingRight(45).text(
+                                       text("Prowadzący stację demontażu"))
+                               + box(collectionPoint)
+                               + TableCell::form().spacingLeft(5).text(text("Prowadzący punkt zbierania pojazdów")))
+            + TableMarkup::tableClose();
 
+    const TableCell quarter = TableCell::form().width(25);
+    const TableCell across = TableCell::form().colSpan(HeaderColumnCount);
     QString markup = text("<h1 align=\"center\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI</h1>");
     markup += TableMarkup::tableOpen();
-    markup += filledIn(text("<tr><td width=\"50%\"><p bold=\"1\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z "
-                            "EKSPLOATACJI</p></td><td width=\"25%\"><p>Nr karty %1</p></td>"
-                            "<td width=\"25%\"><p>od %2 do %3</p></td></tr>"),
-                       Markup::escape(cardNumber), dateFrom, dateTo);
-    markup += text("<tr><td colspan=\"2\"><p>Kod odpadu przyjętego do stacji demontażu lub punktu "
-                   "zbierania pojazdów</p></td><td><p>Rodzaj odpadu</p></td></tr>");
+    markup += TableMarkup::row(
+            TableCell::form().width(50).boldText().text(text("KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"))
+            + quarter.text(QStringLiteral("Nr karty ") + Markup::escape(cardNumber))
+            + quarter.text(filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo)));
+    markup += TableMarkup::row(
+            TableCell::form().colSpan(2).text(text("Kod odpadu przyjętego do stacji demontażu lub punktu "
+                                                   "zbierania pojazdów"))
+            + TableCell::form().text(QStringLiteral("Rodzaj odpadu")));
     // The strip is markup and stands directly in its cell.
-    markup += QStringLiteral("<tr><td colspan=\"3\">") + strip + QStringLiteral("</td></tr>");
-    markup += filledIn(text("<tr><td colspan=\"3\"><p>Prowadzący stację demontażu lub punkt zbierania "
-                            "pojazdów</p><p>%1</p></td></tr>"),
-                       Markup::escape(operatorText));
+    markup += TableMarkup::row(across.holding(strip));
+    markup += TableMarkup::row(
+            across.captioned(text("Prowadzący stację demontażu lub punkt zbierania pojazdów"), operatorText));
     markup += TableMarkup::tableClose();
     return markup;
 }
 
 QString CarWithdraw::vehicleCollectionTableHead() const
 {
-    return text("<table>"
-                "<tr><td colspan=\"9\"><p align=\"center\" bold=\"1\">Zbieranie</p></td></tr>"
-                "<tr>"
-                "<td width=\"9%\" rowspan=\"3\"><p>Miesiąc</p></td>"
-                "<td rowspan=\"2\" colspan=\"3\"><p>Pojazdy przyjęte do punktu zbierania pojazdów</p></td>"
-                "<td colspan=\"5\"><p>Przyjęte do stacji demontażu pojazdów od</p></td>"
-                "</tr>"
-                "<tr>"
-                "<td colspan=\"3\"><p>punktu zbierania pojazdów</p></td>"
-                "<td colspan=\"2\"><p>właściciela pojazdu</p></td>"
-                "</tr>"
-                "<tr>"
-                "<td width=\"11%\"><p>Masa [Mg]</p></td>"
-                "<td width=\"8%\"><p>Liczba [szt.]</p></td>"
-                "<td width=\"17%\"><p>Nr karty przekazania odpadu</p></td>"
-                "<td width=\"17%\"><p>Nr karty przekazania odpadu</p></td>"
-                "<td width=\"11%\"><p>Masa [Mg]</p></td>"
-                "<td width=\"8%\"><p>Liczba [szt.]</p></td>"
-                "<td width=\"11%\"><p>Masa [Mg]</p></td>"
-                "<td width=\"8%\"><p>Liczba [szt.]</p></td>"
-                "</tr>");
+    const auto cell = [](int width, const char *caption) {
+        return TableCell::form().width(width).text(text(caption));
+    };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form()
+                                       .colSpan(CollectionColumnCount)
+                                       .alignText(TableCell::Align::Center)
+                                       .boldText()
+                                       .text(QStringLiteral("Zbieranie")))
+            + TableMarkup::row(
+                    TableCell::form().width(9).rowSpan(3).text(text("Miesiąc"))
+                    + TableCell::form().rowSpan(2).colSpan(3).text(
+                            text("Pojazdy przyjęte do punktu zbierania pojazdów"))
+                    + TableCell::form().colSpan(5).text(text("Przyjęte do stacji demontażu pojazdów od")))
+            + TableMarkup::row(TableCell::form().colSpan(3).text(text("punktu zbierania pojazdów"))
+                               + TableCell::form().colSpan(2).text(text("właściciela pojazdu")))
+            + TableMarkup::row(cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]") + cell(17, "Nr karty przekazania odpadu")
+                               + cell(17, "Nr karty przekazania odpadu") + cell(11, "Masa [Mg]")
+                               + cell(8, "Liczba [szt.]") + cell(11, "Masa [Mg]") + cell(8, "Liczba [szt.]"));
 }
 
 QString CarWithdraw::vehicleProcessingTableHead() const
 {
-    return text("<table>"
-                "<tr><td colspan=\"12\"><p bold=\"1\" align=\"center\">Przetwarzanie</p></td></tr>"
-                "<tr>"
-                "<td rowspan=\"3\"><p>Miesiąc</p></td>"
-                "<td colspan=\"3\"><p>Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z "
-                "eksploatacji</p></td>"
-                "<td colspan=\"8\"><p>Gospodarowanie odpadami powstałymi w wyniku demontażu pojazdów "
-                "wycofanych z eksploatacji</p></td>"
-                "</tr>"
-                "<tr>"
-                "<td rowspan=\"2\"><p>Kod odpadu</p></td>"
-                "<td rowspan=\"2\"><p>Rodzaj odpadu</p></td>"
-                "<td rowspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-                "<td colspan=\"4\"><p>We własnym zakresie</p></td>"
-                "<td colspan=\"3\"><p>Odpady przekazane innemu posiadaczowi odpadów</p></td>"
-                "<td rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td>"
-                "</tr>"
-                "<tr>"
-                "<td><p>Masa [Mg]</p></td>"
-                "<td><p>Metoda odzysku R</p></td>"
-                "<td><p>Metoda unieszkodliwiania D</p></td>"
-                "<td><p>Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i części "
-                "[Mg]</p></td>"
-                "<td><p>Data przekazania odpadów wytworzonych z demontażu pojazdów</p></td>"
-                "<td><p>Masa [Mg]</p></td>"
-                "<td><p>Nr karty przekazania odpadu</p></td>"
-                "</tr>");
+    const auto cell = [](const char *caption) { return TableCell::form().text(text(caption)); };
+    const auto down = [](const char *caption) { return TableCell::form().rowSpan(2).text(text(caption)); };
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::formTitle(ProcessingColumnCount, QStringLiteral("Przetwarzanie")))
+            + TableMarkup::row(
+                    TableCell::form().rowSpan(3).text(text("Miesiąc"))
+                    + TableCell::form().colSpan(3).text(
+                            text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z eksploatacji"))
+                    + TableCell::form().colSpan(8).text(text("Gospodarowanie odpadami powstałymi w wyniku "
+                                                             "demontażu pojazdów wycofanych z eksploatacji")))
+            + TableMarkup::row(down("Kod odpadu") + down("Rodzaj odpadu") + down("Masa wytworzonych odpadów [Mg]")
+                               + TableCell::form().colSpan(4).text(text("We własnym zakresie"))
+                               + TableCell::form().colSpan(3).text(
+                                       text("Odpady przekazane innemu posiadaczowi odpadów"))
+                               + down("Imię i nazwisko osoby sporządzającej"))
+            + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R") + cell("Metoda unieszkodliwiania D")
+                               + cell("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i "
+                                      "części [Mg]")
+                               + cell("Data przekazania odpadów wytworzonych z demontażu pojazdów")
+                               + cell("Masa [Mg]") + cell("Nr karty przekazania odpadu"));
 }

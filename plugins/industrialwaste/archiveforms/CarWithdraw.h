@@ -10,6 +10,42 @@
 class CarWithdraw : public Document
 {
 public:
+    // The columns of the header table.
+    static const int HeaderColumnCount = 3;
+    // The columns of the collection table "Zbieranie": the month, the
+    // vehicles taken in by a collection point, and those a dismantling
+    // station took in from a collection point and from an owner.
+    enum CollectionColumn {
+        CollectionMonth,
+        PointMass,
+        PointCount,
+        PointTransferCard,
+        FromPointTransferCard,
+        FromPointMass,
+        FromPointCount,
+        FromOwnerMass,
+        FromOwnerCount,
+        CollectionColumnCount
+    };
+    // The columns of the processing table "Przetwarzanie": the month, the
+    // waste produced, its management in the operator's own scope and its
+    // transfer to another holder, and who wrote the row.
+    enum ProcessingColumn {
+        ProcessingMonth,
+        WasteCode,
+        WasteKind,
+        ProducedMass,
+        OwnMass,
+        RecoveryMethod,
+        DisposalMethod,
+        ReusedMass,
+        TransferDate,
+        TransferredMass,
+        TransferCardNumber,
+        Author,
+        ProcessingColumnCount
+    };
+
     // With the flag, the empty form "Szablon"; without it, "Dokument".
     explicit CarWithdraw(const bool &blank);
 

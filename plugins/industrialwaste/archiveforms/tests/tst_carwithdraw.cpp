@@ -4,31 +4,43 @@
 #include "frame/SourceText.h"
 
 #include "CardMarkup.h"
+#include "TableMarkup.h"
 #include "TestMain.h"
 
 namespace {
 
-// The header as the form prints it, with the four values in place.
-QString header(const QString &number, const QString &period, const QString &operatorText,
-               const QString &station, const QString &point)
+const char *const Title = "KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI";
+
+// The header's cells as the form prints them, with the values in place: the
+// texts, then the shapes; and the two boxes of the kind of operator.
+void checkHeader(const QString &markup, const QString &number, const QString &period,
+                 const QString &operatorText, bool station, bool point)
 {
-    return text("<h1 align=\"center\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI</h1><table>"
-                "<tr><td width=\"50%\"><p bold=\"1\">KARTA EWIDENCJI POJAZDÓW WYCOFANYCH Z EKSPLOATACJI"
-                "</p></td><td width=\"25%\"><p>Nr karty ")
-            + number + text("</p></td><td width=\"25%\"><p>") + period
-            + text("</p></td></tr><tr><td colspan=\"2\"><p>Kod odpadu przyjętego do stacji demontażu "
-                   "lub punktu zbierania pojazdów</p></td><td><p>Rodzaj odpadu</p></td></tr>"
-                   "<tr><td colspan=\"3\"><table border=\"0\" padding=\"0\"><tr>"
-                   "<td><p spacing-right=\"15\">Rodzaj działalności:</p></td>"
-                   "<td><check checked='")
-            + station
-            + text("'/></td><td><p spacing-left=\"5\" spacing-right=\"45\">Prowadzący stację "
-                   "demontażu</p></td><td><check checked='")
-            + point
-            + text("'/></td><td><p spacing-left=\"5\">Prowadzący punkt zbierania pojazdów</p></td>"
-                   "</tr></table></td></tr><tr><td colspan=\"3\"><p>Prowadzący stację demontażu lub "
-                   "punkt zbierania pojazdów</p><p>")
-            + operatorText + QStringLiteral("</p></td></tr></table>");
+    QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + text(Title) + QStringLiteral("</h1>")));
+    const MarkupCells::Table table = MarkupCells::tables(markup).value(0);
+    QCOMPARE(MarkupCells::texts(table),
+             QList<QStringList>({{text(Title), QStringLiteral("Nr karty ") + number, period},
+                                 {text("Kod odpadu przyjętego do stacji demontażu lub punktu zbierania pojazdów"),
+                                  QStringLiteral("Rodzaj odpadu")},
+                                 {text("Rodzaj działalności:\nProwadzący stację demontażu\nProwadzący punkt "
+                                       "zbierania pojazdów")},
+                                 {text("Prowadzący stację demontażu lub punkt zbierania pojazdów\n")
+                                  + operatorText}}));
+    QCOMPARE(cellShapes(table), QStringList({"w50 bold | w25 | w25", "c2 | ", "c3", "c3"}));
+    QCOMPARE(table.value(2).cells.value(0).checks, QList<bool>({station, point}));
+    // The kind of operator: a strip of its own, no frame, the boxes apart from their captions.
+    const QString strip = markup.mid(markup.indexOf(QStringLiteral("<table border=\"0\" padding=\"0\">")));
+    const MarkupCells::Table boxes = MarkupCells::tables(strip).value(0);
+    QCOMPARE(MarkupCells::texts(boxes),
+             QList<QStringList>({{text("Rodzaj działalności:"), QString(), text("Prowadzący stację demontażu"),
+                                  QString(), text("Prowadzący punkt zbierania pojazdów")}}));
+    QCOMPARE(boxes.value(0).cells.value(1).checks, QList<bool>({station}));
+    QCOMPARE(boxes.value(0).cells.value(3).checks, QList<bool>({point}));
+    QVERIFY(strip.contains(text("<p spacing-right=\"15\">Rodzaj działalności:</p>")));
+    QVERIFY(strip.contains(text("<p spacing-left=\"5\" spacing-right=\"45\">Prowadzący stację demontażu</p>")));
+    QVERIFY(strip.contains(text("<p spacing-left=\"5\">Prowadzący punkt zbierania pojazdów</p>")));
+    // Only 1 ticks a box in the report.
+    QCOMPARE(strip.count(QStringLiteral("<check checked='1'/>")), int(station) + int(point));
 }
 
 Document::Values everyKey()
@@ -56,24 +68,21 @@ private slots:
         QTest::addColumn<QString>("operatorText");
         QTest::addColumn<bool>("station");
         QTest::addColumn<bool>("point");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("operatorPrinted");
 
         // Null dates leave two blanks between "od" and "do" and one after it.
-        QTest::newRow("nothing given")
-                << QString() << QDate() << QDate() << QString() << false << false
-                << header(QString(), QStringLiteral("od  do "), QString(), "0", "0");
+        QTest::newRow("nothing given") << QString() << QDate() << QDate() << QString() << false << false
+                                       << QStringLiteral("od  do ") << QString();
         QTest::newRow("the year 2014, a number, an operator")
                 << QStringLiteral("7/2014") << QDate(2014, 1, 1) << QDate(2014, 12, 31)
                 << text("Auto-Złom <Sp.> & syn") << false << false
-                << header(QStringLiteral("7/2014"), QStringLiteral("od 01-01-2014 do 31-12-2014"),
-                          text("Auto-Złom &lt;Sp.&gt; & syn"), "0", "0");
-        // Only 1 ticks a box in the report.
+                << QStringLiteral("od 01-01-2014 do 31-12-2014") << text("Auto-Złom <Sp.> & syn");
         QTest::newRow("a station, not a collection point")
-                << QString() << QDate() << QDate() << QString() << true << false
-                << header(QString(), QStringLiteral("od  do "), QString(), "1", "0");
-        QTest::newRow("a collection point")
-                << QString() << QDate() << QDate() << QString() << false << true
-                << header(QString(), QStringLiteral("od  do "), QString(), "0", "1");
+                << QString() << QDate() << QDate() << QString() << true << false << QStringLiteral("od  do ")
+                << QString();
+        QTest::newRow("a collection point") << QString() << QDate() << QDate() << QString() << false << true
+                                            << QStringLiteral("od  do ") << QString();
     }
 
     void cardHeader()
@@ -84,40 +93,58 @@ private slots:
         QFETCH(QString, operatorText);
         QFETCH(bool, station);
         QFETCH(bool, point);
-        QFETCH(QString, expected);
-        QCOMPARE(CarWithdraw(true).vehicleCardHeader(number, from, to, operatorText, station, point),
-                 expected);
+        QFETCH(QString, period);
+        QFETCH(QString, operatorPrinted);
+        const QString markup = CarWithdraw(true).vehicleCardHeader(number, from, to, operatorText, station, point);
+        checkHeader(markup, number, period, operatorPrinted, station, point);
+        // The operator's markup characters are escaped.
+        QVERIFY(!markup.contains(QStringLiteral("<Sp.>")));
     }
 
     void tableHeads()
     {
         const CarWithdraw card(true);
-        QCOMPARE(card.vehicleCollectionTableHead() + QStringLiteral("</table>"),
-                 text("<table><tr><td colspan=\"9\"><p align=\"center\" bold=\"1\">Zbieranie</p></td></tr>"
-                      "<tr><td width=\"9%\" rowspan=\"3\"><p>Miesiąc</p></td><td rowspan=\"2\" colspan=\"3\">"
-                      "<p>Pojazdy przyjęte do punktu zbierania pojazdów</p></td><td colspan=\"5\"><p>Przyjęte "
-                      "do stacji demontażu pojazdów od</p></td></tr><tr><td colspan=\"3\"><p>punktu "
-                      "zbierania pojazdów</p></td><td colspan=\"2\"><p>właściciela pojazdu</p></td></tr>"
-                      "<tr><td width=\"11%\"><p>Masa [Mg]</p></td><td width=\"8%\"><p>Liczba [szt.]</p></td>"
-                      "<td width=\"17%\"><p>Nr karty przekazania odpadu</p></td><td width=\"17%\"><p>Nr "
-                      "karty przekazania odpadu</p></td><td width=\"11%\"><p>Masa [Mg]</p></td>"
-                      "<td width=\"8%\"><p>Liczba [szt.]</p></td><td width=\"11%\"><p>Masa [Mg]</p></td>"
-                      "<td width=\"8%\"><p>Liczba [szt.]</p></td></tr></table>"));
-        QCOMPARE(card.vehicleProcessingTableHead() + QStringLiteral("</table>"),
-                 text("<table><tr><td colspan=\"12\"><p bold=\"1\" align=\"center\">Przetwarzanie</p>"
-                      "</td></tr><tr><td rowspan=\"3\"><p>Miesiąc</p></td><td colspan=\"3\"><p>Wytwarzanie "
-                      "odpadów w wyniku demontażu pojazdów wycofanych z eksploatacji</p></td>"
-                      "<td colspan=\"8\"><p>Gospodarowanie odpadami powstałymi w wyniku demontażu "
-                      "pojazdów wycofanych z eksploatacji</p></td></tr><tr><td rowspan=\"2\"><p>Kod "
-                      "odpadu</p></td><td rowspan=\"2\"><p>Rodzaj odpadu</p></td><td rowspan=\"2\"><p>"
-                      "Masa wytworzonych odpadów [Mg]</p></td><td colspan=\"4\"><p>We własnym zakresie"
-                      "</p></td><td colspan=\"3\"><p>Odpady przekazane innemu posiadaczowi odpadów</p>"
-                      "</td><td rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td></tr><tr>"
-                      "<td><p>Masa [Mg]</p></td><td><p>Metoda odzysku R</p></td><td><p>Metoda "
-                      "unieszkodliwiania D</p></td><td><p>Masa przeznaczonych do ponownego użycia "
-                      "przedmiotów, wyposażenia i części [Mg]</p></td><td><p>Data przekazania odpadów "
-                      "wytworzonych z demontażu pojazdów</p></td><td><p>Masa [Mg]</p></td><td><p>Nr "
-                      "karty przekazania odpadu</p></td></tr></table>"));
+        const MarkupCells::Table collection = onlyTable(card.vehicleCollectionTableHead() + QStringLiteral("</table>"));
+        const QString mass = QStringLiteral("Masa [Mg]");
+        const QString count = QStringLiteral("Liczba [szt.]");
+        const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu");
+        QCOMPARE(MarkupCells::texts(collection),
+                 QList<QStringList>({{QStringLiteral("Zbieranie")},
+                                     {text("Miesiąc"), text("Pojazdy przyjęte do punktu zbierania pojazdów"),
+                                      text("Przyjęte do stacji demontażu pojazdów od")},
+                                     {text("punktu zbierania pojazdów"), text("właściciela pojazdu")},
+                                     {mass, count, cardNumber, cardNumber, mass, count, mass, count}}));
+        QCOMPARE(cellShapes(collection), QStringList({"c9 center bold", "w9 r3 | c3 r2 | c5", "c3 | c2",
+                                                      "w11 | w8 | w17 | w17 | w11 | w8 | w11 | w8"}));
+        // The bottom row of the head names every column but the month.
+        QCOMPARE(collection.value(3).cells.size(), int(CarWithdraw::CollectionColumnCount) - 1);
+        QCOMPARE(collection.value(0).cells.value(0).colSpan, int(CarWithdraw::CollectionColumnCount));
+        // The title's paragraph: alignment before bold.
+        QVERIFY(card.vehicleCollectionTableHead().contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
+
+        const QString processingHead = card.vehicleProcessingTableHead();
+        const MarkupCells::Table processing = onlyTable(processingHead + QStringLiteral("</table>"));
+        QCOMPARE(MarkupCells::texts(processing),
+                 QList<QStringList>(
+                         {{QStringLiteral("Przetwarzanie")},
+                          {text("Miesiąc"), text("Wytwarzanie odpadów w wyniku demontażu pojazdów wycofanych z "
+                                                 "eksploatacji"),
+                           text("Gospodarowanie odpadami powstałymi w wyniku demontażu pojazdów wycofanych z "
+                                "eksploatacji")},
+                          {QStringLiteral("Kod odpadu"), QStringLiteral("Rodzaj odpadu"),
+                           text("Masa wytworzonych odpadów [Mg]"), text("We własnym zakresie"),
+                           text("Odpady przekazane innemu posiadaczowi odpadów"),
+                           text("Imię i nazwisko osoby sporządzającej")},
+                          {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
+                           text("Masa przeznaczonych do ponownego użycia przedmiotów, wyposażenia i części [Mg]"),
+                           text("Data przekazania odpadów wytworzonych z demontażu pojazdów"), mass, cardNumber}}));
+        QCOMPARE(cellShapes(processing), QStringList({"c12 center bold", "r3 | c3 | c8", "r2 | r2 | r2 | c4 | c3 | r2",
+                                                      " |  |  |  |  |  | "}));
+        QCOMPARE(processing.value(0).cells.value(0).colSpan, int(CarWithdraw::ProcessingColumnCount));
+        QVERIFY(processingHead.contains(QStringLiteral("<p bold=\"1\" align=\"center\">Przetwarzanie</p>")));
+        // Neither head is repeated on a further sheet.
+        QVERIFY(!processingHead.contains(QStringLiteral("header=")));
+        QVERIFY(!card.vehicleCollectionTableHead().contains(QStringLiteral("header=")));
     }
 
     void blankTemplate()
@@ -131,25 +158,28 @@ private slots:
         // The template reads neither the values nor the company.
         QCOMPARE(card.prepare(everyKey()), pages);
         const QString page = pages.first().second;
-        QVERIFY(page.startsWith(header(QString(), QStringLiteral("od  do "), QString(), "0", "0")));
+        checkHeader(page, QString(), QStringLiteral("od  do "), QString(), false, false);
         QCOMPARE(addressValues(page, text("Adres prowadzącego stację demontażu lub punktu zbierania "
                                           "pojazdów")),
                  QStringList(9, QString()));
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")), QStringList(9, QString()));
-        QVERIFY(page.contains(text("<table padding=\"10\" border=\"1\" width=\"100%\"><tr>"
-                                   "<td width=\"21%\"><p>Działalność w zakresie:</p></td>"
-                                   "<td align=\"center\" width=\"21%\"><p bold=\"1\">W</p><check checked=\"0\"/></td>"
-                                   "<td align=\"center\" width=\"21%\"><p bold=\"1\">Zb</p><check checked=\"0\"/></td>"
-                                   "<td align=\"center\" width=\"21%\"><p bold=\"1\">Od</p><check checked=\"0\"/></td>"
-                                   "<td align=\"center\" width=\"21%\"><p bold=\"1\">Un</p><check checked=\"0\"/></td>"
-                                   "</tr></table>")));
+        // The activities: a title and four boxes, none ticked.
+        const MarkupCells::Table activities = MarkupCells::tableWith(page, text("Działalność w zakresie:"));
+        QCOMPARE(MarkupCells::texts(activities),
+                 QList<QStringList>({{text("Działalność w zakresie:"), "W", "Zb", "Od", "Un"}}));
+        QCOMPARE(cellShapes(activities),
+                 QStringList({"w21 | w21 center bold | w21 center bold | w21 center bold | w21 center bold"}));
+        QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));
         // Each table: its head, one empty row, its end.
-        QVERIFY(page.endsWith(card.vehicleCollectionTableHead() + QStringLiteral("<tr>")
-                              + QStringLiteral("<td><p></p></td>").repeated(9) + QStringLiteral("</tr></table>")
-                              + card.vehicleProcessingTableHead() + QStringLiteral("<tr>")
-                              + QStringLiteral("<td><p></p></td>").repeated(12)
-                              + QStringLiteral("</tr></table>")));
-        QCOMPARE(plainRows(page, 9).size() + plainRows(page, 12).size(), 2);
+        QVERIFY(page.endsWith(card.vehicleCollectionTableHead()
+                              + TableMarkup::plainRow(QVariantList(CarWithdraw::CollectionColumnCount))
+                              + QStringLiteral("</table>") + card.vehicleProcessingTableHead()
+                              + TableMarkup::plainRow(QVariantList(CarWithdraw::ProcessingColumnCount))
+                              + QStringLiteral("</table>")));
+        QCOMPARE(plainRows(page, CarWithdraw::CollectionColumnCount),
+                 QStringList(QString(CarWithdraw::CollectionColumnCount - 1, QLatin1Char('|'))));
+        QCOMPARE(plainRows(page, CarWithdraw::ProcessingColumnCount),
+                 QStringList(QString(CarWithdraw::ProcessingColumnCount - 1, QLatin1Char('|'))));
     }
 
     void companyCard()
@@ -171,8 +201,8 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString page = pages.first().second;
         // Reversed dates come in order; the operator is the company, the boxes stay for hand entries.
-        QVERIFY(page.startsWith(header(QString(), QStringLiteral("od 01-03-2013 do 31-12-2013"),
-                                       text("Auto &lt;Demontaż&gt;"), "0", "0")));
+        checkHeader(page, QString(), QStringLiteral("od 01-03-2013 do 31-12-2013"), text("Auto <Demontaż>"), false,
+                    false);
         QCOMPARE(addressValues(page, text("Adres prowadzącego stację demontażu lub punktu zbierania "
                                           "pojazdów")),
                  QStringList({text("łódzkie"), "Zgierz", "Zgierz", "42 1", "42 2", text("Długa"), "3", "1a",
@@ -181,12 +211,15 @@ private slots:
                  QStringList({text("śląskie"), "Gliwice", "Gliwice", "32 1", "32 2", text("Krótka"), "8",
                               QString(), "44-100"}));
         QCOMPARE(activityMarks(page), QStringList({"0", "1", "1", "0"}));
-        QCOMPARE(plainRows(page, 9), QStringList(QString(8, QLatin1Char('|'))));
-        QCOMPARE(plainRows(page, 12), QStringList(QString(11, QLatin1Char('|'))));
+        QCOMPARE(plainRows(page, CarWithdraw::CollectionColumnCount),
+                 QStringList(QString(CarWithdraw::CollectionColumnCount - 1, QLatin1Char('|'))));
+        QCOMPARE(plainRows(page, CarWithdraw::ProcessingColumnCount),
+                 QStringList(QString(CarWithdraw::ProcessingColumnCount - 1, QLatin1Char('|'))));
 
         // Without dates, the year to date.
         const QString yearToDate = card.prepare({}).first().second;
-        QVERIFY(yearToDate.contains(QStringLiteral("<p>od 01-01-2025 do 02-04-2025</p>")));
+        QCOMPARE(MarkupCells::tables(yearToDate).value(0).value(0).cells.value(2).text,
+                 QStringLiteral("od 01-01-2025 do 02-04-2025"));
     }
 
 private:
