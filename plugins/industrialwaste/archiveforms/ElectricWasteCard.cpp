@@ -8,6 +8,7 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "Variants.h"
 #include "frame/SourceText.h"
@@ -26,6 +27,12 @@ QString holderTitle()
 QString placeTitle()
 {
     return text("Miejsce prowadzenia działalności");
+}
+
+// The card's tables: their cells closer together than the report's default.
+QString tableOpening()
+{
+    return QStringLiteral("<table padding=\"3\">");
 }
 
 // A key column as text, with NULL apart from every id.
@@ -150,7 +157,7 @@ QString ElectricWasteCard::blankCard() const
     body += TableMarkup::tableClose();
     body += equipmentProcessingTableHead();
     for (int row = 0; row < 3; ++row)
-        body += TableMarkup::plainRow(QVariantList(13, empty));
+        body += TableMarkup::plainRow(QVariantList(ProcessingColumnCount, empty));
     body += TableMarkup::tableClose();
     return body;
 }
@@ -230,21 +237,29 @@ QString ElectricWasteCard::managementRows(QSqlQuery &groups, const QSqlRecord &e
         QString cardNumber = filledIn(QStringLiteral("%1/%2"), value("otherNumberA"), value("otherNumberB"));
         if (cardNumber == QLatin1String("/"))
             cardNumber.clear();
-        rows += TableMarkup::plainRow({
-                monthName(QDate::fromString(date, Qt::ISODate).month()),
-                first ? waste.value(QStringLiteral("code")) : QVariant(),
-                first ? waste.value(QStringLiteral("name")) : QVariant(),
-                first && !Variants::isNull(produced) ? QVariant(produced.toDouble()) : QVariant(),
-                type != Transfer ? quantityText(value("sumWeight"), true) : QString(),
-                type == Recovery ? method : QString(),
-                type == Disposal ? method : QString(),
-                quantityText(value("sumWeightPartA"), true),
-                quantityText(value("sumWeightPartB"), true),
-                type == Transfer ? date : QString(),
-                type == Transfer ? quantityText(value("sumWeight"), true) : QString(),
-                cardNumber,
-                person,
-        });
+        QVariantList row(ProcessingColumnCount);
+        row[ProcessingMonth] = monthName(QDate::fromString(date, Qt::ISODate).month());
+        if (first) {
+            row[WasteCode] = waste.value(QStringLiteral("code"));
+            row[WasteKind] = waste.value(QStringLiteral("name"));
+            if (!Variants::isNull(produced))
+                row[ProducedMass] = produced.toDouble();
+        }
+        if (type != Transfer)
+            row[OwnMass] = quantityText(value("sumWeight"), true);
+        if (type == Recovery)
+            row[RecoveryMethod] = method;
+        if (type == Disposal)
+            row[DisposalMethod] = method;
+        row[ReusedEquipmentMass] = quantityText(value("sumWeightPartA"), true);
+        row[ReusedPartsMass] = quantityText(value("sumWeightPartB"), true);
+        if (type == Transfer) {
+            row[TransferDate] = date;
+            row[TransferredMass] = quantityText(value("sumWeight"), true);
+        }
+        row[TransferCardNumber] = cardNumber;
+        row[Author] = person;
+        rows += TableMarkup::plainRow(row);
         first = false;
     }
     return rows;
@@ -257,20 +272,25 @@ QString ElectricWasteCard::equipmentCardHeader(const QVariant &processorName,
                                                const QVariant &equipmentGroup, const QDate &dateFrom,
                                                const QDate &dateTo) const
 {
-    QString markup = QStringLiteral("<table padding=\"3\">");
-    markup += filledIn(text("<tr><td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ZUŻYTEGO "
-                            "SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO</p></td><td width=\"25%\"><p>Nr karty</p>"
-                            "</td><td width=\"25%\"><p>od %1 do %2</p></td></tr>"),
-                       dateFrom, dateTo);
-    markup += filledIn(QStringLiteral("<tr><td><p>Kod odpadu %1</p></td><td colspan=\"2\"><p>Rodzaj odpadu %2</p>"
-                                      "</td></tr>"),
-                       wasteCode, wasteKind);
-    markup += filledIn(text("<tr><td><p>Numer i nazwa grupy sprzętu %1</p></td><td colspan=\"2\"><p>Numer i "
-                            "nazwa rodzaju sprzętu %2</p></td></tr>"),
-                       equipmentGroup, equipmentKind);
-    markup += filledIn(text("<tr><td><p>Prowadzący zakład przetwarzania</p><p>%1</p></td><td colspan=\"2\">"
-                            "<p>Nr rejestrowy</p><p>%2</p></td></tr>"),
-                       processorName, registryNumber);
+    const TableCell quarter = TableCell::form().width(25);
+    const TableCell pair = TableCell::form().colSpan(2);
+    // The values are markup: a caption's paragraph over the value's own.
+    const auto captioned = [](const TableCell &cell, const char *caption, const QVariant &value) {
+        return cell.holding(cell.paragraph(text(caption)) + cell.paragraph(valueText(value)));
+    };
+    QString markup = tableOpening();
+    markup += TableMarkup::row(
+            TableCell::form().width(50).boldText().alignText(TableCell::Align::Center).text(
+                    text("KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO"))
+            + quarter.text(QStringLiteral("Nr karty"))
+            + quarter.text(filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo)));
+    markup += TableMarkup::row(TableCell::form().text(QStringLiteral("Kod odpadu ") + valueText(wasteCode))
+                               + pair.text(QStringLiteral("Rodzaj odpadu ") + valueText(wasteKind)));
+    markup += TableMarkup::row(
+            TableCell::form().text(text("Numer i nazwa grupy sprzętu ") + valueText(equipmentGroup))
+            + pair.text(text("Numer i nazwa rodzaju sprzętu ") + valueText(equipmentKind)));
+    markup += TableMarkup::row(captioned(TableCell::form(), "Prowadzący zakład przetwarzania", processorName)
+                               + captioned(pair, "Nr rejestrowy", registryNumber));
     markup += TableMarkup::tableClose();
     return markup;
 }
@@ -285,22 +305,29 @@ QString ElectricWasteCard::equipmentCardAddress(const QString &title, const QVar
     // The shared address block, its cells closer together.
     QString markup = address(title, voivodeship, commune, town, phone, fax, street, houseNumber,
                              flatNumber, postcode);
-    markup.replace(0, TableMarkup::tableOpen().size(), QStringLiteral("<table padding=\"3\">"));
+    markup.replace(0, TableMarkup::tableOpen().size(), tableOpening());
     return markup;
 }
 
 QString ElectricWasteCard::equipmentCollectionTableHead() const
 {
-    return text("<table padding=\"3\">"
-                "<tr><td colspan=\"8\"><p align=\"center\" bold=\"1\">Zbieranie</p></td></tr>"
-                "<tr><td rowspan=\"3\"><p>Miesiąc</p></td><td colspan=\"4\"><p>Przyjęte</p></td>"
-                "<td colspan=\"2\" rowspan=\"2\"><p>Przekazanie do innego zakładu przetwarzania</p></td>"
-                "<td rowspan=\"2\"><p>Przetwarzanie we własnym zakresie</p></td></tr>"
-                "<tr><td colspan=\"2\"><p>od innego zbierającego zużyty sprzęt</p></td>"
-                "<td colspan=\"2\"><p>od użytkownika sprzętu</p></td></tr>"
-                "<tr><td><p>Nr karty</p></td><td><p>Masa [Mg]</p></td><td><p>Nr karty</p></td>"
-                "<td><p>Masa [Mg]</p></td><td><p>Nr karty</p></td><td><p>Masa [Mg]</p></td>"
-                "<td><p>Masa [Mg]</p></td></tr>");
+    const TableCell cell = TableCell::form();
+    const QString card = cell.text(QStringLiteral("Nr karty"));
+    const QString mass = cell.text(QStringLiteral("Masa [Mg]"));
+    return tableOpening()
+            + TableMarkup::row(TableCell::form()
+                                       .colSpan(CollectionColumnCount)
+                                       .alignText(TableCell::Align::Center)
+                                       .boldText()
+                                       .text(QStringLiteral("Zbieranie")))
+            + TableMarkup::row(TableCell::form().rowSpan(3).text(text("Miesiąc"))
+                               + TableCell::form().colSpan(4).text(text("Przyjęte"))
+                               + TableCell::form().colSpan(2).rowSpan(2).text(
+                                       text("Przekazanie do innego zakładu przetwarzania"))
+                               + TableCell::form().rowSpan(2).text(text("Przetwarzanie we własnym zakresie")))
+            + TableMarkup::row(TableCell::form().colSpan(2).text(text("od innego zbierającego zużyty sprzęt"))
+                               + TableCell::form().colSpan(2).text(text("od użytkownika sprzętu")))
+            + TableMarkup::row(card + mass + card + mass + card + mass + mass);
 }
 
 QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,
@@ -311,39 +338,38 @@ QString ElectricWasteCard::equipmentCollectionRow(const QVariant &month,
                                                   const QVariant &transferMass,
                                                   const QVariant &ownProcessingMass) const
 {
-    QString row = QStringLiteral("<tr>");
-    row += filledIn(QStringLiteral("<td width=\"16%\"><p>%1</p></td>"), Markup::escape(month));
+    QString cells = TableCell::form().width(16).value(month);
     for (const QVariant &value : {otherCollectorCard, otherCollectorMass, userCard, userMass,
                                   transferCard, transferMass, ownProcessingMass})
-        row += filledIn(QStringLiteral("<td width=\"12%\"><p>%1</p></td>"), Markup::escape(value));
-    return row + QStringLiteral("</tr>");
+        cells += TableCell::form().width(12).value(value);
+    return TableMarkup::row(cells);
 }
 
 QString ElectricWasteCard::equipmentProcessingTableHead() const
 {
-    return text("<table padding=\"3\">"
-                "<tr header=\"1\">"
-                "<td colspan=\"4\"><p>Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu</p></td>"
-                "<td colspan=\"9\"><p>Gospodarowanie odpadami powstałymi w wyniku przetworzenia zużytego "
-                "sprzętu</p></td>"
-                "</tr>"
-                "<tr header=\"1\">"
-                "<td width=\"7%\" rowspan=\"2\"><p>Miesiąc</p></td>"
-                "<td width=\"7%\" rowspan=\"2\"><p>Kod odpadu</p></td>"
-                "<td width=\"14%\" rowspan=\"2\"><p>Rodzaj odpadu</p></td>"
-                "<td width=\"7%\" rowspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-                "<td colspan=\"5\"><p>we własnym zakresie</p></td>"
-                "<td colspan=\"3\"><p>przekazanie innemu posiadaczowi odpadów</p></td>"
-                "<td width=\"9%\" rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td>"
-                "</tr>"
-                "<tr header=\"1\">"
-                "<td width=\"7%\"><p>Masa [Mg]</p></td>"
-                "<td width=\"7%\"><p>Metoda odzysku R</p></td>"
-                "<td width=\"7%\"><p>Metoda unieszkodliwiania D</p></td>"
-                "<td width=\"7%\"><p>masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]</p></td>"
-                "<td width=\"7%\"><p>masa części składowych pochodzących ze zużytego sprzętu przeznaczonych "
-                "do ponownego użycia [Mg]</p></td>"
-                "<td width=\"7%\"><p>Data przekazania odpadów wytworzonych ze zużytego sprzętu</p></td>"
-                "<td width=\"7%\"><p>Masa [Mg]</p></td><td><p>Nr karty przekazania odpadu</p></td>"
-                "</tr>");
+    const auto cell = [](const char *caption) { return TableCell::form().width(7).text(text(caption)); };
+    const auto down = [](int width, const char *caption) {
+        return TableCell::form().width(width).rowSpan(2).text(text(caption));
+    };
+    return tableOpening()
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::form().colSpan(4).text(
+                                             text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu"))
+                                     + TableCell::form().colSpan(9).text(
+                                             text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia "
+                                                  "zużytego sprzętu")))
+                    + TableMarkup::row(down(7, "Miesiąc") + down(7, "Kod odpadu") + down(14, "Rodzaj odpadu")
+                                       + down(7, "Masa wytworzonych odpadów [Mg]")
+                                       + TableCell::form().colSpan(5).text(text("we własnym zakresie"))
+                                       + TableCell::form().colSpan(3).text(
+                                               text("przekazanie innemu posiadaczowi odpadów"))
+                                       + down(9, "Imię i nazwisko osoby sporządzającej"))
+                    + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R")
+                                       + cell("Metoda unieszkodliwiania D")
+                                       + cell("masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]")
+                                       + cell("masa części składowych pochodzących ze zużytego sprzętu "
+                                              "przeznaczonych do ponownego użycia [Mg]")
+                                       + cell("Data przekazania odpadów wytworzonych ze zużytego sprzętu")
+                                       + cell("Masa [Mg]")
+                                       + TableCell::form().text(text("Nr karty przekazania odpadu"))));
 }

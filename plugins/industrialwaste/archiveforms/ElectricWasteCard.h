@@ -17,6 +17,40 @@ class QSqlRecord;
 class ElectricWasteCard : public Document
 {
 public:
+    // The columns of the collection table "Zbieranie": the month, the
+    // equipment taken in from another collector and from a user, handed on
+    // to another processing plant and processed by the plant itself.
+    enum CollectionColumn {
+        CollectionMonth,
+        FromCollectorCard,
+        FromCollectorMass,
+        FromUserCard,
+        FromUserMass,
+        HandedOnCard,
+        HandedOnMass,
+        OwnProcessingMass,
+        CollectionColumnCount
+    };
+    // The columns of the processing table: the month, the waste produced,
+    // its management in the holder's own scope and its transfer to another
+    // holder, and who wrote the row.
+    enum ProcessingColumn {
+        ProcessingMonth,
+        WasteCode,
+        WasteKind,
+        ProducedMass,
+        OwnMass,
+        RecoveryMethod,
+        DisposalMethod,
+        ReusedEquipmentMass,
+        ReusedPartsMass,
+        TransferDate,
+        TransferredMass,
+        TransferCardNumber,
+        Author,
+        ProcessingColumnCount
+    };
+
     // With the flag, the empty form "Szablon"; without it, the cards of the register.
     explicit ElectricWasteCard(const bool &blank);
 

@@ -4,24 +4,31 @@
 #include "frame/SourceText.h"
 
 #include "CardMarkup.h"
+#include "TableMarkup.h"
 #include "StatementSteps.h"
 #include "TestMain.h"
 
 namespace {
 
-QString header(const QString &processor, const QString &number, const QString &code, const QString &kind,
-               const QString &equipmentGroup, const QString &equipmentKind, const QString &period)
+const char *const Title = "KARTA EWIDENCJI ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO";
+
+// The card head's texts, row by row, with the values in place.
+QList<QStringList> headerTexts(const QString &processor, const QString &number, const QString &code,
+                               const QString &kind, const QString &equipmentGroup, const QString &equipmentKind,
+                               const QString &period)
 {
-    return text("<table padding=\"3\"><tr><td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI "
-                "ZUŻYTEGO SPRZĘTU ELEKTRYCZNEGO I ELEKTRONICZNEGO</p></td><td width=\"25%\"><p>Nr karty</p>"
-                "</td><td width=\"25%\"><p>")
-            + period + text("</p></td></tr><tr><td><p>Kod odpadu ") + code
-            + text("</p></td><td colspan=\"2\"><p>Rodzaj odpadu ") + kind
-            + text("</p></td></tr><tr><td><p>Numer i nazwa grupy sprzętu ") + equipmentGroup
-            + text("</p></td><td colspan=\"2\"><p>Numer i nazwa rodzaju sprzętu ") + equipmentKind
-            + text("</p></td></tr><tr><td><p>Prowadzący zakład przetwarzania</p><p>") + processor
-            + text("</p></td><td colspan=\"2\"><p>Nr rejestrowy</p><p>") + number
-            + QStringLiteral("</p></td></tr></table>");
+    return {{text(Title), QStringLiteral("Nr karty"), period},
+            {QStringLiteral("Kod odpadu ") + code, QStringLiteral("Rodzaj odpadu ") + kind},
+            {text("Numer i nazwa grupy sprzętu ") + equipmentGroup, text("Numer i nazwa rodzaju sprzętu ") + equipmentKind},
+            {text("Prowadzący zakład przetwarzania\n") + processor, QStringLiteral("Nr rejestrowy\n") + number}};
+}
+
+// The card head's shape, whatever its values: the card's tight spacing.
+void checkHeaderShape(const QString &page)
+{
+    QVERIFY(page.startsWith(QStringLiteral("<table padding=\"3\">")));
+    QCOMPARE(cellShapes(MarkupCells::tables(page).value(0)),
+             QStringList({"w50 center bold | w25 | w25", " | c2", " | c2", " | c2"}));
 }
 
 Document::Values period(const QDate &from, const QDate &to, const QList<int> &wastes = {})
@@ -129,67 +136,101 @@ private slots:
         const QString kind = QStringLiteral("3.1 Komputery");
         const QString group = QStringLiteral("3A Grupa");
         // The fifth argument is the kind, the sixth the group; the group is written first.
-        QCOMPARE(card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", kind, group,
-                                          QDate(2014, 1, 1), QDate(2014, 12, 31)),
-                 header(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), group, kind,
-                        QStringLiteral("od 01-01-2014 do 31-12-2014")));
-        QCOMPARE(card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", group, kind,
-                                          QDate(2014, 1, 1), QDate(2014, 12, 31)),
-                 header(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), kind, group,
-                        QStringLiteral("od 01-01-2014 do 31-12-2014")));
-        QCOMPARE(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()),
-                 header({}, {}, {}, {}, {}, {}, QStringLiteral("od  do ")));
+        const QString markup = card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia", kind, group,
+                                                        QDate(2014, 1, 1), QDate(2014, 12, 31));
+        checkHeaderShape(markup);
+        QCOMPARE(MarkupCells::texts(onlyTable(markup)),
+                 headerTexts(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), group, kind,
+                             QStringLiteral("od 01-01-2014 do 31-12-2014")));
+        QCOMPARE(MarkupCells::texts(onlyTable(card.equipmentCardHeader("Zakład", "R-1", "160214", "Zużyte urządzenia",
+                                                                       group, kind, QDate(2014, 1, 1),
+                                                                       QDate(2014, 12, 31)))),
+                 headerTexts(text("Zakład"), "R-1", "160214", text("Zużyte urządzenia"), kind, group,
+                             QStringLiteral("od 01-01-2014 do 31-12-2014")));
+        QCOMPARE(MarkupCells::texts(onlyTable(card.equipmentCardHeader({}, {}, {}, {}, {}, {}, QDate(), QDate()))),
+                 headerTexts({}, {}, {}, {}, {}, {}, QStringLiteral("od  do ")));
+        // The values are markup: the callers escape record texts.
+        QVERIFY(card.equipmentCardHeader("<p>a</p>", {}, {}, {}, {}, {}, QDate(), QDate())
+                        .contains(QStringLiteral("<p><p>a</p></p>")));
     }
 
     void addressAndRows()
     {
         const ElectricWasteCard card(false);
-        QCOMPARE(card.equipmentCardAddress(QStringLiteral("Adres"), "mazowieckie", {}, "Warszawa", {}, {},
-                                           "Polna <1>", "2", {}, "00-001"),
-                 text("<table padding=\"3\"><tr><td align=\"center\" colspan=\"5\"><p bold=\"1\">Adres</p>"
-                      "</td></tr><tr><td width=\"20%\"><p>Województwo</p><p>mazowieckie</p></td>"
-                      "<td width=\"20%\"><p>Gmina</p><p></p></td><td width=\"20%\"><p>Miejscowość</p>"
-                      "<p>Warszawa</p></td><td width=\"20%\"><p>Telefon służbowy</p><p></p></td>"
-                      "<td width=\"20%\"><p>Faks służbowy</p><p></p></td></tr><tr><td colspan=\"2\">"
-                      "<p>Ulica</p><p>Polna &lt;1&gt;</p></td><td><p>Nr domu</p><p>2</p></td><td><p>Nr "
-                      "lokalu</p><p></p></td><td><p>Kod pocztowy</p><p>00-001</p></td></tr></table>"));
-        QCOMPARE(card.equipmentCollectionRow(text("Styczeń"), "K/1", 1.5, {}, 2, QDate(2014, 2, 3), {}, "<x>"),
-                 text("<tr><td width=\"16%\"><p>Styczeń</p></td><td width=\"12%\"><p>K/1</p></td>"
-                      "<td width=\"12%\"><p>1,50</p></td><td width=\"12%\"><p></p></td>"
-                      "<td width=\"12%\"><p>2</p></td><td width=\"12%\"><p>03-02-2014</p></td>"
-                      "<td width=\"12%\"><p></p></td><td width=\"12%\"><p>&lt;x&gt;</p></td></tr>"));
+        const QString address = card.equipmentCardAddress(QStringLiteral("Adres"), "mazowieckie", {}, "Warszawa",
+                                                          {}, {}, "Polna <1>", "2", {}, "00-001");
+        // The shared address block, its cells closer together.
+        QVERIFY(address.startsWith(QStringLiteral("<table padding=\"3\">")));
+        const QString plain = card.address(QStringLiteral("Adres"), "mazowieckie", {}, "Warszawa", {}, {},
+                                           "Polna <1>", "2", {}, "00-001");
+        QCOMPARE(address.mid(address.indexOf(QLatin1Char('>'))), plain.mid(plain.indexOf(QLatin1Char('>'))));
+        const MarkupCells::Table addressTable = onlyTable(address);
+        QCOMPARE(MarkupCells::texts(addressTable),
+                 QList<QStringList>({{QStringLiteral("Adres")},
+                                     {text("Województwo\nmazowieckie"), QStringLiteral("Gmina\n"),
+                                      text("Miejscowość\nWarszawa"), text("Telefon służbowy\n"),
+                                      text("Faks służbowy\n")},
+                                     {QStringLiteral("Ulica\nPolna <1>"), QStringLiteral("Nr domu\n2"),
+                                      QStringLiteral("Nr lokalu\n"), QStringLiteral("Kod pocztowy\n00-001")}}));
+        QCOMPARE(cellShapes(addressTable),
+                 QStringList({"c5 center bold", "w20 | w20 | w20 | w20 | w20", "c2 |  |  | "}));
+
+        const MarkupCells::Table row = onlyTable(
+                QStringLiteral("<table>")
+                + card.equipmentCollectionRow(text("Styczeń"), "K/1", 1.5, {}, 2, QDate(2014, 2, 3), {}, "<x>")
+                + QStringLiteral("</table>"));
+        QCOMPARE(MarkupCells::texts(row),
+                 QList<QStringList>({{text("Styczeń"), "K/1", "1,50", "", "2", "03-02-2014", "", "<x>"}}));
+        QCOMPARE(row.value(0).cells.size(), int(ElectricWasteCard::CollectionColumnCount));
+        QCOMPARE(MarkupCells::widths(row.value(0)), QList<int>({16, 12, 12, 12, 12, 12, 12, 12}));
+        QVERIFY(!card.equipmentCollectionRow({}, {}, {}, {}, {}, {}, {}, "<x>").contains(QStringLiteral("<x>")));
     }
 
     void tableHeads()
     {
         const ElectricWasteCard card(true);
-        QCOMPARE(card.equipmentCollectionTableHead() + QStringLiteral("</table>"),
-                 text("<table padding=\"3\"><tr><td colspan=\"8\"><p align=\"center\" bold=\"1\">Zbieranie"
-                      "</p></td></tr><tr><td rowspan=\"3\"><p>Miesiąc</p></td><td colspan=\"4\"><p>Przyjęte"
-                      "</p></td><td colspan=\"2\" rowspan=\"2\"><p>Przekazanie do innego zakładu "
-                      "przetwarzania</p></td><td rowspan=\"2\"><p>Przetwarzanie we własnym zakresie</p></td>"
-                      "</tr><tr><td colspan=\"2\"><p>od innego zbierającego zużyty sprzęt</p></td>"
-                      "<td colspan=\"2\"><p>od użytkownika sprzętu</p></td></tr><tr><td><p>Nr karty</p>"
-                      "</td><td><p>Masa [Mg]</p></td><td><p>Nr karty</p></td><td><p>Masa [Mg]</p></td>"
-                      "<td><p>Nr karty</p></td><td><p>Masa [Mg]</p></td><td><p>Masa [Mg]</p></td></tr>"
-                      "</table>"));
-        QCOMPARE(card.equipmentProcessingTableHead() + QStringLiteral("</table>"),
-                 text("<table padding=\"3\"><tr header=\"1\"><td colspan=\"4\"><p>Wytwarzanie odpadów w "
-                      "wyniku przetworzenia zużytego sprzętu</p></td><td colspan=\"9\"><p>Gospodarowanie "
-                      "odpadami powstałymi w wyniku przetworzenia zużytego sprzętu</p></td></tr>"
-                      "<tr header=\"1\"><td width=\"7%\" rowspan=\"2\"><p>Miesiąc</p></td><td width=\"7%\" "
-                      "rowspan=\"2\"><p>Kod odpadu</p></td><td width=\"14%\" rowspan=\"2\"><p>Rodzaj odpadu"
-                      "</p></td><td width=\"7%\" rowspan=\"2\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-                      "<td colspan=\"5\"><p>we własnym zakresie</p></td><td colspan=\"3\"><p>przekazanie "
-                      "innemu posiadaczowi odpadów</p></td><td width=\"9%\" rowspan=\"2\"><p>Imię i "
-                      "nazwisko osoby sporządzającej</p></td></tr><tr header=\"1\"><td width=\"7%\"><p>Masa "
-                      "[Mg]</p></td><td width=\"7%\"><p>Metoda odzysku R</p></td><td width=\"7%\"><p>Metoda "
-                      "unieszkodliwiania D</p></td><td width=\"7%\"><p>masa zużytego sprzętu przeznaczonego "
-                      "do ponownego użycia [Mg]</p></td><td width=\"7%\"><p>masa części składowych "
-                      "pochodzących ze zużytego sprzętu przeznaczonych do ponownego użycia [Mg]</p></td>"
-                      "<td width=\"7%\"><p>Data przekazania odpadów wytworzonych ze zużytego sprzętu</p>"
-                      "</td><td width=\"7%\"><p>Masa [Mg]</p></td><td><p>Nr karty przekazania odpadu</p>"
-                      "</td></tr></table>"));
+        const QString collectionHead = card.equipmentCollectionTableHead();
+        QVERIFY(collectionHead.startsWith(QStringLiteral("<table padding=\"3\">")));
+        const MarkupCells::Table collection = onlyTable(collectionHead + QStringLiteral("</table>"));
+        const QString cardNumber = QStringLiteral("Nr karty");
+        const QString mass = QStringLiteral("Masa [Mg]");
+        QCOMPARE(MarkupCells::texts(collection),
+                 QList<QStringList>({{QStringLiteral("Zbieranie")},
+                                     {text("Miesiąc"), text("Przyjęte"),
+                                      text("Przekazanie do innego zakładu przetwarzania"),
+                                      text("Przetwarzanie we własnym zakresie")},
+                                     {text("od innego zbierającego zużyty sprzęt"), text("od użytkownika sprzętu")},
+                                     {cardNumber, mass, cardNumber, mass, cardNumber, mass, mass}}));
+        QCOMPARE(cellShapes(collection),
+                 QStringList({"c8 center bold", "r3 | c4 | c2 r2 | r2", "c2 | c2", " |  |  |  |  |  | "}));
+        QCOMPARE(collection.value(0).cells.value(0).colSpan, int(ElectricWasteCard::CollectionColumnCount));
+        QVERIFY(collectionHead.contains(QStringLiteral("<p align=\"center\" bold=\"1\">Zbieranie</p>")));
+
+        const QString processingHead = card.equipmentProcessingTableHead();
+        QVERIFY(processingHead.startsWith(QStringLiteral("<table padding=\"3\">")));
+        const MarkupCells::Table processing = onlyTable(processingHead + QStringLiteral("</table>"));
+        QCOMPARE(MarkupCells::texts(processing),
+                 QList<QStringList>(
+                         {{text("Wytwarzanie odpadów w wyniku przetworzenia zużytego sprzętu"),
+                           text("Gospodarowanie odpadami powstałymi w wyniku przetworzenia zużytego sprzętu")},
+                          {text("Miesiąc"), QStringLiteral("Kod odpadu"), QStringLiteral("Rodzaj odpadu"),
+                           text("Masa wytworzonych odpadów [Mg]"), text("we własnym zakresie"),
+                           text("przekazanie innemu posiadaczowi odpadów"),
+                           text("Imię i nazwisko osoby sporządzającej")},
+                          {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
+                           text("masa zużytego sprzętu przeznaczonego do ponownego użycia [Mg]"),
+                           text("masa części składowych pochodzących ze zużytego sprzętu przeznaczonych do "
+                                "ponownego użycia [Mg]"),
+                           text("Data przekazania odpadów wytworzonych ze zużytego sprzętu"), mass,
+                           QStringLiteral("Nr karty przekazania odpadu")}}));
+        // Every row of the head heads every sheet the table runs over.
+        QCOMPARE(cellShapes(processing),
+                 QStringList({"head: c4 | c9", "head: w7 r2 | w7 r2 | w14 r2 | w7 r2 | c5 | c3 | w9 r2",
+                              "head: w7 | w7 | w7 | w7 | w7 | w7 | w7 | "}));
+        int columns = 0;
+        for (const MarkupCells::Cell &cell : processing.value(0).cells)
+            columns += cell.colSpan;
+        QCOMPARE(columns, int(ElectricWasteCard::ProcessingColumnCount));
     }
 
     void blankTemplate()
@@ -202,7 +243,13 @@ private slots:
         QCOMPARE(card.prepare(year2013({3, 5})), pages);
         const QString page = pages.first().second;
         const QString hand = QStringLiteral("<p></p><p></p>");
-        QVERIFY(page.startsWith(header(hand, hand, hand, hand, hand, hand, QStringLiteral("od  do "))));
+        // Two empty lines for each value written by hand.
+        checkHeaderShape(page);
+        QVERIFY(page.startsWith(card.equipmentCardHeader(hand, hand, hand, hand, hand, hand, QDate(), QDate())));
+        const MarkupCells::Table header = MarkupCells::tables(page).value(0);
+        QCOMPARE(header.value(0).cells.value(2).text, QStringLiteral("od  do "));
+        QCOMPARE(header.value(3).cells.value(0).paragraphs, 3);
+        QCOMPARE(header.value(3).cells.value(1).paragraphs, 3);
         QCOMPARE(addressValues(page, text("Adres posiadacza odpadów")), QStringList(9, QString()));
         QCOMPARE(addressValues(page, text("Miejsce prowadzenia działalności")), QStringList(9, QString()));
         QCOMPARE(activityMarks(page), QStringList({"0", "0", "0", "0"}));
@@ -210,9 +257,10 @@ private slots:
         QVERIFY(page.contains(card.equipmentCollectionTableHead() + collectionRow.repeated(3)
                               + QStringLiteral("</table>")));
         QVERIFY(page.endsWith(card.equipmentProcessingTableHead()
-                              + (QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(13)
-                                 + QStringLiteral("</tr>")).repeated(3)
+                              + TableMarkup::plainRow(QVariantList(ElectricWasteCard::ProcessingColumnCount)).repeated(3)
                               + QStringLiteral("</table>")));
+        QCOMPARE(plainRows(page, ElectricWasteCard::ProcessingColumnCount),
+                 QStringList(3, QString(ElectricWasteCard::ProcessingColumnCount - 1, QLatin1Char('|'))));
     }
 
     void cards_data()
@@ -220,22 +268,22 @@ private slots:
         QTest::addColumn<Document::Values>("values");
         QTest::addColumn<QStringList>("heads");
 
-        const QString code3 = QStringLiteral("010180|Odpady &lt;skalne&gt;");
-        const QString computers = QStringLiteral("3A Grupa &lt;A&gt;|3.1 Komputery");
+        const QString code3 = QStringLiteral("010180|Odpady <skalne>");
+        const QString computers = QStringLiteral("3A Grupa <A>|3.1 Komputery");
         // Records without a kind, templates and records out of the period make no card.
         QTest::newRow("the year, every waste")
                 << year2013()
-                << QStringList({text("Elektro &lt;Recykling&gt;|E-12|") + code3 + QLatin1Char('|') + computers,
+                << QStringList({text("Elektro <Recykling>|E-12|") + code3 + QLatin1Char('|') + computers,
                                 text("Drugi||") + code3 + QLatin1Char('|') + computers,
                                 QStringLiteral("||") + code3 + QLatin1Char('|') + computers,
-                                text("Elektro &lt;Recykling&gt;|E-12|010304|Rudy|") + computers,
-                                text("Elektro &lt;Recykling&gt;|E-12|010305|Inne| |9.9 Bez grupy")});
+                                text("Elektro <Recykling>|E-12|010304|Rudy|") + computers,
+                                text("Elektro <Recykling>|E-12|010305|Inne| |9.9 Bez grupy")});
         QTest::newRow("wastes 3 and 5")
                 << year2013({3, 5})
-                << QStringList({text("Elektro &lt;Recykling&gt;|E-12|") + code3 + QLatin1Char('|') + computers,
+                << QStringList({text("Elektro <Recykling>|E-12|") + code3 + QLatin1Char('|') + computers,
                                 text("Drugi||") + code3 + QLatin1Char('|') + computers,
                                 QStringLiteral("||") + code3 + QLatin1Char('|') + computers,
-                                text("Elektro &lt;Recykling&gt;|E-12|010305|Inne| |9.9 Bez grupy")});
+                                text("Elektro <Recykling>|E-12|010305|Inne| |9.9 Bez grupy")});
         QTest::newRow("no record names a kind")
                 << period(QDate(2011, 1, 1), QDate(2011, 12, 31)) << QStringList();
     }
@@ -246,18 +294,23 @@ private slots:
         QFETCH(QStringList, heads);
         QVERIFY(m_fixture.open(QDate(2013, 12, 31), fixture()));
         const Document::PageList pages = ElectricWasteCard(false).prepare(values);
-        static const QRegularExpression head(text(
-                "Nr karty</p></td><td width=\"25%\"><p>od 01-01-2013 do 31-12-2013</p>.*<p>Kod odpadu "
-                "([^<]*)</p></td><td colspan=\"2\"><p>Rodzaj odpadu ([^<]*)</p>.*grupy sprzętu "
-                "([^<]*)</p>.*rodzaju sprzętu ([^<]*)</p>.*zakład przetwarzania</p><p>([^<]*)</p>.*"
-                "Nr rejestrowy</p><p>([^<]*)</p>"));
         QStringList shown;
         for (int i = 0; i < pages.size(); ++i) {
             QCOMPARE(pages.at(i).first, QStringLiteral("Dokument %1").arg(i + 1));
-            const QRegularExpressionMatch match = head.match(pages.at(i).second);
-            QVERIFY2(match.hasMatch(), qPrintable(pages.at(i).second));
-            shown.append(QStringList({match.captured(5), match.captured(6), match.captured(1), match.captured(2),
-                                      match.captured(3), match.captured(4)})
+            // The head's values after their captions.
+            const QList<QStringList> head = MarkupCells::texts(MarkupCells::tables(pages.at(i).second).value(0));
+            QCOMPARE(head.value(0).value(2), QStringLiteral("od 01-01-2013 do 31-12-2013"));
+            // An unescaped "<" would read as a tag and lose the text after it.
+            const auto after = [&head](int row, int cell, const QString &caption) {
+                const QString value = head.value(row).value(cell);
+                return value.startsWith(caption) ? value.mid(caption.size()) : QStringLiteral("missing ") + caption;
+            };
+            shown.append(QStringList({after(3, 0, text("Prowadzący zakład przetwarzania\n")),
+                                      after(3, 1, QStringLiteral("Nr rejestrowy\n")),
+                                      after(1, 0, QStringLiteral("Kod odpadu ")),
+                                      after(1, 1, QStringLiteral("Rodzaj odpadu ")),
+                                      after(2, 0, text("Numer i nazwa grupy sprzętu ")),
+                                      after(2, 1, text("Numer i nazwa rodzaju sprzętu "))})
                                  .join(QLatin1Char('|')));
         }
         QCOMPARE(shown, heads);
@@ -280,10 +333,11 @@ private slots:
         const ElectricWasteCard card(false);
         QVERIFY(own.contains(card.equipmentCollectionTableHead() + QStringLiteral("</table>")
                              + card.equipmentProcessingTableHead()));
+        QCOMPARE(MarkupCells::tableWith(own, QStringLiteral("Zbieranie")).size(), 4);
         const QString other = pages.at(1).second;
         QCOMPARE(addressValues(other, text("Adres posiadacza odpadów")), QStringList(9, QString()));
         QCOMPARE(activityMarks(other), QStringList({"0", "0", "0", "0"}));
-        QCOMPARE(plainRows(other, 13), QStringList({row({text("Lipiec"), "150101",
+        QCOMPARE(plainRows(other, ElectricWasteCard::ProcessingColumnCount), QStringList({row({text("Lipiec"), "150101",
                                                           "Opakowania z papieru i tektury", "0,75", "0,750",
                                                           "R3", "", "", "", "", "", "", " "})}));
     }
@@ -297,7 +351,7 @@ private slots:
         // The entries of the earlier record first; within an entry by method, then date. Code,
         // kind and produced mass on an entry's first row only; an entry without managements
         // gives no row.
-        QCOMPARE(plainRows(pages.at(0).second, 13), QStringList({
+        QCOMPARE(plainRows(pages.at(0).second, ElectricWasteCard::ProcessingColumnCount), QStringList({
                 row({"Marzec", "010180", "Odpady &lt;skalne&gt;", "1,50", "", "", "", "", "", "2013-03-05",
                      "0,400", "12/A&lt;1&gt;", person}),
                 row({"Marzec", "", "", "", "0,300", "R3", "", "0,100", "0,010", "", "", "", person}),
@@ -309,7 +363,7 @@ private slots:
                 row({text("Kwiecień"), "", "", "", "0,500", "", "D1", "", "0,200", "", "", "/K7", person}),
         }));
         // A record without a user still lists its rows; its person is a blank.
-        QCOMPARE(plainRows(pages.at(2).second, 13),
+        QCOMPARE(plainRows(pages.at(2).second, ElectricWasteCard::ProcessingColumnCount),
                  QStringList({row({"Sierpień", "150101", "Opakowania z papieru i tektury", "0,50", "0,500",
                                    "", "", "", "", "", "", "", " "})}));
     }
@@ -330,7 +384,7 @@ private slots:
             // Each card its own row, of its own record's date.
             const ElectricWasteCard card(false);
             for (int kind = 1; kind <= kinds[i]; kind += 9) {
-                const QStringList rows = plainRows(pages.at(kind - 1).second, 13);
+                const QStringList rows = plainRows(pages.at(kind - 1).second, ElectricWasteCard::ProcessingColumnCount);
                 QCOMPARE(rows.size(), 1);
                 const QString month = card.monthName(QDate(2013, 1, 1).addDays(kind).month());
                 QVERIFY2(rows.first().startsWith(row({month, "150101", "Opakowania z papieru i tektury", "1,00",
