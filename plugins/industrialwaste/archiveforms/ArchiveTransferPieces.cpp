@@ -1,6 +1,8 @@
 #include "ArchiveTransferPieces.h"
 
 #include "Document.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QList>
@@ -8,11 +10,21 @@
 
 namespace {
 
-// The template filled with one value, as Document::filledIn fills a template
-// whose only marker is "%1".
-QString filled(const char *utf8, const QVariant &value)
+using Align = TableCell::Align;
+
+// A cell of a caption's paragraph over the value, which is markup already:
+// its own paragraph, or paragraphs as they stand.
+QString captioned(const TableCell &cell, const char *caption, const QVariant &value, bool ownParagraph)
 {
-    return text(utf8).arg(Document::valueText(value));
+    const QString markup = Document::valueText(value);
+    return cell.holding(TableCell().paragraph(text(caption))
+                        + (ownParagraph ? TableCell().paragraph(markup) : markup));
+}
+
+// The cells of the party table, left-aligned.
+TableCell partyCell()
+{
+    return TableCell().align(Align::Left);
 }
 
 } // namespace
@@ -47,31 +59,35 @@ QString ArchiveTransferPieces::cardHeader(
         const QString &destination)
 {
     const QString prefix = QLatin1String(kind);
+    const TableCell fifth = TableCell::form().width(20);
     QString markup = QStringLiteral("<h1 align=\"center\">") + prefix + text("KARTA PRZEKAZANIA ODPADÓW</h1>");
-    markup += QStringLiteral("<table><tr><td width=\"60%\"><p>") + prefix
-            + QStringLiteral("KARTA PRZEKAZANIA ODPADU</p></td>");
-    markup += filled("<td width=\"20%\"><p>Nr karty</p><p>%1</p></td>", cardNumber);
-    markup += filled("<td width=\"20%\"><p>Rok ewidencji</p><p>%1</p></td>", recordYear);
-    markup += QStringLiteral("</tr></table>");
+    markup += TableMarkup::tableOpen();
+    markup += TableMarkup::row(TableCell::form().width(60).text(prefix + QStringLiteral("KARTA PRZEKAZANIA ODPADU"))
+                               + captioned(fifth, "Nr karty", cardNumber, true)
+                               + captioned(fifth, "Rok ewidencji", recordYear, true));
+    markup += TableMarkup::tableClose();
 
     // Names, addresses and the destination stand behind their captions as
     // paragraphs of their own; the REGON number joins its caption.
-    markup += QStringLiteral("<table><tr>");
-    markup += filled("<td align='left' width=\"34%\"><p>Posiadacz odpadów, który przekazuje odpad</p>%1</td>",
-                     senderName);
-    markup += filled("<td align='left' width=\"33%\"><p>Transportujący odpad</p>%1</td>", carrierName);
-    markup += filled("<td align='left' width=\"33%\"><p>Posiadacz odpadów, który przyjmuje odpad</p>%1</td>",
-                     receiverName);
-    markup += QStringLiteral("</tr><tr>");
+    const auto third = [](int width) { return partyCell().quotes(TableCell::Quotes::Double).width(width); };
+    markup += TableMarkup::tableOpen();
+    markup += TableMarkup::row(captioned(third(34), "Posiadacz odpadów, który przekazuje odpad", senderName, false)
+                               + captioned(third(33), "Transportujący odpad", carrierName, false)
+                               + captioned(third(33), "Posiadacz odpadów, który przyjmuje odpad", receiverName,
+                                           false));
+    QString addresses;
     for (const QVariant *address : {&senderAddress, &carrierAddress, &receiverAddress})
-        markup += filled("<td align='left'><p>Adres</p>%1</td>", *address);
-    markup += QStringLiteral("</tr><tr>");
+        addresses += captioned(partyCell(), "Adres", *address, false);
+    markup += TableMarkup::row(addresses);
+    QString regons;
     for (const QVariant *regon : {&senderRegon, &carrierRegon, &receiverRegon})
-        markup += filled("<td align='left'><p>Nr regon %1</p></td>", *regon);
-    markup += QStringLiteral("</tr>");
-    markup += filled("<tr><td colspan=\"3\"><p>Miejsce przeznaczenia odpadów</p>%1</td></tr>", destination);
-    markup += text("<tr><td colspan=\"3\"><p>Rodzaj procesu przetwarzania, któremu powinien zostać poddany "
-                   "odpad</p></td></tr></table>");
+        regons += partyCell().text(QStringLiteral("Nr regon ") + Document::valueText(*regon));
+    markup += TableMarkup::row(regons);
+    const TableCell across = TableCell::form().colSpan(3);
+    markup += TableMarkup::row(captioned(across, "Miejsce przeznaczenia odpadów", destination, false));
+    markup += TableMarkup::row(
+            across.text(text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")));
+    markup += TableMarkup::tableClose();
     return markup;
 }
 
@@ -83,10 +99,10 @@ QString ArchiveTransferPieces::recoveryRequest(int requested)
 
 QString ArchiveTransferPieces::archiveWasteCodeTable(const QString &wasteCode, const QString &wasteKind)
 {
-    return QStringLiteral("<table><tr>")
-            + filled("<td width=\"25%\"><p>Kod odpadu</p><p>%1</p></td>", wasteCode)
-            + filled("<td width=\"75%\"><p>Rodzaj odpadu</p><p>%1</p></td>", wasteKind)
-            + QStringLiteral("</tr></table>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(captioned(TableCell::form().width(25), "Kod odpadu", wasteCode, true)
+                               + captioned(TableCell::form().width(75), "Rodzaj odpadu", wasteKind, true))
+            + TableMarkup::tableClose();
 }
 
 QString ArchiveTransferPieces::archiveMassTableHead()
@@ -101,28 +117,31 @@ QString ArchiveTransferPieces::archiveTakeMassHead()
 
 QString ArchiveTransferPieces::massTableHead(const char *firstColumn)
 {
-    return QStringLiteral("<table><tr><td width=\"34%\"><p>") + text(firstColumn)
-            + text("</p></td><td width=\"33%\"><p>Masa przekazanych odpadów [Mg]</p></td>"
-                   "<td width=\"33%\"><p>Numer rejestracyjny pojazdu, przyczepy lub naczepy</p></td></tr>");
+    const TableCell third = TableCell::form().width(33);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form().width(34).text(text(firstColumn))
+                               + third.text(text("Masa przekazanych odpadów [Mg]"))
+                               + third.text(text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")));
 }
 
 QString ArchiveTransferPieces::centeredRow3(const QVariant &first, const QVariant &second,
                                             const QVariant &third)
 {
-    QString markup = QStringLiteral("<tr>");
+    QString cells;
     for (const QVariant *value : {&first, &second, &third})
-        markup += filled("<td><p align='center'>%1</p></td>", *value);
-    return markup + QStringLiteral("</tr>");
+        cells += TableCell().alignText(Align::Center).text(Document::valueText(*value));
+    return TableMarkup::row(cells);
 }
 
 QString ArchiveTransferPieces::archiveSignatureRow()
 {
-    return text("<tr>"
-                "<td align='left'><p align='center'>Potwierdzam przekazanie odpadu</p>"
-                "<p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>"
-                "<td align='left'><p align='center'>Potwierdzam wykonanie usługi transportu</p>"
-                "<p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>"
-                "<td align='left'><p align='center'>Potwierdzam przyjęcie odpadu</p>"
-                "<p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>"
-                "</tr></table>");
+    const auto confirmation = [](const char *caption) {
+        return partyCell().holding(
+                TableCell().alignText(Align::Center).paragraph(text(caption))
+                + TableCell().spacingAbove(70).alignText(Align::Center).paragraph(text("data, pieczęć i podpis")));
+    };
+    return TableMarkup::row(confirmation("Potwierdzam przekazanie odpadu")
+                            + confirmation("Potwierdzam wykonanie usługi transportu")
+                            + confirmation("Potwierdzam przyjęcie odpadu"))
+            + TableMarkup::tableClose();
 }

@@ -5,6 +5,7 @@
 #include "recoverylists/TakeMetal.h"
 #include "testing/ArchiveCardFixture.h"
 #include "frame/SourceText.h"
+#include "archiveforms/tests/CardMarkup.h"
 
 #include "DateEdit.h"
 #include "FixedToday.h"
@@ -84,40 +85,44 @@ private slots:
         const Document::PageList pages = TakeWasteCard(true).prepare(march());
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
-        QCOMPARE(pages.first().second,
-                 text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>"
-                      "<table><tr><td width=\"60%\"><p>KARTA PRZEKAZANIA ODPADU</p></td>"
-                      "<td width=\"20%\"><p>Nr karty</p><p></p></td>"
-                      "<td width=\"20%\"><p>Rok ewidencji</p><p></p></td></tr></table>"
-                      "<table><tr>"
-                      "<td align='left' width=\"34%\"><p>Posiadacz odpadów, który przekazuje odpad</p>"
-                      "<p></p><p></p></td>"
-                      "<td align='left' width=\"33%\"><p>Transportujący odpad</p></td>"
-                      "<td align='left' width=\"33%\"><p>Posiadacz odpadów, który przyjmuje odpad</p></td>"
-                      "</tr><tr>"
-                      "<td align='left'><p>Adres</p></td><td align='left'><p>Adres</p><p></p><p></p></td>"
-                      "<td align='left'><p>Adres</p></td>"
-                      "</tr><tr>"
-                      "<td align='left'><p>Nr regon </p></td><td align='left'><p>Nr regon </p></td>"
-                      "<td align='left'><p>Nr regon <p></p><p></p></p></td>"
-                      "</tr>"
-                      "<tr><td colspan=\"3\"><p>Miejsce przeznaczenia odpadów</p><p></p><p></p></td></tr>"
-                      "<tr><td colspan=\"3\"><p>Rodzaj procesu przetwarzania, któremu powinien zostać "
-                      "poddany odpad</p></td></tr></table>"
-                      "<table padding=\"10\" border=\"1\" width=\"100%\"><tr>"
-                      "<td width=\"50%\"><p>Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub "
-                      "recykling</p></td>"
-                      "<td align=\"center\" width=\"25%\"><p bold=\"1\">TAK</p><check checked=\"0\"/></td>"
-                      "<td align=\"center\" width=\"25%\"><p bold=\"1\">NIE</p><check checked=\"0\"/></td>"
-                      "</tr></table>"
-                      "<table><tr><td width=\"25%\"><p>Kod odpadu</p><p><p></p><p></p></p></td>"
-                      "<td width=\"75%\"><p>Rodzaj odpadu</p><p></p></td></tr></table>"
-                      "<table><tr><td width=\"34%\"><p>Data/miesiąc</p></td>"
-                      "<td width=\"33%\"><p>Masa przekazanych odpadów [Mg]</p></td>"
-                      "<td width=\"33%\"><p>Numer rejestracyjny pojazdu, przyczepy lub naczepy</p></td></tr>"
-                      "<tr><td><p align='center'><p></p><p></p></p></td><td><p align='center'></p></td>"
-                      "<td><p align='center'></p></td></tr>")
-                         + ArchiveTransferPieces::archiveSignatureRow());
+        // Two empty lines to write in by hand in one cell of each row of the
+        // party table, under the destination, the waste code and the date.
+        const QString page = pages.first().second;
+        QVERIFY(page.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        QVERIFY(page.endsWith(ArchiveTransferPieces::archiveSignatureRow()));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(page);
+        QCOMPARE(tables.size(), 5);
+        QCOMPARE(MarkupCells::texts(tables.at(0)),
+                 QList<QStringList>({{QStringLiteral("KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
+                                      QStringLiteral("Rok ewidencji\n")}}));
+        QCOMPARE(MarkupCells::texts(tables.at(1)),
+                 QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\n\n"), text("Transportujący odpad"),
+                                      text("Posiadacz odpadów, który przyjmuje odpad")},
+                                     {"Adres", "Adres\n\n", "Adres"},
+                                     {"Nr regon ", "Nr regon ", "Nr regon \n"},
+                                     {text("Miejsce przeznaczenia odpadów\n\n")},
+                                     {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
+        QCOMPARE(MarkupCells::texts(tables.at(2)),
+                 QList<QStringList>({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling"),
+                                      "TAK", "NIE"}}));
+        QCOMPARE(tables.at(2).value(0).cells.value(1).checks, QList<bool>({false}));
+        QCOMPARE(tables.at(2).value(0).cells.value(2).checks, QList<bool>({false}));
+        QCOMPARE(MarkupCells::texts(tables.at(3)),
+                 QList<QStringList>({{QStringLiteral("Kod odpadu\n\n"), QStringLiteral("Rodzaj odpadu\n")}}));
+        QCOMPARE(MarkupCells::texts(tables.at(4)).mid(0, 2),
+                 QList<QStringList>({{text("Data/miesiąc"), text("Masa przekazanych odpadów [Mg]"),
+                                      text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")},
+                                     {"\n", "", ""}}));
+        QCOMPARE(tables.at(4).size(), 3);
+        const QStringList shapes[] = {{"w60 | w20 | w20"},
+                                      {"w34 left | w33 left | w33 left", "left | left | left", "left | left | left", "c3",
+                                       "c3"},
+                                      {"w50 | w25 center bold | w25 center bold"},
+                                      {"w25 | w75"},
+                                      {"w34 | w33 | w33", "center | center | center",
+                                       "center | center | center"}};
+        for (int table = 0; table < 5; ++table)
+            QCOMPARE(cellShapes(tables.at(table)), shapes[table]);
         QVERIFY(!ModuleDatabase::scalar(QStringLiteral("SELECT name FROM sqlite_temp_master")).isValid());
     }
 
@@ -230,7 +235,8 @@ private slots:
         const Document::PageList pages = TakeWasteCard(false).prepare(values);
         QCOMPARE(pages.size(), dates.size());
         for (int i = 0; i < dates.size(); ++i)
-            QVERIFY(pages.at(i).second.contains(QStringLiteral("<td><p align='center'>%1</p></td>").arg(dates.at(i))));
+            QCOMPARE(MarkupCells::tableWith(pages.at(i).second, text("Data/miesiąc")).value(1).cells.value(0).text,
+                     dates.at(i));
     }
 
     // The first card that the document page shows before the others are

@@ -3,7 +3,7 @@
 #include "testing/CardFixtures.h"
 #include "frame/SourceText.h"
 
-#include "ToolOutput.h"
+#include "CardMarkup.h"
 
 #include "TestMain.h"
 
@@ -12,6 +12,18 @@ using namespace CardFixtures;
 namespace {
 
 const QVariant None;
+
+// The header's two tables: the card's number and year, and the parties.
+void checkHeaderShape(const QList<MarkupCells::Table> &tables)
+{
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(cellShapes(tables.at(0)), QStringList({"w60 | w20 | w20"}));
+    QCOMPARE(cellShapes(tables.at(1)),
+             QStringList({"w34 left | w33 left | w33 left", "left | left | left", "left | left | left", "c3", "c3"}));
+}
+
+const char *const Signatures[] = {"Potwierdzam przekazanie odpadu", "Potwierdzam wykonanie usługi transportu",
+                                  "Potwierdzam przyjęcie odpadu"};
 
 } // namespace
 
@@ -22,29 +34,24 @@ class tst_ArchiveTransferPieces : public QObject
 private slots:
     void emptyCollectiveHeader()
     {
-        QCOMPARE(ArchiveTransferPieces::archiveCollectiveCardHeader(None, None, None, None, None, None, None,
-                                                                    None, None, None, None, QString()),
-                 text("<h1 align=\"center\">ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</h1>"
-                      "<table><tr>"
-                      "<td width=\"60%\"><p>ZBIORCZA KARTA PRZEKAZANIA ODPADU</p></td>"
-                      "<td width=\"20%\"><p>Nr karty</p><p></p></td>"
-                      "<td width=\"20%\"><p>Rok ewidencji</p><p></p></td>"
-                      "</tr></table>"
-                      "<table><tr>"
-                      "<td align='left' width=\"34%\"><p>Posiadacz odpadów, który przekazuje odpad</p></td>"
-                      "<td align='left' width=\"33%\"><p>Transportujący odpad</p></td>"
-                      "<td align='left' width=\"33%\"><p>Posiadacz odpadów, który przyjmuje odpad</p></td>"
-                      "</tr><tr>"
-                      "<td align='left'><p>Adres</p></td><td align='left'><p>Adres</p></td>"
-                      "<td align='left'><p>Adres</p></td>"
-                      "</tr><tr>"
-                      "<td align='left'><p>Nr regon </p></td><td align='left'><p>Nr regon </p></td>"
-                      "<td align='left'><p>Nr regon </p></td>"
-                      "</tr>"
-                      "<tr><td colspan=\"3\"><p>Miejsce przeznaczenia odpadów</p></td></tr>"
-                      "<tr><td colspan=\"3\"><p>Rodzaj procesu przetwarzania, któremu powinien zostać "
-                      "poddany odpad</p></td></tr>"
-                      "</table>"));
+        const QString header = ArchiveTransferPieces::archiveCollectiveCardHeader(None, None, None, None, None, None,
+                                                                                  None, None, None, None, None,
+                                                                                  QString());
+        QVERIFY(header.startsWith(text("<h1 align=\"center\">ZBIORCZA KARTA PRZEKAZANIA ODPADÓW</h1>")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
+        checkHeaderShape(tables);
+        QCOMPARE(MarkupCells::texts(tables.value(0)),
+                 QList<QStringList>({{QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n"),
+                                      QStringLiteral("Rok ewidencji\n")}}));
+        QCOMPARE(MarkupCells::texts(tables.value(1)),
+                 QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad"), text("Transportujący odpad"),
+                                      text("Posiadacz odpadów, który przyjmuje odpad")},
+                                     {"Adres", "Adres", "Adres"},
+                                     {"Nr regon ", "Nr regon ", "Nr regon "},
+                                     {text("Miejsce przeznaczenia odpadów")},
+                                     {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
+        // The party cells' alignment in single quotes, their widths in double.
+        QVERIFY(header.contains(text("<td align='left' width=\"34%\"><p>Posiadacz")));
     }
 
     // Each value in its own cell; the single card's header differs only in its titles.
@@ -57,13 +64,20 @@ private slots:
                          values[8], values[9], values[10], QStringLiteral("<p>D</p>"));
         };
         const QString collective = header(&ArchiveTransferPieces::archiveCollectiveCardHeader);
-        QVERIFY(ToolOutput::inOrder(collective,
-                                   {"<p>Nr karty</p><p>12/2014</p>", "<p>Rok ewidencji</p><p>2014</p>",
-                                    "przekazuje odpad</p><p>S</p></td>", "Transportujący odpad</p><p>C</p></td>",
-                                    "przyjmuje odpad</p><p>R</p></td>", "<p>Adres</p><p>SA</p>",
-                                    "<p>Adres</p><p>CA</p>", "<p>Adres</p><p>RA</p>", "<p>Nr regon 111</p>",
-                                    "<p>Nr regon 222</p>", "<p>Nr regon 333</p>",
-                                    "przeznaczenia odpadów</p><p>D</p></td>"}));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(collective);
+        checkHeaderShape(tables);
+        QCOMPARE(MarkupCells::texts(tables.value(0).value(0)),
+                 QStringList({QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA ODPADU"), QStringLiteral("Nr karty\n12/2014"),
+                              QStringLiteral("Rok ewidencji\n2014")}));
+        // Names, addresses and the destination are paragraphs of their own.
+        QCOMPARE(MarkupCells::texts(tables.value(1)),
+                 QList<QStringList>({{text("Posiadacz odpadów, który przekazuje odpad\nS"), text("Transportujący odpad\nC"),
+                                      text("Posiadacz odpadów, który przyjmuje odpad\nR")},
+                                     {"Adres\nSA", "Adres\nCA", "Adres\nRA"},
+                                     {"Nr regon 111", "Nr regon 222", "Nr regon 333"},
+                                     {text("Miejsce przeznaczenia odpadów\nD")},
+                                     {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
+        QVERIFY(collective.contains(QStringLiteral("<p>Adres</p><p>SA</p></td>")));
         QString single = header(&ArchiveTransferPieces::archiveTakeCardHeader);
         QVERIFY(single.startsWith(text("<h1 align=\"center\">KARTA PRZEKAZANIA ODPADÓW</h1>")));
         QCOMPARE(single.replace(QStringLiteral("KARTA PRZEKAZANIA"), QStringLiteral("ZBIORCZA KARTA PRZEKAZANIA")),
@@ -75,18 +89,12 @@ private slots:
         QTest::addColumn<QVariant>("first");
         QTest::addColumn<QVariant>("second");
         QTest::addColumn<QVariant>("third");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("text, real and text")
-                << QVariant("a") << QVariant(2.5) << QVariant("b")
-                << "<tr><td><p align='center'>a</p></td><td><p align='center'>2,50</p></td>"
-                   "<td><p align='center'>b</p></td></tr>";
-        QTest::newRow("integer and date")
-                << QVariant(7) << QVariant(QDate(2014, 3, 5)) << QVariant()
-                << "<tr><td><p align='center'>7</p></td><td><p align='center'>05-03-2014</p></td>"
-                   "<td><p align='center'></p></td></tr>";
-        QTest::newRow("nulls") << QVariant() << QVariant() << QVariant()
-                               << "<tr><td><p align='center'></p></td><td><p align='center'></p></td>"
-                                  "<td><p align='center'></p></td></tr>";
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("text, real and text") << QVariant("a") << QVariant(2.5) << QVariant("b")
+                                             << QStringList({"a", "2,50", "b"});
+        QTest::newRow("integer and date") << QVariant(7) << QVariant(QDate(2014, 3, 5)) << QVariant()
+                                          << QStringList({"7", "05-03-2014", ""});
+        QTest::newRow("nulls") << QVariant() << QVariant() << QVariant() << QStringList({"", "", ""});
     }
 
     void centeredRow3()
@@ -94,46 +102,71 @@ private slots:
         QFETCH(QVariant, first);
         QFETCH(QVariant, second);
         QFETCH(QVariant, third);
-        QFETCH(QString, expected);
-        QCOMPARE(ArchiveTransferPieces::centeredRow3(first, second, third), expected);
+        QFETCH(QStringList, expected);
+        const QString row = ArchiveTransferPieces::centeredRow3(first, second, third);
+        const MarkupCells::Table table = onlyTable(QStringLiteral("<table>") + row + QStringLiteral("</table>"));
+        QCOMPARE(MarkupCells::texts(table), QList<QStringList>({expected}));
+        QCOMPARE(cellShapes(table), QStringList({"center | center | center"}));
+        // Centred in the paragraph, in single quotes.
+        QCOMPARE(row.count(QStringLiteral("<td><p align='center'>")), 3);
     }
 
     // The heads differ only in their first column; the signature row closes the table.
     void massTable()
     {
-        const QString rest = text("</p></td><td width=\"33%\"><p>Masa przekazanych odpadów [Mg]</p></td>"
-                                  "<td width=\"33%\"><p>Numer rejestracyjny pojazdu, przyczepy lub naczepy</p></td>"
-                                  "</tr>");
-        const QString signatures = text(
-                "<tr>"
-                "<td align='left'><p align='center'>Potwierdzam przekazanie odpadu</p>"
-                "<p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>"
-                "<td align='left'><p align='center'>Potwierdzam wykonanie usługi transportu</p>"
-                "<p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>"
-                "<td align='left'><p align='center'>Potwierdzam przyjęcie odpadu</p>"
-                "<p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>"
-                "</tr></table>");
-        QCOMPARE(ArchiveTransferPieces::archiveMassTableHead() + ArchiveTransferPieces::archiveSignatureRow(),
-                 QStringLiteral("<table><tr><td width=\"34%\"><p>Okres") + rest + signatures);
-        QCOMPARE(ArchiveTransferPieces::archiveTakeMassHead(),
-                 text("<table><tr><td width=\"34%\"><p>Data/miesiąc") + rest);
+        const QString head = ArchiveTransferPieces::archiveMassTableHead();
+        const QString signatures = ArchiveTransferPieces::archiveSignatureRow();
+        QVERIFY(signatures.endsWith(QStringLiteral("</tr></table>")));
+        const MarkupCells::Table table = onlyTable(head + signatures);
+        QStringList signed_;
+        for (const char *caption : Signatures)
+            signed_.append(text(caption) + text("\ndata, pieczęć i podpis"));
+        QCOMPARE(MarkupCells::texts(table),
+                 QList<QStringList>({{QStringLiteral("Okres"), text("Masa przekazanych odpadów [Mg]"),
+                                      text("Numer rejestracyjny pojazdu, przyczepy lub naczepy")},
+                                     signed_}));
+        QCOMPARE(cellShapes(table), QStringList({"w34 | w33 | w33", "center | center | center"}));
+        for (const char *caption : Signatures) {
+            QVERIFY(signatures.contains(QStringLiteral("<td align='left'><p align='center'>") + text(caption)
+                                        + text("</p><p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>")));
+        }
+        QString take = ArchiveTransferPieces::archiveTakeMassHead();
+        QVERIFY(take.contains(text("Data/miesiąc")));
+        QCOMPARE(take.replace(text("Data/miesiąc"), QStringLiteral("Okres")), head);
     }
 
     void wasteCodeTable()
     {
-        QCOMPARE(ArchiveTransferPieces::archiveWasteCodeTable(QStringLiteral("150101"), QString()),
-                 QStringLiteral("<table><tr><td width=\"25%\"><p>Kod odpadu</p><p>150101</p></td>"
-                                "<td width=\"75%\"><p>Rodzaj odpadu</p><p></p></td></tr></table>"));
+        const MarkupCells::Table table
+                = onlyTable(ArchiveTransferPieces::archiveWasteCodeTable(QStringLiteral("150101"), QString()));
+        QCOMPARE(MarkupCells::texts(table),
+                 QList<QStringList>({{QStringLiteral("Kod odpadu\n150101"), QStringLiteral("Rodzaj odpadu\n")}}));
+        QCOMPARE(cellShapes(table), QStringList({"w25 | w75"}));
+        QCOMPARE(table.value(0).cells.value(1).paragraphs, 2);
     }
 
+    void recoveryRequest_data()
+    {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<QList<bool>>("ticks");
+        QTest::newRow("requested") << 1 << QList<bool>({true, false});
+        QTest::newRow("not requested") << 0 << QList<bool>({false, false});
+    }
+
+    // The request beside "TAK" and "NIE": a half and two quarters; "NIE" never ticked.
     void recoveryRequest()
     {
-        const QString ticked = ArchiveTransferPieces::recoveryRequest(1);
-        QVERIFY(ticked.contains(text("<p>Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling</p>")));
-        QVERIFY(ticked.contains(QStringLiteral("<p bold=\"1\">TAK</p><check checked=\"1\"/></td>"
-                                               "<td align=\"center\" width=\"25%\"><p bold=\"1\">NIE</p>"
-                                               "<check checked=\"0\"/>")));
-        QCOMPARE(ArchiveTransferPieces::recoveryRequest(0).count(QStringLiteral("checked=\"0\"")), 2);
+        QFETCH(int, requested);
+        QFETCH(QList<bool>, ticks);
+        const MarkupCells::Table table = onlyTable(ArchiveTransferPieces::recoveryRequest(requested));
+        QCOMPARE(MarkupCells::texts(table),
+                 QList<QStringList>({{text("Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling"),
+                                      "TAK", "NIE"}}));
+        QCOMPARE(cellShapes(table), QStringList({"w50 | w25 center bold | w25 center bold"}));
+        QList<bool> boxes;
+        for (const MarkupCells::Cell &cell : table.value(0).cells)
+            boxes += cell.checks;
+        QCOMPARE(boxes, ticks);
     }
 
     void keeperAddress_data()

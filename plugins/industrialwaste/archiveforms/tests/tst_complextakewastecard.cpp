@@ -6,6 +6,7 @@
 
 #include "ListedPages.h"
 #include "MessageAnswers.h"
+#include "MarkupCells.h"
 #include "ToolOutput.h"
 
 #include "TestMain.h"
@@ -77,10 +78,12 @@ private slots:
 
         // The transfer: the keeper sends, no carrier, the request ticked.
         const QString transfer = pageWith(pages, QStringLiteral("checked=\"1\""));
-        QVERIFY(transfer.contains(text("przekazuje odpad</p><p>Firma</p></td>"
-                                       "<td align='left' width=\"33%\"><p>Transportujący odpad</p><p></p></td>"
-                                       "<td align='left' width=\"33%\"><p>Posiadacz odpadów, który przyjmuje "
-                                       "odpad</p><p>A &lt;B&gt; & C</p>")));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tableWith(transfer, text("Posiadacz odpadów, który przekazuje"))
+                                            .value(0)),
+                 QStringList({text("Posiadacz odpadów, który przekazuje odpad\nFirma"),
+                              text("Transportujący odpad\n"),
+                              text("Posiadacz odpadów, który przyjmuje odpad\nA <B> & C")}));
+        QVERIFY(transfer.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
         QVERIFY(transfer.contains(QStringLiteral("<p bold=\"1\">TAK</p><check checked=\"1\"/>")));
         QVERIFY(transfer.contains(text("<p>Składowa 1\nGmina Kutno\nkutnowski</p></td>")));
         QVERIFY(transfer.contains(QStringLiteral("<p>Nr karty</p><p></p>")));
