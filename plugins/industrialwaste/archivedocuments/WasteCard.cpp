@@ -15,6 +15,8 @@
 #include "PageEntries.h"
 #include "Sql.h"
 #include "StoredDate.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "UserSettings.h"
 #include "ValuePack.h"
 #include "Variants.h"
@@ -32,8 +34,9 @@ namespace {
 const int BlankRows = 10;
 // About the length of the markup of one line.
 const int LineLength = 600;
-// The columns whose masses the SUMA row adds up (0 is column 1).
-const int SummedColumns[] = {1, 2, 3, 5, 8};
+// The columns whose masses the SUMA row adds up.
+const WasteCard::Column SummedColumns[] = {WasteCard::ProducedMass, WasteCard::CommunalMass, WasteCard::AcceptedMass,
+                                          WasteCard::OwnMass, WasteCard::TransferredMass};
 
 // The working tables of the lines: of the whole period, and of the head
 // (its own, so that the head never drops a whole period's table of an
@@ -57,12 +60,12 @@ const char *const ManagementLines =
         "g.extraB, g.extraC, t.name AS neutralizationMethod_name FROM industrial_waste_managements g "
         "LEFT JOIN neutralization_methods t ON t.id=g.neutralizationMethod_id "
         "WHERE g.id IN (SELECT value FROM json_each(?))";
-// The opening of each cell of a row, column 1 first.
-const char *const RowCellOpenings[] = {
-    "<td><p align=\"center\">", "<td><p align=\"right\">", "<td><p align=\"right\">",
-    "<td><p align=\"right\">", "<td><p align=\"center\">", "<td><p align=\"right\">",
-    "<td><p align=\"center\">", "<td><p align=\"center\">", "<td><p align=\"right\">",
-    "<td><p align=\"center\">", "<td><p align=\"center\">"};
+// The alignment of each column's values, by WasteCard::Column.
+const TableCell::Align ColumnAlignments[] = {
+    TableCell::Align::Center, TableCell::Align::Right,  TableCell::Align::Right,  TableCell::Align::Right,
+    TableCell::Align::Center, TableCell::Align::Right,  TableCell::Align::Center, TableCell::Align::Center,
+    TableCell::Align::Right,  TableCell::Align::Center, TableCell::Align::Center};
+static_assert(std::size(ColumnAlignments) == WasteCard::ColumnCount);
 
 // The values of a line: its key, then what its record or its management prints.
 enum LineColumn {
@@ -310,7 +313,7 @@ QString WasteCard::blankPage() const
     cells.fill(empty);
     for (int i = 0; i < BlankRows; ++i)
         markup += row(cells);
-    markup += QStringLiteral("</table>");
+    markup += TableMarkup::tableClose();
     return markup;
 }
 
@@ -334,7 +337,7 @@ QString WasteCard::card(const Run &run, const QSqlRecord &shape, const QByteArra
     const bool whole = rows <= 0 || count <= rows;
     markup.reserve(markup.size() + ((whole ? count : rows) + 1) * LineLength + run.closing.size());
     appendLines(run, lines, count, whole ? count : rows, markup);
-    markup += QStringLiteral("</table>");
+    markup += TableMarkup::tableClose();
     // A card cut short ends with its table: no sums, no paragraphs.
     if (whole)
         markup += run.closing;
@@ -391,7 +394,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
         line[RecordId] = key.record;
         line[ManagementId] = key.management;
         Cells cells;
-        cells[0] = monthName(line.value(Date).toDate().month());
+        cells[Month] = monthName(line.value(Date).toDate().month());
         if (line.value(RecordId).toInt() != 0) {
             fill(records.find(line.value(RecordId).toLongLong()), line, OperationType);
             recordCells(line, cells);
@@ -399,7 +402,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
             fill(managements.find(line.value(ManagementId).toLongLong()), line, ManagementType);
             managementCells(line, cells);
         }
-        cells[10] = person;
+        cells[Author] = person;
         // The sums add what the row prints, as rounded to the user's precision.
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
             sums[i] += polish.toDouble(cells.at(SummedColumns[i]).toString());
@@ -409,7 +412,7 @@ void WasteCard::appendLines(const Run &run, ValuePack &lines, int count, int sho
     if (run.sum && shown >= count) {
         Cells cells;
         cells.fill(QString());
-        cells[0] = QStringLiteral("SUMA");
+        cells[Month] = QStringLiteral("SUMA");
         for (std::size_t i = 0; i < std::size(SummedColumns); ++i)
             cells[SummedColumns[i]] = quantityText(sums[i], true);
         markup += row(cells);
@@ -423,16 +426,16 @@ void WasteCard::recordCells(const QVariantList &line, Cells &cells) const
     const QString mass = quantityText(line.value(OriginWeight), true);
     switch (line.value(OperationType).toInt()) {
     case 5:  // produced
-        cells[1] = mass;
+        cells[ProducedMass] = mass;
         break;
     case 11:  // municipal waste collected
-        cells[2] = mass;
+        cells[CommunalMass] = mass;
         break;
     default:  // accepted
-        cells[3] = mass;
+        cells[AcceptedMass] = mass;
         break;
     }
-    cells[4] = lineByLine({TransferCard::cardNumber(line.value(NumberA).toString(),
+    cells[AcceptanceCard] = lineByLine({TransferCard::cardNumber(line.value(NumberA).toString(),
                                                     line.value(NumberB).toString()),
                            line.value(RecordRemark).toString(),
                            line.value(Imported).toBool() ? text("Przywóz do RP") : QString(),
@@ -447,28 +450,30 @@ void WasteCard::managementCells(const QVariantList &line, Cells &cells) const
                                                     line.value(OtherNumberB).toString());
     const int type = line.value(ManagementType).toInt();
     if (type == 1) {  // transfer to another holder
-        cells[8] = quantityText(line.value(Weight), true);
-        cells[9] = lineByLine({number, line.value(ManagementRemark).toString(),
+        cells[TransferredMass] = quantityText(line.value(Weight), true);
+        cells[TransferCardNumber] = lineByLine({number, line.value(ManagementRemark).toString(),
                                line.value(Exported).toBool() ? text("Wywóz poza RP") : QString(),
                                line.value(ToPerson).toBool() ? text("Przekazane os. fiz.") : QString()});
         return;
     }
-    cells[5] = quantityText(line.value(Weight), true);
-    cells[9] = number;
+    cells[OwnMass] = quantityText(line.value(Weight), true);
+    cells[TransferCardNumber] = number;
     // Disposal, recovery and storage name their method, by its capital R or D.
     if (type == 3 || type == 4 || type == 7) {
         const QString method = line.value(MethodName).toString();
         if (method.contains(QLatin1Char('R')))
-            cells[6] = method;
+            cells[RecoveryMethod] = method;
         if (method.contains(QLatin1Char('D')))
-            cells[7] = method;
+            cells[DisposalMethod] = method;
     }
 }
 
 QString WasteCard::row(const Cells &cells) const
 {
-    return archiveWasteCardRow(cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6],
-                               cells[7], cells[8], cells[9], cells[10]);
+    return archiveWasteCardRow(cells[Month], cells[ProducedMass], cells[CommunalMass], cells[AcceptedMass],
+                               cells[AcceptanceCard], cells[OwnMass], cells[RecoveryMethod],
+                               cells[DisposalMethod], cells[TransferredMass], cells[TransferCardNumber],
+                               cells[Author]);
 }
 
 // --- Pieces of the card's markup ---
@@ -477,54 +482,54 @@ QString WasteCard::archiveWasteCardHeader(const QDate &dateFrom, const QDate &da
                                           const QVariant &wasteCode, const QVariant &wasteName,
                                           const QVariant &pcb, const QVariant &holderName) const
 {
-    QString markup = text("<table><tr>"
-                          "<td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ODPADU</p></td>"
-                          "<td width=\"25%\"><p>Nr karty</p></td>");
+    const TableCell quarter = TableCell::form().width(25);
+    QString markup = TableMarkup::tableOpen();
+    QString period;
     if (dateFrom.isValid() && dateTo.isValid()) {
-        markup += filledIn(QStringLiteral("<td width=\"25%\"><p align=\"center\">od %1 do %2</p></td>"),
-                           dateFrom, dateTo);
+        period = TableCell(quarter).alignText(TableCell::Align::Center).text(
+                filledIn(QStringLiteral("od %1 do %2"), dateFrom, dateTo));
     } else {
-        markup += QStringLiteral("<td width=\"25%\"><p>Rok kalendarzowy</p></td>");
+        period = quarter.text(QStringLiteral("Rok kalendarzowy"));
     }
-    markup += QStringLiteral("</tr>");
-    markup += filledIn(QStringLiteral("<tr><td colspan=\"3\"><p>Kod odpadu: %1</p></td></tr>"),
-                       Markup::escape(wasteCode));
-    markup += filledIn(QStringLiteral("<tr><td colspan=\"3\"><p>Rodzaj odpadu: %1</p></td></tr>"),
-                       Markup::escape(wasteName));
+    markup += TableMarkup::row(TableCell::form().width(50).boldText().alignText(TableCell::Align::Center).text(
+                                       QStringLiteral("KARTA EWIDENCJI ODPADU"))
+                               + quarter.text(QStringLiteral("Nr karty")) + period);
+    // A caption and its value in one paragraph across the table.
+    const auto line = [](const QString &caption, const QVariant &value) {
+        return TableMarkup::row(TableCell::form().colSpan(3).text(caption + valueText(value)));
+    };
+    markup += line(QStringLiteral("Kod odpadu: "), Markup::escape(wasteCode));
+    markup += line(QStringLiteral("Rodzaj odpadu: "), Markup::escape(wasteName));
     // A null content passes on as null: nothing after the colon.
     const QVariant content = Variants::isNull(pcb) ? pcb : QVariant(filledIn(QStringLiteral("%1%"), pcb));
-    markup += filledIn(text("<tr><td colspan=\"3\"><p>Procentowa zawartość PCB w odpadzie: %1</p></td></tr>"),
-                       content);
-    markup += filledIn(text("<tr><td colspan=\"3\"><p>Posiadacz odpadów: %1</p></td></tr>"),
-                       Markup::escape(holderName));
-    markup += QStringLiteral("</table>");
+    markup += line(text("Procentowa zawartość PCB w odpadzie: "), content);
+    markup += line(text("Posiadacz odpadów: "), Markup::escape(holderName));
+    markup += TableMarkup::tableClose();
     return markup;
 }
 
 QString WasteCard::archiveWasteCardTableHead() const
 {
+    const auto cell = [](const char *caption) { return TableCell::form().width(9).text(text(caption)); };
+    const auto down = [](int width, int rows, const char *caption) {
+        return TableCell::form().width(width).rowSpan(rows).text(text(caption));
+    };
+    const auto centred = [](int columns, const char *caption) {
+        return TableCell::form().colSpan(columns).alignText(TableCell::Align::Center).text(text(caption));
+    };
     return text("<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" "
-                "style=\"border-color:black;\" border=\"0.5\">"
-                "<tr header=\"1\">"
-                "<td width=\"10%\" rowspan=\"3\"><p>Miesiąc</p></td>"
-                "<td width=\"9%\" rowspan=\"3\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-                "<td width=\"9%\" rowspan=\"3\"><p>Masa odebranych odpadów komunalnych [Mg]</p></td>"
-                "<td width=\"9%\" rowspan=\"3\"><p>Masa przyjętych odpadów [Mg]</p></td>"
-                "<td width=\"9%\" rowspan=\"3\"><p>Nr karty przekazania odpadu</p></td>"
-                "<td bold=\"1\" colspan=\"6\"><p align=\"center\">Gospodarowanie odpadami</p></td>"
-                "</tr>"
-                "<tr header=\"1\">"
-                "<td colspan=\"3\"><p align=\"center\">We własnym zakresie</p></td>"
-                "<td colspan=\"2\"><p align=\"center\">Odpady przekazane</p></td>"
-                "<td width=\"9%\" rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td>"
-                "</tr>"
-                "<tr header=\"1\">"
-                "<td width=\"9%\"><p>Masa [Mg]</p></td>"
-                "<td width=\"9%\"><p>Metoda odzysku R</p></td>"
-                "<td width=\"9%\"><p>Metoda unieszkodliwiania D</p></td>"
-                "<td width=\"9%\"><p>Masa [Mg]</p></td>"
-                "<td width=\"9%\"><p>Nr karty przekazania odpadu</p></td>"
-                "</tr>");
+                "style=\"border-color:black;\" border=\"0.5\">")
+            + TableMarkup::headRows(
+                    TableMarkup::row(down(10, 3, "Miesiąc") + down(9, 3, "Masa wytworzonych odpadów [Mg]")
+                                     + down(9, 3, "Masa odebranych odpadów komunalnych [Mg]")
+                                     + down(9, 3, "Masa przyjętych odpadów [Mg]")
+                                     + down(9, 3, "Nr karty przekazania odpadu")
+                                     + TableCell::form().bold().colSpan(6).alignText(TableCell::Align::Center).text(
+                                             QStringLiteral("Gospodarowanie odpadami")))
+                    + TableMarkup::row(centred(3, "We własnym zakresie") + centred(2, "Odpady przekazane")
+                                       + down(9, 2, "Imię i nazwisko osoby sporządzającej"))
+                    + TableMarkup::row(cell("Masa [Mg]") + cell("Metoda odzysku R") + cell("Metoda unieszkodliwiania D")
+                                       + cell("Masa [Mg]") + cell("Nr karty przekazania odpadu")));
 }
 
 QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &produced,
@@ -534,16 +539,24 @@ QString WasteCard::archiveWasteCardRow(const QVariant &month, const QVariant &pr
                                        const QVariant &transferredMass,
                                        const QVariant &transferCard, const QVariant &person) const
 {
+    // The openings of the cells, made once: a card has a row per line.
+    static const std::array<QString, ColumnCount> openings = [] {
+        std::array<QString, ColumnCount> cells;
+        for (int column = 0; column < ColumnCount; ++column)
+            cells[column] = TableCell::form().alignText(ColumnAlignments[column]).textOpening();
+        return cells;
+    }();
     // Written piece by piece: a "%2" in a remark stays as it is.
     const QVariant *const values[] = {&month, &produced, &communal, &accepted, &acceptanceCard, &ownMass,
                                       &recovery, &disposal, &transferredMass, &transferCard, &person};
+    static_assert(std::size(values) == ColumnCount);
     QString markup;
     markup.reserve(LineLength);
     markup += QLatin1String("<tr>");
-    for (std::size_t column = 0; column < std::size(values); ++column) {
-        markup += QLatin1String(RowCellOpenings[column]);
+    for (int column = 0; column < ColumnCount; ++column) {
+        markup += openings[column];
         markup += valueText(Markup::escape(*values[column]));
-        markup += QLatin1String("</p></td>");
+        markup += TableCell::textClosing();
     }
     markup += QLatin1String("</tr>");
     return markup;

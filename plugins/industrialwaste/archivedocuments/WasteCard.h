@@ -25,8 +25,27 @@ class ValuePack;
 class WasteCard : public Document
 {
 public:
-    // The eleven cells of a row of the monthly table, column 1 first.
-    using Cells = std::array<QVariant, 11>;
+    // The columns of the monthly table: the month, the masses the holder
+    // produced, collected as municipal waste and accepted with the
+    // acceptance's card, the mass managed in its own scope with the
+    // recovery or disposal method, the mass transferred with its card, and
+    // who wrote the row.
+    enum Column {
+        Month,
+        ProducedMass,
+        CommunalMass,
+        AcceptedMass,
+        AcceptanceCard,
+        OwnMass,
+        RecoveryMethod,
+        DisposalMethod,
+        TransferredMass,
+        TransferCardNumber,
+        Author,
+        ColumnCount
+    };
+    // The cells of a row of the monthly table, by Column.
+    using Cells = std::array<QVariant, ColumnCount>;
 
     explicit WasteCard(const bool &blank);
 

@@ -8,6 +8,7 @@
 #include "Session.h"
 #include "UserSettings.h"
 
+#include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
@@ -15,11 +16,11 @@
 
 namespace {
 
-// The rows of a card's monthly table, each as its eleven cells joined by "|".
+// The rows of a card's monthly table, each as its cells joined by "|".
 QStringList tableRows(const QString &markup)
 {
     static const QRegularExpression alignment(QStringLiteral(" align=\"\\w+\""));
-    return plainRows(QString(markup).remove(alignment), 11);
+    return plainRows(QString(markup).remove(alignment), WasteCard::ColumnCount);
 }
 
 Document::Values year2014()
@@ -146,10 +147,9 @@ private slots:
         QCOMPARE(CardFixtures::captions(pages),
                  QStringList({QStringLiteral("Dokument 1: 150101"), QStringLiteral("Dokument 2: 010100")}));
         const QString paper = pages.at(0).second;
-        QVERIFY(paper.startsWith(text("<table><tr><td width=\"50%\"><p bold=\"1\" align=\"center\">"
-                                      "KARTA EWIDENCJI ODPADU</p></td><td width=\"25%\"><p>Nr karty</p>"
-                                      "</td><td width=\"25%\"><p align=\"center\">od 01-01-2014 do "
-                                      "31-12-2014</p></td></tr>")));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(paper).value(0).value(0)),
+                 QStringList({QStringLiteral("KARTA EWIDENCJI ODPADU"), QStringLiteral("Nr karty"),
+                              QStringLiteral("od 01-01-2014 do 31-12-2014")}));
         QVERIFY(paper.contains(QStringLiteral("Kod odpadu: 150101</p>")));
         QVERIFY(paper.contains(QStringLiteral("Rodzaj odpadu: Papier dawny</p>")));
         QVERIFY(paper.contains(text("Procentowa zawartość PCB w odpadzie: </p>")));

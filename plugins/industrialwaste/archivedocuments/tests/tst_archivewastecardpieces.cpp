@@ -1,55 +1,64 @@
 #include "archivedocuments/WasteCard.h"
 #include "frame/SourceText.h"
 
+#include "archiveforms/tests/CardMarkup.h"
+
 #include "TestMain.h"
 
 #include <QSqlDatabase>
 
 namespace {
 
-const char *const HeadMarkup =
-        "<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" style=\"border-color:black;\" "
-        "border=\"0.5\">"
-        "<tr header=\"1\">"
-        "<td width=\"10%\" rowspan=\"3\"><p>Miesiąc</p></td>"
-        "<td width=\"9%\" rowspan=\"3\"><p>Masa wytworzonych odpadów [Mg]</p></td>"
-        "<td width=\"9%\" rowspan=\"3\"><p>Masa odebranych odpadów komunalnych [Mg]</p></td>"
-        "<td width=\"9%\" rowspan=\"3\"><p>Masa przyjętych odpadów [Mg]</p></td>"
-        "<td width=\"9%\" rowspan=\"3\"><p>Nr karty przekazania odpadu</p></td>"
-        "<td bold=\"1\" colspan=\"6\"><p align=\"center\">Gospodarowanie odpadami</p></td></tr>"
-        "<tr header=\"1\"><td colspan=\"3\"><p align=\"center\">We własnym zakresie</p></td>"
-        "<td colspan=\"2\"><p align=\"center\">Odpady przekazane</p></td>"
-        "<td width=\"9%\" rowspan=\"2\"><p>Imię i nazwisko osoby sporządzającej</p></td></tr>"
-        "<tr header=\"1\"><td width=\"9%\"><p>Masa [Mg]</p></td>"
-        "<td width=\"9%\"><p>Metoda odzysku R</p></td>"
-        "<td width=\"9%\"><p>Metoda unieszkodliwiania D</p></td>"
-        "<td width=\"9%\"><p>Masa [Mg]</p></td>"
-        "<td width=\"9%\"><p>Nr karty przekazania odpadu</p></td></tr>";
+using Column = WasteCard::Column;
 
-const char *const EmptyRow =
-        "<tr><td><p align=\"center\"></p></td><td><p align=\"right\"></p></td>"
-        "<td><p align=\"right\"></p></td><td><p align=\"right\"></p></td>"
-        "<td><p align=\"center\"></p></td><td><p align=\"right\"></p></td>"
-        "<td><p align=\"center\"></p></td><td><p align=\"center\"></p></td>"
-        "<td><p align=\"right\"></p></td><td><p align=\"center\"></p></td>"
-        "<td><p align=\"center\"></p></td></tr>";
-
-// The header with the given period cell and the texts after the colons.
-QString headerMarkup(const char *periodCell, const QString &code, const QString &kind,
-               const QString &pcb, const QString &holder)
+// The header's texts with the given period and the texts after the colons.
+QList<QStringList> headerTexts(const QString &period, const QString &code, const QString &kind, const QString &pcb,
+                               const QString &holder)
 {
-    return text("<table><tr><td width=\"50%\"><p bold=\"1\" align=\"center\">KARTA EWIDENCJI ODPADU"
-                "</p></td><td width=\"25%\"><p>Nr karty</p></td>")
-            + text(periodCell)
-            + QStringLiteral("</tr><tr><td colspan=\"3\"><p>Kod odpadu: ") + code
-            + QStringLiteral("</p></td></tr><tr><td colspan=\"3\"><p>Rodzaj odpadu: ") + kind
-            + text("</p></td></tr><tr><td colspan=\"3\"><p>Procentowa zawartość PCB w odpadzie: ") + pcb
-            + text("</p></td></tr><tr><td colspan=\"3\"><p>Posiadacz odpadów: ") + holder
-            + QStringLiteral("</p></td></tr></table>");
+    return {{QStringLiteral("KARTA EWIDENCJI ODPADU"), QStringLiteral("Nr karty"), period},
+            {QStringLiteral("Kod odpadu: ") + code},
+            {QStringLiteral("Rodzaj odpadu: ") + kind},
+            {text("Procentowa zawartość PCB w odpadzie: ") + pcb},
+            {text("Posiadacz odpadów: ") + holder}};
 }
 
-const char *const Year2014 = "<td width=\"25%\"><p align=\"center\">od 01-01-2014 do 31-12-2014</p></td>";
-const char *const CalendarYear = "<td width=\"25%\"><p>Rok kalendarzowy</p></td>";
+const char *const Year2014 = "od 01-01-2014 do 31-12-2014";
+const char *const CalendarYear = "Rok kalendarzowy";
+
+// The header's shape: a period of the year centred, "Rok kalendarzowy" not.
+QStringList headerShape(bool period)
+{
+    return {period ? "w50 center bold | w25 | w25 center" : "w50 center bold | w25 | w25", "c3", "c3", "c3", "c3"};
+}
+
+// The columns of a row by name and the alignment of each: counts centred,
+// masses on the right.
+const QMap<Column, QString> Alignments{
+        {WasteCard::Month, "center"},           {WasteCard::ProducedMass, "right"},
+        {WasteCard::CommunalMass, "right"},     {WasteCard::AcceptedMass, "right"},
+        {WasteCard::AcceptanceCard, "center"},  {WasteCard::OwnMass, "right"},
+        {WasteCard::RecoveryMethod, "center"},  {WasteCard::DisposalMethod, "center"},
+        {WasteCard::TransferredMass, "right"},  {WasteCard::TransferCardNumber, "center"},
+        {WasteCard::Author, "center"}};
+
+// The one row of markup read back.
+MarkupCells::Row rowOf(const QString &row)
+{
+    return MarkupCells::tables(QStringLiteral("<table>") + row + QStringLiteral("</table>")).value(0).value(0);
+}
+
+// The row's texts, which must be aligned as their columns are.
+QStringList checkedRow(const QString &markup)
+{
+    const MarkupCells::Row row = rowOf(markup);
+    if (row.cells.size() != WasteCard::ColumnCount)
+        return {QStringLiteral("cells: %1").arg(row.cells.size())};
+    for (int column = 0; column < WasteCard::ColumnCount; ++column) {
+        if (row.cells.at(column).align != Alignments.value(Column(column)))
+            return {QStringLiteral("column %1 aligned %2").arg(column).arg(row.cells.at(column).align)};
+    }
+    return MarkupCells::texts(row);
+}
 
 } // namespace
 
@@ -72,23 +81,17 @@ private slots:
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
         QTest::addColumn<QVariant>("pcb");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("content");
 
         const QDate first(2014, 1, 1);
         const QDate last(2014, 12, 31);
-        const QString code = QStringLiteral("150101");
-        const QString kind = QStringLiteral("Opakowania");
-        const QString holder = QStringLiteral("Firma &lt;Eko&gt; & syn");
         QTest::newRow("null content: nothing after the colon")
-                << first << last << QVariant() << headerMarkup(Year2014, code, kind, QString(), holder);
-        QTest::newRow("content 0.0") << first << last << QVariant(0.0)
-                                     << headerMarkup(Year2014, code, kind, QStringLiteral("0,00%"), holder);
-        QTest::newRow("content 12.5") << first << last << QVariant(12.5)
-                                      << headerMarkup(Year2014, code, kind, QStringLiteral("12,50%"), holder);
-        QTest::newRow("invalid start") << QDate() << last << QVariant()
-                                       << headerMarkup(CalendarYear, code, kind, QString(), holder);
-        QTest::newRow("invalid end") << first << QDate() << QVariant()
-                                     << headerMarkup(CalendarYear, code, kind, QString(), holder);
+                << first << last << QVariant() << text(Year2014) << QString();
+        QTest::newRow("content 0.0") << first << last << QVariant(0.0) << text(Year2014) << QStringLiteral("0,00%");
+        QTest::newRow("content 12.5") << first << last << QVariant(12.5) << text(Year2014) << QStringLiteral("12,50%");
+        QTest::newRow("invalid start") << QDate() << last << QVariant() << text(CalendarYear) << QString();
+        QTest::newRow("invalid end") << first << QDate() << QVariant() << text(CalendarYear) << QString();
     }
 
     void header()
@@ -96,38 +99,75 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, to);
         QFETCH(QVariant, pcb);
-        QFETCH(QString, expected);
+        QFETCH(QString, period);
+        QFETCH(QString, content);
         const QString markup = WasteCard(false).archiveWasteCardHeader(
                 from, to, QStringLiteral("150101"), QStringLiteral("Opakowania"), pcb,
                 QStringLiteral("Firma <Eko> & syn"));
-        QCOMPARE(markup, expected);
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::texts(tables.at(0)),
+                 headerTexts(period, QStringLiteral("150101"), QStringLiteral("Opakowania"), content,
+                             QStringLiteral("Firma <Eko> & syn")));
+        QCOMPARE(cellShapes(tables.at(0)), headerShape(from.isValid() && to.isValid()));
+        QVERIFY(markup.contains(QStringLiteral("Firma &lt;Eko&gt; & syn")));
     }
 
     void tableHead()
     {
-        QCOMPARE(WasteCard(false).archiveWasteCardTableHead(), text(HeadMarkup));
+        const QString head = WasteCard(false).archiveWasteCardTableHead();
+        QVERIFY(head.startsWith(QStringLiteral("<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\" "
+                                               "style=\"border-color:black;\" border=\"0.5\">")));
+        const MarkupCells::Table table = MarkupCells::tables(head + QStringLiteral("</table>")).value(0);
+        const QString mass = QStringLiteral("Masa [Mg]");
+        const QString cardNumber = QStringLiteral("Nr karty przekazania odpadu");
+        QCOMPARE(MarkupCells::texts(table),
+                 QList<QStringList>({{text("Miesiąc"), text("Masa wytworzonych odpadów [Mg]"),
+                                      text("Masa odebranych odpadów komunalnych [Mg]"),
+                                      text("Masa przyjętych odpadów [Mg]"), cardNumber,
+                                      QStringLiteral("Gospodarowanie odpadami")},
+                                     {text("We własnym zakresie"), QStringLiteral("Odpady przekazane"),
+                                      text("Imię i nazwisko osoby sporządzającej")},
+                                     {mass, QStringLiteral("Metoda odzysku R"), QStringLiteral("Metoda unieszkodliwiania D"),
+                                      mass, cardNumber}}));
+        // Every row of the head heads every sheet the table runs over.
+        QCOMPARE(cellShapes(table), QStringList({"head: w10 r3 | w9 r3 | w9 r3 | w9 r3 | w9 r3 | c6 center bold",
+                                                 "head: c3 center | c2 center | w9 r2", "head: w9 | w9 | w9 | w9 | w9"}));
+        // The columns under "Gospodarowanie odpadami" are the form's last six.
+        QCOMPARE(table.value(0).cells.value(5).colSpan, WasteCard::ColumnCount - WasteCard::OwnMass);
+        // "Gospodarowanie odpadami": bold the cell, centred its paragraph.
+        QVERIFY(head.contains(QStringLiteral("bold=\"1\" colspan=\"6\"><p align=\"center\">Gospodarowanie")));
     }
 
     void rows()
     {
         const WasteCard card(false);
         const QString empty;
-        QCOMPARE(card.archiveWasteCardRow(empty, empty, empty, empty, empty, empty, empty, empty,
-                                          empty, empty, empty),
-                 text(EmptyRow));
+        QCOMPARE(checkedRow(card.archiveWasteCardRow(empty, empty, empty, empty, empty, empty, empty, empty, empty,
+                                                     empty, empty)),
+                 QStringList(WasteCard::ColumnCount));
         // Each value in its own column, line feeds kept, markup characters escaped.
-        QCOMPARE(card.archiveWasteCardRow(QStringLiteral("Luty"), QStringLiteral("1,000"), QVariant(),
-                                          QStringLiteral("2,000"), QStringLiteral("12/2014\n<pilne>"),
-                                          QStringLiteral("3,000"), QStringLiteral("R1"),
-                                          QStringLiteral("D10"), QStringLiteral("4,000"),
-                                          QStringLiteral("7"), QStringLiteral("Anna Nowak")),
-                 text("<tr><td><p align=\"center\">Luty</p></td><td><p align=\"right\">1,000</p></td>"
-                      "<td><p align=\"right\"></p></td><td><p align=\"right\">2,000</p></td>"
-                      "<td><p align=\"center\">12/2014\n&lt;pilne&gt;</p></td>"
-                      "<td><p align=\"right\">3,000</p></td><td><p align=\"center\">R1</p></td>"
-                      "<td><p align=\"center\">D10</p></td><td><p align=\"right\">4,000</p></td>"
-                      "<td><p align=\"center\">7</p></td><td><p align=\"center\">Anna Nowak</p></td>"
-                      "</tr>"));
+        const QString row = card.archiveWasteCardRow(
+                QStringLiteral("Luty"), QStringLiteral("1,000"), QVariant(), QStringLiteral("2,000"),
+                QStringLiteral("12/2014\n<pilne>"), QStringLiteral("3,000"), QStringLiteral("R1"),
+                QStringLiteral("D10"), QStringLiteral("4,000"), QStringLiteral("7"), QStringLiteral("Anna Nowak"));
+        WasteCard::Cells cells;
+        cells[WasteCard::Month] = QStringLiteral("Luty");
+        cells[WasteCard::ProducedMass] = QStringLiteral("1,000");
+        cells[WasteCard::CommunalMass] = QString();
+        cells[WasteCard::AcceptedMass] = QStringLiteral("2,000");
+        cells[WasteCard::AcceptanceCard] = QStringLiteral("12/2014\n<pilne>");
+        cells[WasteCard::OwnMass] = QStringLiteral("3,000");
+        cells[WasteCard::RecoveryMethod] = QStringLiteral("R1");
+        cells[WasteCard::DisposalMethod] = QStringLiteral("D10");
+        cells[WasteCard::TransferredMass] = QStringLiteral("4,000");
+        cells[WasteCard::TransferCardNumber] = QStringLiteral("7");
+        cells[WasteCard::Author] = QStringLiteral("Anna Nowak");
+        QStringList expected;
+        for (const QVariant &cell : cells)
+            expected.append(cell.toString());
+        QCOMPARE(checkedRow(row), expected);
+        QVERIFY(row.contains(QStringLiteral(">12/2014\n&lt;pilne&gt;<")));
     }
 
     // The template needs no database and whatever the parameters hold.
@@ -143,7 +183,10 @@ private slots:
             const Document::PageList pages = card.prepare(parameters);
             QCOMPARE(pages.size(), 1);
             QCOMPARE(pages.first().first, QStringLiteral("Szablon"));
-            QString expected = headerMarkup(CalendarYear, QString(), QString(), QString(), QString());
+            const QString page = pages.first().second;
+            QString expected = card.archiveWasteCardHeader(QDate(), QDate(), QString(), QString(), QVariant(), QString());
+            QCOMPARE(MarkupCells::texts(MarkupCells::tables(expected).value(0)),
+                     headerTexts(text(CalendarYear), QString(), QString(), QString(), QString()));
             expected += card.address(text("Adres posiadacza odpadów"), QString(), QString(), QString(),
                                      QString(), QString(), QString(), QString(), QString(), QString());
             expected += card.address(text("Miejsce prowadzenia działalności"), QString(), QString(),
@@ -151,7 +194,15 @@ private slots:
                                      QString());
             expected += card.activities(text("Działalność w zakresie:"),
                                         {"W", "Zb", "Od", "Un", "Ok"}, {0, 0, 0, 0, 0}, false);
-            expected += text(HeadMarkup) + text(EmptyRow).repeated(10) + QStringLiteral("</table>");
+            expected += card.archiveWasteCardTableHead();
+            for (int row = 0; row < 10; ++row)
+                expected += card.archiveWasteCardRow({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+            expected += QStringLiteral("</table>");
+            // Ten empty rows to fill by hand.
+            const MarkupCells::Table rows = MarkupCells::tables(page).value(4);
+            QCOMPARE(rows.size(), 3 + 10);
+            for (int row = 3; row < rows.size(); ++row)
+                QCOMPARE(MarkupCells::texts(rows.at(row)), QStringList(WasteCard::ColumnCount));
             QCOMPARE(pages.first().second, expected);
         }
     }
