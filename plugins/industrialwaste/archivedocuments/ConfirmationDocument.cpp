@@ -9,6 +9,7 @@
 #include "Markup.h"
 #include "PageEntries.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "ValuePack.h"
 #include "frame/SourceText.h"
@@ -138,26 +139,28 @@ QString ConfirmationDocument::confirmHeader(const QString &copy, const QVariant 
                                             const QVariant &operatorNip, const QVariant &periodStart) const
 {
     const QDate start = periodStart.toDate();
-    QString markup = TableMarkup::tableOpen()
-            + QStringLiteral("<tr header=\"1\"><td background-color='#e5e5e5' colspan=\"3\"><p bold='1'>") + text(m_wording.title)
-            + QStringLiteral("</p>");
+    const TableCell title =
+            TableCell::label().quotes(TableCell::Quotes::Double).colSpan(3).quotes(TableCell::Quotes::Single).boldText();
+    QString titled = title.paragraph(text(m_wording.title));
     if (start.isValid())
-        markup += filledIn(QStringLiteral("<p>za %1 rok</p>"), start.year());
-    markup += QStringLiteral("</td></tr>");
-    markup += filledIn(QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"25%\"><p>Nr dokumentu</p><p>%2</p></td>"
-                                      "<td width=\"25%\"><p>Zezwolenie na odzysk</p><p>%3</p></td></tr>"),
-                       copy, Markup::escape(number), Markup::escape(permission));
-    markup += filledIn(text("<tr><td><p>Przedsiębiorca (organizacja odzysku) przekazujący odpad</p><p>%1</p></td>"
-                            "<td colspan=\"2\"><p>")
-                               + text(m_wording.operatorCaption) + QStringLiteral("</p><p>%2</p></td></tr>"),
-                       Markup::escape(ownerName), Markup::escape(operatorName));
-    markup += filledIn(QStringLiteral("<tr><td><p>Adres</p><p>%1</p></td><td colspan=\"2\"><p>Adres</p><p>%2</p></td></tr>"),
-                       Markup::escape(ownerAddress), Markup::escape(operatorAddress));
-    markup += filledIn(QStringLiteral("<tr><td><p>Telefon/Fax</p><p>%1</p></td><td colspan=\"2\"><p>Telefon/Fax</p>"
-                                      "<p>%2</p></td></tr>"),
-                       Markup::escape(ownerPhone), Markup::escape(operatorPhone));
-    markup += filledIn(QStringLiteral("<tr><td><p>NIP</p><p>%1</p></td><td colspan=\"2\"><p>NIP</p><p>%2</p></td></tr>"),
-                       Markup::escape(ownerNip), Markup::escape(operatorNip));
+        titled += TableCell().paragraph(filledIn(QStringLiteral("za %1 rok"), start.year()));
+    const TableCell quarter = TableCell::form().width(25);
+    const TableCell pair = TableCell::form().colSpan(2);
+    // The owner's field beside the operator's.
+    const auto sides = [&pair](const QString &ownerCaption, const QVariant &owner, const QString &operatorCaption,
+                               const QVariant &operatorValue) {
+        return TableMarkup::row(TableCell::form().captioned(ownerCaption, owner)
+                                + pair.captioned(operatorCaption, operatorValue));
+    };
+    QString markup = TableMarkup::tableOpen() + TableMarkup::headRows(TableMarkup::row(title.holding(titled)));
+    markup += TableMarkup::row(TableCell::form().width(50).holding(copy)
+                               + quarter.captioned(QStringLiteral("Nr dokumentu"), number)
+                               + quarter.captioned(QStringLiteral("Zezwolenie na odzysk"), permission));
+    markup += sides(text("Przedsiębiorca (organizacja odzysku) przekazujący odpad"), ownerName,
+                    text(m_wording.operatorCaption), operatorName);
+    markup += sides(QStringLiteral("Adres"), ownerAddress, QStringLiteral("Adres"), operatorAddress);
+    markup += sides(QStringLiteral("Telefon/Fax"), ownerPhone, QStringLiteral("Telefon/Fax"), operatorPhone);
+    markup += sides(QStringLiteral("NIP"), ownerNip, QStringLiteral("NIP"), operatorNip);
     return markup + TableMarkup::tableClose();
 }
 
@@ -170,41 +173,44 @@ QString ConfirmationDocument::confirmSignature() const
 
 QString ConfirmationDocument::confirmSection1Head() const
 {
+    const auto centred = [](int width, const char *caption) {
+        return TableCell().width(width).alignText(TableCell::Align::Center).text(text(caption));
+    };
+    const auto cell = [](int width, const char *caption) { return TableCell::form().width(width).text(text(caption)); };
     return QStringLiteral("<h2>") + text(m_wording.section1Heading) + QStringLiteral("</h2>")
             + TableMarkup::tableOpen()
-            + text("<tr header=\"1\"><td width='7%'><p align='center'>Lp</p></td>"
-                   "<td width='13%'><p align='center'>Kod odpadu</p></td>"
-                   "<td width=\"43%\"><p>Rodzaj odpadu</p></td>"
-                   "<td width=\"7%\"><p>Jednostka</p></td>"
-                   "<td width=\"20%\"><p>Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub "
-                   "poużytkowych</p></td>"
-                   "<td width=\"10%\"><p>Proces odzysku</p></td></tr>");
+            + TableMarkup::headRows(TableMarkup::row(
+                    centred(7, "Lp") + centred(13, "Kod odpadu") + cell(43, "Rodzaj odpadu") + cell(7, "Jednostka")
+                    + cell(20, "Masa lub ilość przyjętych do odzysku odpadów opakowaniowych lub poużytkowych")
+                    + cell(10, "Proces odzysku")));
 }
 
 QString ConfirmationDocument::confirmSection1Row(const QVariant &number, const QVariant &code,
                                                  const QVariant &wasteName, const QVariant &unit,
                                                  const QVariant &mass, const QVariant &process) const
 {
-    const QString centred = QStringLiteral("<td><p align='center'>%1</p></td>");
-    return QStringLiteral("<tr>") + filledIn(centred, number) + filledIn(centred, Markup::escape(code))
-            + filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(wasteName)) + filledIn(centred, Markup::escape(unit))
-            + filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"), mass) + filledIn(centred, Markup::escape(process))
-            + QStringLiteral("</tr>");
+    const TableCell centred = TableCell().alignText(TableCell::Align::Center);
+    return TableMarkup::row(centred.value(number) + centred.value(code) + TableCell().value(wasteName)
+                            + centred.value(unit) + TableCell().alignText(TableCell::Align::Right).value(mass)
+                            + centred.value(process));
 }
 
 QString ConfirmationDocument::confirmSection2Head() const
 {
-    QString markup = QStringLiteral("<h2>") + text(m_wording.section2Heading) + QStringLiteral("</h2>")
-            + TableMarkup::tableOpen() + QStringLiteral("<tr header=\"1\">")
-            + filledIn(text("<td width=\"%1\" rowspan=\"3\"><p>Rodzaj opakowania, z którego powstał odpad</p></td>"),
-                       QLatin1String(m_wording.packagingWidth))
-            + text("<td width=\"11%\" rowspan=\"3\"><p>Przyjęte do odzysku odpady</p></td>")
-            + filledIn(QStringLiteral("<td colspan=\"%1\"><p>kg</p></td></tr><tr header=\"1\"><td colspan=\"%1\"><p>%2</p></td></tr>"),
-                       m_wording.massColumns, text(m_wording.section2Result))
-            + QStringLiteral("<tr header=\"1\">");
+    QString masses;
     for (int column = 0; column < m_wording.massColumns; ++column)
-        markup += QStringLiteral("<td width=\"11%\"><p>") + text(MassColumns[column]) + QStringLiteral("</p></td>");
-    return markup + QStringLiteral("</tr>");
+        masses += TableCell::form().width(11).text(text(MassColumns[column]));
+    return QStringLiteral("<h2>") + text(m_wording.section2Heading) + QStringLiteral("</h2>")
+            + TableMarkup::tableOpen()
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::form().width(m_wording.packagingWidth).rowSpan(3).text(
+                                             text("Rodzaj opakowania, z którego powstał odpad"))
+                                     + TableCell::form().width(11).rowSpan(3).text(
+                                             text("Przyjęte do odzysku odpady"))
+                                     + TableCell::form().colSpan(m_wording.massColumns).text(QStringLiteral("kg")))
+                    + TableMarkup::row(
+                            TableCell::form().colSpan(m_wording.massColumns).text(text(m_wording.section2Result)))
+                    + TableMarkup::row(masses));
 }
 
 QString ConfirmationDocument::confirmSection2Row(const QVariant &packaging, const QVariant &accepted,
@@ -213,13 +219,15 @@ QString ConfirmationDocument::confirmSection2Row(const QVariant &packaging, cons
                                                  const QVariant &incineration, const QVariant &otherRecovery,
                                                  const QVariant &totalRecovery) const
 {
-    const QVariant masses[] = {accepted, materialRecycling, otherRecycling, totalRecycling,
-                               coIncineration, incineration, otherRecovery, totalRecovery};
-    QString markup = QStringLiteral("<tr>") + filledIn(QStringLiteral("<td><p>%1</p></td>"), Markup::escape(packaging));
+    const QVariant values[Section2ColumnCount] = {packaging, accepted, materialRecycling, otherRecycling,
+                                                 totalRecycling, coIncineration, incineration, otherRecovery,
+                                                 totalRecovery};
+    QString cells = TableCell().value(values[Packaging]);
     // The accepted mass and as many mass columns as the form has.
-    for (int cell = 0; cell < 1 + m_wording.massColumns; ++cell)
-        markup += filledIn(QStringLiteral("<td><p align='right'>%1</p></td>"), Markup::escape(masses[cell]));
-    return markup + QStringLiteral("</tr>");
+    const TableCell mass = TableCell().alignText(TableCell::Align::Right);
+    for (int column = Accepted; column <= MaterialRecycling + m_wording.massColumns - 1; ++column)
+        cells += mass.value(values[column]);
+    return TableMarkup::row(cells);
 }
 
 // --- The document ---

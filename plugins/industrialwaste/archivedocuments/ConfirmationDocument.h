@@ -24,6 +24,24 @@ class QSqlRecord;
 class ConfirmationDocument : public Document
 {
 public:
+    // The columns of section 1.
+    enum Section1Column { Number, WasteCode, WasteName, Unit, Mass, Process, Section1ColumnCount };
+    // The columns of section 2: the kind of packaging, the accepted mass and
+    // the masses recycled and recovered, of which the recycling form prints
+    // the first three (to TotalRecycling).
+    enum Section2Column {
+        Packaging,
+        Accepted,
+        MaterialRecycling,
+        OtherRecycling,
+        TotalRecycling,
+        CoIncineration,
+        Incineration,
+        OtherRecovery,
+        TotalRecovery,
+        Section2ColumnCount
+    };
+
     QString name() const override;
     // The period's two dates; nothing for the blank form.
     int formGroups() const override;
@@ -85,8 +103,9 @@ protected:
         const char *section2Heading;
         // The caption over the mass columns of section 2.
         const char *section2Result;
-        // The width of section 2's first column and the number of its mass columns.
-        const char *packagingWidth;
+        // The width of section 2's first column in percent and the number
+        // of its mass columns.
+        int packagingWidth;
         int massColumns;
         const char *copyA;
         const char *copyB;

@@ -9,7 +9,7 @@ RecyclingConfirm::RecyclingConfirm(const bool &blank)
                       "Dział 1. Rodzaj oraz masa lub ilość odpadów opakowaniowych i poużytkowych przyjętych "
                       "do recyklingu",
                       "Dział 2. Rodzaj oraz masa odpadów opakowaniowych poddanych recyklingowi",
-                      "Odpady poddane recyklingowi w wyniku", "56%", 3,
+                      "Odpady poddane recyklingowi w wyniku", 56, 3,
                       "<p>A</p><p>przeznaczony dla przekazującego odpad do recyklingu</p>",
                       "<p>B</p><p>przeznaczony dla prowadzącego recykling</p>"})
 {

@@ -116,7 +116,9 @@ private slots:
                                           "<p>C</p><p>przeznaczony dla Wojewódzkiego Inspektora Ochrony "
                                           "Środowiska</p>"};
         for (int copy = 0; copy < 3; ++copy) {
-            QVERIFY(copies.at(copy).contains(text("<td width=\"50%\">") + text(addressees[copy]) + "</td>"));
+            const MarkupCells::Cell addressee = MarkupCells::tables(copies.at(copy)).value(0).value(1).cells.value(0);
+            QCOMPARE(addressee.width, 50);
+            QVERIFY(copies.at(copy).contains(QStringLiteral(">") + text(addressees[copy]) + QStringLiteral("</td>")));
             QVERIFY(copies.at(copy).endsWith(sections));
         }
     }
