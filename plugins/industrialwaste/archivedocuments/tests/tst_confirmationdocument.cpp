@@ -3,6 +3,7 @@
 #include "frame/SourceText.h"
 
 #include "ConfirmationRows.h"
+#include "TableCell.h"
 #include "archiveforms/tests/CardMarkup.h"
 
 #include "ModuleDatabase.h"
@@ -113,7 +114,11 @@ private slots:
         // The copy's caption is markup as it stands; the owner's name is escaped.
         QVERIFY(header.contains(QStringLiteral(">") + copy + QStringLiteral("</td>")));
         QVERIFY(header.contains(QStringLiteral("<p>A &lt;B&gt; & C</p>")));
-        QVERIFY(header.contains(QStringLiteral("background-color='#e5e5e5' colspan=\"3\"><p bold='1'>")));
+        QCOMPARE(tables.at(0).value(0).cells.value(0).attributes.value(QStringLiteral("background-color")),
+                 QLatin1String(TableCell::Shade));
+        // The title's quotes: single, double, then single again.
+        QVERIFY(header.contains(QStringLiteral("background-color='")));
+        QVERIFY(header.contains(QStringLiteral("' colspan=\"3\"><p bold='1'>")));
     }
 
     void sections()

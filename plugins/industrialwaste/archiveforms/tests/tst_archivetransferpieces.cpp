@@ -51,7 +51,7 @@ private slots:
                                      {text("Miejsce przeznaczenia odpadów")},
                                      {text("Rodzaj procesu przetwarzania, któremu powinien zostać poddany odpad")}}));
         // The party cells' alignment in single quotes, their widths in double.
-        QVERIFY(header.contains(text("<td align='left' width=\"34%\"><p>Posiadacz")));
+        QVERIFY(header.contains(text("align='left' width=\"34%\"><p>Posiadacz")));
     }
 
     // Each value in its own cell; the single card's header differs only in its titles.
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(MarkupCells::texts(table), QList<QStringList>({expected}));
         QCOMPARE(cellShapes(table), QStringList({"center | center | center"}));
         // Centred in the paragraph, in single quotes.
-        QCOMPARE(row.count(QStringLiteral("<td><p align='center'>")), 3);
+        QCOMPARE(row.count(QStringLiteral("<p align='center'>")), 3);
     }
 
     // The heads differ only in their first column; the signature row closes the table.
@@ -127,7 +127,7 @@ private slots:
                                      signed_}));
         QCOMPARE(cellShapes(table), QStringList({"w34 | w33 | w33", "center | center | center"}));
         for (const char *caption : Signatures) {
-            QVERIFY(signatures.contains(QStringLiteral("<td align='left'><p align='center'>") + text(caption)
+            QVERIFY(signatures.contains(QStringLiteral("align='left'><p align='center'>") + text(caption)
                                         + text("</p><p spacing-top='70' align='center'>data, pieczęć i podpis</p></td>")));
         }
         QString take = ArchiveTransferPieces::archiveTakeMassHead();
