@@ -128,11 +128,12 @@ QString Incinerator::decisionsTableHead() const
 {
     return TableMarkup::tableOpen()
             + TableMarkup::row(TableCell::formTitle(DecisionColumnCount, QStringLiteral("Decyzje")))
-            + TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
-                               + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
-                               + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
-                               + TableCell::form().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
-                               + TableCell::form().width(15).text(QStringLiteral("Organ wydający decyzję")));
+            + TableMarkup::headRows(
+                    TableMarkup::row(TableCell::form().width(40).text(QStringLiteral("Decyzja"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Znak decyzji"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Data wydania decyzji"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Termin obowiązywania decyzji"))
+                                     + TableCell::form().width(15).text(QStringLiteral("Organ wydający decyzję"))));
 }
 
 QString Incinerator::technicalDataTable(const QVariant &capacity, const QVariant &annualAmount,
