@@ -271,9 +271,9 @@ private slots:
                          + TakeWasteCard2020::wasteCodeTable2020(
                                  QStringLiteral("<p font-size=\"9\"></p><p font-size=\"9\"></p>"), QString())
                          + QStringLiteral("<table></table>"));
-        QVERIFY(pages.at(0).second.contains(QStringLiteral("<check checked=\"0\"/></td><td border=\"0\" "
-                                                           "width='34%' align=\"center\"><p font-size=\"9\">NIE"
-                                                           "</p><check checked=\"0\"/>")));
+        const MarkupCells::Row request = MarkupCells::tables(pages.at(0).second).value(0).value(0);
+        QCOMPARE(MarkupCells::summaries({request}).first().mid(1, 2), QStringList({"TAK w33 center", "NIE w34 center"}));
+        QCOMPARE(request.cells.value(1).checks + request.cells.value(2).checks, QList<bool>({false, false}));
         QCOMPARE(blank.prepare({}), pages);
     }
 

@@ -287,16 +287,22 @@ private slots:
             QCOMPARE(table, QStringLiteral("<p font-size=\"9\">!!!</p>"));
             return;
         }
-        QCOMPARE(table,
-                 QStringLiteral("<table border=\"1\"><tr border=\"1\"><td border=\"1\" background-color='#e5e5e5' "
-                                "width=\"32%\"><p font-size=\"9\">Wniosek</p></td><td border=\"0\" width='33%' "
-                                "align=\"center\"><p font-size=\"9\">TAK</p><check checked=\"")
-                         + yes
-                         + QStringLiteral("\"/></td><td border=\"0\" width='34%' align=\"center\"><p "
-                                          "font-size=\"9\">NIE</p><check checked=\"")
-                         + no
-                         + QStringLiteral("\"/></td><td border=\"0\" width='1%' align=\"center\"></td>"
-                                          "<td border=\"1\" width='0%' align=\"center\"></td></tr></table>"));
+        // The caption, the two boxes under "TAK" and "NIE", two empty cells;
+        // the frame round the caption and the last cell only.
+        QVERIFY(table.startsWith(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::summaries(tables.first()),
+                 QList<QStringList>({{"Wniosek w32 shaded", "TAK w33 center", "NIE w34 center", " w1 center",
+                                      " center"}}));
+        const MarkupCells::Row &row = tables.first().first();
+        QCOMPARE(row.cells.value(1).checks, QList<bool>({yes == QLatin1String("1")}));
+        QCOMPARE(row.cells.value(2).checks, QList<bool>({no == QLatin1String("1")}));
+        QStringList borders;
+        for (const MarkupCells::Cell &cell : row.cells)
+            borders.append(cell.attributes.value(QStringLiteral("border")));
+        QCOMPARE(borders, QStringList({"1", "0", "0", "0", "1"}));
+        QCOMPARE(table.count(QStringLiteral("<p font-size=\"9\">")), 3);
     }
 
     void massAndTransportWithoutValues()
