@@ -40,6 +40,11 @@ QString TableCell::columnHead(int width, const char *caption)
     return columnHead(width, QString::fromUtf8(caption));
 }
 
+TableCell TableCell::formLabel(int width)
+{
+    return form().width(width).shaded();
+}
+
 void TableCell::append(QString &attributes, QLatin1String name, const QString &value) const
 {
     attributes += QLatin1Char(' ');
@@ -104,6 +109,30 @@ TableCell &TableCell::quotes(Quotes quotes)
     return *this;
 }
 
+TableCell &TableCell::padding(int points)
+{
+    append(m_attributes, QLatin1String("padding"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::align(Edge edge)
+{
+    append(m_attributes, QLatin1String("align"), edgeName(edge));
+    return *this;
+}
+
+TableCell &TableCell::align(Edge edge, Align alignment)
+{
+    append(m_attributes, QLatin1String("align"), edgeName(edge) + QLatin1Char(' ') + alignmentName(alignment));
+    return *this;
+}
+
+TableCell &TableCell::align(Align alignment, Edge edge)
+{
+    append(m_attributes, QLatin1String("align"), alignmentName(alignment) + QLatin1Char(' ') + edgeName(edge));
+    return *this;
+}
+
 TableCell &TableCell::boldText()
 {
     append(m_paragraph, QLatin1String("bold"), QStringLiteral("1"));
@@ -137,6 +166,18 @@ TableCell &TableCell::spacingLeft(int points)
 TableCell &TableCell::spacingRight(int points)
 {
     append(m_paragraph, QLatin1String("spacing-right"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::fontSize(int points)
+{
+    append(m_paragraph, QLatin1String("font-size"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::regularText()
+{
+    append(m_paragraph, QLatin1String("bold"), QStringLiteral("0"));
     return *this;
 }
 
@@ -197,4 +238,9 @@ QLatin1String TableCell::alignmentName(Align alignment)
         break;
     }
     return QLatin1String("right");
+}
+
+QLatin1String TableCell::edgeName(Edge edge)
+{
+    return edge == Edge::Top ? QLatin1String("top") : QLatin1String("bottom");
 }

@@ -17,6 +17,8 @@ public:
     enum class Align { Left, Center, Right };
     // The quotes round the attributes' values.
     enum class Quotes { Single, Double };
+    // The edge of the cell its content stands at.
+    enum class Edge { Top, Bottom };
 
     // The background of the cells that name what the cells beside them hold.
     static const char *const Shade;
@@ -36,6 +38,8 @@ public:
     static QString columnHead(int width, const QString &caption);
     // The same of a caption in UTF-8.
     static QString columnHead(int width, const char *caption);
+    // A label cell of those forms whose width is written before its shade.
+    static TableCell formLabel(int width);
 
     // --- The cell's attributes ---
     TableCell &shaded();
@@ -51,6 +55,13 @@ public:
     TableCell &spacedOpening();
     // The quotes of the attributes set from here on.
     TableCell &quotes(Quotes quotes);
+    // The room between the cell's frame and its content in points.
+    TableCell &padding(int points);
+    // The content at an edge ("bottom"), or at an edge and a side, written
+    // in the order given ("top center", "left top").
+    TableCell &align(Edge edge);
+    TableCell &align(Edge edge, Align alignment);
+    TableCell &align(Align alignment, Edge edge);
 
     // --- The paragraph's attributes ---
     TableCell &boldText();
@@ -63,6 +74,10 @@ public:
     TableCell &spacingAbove(int points);
     TableCell &spacingLeft(int points);
     TableCell &spacingRight(int points);
+    // The type size of the paragraph in points.
+    TableCell &fontSize(int points);
+    // The paragraph said outright not to be bold ("bold='0'").
+    TableCell &regularText();
 
     // "<td …>".
     QString opening() const;
@@ -89,6 +104,8 @@ public:
 
     // The name of an alignment as markup writes it: "left", "center", "right".
     static QLatin1String alignmentName(Align alignment);
+    // The name of an edge: "top", "bottom".
+    static QLatin1String edgeName(Edge edge);
 
 private:
     void append(QString &attributes, QLatin1String name, const QString &value) const;

@@ -34,6 +34,12 @@ QString TableMarkup::checkBox(int checked, int size)
             + QString::number(checked) + QStringLiteral("\"/>");
 }
 
+QString TableMarkup::checkBoxSizeQuoted(int checked, int size)
+{
+    return QStringLiteral("<check size='") + QString::number(size) + QStringLiteral("' checked=\"")
+            + QString::number(checked) + QStringLiteral("\"/>");
+}
+
 QString TableMarkup::plainRow(const QVariantList &values)
 {
     // Written piece by piece into one string: a register's table has a row

@@ -26,6 +26,8 @@ public:
     static QString checkBox(int checked);
     // A check box of the size in points, "<check size=\"20\" checked=\"1\"/>".
     static QString checkBox(int checked, int size);
+    // The same with its size in single quotes, "<check size='20' checked=\"1\"/>".
+    static QString checkBoxSizeQuoted(int checked, int size);
     // One row with a plain cell "<td><p>…</p></td>" per value, in order; each
     // value passes through Markup::escape and Document::valueText (nothing for null).
     static QString plainRow(const QVariantList &values);

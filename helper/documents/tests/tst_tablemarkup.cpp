@@ -130,6 +130,8 @@ private slots:
                 << "<td><p align='center'>a</p><check checked=\"1\"/></td>";
         QTest::newRow("a check box of a size") << TableMarkup::checkBox(0, 20)
                                                << "<check size=\"20\" checked=\"0\"/>";
+        QTest::newRow("a check box of a size in single quotes") << TableMarkup::checkBoxSizeQuoted(1, 20)
+                                                                << "<check size='20' checked=\"1\"/>";
         QTest::newRow("the forms' title") << TableCell::formTitle(5, QStringLiteral("Decyzje"))
                                           << "<td colspan=\"5\"><p bold=\"1\" align=\"center\">Decyzje</p></td>";
         QTest::newRow("the forms' cells: plain, label, column head")
@@ -147,6 +149,19 @@ private slots:
         QTest::newRow("check boxes of either quotes")
                 << TableMarkup::checkBox(1, Quotes::Single) + TableMarkup::checkBox(0, Quotes::Double)
                 << "<check checked='1'/><check checked=\"0\"/>";
+        QTest::newRow("the forms' label of a width, its width first")
+                << TableCell::formLabel(9).text(QStringLiteral("Kod odpadów"))
+                << "<td width=\"9%\" background-color=\"#e5e5e5\"><p>Kod odpadów</p></td>";
+        QTest::newRow("padding, an edge, an edge and a side either way")
+                << TableCell::form().padding(2).align(TableCell::Edge::Bottom).empty()
+                           + TableCell::form().align(TableCell::Edge::Top, Align::Center).empty()
+                           + TableCell().align(Align::Left, TableCell::Edge::Top).empty()
+                << "<td padding=\"2\" align=\"bottom\"></td><td align=\"top center\"></td>"
+                   "<td align='left top'></td>";
+        QTest::newRow("type size and weight said outright, in their order and quotes")
+                << TableCell().colSpan(2).quotes(Quotes::Double).fontSize(9).quotes(Quotes::Single).regularText().text(
+                           QStringLiteral("a"))
+                << "<td colspan='2'><p font-size=\"9\" bold='0'>a</p></td>";
     }
 
     void cells()

@@ -147,3 +147,31 @@ QList<int> MarkupCells::widths(const Row &row)
         found.append(cell.width);
     return found;
 }
+
+QList<QStringList> MarkupCells::summaries(const Table &table)
+{
+    QList<QStringList> rows;
+    for (const Row &row : table) {
+        QStringList cells;
+        if (row.head)
+            cells.append(QStringLiteral("head"));
+        for (const Cell &cell : row.cells) {
+            QStringList parts{cell.text};
+            if (cell.width > 0)
+                parts.append(QStringLiteral("w%1").arg(cell.width));
+            if (cell.colSpan > 1)
+                parts.append(QStringLiteral("c%1").arg(cell.colSpan));
+            if (cell.rowSpan > 1)
+                parts.append(QStringLiteral("r%1").arg(cell.rowSpan));
+            if (!cell.align.isEmpty())
+                parts.append(cell.align);
+            if (cell.bold)
+                parts.append(QStringLiteral("bold"));
+            if (cell.shaded)
+                parts.append(QStringLiteral("shaded"));
+            cells.append(parts.join(QLatin1Char(' ')));
+        }
+        rows.append(cells);
+    }
+    return rows;
+}

@@ -51,6 +51,10 @@ public:
     static QList<QStringList> texts(const Table &table);
     // The widths of a row's cells, in order; 0 for none.
     static QList<int> widths(const Row &row);
+    // What a table's rows print, a row as its cells' summaries, "head" first
+    // for a head row; a cell as its text followed by what sets it apart:
+    // "w70" (width), "c3" and "r2" (spans), its alignment, "bold", "shaded".
+    static QList<QStringList> summaries(const Table &table);
     // The attributes of a tag's inside ("td width='10%' colspan=\"2\"").
     static QMap<QString, QString> attributes(QStringView tag);
 

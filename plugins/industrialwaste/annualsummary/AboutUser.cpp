@@ -14,6 +14,26 @@
 namespace {
 
 using Align = TableCell::Align;
+using Edge = TableCell::Edge;
+
+// The boxes of a section's tables, each ticked or not, under the section's
+// number: a table of its own in the section's cell of the checklist.
+QString tableBoxes(int section, const QList<int> &ticks)
+{
+    const char tables[] = "ABC";
+    QString rows = TableMarkup::row(TableCell::formTitle(2, QString::number(section)));
+    for (int table = 0; table < ticks.size(); ++table) {
+        TableCell box = TableCell::form();
+        TableCell name = TableCell::form();
+        if (table == 0) {
+            box.width(30);
+            name.width(70);
+        }
+        rows += TableMarkup::row(box.holding(TableMarkup::checkBoxSizeQuoted(ticks.at(table), 20))
+                                 + name.text(QStringLiteral("Tabela ") + QLatin1Char(tables[table])));
+    }
+    return QStringLiteral("<table border=\"0\">") + rows + TableMarkup::tableClose();
+}
 
 // The pattern with its markers %1 to %9 filled in one pass, each value
 // escaped and written as Document::valueText writes it; a marker inside a value
@@ -132,11 +152,14 @@ QString AboutUser::preparerTable(const QVariant &firstName, const QVariant &surn
             + TableMarkup::row(TableCell::form().width(25).captioned(QStringLiteral("Telefon służbowy"), phone)
                                + TableCell::form().width(25).captioned(QStringLiteral("Faks służbowy"), fax)
                                + TableCell::form().width(50).captioned(QStringLiteral("E-mail służbowy"), email))
-            + QStringLiteral("</table><table>"
-                             "<tr><td width=\"34%\" height=\"90\" align=\"top center\"><p>Data</p></td>"
-                             "<td width=\"33%\" align=\"top center\"><p>Podpis sporządzającego</p></td>"
-                             "<td width=\"33%\" align=\"top center\"><p>Podpis i pieczątka posiadacza odpadów</p></td>"
-                             "</tr></table>");
+            + TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    TableCell::form().width(34).height(90).align(Edge::Top, Align::Center).text(QStringLiteral("Data"))
+                    + TableCell::form().width(33).align(Edge::Top, Align::Center).text(
+                            QStringLiteral("Podpis sporządzającego"))
+                    + TableCell::form().width(33).align(Edge::Top, Align::Center).text(
+                            QStringLiteral("Podpis i pieczątka posiadacza odpadów")))
+            + TableMarkup::tableClose();
 }
 
 QString AboutUser::placeTable(const QVariant &province, const QVariant &commune,
@@ -222,45 +245,28 @@ void AboutUser::yearPermissions(int year, const QString &flag, QString &decision
 
 QString AboutUser::checklist(const Values &values) const
 {
-    const QString twoBoxes = QStringLiteral(
-            "<table border=\"0\">"
-            "<tr><td colspan=\"2\"><p bold=\"1\" align=\"center\">%1</p></td></tr>"
-            "<tr><td width=\"30%\"><check size='20' checked=\"%2\"/></td><td width=\"70%\"><p>Tabela A</p></td></tr>"
-            "<tr><td><check size='20' checked=\"%3\"/></td><td><p>Tabela B</p></td></tr>");
-    const QString twoBoxTable = twoBoxes + QStringLiteral("</table>");
-    const QString threeBoxTable
-            = twoBoxes
-            + QStringLiteral(
-                      "<tr><td><check size='20' checked=\"%4\"/></td><td><p>Tabela C</p></td></tr></table>");
-    const QString wideCell
-            = QStringLiteral("<td align=\"center\" width=\"12%\" padding=\"0\">%1</td>");
-    auto narrowCell = [&values](int chapter, const char *key) {
-        return filledIn(QStringLiteral(
-                                "<td align=\"center\" width=\"6%\"><p bold=\"1\" align=\"center\">%1</p>"
-                                "<check size='20' checked=\"%2\"/></td>"),
-                        chapter, tick(values, key));
+    const auto tablesCell = [&values](int section, const QList<const char *> &keys) {
+        QList<int> ticks;
+        for (const char *key : keys)
+            ticks.append(tick(values, key));
+        return TableCell::form().align(Align::Center).width(12).padding(0).holding(tableBoxes(section, ticks));
+    };
+    const auto sectionCell = [&values](int section, const char *key) {
+        const TableCell cell = TableCell::form().align(Align::Center).width(6).boldText().alignText(Align::Center);
+        return cell.holding(cell.paragraph(QString::number(section))
+                            + TableMarkup::checkBoxSizeQuoted(tick(values, key), 20));
     };
 
-    QString markup = QStringLiteral(
-            "<table><tr><td width=\"16%\"><p>Wypełniono i załączono działy, tabele </p></td>");
-    markup += filledIn(wideCell, filledIn(twoBoxTable, 1, tick(values, "chapter1A"), tick(values, "chapter1B")));
-    markup += narrowCell(2, "chapter2");
-    markup += narrowCell(3, "chapter3");
-    markup += narrowCell(4, "chapter4");
-    markup += filledIn(wideCell,
-                       filledIn(threeBoxTable, 5, tick(values, "chapter5A"), tick(values, "chapter5B"),
-                                tick(values, "chapter5C")));
-    markup += filledIn(wideCell, filledIn(twoBoxTable, 6, tick(values, "chapter6A"), tick(values, "chapter6B")));
-    markup += narrowCell(7, "chapter7");
-    markup += narrowCell(8, "chapter8");
-    markup += narrowCell(9, "chapter9");
-    markup += filledIn(wideCell,
-                       filledIn(twoBoxTable, 10, tick(values, "chapter10A"), tick(values, "chapter10B")));
-    markup += QStringLiteral("</tr><tr><td><p>Łączna liczba załączników</p></td>");
-    markup += fill("<td colspan=\"10\"><p>%1</p></td>",
-                   {values.value(ParameterKeys::AttachmentCount).toString()});
-    markup += QStringLiteral("</tr></table>");
-    return markup;
+    const QString sections = TableCell::form().width(16).text(QStringLiteral("Wypełniono i załączono działy, tabele "))
+            + tablesCell(1, {"chapter1A", "chapter1B"}) + sectionCell(2, "chapter2") + sectionCell(3, "chapter3")
+            + sectionCell(4, "chapter4") + tablesCell(5, {"chapter5A", "chapter5B", "chapter5C"})
+            + tablesCell(6, {"chapter6A", "chapter6B"}) + sectionCell(7, "chapter7") + sectionCell(8, "chapter8")
+            + sectionCell(9, "chapter9") + tablesCell(10, {"chapter10A", "chapter10B"});
+    return TableMarkup::tableOpen() + TableMarkup::row(sections)
+            + TableMarkup::row(TableCell::form().text(QStringLiteral("Łączna liczba załączników"))
+                               + TableCell::form().colSpan(10).value(
+                                       values.value(ParameterKeys::AttachmentCount).toString()))
+            + TableMarkup::tableClose();
 }
 
 Document::PageList AboutUser::prepare(const Values &values)

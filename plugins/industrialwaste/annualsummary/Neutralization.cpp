@@ -3,7 +3,6 @@
 #include "documents/FormGroups.h"
 #include "documents/ParameterKeys.h"
 
-#include "Markup.h"
 #include "Sql.h"
 #include "TableCell.h"
 #include "TableMarkup.h"
@@ -15,29 +14,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 
 namespace {
-
-// The cell templates of a data row, in column order.
-const char *const RowCells[] = {
-        "<td><p align=\"center\">%1</p></td>", // number
-        "<td><p>%1</p></td>",                  // installation
-        "<td><p>%1</p></td>",                  // coordinates
-        "<td><p>%1</p></td>",                  // kind of installation
-        "<td><p>%1</p></td>",                  // type of processing
-        "<td><p align=\"right\">%1</p></td>",  // annual amount admitted
-        "<td><p align=\"right\">%1</p></td>",  // processing capacity
-        "<td><p align=\"center\">%1</p></td>", // process
-        "<td><p align=\"center\">%1</p></td>", // code of the treated waste
-        "<td><p>%1</p></td>",                  // its kind
-        "<td><p align=\"right\">%1</p></td>",  // its mass
-        "<td><p align=\"right\">%1</p></td>",  // its dry mass
-        "<td><p align=\"center\">%1</p></td>", // codes of the produced wastes
-        "<td><p align=\"left\">%1</p></td>",   // their kinds
-        "<td><p align=\"right\">%1</p></td>",  // their masses
-        "<td><p align=\"right\">%1</p></td>",  // their dry masses
-};
 
 // The produced wastes of one row: four texts, one line per waste in each;
 // installationRow escapes them.
@@ -279,12 +257,41 @@ QString Neutralization::installationTableHead()
                                        + mass("sucha masa odpadów")));
 }
 
+TableCell Neutralization::rowCell(Column column)
+{
+    TableCell cell = TableCell::form();
+    switch (column) {
+    case Number:
+    case Process:
+    case WasteCode:
+    case ProducedCodes:
+        return cell.alignText(TableCell::Align::Center);
+    case AdmittedAmount:
+    case Capacity:
+    case Mass:
+    case DryMass:
+    case ProducedMasses:
+    case ProducedDryMasses:
+        return cell.alignText(TableCell::Align::Right);
+    case ProducedKinds:
+        return cell.alignText(TableCell::Align::Left);
+    case Installation:
+    case Coordinates:
+    case InstallationKind:
+    case ProcessingType:
+    case WasteKind:
+    case ColumnCount:
+        break;
+    }
+    return cell;
+}
+
 QString Neutralization::installationRow(const QVariantList &values)
 {
-    QString row = QStringLiteral("<tr>");
-    for (int cell = 0; cell < int(std::size(RowCells)); ++cell)
-        row += filledIn(QString::fromUtf8(RowCells[cell]), Markup::escape(values.value(cell)));
-    return row + QStringLiteral("</tr>");
+    QString cells;
+    for (int column = 0; column < ColumnCount; ++column)
+        cells += rowCell(Column(column)).value(values.value(column));
+    return TableMarkup::row(cells);
 }
 
 QString Neutralization::installationQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex)

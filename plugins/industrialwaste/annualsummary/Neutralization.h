@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class TableCell;
+
 // Section 7 of the annual summary for the voivodeship marshal: the
 // installations and devices that recovered or disposed of waste in a period,
 // one row per installation, treated waste and process, beside the wastes
@@ -18,6 +20,31 @@ public:
     // of the first installations rather than the whole period.
     QString headPage(const Values &values, int rows) override;
 
+    // The columns of the table, in order.
+    enum Column {
+        Number,
+        Installation,
+        Coordinates,
+        InstallationKind,
+        ProcessingType,
+        // The annual amount the decision admits.
+        AdmittedAmount,
+        // The processing capacity the installation was designed for.
+        Capacity,
+        Process,
+        // The code, kind, mass and dry mass of the treated waste.
+        WasteCode,
+        WasteKind,
+        Mass,
+        DryMass,
+        // Those of the wastes the treatment produced, one a line.
+        ProducedCodes,
+        ProducedKinds,
+        ProducedMasses,
+        ProducedDryMasses,
+        ColumnCount
+    };
+
     // The managements whose masses a statement reads: of the whole period
     // (installation 0), or of one installation and records of one waste.
     struct Pair
@@ -30,7 +57,7 @@ public:
     static QString installationHeading(const QDate &from, const QDate &to);
     // Opens the table with its three head rows, repeated on every page.
     static QString installationTableHead();
-    // One row of sixteen cells from the values in column order; each value
+    // One row of a cell a column from the values in column order; each value
     // is escaped and written as Document::valueText writes it, a missing one empty.
     static QString installationRow(const QVariantList &values);
     // The statement of the installation rows in the period, of every pair
@@ -45,6 +72,8 @@ public:
     static QString producedWastesQuery(const QDate &from, const QDate &to, const Pair &pair, bool dateIndex);
 
 private:
+    // The cell of a row's column, aligned as its values are.
+    static TableCell rowCell(Column column);
     // The page: the heading and the table with its rows, all of them (rows
     // 0) or the rows of whole pairs, in the table's order, until there are
     // at least `rows`; empty when the period has none.

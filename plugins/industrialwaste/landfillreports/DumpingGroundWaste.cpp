@@ -27,17 +27,36 @@ const char *const Placements =
         "g.industrialWasteManagementType_id=7) and g.neutralizationMethod_id in (select id from "
         "neutralization_methods where dump=1) and g.recoveryDate between date('%1') and date('%2') ";
 
-// The text of a value as the page prints it, escaped. Rows holding several
-// record texts fill their cells with these in one pass, so that a "%2" in a
-// record's text stays as it is.
-QString shown(const QVariant &value)
-{
-    return Markup::escape(Document::valueText(value));
-}
+using Align = TableCell::Align;
 
 QString grey(int width, const char *caption)
 {
-    return TableCell(TableCell::Quotes::Double).width(width).shaded().text(QString::fromUtf8(caption));
+    return TableCell::formLabel(width).text(QString::fromUtf8(caption));
+}
+
+// The cell of a number, a code or a period, centred.
+TableCell centred()
+{
+    return TableCell::form().alignText(Align::Center);
+}
+
+// The cell of a mass, a rate or a fee.
+TableCell rightAligned()
+{
+    return TableCell::form().alignText(Align::Right);
+}
+
+// The cells of a place of environment use: its number, address, commune
+// and district, each over the rows given.
+QString placeCells(int number, const QString &address, const QString &commune, const QString &district,
+                   int rows = 0)
+{
+    TableCell cell = TableCell::form();
+    if (rows > 0)
+        cell.rowSpan(rows);
+    TableCell numberCell = cell;
+    return numberCell.alignText(Align::Center).text(QString::number(number)) + cell.value(address)
+            + cell.value(commune) + cell.value(district);
 }
 
 // What a fee cell or a total prints when a rate is missing.
@@ -141,62 +160,63 @@ QString DumpingGroundWaste::environmentUsePlacesTable(const QVariant &from, cons
         communes.append(QString());
         districts.append(QString());
     }
-    const QString labelled = QStringLiteral("<td width=\"18%\"><p>%1</p><p>%2</p></td>");
-    const QString spanned = QStringLiteral("<td rowspan=\"%1\"><p>%2</p><p>%3</p></td>");
+    const TableCell labelled = TableCell::form().width(18);
     QString markup = TableMarkup::tableOpen();
-    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">ODPADY UMIESZCZONE "
-                             "NA SKŁADOWISKU</p></td><td colspan=\"2\"><p>półrocze/rok</p>")
-            + filledIn(QStringLiteral("<p>%1 %2</p></td></tr>"), from, to);
-    markup += QStringLiteral("<tr><td colspan=\"2\" rowspan=\"2\"><p>Podmiot korzystający ze środowiska</p></td>"
-                             "<td colspan=\"4\"><p>Miejsce/miejsca korzystania ze środowiska</p></td></tr>");
-    markup += QStringLiteral("<tr><td width=\"6%\"><p align=\"center\">Lp</p></td><td width=\"22%\"><p>Adres</p>"
-                             "</td><td width=\"18%\"><p>Gmina</p></td><td width=\"18%\"><p>Powiat</p></td></tr>");
-    markup += QStringLiteral("<tr>") + filledIn(labelled, QStringLiteral("Regon"), Markup::escape(regon))
-            + filledIn(labelled, QStringLiteral("Telefon / Fax"), Markup::escape(phone));
+    markup += TableMarkup::row(TableCell::formLabel().colSpan(4).boldText().text(
+                                       QStringLiteral("ODPADY UMIESZCZONE NA SKŁADOWISKU"))
+                               + TableCell::form().colSpan(2).holding(
+                                       TableCell::form().paragraph(QStringLiteral("półrocze/rok"))
+                                       + TableCell::form().paragraph(filledIn(QStringLiteral("%1 %2"), from, to))));
+    markup += TableMarkup::row(
+            TableCell::form().colSpan(2).rowSpan(2).text(QStringLiteral("Podmiot korzystający ze środowiska"))
+            + TableCell::form().colSpan(4).text(QStringLiteral("Miejsce/miejsca korzystania ze środowiska")));
+    markup += TableMarkup::row(TableCell::form().width(6).alignText(Align::Center).text(QStringLiteral("Lp"))
+                               + TableCell::form().width(22).text(QStringLiteral("Adres"))
+                               + labelled.text(QStringLiteral("Gmina")) + labelled.text(QStringLiteral("Powiat")));
     const QString first = addresses.takeFirst(), firstCommune = communes.takeFirst(),
                   firstDistrict = districts.takeFirst();
-    const int span = addresses.isEmpty() ? 2 : 1;
-    markup += QStringLiteral("<td rowspan=\"%1\"><p align=\"center\">1</p></td><td rowspan=\"%1\"><p>%2</p></td>"
-                             "<td rowspan=\"%1\"><p>%3</p></td><td rowspan=\"%1\"><p>%4</p></td></tr>")
-                      .arg(QString::number(span), shown(first), shown(firstCommune), shown(firstDistrict));
-    const int holderSpan = qMax(1, int(addresses.size()));
-    markup += QStringLiteral("<tr>") + filledIn(spanned, holderSpan, QStringLiteral("Nazwa"), Markup::escape(name))
-            + filledIn(spanned, holderSpan, QStringLiteral("Adres"), Markup::escape(address));
-    const QString placeRow = QStringLiteral("<td><p align=\"center\">%1</p></td><td><p>%2</p></td><td><p>%3</p></td>"
-                                            "<td><p>%4</p></td></tr>");
-    int number = 2;
+    markup += TableMarkup::row(labelled.captioned(QStringLiteral("Regon"), regon)
+                               + labelled.captioned(QStringLiteral("Telefon / Fax"), phone)
+                               + placeCells(1, first, firstCommune, firstDistrict, addresses.isEmpty() ? 2 : 1));
+    // The holder's name and address run down beside the further places,
+    // the second on their row.
+    const TableCell holder = TableCell::form().rowSpan(qMax(1, int(addresses.size())));
+    QString holderCells = holder.captioned(QStringLiteral("Nazwa"), name)
+            + holder.captioned(QStringLiteral("Adres"), address);
     if (addresses.isEmpty())
-        markup += QStringLiteral("</tr>");
-    while (!addresses.isEmpty()) {
-        if (number > 2)
-            markup += QStringLiteral("<tr>");
-        markup += placeRow.arg(QString::number(number++), shown(addresses.takeFirst()), shown(communes.takeFirst()),
-                               shown(districts.takeFirst()));
+        markup += TableMarkup::row(holderCells);
+    for (int number = 2; !addresses.isEmpty(); ++number) {
+        markup += TableMarkup::row(holderCells
+                                   + placeCells(number, addresses.takeFirst(), communes.takeFirst(),
+                                                districts.takeFirst()));
+        holderCells.clear();
     }
     return markup + TableMarkup::tableClose();
 }
 
 QString DumpingGroundWaste::landfillDecisionsTableHead() const
 {
+    const TableCell quarter = TableCell::form().width(25);
     return TableMarkup::tableOpen()
-            + QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p>UMIESZCZENIE ODPADÓW NA "
-                             "SKŁADOWISKU</p></td></tr>"
-                             "<tr><td colspan=\"2\"><p>Decyzja zatwierdzająca instrukcję eksploatacji składowiska"
-                             "</p></td><td colspan=\"2\"><p>Zezwolenie na prowadzenie działalności w zakresie "
-                             "odzysku lub unieszkodliwiania odpadów/ pozwolenie zintegrowane/inna decyzja w "
-                             "zakresie gospodarki odpadami</p></td></tr>"
-                             "<tr><td width=\"25%\"><p>Nr i data wydania oraz organ, który wydał</p></td>"
-                             "<td width=\"25%\"><p>Termin obowiązywania</p></td>"
-                             "<td width=\"25%\"><p>Nr i data wydania oraz organ, który wydał</p></td>"
-                             "<td width=\"25%\"><p>Termin obowiązywania</p></td></tr>");
+            + TableMarkup::row(TableCell::formLabel().colSpan(4).text(QStringLiteral("UMIESZCZENIE ODPADÓW NA SKŁADOWISKU")))
+            + TableMarkup::row(
+                    TableCell::form().colSpan(2).text(QStringLiteral("Decyzja zatwierdzająca instrukcję eksploatacji "
+                                                                     "składowiska"))
+                    + TableCell::form().colSpan(2).text(
+                            QStringLiteral("Zezwolenie na prowadzenie działalności w zakresie odzysku lub "
+                                           "unieszkodliwiania odpadów/ pozwolenie zintegrowane/inna decyzja w "
+                                           "zakresie gospodarki odpadami")))
+            + TableMarkup::row(quarter.text(QStringLiteral("Nr i data wydania oraz organ, który wydał"))
+                               + quarter.text(QStringLiteral("Termin obowiązywania"))
+                               + quarter.text(QStringLiteral("Nr i data wydania oraz organ, który wydał"))
+                               + quarter.text(QStringLiteral("Termin obowiązywania")));
 }
 
 QString DumpingGroundWaste::landfillDecisionsRow(const QVariant &decision, const QVariant &decisionPeriod,
                                                  const QVariant &permit, const QVariant &permitPeriod) const
 {
-    return QStringLiteral("<tr><td><p>%1</p></td><td><p align=\"center\">%2</p></td><td><p>%3</p></td>"
-                          "<td><p align=\"center\">%4</p></td></tr>")
-            .arg(shown(decision), shown(decisionPeriod), shown(permit), shown(permitPeriod));
+    return TableMarkup::row(TableCell::form().value(decision) + centred().value(decisionPeriod)
+                            + TableCell::form().value(permit) + centred().value(permitPeriod));
 }
 
 QString DumpingGroundWaste::feeTableHead(const QString &title) const
@@ -204,8 +224,7 @@ QString DumpingGroundWaste::feeTableHead(const QString &title) const
     return QStringLiteral("<p></p>") + filledIn(QStringLiteral("<h2>%1</h2>"), Markup::escape(title))
             + TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(
-                    TableCell(TableCell::Quotes::Double).width(6).shaded().alignText(TableCell::Align::Center).text(
-                            QStringLiteral("Lp."))
+                    TableCell::formLabel(6).alignText(Align::Center).text(QStringLiteral("Lp."))
                     + grey(9, "Kod odpadów") + grey(23, "Rodzaj odpadów") + grey(10, "Masa [Mg]")
                     + grey(10, "Stan uwodnienia [%]") + grey(12, "Współczynnik") + grey(9, "Liczba dób")
                     + grey(11, "Jednostkowa stawka opłaty [zł/Mg]") + grey(10, "Wysokość opłaty [zł]")));
@@ -215,22 +234,18 @@ QString DumpingGroundWaste::feeRow(const QVariant &number, const QVariant &code,
                                    const QVariant &mass, const QVariant &water, const QVariant &coefficient,
                                    const QVariant &days, const QVariant &rate, const QVariant &fee) const
 {
-    const QString right = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p align=\"center\">%2</p></td>"
-                          "<td><p>%3</p></td>")
-                   .arg(valueText(number), shown(code), shown(wasteName))
-            + filledIn(right, Markup::escape(mass)) + filledIn(right, Markup::escape(water)) + filledIn(right, Markup::escape(coefficient))
-            + filledIn(right, Markup::escape(days)) + filledIn(right, Markup::escape(rate)) + filledIn(right, Markup::escape(fee))
-            + QStringLiteral("</tr>");
+    const TableCell right = rightAligned();
+    return TableMarkup::row(centred().text(valueText(number)) + centred().value(code)
+                            + TableCell::form().value(wasteName) + right.value(mass) + right.value(water)
+                            + right.value(coefficient) + right.value(days) + right.value(rate) + right.value(fee));
 }
 
 QString DumpingGroundWaste::feeTotalRow(const QVariant &total) const
 {
     // An amount in złoty; a text (a total that could not be computed) as it stands.
     const QString amount = total.typeId() == QMetaType::QString ? valueText(total) : valueText(total) + QStringLiteral(" zł");
-    return filledIn(QStringLiteral("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                                   "<td><p align=\"right\">%1</p></td></tr>"),
-                    Markup::escape(amount))
+    return TableMarkup::row(TableCell::form().colSpan(8).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
+                            + rightAligned().value(amount))
             + TableMarkup::tableClose();
 }
 
@@ -243,28 +258,25 @@ QString DumpingGroundWaste::communeFeeTableHead() const
 
 QString DumpingGroundWaste::communeFeeRow(const QVariant &number, const QVariant &commune, const QVariant &sum) const
 {
-    return QStringLiteral("<tr><td><p align=\"center\">%1</p></td><td><p>%2</p></td>"
-                          "<td><p align=\"right\">%3</p></td></tr>")
-            .arg(valueText(number), shown(commune), valueText(sum));
+    return TableMarkup::row(centred().text(valueText(number)) + TableCell::form().value(commune)
+                            + rightAligned().text(valueText(sum)));
 }
 
 QString DumpingGroundWaste::communeFeeTotalRow(const QVariant &total) const
 {
-    return filledIn(QStringLiteral("<tr><td colspan=\"2\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                                   "<td><p align=\"right\">%1</p></td></tr>"),
-                    total)
+    return TableMarkup::row(TableCell::form().colSpan(2).text(QStringLiteral("Wysokość opłaty ogółem [zł]"))
+                            + rightAligned().text(valueText(total)))
             + TableMarkup::tableClose();
 }
 
 QString DumpingGroundWaste::feeListSignatures() const
 {
     const QString dots(57, QLatin1Char('.'));
+    const TableCell half = TableCell::form().width(50).alignText(Align::Center);
     return QStringLiteral("<p></p><p></p><table border=\"0\" padding=\"0\">")
-            + filledIn(QStringLiteral("<tr><td width=\"50%\"><p align=\"center\">%1</p></td>"
-                                      "<td width=\"50%\"><p align=\"center\">%1</p></td></tr>"),
-                       dots)
-            + QStringLiteral("<tr><td><p align=\"center\">(data)</p></td>"
-                             "<td><p align=\"center\">(podpis osoby wypełniającej)</p></td></tr>")
+            + TableMarkup::row(half.text(dots) + half.text(dots))
+            + TableMarkup::row(centred().text(QStringLiteral("(data)"))
+                               + centred().text(QStringLiteral("(podpis osoby wypełniającej)")))
             + TableMarkup::tableClose();
 }
 

@@ -15,12 +15,29 @@
 
 #include "Markup.h"
 #include "PageEntries.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 #include "frame/SourceText.h"
 
 #include <QSqlQuery>
 
 namespace {
+
+using Align = TableCell::Align;
+using Edge = TableCell::Edge;
+
+// A cell of the card: the type of its paragraph 9 pt, that size in double
+// quotes and every other attribute in single quotes.
+TableCell cardCell()
+{
+    return TableCell().quotes(TableCell::Quotes::Double).fontSize(9).quotes(TableCell::Quotes::Single);
+}
+
+// A label cell of the card.
+TableCell cardLabel()
+{
+    return cardCell().shaded();
+}
 
 // A column of a record as a value safe for markup; null stays null.
 QVariant escaped(const QSqlRecord &record, const char *name)
@@ -31,8 +48,7 @@ QVariant escaped(const QSqlRecord &record, const char *name)
 // A column of a record in a small paragraph.
 QString small(const QSqlRecord &record, const char *name)
 {
-    return QStringLiteral("<p font-size=\"9\">") + Document::valueText(escaped(record, name))
-            + QStringLiteral("</p>");
+    return cardCell().paragraph(Document::valueText(escaped(record, name)));
 }
 
 // The text of a column, safe for markup.
@@ -44,8 +60,7 @@ QString plain(const QSqlRecord &record, const char *name)
 // The address of an owner in a small paragraph.
 QString ownerAddress(const QSqlRecord &owner)
 {
-    return QStringLiteral("<p font-size=\"9\">") + TransferCardPieces::ownerAddressLines(owner)
-            + QStringLiteral("</p>");
+    return cardCell().paragraph(TransferCardPieces::ownerAddressLines(owner));
 }
 
 // The company with the given address of its place of business.
@@ -66,83 +81,74 @@ CardParty ownerTexts(const QSqlRecord &owner)
 }
 
 const char *const TransferRequest = "Wnioskuję o wydanie dokumentu potwierdzającego odzysk lub recykling";
-const char *const HandwritingRoom = "<p font-size=\"9\"></p><p font-size=\"9\"></p>";
 
 // --- Cells of the parties table ---
 
 // A grey caption over a whole party column.
 QString partyCaption(const char *caption)
 {
-    return text("<td background-color='#e5e5e5' colspan='4' align='left top'><p font-size=\"9\" "
-                "bold='0'>")
-            + text(caption) + QStringLiteral("</p></td>");
+    return cardLabel().colSpan(4).align(Align::Left, Edge::Top).regularText().text(text(caption));
 }
 
 // A value over a whole party column.
 QString partyValue(const QString &value)
 {
-    return QStringLiteral("<td colspan='4' align='left top'><p font-size=\"9\">") + value
-            + QStringLiteral("</p></td>");
+    return cardCell().colSpan(4).align(Align::Left, Edge::Top).text(value);
 }
 
 // A grey caption of half a party column, with bold='0' and no width.
 QString halfCaption(const char *caption)
 {
-    return text("<td colspan='2' background-color='#e5e5e5'><p font-size=\"9\" bold='0'>") + text(caption)
-            + QStringLiteral("</p></td>");
+    return cardCell().colSpan(2).shaded().regularText().text(text(caption));
 }
 
 // A check box above its label, in the cell they stand in.
 QString checkedLabel(bool checked, const char *label)
 {
-    return QStringLiteral("<check checked=\"") + QLatin1Char(checked ? '1' : '0')
-            + QStringLiteral("\"/><p font-size=\"9\">") + text(label) + QStringLiteral("</p>");
+    return TableMarkup::checkBox(checked ? 1 : 0) + cardCell().paragraph(text(label));
 }
 
 // A value of half a party column without width.
 QString halfValue(const QString &value)
 {
-    return QStringLiteral("<td colspan='2'><p font-size=\"9\">") + value + QStringLiteral("</p></td>");
+    return cardCell().colSpan(2).text(value);
 }
 
 // A grey caption and its value of half a party column each, both as wide
-// as the width ("16" or "17").
-QString sizedPair(const char *width, const char *caption, const QString &value)
+// as the width (16 or 17).
+QString sizedPair(int width, const char *caption, const QString &value)
 {
-    const QString percent = QLatin1String(width);
-    return QStringLiteral("<td colspan='2' width='") + percent
-            + QStringLiteral("%' background-color='#e5e5e5'><p font-size=\"9\">") + text(caption)
-            + QStringLiteral("</p></td><td colspan='2' width='") + percent
-            + QStringLiteral("%'><p font-size=\"9\">") + value + QStringLiteral("</p></td>");
+    return cardCell().colSpan(2).width(width).shaded().text(text(caption)) + cardCell().colSpan(2).width(width).text(value);
+}
+
+// A grey heading over the whole width of its table.
+QString headingCell(const char *heading)
+{
+    return cardLabel().width(100).regularText().alignText(Align::Left).text(text(heading));
 }
 
 // One grey heading over the whole width of its table, as its own table.
 QString sectionHeading(const char *heading)
 {
-    return text("<table><tr><td background-color='#e5e5e5' width='100%'><p font-size=\"9\" bold='0' "
-                "align='left'>")
-            + text(heading) + QStringLiteral("</p></td></tr></table>");
+    return TableMarkup::tableOpen() + TableMarkup::row(headingCell(heading)) + TableMarkup::tableClose();
 }
 
 // A grey cell of the width, with the caption in a small paragraph.
-QString greyCell(const char *width, const char *caption)
+QString greyCell(int width, const char *caption)
 {
-    return QStringLiteral("<td background-color='#e5e5e5' width='") + QLatin1String(width)
-            + QStringLiteral("%'><p font-size=\"9\">") + text(caption) + QStringLiteral("</p></td>");
+    return cardLabel().width(width).text(text(caption));
 }
 
 // A cell of the width with the value, after the given blanks.
-QString valueCell(const char *width, const QVariant &value, const char *blanks = "")
+QString valueCell(int width, const QVariant &value, const char *blanks = "")
 {
-    return QStringLiteral("<td width='") + QLatin1String(width) + QStringLiteral("%'><p font-size=\"9\">")
-            + QLatin1String(blanks) + Document::valueText(value) + QStringLiteral("</p></td>");
+    return cardCell().width(width).text(QLatin1String(blanks) + Document::valueText(value));
 }
 
 // A cell of the width that the program never fills.
-QString emptyCell(const char *width)
+QString emptyCell(int width)
 {
-    return QStringLiteral("<td width='") + QLatin1String(width)
-            + QStringLiteral("%'><p font-size=\"9\"></p></td>");
+    return cardCell().width(width).text(QString());
 }
 
 } // namespace
@@ -288,15 +294,16 @@ QString TakeWasteCard2020::card(const QSqlRecord &row, CardRecords &records, con
     markup += massAndTransportTables(transport);
 
     if (comment)
-        markup += QStringLiteral("<p font-size=\"9\"> ") + plain(row, "commentk") + QLatin1Char(' ')
-                + plain(row, "commentkk") + QStringLiteral("</p>");
+        markup += cardCell().paragraph(QLatin1Char(' ') + plain(row, "commentk") + QLatin1Char(' ')
+                                       + plain(row, "commentkk"));
     return markup;
 }
 
 QString TakeWasteCard2020::templatePage()
 {
     return yesNoTable(text(TransferRequest), {QStringLiteral("TAK"), QStringLiteral("NIE")}, {0, 0})
-            + wasteCodeTable2020(text(HandwritingRoom), QString()) + TableMarkup::tableOpen()
+            // Two empty lines, room for a code written by hand.
+            + wasteCodeTable2020(cardCell().paragraph(QString()) + cardCell().paragraph(QString()), QString()) + TableMarkup::tableOpen()
             + TableMarkup::tableClose();
 }
 
@@ -331,8 +338,7 @@ CardParties2020 TakeWasteCard2020::takenOverParties(const QSqlRecord &sender, co
 
 QString TakeWasteCard2020::baseAddressSmall(const QSqlRecord &user)
 {
-    return QStringLiteral("<p font-size=\"9\">") + TransferCardPieces::baseAddressLines(user)
-            + QStringLiteral("</p>");
+    return cardCell().paragraph(TransferCardPieces::baseAddressLines(user));
 }
 
 // --- Sections ---
@@ -343,90 +349,86 @@ QString TakeWasteCard2020::cardHeaderAndParties(const CardParties2020 &parties,
 {
     QString markup = sectionHeading("KARTA PRZEKAZANIA ODPADÓW");
 
-    markup += text("<table><tr>"
-                   "<td background-color='#e5e5e5' width='12%'><p font-size=\"9\" bold='0'>Numer karty</p></td>");
-    markup += QStringLiteral("<td width='20%'><p font-size=\"9\">") + valueText(transferCardNumber)
-            + QStringLiteral("</p></td>");
-    markup += text("<td background-color='#e5e5e5' width='12%'><p font-size=\"9\" bold='0'>Status karty</p></td>"
-                   "<td width='22%'><p font-size=\"9\"></p></td>"
-                   "<td background-color='#e5e5e5' width='12%'><p font-size=\"9\" bold='0'>"
-                   "Rok kalendarzowy</p></td>");
-    markup += QStringLiteral("<td width='22%'><p font-size=\"9\">") + valueText(calendarYear)
-            + QStringLiteral("</p></td>");
-    markup += QStringLiteral("</tr></table>");
+    const TableCell headLabel = cardLabel().width(12).regularText();
+    markup += TableMarkup::tableOpen()
+            + TableMarkup::row(headLabel.text(QStringLiteral("Numer karty"))
+                               + cardCell().width(20).text(valueText(transferCardNumber))
+                               + headLabel.text(QStringLiteral("Status karty")) + cardCell().width(22).text(QString())
+                               + headLabel.text(QStringLiteral("Rok kalendarzowy"))
+                               + cardCell().width(22).text(valueText(calendarYear)))
+            + TableMarkup::tableClose();
 
     // The parties on a grid of twelve columns, four for each party; which
     // party a column holds heads every sheet the table runs over.
+    const TableCell partyColumn = cardCell().colSpan(4).align(Align::Left, Edge::Top);
     markup += TableMarkup::tableOpen()
             + TableMarkup::headRows(TableMarkup::row(partyCaption("DANE PRZEKAZUJĄCEGO ODPADY")
                                                      + partyCaption("DANE TRANSPORTUJĄCEGO ODPADY")
                                                      + partyCaption("DANE PRZEJMUJĄCEGO ODPADY")))
-            + QStringLiteral("<tr>") + partyCaption("Nazwa lub Imię i Nazwisko")
-            + partyCaption("Nazwa lub Imię i Nazwisko") + partyCaption("Nazwa lub Imię i Nazwisko")
-            + QStringLiteral("</tr><tr>") + partyValue(parties.sender.name)
-            + QStringLiteral("<td colspan='4' align='left top' rowspan='8'><p font-size=\"9\">")
-            + parties.transporter.name + QStringLiteral("</p></td>")
-            + QStringLiteral("<td colspan='4' align='left top' ><p font-size=\"9\">")
-            + parties.receiver.name + QStringLiteral("</p></td>")
-            + QStringLiteral("</tr><tr>") + partyCaption("Adres") + partyCaption("Adres")
-            + QStringLiteral("</tr><tr>") + partyValue(parties.sender.address)
-            + QStringLiteral("<td colspan='4' align='left top' rowspan='6'><p font-size=\"9\">")
-            + parties.receiver.address + QStringLiteral("</p></td>")
-            + QStringLiteral("</tr><tr>")
-            + QStringLiteral("<td background-color='#e5e5e5' colspan='4' align='left top'>")
-            + checkedLabel(parties.servicesOrLinear,
-                           "Wytwarzanie odpadów – w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 "
-                           "pkt 32) lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 "
-                           "pkt 3a ustawy – Prawo budowlane)")
-            + QStringLiteral("</td>")
-            + QStringLiteral("</tr><tr>") + partyCaption("Miejsce wytwarzania odpadów")
-            + QStringLiteral("</tr><tr>") + partyValue(parties.wasteGenerationPlace)
-            + QStringLiteral("</tr><tr>") + partyCaption("Dodatkowe informacje o miejscu wytwarzania odpadów")
-            + QStringLiteral("</tr><tr>") + partyValue(parties.wasteGenerationPlaceInfo)
-            + QStringLiteral("</tr><tr>") + partyCaption("MIEJSCE PROWADZENIA DZIAŁALNOŚCI")
-            + partyCaption("Adres") + partyCaption("MIEJSCE PROWADZENIA DZIAŁALNOŚCI")
-            + QStringLiteral("</tr><tr>")
-            + sizedPair("16", "Numer miejsca prowadzenia działalności", parties.sender.placeNumber)
-            + QStringLiteral("<td colspan='4' rowspan='3' width='34%'><p font-size=\"9\">")
-            + parties.transporter.address + QStringLiteral("</p></td>")
-            + sizedPair("17", "Numer miejsca prowadzenia działalności", parties.receiver.placeNumber)
-            + QStringLiteral("</tr><tr>") + halfCaption("Nazwa miejsca prowadzenia działalności")
-            + halfValue(parties.sender.placeName) + halfCaption("Nazwa miejsca prowadzenia działalności")
-            + halfValue(parties.receiver.placeName)
-            + QStringLiteral("</tr><tr>") + halfCaption("Adres miejsca prowadzenia działalności")
-            + halfValue(parties.sender.placeAddress) + halfCaption("Adres miejsca prowadzenia działalności")
-            + halfValue(parties.receiver.placeAddress)
-            + QStringLiteral("</tr><tr>") + halfCaption("Numer rejestrowy")
-            + halfValue(parties.sender.registerNumber) + halfCaption("Numer rejestrowy")
-            + halfValue(parties.transporter.registerNumber) + halfCaption("Numer rejestrowy")
-            + halfValue(parties.receiver.registerNumber)
-            + QStringLiteral("</tr><tr>") + sizedPair("16", "NIP", parties.sender.nip)
-            + sizedPair("17", "NIP", parties.transporter.nip) + sizedPair("17", "NIP", parties.receiver.nip)
-            + QStringLiteral("</tr><tr>") + sizedPair("16", "NIP EUROPEJSKI", parties.sender.nipEu)
-            + sizedPair("17", "NIP EUROPEJSKI", parties.transporter.nipEu)
-            + sizedPair("17", "NIP EUROPEJSKI", parties.receiver.nipEu) + QStringLiteral("</tr></table>");
+            + TableMarkup::row(partyCaption("Nazwa lub Imię i Nazwisko") + partyCaption("Nazwa lub Imię i Nazwisko")
+                               + partyCaption("Nazwa lub Imię i Nazwisko"))
+            + TableMarkup::row(partyValue(parties.sender.name)
+                               + TableCell(partyColumn).rowSpan(8).text(parties.transporter.name)
+                               + TableCell(partyColumn).spacedOpening().text(parties.receiver.name))
+            + TableMarkup::row(partyCaption("Adres") + partyCaption("Adres"))
+            + TableMarkup::row(partyValue(parties.sender.address)
+                               + TableCell(partyColumn).rowSpan(6).text(parties.receiver.address))
+            + TableMarkup::row(cardLabel().colSpan(4).align(Align::Left, Edge::Top).holding(checkedLabel(
+                    parties.servicesOrLinear,
+                    "Wytwarzanie odpadów – w wyniku świadczenia usług (w rozumieniu art. 3 ust. 1 "
+                    "pkt 32) lub działalności w zakresie obiektów liniowych (w rozumieniu art. 3 "
+                    "pkt 3a ustawy – Prawo budowlane)")))
+            + TableMarkup::row(partyCaption("Miejsce wytwarzania odpadów"))
+            + TableMarkup::row(partyValue(parties.wasteGenerationPlace))
+            + TableMarkup::row(partyCaption("Dodatkowe informacje o miejscu wytwarzania odpadów"))
+            + TableMarkup::row(partyValue(parties.wasteGenerationPlaceInfo))
+            + TableMarkup::row(partyCaption("MIEJSCE PROWADZENIA DZIAŁALNOŚCI") + partyCaption("Adres")
+                               + partyCaption("MIEJSCE PROWADZENIA DZIAŁALNOŚCI"))
+            + TableMarkup::row(sizedPair(16, "Numer miejsca prowadzenia działalności", parties.sender.placeNumber)
+                               + cardCell().colSpan(4).rowSpan(3).width(34).text(parties.transporter.address)
+                               + sizedPair(17, "Numer miejsca prowadzenia działalności", parties.receiver.placeNumber))
+            + TableMarkup::row(halfCaption("Nazwa miejsca prowadzenia działalności")
+                               + halfValue(parties.sender.placeName)
+                               + halfCaption("Nazwa miejsca prowadzenia działalności")
+                               + halfValue(parties.receiver.placeName))
+            + TableMarkup::row(halfCaption("Adres miejsca prowadzenia działalności")
+                               + halfValue(parties.sender.placeAddress)
+                               + halfCaption("Adres miejsca prowadzenia działalności")
+                               + halfValue(parties.receiver.placeAddress))
+            + TableMarkup::row(halfCaption("Numer rejestrowy") + halfValue(parties.sender.registerNumber)
+                               + halfCaption("Numer rejestrowy") + halfValue(parties.transporter.registerNumber)
+                               + halfCaption("Numer rejestrowy") + halfValue(parties.receiver.registerNumber))
+            + TableMarkup::row(sizedPair(16, "NIP", parties.sender.nip) + sizedPair(17, "NIP", parties.transporter.nip)
+                               + sizedPair(17, "NIP", parties.receiver.nip))
+            + TableMarkup::row(sizedPair(16, "NIP EUROPEJSKI", parties.sender.nipEu)
+                               + sizedPair(17, "NIP EUROPEJSKI", parties.transporter.nipEu)
+                               + sizedPair(17, "NIP EUROPEJSKI", parties.receiver.nipEu))
+            + TableMarkup::tableClose();
 
     markup += sectionHeading("INFORMACJE DOTYCZĄCE ODPADÓW");
-    markup += text("<table border=\"1\"><tr border=\"1\">"
-                   "<td width='32%' background-color='#e5e5e5'><p font-size=\"9\">Rodzaj procesu "
-                   "przetwarzania, któremu powinny zostać poddane odpady</p></td>"
-                   "<td width='68%'><p font-size=\"9\"></p></td></tr><tr>")
-            + greyCell("32", "Numer certyfikatu oraz numery pojemników") + emptyCell("68")
-            + QStringLiteral("</tr></table>");
+    markup += QStringLiteral("<table border=\"1\"><tr border=\"1\">")
+            + cardCell().width(32).shaded().text(
+                    QStringLiteral("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady"))
+            + emptyCell(68) + QStringLiteral("</tr>")
+            + TableMarkup::row(greyCell(32, "Numer certyfikatu oraz numery pojemników") + emptyCell(68))
+            + TableMarkup::tableClose();
     return markup;
 }
 
 QString TakeWasteCard2020::wasteCodeTable2020(const QString &wasteCode, const QString &wasteKind)
 {
-    return QStringLiteral("<table><tr>") + greyCell("32", "Kod i rodzaj odpadów")
-            + QStringLiteral("<td width='68%'><p font-size=\"9\">") + wasteCode + QLatin1Char(' ')
-            + wasteKind + QStringLiteral("</p></td></tr></table>")
-            + QStringLiteral("<table><tr><td width='32%'>") + checkedLabel(false, "Kod ex")
-            + QStringLiteral("</td>") + greyCell("11", "Rodzaj odpadu ex") + emptyCell("57")
-            + QStringLiteral("</tr><tr><td width='32%'>")
-            + checkedLabel(false, "Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne")
-            + QStringLiteral("</td>")
-            + greyCell("11", "Rodzaj odpadu") + emptyCell("57") + QStringLiteral("</tr></table>");
+    const TableCell box = TableCell().width(32);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(greyCell(32, "Kod i rodzaj odpadów")
+                               + cardCell().width(68).text(wasteCode + QLatin1Char(' ') + wasteKind))
+            + TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::row(box.holding(checkedLabel(false, "Kod ex")) + greyCell(11, "Rodzaj odpadu ex")
+                               + emptyCell(57))
+            + TableMarkup::row(
+                    box.holding(checkedLabel(
+                            false, "Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne"))
+                    + greyCell(11, "Rodzaj odpadu") + emptyCell(57))
+            + TableMarkup::tableClose();
 }
 
 QString TakeWasteCard2020::yesNoTable(const QString &caption, const QStringList &labels,
@@ -440,56 +442,53 @@ QString TakeWasteCard2020::massAndTransportTables(const CardTransport2020 &trans
 {
     const char *const transportBlanks = "    ";
     // The mass closes the table that the card opened before it.
-    QString markup = QStringLiteral("<tr>") + greyCell("32", "Masa odpadów [Mg]")
-            + valueCell("68", transport.wasteMass) + QStringLiteral("</tr></table>");
+    QString markup = TableMarkup::row(greyCell(32, "Masa odpadów [Mg]") + valueCell(68, transport.wasteMass))
+            + TableMarkup::tableClose();
 
     markup += sectionHeading("INFORMACJE DOTYCZĄCE TRANSPORTU");
-    markup += QStringLiteral("<table><tr>")
-            + greyCell("32", "Numer rejestracyjny środka transportu/Rodzaj środka transportu")
-            + valueCell("68", transport.vehicleNumber) + QStringLiteral("</tr></table>") + TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(greyCell("25", "Data rozpoczęcia transportu")
-                                                     + greyCell("25", "Godzina rozpoczęcia transportu")
-                                                     + greyCell("25", "Faktyczna data rozpoczęcia transportu")
-                                                     + greyCell("25", "Faktyczna godzina rozpoczęcia transportu")))
-            + QStringLiteral("<tr>")
-            + valueCell("25", transport.startDate, transportBlanks)
-            + valueCell("25", transport.startTime, transportBlanks)
-            + valueCell("25", transport.actualStartDate, transportBlanks)
-            + valueCell("25", transport.actualStartTime, transportBlanks) + QStringLiteral("</tr></table>");
+    markup += TableMarkup::tableOpen()
+            + TableMarkup::row(greyCell(32, "Numer rejestracyjny środka transportu/Rodzaj środka transportu")
+                               + valueCell(68, transport.vehicleNumber))
+            + TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(greyCell(25, "Data rozpoczęcia transportu")
+                                                     + greyCell(25, "Godzina rozpoczęcia transportu")
+                                                     + greyCell(25, "Faktyczna data rozpoczęcia transportu")
+                                                     + greyCell(25, "Faktyczna godzina rozpoczęcia transportu")))
+            + TableMarkup::row(valueCell(25, transport.startDate, transportBlanks)
+                               + valueCell(25, transport.startTime, transportBlanks)
+                               + valueCell(25, transport.actualStartDate, transportBlanks)
+                               + valueCell(25, transport.actualStartTime, transportBlanks))
+            + TableMarkup::tableClose();
 
     markup += sectionHeading("INFORMACJE O PRZEJĘCIU ODPADÓW");
     markup += TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(greyCell("33", "Masa przejętych odpadów [Mg]")
-                                                     + greyCell("34", "Data potwierdzenia przejęcia odpadów")
-                                                     + greyCell("33", "Godzina potwierdzenia przejęcia odpadów")))
-            + QStringLiteral("<tr>")
-            + emptyCell("33") + emptyCell("34") + emptyCell("33")
-            + QStringLiteral("</tr></table><table><tr>") + greyCell("12", "Uwagi") + emptyCell("88")
-            + QStringLiteral("</tr></table>");
+            + TableMarkup::headRows(TableMarkup::row(greyCell(33, "Masa przejętych odpadów [Mg]")
+                                                     + greyCell(34, "Data potwierdzenia przejęcia odpadów")
+                                                     + greyCell(33, "Godzina potwierdzenia przejęcia odpadów")))
+            + TableMarkup::row(emptyCell(33) + emptyCell(34) + emptyCell(33)) + TableMarkup::tableClose()
+            + TableMarkup::tableOpen() + TableMarkup::row(greyCell(12, "Uwagi") + emptyCell(88))
+            + TableMarkup::tableClose();
 
     markup += sectionHeading("INFORMACJE O KARCIE PRZEKAZANIA ODPADÓW");
-    markup += QStringLiteral("<table><tr>") + greyCell("33", "Zatwierdzenie karty przekazania odpadów")
-            + greyCell("34", "Potwierdzenie transportu odpadów")
-            + greyCell("33", "Potwierdzenie przejęcia odpadów") + QStringLiteral("</tr><tr>")
-            + greyCell("33", "Imię i nazwisko osoby zatwierdzającej kartę")
-            + greyCell("34", "Imię i nazwisko osoby potwierdzającej transport")
-            + greyCell("33", "Imię i nazwisko osoby potwierdzającej przejęcie odpadów")
-            + QStringLiteral("</tr><tr>")
-            + QStringLiteral("<td width='33%'><p font-size=\"9\">")
-            + valueText(transport.approverFirstName) + QLatin1Char(' ') + valueText(transport.approverSecondName)
-            + QStringLiteral("</p></td>") + valueCell("34", transport.transportPerson) + emptyCell("33")
-            + QStringLiteral("</tr></table><table><tr>") + greyCell("11", "Data") + greyCell("22", "Godzina")
-            + greyCell("11", "Data") + greyCell("23", "Godzina") + greyCell("11", "Data")
-            + greyCell("22", "Godzina") + QStringLiteral("</tr><tr>")
-            + valueCell("11", transport.approvalDate) + valueCell("22", transport.approvalTime)
-            + emptyCell("11") + emptyCell("23") + emptyCell("11") + emptyCell("22")
-            + QStringLiteral("</tr></table>");
+    markup += TableMarkup::tableOpen()
+            + TableMarkup::row(greyCell(33, "Zatwierdzenie karty przekazania odpadów")
+                               + greyCell(34, "Potwierdzenie transportu odpadów")
+                               + greyCell(33, "Potwierdzenie przejęcia odpadów"))
+            + TableMarkup::row(greyCell(33, "Imię i nazwisko osoby zatwierdzającej kartę")
+                               + greyCell(34, "Imię i nazwisko osoby potwierdzającej transport")
+                               + greyCell(33, "Imię i nazwisko osoby potwierdzającej przejęcie odpadów"))
+            + TableMarkup::row(cardCell().width(33).text(valueText(transport.approverFirstName) + QLatin1Char(' ')
+                                                         + valueText(transport.approverSecondName))
+                               + valueCell(34, transport.transportPerson) + emptyCell(33))
+            + TableMarkup::tableClose() + TableMarkup::tableOpen()
+            + TableMarkup::row(greyCell(11, "Data") + greyCell(22, "Godzina") + greyCell(11, "Data")
+                               + greyCell(23, "Godzina") + greyCell(11, "Data") + greyCell(22, "Godzina"))
+            + TableMarkup::row(valueCell(11, transport.approvalDate) + valueCell(22, transport.approvalTime)
+                               + emptyCell(11) + emptyCell(23) + emptyCell(11) + emptyCell(22))
+            + TableMarkup::tableClose();
 
-    markup += text("<table><tr>"
-                   "<td background-color='#e5e5e5' width='100%'><p font-size=\"9\" bold='0' align='left'>"
-                   "INFORMACJE DODATKOWE</p></td>"
-                   "</tr><tr>"
-                   "<td width='100%'><p font-size=\"9\" bold='0' align='left'></p></td>"
-                   "</tr></table>");
+    markup += TableMarkup::tableOpen() + TableMarkup::row(headingCell("INFORMACJE DODATKOWE"))
+            + TableMarkup::row(cardCell().width(100).regularText().alignText(Align::Left).text(QString()))
+            + TableMarkup::tableClose();
     return markup;
 }

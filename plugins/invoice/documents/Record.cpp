@@ -11,26 +11,18 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <iterator>
+
 namespace {
 
-QString recordCell(const char *templ, const QVariant &value)
+// Appends a cell of one paragraph with the text, escaped, written straight
+// into a register that holds a year: the opening is the cell's, made once.
+void appendCell(QString &markup, const QString &opening, const QString &text)
 {
-    return Document::filledIn(QString::fromUtf8(templ), Markup::escape(value));
-}
-
-// Appends a cell of one paragraph with the text, escaped: what recordCell
-// makes of a text, written straight into a register that holds a year.
-void appendCell(QString &markup, QLatin1String paragraph, const QString &text)
-{
-    markup += QLatin1String("<td>");
-    markup += paragraph;
+    markup += opening;
     markup += Markup::escape(text);
-    markup += QLatin1String("</p></td>");
+    markup += TableCell::textClosing();
 }
-
-const QLatin1String centred("<p align=\"center\">");
-const QLatin1String leftAligned("<p>");
-const QLatin1String rightAligned("<p align=\"right\">");
 
 // The caption row heads every sheet of the register.
 QString captionRow()
@@ -53,6 +45,7 @@ QString captionRow()
         { 11, "Kwota brutto", false },
         { 9, "Faktura zapłacona", true },
     };
+    static_assert(std::size(captions) == Record::ColumnCount, "a caption a column");
     QString cells;
     for (const Caption &caption : captions) {
         TableCell cell = TableCell::formLabel().width(caption.width);
@@ -105,7 +98,7 @@ QString Record::registerPage(const Values &values, int rows)
 
     QString markup = filledIn(QStringLiteral("<h1 align=\"center\">Ewidencja faktur za okres od %1 do %2</h1>"),
                               from, to)
-            + QStringLiteral("<table>") + captionRow();
+            + TableMarkup::tableOpen() + captionRow();
 
     // Exact sums; an invoice whose amounts are not exact leaves them unknown.
     Decimal totalNet;
@@ -155,6 +148,9 @@ QString Record::registerPage(const Values &values, int rows)
     // for every invoice.
     QString goods;
     QString number;
+    const QString centred = TableCell::form().alignText(TableCell::Align::Center).textOpening();
+    const QString leftAligned = TableCell::form().textOpening();
+    const QString rightAligned = TableCell::form().alignText(TableCell::Align::Right).textOpening();
     int written = 0;
     bool cut = false;
     while (invoices.next()) {
@@ -193,9 +189,7 @@ QString Record::registerPage(const Values &values, int rows)
         appendCell(markup, centred, number);
         appendCell(markup, centred, dateText(invoices.value(saleDateColumn)));
         appendCell(markup, centred, dateText(invoices.value(fixedDateColumn)));
-        markup += QLatin1String("<td>");
-        markup += goods;
-        markup += QLatin1String("</td>");
+        markup += TableCell::form().holding(goods);
         appendCell(markup, leftAligned, invoices.value(dealerColumn).toString());
         appendCell(markup, leftAligned, invoices.value(buyerColumn).toString());
         appendCell(markup, rightAligned, exact ? Decimal::fromGrosze(amounts.net()).amountText() : beyond);
@@ -207,13 +201,13 @@ QString Record::registerPage(const Values &values, int rows)
 
     // The sums are those of the whole period: a register cut short has none.
     if (!cut && values.value(QStringLiteral("sum")).toBool()) {
-        const char *const sumCell = "<td align=\"right\"><p align=\"right\">%1</p></td>";
-        markup += QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>")
-                + recordCell(sumCell, totalsExact ? totalNet.amountText() : beyond)
-                + recordCell(sumCell, totalsExact ? totalGross.amountText() : beyond)
-                + QStringLiteral("<td></td></tr>");
+        const TableCell sum = TableCell::form().align(TableCell::Align::Right).alignText(TableCell::Align::Right);
+        markup += TableMarkup::row(TableCell::form().colSpan(Net).text(QStringLiteral("SUMA:"))
+                                   + sum.value(totalsExact ? totalNet.amountText() : beyond)
+                                   + sum.value(totalsExact ? totalGross.amountText() : beyond)
+                                   + TableCell::form().empty());
     }
     // Closed in place: a register of a year is too long to be copied once more.
-    markup += QStringLiteral("</table>");
+    markup += TableMarkup::tableClose();
     return markup;
 }

@@ -11,6 +11,9 @@
 class Record : public Document
 {
 public:
+    // The columns of the register, in order.
+    enum Column { Number, SaleDate, PaymentDate, Goods, Dealer, Buyer, Net, Gross, Paid, ColumnCount };
+
     // "Ewidencja faktur".
     QString name() const override;
     // Landscape.

@@ -17,17 +17,24 @@
 
 namespace {
 
-// The template filled with one value, escaped.
-QString cell(const char *templ, const QVariant &value)
+using Align = TableCell::Align;
+
+// The caption followed by the value, escaped.
+QString captioned(const char *caption, const QVariant &value)
 {
-    return Document::filledIn(QString::fromUtf8(templ), Markup::escape(value));
+    return QString::fromUtf8(caption) + Document::valueText(Markup::escape(value));
 }
 
-// An amount's cell: a narrow margin leaves its column the room of the
+// The cell of an amount: a narrow margin leaves its column the room of the
 // largest amount.
+TableCell amount()
+{
+    return TableCell::form().padding(2).alignText(Align::Right);
+}
+
 QString amountCell(const QString &text)
 {
-    return cell("<td padding=\"2\"><p align=\"right\">%1</p></td>", text);
+    return amount().value(text);
 }
 
 QString amountCells(const QStringList &texts)
@@ -51,7 +58,7 @@ QString unitPriceCells(const Decimal &price)
         return amountCells({ zloty, grosze });
     }
     text.replace(point, 1, QLatin1Char(','));
-    return cell("<td padding=\"2\" colspan=\"2\"><p align=\"right\">%1</p></td>", text);
+    return TableCell::form().padding(2).colSpan(2).alignText(Align::Right).value(text);
 }
 
 // The seven texts of a rate group, as taxGroupAmounts makes them.
@@ -77,22 +84,23 @@ QString heading(const QSqlRecord &invoice, bool withoutVat)
     // An invoice leaves its sale date empty where it is the date of issue.
     const QVariant sold = invoice.value(QStringLiteral("saleDate"));
     const QVariant soldOn = Variants::isNull(sold) ? invoice.value(QStringLiteral("date")) : sold;
-    const char *title = withoutVat
-            ? "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA NR %1</p></td>"
-            : "<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA VAT NR %1</p></td>";
-    return QStringLiteral("<table><tr>"
-                          "<td width=\"30%\" rowspan=\"3\" align=\"bottom\"><p align=\"center\">"
-                          "Pieczęć sprzedawcy</p></td>")
-            + cell(title, number)
-            + QStringLiteral("<td width=\"35%\"><p font-size=\"11\" align=\"center\" bold=\"1\">"
-                             "ORYGINAŁ / KOPIA</p></td></tr><tr>")
-            + cell("<td><p>%1</p></td>", placeAndDate)
-            + cell("<td><p>Data sprzed. %1</p></td>", Document::dateText(soldOn))
-            + QStringLiteral("</tr><tr>")
-            + cell("<td><p>Termin płatności %1</p></td>",
-                   Document::dateText(invoice.value(QStringLiteral("fixedDate"))))
-            + cell("<td><p>Nr ewid. %1</p></td>", invoice.value(QStringLiteral("recordNumber")))
-            + QStringLiteral("</tr></table>");
+    const TableCell title = TableCell::form().width(35).fontSize(11).alignText(Align::Center).boldText();
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form()
+                                       .width(30)
+                                       .rowSpan(3)
+                                       .align(TableCell::Edge::Bottom)
+                                       .alignText(Align::Center)
+                                       .text(QStringLiteral("Pieczęć sprzedawcy"))
+                               + title.text(captioned(withoutVat ? "FAKTURA NR " : "FAKTURA VAT NR ", number))
+                               + title.text(QStringLiteral("ORYGINAŁ / KOPIA")))
+            + TableMarkup::row(TableCell::form().value(placeAndDate)
+                               + TableCell::form().text(captioned("Data sprzed. ", Document::dateText(soldOn))))
+            + TableMarkup::row(
+                    TableCell::form().text(captioned("Termin płatności ",
+                                                     Document::dateText(invoice.value(QStringLiteral("fixedDate")))))
+                    + TableCell::form().text(captioned("Nr ewid. ", invoice.value(QStringLiteral("recordNumber")))))
+            + TableMarkup::tableClose();
 }
 
 // The name and address lines of a party ("dealer" or "buyer"), escaped.
@@ -103,9 +111,8 @@ QString partyBlock(const QSqlRecord &invoice, const QString &side)
     auto text = [&](const char *column) {
         return Markup::escape(invoice.value(side + QLatin1String(column)).toString());
     };
-    return QStringLiteral("<p>") + text("Name") + QLatin1Char('\n') + text("Street")
-            + QLatin1Char('\n') + text("Code") + QLatin1Char(' ') + text("City")
-            + QStringLiteral("</p>");
+    return TableCell::form().paragraph(text("Name") + QLatin1Char('\n') + text("Street") + QLatin1Char('\n')
+                                       + text("Code") + QLatin1Char(' ') + text("City"));
 }
 
 // Seller and buyer with their numbers; bank, payment type and transport.
@@ -114,24 +121,25 @@ QString parties(const QSqlRecord &invoice, const QVariant &paymentType)
     auto value = [&invoice](const char *column) {
         return invoice.value(QLatin1String(column));
     };
-    return QStringLiteral("<table><tr><td align=\"left\"><p>Sprzedawca</p>")
-            + partyBlock(invoice, QStringLiteral("dealer"))
-            + QStringLiteral("</td><td align=\"left\" colspan=\"2\"><p>Nabywca</p>")
-            + partyBlock(invoice, QStringLiteral("buyer")) + QStringLiteral("</td></tr><tr>")
-            + cell("<td><p>NIP %1</p></td>", value("dealerNip"))
-            + cell("<td colspan=\"2\"><p>NIP %1</p></td>", value("buyerNip"))
-            + QStringLiteral("</tr><tr>")
-            + cell("<td><p>REGON %1</p></td>", value("dealerRegon"))
-            + cell("<td colspan=\"2\"><p>REGON %1</p></td>", value("buyerRegon"))
-            + QStringLiteral("</tr><tr>")
-            + cell("<td><p>BDO %1</p></td>", value("dealerNumber"))
-            + cell("<td colspan=\"2\"><p>BDO %1</p></td>", value("buyerNumber"))
-            + QStringLiteral("</tr><tr>")
-            + cell("<td width=\"50%\"><p>Nazwa i adres banku: %1", value("bankName"))
-            + cell("</p><p>Nr konta: %1</p></td>", value("bankAccount"))
-            + cell("<td width=\"35%\"><p>Sposób zapłaty %1</p></td>", paymentType)
-            + cell("<td width=\"15%\"><p>Transport %1</p></td>", value("transport"))
-            + QStringLiteral("</tr></table>");
+    const TableCell dealer = TableCell::form();
+    const TableCell buyer = TableCell::form().colSpan(2);
+    const TableCell bank = TableCell::form().width(50);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form().align(Align::Left).holding(
+                                       dealer.paragraph(QStringLiteral("Sprzedawca")) + partyBlock(invoice, QStringLiteral("dealer")))
+                               + TableCell::form().align(Align::Left).colSpan(2).holding(
+                                       dealer.paragraph(QStringLiteral("Nabywca")) + partyBlock(invoice, QStringLiteral("buyer"))))
+            + TableMarkup::row(dealer.text(captioned("NIP ", value("dealerNip")))
+                               + buyer.text(captioned("NIP ", value("buyerNip"))))
+            + TableMarkup::row(dealer.text(captioned("REGON ", value("dealerRegon")))
+                               + buyer.text(captioned("REGON ", value("buyerRegon"))))
+            + TableMarkup::row(dealer.text(captioned("BDO ", value("dealerNumber")))
+                               + buyer.text(captioned("BDO ", value("buyerNumber"))))
+            + TableMarkup::row(bank.holding(bank.paragraph(captioned("Nazwa i adres banku: ", value("bankName")))
+                                            + bank.paragraph(captioned("Nr konta: ", value("bankAccount"))))
+                               + TableCell::form().width(35).text(captioned("Sposób zapłaty ", paymentType))
+                               + TableCell::form().width(15).text(captioned("Transport ", value("transport"))))
+            + TableMarkup::tableClose();
 }
 
 // The two shaded head rows of the item table.
@@ -224,17 +232,13 @@ QString SimpleInvoice::itemRow(const QVariant &number, const QVariant &name, con
         splitZlotyGrosze(amounts.gross, texts[4], texts[5]);
     }
 
-    QString row = QStringLiteral("<tr>");
-    row += cell("<td><p align=\"center\">%1</p></td>", number);
-    row += cell("<td><p>%1</p></td>", name);
-    row += cell("<td><p>%1</p></td>", pkwiu);
-    row += cell("<td><p align=\"center\">%1</p></td>", unit);
-    // The quantity as stored, however large, with the margin of an amount.
-    row += cell("<td padding=\"2\"><p align=\"right\">%1</p></td>",
-                quantityText(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true));
-    row += priceCells;
-    row += amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] });
-    return row + QStringLiteral("</tr>");
+    const TableCell centred = TableCell::form().alignText(Align::Center);
+    return TableMarkup::row(
+            centred.value(number) + TableCell::form().value(name) + TableCell::form().value(pkwiu)
+            + centred.value(unit)
+            // The quantity as stored, however large, with the margin of an amount.
+            + amountCell(quantityText(quantity.outOfRange() ? count.toDouble() : quantity.toDouble(), true))
+            + priceCells + amountCells({ texts[0], texts[1], rateText(tax), texts[2], texts[3], texts[4], texts[5] }));
 }
 
 void SimpleInvoice::taxGroupAmounts(QSqlRecord group, QString &netZloty, QString &netGrosze,
@@ -272,7 +276,7 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
     }
 
     QString markup = heading(invoice, withoutVat) + parties(invoice, paymentType);
-    markup += QStringLiteral("<table>") + itemTableHead();
+    markup += TableMarkup::tableOpen() + itemTableHead();
 
     // The items in the order of entry, each with its share of its rate's
     // amounts: they add up to the totals, which are those of the rate groups.
@@ -307,38 +311,31 @@ Document::PageList SimpleInvoice::prepare(const Values &values)
             : tooLargeWarning();
 
     // "RAZEM" with the amount in words.
-    markup += QStringLiteral("<tr>")
-            + cell("<td rowspan=\"2\" colspan=\"3\"><p>%1</p></td>", words)
-            + QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">RAZEM</p></td>")
-            + amountCells({ netZloty, netGrosze })
-            + QStringLiteral("<td><p></p></td>")
-            + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }) + QStringLiteral("</tr>");
+    const auto total = [](int columns, const char *caption) {
+        return TableCell::formLabel().colSpan(columns).boldText().text(QString::fromUtf8(caption));
+    };
+    markup += TableMarkup::row(TableCell::form().rowSpan(2).colSpan(3).value(words) + total(4, "RAZEM")
+                               + amountCells({ netZloty, netGrosze }) + TableCell::form().text(QString())
+                               + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }));
 
     // "W TYM": the first rate; the signature row the second; a row for each further one.
     const QStringList none(7);
-    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
-                             "W TYM</p></td>")
-            + amountCells(groups.size() > 0 ? groupTexts(groups.at(0)) : none)
-            + QStringLiteral("</tr>");
+    markup += TableMarkup::row(total(4, "W TYM") + amountCells(groups.size() > 0 ? groupTexts(groups.at(0)) : none));
     const int span = qMax(2, int(groups.size()));
-    markup += QStringLiteral("<tr>")
-            + filledIn(QStringLiteral("<td rowspan=\"%1\" colspan=\"3\"><p spacing-bottom=\"60\" "
-                                      "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
-                                      "otrzymania faktury</p></td>"), span)
-            + filledIn(QStringLiteral("<td rowspan=\"%1\" colspan=\"4\"><p spacing-bottom=\"60\" "
-                                      "font-size=\"7\">Imię i nazwisko oraz podpis osoby upoważnionej do "
-                                      "wystawienia faktury</p></td>"), span)
-            + amountCells(groups.size() > 1 ? groupTexts(groups.at(1)) : none)
-            + QStringLiteral("</tr>");
+    const auto signature = [span](int columns, const char *caption) {
+        return TableCell::form().rowSpan(span).colSpan(columns).spacingBelow(60).fontSize(7).text(
+                QString::fromUtf8(caption));
+    };
+    markup += TableMarkup::row(
+            signature(3, "Imię i nazwisko oraz podpis osoby upoważnionej do otrzymania faktury")
+            + signature(4, "Imię i nazwisko oraz podpis osoby upoważnionej do wystawienia faktury")
+            + amountCells(groups.size() > 1 ? groupTexts(groups.at(1)) : none));
     for (int i = 2; i < groups.size(); ++i)
-        markup += QStringLiteral("<tr>") + amountCells(groupTexts(groups.at(i)))
-                + QStringLiteral("</tr>");
+        markup += TableMarkup::row(amountCells(groupTexts(groups.at(i))));
 
     // "DO ZAPŁATY".
-    markup += QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">"
-                             "DO ZAPŁATY</p></td>")
-            + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze })
-            + QStringLiteral("</tr></table>");
+    markup += TableMarkup::row(total(3, "DO ZAPŁATY") + amountCells({ taxZloty, taxGrosze, sumZloty, sumGrosze }))
+            + TableMarkup::tableClose();
 
     // The remarks, only for a comment with text.
     const QString comment = invoice.value(QStringLiteral("comment")).toString();

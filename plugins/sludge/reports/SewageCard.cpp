@@ -105,7 +105,7 @@ Document::PageList SewageCard::prepare(const Values &values)
         markup += composition(QVariant(), QSqlRecord());
         markup += applicationHead();
         for (int row = 0; row < 5; ++row)
-            markup += TableMarkup::plainRow(QVariantList(12));
+            markup += TableMarkup::plainRow(QVariantList(ApplicationColumnCount));
         markup += TableMarkup::tableClose();
         return { { QStringLiteral("Szablon"), markup } };
     }
@@ -246,6 +246,7 @@ QString SewageCard::card(const QVariant &producerId, const QVariant &typeId,
                 break;
             const auto value = [&records](int position) { return records.value(position); };
             const QDate applied = StoredDate::read(value(date).toString());
+            // In the order of the columns.
             markup += TableMarkup::plainRow({
                     monthName(applied.month()),
                     value(weightA),
@@ -297,57 +298,64 @@ QString SewageCard::composition(const QVariant &treatmentName, const QSqlRecord 
 
 QString SewageCard::headerTable(const QVariant &producer, const QVariant &year)
 {
-    return QStringLiteral("<table><tr>")
-            + QStringLiteral("<td width=\"70%\"><p align=\"center\" bold=\"1\">KARTA EWIDENCJI KOMUNALNYCH "
-                             "OSADÓW ŚCIEKOWYCH</p></td>")
-            + QStringLiteral("<td align=\"left\" width=\"15%\"><p>Nr karty</p></td>")
-            + filledIn(QStringLiteral("<td align=\"left\" width=\"15%\"><p>Rok kalendarzowy</p><p>%1</p></td>"), year)
-            + QStringLiteral("</tr><tr>")
-            + filledIn(QStringLiteral("<td colspan=\"3\"><p>Wytwórca komunalnych osadów ściekowych</p><p>%1</p></td>"),
-                       Markup::escape(producer))
-            + QStringLiteral("</tr></table>");
+    const TableCell side = TableCell::form().align(TableCell::Align::Left).width(15);
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form()
+                                       .width(70)
+                                       .alignText(TableCell::Align::Center)
+                                       .boldText()
+                                       .text(QStringLiteral("KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH"))
+                               + side.text(QStringLiteral("Nr karty"))
+                               + side.captioned(QStringLiteral("Rok kalendarzowy"), year))
+            + TableMarkup::row(TableCell::form().colSpan(3).captioned(
+                    QStringLiteral("Wytwórca komunalnych osadów ściekowych"), producer))
+            + TableMarkup::tableClose();
 }
 
 QString SewageCard::compositionHead(const QVariant &treatment, const QVariant &ph)
 {
-    return QStringLiteral("<table><tr>")
-            + filledIn(QStringLiteral("<td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
-                                      "przeprowadzonej przez ich wytwórcę</p><p>%1</p></td>"),
-                       Markup::escape(treatment))
-            + QStringLiteral("</tr><tr>")
-            + QStringLiteral("<td colspan=\"4\"><p align=\"center\" bold=\"1\">Skład i właściwości "
-                             "komunalnych osadów ściekowych</p></td>")
-            + QStringLiteral("</tr><tr>")
-            + QStringLiteral("<td><p>Odczyn pH</p></td>")
-            + filledIn(QStringLiteral("<td><p align=\"right\">%1</p></td>"), ph)
-            + QStringLiteral("<td colspan=\"2\"><p align=\"center\" bold=\"1\">Zawartość metali ciężkich "
-                             "[mg/kg s.m.]</p></td>")
-            + QStringLiteral("</tr>");
+    const TableCell title = TableCell::form().colSpan(2).alignText(TableCell::Align::Center).boldText();
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form().colSpan(4).captioned(
+                    QStringLiteral("Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę"),
+                    treatment))
+            + TableMarkup::row(TableCell::form().colSpan(4).alignText(TableCell::Align::Center).boldText().text(
+                    QStringLiteral("Skład i właściwości komunalnych osadów ściekowych")))
+            + TableMarkup::row(TableCell::form().text(QStringLiteral("Odczyn pH")) + number().text(valueText(ph))
+                               + title.text(QStringLiteral("Zawartość metali ciężkich [mg/kg s.m.]")));
+}
+
+TableCell SewageCard::number(int width)
+{
+    TableCell cell = TableCell::form();
+    if (width > 0)
+        cell.width(width);
+    return cell.alignText(TableCell::Align::Right);
 }
 
 QString SewageCard::propertyRow(const QVariant &label, const QVariant &value,
                                 const QVariant &metalLabel, const QVariant &metalValue)
 {
-    return QStringLiteral("<tr>")
-            + filledIn(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(label))
-            + filledIn(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), value)
-            + filledIn(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
-            + filledIn(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
-            + QStringLiteral("</tr>");
+    return TableMarkup::row(TableCell::form().width(35).value(label) + number(15).text(valueText(value))
+                            + metalCells(metalLabel, metalValue));
+}
+
+QString SewageCard::metalCells(const QVariant &metalLabel, const QVariant &metalValue)
+{
+    return TableCell::form().width(35).value(metalLabel) + number(15).text(valueText(metalValue));
 }
 
 QString SewageCard::pairRow(const QVariant &label1, const QVariant &label2, const QVariant &value1,
                             const QVariant &value2, const QVariant &metalLabel,
                             const QVariant &metalValue)
 {
-    return QStringLiteral("<tr>")
-            + QStringLiteral("<td width=\"35%\"><p>%1</p><p>%2</p></td>")
-                      .arg(valueText(Markup::escape(label1)), valueText(Markup::escape(label2)))
-            + QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p><p align=\"right\">%2</p></td>")
-                      .arg(valueText(value1), valueText(value2))
-            + filledIn(QStringLiteral("<td width=\"35%\"><p>%1</p></td>"), Markup::escape(metalLabel))
-            + filledIn(QStringLiteral("<td width=\"15%\"><p align=\"right\">%1</p></td>"), metalValue)
-            + QStringLiteral("</tr>");
+    const TableCell labels = TableCell::form().width(35);
+    const TableCell values = number(15);
+    return TableMarkup::row(
+            labels.holding(labels.paragraph(valueText(Markup::escape(label1)))
+                           + labels.paragraph(valueText(Markup::escape(label2))))
+            + values.holding(values.paragraph(valueText(value1)) + values.paragraph(valueText(value2)))
+            + metalCells(metalLabel, metalValue));
 }
 
 QString SewageCard::applicationHead()
@@ -359,7 +367,7 @@ QString SewageCard::applicationHead()
     return TableMarkup::tableOpen()
             + TableMarkup::headRows(
                     TableMarkup::row(TableCell::form()
-                                             .colSpan(12)
+                                             .colSpan(ApplicationColumnCount)
                                              .alignText(TableCell::Align::Center)
                                              .boldText()
                                              .text(QStringLiteral("Stosowanie komunalnych osadów ściekowych")))

@@ -2,6 +2,8 @@
 
 #include "Document.h"
 
+class TableCell;
+
 // "Karta ewidencji osadów": the record card of municipal sewage sludge, one
 // card per producer, sludge type, treatment and treatment plant of the
 // period's records, each listing the applications of its records month by
@@ -27,6 +29,26 @@ public:
     // sheet, and for the blank template.
     QString headPage(const Values &values, int rows) override;
 
+    // The columns of the application table, in order.
+    enum ApplicationColumn {
+        Month,
+        // The masses of the sludge produced and applied, each wet and dry.
+        ProducedMass,
+        ProducedDryMass,
+        AppliedMass,
+        AppliedDryMass,
+        Purpose,
+        // The holder of the land, and its address.
+        Holder,
+        HolderAddress,
+        CardNumber,
+        // Province, district and commune of the place of application.
+        Place,
+        Surface,
+        Soil,
+        ApplicationColumnCount
+    };
+
     // The complete header table: the title, the box "Nr karty" (never
     // filled), the calendar year and the producer's name.
     static QString headerTable(const QVariant &producer, const QVariant &year);
@@ -44,6 +66,10 @@ public:
     static QString applicationHead();
 
 private:
+    // A cell of a number, right-aligned, of the width where one is given.
+    static TableCell number(int width = 0);
+    // The metal and its value of a composition row.
+    static QString metalCells(const QVariant &metalLabel, const QVariant &metalValue);
     // The report's period of the values.
     static void period(const Values &values, QDate &from, QDate &to);
     // One card's markup for the group of the producer, type, treatment and

@@ -1,10 +1,13 @@
 #include "annualsummary/AboutUser.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,30 +18,53 @@ QString onlyPage(const Document::PageList &pages)
     return pages.first().second;
 }
 
-// The cells of the decision row of the kind of activity, in order.
-QStringList decisionCells(const QString &page, const char *kind)
+// The table of the decisions, its head rows first.
+MarkupCells::Table decisions(const QString &page)
 {
-    const QRegularExpression row(QStringLiteral("<tr><td><p>")
-                                 + QRegularExpression::escape(text(kind))
-                                 + QStringLiteral("</p></td>((?:<td><p>[^<]*</p></td>){4})</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td><p>([^<]*)</p></td>"));
-    QStringList cells;
-    for (auto match = cell.globalMatch(row.match(page).captured(1)); match.hasNext();)
-        cells.append(match.next().captured(1));
-    return cells;
+    return MarkupCells::tableWith(page, text("Decyzje"));
 }
 
-// The "checked" values of the page's check boxes in order, from the first
-// box of the checklist to the last.
+// The texts of the cells after the first of the decision row of the kind
+// of activity, in order.
+QStringList decisionCells(const QString &page, const char *kind)
+{
+    for (const MarkupCells::Row &row : decisions(page)) {
+        const QStringList texts = MarkupCells::texts(row);
+        if (!row.head && texts.value(0) == text(kind))
+            return texts.mid(1);
+    }
+    return QStringList();
+}
+
+// The checklist of the sections: its row of sections and its row of the
+// number of attachments.
+MarkupCells::Table checklist(const QString &page)
+{
+    return MarkupCells::tableWith(page, text("Wypełniono i załączono"));
+}
+
+// The page's check boxes of the checklist in order, from the first to the
+// last: "1" ticked, "0" not.
 QStringList checklistTicks(const QString &page)
 {
-    const int start = page.indexOf(text("Wypełniono i załączono"));
-    const int end = page.indexOf(text("Łączna liczba załączników"));
-    static const QRegularExpression box(QStringLiteral("<check size='20' checked=\"(\\d)\"/>"));
     QStringList ticks;
-    for (auto match = box.globalMatch(page.mid(start, end - start)); match.hasNext();)
-        ticks.append(match.next().captured(1));
+    for (const MarkupCells::Cell &cell : checklist(page).value(0).cells) {
+        for (const bool checked : cell.checks)
+            ticks.append(checked ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     return ticks;
+}
+
+// Whether a row of the table holds the texts side by side.
+bool holdsSideBySide(const MarkupCells::Table &table, const QStringList &texts)
+{
+    for (const MarkupCells::Row &row : table) {
+        const QStringList cells = MarkupCells::texts(row);
+        const qsizetype at = cells.indexOf(texts.value(0));
+        if (at >= 0 && cells.mid(at, texts.size()) == texts)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -57,12 +83,15 @@ private slots:
         const QString page = onlyPage(AboutUser().prepare({}));
         QVERIFY(page.contains(text("<p>Rok sprawozdawczy 0</p>")));
         QCOMPARE(checklistTicks(page), QStringList(15, QStringLiteral("0")));
-        QVERIFY(page.contains(text("<td colspan=\"10\"><p></p></td>")));
-        static const QRegularExpression names(
-                QStringLiteral("<tr><td><p>([^<]*)</p></td>(?:<td><p></p></td>){4}</tr>"));
+        const MarkupCells::Cell count = checklist(page).value(1).cells.value(1);
+        QCOMPARE(count.colSpan, 10);
+        QCOMPARE(count.text, QString());
         QStringList rows;
-        for (auto match = names.globalMatch(page); match.hasNext();)
-            rows.append(match.next().captured(1));
+        for (const MarkupCells::Row &row : decisions(page)) {
+            const QStringList texts = MarkupCells::texts(row);
+            if (!row.head && texts.mid(1) == QStringList(4))
+                rows.append(texts.first());
+        }
         QCOMPARE(rows,
                  QStringList({text("Wytwarzanie odpadów"), text("Zbieranie odpadów"),
                               text("Odzysk"), text("Unieszkodliwianie odpadów"),
@@ -92,12 +121,17 @@ private slots:
         QStringList ticks(15, QStringLiteral("0"));
         ticks[7] = QStringLiteral("1"); // 1A 1B 2 3 4 5A 5B 5C
         QCOMPARE(checklistTicks(page), ticks);
-        QVERIFY(page.contains(
-                text("<tr><td colspan=\"2\"><p bold=\"1\" align=\"center\">5</p></td></tr>")));
-        QVERIFY(page.contains(text(
-                "<tr><td><check size='20' checked=\"1\"/></td><td><p>Tabela C</p></td></tr>")));
-        QVERIFY(page.contains(text(
-                "<td><p>Łączna liczba załączników</p></td><td colspan=\"10\"><p>4 &lt;szt.&gt;</p></td>")));
+        // Section 5 with its tables A, B and C, C ticked.
+        const MarkupCells::Row sections = checklist(page).value(0);
+        const auto fifth = std::find_if(sections.cells.cbegin(), sections.cells.cend(),
+                                        [](const MarkupCells::Cell &cell) { return cell.text.startsWith(QLatin1String("5\n")); });
+        QVERIFY(fifth != sections.cells.cend());
+        QCOMPARE(fifth->text, QStringLiteral("5\nTabela A\nTabela B\nTabela C"));
+        QCOMPARE(fifth->checks, QList<bool>({false, false, true}));
+        const MarkupCells::Row attachments = checklist(page).value(1);
+        QCOMPARE(MarkupCells::texts(attachments), QStringList({text("Łączna liczba załączników"), text("4 <szt.>")}));
+        QCOMPARE(attachments.cells.value(1).colSpan, 10);
+        QVERIFY(page.contains(text("4 &lt;szt.&gt;")));
         QVERIFY(page.contains(text("<p>Rok sprawozdawczy 2024</p>")));
     }
 
@@ -114,10 +148,10 @@ private slots:
         const QString page = onlyPage(AboutUser().prepare({}));
         QVERIFY(page.contains(text("<p>Posiadacz odpadów</p><p>A&lt;B&gt;&C</p>")));
         QVERIFY(!page.contains(QStringLiteral("Stary")));
-        QVERIFY(page.contains(
-                text("<td><p>Nr domu</p><p>12</p></td><td><p>Nr lokalu</p><p>4</p></td>")));
-        QVERIFY(page.contains(
-                text("<td><p>Nr domu</p><p>house9</p></td><td><p>Nr lokalu</p><p>flat7</p></td>")));
+        QVERIFY(holdsSideBySide(MarkupCells::tableWith(page, text("Adres posiadacza odpadów")),
+                                {text("Nr domu\n12"), text("Nr lokalu\n4")}));
+        QVERIFY(holdsSideBySide(MarkupCells::tableWith(page, text("Miejsce prowadzenia działalności")),
+                                {text("Nr domu\nhouse9"), text("Nr lokalu\nflat7")}));
         QVERIFY(page.contains(text("działalności: 01-05-2010</p>")));
         static const QRegularExpression activity(
                 QStringLiteral("<p bold=\"1\">(\\w+)</p>.*?checked=\"(\\d)\""));
@@ -147,7 +181,7 @@ private slots:
         QTest::newRow("2021, after") << 2021 << none << none;
         QTest::newRow("2022, two permissions, the first without a sign")
                 << 2022
-                << QStringList({"\nQ&lt;2&gt;", "01-01-2022\n02-02-2022", "31-12-2022\n31-01-2023",
+                << QStringList({"\nQ<2>", "01-01-2022\n02-02-2022", "31-12-2022\n31-01-2023",
                                 "Wójt\nMarszałek"})
                 << QStringList(none);
     }
@@ -169,6 +203,8 @@ private slots:
                      "('Q<2>', '2022-02-02', '2023-01-31', 'Marszałek', 1, 1, 0)"),
         }));
         const QString page = onlyPage(AboutUser().prepare({{QStringLiteral("year"), year}}));
+        // A permission's sign escaped in the markup.
+        QVERIFY(!page.contains(QLatin1String("Q<2>")));
         QCOMPARE(decisionCells(page, "Wytwarzanie odpadów"), production);
         QCOMPARE(decisionCells(page, "Zbieranie odpadów"), picking);
         QCOMPARE(decisionCells(page, "Odzysk"), QStringList(4, QString()));

@@ -2,28 +2,35 @@
 #include "annualsummary/Neutralization.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "Session.h"
 #include "TestMain.h"
 #include "UserSettings.h"
 
-#include <QRegularExpression>
 
 namespace {
 
-// The data rows of a page, each as its sixteen cells joined by "|"; the lines
+// The data rows of a page's tables: the rows outside the head with a cell
+// for every column.
+QList<MarkupCells::Row> dataRows(const QString &page)
+{
+    QList<MarkupCells::Row> rows;
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        for (const MarkupCells::Row &row : table) {
+            if (!row.head && row.cells.size() == Neutralization::ColumnCount)
+                rows.append(row);
+        }
+    }
+    return rows;
+}
+
+// The data rows of a page, each as its cells' texts joined by "|"; the lines
 // of a cell stay joined by line feeds.
 QStringList installationRows(const QString &page)
 {
-    static const QRegularExpression row(
-            QStringLiteral("<tr>((?:<td><p[^>]*>[^<]*</p></td>){16})</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td><p[^>]*>([^<]*)</p></td>"));
     QStringList rows;
-    for (auto match = row.globalMatch(page); match.hasNext();) {
-        QStringList cells;
-        for (auto inner = cell.globalMatch(match.next().captured(1)); inner.hasNext();)
-            cells.append(inner.next().captured(1));
-        rows.append(cells.join(QLatin1Char('|')));
-    }
+    for (const MarkupCells::Row &row : dataRows(page))
+        rows.append(MarkupCells::texts(row).join(QLatin1Char('|')));
     return rows;
 }
 
@@ -41,7 +48,7 @@ const char *const Heading = "<h1>Dział 7. Zbiorcze zestawienie danych o instala
 
 // The installation cells of the two installations of the fixture.
 const char *const FirstInstallation
-        = "Linia &lt;1&gt;|50.1, 18.6|Sortownia &lt;A&gt;|Mechaniczne|120,000|1234,50";
+        = "Linia <1>|50.1, 18.6|Sortownia <A>|Mechaniczne|120,000|1234,50";
 const char *const SecondInstallation = "Piec 2||||0,000|";
 
 } // namespace
@@ -96,9 +103,9 @@ private slots:
                 << "(9003, 1, 0.25, 0.1), (9003, 3, 0.5, NULL), (9004, 5, 9, 9), (9004, 6, 9, 9)"
                 << QStringList({
                            text("1|") + FirstInstallation
-                                   + "|R3|01 01 01|Nowa &lt;1&gt;|2,500|0,500|03 03 03|Nowa 3|0,750|0,100",
+                                   + "|R3|01 01 01|Nowa <1>|2,500|0,500|03 03 03|Nowa 3|0,750|0,100",
                            text("2|") + FirstInstallation
-                                   + "|D9|01 01 01|Nowa &lt;1&gt;|2,000|1,000|03 03 03|Nowa 3|0,750|0,100",
+                                   + "|D9|01 01 01|Nowa <1>|2,000|1,000|03 03 03|Nowa 3|0,750|0,100",
                            text("3|") + FirstInstallation + "|R3|02 02 02|Nowa 2|4,000||||0,000|0,000",
                    });
         // In the order of their ids the masses add up to 10.5225 and show
@@ -117,7 +124,7 @@ private slots:
                 << "(9004, 1, 0.4, NULL), (9001, 1, 0.1, 0.05), (9003, 2, 0.2, 0.1)"
                 << QStringList({text("1|") + FirstInstallation
                                 + "|R3|02 02 02|Nowa 2|3,000|2,000|01 01 01\n03 03 03\n04 04 04|"
-                                  "Nowa &lt;1&gt;\nNowa 3\nNowa &lt;4&gt;|0,100\n0,200\n0,400|"
+                                  "Nowa <1>\nNowa 3\nNowa <4>|0,100\n0,200\n0,400|"
                                   "0,050\n0,100\n0,000"});
     }
 
@@ -145,6 +152,10 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         QCOMPARE(installationRows(pages.first().second), rows);
+        // The texts escaped in the markup.
+        QCOMPARE(pages.first().second.contains(QLatin1String("Linia &lt;1&gt;")),
+                 rows.join(QString()).contains(QLatin1String("Linia <1>")));
+        QVERIFY(!pages.first().second.contains(QLatin1String("Linia <1>")));
         QVERIFY(pages.first().second.endsWith(QStringLiteral("</tr></table>")));
     }
 
@@ -158,7 +169,7 @@ private slots:
         const Document::PageList pages = Neutralization().prepare({});
         QCOMPARE(pages.size(), 1);
         QCOMPARE(installationRows(pages.first().second),
-                 QStringList({text("1|Linia &lt;1&gt;|50.1, 18.6|Sortownia &lt;A&gt;|Mechaniczne|120|"
+                 QStringList({text("1|Linia <1>|50.1, 18.6|Sortownia <A>|Mechaniczne|120|"
                                    "1234,50|R3|02 02 02|Nowa 2|2||||0|0")}));
     }
 
@@ -215,14 +226,43 @@ private slots:
     void rowAndHead()
     {
         // Missing values keep their cells; a marker or markup in a value stays as written.
-        QCOMPARE(installationRows(Neutralization::installationRow({7, text("a %2 <b>"), QVariant(), 2.5})),
-                 QStringList({text("7|a %2 &lt;b&gt;||2,50||||||||||||")}));
+        const QString row = Neutralization::installationRow({7, text("a %2 <b>"), QVariant(), 2.5});
+        QVERIFY(row.contains(QLatin1String("a %2 &lt;b&gt;")));
+        const QList<MarkupCells::Row> rows = dataRows(QStringLiteral("<table>") + row + QStringLiteral("</table>"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(MarkupCells::texts(rows.first()), text("7|a %2 <b>||2,50||||||||||||").split(QLatin1Char('|')));
+        // Numbers and codes centred, masses to the right, texts to the left.
+        using N = Neutralization;
+        QStringList aligned;
+        for (const MarkupCells::Cell &cell : rows.first().cells)
+            aligned.append(cell.align);
+        QStringList expected(N::ColumnCount);
+        for (N::Column column : {N::Number, N::Process, N::WasteCode, N::ProducedCodes})
+            expected[column] = QStringLiteral("center");
+        for (N::Column column :
+             {N::AdmittedAmount, N::Capacity, N::Mass, N::DryMass, N::ProducedMasses, N::ProducedDryMasses})
+            expected[column] = QStringLiteral("right");
+        expected[N::ProducedKinds] = QStringLiteral("left");
+        QCOMPARE(aligned, expected);
+
         const QString head = Neutralization::installationTableHead();
-        QVERIFY(head.startsWith(QStringLiteral("<table padding=\"2\"><tr header=\"1\">")));
-        QCOMPARE(head.count(QStringLiteral("<tr")), 3);
-        QCOMPARE(head.count(QStringLiteral("<tr header=\"1\">")), 3);
-        QCOMPARE(head.count(QStringLiteral("<td background-color=\"#e5e5e5\"")),
-                 head.count(QStringLiteral("<td")));
+        QVERIFY(head.startsWith(QStringLiteral("<table padding=\"2\">")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(head + QStringLiteral("</table>"));
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.first().size(), 3);
+        // Every row of the head marked as such, every cell of it a shaded
+        // label; a column of the rows under each cell that reaches the last.
+        int columns = 0;
+        for (int at = 0; at < tables.first().size(); ++at) {
+            const MarkupCells::Row &headRow = tables.first().at(at);
+            QVERIFY(headRow.head);
+            for (const MarkupCells::Cell &cell : headRow.cells) {
+                QVERIFY(cell.shaded);
+                if (at + cell.rowSpan == tables.first().size())
+                    columns += cell.colSpan;
+            }
+        }
+        QCOMPARE(columns, int(Neutralization::ColumnCount));
     }
 
     void identity()

@@ -7,6 +7,8 @@
 #include "ListedPages.h"
 #include "MessageAnswers.h"
 #include "StatementSteps.h"
+#include "MarkupCells.h"
+#include "TableMarkup.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
@@ -22,15 +24,38 @@ Document::Values periodOf(const QDate &from, const QDate &to)
     return {{QStringLiteral("dateFrom"), from}, {QStringLiteral("dateTo"), to}};
 }
 
-// The texts of the cells of a table markup, in order.
-QStringList cellTexts(const QString &markup)
+// The texts of the cells of a table, row by row.
+QStringList cellTexts(const MarkupCells::Table &table)
 {
     QStringList texts;
-    const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
-                                  QRegularExpression::DotMatchesEverythingOption);
-    for (auto match = cell.globalMatch(markup); match.hasNext();)
-        texts.append(match.next().captured(1).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    for (const QStringList &row : MarkupCells::texts(table))
+        texts += row;
     return texts;
+}
+
+// The table after the heading of a page.
+MarkupCells::Table tableUnder(const QString &page, const QString &heading)
+{
+    return MarkupCells::tables(tableAfter(page, heading) + QStringLiteral("</table>")).value(0);
+}
+
+// The fee table of the wastes placed selectively, or not.
+MarkupCells::Table feeTable(const QString &page, bool selective)
+{
+    return tableUnder(page, selective ? text("<h2>Odpady składowane selektywnie</h2>")
+                                      : text("<h2>Odpady składowane nieselektywnie</h2>"));
+}
+
+// The table of the communes' fees.
+MarkupCells::Table communeTable(const QString &page)
+{
+    return MarkupCells::tableWith(page, text("Suma opłat za składowanie"));
+}
+
+// The table of the landfill's decisions.
+MarkupCells::Table decisionTable(const QString &page)
+{
+    return MarkupCells::tableWith(page, text("UMIESZCZENIE ODPADÓW NA SKŁADOWISKU"));
 }
 
 } // namespace
@@ -120,19 +145,29 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument 1"));
         const QString page = pages.first().second;
-        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane selektywnie</h2>"))).mid(9),
+        QCOMPARE(cellTexts(feeTable(page, true)).mid(9),
                  QStringList({"1", "X 01", "Odpad A", "5,000", "", "", "", text("100,00 zł"), text("500,00 zł"),
                               "2", "X 02", "Odpad B", "1,000", "60,00", "", "", text("50,00 zł"),
                               text("22,00 zł"), text("Wysokość opłaty ogółem [zł]"), text("522,00 zł")}));
-        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane nieselektywnie</h2>"))).mid(9),
+        QCOMPARE(cellTexts(feeTable(page, false)).mid(9),
                  QStringList({"1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"), text("50,00 zł"),
                               text("Wysokość opłaty ogółem [zł]"), text("50,00 zł")}));
-        const QStringList communes = cellTexts(tableAfter(page, text("Suma opłat za składowanie")));
+        const QStringList communes = cellTexts(communeTable(page)).mid(3);
         QCOMPARE(communes.size(), 8);
         QStringList sums = {communes.at(1) + "=" + communes.at(2), communes.at(4) + "=" + communes.at(5)};
         sums.sort();
-        QCOMPARE(sums, QStringList({"Gmina &lt;Y&gt; & Z=350,00", "Gmina X=222,00"}));
+        QCOMPARE(sums, QStringList({"Gmina <Y> & Z=350,00", "Gmina X=222,00"}));
+        QVERIFY(page.contains(QLatin1String("Gmina &lt;Y&gt; & Z")));
         QCOMPARE(communes.mid(6), QStringList({text("Wysokość opłaty ogółem [zł]"), "572,00"}));
+        // The heads shaded, of their widths; the amounts to the right.
+        QCOMPARE(MarkupCells::summaries(communeTable(page)).first(),
+                 QStringList({"Lp w8 shaded", "Gmina w52 shaded",
+                              text("Suma opłat za składowanie odpadów w poszczególnych gminach [zł] w40 shaded")}));
+        QCOMPARE(MarkupCells::summaries(communeTable(page)).last(),
+                 QStringList({text("Wysokość opłaty ogółem [zł] c2"), "572,00 right"}));
+        QCOMPARE(MarkupCells::summaries(feeTable(page, true)).value(1),
+                 QStringList({"1 center", "X 01 center", "Odpad A", "5,000 right", " right", " right", " right",
+                              text("100,00 zł right"), text("500,00 zł right")}));
         QVERIFY(page.contains(QStringLiteral("<p>01-01-2013 31-12-2013</p>")));
     }
 
@@ -158,7 +193,7 @@ private slots:
                 << QStringList{ "1", "X 01", "Odpad A", "5,000", "", "", "", noRate, none,
                                 "2", "X 02", "Odpad B", "1,000", "60,00", "", "", noRate, none, total, none }
                 << QStringList{ "1", "X 01", "Odpad A", "0,500", "", "", "", noRate, none, total, none }
-                << QStringList{ "Gmina &lt;Y&gt; & Z=" + none, "Gmina X=" + none, total, none };
+                << QStringList{ "Gmina <Y> & Z=" + none, "Gmina X=" + none, total, none };
         QTest::newRow("a waste without its rate")
                 << "DELETE FROM waste_prices WHERE year=2013 AND waste_id=9102"
                 << text("Baza danych nie zawiera stawek opłat za składowanie niektórych odpadów za rok "
@@ -169,7 +204,7 @@ private slots:
                                 noRate, none, total, none }
                 << QStringList{ "1", "X 01", "Odpad A", "0,500", "", "", "", text("100,00 zł"),
                                 text("50,00 zł"), total, text("50,00 zł") }
-                << QStringList{ "Gmina &lt;Y&gt; & Z=350,00", "Gmina X=" + none, total, none };
+                << QStringList{ "Gmina <Y> & Z=350,00", "Gmina X=" + none, total, none };
     }
 
     void missingRates()
@@ -188,10 +223,9 @@ private slots:
         const QString page = pages.first().second;
         QVERIFY2(page.contains(text("na składowisku</h1><p bold=\"1\">") + note + "</p>"), qPrintable(page));
         QVERIFY(!page.contains(QRegularExpression(text("(?<![0-9])0,00 zł"))));
-        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane selektywnie</h2>"))).mid(9), selective);
-        QCOMPARE(cellTexts(tableAfter(page, text("<h2>Odpady składowane nieselektywnie</h2>"))).mid(9),
-                 nonselective);
-        const QStringList cells = cellTexts(tableAfter(page, text("Suma opłat za składowanie")));
+        QCOMPARE(cellTexts(feeTable(page, true)).mid(9), selective);
+        QCOMPARE(cellTexts(feeTable(page, false)).mid(9), nonselective);
+        const QStringList cells = cellTexts(communeTable(page)).mid(3);
         QCOMPARE(cells.size(), 8);
         QStringList sums = { cells.at(1) + "=" + cells.at(2), cells.at(4) + "=" + cells.at(5) };
         sums.sort();
@@ -288,7 +322,7 @@ private slots:
         const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first().second;
-        const QStringList cells = cellTexts(tableAfter(page, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
+        const QStringList cells = cellTexts(decisionTable(page)).mid(1);
         QCOMPARE(cells.size(), 6 + 4 * qMax(decisions, permits));
         for (int row = 0; row < qMax(decisions, permits); ++row) {
             const QStringList four = cells.mid(6 + 4 * row, 4);
@@ -314,51 +348,44 @@ private slots:
         }));
         const auto pages = DumpingGroundWaste().prepare(periodOf(QDate(2013, 1, 1), QDate(2013, 12, 31)));
         QCOMPARE(pages.size(), 1);
-        const QStringList cells =
-                cellTexts(tableAfter(pages.first().second, text(">UMIESZCZENIE ODPADÓW NA SKŁADOWISKU<")));
+        const QStringList cells = cellTexts(decisionTable(pages.first().second)).mid(1);
         QCOMPARE(cells.mid(6), QStringList({QStringLiteral("Nr %2/%1 z dnia 01-12-2009\nOrg %3"),
                                             QStringLiteral("01-01-2010 - 01-01-2020"),
                                             QStringLiteral("Z %2\nUrz %1"),
                                             QStringLiteral("01-01-2011 - 01-01-2021")}));
     }
 
+    // The places of environment use beside the holder: the first on the
+    // row of its numbers, each further one on a row of its own, the
+    // holder's name and address running down beside them.
     void placesTable_data()
     {
         QTest::addColumn<int>("places");
-        QTest::addColumn<QString>("expected");
-        const QString head = QStringLiteral("<tr><td width=\"18%\"><p>Regon</p><p>R</p></td>"
-                                            "<td width=\"18%\"><p>Telefon / Fax</p><p>T</p></td>");
+        QTest::addColumn<QList<QStringList>>("expected");
+        const QList<QStringList> head{{"ODPADY UMIESZCZONE NA SKŁADOWISKU c4 bold shaded", "półrocze/rok\n01-01-2013 30-06-2013 c2"},
+                                      {"Podmiot korzystający ze środowiska c2 r2", "Miejsce/miejsca korzystania ze środowiska c4"},
+                                      {"Lp w6 center", "Adres w22", "Gmina w18", "Powiat w18"}};
+        const QStringList numbers{"Regon\nR w18", "Telefon / Fax\nT w18"};
         QTest::newRow("0") << 0
-                           << head + "<td rowspan=\"2\"><p align=\"center\">1</p></td><td rowspan=\"2\"><p></p></td>"
-                                     "<td rowspan=\"2\"><p></p></td><td rowspan=\"2\"><p></p></td></tr>"
-                                     "<tr><td rowspan=\"1\"><p>Nazwa</p><p>N</p></td>"
-                                     "<td rowspan=\"1\"><p>Adres</p><p>A</p></td></tr></table>";
+                           << head + QList<QStringList>{numbers + QStringList{"1 r2 center", " r2", " r2", " r2"},
+                                                        {"Nazwa\nN", "Adres\nA"}};
         QTest::newRow("1") << 1
-                           << head + "<td rowspan=\"2\"><p align=\"center\">1</p></td><td rowspan=\"2\"><p>a1</p></td>"
-                                     "<td rowspan=\"2\"><p>c1</p></td><td rowspan=\"2\"><p>d1</p></td></tr>"
-                                     "<tr><td rowspan=\"1\"><p>Nazwa</p><p>N</p></td>"
-                                     "<td rowspan=\"1\"><p>Adres</p><p>A</p></td></tr></table>";
+                           << head + QList<QStringList>{numbers + QStringList{"1 r2 center", "a1 r2", "c1 r2", "d1 r2"},
+                                                        {"Nazwa\nN", "Adres\nA"}};
         QTest::newRow("2") << 2
-                           << head + "<td rowspan=\"1\"><p align=\"center\">1</p></td><td rowspan=\"1\"><p>a1</p></td>"
-                                     "<td rowspan=\"1\"><p>c1</p></td><td rowspan=\"1\"><p>d1</p></td></tr>"
-                                     "<tr><td rowspan=\"1\"><p>Nazwa</p><p>N</p></td>"
-                                     "<td rowspan=\"1\"><p>Adres</p><p>A</p></td><td><p align=\"center\">2</p></td>"
-                                     "<td><p>a2</p></td><td><p>c2</p></td><td><p>d2</p></td></tr></table>";
+                           << head + QList<QStringList>{numbers + QStringList{"1 center", "a1", "c1", "d1"},
+                                                        {"Nazwa\nN", "Adres\nA", "2 center", "a2", "c2", "d2"}};
         QTest::newRow("4") << 4
-                           << head + "<td rowspan=\"1\"><p align=\"center\">1</p></td><td rowspan=\"1\"><p>a1</p></td>"
-                                     "<td rowspan=\"1\"><p>c1</p></td><td rowspan=\"1\"><p>d1</p></td></tr>"
-                                     "<tr><td rowspan=\"3\"><p>Nazwa</p><p>N</p></td>"
-                                     "<td rowspan=\"3\"><p>Adres</p><p>A</p></td><td><p align=\"center\">2</p></td>"
-                                     "<td><p>a2</p></td><td><p>c2</p></td><td><p>d2</p></td></tr>"
-                                     "<tr><td><p align=\"center\">3</p></td><td><p>a3</p></td><td><p>c3</p></td>"
-                                     "<td><p>d3</p></td></tr><tr><td><p align=\"center\">4</p></td><td><p>a4</p></td>"
-                                     "<td><p>c4</p></td><td><p>d4</p></td></tr></table>";
+                           << head + QList<QStringList>{numbers + QStringList{"1 center", "a1", "c1", "d1"},
+                                                        {"Nazwa\nN r3", "Adres\nA r3", "2 center", "a2", "c2", "d2"},
+                                                        {"3 center", "a3", "c3", "d3"},
+                                                        {"4 center", "a4", "c4", "d4"}};
     }
 
     void placesTable()
     {
         QFETCH(int, places);
-        QFETCH(QString, expected);
+        QFETCH(QList<QStringList>, expected);
         QStringList addresses, communes, districts;
         for (int i = 1; i <= places; ++i) {
             addresses.append(QStringLiteral("a%1").arg(i));
@@ -367,20 +394,49 @@ private slots:
         }
         const QString markup = DumpingGroundWaste().environmentUsePlacesTable(
                 QDate(2013, 1, 1), QDate(2013, 6, 30), "R", "T", "N", "A", addresses, communes, districts);
-        QVERIFY(markup.contains(QStringLiteral("<p>01-01-2013 30-06-2013</p>")));
-        QVERIFY(markup.contains(QStringLiteral("<p align=\"center\">Lp</p>")));
-        QVERIFY2(markup.endsWith(expected), qPrintable(markup));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::summaries(tables.first()), expected);
+        // Every row as wide as the grid of six columns, with the cells
+        // that reach down from rows above.
+        QList<int> coveredBelow(6, 0);
+        for (int row = 0; row < tables.first().size(); ++row) {
+            int column = 0;
+            for (const MarkupCells::Cell &cell : tables.first().at(row).cells) {
+                while (column < 6 && coveredBelow.at(column) > 0)
+                    ++column;
+                for (int c = column; c < column + cell.colSpan && c < 6; ++c)
+                    coveredBelow[c] = cell.rowSpan;
+                column += cell.colSpan;
+            }
+            QVERIFY2(column <= 6, qPrintable(QStringLiteral("row %1 too wide").arg(row + 1)));
+            for (int c = 0; c < 6; ++c) {
+                QVERIFY2(coveredBelow.at(c) > 0, qPrintable(QStringLiteral("row %1 leaves column %2").arg(row + 1).arg(c)));
+                --coveredBelow[c];
+            }
+        }
         QCOMPARE(addresses.size(), places);
     }
 
     void tablePieces()
     {
         const DumpingGroundWaste list;
-        QVERIFY(list.feeTableHead(QStringLiteral("T")).contains(QStringLiteral("<p align=\"center\">Lp.</p>")));
-        QCOMPARE(list.feeTotalRow(1000.5), text("<tr><td colspan=\"8\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                                                "<td><p align=\"right\">1000,50 zł</p></td></tr></table>"));
-        QCOMPARE(list.communeFeeTotalRow(1000.5), text("<tr><td colspan=\"2\"><p>Wysokość opłaty ogółem [zł]</p></td>"
-                                                       "<td><p align=\"right\">1000,50</p></td></tr></table>"));
+        const auto summaries = [](const QString &rows) {
+            return MarkupCells::summaries(MarkupCells::tables(TableMarkup::tableOpen() + rows).value(0));
+        };
+        QCOMPARE(summaries(list.feeTableHead(QStringLiteral("T")).section(QStringLiteral("</h2><table>"), 1)),
+                 QList<QStringList>({{"head", "Lp. w6 center shaded", "Kod odpadów w9 shaded", "Rodzaj odpadów w23 shaded",
+                                      "Masa [Mg] w10 shaded", "Stan uwodnienia [%] w10 shaded", text("Współczynnik w12 shaded"),
+                                      text("Liczba dób w9 shaded"), text("Jednostkowa stawka opłaty [zł/Mg] w11 shaded"),
+                                      text("Wysokość opłaty [zł] w10 shaded")}}));
+        QCOMPARE(summaries(list.feeTotalRow(1000.5)), QList<QStringList>({{text("Wysokość opłaty ogółem [zł] c8"),
+                                                                           text("1000,50 zł right")}}));
+        QVERIFY(list.feeTotalRow(1000.5).endsWith(QLatin1String("</tr></table>")));
+        QCOMPARE(summaries(list.communeFeeTotalRow(1000.5)),
+                 QList<QStringList>({{text("Wysokość opłaty ogółem [zł] c2"), "1000,50 right"}}));
+        QVERIFY(list.communeFeeTotalRow(1000.5).endsWith(QLatin1String("</tr></table>")));
+        QCOMPARE(summaries(list.landfillDecisionsRow("D <1>", "2010", "Z", QVariant()) + TableMarkup::tableClose()),
+                 QList<QStringList>({{"D <1>", "2010 center", "Z", " center"}}));
         QVERIFY(list.feeListSignatures().contains(QString(57, QLatin1Char('.'))));
         QVERIFY(!list.feeListSignatures().contains(QString(58, QLatin1Char('.'))));
     }

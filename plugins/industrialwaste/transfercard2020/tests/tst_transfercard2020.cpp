@@ -11,6 +11,7 @@
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QTemporaryDir>
@@ -24,11 +25,29 @@ Document::Values year2020()
     return period(QDate(2020, 1, 1), QDate(2020, 12, 31));
 }
 
-// "<td width='N%'><p font-size="9">value</p></td>"
-QString cell(int width, const QString &value)
+// The summaries of the cells of the row after the first row with a cell
+// of the caption, or of that row itself (`below` 0); empty when there is none.
+QStringList rowFrom(const QString &page, const QString &caption, int below = 1)
 {
-    return QStringLiteral("<td width='%1%'><p font-size=\"9\">").arg(width) + value
-            + QStringLiteral("</p></td>");
+    for (const MarkupCells::Table &table : MarkupCells::tables(page)) {
+        const QList<QStringList> summaries = MarkupCells::summaries(table);
+        for (int row = 0; row < table.size(); ++row) {
+            if (MarkupCells::texts(table.at(row)).contains(caption))
+                return summaries.value(row + below);
+        }
+    }
+    return QStringList();
+}
+
+// The summary of the cell beside the first cell of the caption.
+QString beside(const QString &page, const QString &caption)
+{
+    const QStringList row = rowFrom(page, caption, 0);
+    for (int cell = 0; cell + 1 < row.size(); ++cell) {
+        if (row.at(cell).startsWith(caption + QLatin1Char(' ')))
+            return row.at(cell + 1);
+    }
+    return QString();
 }
 
 const int Paper = 632; // 150101
@@ -153,43 +172,46 @@ private slots:
 
         // The transfer of 7 May comes before the receipt of that day.
         const QString transfer = pages.at(2).second;
-        QVERIFY(transfer.contains(text("Numer karty</p></td>") + cell(20, "3/2020")));
-        QVERIFY(transfer.contains(text("Rok kalendarzowy</p></td>") + cell(22, "2020")));
-        QVERIFY(transfer.contains(cell(68, text("150101 Opakowania"))));
-        QVERIFY(transfer.contains(text("<td colspan='4' align='left top'><p font-size=\"9\"><p "
-                                       "font-size=\"9\">Firma</p></p></td>")));
-        QVERIFY(transfer.contains(text("<td colspan='4' align='left top' ><p font-size=\"9\"><p "
-                                       "font-size=\"9\">Odbiorca &lt;A&gt; & syn</p></p></td>")));
-        QVERIFY(transfer.contains(text("align='left top'><p font-size=\"9\"><p font-size=\"9\">liniowe</p>")));
+        const QString name = text("Nazwa lub Imię i Nazwisko");
+        const QString vehicle = text("Numer rejestracyjny środka transportu/Rodzaj środka transportu");
+        const QString transportDate = text("Data rozpoczęcia transportu");
+        const QString approver = text("Imię i nazwisko osoby zatwierdzającej kartę");
+        QCOMPARE(beside(transfer, QStringLiteral("Numer karty")), QStringLiteral("3/2020 w20"));
+        QCOMPARE(beside(transfer, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2020 w22"));
+        QCOMPARE(beside(transfer, text("Kod i rodzaj odpadów")), text("150101 Opakowania w68"));
+        // The company hands over, the receiver takes over.
+        QCOMPARE(rowFrom(transfer, name).value(0), QStringLiteral("Firma c4 left top"));
+        QCOMPARE(rowFrom(transfer, name).value(2), QStringLiteral("Odbiorca <A> & syn c4 left top"));
+        QVERIFY(transfer.contains(QLatin1String("Odbiorca &lt;A&gt; & syn")));
+        QCOMPARE(rowFrom(transfer, text("Miejsce wytwarzania odpadów")), QStringList({"liniowe c4 left top"}));
         // Each transport value under its caption.
-        QVERIFY(transfer.contains(cell(68, "2,0000") + "</tr></table>"));
-        QVERIFY(transfer.contains(text("Rodzaj środka transportu</p></td>") + cell(68, "KR 777")));
-        QVERIFY(transfer.contains(cell(25, "    2020-05-07") + cell(25, "    08:00")
-                                  + cell(25, "    2020-05-08") + cell(25, "    08:15")));
-        QVERIFY(transfer.contains(cell(33, "Jan Kowalski") + cell(34, "Adam &lt;Nowak&gt;")));
-        QVERIFY(transfer.contains(cell(11, "2020-05-07") + cell(22, "07:30")));
+        QCOMPARE(beside(transfer, text("Masa odpadów [Mg]")), QStringLiteral("2,0000 w68"));
+        QCOMPARE(beside(transfer, vehicle), QStringLiteral("KR 777 w68"));
+        QCOMPARE(rowFrom(transfer, transportDate), QStringList({"    2020-05-07 w25", "    08:00 w25",
+                                                                "    2020-05-08 w25", "    08:15 w25"}));
+        QCOMPARE(rowFrom(transfer, approver).mid(0, 2), QStringList({"Jan Kowalski w33", "Adam <Nowak> w34"}));
+        QVERIFY(transfer.contains(QLatin1String("Adam &lt;Nowak&gt;")));
+        QCOMPARE(rowFrom(transfer, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07 w11", "07:30 w22"}));
         QVERIFY(transfer.endsWith(text("</tr></table><p font-size=\"9\">  wywóz</p>")));
 
         // A receipt: the company receives, its car number names the vehicle.
         const QString receipt = pages.at(3).second;
-        QVERIFY(receipt.contains(text("Numer karty</p></td>") + cell(20, "12/2020")));
-        QVERIFY(receipt.contains(text("<td colspan='4' align='left top'><p font-size=\"9\"><p "
-                                      "font-size=\"9\">Odbiorca &lt;A&gt; & syn</p></p></td>")));
-        QVERIFY(receipt.contains(text("<td colspan='4' align='left top' ><p font-size=\"9\"><p "
-                                      "font-size=\"9\">Firma</p></p></td>")));
-        QVERIFY(receipt.contains(text("Rodzaj środka transportu</p></td>") + cell(68, "WA 12345")));
-        QVERIFY(receipt.contains(cell(33, "Jan Kowalski") + cell(34, "")));
-        QCOMPARE(receipt.count(cell(25, "    ")), 4);
-        QVERIFY(receipt.contains(cell(68, "1,2346") + "</tr></table>"));
-        QVERIFY(receipt.contains(cell(11, "2020-05-07") + cell(22, "")));
+        QCOMPARE(beside(receipt, QStringLiteral("Numer karty")), QStringLiteral("12/2020 w20"));
+        QCOMPARE(rowFrom(receipt, name).value(0), QStringLiteral("Odbiorca <A> & syn c4 left top"));
+        QCOMPARE(rowFrom(receipt, name).value(2), QStringLiteral("Firma c4 left top"));
+        QCOMPARE(beside(receipt, vehicle), QStringLiteral("WA 12345 w68"));
+        QCOMPARE(rowFrom(receipt, approver).mid(0, 2), QStringList({"Jan Kowalski w33", " w34"}));
+        QCOMPARE(rowFrom(receipt, transportDate), QStringList(4, QStringLiteral("     w25")));
+        QCOMPARE(beside(receipt, text("Masa odpadów [Mg]")), QStringLiteral("1,2346 w68"));
+        QCOMPARE(rowFrom(receipt, QStringLiteral("Data")).mid(0, 2), QStringList({"2020-05-07 w11", " w22"}));
         QVERIFY(receipt.endsWith(text("<p font-size=\"9\">  przyjęcie</p>")));
 
-        QVERIFY(pages.at(4).second.contains(text("Numer karty</p></td>") + cell(20, "K/7")));
-        QVERIFY(pages.at(4).second.contains(cell(68, "0,0001") + "</tr></table>"));
+        QCOMPARE(beside(pages.at(4).second, QStringLiteral("Numer karty")), QStringLiteral("K/7 w20"));
+        QCOMPARE(beside(pages.at(4).second, text("Masa odpadów [Mg]")), QStringLiteral("0,0001 w68"));
         QVERIFY(pages.at(4).second.endsWith(QStringLiteral("<p font-size=\"9\">  </p>")));
-        QVERIFY(pages.at(1).second.contains(text("Numer karty</p></td>") + cell(20, "")));
-        QVERIFY(pages.at(1).second.contains(text("Masa odpadów [Mg]</p></td>") + cell(68, "")));
-        QVERIFY(pages.at(0).second.contains(cell(68, "1,0000") + "</tr></table>"));
+        QCOMPARE(beside(pages.at(1).second, QStringLiteral("Numer karty")), QStringLiteral(" w20"));
+        QCOMPARE(beside(pages.at(1).second, text("Masa odpadów [Mg]")), QStringLiteral(" w68"));
+        QCOMPARE(beside(pages.at(0).second, text("Masa odpadów [Mg]")), QStringLiteral("1,0000 w68"));
 
         // Without the comment the card ends with its last table.
         values.insert(QStringLiteral("comment9"), false);
@@ -203,9 +225,9 @@ private slots:
         const Document::PageList pages =
                 TakeWasteCard2020(false).prepare(period(QDate(2014, 12, 1), QDate(2015, 1, 31)));
         QCOMPARE(pages.size(), 2);
-        QVERIFY(pages.at(0).second.contains(cell(68, "000004 Dawny czwarty")));
-        QVERIFY(pages.at(0).second.contains(text("Rok kalendarzowy</p></td>") + cell(22, "2014")));
-        QVERIFY(pages.at(1).second.contains(cell(68, "000004 Czwarty")));
+        QCOMPARE(beside(pages.at(0).second, text("Kod i rodzaj odpadów")), QStringLiteral("000004 Dawny czwarty w68"));
+        QCOMPARE(beside(pages.at(0).second, QStringLiteral("Rok kalendarzowy")), QStringLiteral("2014 w22"));
+        QCOMPARE(beside(pages.at(1).second, text("Kod i rodzaj odpadów")), QStringLiteral("000004 Czwarty w68"));
     }
 
     // Every page reaches the renderer whole: one "<" in a record never cuts it off.
@@ -249,9 +271,9 @@ private slots:
                          + TakeWasteCard2020::wasteCodeTable2020(
                                  QStringLiteral("<p font-size=\"9\"></p><p font-size=\"9\"></p>"), QString())
                          + QStringLiteral("<table></table>"));
-        QVERIFY(pages.at(0).second.contains(QStringLiteral("<check checked=\"0\"/></td><td border=\"0\" "
-                                                           "width='34%' align=\"center\"><p font-size=\"9\">NIE"
-                                                           "</p><check checked=\"0\"/>")));
+        const MarkupCells::Row request = MarkupCells::tables(pages.at(0).second).value(0).value(0);
+        QCOMPARE(MarkupCells::summaries({request}).first().mid(1, 2), QStringList({"TAK w33 center", "NIE w34 center"}));
+        QCOMPARE(request.cells.value(1).checks + request.cells.value(2).checks, QList<bool>({false, false}));
         QCOMPARE(blank.prepare({}), pages);
     }
 
@@ -270,7 +292,8 @@ private slots:
                                              .arg(columns.join(QLatin1Char(',')))}));
         const Document::PageList pages = TakeWasteCard2020(false).prepare(year2020());
         QCOMPARE(pages, alone);
-        QVERIFY(pages.at(2).second.contains(cell(25, "    08:15")));
+        QCOMPARE(rowFrom(pages.at(2).second, text("Data rozpoczęcia transportu")).value(3),
+                 QStringLiteral("    08:15 w25"));
     }
 
     void listedAndPrinted()

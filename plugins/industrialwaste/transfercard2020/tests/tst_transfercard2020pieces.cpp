@@ -2,6 +2,7 @@
 #include "testing/CardFixtures.h"
 #include "frame/SourceText.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QSqlField>
@@ -32,6 +33,10 @@ QSqlRecord owner(const char *name)
                    {"placeStreet", prefix + " plac"}, {"placeCode", "00-002"}, {"placeCity", "Kielce"},
                    {"bdoPlaceName", prefix + " miejsce"}, {"bdoPlaceNumber", prefix + " numer"}});
 }
+
+// The tables of a card's header: its heading, its number, the parties, the
+// heading of the wastes and the wastes' table.
+enum HeaderTable { CardHeadingTable, NumberTable, PartiesTable, WastesHeadingTable, WastesTable };
 
 QString small(const QString &value)
 {
@@ -97,59 +102,90 @@ class tst_TransferCard2020Pieces : public QObject
     Q_OBJECT
 
 private slots:
+    // Each value in its cell: the table, row and cell of the header that
+    // hold it and what the cell is (text, width, spans, alignment).
     void headerPutsEachValueIntoItsCell_data()
     {
-        QTest::addColumn<QString>("cell");
-        const auto row = [](const char *name, const char *cell) { QTest::newRow(name) << text(cell); };
-        row("sender.name", "<td colspan='4' align='left top'><p font-size=\"9\">M01</p></td><td colspan='4' "
-                          "align='left top' rowspan='8'><p font-size=\"9\">M03</p></td>");
-        row("receiver.name", "<td colspan='4' align='left top' ><p font-size=\"9\">M05</p></td></tr>");
-        row("sender.address", "<td colspan='4' align='left top'><p font-size=\"9\">M02</p></td><td colspan='4' "
-                             "align='left top' rowspan='6'><p font-size=\"9\">M06</p></td></tr>");
-        row("transporter.address", "<td colspan='4' rowspan='3' width='34%'><p font-size=\"9\">M04</p></td>");
-        row("wasteGenerationPlace", "wytwarzania odpadów</p></td></tr><tr><td colspan='4' align='left top'>"
-                                    "<p font-size=\"9\">M22</p></td></tr>");
-        row("wasteGenerationPlaceInfo", "miejscu wytwarzania odpadów</p></td></tr><tr><td colspan='4' "
-                                        "align='left top'><p font-size=\"9\">M21</p></td></tr>");
-        row("sender.placeNumber", "działalności</p></td><td colspan='2' width='16%'><p font-size=\"9\">M20</p>");
-        row("receiver.placeNumber", "działalności</p></td><td colspan='2' width='17%'><p font-size=\"9\">M23</p>");
-        row("sender.placeName", "Nazwa miejsca prowadzenia działalności</p></td><td colspan='2'><p "
-                               "font-size=\"9\">M18</p></td><td colspan='2' background-color");
-        row("receiver.placeName", "Nazwa miejsca prowadzenia działalności</p></td><td colspan='2'><p "
-                                 "font-size=\"9\">M19</p></td></tr>");
-        row("sender.placeAddress", "Adres miejsca prowadzenia działalności</p></td><td colspan='2'><p "
-                                  "font-size=\"9\">M07</p></td><td colspan='2' background-color");
-        row("receiver.placeAddress", "Adres miejsca prowadzenia działalności</p></td><td colspan='2'><p "
-                                    "font-size=\"9\">M08</p></td></tr>");
-        row("sender.registerNumber", "<tr><td colspan='2' background-color='#e5e5e5'><p font-size=\"9\" "
-                                    "bold='0'>Numer rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M15</p>");
-        row("transporter.registerNumber", "Numer rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M16</p>"
-                                         "</td><td colspan='2' background-color");
-        row("receiver.registerNumber", "Numer rejestrowy</p></td><td colspan='2'><p font-size=\"9\">M17</p></td></tr>");
-        row("sender.nip", "<tr><td colspan='2' width='16%' background-color='#e5e5e5'><p font-size=\"9\">NIP</p>"
-                         "</td><td colspan='2' width='16%'><p font-size=\"9\">M09</p></td>");
-        row("transporter.nip", "<td colspan='2' width='17%' background-color='#e5e5e5'><p font-size=\"9\">NIP"
-                              "</p></td><td colspan='2' width='17%'><p font-size=\"9\">M11</p></td><td");
-        row("receiver.nip", "<td colspan='2' width='17%' background-color='#e5e5e5'><p font-size=\"9\">NIP</p>"
-                           "</td><td colspan='2' width='17%'><p font-size=\"9\">M13</p></td></tr>");
-        row("sender.nipEu", "<tr><td colspan='2' width='16%' background-color='#e5e5e5'><p font-size=\"9\">NIP "
-                           "EUROPEJSKI</p></td><td colspan='2' width='16%'><p font-size=\"9\">M10</p></td>");
-        row("transporter.nipEu", "EUROPEJSKI</p></td><td colspan='2' width='17%'><p font-size=\"9\">M12</p>"
-                                "</td><td");
-        row("receiver.nipEu", "EUROPEJSKI</p></td><td colspan='2' width='17%'><p font-size=\"9\">M14</p></td>"
-                             "</tr></table>");
-        row("transferCardNumber", "Numer karty</p></td><td width='20%'><p font-size=\"9\">M24</p></td>");
-        row("calendarYear", "Rok kalendarzowy</p></td><td width='22%'><p font-size=\"9\">M25</p></td></tr>");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("summary");
+        const auto party = [](const char *name, int row, int cell, const char *summary) {
+            QTest::newRow(name) << int(PartiesTable) << row << cell << text(summary);
+        };
+        party("sender.name", 2, 0, "M01 c4 left top");
+        party("transporter.name", 2, 1, "M03 c4 r8 left top");
+        party("receiver.name", 2, 2, "M05 c4 left top");
+        party("sender.address", 4, 0, "M02 c4 left top");
+        party("receiver.address", 4, 1, "M06 c4 r6 left top");
+        party("wasteGenerationPlace", 7, 0, "M22 c4 left top");
+        party("wasteGenerationPlaceInfo", 9, 0, "M21 c4 left top");
+        party("sender.placeNumber", 11, 1, "M20 w16 c2");
+        party("transporter.address", 11, 2, "M04 w34 c4 r3");
+        party("receiver.placeNumber", 11, 4, "M23 w17 c2");
+        party("sender.placeName", 12, 1, "M18 c2");
+        party("receiver.placeName", 12, 3, "M19 c2");
+        party("sender.placeAddress", 13, 1, "M07 c2");
+        party("receiver.placeAddress", 13, 3, "M08 c2");
+        party("sender.registerNumber", 14, 1, "M15 c2");
+        party("transporter.registerNumber", 14, 3, "M16 c2");
+        party("receiver.registerNumber", 14, 5, "M17 c2");
+        party("sender.nip", 15, 1, "M09 w16 c2");
+        party("transporter.nip", 15, 3, "M11 w17 c2");
+        party("receiver.nip", 15, 5, "M13 w17 c2");
+        party("sender.nipEu", 16, 1, "M10 w16 c2");
+        party("transporter.nipEu", 16, 3, "M12 w17 c2");
+        party("receiver.nipEu", 16, 5, "M14 w17 c2");
+        QTest::newRow("transferCardNumber") << int(NumberTable) << 0 << 1 << QStringLiteral("M24 w20");
+        QTest::newRow("calendarYear") << int(NumberTable) << 0 << 5 << QStringLiteral("M25 w22");
     }
 
     void headerPutsEachValueIntoItsCell()
     {
-        QFETCH(QString, cell);
+        QFETCH(int, table);
+        QFETCH(int, row);
+        QFETCH(int, cell);
+        QFETCH(QString, summary);
         const QString header = TakeWasteCard2020::cardHeaderAndParties(markedParties(), QStringLiteral("M24"),
                                                                        QStringLiteral("M25"));
-        QCOMPARE(header.count(cell), 1);
-        const QString marker = cell.mid(cell.indexOf(QLatin1Char('M')), 3);
+        const QList<QStringList> rows = MarkupCells::summaries(MarkupCells::tables(header).value(table));
+        QCOMPARE(rows.value(row).value(cell), summary);
+        // Every value in the paragraph of the card's type, once.
+        const QString marker = summary.left(3);
         QCOMPARE(header.count(marker), 1);
+        QVERIFY(header.contains(QStringLiteral("<p font-size=\"9\">") + marker + QStringLiteral("</p>")));
+    }
+
+    // The captions of the parties table, shaded, in the card's type, and
+    // never bold.
+    void headerCaptions()
+    {
+        const QString header = TakeWasteCard2020::cardHeaderAndParties(markedParties(), QStringLiteral("M24"),
+                                                                       QStringLiteral("M25"));
+        const QList<QStringList> rows = MarkupCells::summaries(MarkupCells::tables(header).value(PartiesTable));
+        const QString column = QStringLiteral(" c4 left top shaded");
+        QCOMPARE(rows.value(0), QStringList({QStringLiteral("head"), text("DANE PRZEKAZUJĄCEGO ODPADY") + column,
+                                             text("DANE TRANSPORTUJĄCEGO ODPADY") + column,
+                                             text("DANE PRZEJMUJĄCEGO ODPADY") + column}));
+        QCOMPARE(rows.value(1), QStringList(3, text("Nazwa lub Imię i Nazwisko") + column));
+        QCOMPARE(rows.value(3), QStringList(2, QStringLiteral("Adres") + column));
+        QCOMPARE(rows.value(10), QStringList({text("MIEJSCE PROWADZENIA DZIAŁALNOŚCI") + column,
+                                              QStringLiteral("Adres") + column,
+                                              text("MIEJSCE PROWADZENIA DZIAŁALNOŚCI") + column}));
+        QCOMPARE(rows.value(11).value(0), text("Numer miejsca prowadzenia działalności w16 c2 shaded"));
+        QCOMPARE(rows.value(12).value(0), text("Nazwa miejsca prowadzenia działalności c2 shaded"));
+        QCOMPARE(rows.value(15).value(2), QStringLiteral("NIP w17 c2 shaded"));
+        QCOMPARE(MarkupCells::summaries(MarkupCells::tables(header).value(NumberTable)).value(0),
+                 QStringList({"Numer karty w12 shaded", "M24 w20", "Status karty w12 shaded", " w22",
+                              "Rok kalendarzowy w12 shaded", "M25 w22"}));
+        for (const MarkupCells::Table &table : MarkupCells::tables(header)) {
+            for (const MarkupCells::Row &row : table) {
+                for (const MarkupCells::Cell &cell : row.cells) {
+                    if (cell.shaded && cell.paragraphs > 0)
+                        QVERIFY(!cell.bold);
+                }
+            }
+        }
     }
 
     void headerWithoutValues()
@@ -158,23 +194,25 @@ private slots:
         QVERIFY(wellFormed(header));
         QCOMPARE(header.count(QStringLiteral("<table")), 5);
         QCOMPARE(header.count(QStringLiteral("</table>")), 5);
-        QVERIFY(header.startsWith(text("<table><tr><td background-color='#e5e5e5' width='100%'><p "
-                                       "font-size=\"9\" bold='0' align='left'>KARTA PRZEKAZANIA ODPADÓW"
-                                       "</p></td></tr></table>")));
-        QVERIFY(header.endsWith(text(
-                "<table><tr><td background-color='#e5e5e5' width='100%'><p font-size=\"9\" bold='0' "
-                "align='left'>INFORMACJE DOTYCZĄCE ODPADÓW</p></td></tr></table><table border=\"1\"><tr "
-                "border=\"1\"><td width='32%' background-color='#e5e5e5'><p font-size=\"9\">Rodzaj procesu "
-                "przetwarzania, któremu powinny zostać poddane odpady</p></td><td width='68%'><p "
-                "font-size=\"9\"></p></td></tr><tr><td background-color='#e5e5e5' width='32%'><p "
-                "font-size=\"9\">Numer certyfikatu oraz numery pojemników</p></td><td width='68%'><p "
-                "font-size=\"9\"></p></td></tr></table>")));
-        QVERIFY(header.contains(text("Status karty</p></td><td width='22%'><p font-size=\"9\"></p></td>")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(header);
+        QCOMPARE(MarkupCells::summaries(tables.value(CardHeadingTable)),
+                 QList<QStringList>({{text("KARTA PRZEKAZANIA ODPADÓW w100 left shaded")}}));
+        QCOMPARE(MarkupCells::summaries(tables.value(WastesHeadingTable)),
+                 QList<QStringList>({{text("INFORMACJE DOTYCZĄCE ODPADÓW w100 left shaded")}}));
+        QCOMPARE(MarkupCells::summaries(tables.value(WastesTable)),
+                 QList<QStringList>(
+                         {{text("Rodzaj procesu przetwarzania, któremu powinny zostać poddane odpady w32 shaded"), " w68"},
+                          {text("Numer certyfikatu oraz numery pojemników w32 shaded"), " w68"}}));
+        QVERIFY(header.contains(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
+        QVERIFY(header.endsWith(QLatin1String("</table>")));
+        QCOMPARE(MarkupCells::texts(tables.value(NumberTable).value(0)).value(3), QString());
         // Row 6: a check box before the official caption, its dashes en dashes.
-        QVERIFY(header.contains(text("</tr><tr><td background-color='#e5e5e5' colspan='4' "
-                                     "align='left top'><check checked=\"0\"/><p font-size=\"9\">"
-                                     "Wytwarzanie odpadów – w wyniku")));
-        QVERIFY(header.contains(text("art. 3 pkt 3a ustawy – Prawo budowlane)</p></td>")));
+        const MarkupCells::Cell linear = tables.value(PartiesTable).value(5).cells.value(0);
+        QCOMPARE(linear.checks, QList<bool>({false}));
+        QCOMPARE(linear.colSpan, 4);
+        QVERIFY(linear.shaded);
+        QVERIFY(linear.text.startsWith(text("Wytwarzanie odpadów – w wyniku")));
+        QVERIFY(linear.text.endsWith(text("art. 3 pkt 3a ustawy – Prawo budowlane)")));
         QVERIFY(!header.contains(QChar(0xA671)));
 
         // Seventeen rows, each filling the twelve columns of the grid
@@ -202,16 +240,26 @@ private slots:
     void wasteSection()
     {
         const QString table = TakeWasteCard2020::wasteCodeTable2020(QString(), QString());
-        QVERIFY(table.startsWith(text("<table><tr><td background-color='#e5e5e5' width='32%'><p "
-                                      "font-size=\"9\">Kod i rodzaj odpadów</p></td><td width='68%'><p "
-                                      "font-size=\"9\"> </p></td></tr></table><table><tr><td width='32%'>")));
-        QCOMPARE(table.count(QStringLiteral("<td width='57%'><p font-size=\"9\"></p></td>")), 2);
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(MarkupCells::summaries(tables.first()),
+                 QList<QStringList>({{text("Kod i rodzaj odpadów w32 shaded"), "  w68"}}));
         // "Kod ex" and the change of status: real check boxes, never filled.
-        QCOMPARE(table.count(text("<td width='32%'><check checked=\"0\"/><p font-size=\"9\">")), 2);
-        QVERIFY(table.contains(text("<check checked=\"0\"/><p font-size=\"9\">Kod ex</p>")));
+        QCOMPARE(MarkupCells::summaries(tables.last()),
+                 QList<QStringList>({{"Kod ex w32", "Rodzaj odpadu ex w11 shaded", " w57"},
+                                     {text("Zmiana statusu odpadów niebezpiecznych na odpady inne niż niebezpieczne w32"),
+                                      "Rodzaj odpadu w11 shaded", " w57"}}));
+        QCOMPARE(tables.last().value(0).cells.value(0).checks, QList<bool>({false}));
+        QCOMPARE(tables.last().value(1).cells.value(0).checks, QList<bool>({false}));
+        QCOMPARE(table.count(QStringLiteral("<p font-size=\"9\">")), 8);
         QVERIFY(!table.contains(QChar(0xA671)));
-        QVERIFY(TakeWasteCard2020::wasteCodeTable2020(QStringLiteral("150101"), text("Opakowania"))
-                        .contains(text("<td width='68%'><p font-size=\"9\">150101 Opakowania</p></td>")));
+        QCOMPARE(MarkupCells::texts(
+                         MarkupCells::tables(TakeWasteCard2020::wasteCodeTable2020(QStringLiteral("150101"),
+                                                                                   text("Opakowania")))
+                                 .value(0)
+                                 .value(0))
+                         .value(1),
+                 QStringLiteral("150101 Opakowania"));
         QVERIFY(wellFormed(table));
     }
 
@@ -239,27 +287,35 @@ private slots:
             QCOMPARE(table, QStringLiteral("<p font-size=\"9\">!!!</p>"));
             return;
         }
-        QCOMPARE(table,
-                 QStringLiteral("<table border=\"1\"><tr border=\"1\"><td border=\"1\" background-color='#e5e5e5' "
-                                "width=\"32%\"><p font-size=\"9\">Wniosek</p></td><td border=\"0\" width='33%' "
-                                "align=\"center\"><p font-size=\"9\">TAK</p><check checked=\"")
-                         + yes
-                         + QStringLiteral("\"/></td><td border=\"0\" width='34%' align=\"center\"><p "
-                                          "font-size=\"9\">NIE</p><check checked=\"")
-                         + no
-                         + QStringLiteral("\"/></td><td border=\"0\" width='1%' align=\"center\"></td>"
-                                          "<td border=\"1\" width='0%' align=\"center\"></td></tr></table>"));
+        // The caption, the two boxes under "TAK" and "NIE", two empty cells;
+        // the frame round the caption and the last cell only.
+        QVERIFY(table.startsWith(QLatin1String("<table border=\"1\"><tr border=\"1\">")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(table);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::summaries(tables.first()),
+                 QList<QStringList>({{"Wniosek w32 shaded", "TAK w33 center", "NIE w34 center", " w1 center",
+                                      " center"}}));
+        const MarkupCells::Row &row = tables.first().first();
+        QCOMPARE(row.cells.value(1).checks, QList<bool>({yes == QLatin1String("1")}));
+        QCOMPARE(row.cells.value(2).checks, QList<bool>({no == QLatin1String("1")}));
+        QStringList borders;
+        for (const MarkupCells::Cell &cell : row.cells)
+            borders.append(cell.attributes.value(QStringLiteral("border")));
+        QCOMPARE(borders, QStringList({"1", "0", "0", "0", "1"}));
+        QCOMPARE(table.count(QStringLiteral("<p font-size=\"9\">")), 3);
     }
 
     void massAndTransportWithoutValues()
     {
         const QString tables = TakeWasteCard2020::massAndTransportTables(CardTransport2020());
-        QVERIFY(tables.startsWith(text("<tr><td background-color='#e5e5e5' width='32%'><p font-size=\"9\">"
-                                       "Masa odpadów [Mg]</p></td><td width='68%'><p font-size=\"9\"></p>"
-                                       "</td></tr></table><table>")));
-        QCOMPARE(tables.count(QStringLiteral("<td width='25%'><p font-size=\"9\">    </p></td>")), 4);
-        QVERIFY(tables.contains(text("przejęcie odpadów</p></td></tr><tr><td width='33%'><p font-size=\"9\"> "
-                                     "</p></td><td width='34%'><p font-size=\"9\"></p></td>")));
+        QVERIFY(tables.startsWith(QLatin1String("<tr>")));
+        const QList<MarkupCells::Table> read = MarkupCells::tables(QStringLiteral("<table>") + tables);
+        QCOMPARE(read.size(), 11);
+        // The mass closes the table the card opened before it.
+        QCOMPARE(MarkupCells::summaries(read.value(0)),
+                 QList<QStringList>({{"Masa odpadów [Mg] w32 shaded", " w68"}}));
+        QCOMPARE(MarkupCells::summaries(read.value(3)).value(1), QStringList(4, QStringLiteral("     w25")));
+        QCOMPARE(MarkupCells::summaries(read.value(8)).value(2), QStringList({"  w33", " w34", " w33"}));
         QCOMPARE(tables.count(QStringLiteral("<table>")), 10);
         QCOMPARE(tables.count(QStringLiteral("</table>")), 11);
         // The captions of transport and acceptance head their tables.
@@ -267,10 +323,9 @@ private slots:
         QCOMPARE(tables.count(QStringLiteral("<tr header=\"1\">")), 2);
         QCOMPARE(tables.count(QStringLiteral("</tr>")), 17);
         QVERIFY(wellFormed(QStringLiteral("<table>") + tables));
-        QVERIFY(tables.endsWith(text("<table><tr><td background-color='#e5e5e5' width='100%'><p "
-                                     "font-size=\"9\" bold='0' align='left'>INFORMACJE DODATKOWE</p></td></tr>"
-                                     "<tr><td width='100%'><p font-size=\"9\" bold='0' align='left'></p></td>"
-                                     "</tr></table>")));
+        QCOMPARE(MarkupCells::summaries(read.last()),
+                 QList<QStringList>({{"INFORMACJE DODATKOWE w100 left shaded"}, {" w100 left"}}));
+        QVERIFY(tables.endsWith(QLatin1String("</table>")));
     }
 
     void massAndTransportValues()
@@ -288,17 +343,16 @@ private slots:
         transport.approvalTime = QStringLiteral("07:30");
         transport.startTime = QStringLiteral("08:00");
         const QString tables = TakeWasteCard2020::massAndTransportTables(transport);
-        const auto cell = [](const char *width, const char *value) {
-            return QStringLiteral("<td width='%1%'><p font-size=\"9\">").arg(QLatin1String(width))
-                    + text(value) + QStringLiteral("</p></td>");
-        };
-        QVERIFY(tables.contains(cell("68", "1,2346") + QStringLiteral("</tr></table>")));
-        QVERIFY(tables.contains(text("Rodzaj środka transportu</p></td>") + cell("68", "KR 777")));
+        const QList<MarkupCells::Table> read = MarkupCells::tables(QStringLiteral("<table>") + tables);
+        const auto row = [&read](int table, int row) { return MarkupCells::summaries(read.value(table)).value(row); };
+        QCOMPARE(row(0, 0).value(1), QStringLiteral("1,2346 w68"));
+        QCOMPARE(row(2, 0).value(1), QStringLiteral("KR 777 w68"));
         // A date value prints as dd-MM-yyyy; texts print as they are.
-        QVERIFY(tables.contains(cell("25", "    2020-05-07") + cell("25", "    08:00")
-                                + cell("25", "    08-05-2020") + cell("25", "    08:15")));
-        QVERIFY(tables.contains(cell("33", "Jan Kowalski") + cell("34", "Adam Nowak")));
-        QVERIFY(tables.contains(cell("11", "2020-05-07") + cell("22", "07:30") + cell("11", "")));
+        QCOMPARE(row(3, 1), QStringList({"    2020-05-07 w25", "    08:00 w25", "    08-05-2020 w25",
+                                         "    08:15 w25"}));
+        QCOMPARE(row(8, 2).mid(0, 2), QStringList({"Jan Kowalski w33", "Adam Nowak w34"}));
+        QCOMPARE(row(9, 1).mid(0, 3), QStringList({"2020-05-07 w11", "07:30 w22", " w11"}));
+        QVERIFY(tables.contains(QLatin1String("<p font-size=\"9\">Jan Kowalski</p>")));
     }
 
     void partiesOfACardHandedOver()

@@ -3,25 +3,37 @@
 
 #include "FixedToday.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
 
 const QDate Today(2024, 6, 20);
 
-const char *const Captions =
-        "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" width=\"10%\"><p align=\"center\">Nr faktury</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"8%\"><p align=\"center\">Data sprzedaży</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"8%\"><p align=\"center\">Termin płatności</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"19%\"><p>Towar/usługa</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"12%\"><p>Sprzedawca</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"12%\"><p>Nabywca</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"11%\"><p>Kwota netto</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"11%\"><p>Kwota brutto</p></td>"
-        "<td background-color=\"#e5e5e5\" width=\"9%\"><p align=\"center\">Faktura zapłacona</p></td></tr>";
+// The register's table: its head row, its rows and the sum row.
+MarkupCells::Table registerTable(const QString &markup)
+{
+    return MarkupCells::tableWith(markup, QStringLiteral("Nr faktury"));
+}
+
+// The head row of the register: every column's caption, shaded, of its width.
+const QStringList Captions{ "head", "Nr faktury w10 center shaded", "Data sprzedaży w8 center shaded",
+                            "Termin płatności w8 center shaded", "Towar/usługa w19 shaded", "Sprzedawca w12 shaded",
+                            "Nabywca w12 shaded", "Kwota netto w11 shaded", "Kwota brutto w11 shaded",
+                            "Faktura zapłacona w9 center shaded" };
+
+// The register's rows of invoices, each its cells' texts.
+QList<QStringList> invoiceRows(const QString &markup)
+{
+    QList<QStringList> rows;
+    for (const MarkupCells::Row &row : registerTable(markup)) {
+        if (!row.head && row.cells.size() == Record::ColumnCount)
+            rows.append(MarkupCells::texts(row));
+    }
+    return rows;
+}
 
 QString page(const QDate &from, const QDate &to, const QVariant &sum = QVariant())
 {
@@ -79,30 +91,29 @@ private slots:
     void march()
     {
         const QString markup = page(QDate(2024, 3, 1), QDate(2024, 3, 31), true);
-        QVERIFY(markup.startsWith(heading("01-03-2024", "31-03-2024") + QString::fromUtf8(Captions)));
+        QVERIFY(markup.startsWith(heading("01-03-2024", "31-03-2024") + QStringLiteral("<table>")));
+        const QList<QStringList> summaries = MarkupCells::summaries(registerTable(markup));
+        QCOMPARE(summaries.first(), Captions);
         // Two of 50 at 23 and one of 50 at 8; the dates in the heading's form.
-        QVERIFY2(markup.contains(QStringLiteral(
-                "<tr><td><p align=\"center\">7/2024</p></td><td><p align=\"center\">05-03-2024</p></td>"
-                "<td><p align=\"center\">20-03-2024</p></td><td><p>1) Papier</p><p>2) Tektura & folia"
-                "</p></td><td><p>Firma &lt;A&gt;\nPolna 1\n30-001 Kraków\nNIP: 675\nBDO: 000123</p></td>"
-                "<td><p>Nabywca\n\n \nNIP: \nBDO: </p></td><td><p align=\"right\">150,00</p></td>"
-                "<td><p align=\"right\">177,00</p></td><td><p align=\"center\">tak</p></td></tr>")),
-                 qPrintable(markup));
+        QVERIFY(summaries.contains(QStringList({ "7/2024 center", "05-03-2024 center", "20-03-2024 center",
+                                                 "1) Papier\n2) Tektura & folia",
+                                                 "Firma <A>\nPolna 1\n30-001 Kraków\nNIP: 675\nBDO: 000123",
+                                                 "Nabywca\n\n \nNIP: \nBDO: ", "150,00 right", "177,00 right",
+                                                 "tak center" })));
+        QVERIFY(markup.contains(QLatin1String("<p>Firma &lt;A&gt;\nPolna 1")));
         // A correcting invoice: negative amounts, no number, not paid; an
         // item without a price adds nothing; its empty sale date is its
         // issue date.
-        QVERIFY2(markup.contains(QStringLiteral(
-                "<tr><td><p align=\"center\">/2024</p></td><td><p align=\"center\">31-03-2024</p></td>"
-                "<td><p align=\"center\"></p></td><td><p>1) Korekta</p><p>2) Bez ceny</p></td>"
-                "<td><p>Druga\n\n \nNIP: \nBDO: </p></td><td><p>\n\n \nNIP: \nBDO: </p></td>"
-                "<td><p align=\"right\">-150,00</p></td><td><p align=\"right\">-150,00</p></td>"
-                "<td><p align=\"center\">nie</p></td></tr>")),
-                 qPrintable(markup));
+        QVERIFY(summaries.contains(QStringList({ "/2024 center", "31-03-2024 center", " center",
+                                                 "1) Korekta\n2) Bez ceny", "Druga\n\n \nNIP: \nBDO: ",
+                                                 "\n\n \nNIP: \nBDO: ", "-150,00 right", "-150,00 right",
+                                                 "nie center" })));
         QVERIFY(!markup.contains(QLatin1String("Poza")));
         QVERIFY(!markup.contains(QLatin1String("Bez daty")));
-        QVERIFY(markup.endsWith(QStringLiteral(
-                "<tr><td colspan=\"6\"><p>SUMA:</p></td><td align=\"right\"><p align=\"right\">0,00</p>"
-                "</td><td align=\"right\"><p align=\"right\">27,00</p></td><td></td></tr></table>")));
+        QVERIFY(markup.endsWith(QLatin1String("</table>")));
+        QCOMPARE(summaries.last(), QStringList({ "SUMA: c6", "0,00 right", "27,00 right", "" }));
+        QCOMPARE(registerTable(markup).last().cells.value(1).attributes.value(QStringLiteral("align")),
+                 QStringLiteral("right"));
     }
 
     void periods_data()
@@ -128,13 +139,11 @@ private slots:
         QFETCH(QStringList, numbers);
         const FixedToday today(Today);
         const QString markup = page(from, to);
-        QVERIFY(markup.startsWith(heading + QString::fromUtf8(Captions)));
+        QVERIFY(markup.startsWith(heading + QStringLiteral("<table>")));
+        QCOMPARE(MarkupCells::summaries(registerTable(markup)).first(), Captions);
         QStringList listed;
-        const QString open = QStringLiteral("<tr><td><p align=\"center\">");
-        for (int at = markup.indexOf(open); at >= 0; at = markup.indexOf(open, at + 1)) {
-            const int start = at + open.size();
-            listed.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
-        }
+        for (const QStringList &row : invoiceRows(markup))
+            listed.append(row.value(Record::Number));
         QCOMPARE(listed, numbers);
         // Without "sum" no sum row.
         QVERIFY(!markup.contains(QLatin1String("SUMA:")));
@@ -155,27 +164,21 @@ private slots:
                 "(7, 'C2', 1, 8, '0'), (NULL, 'Bez faktury', 1, 100, '0'), (5, 'A2', 1, 2, '0')")));
         const QString markup = page(QDate(2024, 5, 1), QDate(2024, 5, 31));
         QStringList rows;
-        const QString open = QStringLiteral("<tr><td><p align=\"center\">");
-        for (int at = markup.indexOf(open); at >= 0; at = markup.indexOf(open, at + 1)) {
-            const QString row = markup.mid(at, markup.indexOf(QLatin1String("</tr>"), at) - at);
-            const auto cell = [&row](int column) {
-                const QStringList cells = row.split(QStringLiteral("</td><td>"));
-                return cells.value(column).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-            };
-            rows.append(cell(0) + QLatin1Char(' ') + cell(3) + QLatin1Char(' ') + cell(6));
-        }
-        QCOMPARE(rows, (QStringList{ "11/M 1) A12) A2 3,00", "12/M  0,00", "13/M 1) C12) C2 15,00",
+        for (const QStringList &row : invoiceRows(markup))
+            rows.append(row.value(Record::Number) + QLatin1Char(' ') + row.value(Record::Goods) + QLatin1Char(' ')
+                        + row.value(Record::Net));
+        QCOMPARE(rows, (QStringList{ "11/M 1) A1\n2) A2 3,00", "12/M  0,00", "13/M 1) C1\n2) C2 15,00",
                                      "14/M  0,00" }));
     }
 
     void emptyPeriodWithSum()
     {
         const QString markup = page(QDate(2023, 1, 1), QDate(2023, 12, 31), true);
-        QCOMPARE(markup, heading("01-01-2023", "31-12-2023") + QString::fromUtf8(Captions)
-                         + QStringLiteral("<tr><td colspan=\"6\"><p>SUMA:</p></td>"
-                                          "<td align=\"right\"><p align=\"right\">0,00</p></td>"
-                                          "<td align=\"right\"><p align=\"right\">0,00</p></td>"
-                                          "<td></td></tr></table>"));
+        QVERIFY(markup.startsWith(heading("01-01-2023", "31-12-2023") + QStringLiteral("<table>")));
+        QVERIFY(markup.endsWith(QLatin1String("</table>")));
+        QCOMPARE(MarkupCells::tables(markup).size(), 1);
+        QCOMPARE(MarkupCells::summaries(registerTable(markup)),
+                 QList<QStringList>({ Captions, { "SUMA: c6", "0,00 right", "0,00 right", "" } }));
     }
 };
 

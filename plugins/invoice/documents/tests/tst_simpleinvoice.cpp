@@ -6,6 +6,7 @@
 
 #include "UserSettings.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,18 +40,30 @@ QSqlRecord group(const QVariant &tax, const QVariant &price)
     return record;
 }
 
-// The right-aligned amount cells of a text, in order, whatever the cells'
-// margins.
+// The texts of the right-aligned paragraphs of a text, the amounts, in
+// order, whatever their cells' margins.
 QStringList amounts(const QString &markup)
 {
     QStringList texts;
-    const QRegularExpression open(QStringLiteral("<td( padding=\"\\d+\")?( colspan=\"\\d+\")?><p align=\"right\">"));
-    for (QRegularExpressionMatchIterator cells = open.globalMatch(markup); cells.hasNext();) {
-        const int start = int(cells.next().capturedEnd());
-        texts.append(markup.mid(start, markup.indexOf(QLatin1String("</p>"), start) - start));
+    static const QRegularExpression amount(QStringLiteral("<p align=\"right\">(.*?)</p>"));
+    for (QRegularExpressionMatchIterator cells = amount.globalMatch(markup); cells.hasNext();)
+        texts.append(cells.next().captured(1));
+    return texts;
+}
+
+// The texts of a row's right-aligned cells, the amounts, in order.
+QStringList amounts(const MarkupCells::Row &row)
+{
+    QStringList texts;
+    for (const MarkupCells::Cell &cell : row.cells) {
+        if (cell.align == QLatin1String("right"))
+            texts.append(cell.text);
     }
     return texts;
 }
+
+// The invoice's tables: heading, parties, items with the totals.
+enum InvoiceTable { HeadingTable, PartiesTable, ItemTable };
 
 // The invoice register of March 2026 with its sums.
 QString marchRegister()
@@ -337,10 +351,14 @@ private slots:
         QFETCH(QStringList, cells);
         const QString row = SimpleInvoice::itemRow(3, "Papier <A>", "17.12", count, "Mg", price,
                                                    tax);
-        QVERIFY(row.startsWith(QStringLiteral("<tr><td><p align=\"center\">3</p></td>"
-                                              "<td><p>Papier &lt;A&gt;</p></td><td><p>17.12</p></td>"
-                                              "<td><p align=\"center\">Mg</p></td>")));
-        QVERIFY(row.endsWith(QLatin1String("</tr>")));
+        QVERIFY(row.contains(QLatin1String("Papier &lt;A&gt;")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(QStringLiteral("<table>") + row
+                                                                     + QStringLiteral("</table>"));
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables.first().size(), 1);
+        QCOMPARE(MarkupCells::summaries(tables.first()).first().mid(0, 4),
+                 QStringList({ "3 center", "Papier <A>", "17.12", "Mg center" }));
+        QCOMPARE(amounts(tables.first().first()), cells);
         QCOMPARE(amounts(row), cells);
     }
 
@@ -421,21 +439,25 @@ private slots:
                 "'Kraków', '6750001234', 'A<B & C', 'PKO', '')",
                 "INSERT INTO invoices (id, comment) VALUES (2, 'Płatne <od> razu')" }));
         const QString markup = page(1);
-        QVERIFY(markup.startsWith(QStringLiteral(
-                "<table><tr><td width=\"30%\" rowspan=\"3\" align=\"bottom\"><p align=\"center\">"
-                "Pieczęć sprzedawcy</p></td><td width=\"35%\"><p font-size=\"11\" align=\"center\" "
-                "bold=\"1\">FAKTURA VAT NR 7/2024</p></td><td width=\"35%\"><p font-size=\"11\" "
-                "align=\"center\" bold=\"1\">ORYGINAŁ / KOPIA</p></td></tr><tr><td><p>Kraków, dn. "
-                "15-03-2024</p></td><td><p>Data sprzed. 14-03-2024</p></td></tr><tr><td><p>Termin "
-                "płatności </p></td><td><p>Nr ewid. </p></td></tr></table>")));
-        QVERIFY(markup.contains(QStringLiteral(
-                "<td align=\"left\"><p>Sprzedawca</p><p>Firma &lt;X&gt; & Syn\nPolna 1\n30-001 "
-                "Kraków</p></td><td align=\"left\" colspan=\"2\"><p>Nabywca</p><p>A&lt;B & C\n\n "
-                "</p></td></tr><tr><td><p>NIP 6750001234</p></td><td colspan=\"2\"><p>NIP </p></td>")));
-        QVERIFY(markup.contains(QStringLiteral(
-                "<td width=\"50%\"><p>Nazwa i adres banku: PKO</p><p>Nr konta: </p></td>"
-                "<td width=\"35%\"><p>Sposób zapłaty przelew</p></td>"
-                "<td width=\"15%\"><p>Transport </p></td>")));
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(markup);
+        QCOMPARE(tables.size(), 3);
+        QVERIFY(markup.startsWith(QLatin1String("<table>")));
+        const MarkupCells::Cell seal = tables.at(HeadingTable).value(0).cells.value(0);
+        QCOMPARE(seal.attributes.value(QStringLiteral("align")), QStringLiteral("bottom"));
+        QCOMPARE(MarkupCells::summaries(tables.at(HeadingTable)),
+                 QList<QStringList>({ { "Pieczęć sprzedawcy w30 r3 center", "FAKTURA VAT NR 7/2024 w35 center bold",
+                                        "ORYGINAŁ / KOPIA w35 center bold" },
+                                      { "Kraków, dn. 15-03-2024", "Data sprzed. 14-03-2024" },
+                                      { "Termin płatności ", "Nr ewid. " } }));
+        QVERIFY(markup.contains(QLatin1String("<p font-size=\"11\" align=\"center\" bold=\"1\">FAKTURA VAT NR")));
+        QVERIFY(markup.contains(QLatin1String("Firma &lt;X&gt; & Syn")));
+        QCOMPARE(MarkupCells::summaries(tables.at(PartiesTable)).mid(0, 2),
+                 QList<QStringList>({ { "Sprzedawca\nFirma <X> & Syn\nPolna 1\n30-001 Kraków left",
+                                        "Nabywca\nA<B & C\n\n  c2 left" },
+                                      { "NIP 6750001234", "NIP  c2" } }));
+        QCOMPARE(MarkupCells::summaries(tables.at(PartiesTable)).value(4),
+                 QStringList({ "Nazwa i adres banku: PKO\nNr konta:  w50", "Sposób zapłaty przelew w35",
+                               "Transport  w15" }));
         // An empty comment adds no remarks; a comment is escaped.
         QVERIFY(!markup.contains(QLatin1String("Uwagi")));
         QVERIFY(page(2).endsWith(QStringLiteral(
@@ -447,36 +469,37 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run({ "INSERT INTO invoices (id) VALUES (1)" }));
         const QString markup = page(1);
-        QVERIFY(markup.contains(QStringLiteral(
-                "<td rowspan=\"2\" colspan=\"3\"><p>Słownie: zero zł. i zero gr.</p></td>")));
-        QVERIFY(markup.contains(QStringLiteral("<td rowspan=\"2\" colspan=\"3\"><p spacing-bottom")));
         // RAZEM zero, W TYM and the signature row empty, DO ZAPŁATY zero.
         QCOMPARE(amounts(markup), QStringList({ "0", "00", "0", "00", "0", "00" })
                          + QStringList(14) + QStringList({ "0", "00", "0", "00" }));
-        auto cells = [](const QStringList &texts) {
-            QString row;
+        QVERIFY(markup.endsWith(QLatin1String("</table>")));
+        const MarkupCells::Table items = MarkupCells::tables(markup).value(ItemTable);
+        QCOMPARE(items.size(), 6);
+        const auto amountCells = [](const QStringList &texts) {
+            QStringList cells;
             for (const QString &text : texts)
-                row += QStringLiteral("<td padding=\"2\"><p align=\"right\">%1</p></td>").arg(text);
-            return row;
+                cells.append(text + QStringLiteral(" right"));
+            return cells;
         };
-        const QString signature = QStringLiteral(
-                "<p spacing-bottom=\"60\" font-size=\"7\">Imię i nazwisko oraz podpis osoby "
-                "upoważnionej do %1 faktury</p></td>");
-        QVERIFY(markup.endsWith(
-                QStringLiteral("<tr><td rowspan=\"2\" colspan=\"3\"><p>Słownie: zero zł. i zero gr."
-                               "</p></td><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
-                               "RAZEM</p></td>")
-                + cells({ "0", "00" }) + QStringLiteral("<td><p></p></td>")
-                + cells({ "0", "00", "0", "00" })
-                + QStringLiteral("</tr><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p "
-                                 "bold=\"1\">W TYM</p></td>")
-                + cells(QStringList(7)) + QStringLiteral("</tr><tr><td rowspan=\"2\" colspan=\"3\">")
-                + signature.arg(QStringLiteral("otrzymania"))
-                + QStringLiteral("<td rowspan=\"2\" colspan=\"4\">")
-                + signature.arg(QStringLiteral("wystawienia")) + cells(QStringList(7))
-                + QStringLiteral("</tr><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p "
-                                 "bold=\"1\">DO ZAPŁATY</p></td>")
-                + cells({ "0", "00", "0", "00" }) + QStringLiteral("</tr></table>")));
+        const QString signature = QStringLiteral("Imię i nazwisko oraz podpis osoby upoważnionej do %1 faktury");
+        QCOMPARE(MarkupCells::summaries(items).mid(2),
+                 QList<QStringList>(
+                         { QStringList({ "Słownie: zero zł. i zero gr. c3 r2", "RAZEM c4 bold shaded" })
+                                   + amountCells({ "0", "00" }) + QStringList({ "" })
+                                   + amountCells({ "0", "00", "0", "00" }),
+                           QStringList({ "W TYM c4 bold shaded" }) + amountCells(QStringList(7)),
+                           QStringList({ signature.arg(QStringLiteral("otrzymania")) + QStringLiteral(" c3 r2"),
+                                         signature.arg(QStringLiteral("wystawienia")) + QStringLiteral(" c4 r2") })
+                                   + amountCells(QStringList(7)),
+                           QStringList({ "DO ZAPŁATY c3 bold shaded" }) + amountCells({ "0", "00", "0", "00" }) }));
+        // The amounts with a narrow margin; the signatures small, with room to sign.
+        for (const MarkupCells::Row &row : items.mid(2)) {
+            for (const MarkupCells::Cell &cell : row.cells) {
+                if (cell.align == QLatin1String("right"))
+                    QCOMPARE(cell.attributes.value(QStringLiteral("padding")), QStringLiteral("2"));
+            }
+        }
+        QCOMPARE(markup.count(QStringLiteral("<p spacing-bottom=\"60\" font-size=\"7\">Imię i nazwisko")), 2);
     }
 
     void twoItemsOfAThird()
@@ -488,10 +511,15 @@ private slots:
                 "INSERT INTO invoice_products (invoice_id, name, count, price, tax) "
                 "VALUES (1, 'a', 1, 0.333, '23'), (1, 'b', 1, 0.333, '23')" }));
         const QString markup = page(1);
-        QVERIFY(markup.contains(QLatin1String("<td padding=\"2\" colspan=\"2\"><p align=\"right\">0,333</p></td>")));
-        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<td><p>a</p>"))),
+        const MarkupCells::Table items = MarkupCells::tables(markup).value(ItemTable);
+        QCOMPARE(items.value(2).cells.value(5).text, QStringLiteral("0,333"));
+        QCOMPARE(items.value(2).cells.value(5).colSpan, 2);
+        QCOMPARE(items.value(2).cells.value(5).attributes.value(QStringLiteral("padding")), QStringLiteral("2"));
+        QCOMPARE(MarkupCells::texts(items.value(2)).mid(0, 2), QStringList({ "1", "a" }));
+        QCOMPARE(amounts(items.value(2)),
                  QStringList({ "1,000", "0,333", "0", "33", "23", "0", "08", "0", "41" }));
-        QCOMPARE(amounts(rowOf(markup, QStringLiteral("<td><p>b</p>"))),
+        QCOMPARE(MarkupCells::texts(items.value(3)).mid(0, 2), QStringList({ "2", "b" }));
+        QCOMPARE(amounts(items.value(3)),
                  QStringList({ "1,000", "0,333", "0", "33", "23", "0", "07", "0", "40" }));
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("RAZEM"))),
                  QStringList({ "0", "66", "0", "15", "0", "81" }));
@@ -574,10 +602,11 @@ private slots:
         const QString registerPage = marchRegister();
         QCOMPARE(amounts(rowOf(registerPage, QStringLiteral("3/2026"))),
                  (QStringList{ text(printed.net), text(printed.gross) }));
-        QVERIFY(registerPage.contains(QStringLiteral("<p>SUMA:</p></td><td align=\"right\"><p "
-                                                     "align=\"right\">%1</p></td><td align=\"right\">"
-                                                     "<p align=\"right\">%2</p></td>")
-                                              .arg(text(printed.net), text(printed.gross))));
+        const MarkupCells::Table invoices = MarkupCells::tableWith(registerPage, QStringLiteral("Nr faktury"));
+        QCOMPARE(MarkupCells::summaries(invoices).last(),
+                 QStringList({ QStringLiteral("SUMA: c6"), text(printed.net) + QStringLiteral(" right"),
+                               text(printed.gross) + QStringLiteral(" right"), QString() }));
+        QCOMPARE(invoices.last().cells.value(1).attributes.value(QStringLiteral("align")), QStringLiteral("right"));
     }
 
     void variedInvoicesAddUp_data()
@@ -739,18 +768,27 @@ private slots:
                 "(1, 'd', 1, 100, '23')" }));
         const QString markup = page(1);
         // Items numbered in the order of entry.
-        QVERIFY(markup.indexOf(QLatin1String("<p align=\"center\">1</p></td><td><p>a</p>"))
-                < markup.indexOf(QLatin1String("<p align=\"center\">4</p></td><td><p>d</p>")));
+        QStringList numbered;
+        for (const MarkupCells::Row &row : MarkupCells::tables(markup).value(ItemTable).mid(2, 4))
+            numbered.append(MarkupCells::texts(row).mid(0, 2).join(QLatin1Char(' ')));
+        QCOMPARE(numbered, QStringList({ "1 a", "2 b", "3 c", "4 d" }));
         // The groups in the order of their rate texts, no rate first.
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("W TYM"))),
                  QStringList({ "100", "00", "", "0", "00", "100", "00" }));
-        const QString signature = rowOf(markup, QStringLiteral("<td rowspan=\"3\" colspan=\"3\">"));
-        QVERIFY2(!signature.isEmpty(), qPrintable(markup));
-        QVERIFY(signature.contains(QLatin1String("<td rowspan=\"3\" colspan=\"4\">")));
-        QCOMPARE(amounts(signature), QStringList({ "200", "00", "23", "46", "00", "246", "00" }));
-        const int further = markup.indexOf(QLatin1String("</tr>"), markup.indexOf(signature)) + 5;
-        QCOMPARE(amounts(markup.mid(further, markup.indexOf(QLatin1String("</tr>"), further) - further)),
-                 QStringList({ "100", "00", "8", "8", "00", "108", "00" }));
+        // The signatures run down beside the three lines of the rates.
+        const MarkupCells::Table items = MarkupCells::tables(markup).value(ItemTable);
+        const auto signature = std::find_if(items.cbegin(), items.cend(), [](const MarkupCells::Row &row) {
+            return row.cells.value(0).text.startsWith(QStringLiteral("Imię i nazwisko"));
+        });
+        QVERIFY2(signature != items.cend(), qPrintable(markup));
+        QCOMPARE(signature->cells.value(0).rowSpan, 3);
+        QCOMPARE(signature->cells.value(0).colSpan, 3);
+        QCOMPARE(signature->cells.value(1).rowSpan, 3);
+        QCOMPARE(signature->cells.value(1).colSpan, 4);
+        QCOMPARE(amounts(*signature), QStringList({ "200", "00", "23", "46", "00", "246", "00" }));
+        QVERIFY(signature + 1 != items.cend());
+        QCOMPARE(amounts(*(signature + 1)), QStringList({ "100", "00", "8", "8", "00", "108", "00" }));
+        QCOMPARE((signature + 1)->cells.size(), 7);
         QCOMPARE(amounts(rowOf(markup, QStringLiteral("DO ZAPŁATY"))),
                  QStringList({ "54", "00", "454", "00" }));
     }
@@ -759,7 +797,8 @@ private slots:
     {
         const QString markup = page(5);
         QVERIFY(markup.contains(QLatin1String("FAKTURA VAT NR </p>")));
-        QVERIFY(markup.contains(QLatin1String("<td><p></p></td><td><p>Data sprzed. </p></td>")));
+        QCOMPARE(MarkupCells::texts(MarkupCells::tables(markup).value(HeadingTable).value(1)),
+                 QStringList({ "", "Data sprzed. " }));
         QVERIFY(!markup.contains(QLatin1String("Uwagi")));
     }
 };

@@ -3,7 +3,9 @@
 
 #include "FixedToday.h"
 #include "PageEntries.h"
+#include "TableMarkup.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 using namespace SludgeTest;
@@ -17,20 +19,35 @@ Document::Values period(const QDate &from, const QDate &to)
 
 const Document::Values Year2024 = period(QDate(2024, 1, 1), QDate(2024, 12, 31));
 
-// The application rows of a card: the rows after the table's head.
-QStringList applicationRows(const QString &card)
+// The application rows of a card, each its cells' texts: the rows after
+// the table's head.
+QList<QStringList> applicationRows(const QString &card)
 {
-    const QString table = card.mid(card.indexOf(QStringLiteral("Stosowanie komunalnych")));
-    return rows(table).mid(2);
+    QList<QStringList> rows;
+    for (const MarkupCells::Row &row : MarkupCells::tableWith(card, QStringLiteral("Stosowanie komunalnych"))) {
+        if (!row.head)
+            rows.append(MarkupCells::texts(row));
+    }
+    return rows;
 }
 
 // The first cell of each application row.
 QStringList months(const QString &card)
 {
     QStringList names;
-    for (const QString &row : applicationRows(card))
-        names.append(row.section(QStringLiteral("<p>"), 1, 1).section(QStringLiteral("</p>"), 0, 0));
+    for (const QStringList &row : applicationRows(card))
+        names.append(row.value(SewageCard::Month));
     return names;
+}
+
+// The texts of the composition table's row that begins with the label.
+QStringList compositionRow(const QString &card, const QString &label)
+{
+    for (const MarkupCells::Row &row : MarkupCells::tableWith(card, QStringLiteral("Rodzaj obróbki"))) {
+        if (row.cells.value(0).text.startsWith(label))
+            return MarkupCells::texts(row);
+    }
+    return QStringList();
 }
 
 // The states of the check boxes after the text, in order.
@@ -101,11 +118,9 @@ private slots:
         QVERIFY(card.contains(QStringLiteral("<p>Wytwórca komunalnych osadów ściekowych</p><p>Wodociągi</p>")));
         // The record's cells in the order of the head.
         QCOMPARE(applicationRows(card).first(),
-                 QStringLiteral("<tr><td><p>Marzec</p></td><td><p>10,00</p></td><td><p>2,50</p></td>"
-                                "<td><p>8,00</p></td><td><p>2,00</p></td><td><p>1. W rolnictwie</p></td>"
-                                "<td><p>Rolnik Nowak</p></td><td><p>Polna 2 05-100 Nowa Wieś</p></td>"
-                                "<td><p>K1</p></td><td><p>mazowieckie/warszawski/Wola</p></td>"
-                                "<td><p>1,50</p></td><td><p>Gliniasta</p></td></tr>"));
+                 QStringList({"Marzec", "10,00", "2,50", "8,00", "2,00", "1. W rolnictwie", "Rolnik Nowak",
+                              "Polna 2 05-100 Nowa Wieś", "K1", "mazowieckie/warszawski/Wola", "1,50",
+                              "Gliniasta"}));
     }
 
     void plantsMakeCards()
@@ -219,16 +234,15 @@ private slots:
         setPrecision(1);
         QVERIFY(addRecord(1, "2024-03-05", { { "weightA", 12.5 } }));
         const QString card = SewageCard(false).prepare(Year2024).first().second;
-        QVERIFY(card.contains(QStringLiteral("<td><p>Odczyn pH</p></td><td><p align=\"right\">7,00</p></td>")));
-        QVERIFY(applicationRows(card).first().contains(QStringLiteral("<td><p>12,50</p></td>")));
-        QVERIFY(card.contains(QStringLiteral("<td width=\"35%\"><p>Łączna liczba żywych jaj pasożytów "
-                                             "[liczba/ kg s. m. osadu]</p></td><td width=\"15%\"><p "
-                                             "align=\"right\">12,50</p></td><td width=\"35%\"><p>Chrom</p>"
-                                             "</td><td width=\"15%\"><p align=\"right\">20,00</p></td>")));
-        QVERIFY(card.contains(QStringLiteral(
-                "<td width=\"35%\"><p>Zawartość azotu ogólnego [% s.m.]</p><p>w tym: azotu amonowego "
-                "[% s.m.]</p></td><td width=\"15%\"><p align=\"right\">4,50</p><p align=\"right\">1,25</p>"
-                "</td><td width=\"35%\"><p>Nikiel</p></td>")));
+        QCOMPARE(compositionRow(card, QStringLiteral("Odczyn pH")).mid(0, 2),
+                 QStringList({"Odczyn pH", "7,00"}));
+        QCOMPARE(applicationRows(card).first().value(SewageCard::ProducedMass), QStringLiteral("12,50"));
+        QCOMPARE(compositionRow(card, QStringLiteral("Łączna liczba żywych jaj")),
+                 QStringList({"Łączna liczba żywych jaj pasożytów [liczba/ kg s. m. osadu]", "12,50", "Chrom",
+                              "20,00"}));
+        QCOMPARE(compositionRow(card, QStringLiteral("Zawartość azotu ogólnego")),
+                 QStringList({"Zawartość azotu ogólnego [% s.m.]\nw tym: azotu amonowego [% s.m.]", "4,50\n1,25",
+                              "Nikiel", "5,00"}));
     }
 
     void boxes_data()
@@ -261,10 +275,8 @@ private slots:
     {
         QVERIFY(addRecord(1, "2024-03-05", { { "ownerB_id", 99 }, { "sewagePlace_id", QVariant() },
                                              { "date", "2024-03-05" } }));
-        const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
-        QVERIFY(row.contains(QStringLiteral("<td><p>1. W rolnictwie</p></td><td><p></p></td>"
-                                            "<td><p>  </p></td><td><p>K1"
-                                            "</p></td><td><p>//</p></td>")));
+        const QStringList row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
+        QCOMPARE(row.mid(SewageCard::Purpose, 5), QStringList({"1. W rolnictwie", "", "  ", "K1", "//"}));
     }
 
     void purposeByName_data()
@@ -274,10 +286,10 @@ private slots:
 
     void purposeByName()
     {
-        const QString cell = addPurposeRecord();
-        QVERIFY(!cell.isNull());
-        const QString row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
-        QCOMPARE(QStringLiteral("<td>") + row.section(QStringLiteral("<td>"), 6, 6), cell);
+        QVERIFY(!addPurposeRecord().isNull());
+        QFETCH(QString, printed);
+        const QStringList row = applicationRows(SewageCard(false).prepare(Year2024).first().second).first();
+        QCOMPARE(row.value(SewageCard::Purpose), printed);
     }
 
     void escapedTexts()
@@ -288,8 +300,11 @@ private slots:
         const QString card = SewageCard(false).prepare(Year2024).first().second;
         QVERIFY(card.contains(QStringLiteral("<p>A&lt;B & C</p>")));
         QVERIFY(card.contains(QStringLiteral("<p>&lt;T&gt;</p>")));
-        QVERIFY(card.contains(QStringLiteral("<td><p>&lt;K&gt;</p></td>")));
-        QVERIFY(card.contains(QStringLiteral("<td><p>&lt;1&gt;</p></td>")));
+        QVERIFY(card.contains(QStringLiteral("<p>&lt;K&gt;</p>")));
+        QVERIFY(card.contains(QStringLiteral("<p>&lt;1&gt;</p>")));
+        const QStringList row = applicationRows(card).first();
+        QCOMPARE(row.value(SewageCard::CardNumber), QStringLiteral("<K>"));
+        QCOMPARE(row.value(SewageCard::Purpose), QStringLiteral("<1>"));
     }
 
     void blankTemplate()
@@ -303,54 +318,54 @@ private slots:
         QVERIFY(!blank.contains(QStringLiteral("checked=\"1\"")));
         QCOMPARE(blank.count(QStringLiteral("checked=\"0\"")), 5);
         QCOMPARE(applicationRows(blank).size(), 5);
-        QCOMPARE(applicationRows(blank).first(), QStringLiteral("<tr>") + QStringLiteral("<td><p></p></td>").repeated(12)
-                                                          + QStringLiteral("</tr>"));
+        QCOMPARE(applicationRows(blank).first(), QStringList(SewageCard::ApplicationColumnCount));
         QVERIFY(blank.startsWith(SewageCard::headerTable(QVariant(), QVariant())));
         QVERIFY(blank.contains(SewageCard::compositionHead(QVariant(), QVariant())));
         QVERIFY(blank.contains(SewageCard::applicationHead()));
     }
 
+    // The tables' cells by what they print: text, width, spans, alignment,
+    // weight and whether the row heads the table.
     void heads_data()
     {
         QTest::addColumn<QString>("built");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QList<QStringList>>("expected");
         QTest::newRow("header") << SewageCard::headerTable(QVariant(), QVariant())
-                                << "<table><tr><td width=\"70%\"><p align=\"center\" bold=\"1\">KARTA "
-                                   "EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH</p></td><td align=\"left\" "
-                                   "width=\"15%\"><p>Nr karty</p></td><td align=\"left\" width=\"15%\">"
-                                   "<p>Rok kalendarzowy</p><p></p></td></tr><tr><td colspan=\"3\"><p>"
-                                   "Wytwórca komunalnych osadów ściekowych</p><p></p></td></tr></table>";
+                                << QList<QStringList>{
+                                           {"KARTA EWIDENCJI KOMUNALNYCH OSADÓW ŚCIEKOWYCH w70 center bold",
+                                            "Nr karty w15 left", "Rok kalendarzowy\n w15 left"},
+                                           {"Wytwórca komunalnych osadów ściekowych\n c3"}};
         QTest::newRow("composition")
-                << SewageCard::compositionHead(QStringLiteral("A"), 6.5)
-                << "<table><tr><td colspan=\"4\"><p>Rodzaj obróbki komunalnych osadów ściekowych "
-                   "przeprowadzonej przez ich wytwórcę</p><p>A</p></td></tr><tr><td colspan=\"4\"><p "
-                   "align=\"center\" bold=\"1\">Skład i właściwości komunalnych osadów ściekowych</p></td>"
-                   "</tr><tr><td><p>Odczyn pH</p></td><td><p align=\"right\">6,50</p></td><td colspan=\"2\">"
-                   "<p align=\"center\" bold=\"1\">Zawartość metali ciężkich [mg/kg s.m.]</p></td></tr>";
-        QTest::newRow("property") << SewageCard::propertyRow("Zawartość wapnia [% s.m.]", 3.0, "Cynk", QVariant())
-                                  << "<tr><td width=\"35%\"><p>Zawartość wapnia [% s.m.]</p></td><td "
-                                     "width=\"15%\"><p align=\"right\">3,00</p></td><td width=\"35%\"><p>"
-                                     "Cynk</p></td><td width=\"15%\"><p align=\"right\"></p></td></tr>";
+                << SewageCard::compositionHead(QStringLiteral("A"), 6.5) + TableMarkup::tableClose()
+                << QList<QStringList>{
+                           {"Rodzaj obróbki komunalnych osadów ściekowych przeprowadzonej przez ich wytwórcę\nA c4"},
+                           {"Skład i właściwości komunalnych osadów ściekowych c4 center bold"},
+                           {"Odczyn pH", "6,50 right", "Zawartość metali ciężkich [mg/kg s.m.] c2 center bold"}};
+        QTest::newRow("property")
+                << TableMarkup::tableOpen()
+                           + SewageCard::propertyRow("Zawartość wapnia [% s.m.]", 3.0, "Cynk", QVariant())
+                           + SewageCard::pairRow("a <1>", "b", 1.5, QVariant(), "Ołów", 2.0)
+                           + TableMarkup::tableClose()
+                << QList<QStringList>{{"Zawartość wapnia [% s.m.] w35", "3,00 w15 right", "Cynk w35", " w15 right"},
+                                      {"a <1>\nb w35", "1,50\n w15 right", "Ołów w35", "2,00 w15 right"}};
         QTest::newRow("application")
-                << SewageCard::applicationHead()
-                << "<table><tr header=\"1\"><td colspan=\"12\"><p align=\"center\" bold=\"1\">Stosowanie komunalnych osadów "
-                   "ściekowych</p></td></tr><tr header=\"1\"><td width=\"8%\" rowspan=\"2\"><p>Miesiąc</p></td><td "
-                   "colspan=\"2\"><p>Masa wytworzonych osadów</p></td><td colspan=\"2\"><p>Masa "
-                   "zastosowanych osadów</p></td><td width=\"8%\" rowspan=\"2\"><p>Cel zastosowania "
-                   "osadów</p></td><td width=\"10%\" rowspan=\"2\"><p>Podmiot władający nieruchomością "
-                   "gruntową</p></td><td width=\"10%\" rowspan=\"2\"><p>Adres</p></td><td width=\"8%\" "
-                   "rowspan=\"2\"><p>Nr karty przekazania odpadu</p></td><td width=\"8%\" rowspan=\"2\"><p>"
-                   "Miejsce zastosowania osadów</p></td><td width=\"8%\" rowspan=\"2\"><p>Powierzchnia "
-                   "zastosowania osadów [ha]</p></td><td width=\"8%\" rowspan=\"2\"><p>Typ gleby</p></td>"
-                   "</tr><tr header=\"1\"><td width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td><td "
-                   "width=\"8%\"><p>[Mg]</p></td><td width=\"8%\"><p>[Mg s.m.]</p></td></tr>";
+                << SewageCard::applicationHead() + TableMarkup::tableClose()
+                << QList<QStringList>{
+                           {"head", "Stosowanie komunalnych osadów ściekowych c12 center bold"},
+                           {"head", "Miesiąc w8 r2", "Masa wytworzonych osadów c2", "Masa zastosowanych osadów c2",
+                            "Cel zastosowania osadów w8 r2", "Podmiot władający nieruchomością gruntową w10 r2",
+                            "Adres w10 r2", "Nr karty przekazania odpadu w8 r2", "Miejsce zastosowania osadów w8 r2",
+                            "Powierzchnia zastosowania osadów [ha] w8 r2", "Typ gleby w8 r2"},
+                           {"head", "[Mg] w8", "[Mg s.m.] w8", "[Mg] w8", "[Mg s.m.] w8"}};
     }
 
     void heads()
     {
         QFETCH(QString, built);
-        QFETCH(QString, expected);
-        QCOMPARE(built, expected);
+        QFETCH(QList<QStringList>, expected);
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(built);
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::summaries(tables.first()), expected);
     }
 
 private:
