@@ -104,6 +104,21 @@ TableCell &TableCell::quotes(Quotes quotes)
     return *this;
 }
 
+TableCell &TableCell::align(Vertical vertical)
+{
+    append(m_attributes, QLatin1String("align"),
+           vertical == Vertical::Top ? QStringLiteral("top") : QStringLiteral("bottom"));
+    return *this;
+}
+
+TableCell &TableCell::align(Vertical vertical, Align alignment)
+{
+    append(m_attributes, QLatin1String("align"),
+           (vertical == Vertical::Top ? QStringLiteral("top ") : QStringLiteral("bottom "))
+                   + alignmentName(alignment));
+    return *this;
+}
+
 TableCell &TableCell::boldText()
 {
     append(m_paragraph, QLatin1String("bold"), QStringLiteral("1"));
@@ -119,6 +134,18 @@ TableCell &TableCell::alignText(Align alignment)
 TableCell &TableCell::spacingBelow(int points)
 {
     append(m_paragraph, QLatin1String("spacing-bottom"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::fontSize(int points)
+{
+    append(m_paragraph, QLatin1String("font-size"), QString::number(points));
+    return *this;
+}
+
+TableCell &TableCell::rotated()
+{
+    append(m_paragraph, QLatin1String("rotate"), QStringLiteral("1"));
     return *this;
 }
 

@@ -15,6 +15,8 @@ class HELPER_EXPORT TableCell
 {
 public:
     enum class Align { Left, Center, Right };
+    // The place of the cell's content between its top and its bottom.
+    enum class Vertical { Top, Bottom };
     // The quotes round the attributes' values.
     enum class Quotes { Single, Double };
 
@@ -51,6 +53,10 @@ public:
     TableCell &spacedOpening();
     // The quotes of the attributes set from here on.
     TableCell &quotes(Quotes quotes);
+    // The content at the top or the bottom of the cell, "align='bottom'",
+    // and also placed across it: "align='bottom center'".
+    TableCell &align(Vertical vertical);
+    TableCell &align(Vertical vertical, Align alignment);
 
     // --- The paragraph's attributes ---
     TableCell &boldText();
@@ -58,6 +64,11 @@ public:
     // Room below the paragraph in points ("spacing-bottom"), as for a
     // signature under its caption.
     TableCell &spacingBelow(int points);
+    // The size of the paragraph's type in points ("font-size").
+    TableCell &fontSize(int points);
+    // The paragraph turned a quarter to the left, read from the bottom up
+    // ("rotate"), as a label down the side of a block.
+    TableCell &rotated();
 
     // "<td …>".
     QString opening() const;
