@@ -192,18 +192,15 @@ QString Taked::wasteQuery(const int &type, const QDate &from, const QDate &to)
 
 QString Taked::processedEquipmentTableHead()
 {
-    const auto column = [](int width, const char *text) {
-        return TableCell::form().width(width).text(QString::fromUtf8(text));
-    };
     return TableMarkup::tableOpen()
             + headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"))
             + TableMarkup::row(
-                    column(30, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + column(25, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + column(15, "Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]")
-                    + column(15, "Masa przetworzonego zużytego sprzętu [kg]")
-                    + column(15, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
-                                 "przekazanych do ponownego użycia [kg]"));
+                    columnCaption(30, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(25, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(15, "Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]")
+                    + columnCaption(15, "Masa przetworzonego zużytego sprzętu [kg]")
+                    + columnCaption(15, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                                        "przekazanych do ponownego użycia [kg]"));
 }
 
 QString Taked::transferredWasteTableHead(const QString &title)

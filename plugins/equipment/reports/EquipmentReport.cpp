@@ -166,6 +166,11 @@ QString EquipmentReport::twoTextTwoValueRow(const QVariant &cell1, const QVarian
                             + valueCell().value(cell4));
 }
 
+QString EquipmentReport::columnCaption(int width, const char *caption)
+{
+    return TableCell::form().width(width).text(QString::fromUtf8(caption));
+}
+
 TableCell EquipmentReport::textCell()
 {
     return TableCell::form();

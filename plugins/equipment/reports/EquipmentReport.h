@@ -84,6 +84,8 @@ public:
     // The whole table of the collection points: every row of
     // hardware_places, whoever's, numbered from 1.
     static QString collectionPoints();
+    // A column's caption (UTF-8) in a plain cell of the width.
+    static QString columnCaption(int width, const char *caption);
     // The cells of the reports' rows: a text, and a value aligned right.
     static TableCell textCell();
     static TableCell valueCell();

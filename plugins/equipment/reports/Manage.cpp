@@ -104,24 +104,21 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
 
 QString Manage::managedMassTableHead(const QString &caption)
 {
-    const auto column = [](int width, const char *text) {
-        return TableCell::form().width(width).text(QString::fromUtf8(text));
-    };
     // The caption and the column heads head every sheet the table runs over.
     const QString heads = headingRow(ColumnCount, caption)
             + TableMarkup::row(
-                    column(14, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + column(14, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-                    + column(12, "Masa zebranego zużytego sprzętu [kg]")
-                    + column(12, "Masa zużytego sprzętu poddanego przetwarzaniu [kg]")
-                    + column(12, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
-                                 "przekazanych do ponownego użycia [kg]")
-                    + column(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
-                                 "recyklingu [kg]")
-                    + column(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
-                                 "odzysku innego niż recykling [kg]")
-                    + column(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
-                                 "unieszkodliwiania [kg]"));
+                    columnCaption(14, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(14, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(12, "Masa zebranego zużytego sprzętu [kg]")
+                    + columnCaption(12, "Masa zużytego sprzętu poddanego przetwarzaniu [kg]")
+                    + columnCaption(12, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                                        "przekazanych do ponownego użycia [kg]")
+                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                                        "recyklingu [kg]")
+                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                                        "odzysku innego niż recykling [kg]")
+                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
+                                        "unieszkodliwiania [kg]"));
     return TableMarkup::tableOpen() + TableMarkup::headRows(heads);
 }
 

@@ -93,18 +93,16 @@ QString State::levels(const bool &recovery, const QString &statement)
 
 QString State::levelsTableHead(const bool &recovery)
 {
-    const auto column = [](int width, const char *text) {
-        return TableCell::form().width(width).text(QString::fromUtf8(text));
-    };
-    QString columns = column(35, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
-            + column(35, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
+    QString columns = columnCaption(35, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+            + columnCaption(35, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
     if (recovery) {
-        columns += column(15, "Osiągnięty poziom odzysku [%]") + column(15, "Osiągnięty poziom recyklingu [%]");
+        columns += columnCaption(15, "Osiągnięty poziom odzysku [%]")
+                + columnCaption(15, "Osiągnięty poziom recyklingu [%]");
     } else {
-        columns += column(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
-                              "domowych [%]")
-                + column(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
-                             "innych niż gospodarstwa domowe [%]");
+        columns += columnCaption(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
+                                     "domowych [%]")
+                + columnCaption(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
+                                    "innych niż gospodarstwa domowe [%]");
     }
     // The caption and the column heads head every sheet the table runs over.
     const QString caption = recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU")
