@@ -181,6 +181,12 @@ TableCell &TableCell::regularText()
     return *this;
 }
 
+TableCell &TableCell::rotated()
+{
+    append(m_paragraph, QLatin1String("rotate"), QStringLiteral("1"));
+    return *this;
+}
+
 QString TableCell::opening() const
 {
     return QStringLiteral("<td") + m_attributes

@@ -78,6 +78,9 @@ public:
     TableCell &fontSize(int points);
     // The paragraph said outright not to be bold ("bold='0'").
     TableCell &regularText();
+    // The paragraph turned a quarter to the left, read from the bottom up
+    // ("rotate"), as a label down the side of a block.
+    TableCell &rotated();
 
     // "<td …>".
     QString opening() const;

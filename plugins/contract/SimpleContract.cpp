@@ -2,6 +2,8 @@
 
 #include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "Variants.h"
 
 #include <QSqlQuery>
@@ -200,12 +202,10 @@ QString SimpleContract::wasteLines(const QSqlRecord &contract)
 
 QString SimpleContract::signatures()
 {
-    return QStringLiteral("<p spacing-top=\"30\"></p>"
-                          "<table border=\"0\">"
-                          "<tr>"
-                          "<td width=\"30%\"><p align=\"center\">Zleceniodawca\n(podpis i pieczęć firmy)</p></td>"
-                          "<td width=\"40%\"></td>"
-                          "<td width=\"30%\"><p align=\"center\">Zleceniobiorca\n(podpis i pieczęć firmy)</p></td>"
-                          "</tr>"
-                          "</table>");
+    const TableCell party = TableCell::form().width(30).alignText(TableCell::Align::Center);
+    return QStringLiteral("<p spacing-top=\"30\"></p><table border=\"0\">")
+            + TableMarkup::row(party.text(QStringLiteral("Zleceniodawca\n(podpis i pieczęć firmy)"))
+                               + TableCell::form().width(40).empty()
+                               + party.text(QStringLiteral("Zleceniobiorca\n(podpis i pieczęć firmy)")))
+            + TableMarkup::tableClose();
 }

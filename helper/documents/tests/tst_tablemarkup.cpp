@@ -1,6 +1,7 @@
 #include "TableCell.h"
 #include "TableMarkup.h"
 
+#include "MarkupCells.h"
 #include "TestMain.h"
 
 #include <QDate>
@@ -162,6 +163,10 @@ private slots:
                 << TableCell().colSpan(2).quotes(Quotes::Double).fontSize(9).quotes(Quotes::Single).regularText().text(
                            QStringLiteral("a"))
                 << "<td colspan='2'><p font-size=\"9\" bold='0'>a</p></td>";
+        QTest::newRow("type size and a turned paragraph, in their order")
+                << TableCell::form().fontSize(11).boldText().rotated().text(QStringLiteral("Dane"))
+                           + TableCell().alignText(Align::Center).fontSize(20).paragraph(QStringLiteral("A"))
+                << "<td><p font-size=\"11\" bold=\"1\" rotate=\"1\">Dane</p></td><p align='center' font-size='20'>A</p>";
     }
 
     void cells()
@@ -169,6 +174,28 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, markup);
         QCOMPARE(cell, markup);
+    }
+
+    // What a test reads back of the cells: the text, then the cell's and
+    // its paragraphs' attributes by name, whatever their order and quotes.
+    void cellsReadBack()
+    {
+        using Align = TableCell::Align;
+        const QString markup = TableMarkup::tableOpen()
+                + TableMarkup::headRow(TableCell::columnHead(25, "Kod") + TableCell().colSpan(2).text(QStringLiteral("a")))
+                + TableMarkup::row(TableCell::form().width(34).holding(
+                                           TableCell::form().fontSize(20).boldText().paragraph(QStringLiteral("A"))
+                                           + TableCell::form().paragraph(QStringLiteral("dla &lt;B&gt;")))
+                                   + TableCell::formLabel().rowSpan(6).rotated().alignText(Align::Center)
+                                             .text(QStringLiteral("Dane"))
+                                   + TableCell::form().captioned(QStringLiteral("NIP"), QVariant()))
+                + TableMarkup::tableClose();
+        const QList<QStringList> expected{
+            {"head: Kod {shaded width=25% | align=center bold=1}", "head: a {colspan=2}"},
+            {"A\ndla <B> {width=34% | bold=1 font-size=20 / -}", "Dane {shaded rowspan=6 | align=center rotate=1}",
+             "NIP\n"},
+        };
+        QCOMPARE(MarkupCells::described(MarkupCells::tables(markup).value(0)), expected);
     }
 };
 

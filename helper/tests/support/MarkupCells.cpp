@@ -59,6 +59,7 @@ MarkupCells::Cell MarkupCells::cellOf(const QMap<QString, QString> &attributes, 
     for (auto match = paragraph.globalMatch(inside.toString()); match.hasNext();) {
         const QRegularExpressionMatch next = match.next();
         texts.append(plain(next.captured(2)));
+        cell.paragraphAttributes.append(MarkupCells::attributes(next.capturedView(1)));
         if (first) {
             const QMap<QString, QString> own = MarkupCells::attributes(next.capturedView(1));
             if (own.contains(QStringLiteral("align")))
@@ -171,6 +172,49 @@ QList<QStringList> MarkupCells::summaries(const Table &table)
                 parts.append(QStringLiteral("shaded"));
             cells.append(parts.join(QLatin1Char(' ')));
         }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QString MarkupCells::described(const Cell &cell)
+{
+    const auto listed = [](const QMap<QString, QString> &attributes) {
+        QStringList words;
+        for (auto it = attributes.cbegin(); it != attributes.cend(); ++it) {
+            if (it.key() == QLatin1String("background-color") && it.value() == QLatin1String("#e5e5e5"))
+                words.append(QStringLiteral("shaded"));
+            else
+                words.append(it.key() + QLatin1Char('=') + it.value());
+        }
+        return words.join(QLatin1Char(' '));
+    };
+    // The paragraphs' attributes once where they agree, else each ("-" for none).
+    QStringList paragraphs;
+    for (const QMap<QString, QString> &attributes : cell.paragraphAttributes) {
+        const QString words = listed(attributes);
+        paragraphs.append(words.isEmpty() ? QStringLiteral("-") : words);
+    }
+    if (QStringList(paragraphs).removeDuplicates() == paragraphs.size() - 1)
+        paragraphs = paragraphs.mid(0, 1);
+    if (paragraphs == QStringList(QStringLiteral("-")))
+        paragraphs.clear();
+    const QString own = listed(cell.attributes);
+    if (own.isEmpty() && paragraphs.isEmpty())
+        return cell.text;
+    QString form = own;
+    if (!paragraphs.isEmpty())
+        form += QStringLiteral(" | ") + paragraphs.join(QStringLiteral(" / "));
+    return cell.text + QStringLiteral(" {") + form.trimmed() + QLatin1Char('}');
+}
+
+QList<QStringList> MarkupCells::described(const Table &table)
+{
+    QList<QStringList> rows;
+    for (const Row &row : table) {
+        QStringList cells;
+        for (const Cell &cell : row.cells)
+            cells.append((row.head ? QStringLiteral("head: ") : QString()) + described(cell));
         rows.append(cells);
     }
     return rows;

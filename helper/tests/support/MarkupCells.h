@@ -32,6 +32,8 @@ public:
         QList<bool> checks;
         // Every attribute of the cell as written.
         QMap<QString, QString> attributes;
+        // The attributes of each of its paragraphs, in order.
+        QList<QMap<QString, QString>> paragraphAttributes;
     };
     struct Row
     {
@@ -57,6 +59,14 @@ public:
     static QList<QStringList> summaries(const Table &table);
     // The attributes of a tag's inside ("td width='10%' colspan=\"2\"").
     static QMap<QString, QString> attributes(QStringView tag);
+
+    // A cell as a test names it: its text, then what sets it apart from a
+    // plain cell: "Kod odpadu {shaded width=25 | bold=1 align=center}", the
+    // cell's attributes before "|", its paragraphs' after it ("/" between
+    // paragraphs of different attributes), each in name order.
+    static QString described(const Cell &cell);
+    // A table's rows, each its cells described, a head row's cells after "head: ".
+    static QList<QStringList> described(const Table &table);
 
 private:
     static Cell cellOf(const QMap<QString, QString> &attributes, QStringView inside);

@@ -2,6 +2,7 @@
 #include "SimpleContract.h"
 
 #include "ListedPages.h"
+#include "MarkupCells.h"
 #include "MessageAnswers.h"
 
 #include "ModuleDatabase.h"
@@ -18,12 +19,8 @@ QString heading(int number)
             .arg(number);
 }
 
-const QString Signatures = QStringLiteral(
-        "<p spacing-top=\"30\"></p><table border=\"0\"><tr>"
-        "<td width=\"30%\"><p align=\"center\">Zleceniodawca\n(podpis i pieczęć firmy)</p></td>"
-        "<td width=\"40%\"></td>"
-        "<td width=\"30%\"><p align=\"center\">Zleceniobiorca\n(podpis i pieczęć firmy)</p></td>"
-        "</tr></table>");
+// The opening of the signatures' table, which ends the contract.
+const QString Signatures = QStringLiteral("<p spacing-top=\"30\"></p><table border=\"0\">");
 
 // The body of the contract's page; a null text when there is no single page "Umowa".
 QString body(const QHash<QString, QVariant> &values)
@@ -83,7 +80,10 @@ private slots:
 
     void everySwitchOff()
     {
-        QCOMPARE(body({ { QStringLiteral("id"), 1 } }),
+        const QString text = body({ { QStringLiteral("id"), 1 } });
+        const qsizetype signatures = text.indexOf(Signatures);
+        QVERIFY(signatures > 0);
+        QCOMPARE(text.left(signatures),
                  QStringLiteral("<h1 align=\"center\">UMOWA Nr U/1/2021</h1>"
                                 // Party A's text ends with a blank, so two stand before "reprezentowanym".
                                 "<p>Zawarta w dniu 01-03-2021 pomiędzy Alfa, Polna 1, 00-001 Warszawa , "
@@ -93,8 +93,14 @@ private slots:
                                 "<p>zwanym dalej zleceniodawcą a Beta, Leśna 2, 30-002 Kraków  "
                                 "reprezentowanym przez:</p>"
                                 "<p>1) Ewa Lis</p>"
-                                "<p spacing-bottom=\"10\">zwanym dalej zleceniobiorcą</p>")
-                         + Signatures);
+                                "<p spacing-bottom=\"10\">zwanym dalej zleceniobiorcą</p>"));
+        // The places of the parties' signatures, an empty column between them.
+        const QList<MarkupCells::Table> tables = MarkupCells::tables(text.mid(signatures));
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(MarkupCells::described(tables.first()),
+                 QList<QStringList>({ { "Zleceniodawca\n(podpis i pieczęć firmy) {width=30% | align=center}", " {width=40%}",
+                                        "Zleceniobiorca\n(podpis i pieczęć firmy) {width=30% | align=center}" } }));
+        QVERIFY(text.endsWith(QLatin1String("</table>")));
     }
 
     void fragments_data()

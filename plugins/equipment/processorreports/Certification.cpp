@@ -1,5 +1,6 @@
 #include "Certification.h"
 
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 Certification::Certification(const bool &recycling)
@@ -82,65 +83,59 @@ QString Certification::copy(const Wording &texts, const QString &letter,
 QString Certification::certificateHead(const QString &heading, const QString &letter,
                                        const QString &addressee)
 {
+    const TableCell letterCell = TableCell::form().width(34);
+    const TableCell field = TableCell::form().align(TableCell::Align::Left).width(33);
     // The heading heads every sheet the certificate runs over.
-    QString html = TableMarkup::tableOpen()
-            + TableMarkup::headRows(TableMarkup::row(
-                    filledIn(QStringLiteral("<td background-color=\"#e5e5e5\" colspan=\"3\">"
-                                            "<p font-size=\"13\" bold=\"1\" align=\"center\">%1</p></td>"),
-                             heading)));
-    html += QStringLiteral("<tr>");
-    html += filledIn(QStringLiteral("<td width=\"34%\"><p font-size=\"20\" align=\"center\" bold=\"1\">"
-                                    "%1</p><p>%2</p></td>"),
-                     letter, addressee);
-    html += QStringLiteral("<td align=\"left\" width=\"33%\"><p>Data wystawienia</p></td>"
-                           "<td align=\"left\" width=\"33%\"><p>Numer kolejny zaświadczenia</p>"
-                           "</td>");
-    return html + QStringLiteral("</tr></table>");
+    return TableMarkup::tableOpen()
+            + TableMarkup::headRows(TableMarkup::row(TableCell::formLabel().colSpan(3).fontSize(13).boldText()
+                                                             .alignText(TableCell::Align::Center).text(heading)))
+            + TableMarkup::row(
+                    letterCell.holding(TableCell::form().fontSize(20).alignText(TableCell::Align::Center)
+                                               .boldText().paragraph(letter)
+                                       + letterCell.paragraph(addressee))
+                    + field.text(QStringLiteral("Data wystawienia"))
+                    + field.text(QStringLiteral("Numer kolejny zaświadczenia")))
+            + TableMarkup::tableClose();
 }
 
 QString Certification::certificateParties(const QString &issuer, const QString &plant)
 {
     // Each label cell spans the six rows of its block; the room under each
     // field's label is left for handwriting.
-    const QString label = QStringLiteral(
-            "<td background-color=\"#e5e5e5\" align=\"bottom center\" width=\"10%\" "
-            "rowspan=\"6\"><p font-size=\"11\" bold=\"1\" rotate=\"1\">%1</p></td>");
-    const QString firm = QStringLiteral("<td width=\"40%\"><p spacing-bottom=\"30\">"
-                                        "Firma oraz oznaczenie siedziby</p></td>");
-    QString html = QStringLiteral("<table><tr>");
-    html += filledIn(label, issuer) + firm + filledIn(label, plant) + firm + QStringLiteral("</tr>");
-    const char *const fields[][2] = { { "60", "Adres" },
-                                      { "20", "Telefon / Faks / E-mail" },
-                                      { "30", "Numer rejestrowy" },
-                                      { "30", "NIP" },
-                                      { "30", "REGON" } };
+    const TableCell label = TableCell::formLabel()
+                                    .align(TableCell::Edge::Bottom, TableCell::Align::Center)
+                                    .width(10).rowSpan(6).fontSize(11).boldText().rotated();
+    const QString firm = TableCell::form().width(40).spacingBelow(30).text(
+            QStringLiteral("Firma oraz oznaczenie siedziby"));
+    QString html = TableMarkup::tableOpen() + TableMarkup::row(label.text(issuer) + firm + label.text(plant) + firm);
+    const struct
+    {
+        int room;
+        const char *caption;
+    } fields[] = { { 60, "Adres" },
+                   { 20, "Telefon / Faks / E-mail" },
+                   { 30, "Numer rejestrowy" },
+                   { 30, "NIP" },
+                   { 30, "REGON" } };
     for (const auto &field : fields) {
-        const QString cell = QStringLiteral("<td><p spacing-bottom=\"%1\">%2</p></td>")
-                                     .arg(QLatin1String(field[0]), QString::fromUtf8(field[1]));
-        html += QStringLiteral("<tr>") + cell + cell + QStringLiteral("</tr>");
+        const QString cell = TableCell::form().spacingBelow(field.room).text(QString::fromUtf8(field.caption));
+        html += TableMarkup::row(cell + cell);
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString Certification::certificateWasteTable(const QString &received, const QString &processed,
                                              const QString &process, const QString &statement,
                                              const QString &preparer, const QString &signature)
 {
-    const QString field30 = QStringLiteral("<td><p spacing-bottom=\"30\">%1</p></td>");
-    const QString field60 = QStringLiteral("<td><p spacing-bottom=\"60\">%1</p></td>");
-    QString html = QStringLiteral("<table>");
-    html += QStringLiteral("<tr><td width=\"50%\"><p spacing-bottom=\"60\">Nazwa rodzaju odpadu"
-                           "</p></td><td width=\"50%\"><p spacing-bottom=\"60\">Kod odpadu</p>"
-                           "</td></tr>");
-    html += QStringLiteral("<tr>") + filledIn(field30, received) + filledIn(field30, processed)
-            + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>")
-            + filledIn(QStringLiteral("<td colspan=\"2\"><p spacing-bottom=\"30\">%1</p></td>"), process)
-            + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>")
-            + filledIn(QStringLiteral("<td colspan=\"2\"><p font-size=\"11\">%1</p></td>"), statement)
-            + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + filledIn(field60, preparer) + filledIn(field60, signature)
-            + QStringLiteral("</tr>");
-    return html + QStringLiteral("</table>");
+    const TableCell field30 = TableCell::form().spacingBelow(30);
+    const TableCell field60 = TableCell::form().spacingBelow(60);
+    QString html = TableMarkup::tableOpen();
+    html += TableMarkup::row(TableCell::form().width(50).spacingBelow(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
+                             + TableCell::form().width(50).spacingBelow(60).text(QStringLiteral("Kod odpadu")));
+    html += TableMarkup::row(field30.text(received) + field30.text(processed));
+    html += TableMarkup::row(TableCell::form().colSpan(2).spacingBelow(30).text(process));
+    html += TableMarkup::row(TableCell::form().colSpan(2).fontSize(11).text(statement));
+    html += TableMarkup::row(field60.text(preparer) + field60.text(signature));
+    return html + TableMarkup::tableClose();
 }

@@ -2,8 +2,9 @@
 
 #include "frame/EquipmentLogging.h"
 
-#include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -43,7 +44,7 @@ QString Picked::equipmentSection(const QDate &from, const QDate &to)
                                           quantityText(query.value("wC"), true));
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString Picked::massQuery(const QDate &from, const QDate &to)
@@ -77,35 +78,29 @@ QString Picked::collectedKinds(const QVariant &groupId, const QDate &from, const
 
 QString Picked::collectedEquipmentTableHead()
 {
-    return QStringLiteral(
-            "<table>"
-            "<tr><td background-color=\"#e5e5e5\" colspan=\"5\"><p bold=\"1\">II. DANE DOTYCZĄCE "
-            "ZUŻYTEGO SPRZĘTU</p></td></tr>"
-            "<tr>"
-            "<td width=\"20%\" rowspan=\"2\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z "
-            "którego powstał zebrany zużyty sprzęt</p></td>"
-            "<td width=\"20%\" rowspan=\"2\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z "
-            "którego powstał zebrany zużyty sprzęt</p></td>"
-            "<td colspan=\"2\"><p>Masa zebranego zużytego sprzętu [kg]</p></td>"
-            "<td width=\"20%\" rowspan=\"2\"><p>Masa zużytego sprzętu przekazanego do "
-            "prowadzącego zakład przetwarzania [kg]</p></td>"
-            "</tr>"
-            "<tr>"
-            "<td width=\"20%\"><p>pochodzącego z gospodarstw domowych</p></td>"
-            "<td width=\"20%\"><p>pochodzącego od użytkowników innych niż gospodarstwa domowe"
-            "</p></td>"
-            "</tr>");
+    // The columns but the collected masses run down both caption rows.
+    const auto caption = [](const char *text) {
+        return TableCell::form().width(20).rowSpan(2).text(QString::fromUtf8(text));
+    };
+    const TableCell source = TableCell::form().width(20);
+    return TableMarkup::tableOpen() + headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"))
+            + TableMarkup::row(
+                    caption("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt")
+                    + caption("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty "
+                              "sprzęt")
+                    + TableCell::form().colSpan(2).text(QStringLiteral("Masa zebranego zużytego sprzętu [kg]"))
+                    + caption("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg]"))
+            + TableMarkup::row(source.text(QStringLiteral("pochodzącego z gospodarstw domowych"))
+                               + source.text(QStringLiteral(
+                                       "pochodzącego od użytkowników innych niż gospodarstwa domowe")));
 }
 
 QString Picked::collectedEquipmentRow(const QVariant &group, const QVariant &kinds,
                                       const QVariant &households, const QVariant &others,
                                       const QVariant &passedOn)
 {
-    const QString text = QStringLiteral("<td><p>%1</p></td>");
-    const QString mass = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    QString html = QStringLiteral("<tr>");
-    html += filledIn(text, Markup::escape(group)) + filledIn(text, Markup::escape(kinds));
+    QString cells = textCell().value(group) + textCell().value(kinds);
     for (const QVariant *value : { &households, &others, &passedOn })
-        html += filledIn(mass, Markup::escape(*value));
-    return html + QStringLiteral("</tr>");
+        cells += valueCell().value(*value);
+    return TableMarkup::row(cells);
 }

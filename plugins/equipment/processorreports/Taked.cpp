@@ -1,6 +1,7 @@
 #include "Taked.h"
 
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSet>
@@ -191,29 +192,21 @@ QString Taked::wasteQuery(const int &type, const QDate &from, const QDate &to)
 
 QString Taked::processedEquipmentTableHead()
 {
-    return QStringLiteral(
-            "<table>"
-            "<tr><td background-color=\"#e5e5e5\" colspan=\"5\"><p bold=\"1\">II. DANE DOTYCZĄCE "
-            "PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU</p></td></tr>"
-            "<tr>"
-            "<td width=\"30%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał "
-            "zużyty sprzęt</p></td>"
-            "<td width=\"25%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
-            "zużyty sprzęt</p></td>"
-            "<td width=\"15%\"><p>Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]"
-            "</p></td>"
-            "<td width=\"15%\"><p>Masa przetworzonego zużytego sprzętu [kg]</p></td>"
-            "<td width=\"15%\"><p>Masa zużytego sprzętu lub części składowych pochodzących ze "
-            "zużytego sprzętu przekazanych do ponownego użycia [kg]</p></td>"
-            "</tr>");
+    return TableMarkup::tableOpen()
+            + headingRow(5, QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"))
+            + TableMarkup::row(
+                    columnCaption(30, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(25, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(15, "Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg]")
+                    + columnCaption(15, "Masa przetworzonego zużytego sprzętu [kg]")
+                    + columnCaption(15, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                                        "przekazanych do ponownego użycia [kg]"));
 }
 
 QString Taked::transferredWasteTableHead(const QString &title)
 {
-    return filledIn(QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\">"
-                                   "<p bold=\"1\">%1</p></td></tr>"),
-                    title)
-            + QStringLiteral("<tr><td width=\"20%\"><p>Kod odpadu</p></td>"
-                             "<td width=\"60%\"><p>Nazwa rodzaju odpadu</p></td>"
-                             "<td width=\"20%\"><p>Masa przekazanych odpadów [kg]</p></td></tr>");
+    return TableMarkup::tableOpen() + headingRow(3, title)
+            + TableMarkup::row(TableCell::form().width(20).text(QStringLiteral("Kod odpadu"))
+                               + TableCell::form().width(60).text(QStringLiteral("Nazwa rodzaju odpadu"))
+                               + TableCell::form().width(20).text(QStringLiteral("Masa przekazanych odpadów [kg]")));
 }

@@ -1,6 +1,8 @@
 #include "WasteProcessingReport.h"
 
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -8,14 +10,11 @@ QString WasteProcessingReport::wasteMassTableHead(const QString &title,
                                                   const QString &acceptedCaption,
                                                   const QString &processedCaption)
 {
-    QString html = filledIn(QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
-                                           "<p bold=\"1\">%1</p></td></tr>"),
-                            title);
-    const QString caption = QStringLiteral("<td width=\"25%\"><p>%1</p></td>");
-    html += QStringLiteral("<tr>") + filledIn(caption, QStringLiteral("Kod odpadu"))
-            + filledIn(caption, QStringLiteral("Nazwa rodzaju odpadu")) + filledIn(caption, acceptedCaption)
-            + filledIn(caption, processedCaption);
-    return html + QStringLiteral("</tr>");
+    const TableCell caption = TableCell::form().width(25);
+    return TableMarkup::tableOpen() + headingRow(4, title)
+            + TableMarkup::row(caption.text(QStringLiteral("Kod odpadu"))
+                               + caption.text(QStringLiteral("Nazwa rodzaju odpadu")) + caption.text(acceptedCaption)
+                               + caption.text(processedCaption));
 }
 
 QString WasteProcessingReport::wasteMassQuery(const QDate &from, const QDate &to,
@@ -49,5 +48,5 @@ QString WasteProcessingReport::wasteSection(const Section &section, const QDate 
                                        quantityText(query.value("weightB"), true));
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }

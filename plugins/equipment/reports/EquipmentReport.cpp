@@ -1,35 +1,17 @@
 #include "EquipmentReport.h"
 
-#include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
 
 namespace {
 
-const char *const Shaded = "<td background-color=\"#e5e5e5\"";
-
-// A labelled cell: the label paragraph over the escaped value's.
-QString labelled(const char *cell, const char *label, const QVariant &value)
-{
-    return Document::filledIn(QStringLiteral("%1<p>%2</p><p>%3</p></td>")
-                                      .arg(QString::fromUtf8(cell), QString::fromUtf8(label),
-                                           QStringLiteral("%1")),
-                              Markup::escape(value));
-}
-
-// A shaded row of one bold cell over the columns.
-QString headingRow(int columns, const QString &heading)
-{
-    return QStringLiteral("<tr>%1 colspan=\"%2\"><p bold=\"1\">%3</p></td></tr>")
-            .arg(QString::fromLatin1(Shaded), QString::number(columns), heading);
-}
-
 // A table opened by its heading row, which heads every sheet the table runs over.
 QString headedTable(int columns, const QString &heading)
 {
-    return QStringLiteral("<table>") + TableMarkup::headRows(headingRow(columns, heading));
+    return TableMarkup::tableOpen() + TableMarkup::headRows(EquipmentReport::headingRow(columns, heading));
 }
 
 } // namespace
@@ -75,26 +57,28 @@ Document::PageList EquipmentReport::framedPage(const Values &values, const Frame
 QString EquipmentReport::reportHeader(const QString &title, const QString &symbol,
                                       const QVariant &dateFrom, const QVariant &dateTo)
 {
-    const QString addressee = QStringLiteral(
-            "<td background-color=\"#e5e5e5\" width=\"40%\"><p bold=\"1\">ADRESAT:</p>"
-            "<p bold=\"1\">GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA</p></td>");
-    const QString titleCell = QStringLiteral("<td%1 background-color=\"#e5e5e5\" width=\"60%\">"
-                                             "<p bold=\"1\">%2</p></td>")
-                                      .arg(symbol.isEmpty() ? QString()
-                                                            : QStringLiteral(" rowspan=\"2\""),
-                                           title);
+    // The addressee's and the symbol's cells: a bold caption over a bold text.
+    const auto captioned = [](const QString &caption, const QString &text) {
+        const TableCell cell = TableCell::formLabel().width(40).boldText();
+        return cell.holding(cell.paragraph(caption) + cell.paragraph(text));
+    };
+    const QString addressee = captioned(QStringLiteral("ADRESAT:"),
+                                        QStringLiteral("GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA"));
+    TableCell titleCell = TableCell::form();
+    if (!symbol.isEmpty())
+        titleCell.rowSpan(2);
+    const QString titleText = titleCell.shaded().width(60).boldText().text(filledIn(title, dateFrom, dateTo));
 
-    QString html = QStringLiteral("<table><tr>");
-    html += filledIn(titleCell, dateFrom, dateTo);
-    if (symbol.isEmpty()) {
-        html += addressee + QStringLiteral("</tr>");
-    } else {
-        html += QStringLiteral("<td background-color=\"#e5e5e5\" width=\"40%\">"
-                               "<p bold=\"1\">SYMBOL:</p><p bold=\"1\">%1</p></td></tr>")
-                        .arg(symbol);
-        html += QStringLiteral("<tr>") + addressee + QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
+    if (symbol.isEmpty())
+        return TableMarkup::tableOpen() + TableMarkup::row(titleText + addressee) + TableMarkup::tableClose();
+    return TableMarkup::tableOpen()
+            + TableMarkup::row(titleText + captioned(QStringLiteral("SYMBOL:"), symbol))
+            + TableMarkup::row(addressee) + TableMarkup::tableClose();
+}
+
+QString EquipmentReport::headingRow(int columns, const QString &heading)
+{
+    return TableMarkup::row(TableCell::formLabel().colSpan(columns).boldText().text(heading));
 }
 
 QString EquipmentReport::producerDataSection(const QString &heading,
@@ -105,24 +89,23 @@ QString EquipmentReport::producerDataSection(const QString &heading,
                                              const QVariant &flatNumber, const QVariant &nip,
                                              const QVariant &regon)
 {
-    const char *wide = "<td colspan=\"4\">";
-    const char *half = "<td colspan=\"2\">";
-    const char *quarter = "<td width=\"25%\">";
+    const TableCell wide = TableCell::form().colSpan(4);
+    const TableCell half = TableCell::form().colSpan(2);
+    const TableCell quarter = TableCell::form().width(25);
 
     QString html = headedTable(4, heading);
-    html += QStringLiteral("<tr>") + labelled(wide, "Numer rejestrowy", registerNumber)
-            + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + labelled(wide, "Firma przedsiębiorcy (nazwa)", name)
-            + QStringLiteral("</tr>");
+    html += TableMarkup::row(wide.captioned(QStringLiteral("Numer rejestrowy"), registerNumber));
+    html += TableMarkup::row(wide.captioned(QStringLiteral("Firma przedsiębiorcy (nazwa)"), name));
     html += headingRow(4, QStringLiteral("Oznaczenie siedziby i adres"));
-    html += QStringLiteral("<tr>") + labelled(half, "Województwo", province)
-            + labelled(half, "Miejscowość", city) + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + labelled(quarter, "Kod pocztowy", postalCode)
-            + labelled(quarter, "Ulica", street) + labelled(quarter, "Nr domu", houseNumber)
-            + labelled(quarter, "Nr lokalu", flatNumber) + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + labelled(wide, "NIP", nip) + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + labelled(wide, "REGON", regon) + QStringLiteral("</tr>");
-    return html + QStringLiteral("</table>");
+    html += TableMarkup::row(half.captioned(QStringLiteral("Województwo"), province)
+                             + half.captioned(QStringLiteral("Miejscowość"), city));
+    html += TableMarkup::row(quarter.captioned(QStringLiteral("Kod pocztowy"), postalCode)
+                             + quarter.captioned(QStringLiteral("Ulica"), street)
+                             + quarter.captioned(QStringLiteral("Nr domu"), houseNumber)
+                             + quarter.captioned(QStringLiteral("Nr lokalu"), flatNumber));
+    html += TableMarkup::row(wide.captioned(QStringLiteral("NIP"), nip));
+    html += TableMarkup::row(wide.captioned(QStringLiteral("REGON"), regon));
+    return html + TableMarkup::tableClose();
 }
 
 QString EquipmentReport::preparerSection(const QString &heading, const QVariant &firstName,
@@ -130,15 +113,16 @@ QString EquipmentReport::preparerSection(const QString &heading, const QVariant 
                                          const QVariant &fax, const QVariant &email)
 {
     QString html = headedTable(3, heading);
-    html += QStringLiteral("<tr>") + labelled("<td>", "Imię", firstName)
-            + labelled("<td colspan=\"2\">", "Nazwisko", lastName) + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr>") + labelled("<td width=\"34%\">", "Telefon służbowy", phone)
-            + labelled("<td width=\"33%\">", "Faks służbowy", fax)
-            + labelled("<td width=\"33%\">", "E-mail służbowy", email) + QStringLiteral("</tr>");
-    html += QStringLiteral("<tr><td><p spacing-bottom=\"40\">Data</p></td>"
-                           "<td colspan=\"2\"><p spacing-bottom=\"40\">"
-                           "Podpis i pieczątka zbierającego zużyty sprzęt</p></td></tr>");
-    return html + QStringLiteral("</table>");
+    html += TableMarkup::row(TableCell::form().captioned(QStringLiteral("Imię"), firstName)
+                             + TableCell::form().colSpan(2).captioned(QStringLiteral("Nazwisko"), lastName));
+    html += TableMarkup::row(TableCell::form().width(34).captioned(QStringLiteral("Telefon służbowy"), phone)
+                             + TableCell::form().width(33).captioned(QStringLiteral("Faks służbowy"), fax)
+                             + TableCell::form().width(33).captioned(QStringLiteral("E-mail służbowy"), email));
+    // Room for the date and the signature under their captions.
+    html += TableMarkup::row(TableCell::form().spacingBelow(40).text(QStringLiteral("Data"))
+                             + TableCell::form().colSpan(2).spacingBelow(40).text(
+                                     QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt")));
+    return html + TableMarkup::tableClose();
 }
 
 QString EquipmentReport::collectionPointsTableHead()
@@ -151,15 +135,13 @@ QString EquipmentReport::collectionPointRow(const QVariant &number, const QVaria
                                             const QVariant &houseNumber,
                                             const QVariant &flatNumber)
 {
-    QString html = QStringLiteral("<tr>");
-    html += filledIn(QStringLiteral("<td width=\"4%\"><p>%1</p></td>"), Markup::escape(number));
     // "Miejscowość" is the printed form's own spelling.
-    html += labelled("<td width=\"26%\">", "Miejscowość", city);
-    html += labelled("<td width=\"25%\">", "Kod pocztowy", postalCode);
-    html += labelled("<td width=\"25%\">", "Ulica", street);
-    html += labelled("<td width=\"10%\">", "Nr domu", houseNumber);
-    html += labelled("<td width=\"10%\">", "Nr lokalu", flatNumber);
-    return html + QStringLiteral("</tr>");
+    return TableMarkup::row(TableCell::form().width(4).value(number)
+                            + TableCell::form().width(26).captioned(QStringLiteral("Miejscowość"), city)
+                            + TableCell::form().width(25).captioned(QStringLiteral("Kod pocztowy"), postalCode)
+                            + TableCell::form().width(25).captioned(QStringLiteral("Ulica"), street)
+                            + TableCell::form().width(10).captioned(QStringLiteral("Nr domu"), houseNumber)
+                            + TableCell::form().width(10).captioned(QStringLiteral("Nr lokalu"), flatNumber));
 }
 
 QString EquipmentReport::collectionPoints()
@@ -174,16 +156,29 @@ QString EquipmentReport::collectionPoints()
                                        query.value("localeNumberB"));
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString EquipmentReport::twoTextTwoValueRow(const QVariant &cell1, const QVariant &cell2,
                                             const QVariant &cell3, const QVariant &cell4)
 {
-    const QString text = QStringLiteral("<td><p>%1</p></td>");
-    const QString value = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    return QStringLiteral("<tr>") + filledIn(text, Markup::escape(cell1)) + filledIn(text, Markup::escape(cell2))
-            + filledIn(value, Markup::escape(cell3)) + filledIn(value, Markup::escape(cell4)) + QStringLiteral("</tr>");
+    return TableMarkup::row(textCell().value(cell1) + textCell().value(cell2) + valueCell().value(cell3)
+                            + valueCell().value(cell4));
+}
+
+QString EquipmentReport::columnCaption(int width, const char *caption)
+{
+    return TableCell::form().width(width).text(QString::fromUtf8(caption));
+}
+
+TableCell EquipmentReport::textCell()
+{
+    return TableCell::form();
+}
+
+TableCell EquipmentReport::valueCell()
+{
+    return TableCell::form().alignText(TableCell::Align::Right);
 }
 
 QString EquipmentReport::productText(const QVariant &id)

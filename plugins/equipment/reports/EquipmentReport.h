@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "TableCell.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -68,6 +69,10 @@ public:
                                    const QVariant &lastName, const QVariant &phone,
                                    const QVariant &fax, const QVariant &email);
 
+    // A row of one shaded cell across the columns, its text (markup) bold:
+    // the heading of a table or of a part of it.
+    static QString headingRow(int columns, const QString &heading);
+
     // --- Pieces of the reports' own sections ---
 
     // Opens the table of the addresses of the collection points.
@@ -79,6 +84,11 @@ public:
     // The whole table of the collection points: every row of
     // hardware_places, whoever's, numbered from 1.
     static QString collectionPoints();
+    // A column's caption (UTF-8) in a plain cell of the width.
+    static QString columnCaption(int width, const char *caption);
+    // The cells of the reports' rows: a text, and a value aligned right.
+    static TableCell textCell();
+    static TableCell valueCell();
     // A row of two plain cells and two right-aligned ones.
     static QString twoTextTwoValueRow(const QVariant &cell1, const QVariant &cell2,
                                       const QVariant &cell3, const QVariant &cell4);

@@ -1,7 +1,8 @@
 #include "Introduce.h"
 
-#include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 #include <QSqlQuery>
 
@@ -75,7 +76,7 @@ QString Introduce::groupSection(const QString &title, const QString &condition,
                                  quantityText(query.value("batteryWeight"), true), false);
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString Introduce::lightingSection(const QDate &from, const QDate &to)
@@ -105,36 +106,32 @@ QString Introduce::lightingSection(const QDate &from, const QDate &to)
                                  quantityText(query.value("batteryWeight"), true), true);
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString Introduce::equipmentTableHead(const QString &title, const bool &lighting)
 {
-    QString html = QStringLiteral("<table>");
-    html += filledIn(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"7\">"
-                                    "<p bold=\"1\">%1</p></td></tr>"), title);
-    html += QStringLiteral("<tr>");
+    // The columns before the batteries' run down both caption rows.
+    const auto caption = [](int width, const char *text) {
+        return TableCell::form().width(width).rowSpan(2).text(QString::fromUtf8(text));
+    };
+    QString captions;
     if (lighting) {
-        html += QStringLiteral(
-                "<td width=\"16%\" rowspan=\"2\"><p>Numer i nazwa rodzaju sprzętu "
-                "oświetleniowego</p></td>"
-                "<td width=\"14%\" rowspan=\"2\"><p>Ilość sprzętu [szt]</p></td>"
-                "<td width=\"14%\" rowspan=\"2\"><p>Masa opraw oświetleniowych, w których łączna "
-                "masa metali, minerałów, szkła oraz drewna przekracza 90 % masy wyrobu [kg]</p>"
-                "</td>");
+        captions = caption(16, "Numer i nazwa rodzaju sprzętu oświetleniowego")
+                + caption(14, "Ilość sprzętu [szt]")
+                + caption(14, "Masa opraw oświetleniowych, w których łączna masa metali, minerałów, szkła "
+                              "oraz drewna przekracza 90 % masy wyrobu [kg]");
     } else {
-        html += QStringLiteral(
-                "<td width=\"16%\" rowspan=\"2\"><p>Numer i nazwa grupy sprzętu</p></td>"
-                "<td width=\"14%\" rowspan=\"2\"><p>Numer i nazwa rodzaju sprzętu</p></td>"
-                "<td width=\"14%\" rowspan=\"2\"><p>Ilość sprzętu [szt]</p></td>");
+        captions = caption(16, "Numer i nazwa grupy sprzętu") + caption(14, "Numer i nazwa rodzaju sprzętu")
+                + caption(14, "Ilość sprzętu [szt]");
     }
-    html += QStringLiteral(
-            "<td width=\"14%\" rowspan=\"2\"><p>Masa sprzętu [kg]</p></td>"
-            "<td colspan=\"3\"><p>Baterie i akumulatory stosowane na potrzeby działania sprzętu"
-            "</p></td></tr>"
-            "<tr><td width=\"14%\"><p>Rodzaj</p></td><td width=\"14%\"><p>ilość [szt]</p></td>"
-            "<td width=\"14%\"><p>masa [kg]</p></td></tr>");
-    return html;
+    captions += caption(14, "Masa sprzętu [kg]")
+            + TableCell::form().colSpan(ColumnCount - BatteryKindColumn).text(
+                    QStringLiteral("Baterie i akumulatory stosowane na potrzeby działania sprzętu"));
+    const TableCell battery = TableCell::form().width(14);
+    return TableMarkup::tableOpen() + headingRow(ColumnCount, title) + TableMarkup::row(captions)
+            + TableMarkup::row(battery.text(QStringLiteral("Rodzaj")) + battery.text(QStringLiteral("ilość [szt]"))
+                               + battery.text(QStringLiteral("masa [kg]")));
 }
 
 QString Introduce::equipmentRow(const QVariant &cell1, const QVariant &cell2, const QVariant &cell3,
@@ -142,15 +139,7 @@ QString Introduce::equipmentRow(const QVariant &cell1, const QVariant &cell2, co
                                 const QVariant &cell6, const QVariant &cell7,
                                 const bool &lighting)
 {
-    const QString text = QStringLiteral("<td><p>%1</p></td>");
-    const QString value = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    QString html = QStringLiteral("<tr>");
-    html += filledIn(text, Markup::escape(cell1));
-    html += filledIn(lighting ? value : text, Markup::escape(cell2));
-    html += filledIn(value, Markup::escape(cell3));
-    html += filledIn(value, Markup::escape(cell4));
-    html += filledIn(text, Markup::escape(cell5));
-    html += filledIn(value, Markup::escape(cell6));
-    html += filledIn(value, Markup::escape(cell7));
-    return html + QStringLiteral("</tr>");
+    return TableMarkup::row(textCell().value(cell1) + (lighting ? valueCell() : textCell()).value(cell2)
+                            + valueCell().value(cell3) + valueCell().value(cell4) + textCell().value(cell5)
+                            + valueCell().value(cell6) + valueCell().value(cell7));
 }

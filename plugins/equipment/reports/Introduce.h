@@ -8,6 +8,19 @@
 class Introduce : public EquipmentReport
 {
 public:
+    // The columns of a section's table. The lighting section's first three
+    // hold the kind, the count and the mass of the fixtures.
+    enum Column {
+        GroupColumn,
+        KindsColumn,
+        CountColumn,
+        MassColumn,
+        BatteryKindColumn,
+        BatteryCountColumn,
+        BatteryMassColumn,
+        ColumnCount
+    };
+
     Introduce();
 
     QString name() const override;

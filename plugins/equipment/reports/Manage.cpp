@@ -1,7 +1,7 @@
 #include "Manage.h"
 
-#include "Markup.h"
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -50,7 +50,7 @@ QString Manage::section(const QString &caption, const QDate &from, const QDate &
                                    quantityText(query.value("MasaOdpUnieszk"), true));
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &target)
@@ -105,26 +105,21 @@ QString Manage::managedMassQuery(const QDate &from, const QDate &to, const int &
 QString Manage::managedMassTableHead(const QString &caption)
 {
     // The caption and the column heads head every sheet the table runs over.
-    QString html = filledIn(QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"8\">"
-                                    "<p bold=\"1\">%1</p></td></tr>"), caption);
-    html += QStringLiteral(
-            "<tr>"
-            "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał "
-            "zużyty sprzęt</p></td>"
-            "<td width=\"14%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
-            "zużyty sprzęt</p></td>"
-            "<td width=\"12%\"><p>Masa zebranego zużytego sprzętu [kg]</p></td>"
-            "<td width=\"12%\"><p>Masa zużytego sprzętu poddanego przetwarzaniu [kg]</p></td>"
-            "<td width=\"12%\"><p>Masa zużytego sprzętu lub części składowych pochodzących ze "
-            "zużytego sprzętu przekazanych do ponownego użycia [kg]</p></td>"
-            "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
-            "poddanych procesowi recyklingu [kg]</p></td>"
-            "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
-            "poddanych procesowi odzysku innego niż recykling [kg]</p></td>"
-            "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego sprzętu "
-            "przekazanych do unieszkodliwiania [kg]</p></td>"
-            "</tr>");
-    return TableMarkup::tableOpen() + TableMarkup::headRows(html);
+    const QString heads = headingRow(ColumnCount, caption)
+            + TableMarkup::row(
+                    columnCaption(14, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(14, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+                    + columnCaption(12, "Masa zebranego zużytego sprzętu [kg]")
+                    + columnCaption(12, "Masa zużytego sprzętu poddanego przetwarzaniu [kg]")
+                    + columnCaption(12, "Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                                        "przekazanych do ponownego użycia [kg]")
+                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                                        "recyklingu [kg]")
+                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                                        "odzysku innego niż recykling [kg]")
+                    + columnCaption(12, "Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
+                                        "unieszkodliwiania [kg]"));
+    return TableMarkup::tableOpen() + TableMarkup::headRows(heads);
 }
 
 QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,
@@ -133,12 +128,10 @@ QString Manage::managedMassRow(const QVariant &group, const QVariant &kinds,
                                const QVariant &recovered, const QVariant &disposed)
 {
     // The texts carry their alignment on the cell, the masses on the paragraph.
-    const QString text = QStringLiteral("<td align=\"left\"><p>%1</p></td>");
-    const QString mass = QStringLiteral("<td><p align=\"right\">%1</p></td>");
-    QString html = QStringLiteral("<tr>");
-    html += filledIn(text, Markup::escape(group)) + filledIn(text, Markup::escape(kinds));
+    const TableCell text = TableCell::form().align(TableCell::Align::Left);
+    QString cells = text.value(group) + text.value(kinds);
     for (const QVariant *value : { &collected, &processed, &reused, &recycled, &recovered,
                                    &disposed })
-        html += filledIn(mass, Markup::escape(*value));
-    return html + QStringLiteral("</tr>");
+        cells += valueCell().value(*value);
+    return TableMarkup::row(cells);
 }

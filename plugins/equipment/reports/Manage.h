@@ -10,6 +10,19 @@
 class Manage : public EquipmentReport
 {
 public:
+    // The columns of a section's table.
+    enum Column {
+        GroupColumn,
+        KindsColumn,
+        CollectedColumn,
+        ProcessedColumn,
+        ReusedColumn,
+        RecycledColumn,
+        RecoveredColumn,
+        DisposedColumn,
+        ColumnCount
+    };
+
     Manage();
 
     QString name() const override;

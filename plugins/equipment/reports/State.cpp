@@ -1,6 +1,7 @@
 #include "State.h"
 
 #include "Sql.h"
+#include "TableCell.h"
 #include "TableMarkup.h"
 
 #include <QSqlQuery>
@@ -87,32 +88,24 @@ QString State::levels(const bool &recovery, const QString &statement)
                                        quantityText(query.value("weightB"), true));
         }
     }
-    return html + QStringLiteral("</table>");
+    return html + TableMarkup::tableClose();
 }
 
 QString State::levelsTableHead(const bool &recovery)
 {
-    // The caption and the column heads head every sheet the table runs over.
-    QString html = QStringLiteral("<tr><td background-color=\"#e5e5e5\" colspan=\"4\">"
-                                  "<p bold=\"1\">%1</p></td></tr>")
-                           .arg(recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH "
-                                                          "ODZYSKU I RECYKLINGU")
-                                         : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH "
-                                                          "ZBIERANIA"));
-    html += QStringLiteral(
-            "<tr><td width=\"35%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z którego "
-            "powstał zużyty sprzęt</p></td>"
-            "<td width=\"35%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał "
-            "zużyty sprzęt</p></td>");
+    QString columns = columnCaption(35, "Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt")
+            + columnCaption(35, "Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt");
     if (recovery) {
-        html += QStringLiteral("<td width=\"15%\"><p>Osiągnięty poziom odzysku [%]</p></td>"
-                               "<td width=\"15%\"><p>Osiągnięty poziom recyklingu [%]</p></td>");
+        columns += columnCaption(15, "Osiągnięty poziom odzysku [%]")
+                + columnCaption(15, "Osiągnięty poziom recyklingu [%]");
     } else {
-        html += QStringLiteral(
-                "<td width=\"15%\"><p>Osiągnięty poziom zbierania zużytego sprzętu pochodzącego "
-                "z gospodarstw domowych [%]</p></td>"
-                "<td width=\"15%\"><p>Osiągnięty poziom zbierania zużytego sprzętu pochodzącego "
-                "od użytkowników innych niż gospodarstwa domowe [%]</p></td>");
+        columns += columnCaption(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
+                                     "domowych [%]")
+                + columnCaption(15, "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
+                                    "innych niż gospodarstwa domowe [%]");
     }
-    return TableMarkup::tableOpen() + TableMarkup::headRows(html + QStringLiteral("</tr>"));
+    // The caption and the column heads head every sheet the table runs over.
+    const QString caption = recovery ? QStringLiteral("III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU")
+                                     : QStringLiteral("II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA");
+    return TableMarkup::tableOpen() + TableMarkup::headRows(headingRow(4, caption) + TableMarkup::row(columns));
 }

@@ -3,6 +3,7 @@
 #include "Document.h"
 #include "HouseNumber.h"
 #include "Markup.h"
+#include "TableCell.h"
 
 QString ReportCells::companyCell(const QString &label, const QVariant &name, const QVariant &street,
                                  const QVariant &house, const QVariant &flat, const QVariant &postcode,
@@ -10,20 +11,24 @@ QString ReportCells::companyCell(const QString &label, const QVariant &name, con
 {
     const QString number =
             HouseNumber::join(Markup::escape(house.toString()), Markup::escape(flat.toString()));
-    return Document::filledIn(QStringLiteral("<td colspan=\"2\"><p>%1</p><p>%2\n%3 %4\n%5 %6</p></td>"), label,
-                              Markup::escape(name), Markup::escape(street), number, Markup::escape(postcode),
-                              Markup::escape(city));
+    const TableCell cell = TableCell::form().colSpan(2);
+    return cell.holding(cell.paragraph(label)
+                        + cell.paragraph(Document::filledIn(QStringLiteral("%1\n%2 %3\n%4 %5"), Markup::escape(name),
+                                                            Markup::escape(street), number, Markup::escape(postcode),
+                                                            Markup::escape(city))));
 }
 
 QString ReportCells::regonCell(const QVariant &regon)
 {
-    return Document::filledIn(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON jednostki "
-                                             "sprawozdawczej:</p><p>%1</p></td>"),
-                              Markup::escape(regon));
+    return sideCell().captioned(QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:"), regon);
 }
 
 QString ReportCells::phoneCell(const QVariant &phone)
 {
-    return Document::filledIn(QStringLiteral("<td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>%1</p></td>"),
-                              Markup::escape(phone));
+    return sideCell().captioned(QStringLiteral("Telefon/fax:"), phone);
+}
+
+TableCell ReportCells::sideCell()
+{
+    return TableCell::form().align(TableCell::Align::Left).width(25);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableCell.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -19,4 +21,7 @@ public:
     static QString regonCell(const QVariant &regon);
     // The cell "Telefon/fax:" with the phone number alone.
     static QString phoneCell(const QVariant &phone);
+    // The cell of the REGON and of the phone: a quarter of the width, its
+    // texts on the left.
+    static TableCell sideCell();
 };

@@ -1,6 +1,8 @@
 #include "MassCreated.h"
 
 #include "PrintedSum.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 MassCreated::MassCreated(const bool &blank)
     : MassCreated({QStringLiteral("Masa wytworzonych opakowań"), QStringLiteral("wytworzonych opakowań"),
@@ -41,26 +43,28 @@ QString MassCreated::totalRow(const QVariantList &totals) const
 
 QString MassCreated::massTableHead() const
 {
-    return QStringLiteral("<p></p><p></p><table>"
-                          "<tr><td width=\"20%\" rowspan=\"2\"><p>Rodzaj materiału z jakiego zostało wykonane "
-                          "opakowanie</p></td><td colspan=\"3\"><p>Masa ")
-            + texts().subject
-            + QStringLiteral("</p></td><td colspan=\"2\"><p>Informacja o przestrzeganiu ograniczeń dotyczących "
-                             "maksymalnej sumy zawartości ołowiu, kadmu, rtęci i chromu sześciowartościowego "
-                             "w opakowaniu</p></td></tr>"
-                             "<tr><td width=\"10%\"><p>Jednorazowych [Mg]</p></td>"
-                             "<td width=\"10%\"><p>Wielokrotnego użytku [Mg]</p></td>"
-                             "<td width=\"10%\"><p>Ogółem [Mg]</p></td>"
-                             "<td width=\"25%\"><p>Masa opakowań nie spełniających ograniczeń [Mg]</p></td>"
-                             "<td width=\"25%\"><p>Najwyższa rzeczywista wartość sumy zawartości [mg/kg]</p></td>"
-                             "</tr>");
+    const TableCell mass = TableCell::form().width(10);
+    const TableCell limit = TableCell::form().width(25);
+    return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen()
+            + TableMarkup::row(
+                    TableCell::form().width(20).rowSpan(2).text(
+                            QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
+                    + TableCell::form().colSpan(3).text(QStringLiteral("Masa ") + texts().subject)
+                    + TableCell::form().colSpan(2).text(QStringLiteral(
+                            "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości "
+                            "ołowiu, kadmu, rtęci i chromu sześciowartościowego w opakowaniu")))
+            + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
+                               + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
+                               + mass.text(QStringLiteral("Ogółem [Mg]"))
+                               + limit.text(QStringLiteral("Masa opakowań nie spełniających ograniczeń [Mg]"))
+                               + limit.text(QStringLiteral("Najwyższa rzeczywista wartość sumy zawartości [mg/kg]")));
 }
 
 QString MassCreated::massTotalRow(const QVariantList &totals)
 {
     // Contents are not added up: the grey cell stands under them.
-    return QStringLiteral("<tr><td><p>RAZEM</p></td>") + valueCells(totals.mid(0, 4))
-            + QStringLiteral("<td background-color=\"#e5e5e5\"><p align=\"right\"></p></td></tr>");
+    return TableMarkup::row(TableCell::form().text(QStringLiteral("RAZEM")) + valueCells(totals.mid(0, 4))
+                            + TableCell::formLabel().alignText(TableCell::Align::Right).text(QString()));
 }
 
 void MassCreated::massSums(QList<double> &out, const QList<int> &materials, const QDate &from,

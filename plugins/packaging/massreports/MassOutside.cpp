@@ -1,6 +1,8 @@
 #include "MassOutside.h"
 
 #include "PrintedSum.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 
 MassOutside::MassOutside(const bool &blank)
     : MassReport({QStringLiteral("Masa opakowań wywiezionych za granicę"),
@@ -36,12 +38,15 @@ QString MassOutside::totalRow(const QVariantList &totals) const
 
 QString MassOutside::exportMassTableHead()
 {
-    return QStringLiteral("<p></p><p></p><table>"
-                          "<tr><td width=\"40%\" rowspan=\"2\"><p>Rodzaj materiału z jakiego zostało wykonane "
-                          "opakowanie</p></td><td colspan=\"3\"><p>Masa wywiezionych za granicę opakowań</p></td></tr>"
-                          "<tr><td width=\"20%\"><p>Jednorazowych [Mg]</p></td>"
-                          "<td width=\"20%\"><p>Wielokrotnego użytku [Mg]</p></td>"
-                          "<td width=\"20%\"><p>Ogółem [Mg]</p></td></tr>");
+    const TableCell mass = TableCell::form().width(20);
+    return QStringLiteral("<p></p><p></p>") + TableMarkup::tableOpen()
+            + TableMarkup::row(TableCell::form().width(40).rowSpan(2).text(
+                                       QStringLiteral("Rodzaj materiału z jakiego zostało wykonane opakowanie"))
+                               + TableCell::form().colSpan(3).text(
+                                       QStringLiteral("Masa wywiezionych za granicę opakowań")))
+            + TableMarkup::row(mass.text(QStringLiteral("Jednorazowych [Mg]"))
+                               + mass.text(QStringLiteral("Wielokrotnego użytku [Mg]"))
+                               + mass.text(QStringLiteral("Ogółem [Mg]")));
 }
 
 QString MassOutside::exportMassTotalRow(const QVariantList &totals)

@@ -1,8 +1,9 @@
 #include "MassReport.h"
 
-#include "Markup.h"
 #include "PrintedSum.h"
 #include "Sql.h"
+#include "TableCell.h"
+#include "TableMarkup.h"
 #include "documents/ReportCells.h"
 
 #include <QSqlQuery>
@@ -70,7 +71,7 @@ QString MassReport::blankForm() const
             + tableHead();
     for (const MaterialGroup &group : materialGroups())
         markup += massRow(group.leftAligned, group.label, nulls(valueCount()));
-    return markup + totalRow(nulls(valueCount())) + QStringLiteral("</table>");
+    return markup + totalRow(nulls(valueCount())) + TableMarkup::tableClose();
 }
 
 QString MassReport::filledReport(QDate from, QDate to) const
@@ -100,7 +101,7 @@ QString MassReport::filledReport(QDate from, QDate to) const
     QVariantList totalCells;
     for (const PrintedSum &total : std::as_const(totals))
         totalCells.append(total.value());
-    return markup + totalRow(totalCells) + QStringLiteral("</table>");
+    return markup + totalRow(totalCells) + TableMarkup::tableClose();
 }
 
 QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate &to, const QVariant &name,
@@ -112,34 +113,34 @@ QString MassReport::massHeader(const bool &blank, const QDate &from, const QDate
     QString markup = blank ? QStringLiteral("<h1 align=\"center\">%1</h1>").arg(report)
                            : filledIn(QStringLiteral("<h1 align=\"center\">%1 za okres od %2 do %3</h1>"), report,
                                       from, to);
-    markup += QStringLiteral("<table><tr>")
-            + ReportCells::companyCell(m_texts.party, name, street, numberA, numberB, postcode, city);
     const QString period = blank ? QStringLiteral(" .......... do ..........")
                                  : filledIn(QStringLiteral(" %1 do %2"), from, to);
-    markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p spacing-bottom=\"10\">")
-            + report + QStringLiteral(" za okres od") + period
-            + QStringLiteral("</p><p font-size=\"10\" bold=\"1\" align=\"center\">") + m_texts.formCode
-            + QStringLiteral("</p></td>");
-    markup += QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p>Adresat:</p>"
-                             "<p>Marszałek Województwa</p></td></tr>");
-    markup += QStringLiteral("<tr>") + ReportCells::regonCell(regon) + ReportCells::phoneCell(phone);
-    return markup + QStringLiteral("</tr></table>");
+    // The period and the addressee run down both rows of the company.
+    const TableCell side = TableCell::form().align(TableCell::Align::Left).rowSpan(2).width(25);
+    const QString periodCell = side.holding(
+            TableCell::form().spacingBelow(10).paragraph(report + QStringLiteral(" za okres od") + period)
+            + TableCell::form().fontSize(10).boldText().alignText(TableCell::Align::Center).paragraph(m_texts.formCode));
+    const QString addressee = side.holding(side.paragraph(QStringLiteral("Adresat:"))
+                                           + side.paragraph(QStringLiteral("Marszałek Województwa")));
+    markup += TableMarkup::tableOpen()
+            + TableMarkup::row(ReportCells::companyCell(m_texts.party, name, street, numberA, numberB, postcode, city)
+                               + periodCell + addressee)
+            + TableMarkup::row(ReportCells::regonCell(regon) + ReportCells::phoneCell(phone));
+    return markup + TableMarkup::tableClose();
 }
 
 QString MassReport::massRow(const bool &leftAligned, const QVariant &label, const QVariantList &values)
 {
-    QString markup = QStringLiteral("<tr>");
-    markup += filledIn(leftAligned ? QStringLiteral("<td><p>%1</p></td>")
-                                   : QStringLiteral("<td><p align=\"right\">%1</p></td>"),
-                       Markup::escape(label));
-    return markup + valueCells(values) + QStringLiteral("</tr>");
+    const TableCell labelCell = leftAligned ? TableCell::form() : TableCell::form().alignText(TableCell::Align::Right);
+    return TableMarkup::row(labelCell.value(label) + valueCells(values));
 }
 
 QString MassReport::valueCells(const QVariantList &values)
 {
+    const TableCell cell = TableCell::form().alignText(TableCell::Align::Right);
     QString cells;
     for (const QVariant &value : values)
-        cells += QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(quantityText(value, true));
+        cells += cell.text(quantityText(value, true));
     return cells;
 }
 

@@ -50,59 +50,60 @@ Kind otherRecovery()
              "procesów odzysku" };
 }
 
-// One copy as the printed form has it: the head, the parties and the waste table.
-QString copy(const Kind &kind, const QString &letter, const QString &addressee)
+// One copy as the printed form has it, read back: the head, the parties
+// and the waste table.
+QList<Rows> copy(const Kind &kind, const QString &letter, const QString &addressee)
 {
-    const QString head = QStringLiteral(
-            "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"3\"><p font-size=\"13\" "
-            "bold=\"1\" align=\"center\">%1</p></td></tr><tr><td width=\"34%\"><p font-size=\"20\" "
-            "align=\"center\" bold=\"1\">%2</p><p>%3</p></td><td align=\"left\" width=\"33%\"><p>"
-            "Data wystawienia</p></td><td align=\"left\" width=\"33%\"><p>Numer kolejny "
-            "zaświadczenia</p></td></tr></table>").arg(kind.heading, letter, addressee);
-    const QString label = QStringLiteral(
-            "<td background-color=\"#e5e5e5\" align=\"bottom center\" width=\"10%\" rowspan=\"6\">"
-            "<p font-size=\"11\" bold=\"1\" rotate=\"1\">%1</p></td>");
-    const QString firm = QStringLiteral("<td width=\"40%\"><p spacing-bottom=\"30\">Firma oraz "
-                                        "oznaczenie siedziby</p></td>");
-    const QString parties =
-            "<table><tr>" + label.arg(kind.issuer) + firm
-            + label.arg(QStringLiteral("Dane prowadzącego zakład przetwarzania")) + firm
-            + "</tr><tr><td><p spacing-bottom=\"60\">Adres</p></td><td><p spacing-bottom=\"60\">"
-              "Adres</p></td></tr>"
-              "<tr><td><p spacing-bottom=\"20\">Telefon / Faks / E-mail</p></td><td><p "
-              "spacing-bottom=\"20\">Telefon / Faks / E-mail</p></td></tr>"
-              "<tr><td><p spacing-bottom=\"30\">Numer rejestrowy</p></td><td><p "
-              "spacing-bottom=\"30\">Numer rejestrowy</p></td></tr>"
-              "<tr><td><p spacing-bottom=\"30\">NIP</p></td><td><p spacing-bottom=\"30\">NIP</p>"
-              "</td></tr>"
-              "<tr><td><p spacing-bottom=\"30\">REGON</p></td><td><p spacing-bottom=\"30\">REGON"
-              "</p></td></tr></table>";
-    const QString waste = QStringLiteral(
-            "<table><tr><td width=\"50%\"><p spacing-bottom=\"60\">Nazwa rodzaju odpadu</p></td>"
-            "<td width=\"50%\"><p spacing-bottom=\"60\">Kod odpadu</p></td></tr>"
-            "<tr><td><p spacing-bottom=\"30\">%1</p></td><td><p spacing-bottom=\"30\">%2</p></td>"
-            "</tr><tr><td colspan=\"2\"><p spacing-bottom=\"30\">%3</p></td></tr>"
-            "<tr><td colspan=\"2\"><p font-size=\"11\">%4</p></td></tr>"
-            "<tr><td><p spacing-bottom=\"60\">Imię i nazwisko osoby sporządzającej zaświadczenie, "
-            "telefon, faks, e-mail</p></td><td><p spacing-bottom=\"60\">%5</p></td></tr></table>")
-            .arg(kind.received, kind.processed, kind.process, kind.statement, kind.signature);
-    return head + parties + waste;
+    const Rows head{
+        { "head: " + kind.heading + " {shaded colspan=3 | align=center bold=1 font-size=13}" },
+        { letter + "\n" + addressee + " {width=34% | align=center bold=1 font-size=20 / -}",
+          "Data wystawienia {align=left width=33%}", "Numer kolejny zaświadczenia {align=left width=33%}" },
+    };
+    const auto label = [](const QString &text) {
+        return text + " {align=bottom center shaded rowspan=6 width=10% | bold=1 font-size=11 rotate=1}";
+    };
+    const QString firm = QStringLiteral("Firma oraz oznaczenie siedziby {width=40% | spacing-bottom=30}");
+    Rows parties{ { label(kind.issuer), firm, label(QStringLiteral("Dane prowadzącego zakład przetwarzania")), firm } };
+    const QList<QPair<QString, int>> fields{ { "Adres", 60 },
+                                             { "Telefon / Faks / E-mail", 20 },
+                                             { "Numer rejestrowy", 30 },
+                                             { "NIP", 30 },
+                                             { "REGON", 30 } };
+    for (const auto &[caption, room] : fields) {
+        const QString field = QStringLiteral("%1 {| spacing-bottom=%2}").arg(caption, QString::number(room));
+        parties.append(QStringList{ field, field });
+    }
+    const auto field = [](const QString &text, int room) {
+        return QStringLiteral("%1 {| spacing-bottom=%2}").arg(text, QString::number(room));
+    };
+    const Rows waste{
+        { "Nazwa rodzaju odpadu {width=50% | spacing-bottom=60}", "Kod odpadu {width=50% | spacing-bottom=60}" },
+        { field(kind.received, 30), field(kind.processed, 30) },
+        { kind.process + " {colspan=2 | spacing-bottom=30}" },
+        { kind.statement + " {colspan=2 | font-size=11}" },
+        { field(QStringLiteral("Imię i nazwisko osoby sporządzającej zaświadczenie, telefon, faks, e-mail"), 60),
+          field(kind.signature, 60) },
+    };
+    return { head, parties, waste };
 }
 
-// The whole body: copies A, B and C, a page break between each two.
-QString body(const Kind &kind)
+// The whole body read back: copies A, B and C.
+QList<Rows> body(const Kind &kind)
 {
-    return copy(kind, "A", "Przeznaczony dla prowadzącego zakład przetwarzania") + "<break/>"
+    return copy(kind, "A", "Przeznaczony dla prowadzącego zakład przetwarzania")
             + copy(kind, "B", "Przeznaczony dla Głównego Inspektora Ochrony Środowiska")
-            + "<break/>" + copy(kind, "C", kind.addresseeC);
+            + copy(kind, "C", kind.addresseeC);
 }
 
-// The addressee paragraph of every copy, in order.
+// The addressee of every copy, in order: the line under the copy's letter.
 QStringList addressees(const QString &html)
 {
     QStringList result;
-    for (const QString &cell : pieces(html, QStringLiteral("bold=\"1\">[ABC]</p><p>[^<]*")))
-        result.append(cell.mid(cell.indexOf(QLatin1String("<p>")) + 3));
+    for (const MarkupCells::Table &table : MarkupCells::tables(html)) {
+        const QString letterCell = table.value(1).cells.value(0).text;
+        if (table.value(0).head)
+            result.append(letterCell.section(QLatin1Char('\n'), 1));
+    }
     return result;
 }
 
@@ -142,9 +143,15 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString html = pages.first().second;
-        QCOMPARE(html, body(recycling ? ::recycling() : otherRecovery()));
-        QCOMPARE(html.count(QLatin1String("<break/>")), 2);
-        QCOMPARE(tables(html).size(), 9);
+        QCOMPARE(tables(html), body(recycling ? ::recycling() : otherRecovery()));
+        // Each copy on a sheet of its own: three tables, then a break.
+        const QStringList sheets = html.split(QLatin1String("<break/>"));
+        QCOMPARE(sheets.size(), 3);
+        for (const QString &sheet : sheets) {
+            QCOMPARE(tables(sheet).size(), 3);
+            QVERIFY2(sheet.startsWith(QLatin1String("<table>")) && sheet.endsWith(QLatin1String("</table>")),
+                     qPrintable(sheet));
+        }
 
         // Neither the parameters nor the records change it.
         const Document::Values values{ { QStringLiteral("dateFrom"), QDate(2015, 1, 1) },

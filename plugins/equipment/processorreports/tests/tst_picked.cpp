@@ -2,6 +2,7 @@
 
 #include "processorreports/Picked.h"
 
+#include "TableMarkup.h"
 #include "TestMain.h"
 
 using namespace ReportTest;
@@ -11,13 +12,26 @@ namespace {
 const QDate From(2024, 1, 1);
 const QDate To(2024, 3, 31);
 
-// A group's row: its text, its kinds and the three masses.
-QString groupRow(const QString &group, const QString &kinds, const QString &households,
-                 const QString &others, const QString &passedOn)
+// A group's row read back: its text, its kinds and the three masses.
+QStringList groupRow(const QString &group, const QString &kinds, const QString &households,
+                     const QString &others, const QString &passedOn)
 {
-    return "<tr>" + text(group) + text(kinds) + number(households) + number(others)
-            + number(passedOn) + "</tr>";
+    return { text(group), text(kinds), number(households), number(others), number(passedOn) };
 }
+
+// The heading and the column heads of part II read back.
+const Rows EquipmentHead{
+    { heading(QStringLiteral("II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU"), 5) },
+    { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt "
+                     "{rowspan=2 width=20%}"),
+      QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zebrany zużyty sprzęt "
+                     "{rowspan=2 width=20%}"),
+      QStringLiteral("Masa zebranego zużytego sprzętu [kg] {colspan=2}"),
+      QStringLiteral("Masa zużytego sprzętu przekazanego do prowadzącego zakład przetwarzania [kg] "
+                     "{rowspan=2 width=20%}") },
+    { QStringLiteral("pochodzącego z gospodarstw domowych {width=20%}"),
+      QStringLiteral("pochodzącego od użytkowników innych niż gospodarstwa domowe {width=20%}") },
+};
 
 } // namespace
 
@@ -35,27 +49,11 @@ private slots:
 
     void equipmentTable()
     {
-        QCOMPARE(Picked::collectedEquipmentTableHead(),
-                 QStringLiteral(
-                         "<table><tr><td background-color=\"#e5e5e5\" colspan=\"5\">"
-                         "<p bold=\"1\">II. DANE DOTYCZĄCE ZUŻYTEGO SPRZĘTU</p></td></tr><tr>"
-                         "<td width=\"20%\" rowspan=\"2\"><p>Numer i nazwa grupy wprowadzonego "
-                         "sprzętu, z którego powstał zebrany zużyty sprzęt</p></td>"
-                         "<td width=\"20%\" rowspan=\"2\"><p>Numer i nazwa rodzaju wprowadzonego "
-                         "sprzętu, z którego powstał zebrany zużyty sprzęt</p></td>"
-                         "<td colspan=\"2\"><p>Masa zebranego zużytego sprzętu [kg]</p></td>"
-                         "<td width=\"20%\" rowspan=\"2\"><p>Masa zużytego sprzętu przekazanego "
-                         "do prowadzącego zakład przetwarzania [kg]</p></td></tr><tr>"
-                         "<td width=\"20%\"><p>pochodzącego z gospodarstw domowych</p></td>"
-                         "<td width=\"20%\"><p>pochodzącego od użytkowników innych niż "
-                         "gospodarstwa domowe</p></td></tr>"));
-        QCOMPARE(Picked::collectedEquipmentRow("1 Grupa <A>", "2 Kind\n5 Other", "1,000",
-                                               QString(), "0,000"),
-                 QStringLiteral("<tr><td><p>1 Grupa &lt;A&gt;</p></td>"
-                                "<td><p>2 Kind\n5 Other</p></td>"
-                                "<td><p align=\"right\">1,000</p></td>"
-                                "<td><p align=\"right\"></p></td>"
-                                "<td><p align=\"right\">0,000</p></td></tr>"));
+        QCOMPARE(table(Picked::collectedEquipmentTableHead()), EquipmentHead);
+        const QString row = Picked::collectedEquipmentRow("1 Grupa <A>", "2 Kind\n5 Other", "1,000", QString(), "0,000");
+        QCOMPARE(table(TableMarkup::tableOpen() + row),
+                 Rows({ groupRow("1 Grupa <A>", "2 Kind\n5 Other", "1,000", QString(), "0,000") }));
+        QVERIFY(row.contains(QLatin1String("1 Grupa &lt;A&gt;")));
     }
 
     // The page: head, part I, the collection points, part II and part III.
@@ -68,25 +66,21 @@ private slots:
                   "(4, 'Gdańsk', 'Morska', '80-001', 10, 2, 2), "
                   "(8, 'Łódź', 'Długa', '90-001', 1, 1, 1)" }));
         Picked report;
-        const QStringList parts = tables(page(report, From, To));
+        const QList<Rows> parts = tables(page(report, From, To));
         QCOMPARE(parts.size(), 5);
-        QCOMPARE(rows(parts.at(2)),
-                 QStringList({ rows(EquipmentReport::collectionPointsTableHead() + "</table>")
-                                       .first(),
-                               EquipmentReport::collectionPointRow(1, "Kraków", "30-001", "Wąska",
-                                                                   3, QVariant()),
-                               EquipmentReport::collectionPointRow(2, "Gdańsk", "80-001",
-                                                                   "Morska", 10, 2),
-                               EquipmentReport::collectionPointRow(3, "Łódź", "90-001", "Długa",
-                                                                   1, 1) }));
+        QCOMPARE(parts.at(2),
+                 table(EquipmentReport::collectionPointsTableHead()
+                       + EquipmentReport::collectionPointRow(1, "Kraków", "30-001", "Wąska", 3, QVariant())
+                       + EquipmentReport::collectionPointRow(2, "Gdańsk", "80-001", "Morska", 10, 2)
+                       + EquipmentReport::collectionPointRow(3, "Łódź", "90-001", "Długa", 1, 1)));
         // An empty register: the heading rows of part II only.
-        QCOMPARE(parts.at(3), Picked::collectedEquipmentTableHead() + "</table>");
+        QCOMPARE(parts.at(3), EquipmentHead);
     }
 
     void groups_data()
     {
         QTest::addColumn<QStringList>("fixture");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<Rows>("expected");
 
         // Records 1 and 2 of group 201 collected on the bounds of the period,
         // both with kind 2, one with kind 5; record 3 collected after it.
@@ -100,7 +94,7 @@ private slots:
         const QString kinds = QStringLiteral("2 Chłodziarki\n5 Pralki");
 
         QTest::newRow("records of one group summed, kinds each once")
-                << collected << QStringList{ groupRow(large, kinds, "12,500", "5,000", "0,000") };
+                << collected << Rows{ groupRow(large, kinds, "12,500", "5,000", "0,000") };
         QTest::newRow("a handover of a record collected earlier")
                 << collected + QStringList{
                        "INSERT INTO electronics(id, operationDate, electronicProduct_id, "
@@ -110,7 +104,7 @@ private slots:
                        "INSERT INTO electronic_managements(electronic_id, date, weight, "
                        "electronicManagementOperation_id) VALUES(4, '2024-02-01', 4, 1), "
                        "(4, '2024-03-31', 0.5, 1)" }
-                << QStringList{ groupRow(large, kinds, "12,500", "5,000", "0,000"),
+                << Rows{ groupRow(large, kinds, "12,500", "5,000", "0,000"),
                                 groupRow("2 Małogabarytowe urządzenia gospodarstwa domowego", "",
                                          "0,000", "0,000", "4,500") };
         QTest::newRow("operations 2 and 3 and handovers outside the period count nowhere")
@@ -118,11 +112,11 @@ private slots:
                        "INSERT INTO electronic_managements(electronic_id, date, weight, "
                        "electronicManagementOperation_id) VALUES(1, '2024-02-01', 7, 2), "
                        "(1, '2024-02-01', 8, 3), (1, '2023-12-31', 9, 1), (2, '2024-04-01', 9, 1)" }
-                << QStringList{ groupRow(large, kinds, "12,500", "5,000", "0,000") };
+                << Rows{ groupRow(large, kinds, "12,500", "5,000", "0,000") };
         QTest::newRow("household masses all null: an empty cell")
                 << QStringList{ "INSERT INTO electronics(id, operationDate, electronicProduct_id, "
                                 "houseWeight, otherWeight) VALUES(1, '2024-02-01', 203, NULL, 1)" }
-                << QStringList{ groupRow("3A Sprzęt teleinformatyczny i telekomunikacyjny - "
+                << Rows{ groupRow("3A Sprzęt teleinformatyczny i telekomunikacyjny - "
                                          "Scentralizowane przetwarzanie danych",
                                          "", "", "1,000", "0,000") };
         QTest::newRow("a record without group: a blank group cell, no kinds")
@@ -130,21 +124,21 @@ private slots:
                                 "houseWeight, otherWeight) VALUES(1, '2024-02-01', NULL, 1, 2)",
                                 "INSERT INTO electronics_products(electronic_id, "
                                 "electronicProduct_id) VALUES(1, 2)" }
-                << QStringList{ groupRow(" ", "", "1,000", "2,000", "0,000") };
-        QTest::newRow("no record: the heading rows only") << QStringList() << QStringList();
+                << Rows{ groupRow(" ", "", "1,000", "2,000", "0,000") };
+        QTest::newRow("no record: the heading rows only") << QStringList() << Rows();
     }
 
     void groups()
     {
         QFETCH(QStringList, fixture);
-        QFETCH(QStringList, expected);
+        QFETCH(Rows, expected);
         QVERIFY(ModuleDatabase::run(fixture));
 
         Picked report;
-        const QStringList parts = tables(page(report, From, To));
+        const QList<Rows> parts = tables(page(report, From, To));
         QCOMPARE(parts.size(), 5);
-        QVERIFY(parts.at(3).startsWith(Picked::collectedEquipmentTableHead()));
-        QCOMPARE(rows(parts.at(3)).mid(3), expected);
+        QCOMPARE(parts.at(3).mid(0, 3), EquipmentHead);
+        QCOMPARE(parts.at(3).mid(3), expected);
     }
 
     // The kinds statement of a group, as run, goes to the module's debug log;

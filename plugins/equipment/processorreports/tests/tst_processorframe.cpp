@@ -27,46 +27,6 @@ Document *create(const QString &report)
     return new Picked;
 }
 
-// The header of the printed form for its title.
-QString header(const QString &title)
-{
-    return QStringLiteral("<table><tr><td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\">"
-                          "%1</p></td><td background-color=\"#e5e5e5\" width=\"40%\"><p bold=\"1\">"
-                          "ADRESAT:</p><p bold=\"1\">GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA</p></td>"
-                          "</tr></table>").arg(title);
-}
-
-// Part I of the printed form for its heading, every value empty.
-QString emptyParty(const QString &heading)
-{
-    return QStringLiteral(
-            "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">%1</p></td>"
-            "</tr><tr><td colspan=\"4\"><p>Numer rejestrowy</p><p></p></td></tr>"
-            "<tr><td colspan=\"4\"><p>Firma przedsiębiorcy (nazwa)</p><p></p></td></tr>"
-            "<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">Oznaczenie siedziby "
-            "i adres</p></td></tr>"
-            "<tr><td colspan=\"2\"><p>Województwo</p><p></p></td><td colspan=\"2\"><p>Miejscowość"
-            "</p><p></p></td></tr>"
-            "<tr><td width=\"25%\"><p>Kod pocztowy</p><p></p></td><td width=\"25%\"><p>Ulica</p>"
-            "<p></p></td><td width=\"25%\"><p>Nr domu</p><p></p></td><td width=\"25%\"><p>"
-            "Nr lokalu</p><p></p></td></tr>"
-            "<tr><td colspan=\"4\"><p>NIP</p><p></p></td></tr>"
-            "<tr><td colspan=\"4\"><p>REGON</p><p></p></td></tr></table>").arg(heading);
-}
-
-// The closing part of the printed form for its heading, every value empty.
-QString emptyPerson(const QString &heading)
-{
-    return QStringLiteral(
-            "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">%1</p></td>"
-            "</tr><tr><td><p>Imię</p><p></p></td><td colspan=\"2\"><p>Nazwisko</p><p></p></td>"
-            "</tr><tr><td width=\"34%\"><p>Telefon służbowy</p><p></p></td><td width=\"33%\"><p>"
-            "Faks służbowy</p><p></p></td><td width=\"33%\"><p>E-mail służbowy</p><p></p></td>"
-            "</tr><tr><td><p spacing-bottom=\"40\">Data</p></td><td colspan=\"2\"><p "
-            "spacing-bottom=\"40\">Podpis i pieczątka zbierającego zużyty sprzęt</p></td></tr>"
-            "</table>").arg(heading);
-}
-
 } // namespace
 
 // The frame of the processor reports: header, part I and the closing part
@@ -123,11 +83,11 @@ private slots:
         const std::unique_ptr<Document> document(create(report));
         QCOMPARE(document->formGroups(), 1);
         QCOMPARE(document->orientation(), 0);
-        const QStringList parts = tables(page(*document, QDate(2015, 12, 31), QDate(2015, 1, 1)));
+        const QList<Rows> parts = tables(page(*document, QDate(2015, 12, 31), QDate(2015, 1, 1)));
         QVERIFY(parts.size() >= 4);
         QCOMPARE(parts.first(), header(title));
-        QCOMPARE(parts.at(1), emptyParty(party));
-        QCOMPARE(parts.last(), emptyPerson(person));
+        QCOMPARE(parts.at(1), ReportTest::party(party));
+        QCOMPARE(parts.last(), ReportTest::person(person));
     }
 
     // The company is the users row of the largest id, its texts escaped.
@@ -144,10 +104,11 @@ private slots:
                   "INSERT INTO users(id, baseName, personSecondName) "
                   "VALUES(7, 'Firma <Test> & Syn', 'Nowak'), (3, 'Wcześniejsza', 'Kowal')" }));
         const std::unique_ptr<Document> document(create(report));
-        const QStringList parts = tables(page(*document, QDate(2015, 1, 1), QDate(2015, 12, 31)));
-        QVERIFY(parts.at(1).contains(QStringLiteral(
-                "<p>Firma przedsiębiorcy (nazwa)</p><p>Firma &lt;Test&gt; & Syn</p>")));
-        QVERIFY(parts.last().contains(QLatin1String("<p>Nazwisko</p><p>Nowak</p>")));
+        const QString html = page(*document, QDate(2015, 1, 1), QDate(2015, 12, 31));
+        const QList<Rows> parts = tables(html);
+        QCOMPARE(parts.at(1).value(2), QStringList("Firma przedsiębiorcy (nazwa)\nFirma <Test> & Syn {colspan=4}"));
+        QVERIFY(html.contains(QLatin1String("Firma &lt;Test&gt; & Syn")));
+        QCOMPARE(parts.last().value(1).value(1), QStringLiteral("Nazwisko\nNowak {colspan=2}"));
     }
 
     void period_data()
@@ -198,11 +159,12 @@ private slots:
 
         const std::unique_ptr<Document> document(create(report));
         const QString html = page(*document, from, to);
-        QVERIFY2(tables(html).first().contains(dates), qPrintable(tables(html).first()));
-        QCOMPARE(html.contains(QLatin1String(">3,000<")), counted);
+        QVERIFY2(joined(tables(html).first()).contains(dates), qPrintable(joined(tables(html).first())));
+        const QStringList cells = cellTexts(html);
+        QCOMPARE(cells.contains(QStringLiteral("3,000")), counted);
         // No other sum than that of the two counted.
-        QCOMPARE(html.count(QRegularExpression(QStringLiteral(">[1-9][0-9]*,000<"))),
-                 html.count(QLatin1String(">3,000<")));
+        QCOMPARE(cells.filter(QRegularExpression(QStringLiteral("^[1-9][0-9]*,000$"))).size(),
+                 cells.count(QStringLiteral("3,000")));
     }
 
 private:

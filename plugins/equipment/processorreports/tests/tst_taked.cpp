@@ -21,14 +21,24 @@ const QString DisposalTitle = QStringLiteral(
         "V. DANE DOTYCZĄCE ODPADÓW POWSTAŁYCH Z PRZETWORZENIA ZUŻYTEGO SPRZĘTU PRZEKAZANYCH "
         "PROWADZĄCEMU DZIAŁALNOŚĆ W ZAKRESIE UNIESZKODLIWIANIA ODPADÓW");
 
-// A row of plain cells.
-QString plain(const QStringList &cells)
+// The heading and the column heads of a waste section read back.
+Rows wasteHead(const QString &title)
 {
-    QString row = QStringLiteral("<tr>");
-    for (const QString &cell : cells)
-        row += text(cell);
-    return row + QStringLiteral("</tr>");
+    return { { heading(title, 3) },
+             { QStringLiteral("Kod odpadu {width=20%}"), QStringLiteral("Nazwa rodzaju odpadu {width=60%}"),
+               QStringLiteral("Masa przekazanych odpadów [kg] {width=20%}") } };
 }
+
+// The heading and the column heads of part II read back.
+const Rows EquipmentHead{
+    { heading(QStringLiteral("II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU"), 5) },
+    { QStringLiteral("Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=30%}"),
+      QStringLiteral("Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=25%}"),
+      QStringLiteral("Masa zużytego sprzętu przyjętego do zakładu przetwarzania [kg] {width=15%}"),
+      QStringLiteral("Masa przetworzonego zużytego sprzętu [kg] {width=15%}"),
+      QStringLiteral("Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu przekazanych "
+                     "do ponownego użycia [kg] {width=15%}") },
+};
 
 // The debug lines written while it lives.
 class LogCapture
@@ -101,51 +111,32 @@ private slots:
 
     void tableHeads()
     {
-        QCOMPARE(Taked::processedEquipmentTableHead(),
-                 QStringLiteral(
-                         "<table><tr><td background-color=\"#e5e5e5\" colspan=\"5\"><p bold=\"1\">"
-                         "II. DANE DOTYCZĄCE PRZYJĘTEGO I PRZETWORZONEGO ZUŻYTEGO SPRZĘTU</p>"
-                         "</td></tr><tr>"
-                         "<td width=\"30%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z "
-                         "którego powstał zużyty sprzęt</p></td>"
-                         "<td width=\"25%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z "
-                         "którego powstał zużyty sprzęt</p></td>"
-                         "<td width=\"15%\"><p>Masa zużytego sprzętu przyjętego do zakładu "
-                         "przetwarzania [kg]</p></td>"
-                         "<td width=\"15%\"><p>Masa przetworzonego zużytego sprzętu [kg]</p></td>"
-                         "<td width=\"15%\"><p>Masa zużytego sprzętu lub części składowych "
-                         "pochodzących ze zużytego sprzętu przekazanych do ponownego użycia [kg]"
-                         "</p></td></tr>"));
-        QCOMPARE(Taked::transferredWasteTableHead(QStringLiteral("III. TYTUŁ")),
-                 QStringLiteral(
-                         "<table><tr><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">"
-                         "III. TYTUŁ</p></td></tr><tr>"
-                         "<td width=\"20%\"><p>Kod odpadu</p></td>"
-                         "<td width=\"60%\"><p>Nazwa rodzaju odpadu</p></td>"
-                         "<td width=\"20%\"><p>Masa przekazanych odpadów [kg]</p></td></tr>"));
+        QCOMPARE(table(Taked::processedEquipmentTableHead()), EquipmentHead);
+        QCOMPARE(table(Taked::transferredWasteTableHead(QStringLiteral("III. TYTUŁ"))),
+                 wasteHead(QStringLiteral("III. TYTUŁ")));
     }
 
     // A period without records: every table with its head rows only.
     void emptyPeriod()
     {
         Taked report;
-        const QStringList parts = tables(page(report, From, To));
+        const QList<Rows> parts = tables(page(report, From, To));
         QCOMPARE(parts.size(), 7);
-        QVERIFY(parts.at(0).contains(QStringLiteral("SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM "
-                                                    "SPRZĘCIE OD 01-01-2024 DO 31-03-2024")));
-        QVERIFY(parts.at(1).contains(QStringLiteral("I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA")));
-        QCOMPARE(parts.at(2), Taked::processedEquipmentTableHead() + "</table>");
-        QCOMPARE(parts.at(3), Taked::transferredWasteTableHead(RecyclingTitle) + "</table>");
-        QCOMPARE(parts.at(4), Taked::transferredWasteTableHead(RecoveryTitle) + "</table>");
-        QCOMPARE(parts.at(5), Taked::transferredWasteTableHead(DisposalTitle) + "</table>");
-        QVERIFY(parts.at(6).contains(QStringLiteral("VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE")));
+        QCOMPARE(parts.at(0),
+                 header(QStringLiteral("SPRAWOZDANIE O PRZETWORZONYM ZUŻYTYM SPRZĘCIE OD 01-01-2024 DO 31-03-2024")));
+        QCOMPARE(parts.at(1).value(0), QStringList("head: " + heading(QStringLiteral("I. DANE PROWADZĄCEGO ZAKŁAD PRZETWARZANIA"), 4)));
+        QCOMPARE(parts.at(2), EquipmentHead);
+        QCOMPARE(parts.at(3), wasteHead(RecyclingTitle));
+        QCOMPARE(parts.at(4), wasteHead(RecoveryTitle));
+        QCOMPARE(parts.at(5), wasteHead(DisposalTitle));
+        QCOMPARE(parts.at(6).value(0), QStringList("head: " + heading(QStringLiteral("VI. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
     }
 
     void equipment()
     {
         QVERIFY(ModuleDatabase::run(fixture()));
         Taked report;
-        QStringList parts;
+        QList<Rows> parts;
         {
             LogCapture log;
             parts = tables(page(report, From, To));
@@ -153,13 +144,13 @@ private slots:
             QVERIFY2(LogCapture::lines().isEmpty(), qPrintable(LogCapture::lines().join('\n')));
         }
         QCOMPARE(parts.size(), 7);
-        QCOMPARE(rows(parts.at(2)).mid(2),
-                 QStringList({ plain({ " ", "", "0,000", "1,000", "0,000" }),
-                               plain({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
+        QCOMPARE(parts.at(2).mid(2),
+                 Rows({ QStringList({ " ", "", "0,000", "1,000", "0,000" }),
+                               QStringList({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
                                        "1 Wielkogabarytowe urządzenia chłodzące\n2 Chłodziarki",
                                        "10,000", "4,000", "0,000" }),
-                               plain({ "4 Sprzęt audiowizualny", "", "", "0,000", "0,000" }),
-                               plain({ "5 Sprzęt oświetleniowy", "", "0,000", "2,000",
+                               QStringList({ "4 Sprzęt audiowizualny", "", "", "0,000", "0,000" }),
+                               QStringList({ "5 Sprzęt oświetleniowy", "", "0,000", "2,000",
                                        "0,000" }) }));
     }
 
@@ -175,8 +166,8 @@ private slots:
                   "electronicManagementOperation_id) VALUES"
                   "(11, '2024-02-01', 1, 3), (12, '2024-02-01', 2, 2)" }));
         Taked report;
-        QCOMPARE(rows(tables(page(report, From, To)).at(2)).mid(2),
-                 QStringList{ plain({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
+        QCOMPARE(tables(page(report, From, To)).at(2).mid(2),
+                 Rows{ QStringList({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
                                       "2 Chłodziarki\n1 Wielkogabarytowe urządzenia chłodzące", "2,000",
                                       "1,000", "0,000" }) });
     }
@@ -185,15 +176,15 @@ private slots:
     {
         QVERIFY(ModuleDatabase::run(fixture()));
         Taked report;
-        const QStringList parts = tables(page(report, From, To));
+        const QList<Rows> parts = tables(page(report, From, To));
         QCOMPARE(parts.size(), 7);
         const QString first = TestDatabase::scalar("SELECT name FROM wastes WHERE id=1").toString();
         const QString second = TestDatabase::scalar("SELECT name FROM wastes WHERE id=2").toString();
         QVERIFY(!first.isEmpty() && !second.isEmpty());
-        QCOMPARE(rows(parts.at(3)).mid(2), QStringList{ plain({ "010101", first, "3,000" }) });
-        QCOMPARE(rows(parts.at(4)).mid(2), QStringList{ plain({ "010102", second, "5,000" }) });
-        QCOMPARE(rows(parts.at(5)).mid(2), QStringList({ plain({ "010101", first, "0,500" }),
-                                                         plain({ "010102", second, "" }) }));
+        QCOMPARE(parts.at(3).mid(2), Rows{ QStringList({ "010101", first, "3,000" }) });
+        QCOMPARE(parts.at(4).mid(2), Rows{ QStringList({ "010102", second, "5,000" }) });
+        QCOMPARE(parts.at(5).mid(2), Rows({ QStringList({ "010101", first, "0,500" }),
+                                                         QStringList({ "010102", second, "" }) }));
     }
 
     void precision()
@@ -201,8 +192,8 @@ private slots:
         QVERIFY(ModuleDatabase::run(fixture()));
         setPrecision(1);
         Taked report;
-        const QStringList lines = rows(tables(page(report, From, To)).at(2));
-        QCOMPARE(lines.at(3), plain({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
+        const Rows lines = tables(page(report, From, To)).at(2);
+        QCOMPARE(lines.at(3), QStringList({ "1 Wielkogabarytowe urządzenia gospodarstwa domowego",
                                       "1 Wielkogabarytowe urządzenia chłodzące\n2 Chłodziarki",
                                       "10,0", "4,0", "0,0" }));
     }
@@ -218,9 +209,10 @@ private slots:
                   "INSERT INTO electronic_managements(electronic_id, date, weight, "
                   "electronicManagementOperation_id) VALUES(1, '2024-02-01', 1, 2)" }));
         Taked report;
-        QCOMPARE(rows(tables(page(report, From, To)).at(2)).mid(2),
-                 QStringList{ plain({ "1 Grupa &lt;A&gt;", "1 Rodzaj &lt;B&gt;", "1,000", "0,000",
-                                      "0,000" }) });
+        const QString html = page(report, From, To);
+        QCOMPARE(tables(html).at(2).mid(2),
+                 Rows{ QStringList({ "1 Grupa <A>", "1 Rodzaj <B>", "1,000", "0,000", "0,000" }) });
+        QVERIFY(html.contains(QLatin1String("1 Grupa &lt;A&gt;")) && html.contains(QLatin1String("1 Rodzaj &lt;B&gt;")));
     }
 
 private:

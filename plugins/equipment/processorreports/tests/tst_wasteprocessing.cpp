@@ -24,13 +24,13 @@ Document *create(const QString &report)
 
 // One waste's row: the catalogue's code and name (empty without a
 // catalogue row) and the two masses.
-QString wasteRow(int wasteId, const QString &accepted, const QString &processed)
+QStringList wasteRow(int wasteId, const QString &accepted, const QString &processed)
 {
     const QString code = TestDatabase::scalar(
             QStringLiteral("SELECT code FROM wastes WHERE id=%1").arg(wasteId)).toString();
     const QString name = TestDatabase::scalar(
             QStringLiteral("SELECT name FROM wastes WHERE id=%1").arg(wasteId)).toString();
-    return "<tr>" + text(code) + text(name) + number(accepted) + number(processed) + "</tr>";
+    return { text(code), text(name), number(accepted), number(processed) };
 }
 
 // An operation of a waste entry: its entry, type, date and weight.
@@ -65,22 +65,19 @@ private slots:
 
     void tableHeads()
     {
-        const QString head = QStringLiteral(
-                "<table><tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">%1</p>"
-                "</td></tr><tr><td width=\"25%\"><p>Kod odpadu</p></td>"
-                "<td width=\"25%\"><p>Nazwa rodzaju odpadu</p></td>"
-                "<td width=\"25%\"><p>%2</p></td><td width=\"25%\"><p>%3</p></td></tr>");
-        QCOMPARE(OtherRecycling::wasteTableHead(),
-                 head.arg("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "
-                          "INNYM NIŻ RECYKLING PROCESOM ODZYSKU",
-                          "Masa odpadów przyjmowanych do innych niż recykling procesów odzysku "
-                          "(w kg)",
-                          "Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)"));
-        QCOMPARE(Recycling::recyclingWasteTableHead(),
-                 head.arg("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU "
-                          "PODDANYCH RECYKLINGOWI",
-                          "Masa odpadów przyjętych do recyklingu [kg]",
-                          "Masa odpadów poddanych recyklingowi [kg]"));
+        const auto head = [](const QString &title, const QString &accepted, const QString &processed) {
+            return Rows{ { heading(title, 4) },
+                         { "Kod odpadu {width=25%}", "Nazwa rodzaju odpadu {width=25%}", accepted + " {width=25%}",
+                           processed + " {width=25%}" } };
+        };
+        QCOMPARE(table(OtherRecycling::wasteTableHead()),
+                 head("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH "
+                      "INNYM NIŻ RECYKLING PROCESOM ODZYSKU",
+                      "Masa odpadów przyjmowanych do innych niż recykling procesów odzysku (w kg)",
+                      "Masa odpadów poddanych innym niż recykling procesom odzysku (w kg)"));
+        QCOMPARE(table(Recycling::recyclingWasteTableHead()),
+                 head("II. DANE DOTYCZĄCE ODPADÓW POCHODZĄCYCH ZE ZUŻYTEGO SPRZĘTU PODDANYCH RECYKLINGOWI",
+                      "Masa odpadów przyjętych do recyklingu [kg]", "Masa odpadów poddanych recyklingowi [kg]"));
     }
 
     void wastes_data()
@@ -155,15 +152,16 @@ private slots:
         QVERIFY(ModuleDatabase::run(operations));
 
         const std::unique_ptr<Document> document(create(report));
-        const QStringList parts = tables(page(*document, From, To));
+        const QList<Rows> parts = tables(page(*document, From, To));
         QCOMPARE(parts.size(), 4);
-        QStringList expectedRows;
+        Rows expectedRows;
         for (const QString &row : std::as_const(expected)) {
             const QStringList values = row.split(QLatin1Char(';'));
             expectedRows.append(wasteRow(values.at(0).toInt(), values.at(1), values.at(2)));
         }
-        QCOMPARE(rows(parts.at(2)).mid(2), expectedRows);
-        QVERIFY(parts.at(3).contains(QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE")));
+        QCOMPARE(parts.at(2).mid(2), expectedRows);
+        QCOMPARE(parts.at(3).value(0),
+                 QStringList("head: " + heading(QStringLiteral("III. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
     }
 
     void precision()
@@ -171,8 +169,7 @@ private slots:
         QVERIFY(ModuleDatabase::run({ operation(21, 8, "2024-02-01", "1234.5") }));
         setPrecision(1);
         OtherRecycling report;
-        QCOMPARE(rows(tables(page(report, From, To)).at(2)).mid(2),
-                 QStringList{ wasteRow(1, "1234,5", "0,0") });
+        QCOMPARE(tables(page(report, From, To)).at(2).mid(2), Rows{ wasteRow(1, "1234,5", "0,0") });
     }
 
 private:

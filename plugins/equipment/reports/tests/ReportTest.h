@@ -3,10 +3,10 @@
 #include "ModuleDatabase.h"
 
 #include "Document.h"
+#include "MarkupCells.h"
 #include "Session.h"
 #include "UserSettings.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 // Shared steps of the report tests: the report's page for a period, its
@@ -24,26 +24,43 @@ inline QString page(Document &report, const QDate &from, const QDate &to)
     return pages.first().second;
 }
 
-// The pieces of markup the pattern matches, in order.
-inline QStringList pieces(const QString &html, const QString &pattern)
+// A table read back into its rows, each its cells as MarkupCells::described
+// writes them.
+using Rows = QList<QStringList>;
+
+// The tables of a page in order, each its rows of described cells.
+inline QList<Rows> tables(const QString &html)
 {
-    QStringList result;
-    const QRegularExpression piece(pattern, QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = piece.globalMatch(html); it.hasNext();)
-        result.append(it.next().captured(0));
-    return result;
+    QList<Rows> found;
+    for (const MarkupCells::Table &table : MarkupCells::tables(html))
+        found.append(MarkupCells::described(table));
+    return found;
 }
 
-// The tables of a page in order, each from "<table>" to "</table>".
-inline QStringList tables(const QString &html)
+// The first table of a piece of markup, closed or left open for rows.
+inline Rows table(const QString &markup)
 {
-    return pieces(html, QStringLiteral("<table>.*?</table>"));
+    return tables(markup).value(0);
 }
 
-// The rows of a table in order, head rows too, each from "<tr>" to "</tr>".
-inline QStringList rows(const QString &table)
+// The texts of every cell of the page's tables, in order.
+inline QStringList cellTexts(const QString &html)
 {
-    return pieces(table, QStringLiteral("<tr( header=\"1\")?>.*?</tr>"));
+    QStringList found;
+    for (const MarkupCells::Table &table : MarkupCells::tables(html)) {
+        for (const MarkupCells::Row &row : table)
+            found += MarkupCells::texts(row);
+    }
+    return found;
+}
+
+// A table's described cells, one line a row, its cells apart by " | ".
+inline QString joined(const Rows &rows)
+{
+    QStringList lines;
+    for (const QStringList &row : rows)
+        lines.append(row.join(QLatin1String(" | ")));
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Makes the precision the current user's decimals on documents.
@@ -54,14 +71,67 @@ inline void setPrecision(int precision)
     Session::instance().init();
 }
 
-// A plain and a right-aligned cell as the row writers print them.
+// A plain and a right-aligned cell as the row writers print them, read back.
 inline QString text(const QString &value)
 {
-    return QStringLiteral("<td><p>%1</p></td>").arg(value);
+    return value;
 }
 inline QString number(const QString &value)
 {
-    return QStringLiteral("<td><p align=\"right\">%1</p></td>").arg(value);
+    return value + QStringLiteral(" {| align=right}");
+}
+
+// The header table read back: the title beside the addressee, or with a
+// symbol the title down two rows beside the symbol, over the addressee.
+inline Rows header(const QString &title, const QString &symbol = QString())
+{
+    const QString addressee =
+            QStringLiteral("ADRESAT:\nGŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA {shaded width=40% | bold=1}");
+    if (symbol.isEmpty())
+        return { { title + QStringLiteral(" {shaded width=60% | bold=1}"), addressee } };
+    return { { title + QStringLiteral(" {shaded rowspan=2 width=60% | bold=1}"),
+               QStringLiteral("SYMBOL:\n%1 {shaded width=40% | bold=1}").arg(symbol) },
+             { addressee } };
+}
+
+// A row of one shaded heading across the columns, read back.
+inline QString heading(const QString &text, int columns)
+{
+    return QStringLiteral("%1 {shaded colspan=%2 | bold=1}").arg(text, QString::number(columns));
+}
+
+// Section I read back for its heading and its values as printed: the
+// register number, the name, the province, the city, the postal code, the
+// street, the house and flat numbers, NIP and REGON; empty for none.
+inline Rows party(const QString &heading, const QStringList &values = QStringList())
+{
+    const auto field = [&values](const char *caption, int value, const char *form) {
+        return QStringLiteral("%1\n%2 {%3}").arg(QString::fromUtf8(caption), values.value(value),
+                                                  QLatin1String(form));
+    };
+    return { { QStringLiteral("head: ") + ReportTest::heading(heading, 4) },
+             { field("Numer rejestrowy", 0, "colspan=4") },
+             { field("Firma przedsiębiorcy (nazwa)", 1, "colspan=4") },
+             { ReportTest::heading(QStringLiteral("Oznaczenie siedziby i adres"), 4) },
+             { field("Województwo", 2, "colspan=2"), field("Miejscowość", 3, "colspan=2") },
+             { field("Kod pocztowy", 4, "width=25%"), field("Ulica", 5, "width=25%"),
+               field("Nr domu", 6, "width=25%"), field("Nr lokalu", 7, "width=25%") },
+             { field("NIP", 8, "colspan=4") },
+             { field("REGON", 9, "colspan=4") } };
+}
+
+// The closing section read back for its heading and the preparer's first
+// and last name, phone, fax and e-mail as printed; empty for none.
+inline Rows person(const QString &heading, const QStringList &values = QStringList())
+{
+    return { { QStringLiteral("head: ") + ReportTest::heading(heading, 3) },
+             { QStringLiteral("Imię\n") + values.value(0),
+               QStringLiteral("Nazwisko\n%1 {colspan=2}").arg(values.value(1)) },
+             { QStringLiteral("Telefon służbowy\n%1 {width=34%}").arg(values.value(2)),
+               QStringLiteral("Faks służbowy\n%1 {width=33%}").arg(values.value(3)),
+               QStringLiteral("E-mail służbowy\n%1 {width=33%}").arg(values.value(4)) },
+             { QStringLiteral("Data {| spacing-bottom=40}"),
+               QStringLiteral("Podpis i pieczątka zbierającego zużyty sprzęt {colspan=2 | spacing-bottom=40}") } };
 }
 
 } // namespace ReportTest

@@ -3,15 +3,12 @@
 #include "reports/EquipmentReport.h"
 
 #include "FixedToday.h"
+#include "TableMarkup.h"
 #include "TestMain.h"
 
 using namespace ReportTest;
 
 namespace {
-
-const QString Addressee = QStringLiteral(
-        "<td background-color=\"#e5e5e5\" width=\"40%\"><p bold=\"1\">ADRESAT:</p>"
-        "<p bold=\"1\">GŁÓWNY INSPEKTOR OCHRONY ŚRODOWISKA</p></td>");
 
 // The frame of a report that prints nothing of its own.
 class FrameOnly : public EquipmentReport
@@ -45,71 +42,53 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbol");
-        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("printed");
 
         QTest::newRow("one row, without symbol")
                 << "SPRAWOZDANIE O ILOŚCI I MASIE SPRZĘTU WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                    "KRAJU OD %1 DO %2"
                 << QString()
-                << "<table><tr><td background-color=\"#e5e5e5\" width=\"60%\"><p bold=\"1\">"
-                   "SPRAWOZDANIE O ILOŚCI I MASIE SPRZĘTU WPROWADZONEGO DO OBROTU NA TERYTORIUM "
-                   "KRAJU OD 01-01-2024 DO 31-03-2024</p></td>" + Addressee + "</tr></table>";
+                << "SPRAWOZDANIE O ILOŚCI I MASIE SPRZĘTU WPROWADZONEGO DO OBROTU NA TERYTORIUM "
+                   "KRAJU OD 01-01-2024 DO 31-03-2024";
         QTest::newRow("two rows with the symbol OŚ - SEE 2")
                 << "SPRAWOZDANIE O MASIE ZUŻYTEGO SPRZĘTU ZEBRANEGO, PODDANEGO PRZETWARZANIU, "
                    "ODZYSKOWI W TYM RECYKLINGOWI ORAZ UNIESZKODLIWIANIU OD %1 DO %2"
                 << "OŚ - SEE 2"
-                << "<table><tr><td rowspan=\"2\" background-color=\"#e5e5e5\" width=\"60%\">"
-                   "<p bold=\"1\">SPRAWOZDANIE O MASIE ZUŻYTEGO SPRZĘTU ZEBRANEGO, PODDANEGO "
-                   "PRZETWARZANIU, ODZYSKOWI W TYM RECYKLINGOWI ORAZ UNIESZKODLIWIANIU OD "
-                   "01-01-2024 DO 31-03-2024</p></td><td background-color=\"#e5e5e5\" "
-                   "width=\"40%\"><p bold=\"1\">SYMBOL:</p><p bold=\"1\">OŚ - SEE 2</p></td></tr>"
-                   "<tr>" + Addressee + "</tr></table>";
+                << "SPRAWOZDANIE O MASIE ZUŻYTEGO SPRZĘTU ZEBRANEGO, PODDANEGO PRZETWARZANIU, "
+                   "ODZYSKOWI W TYM RECYKLINGOWI ORAZ UNIESZKODLIWIANIU OD 01-01-2024 DO 31-03-2024";
         QTest::newRow("two rows with the symbol OŚ - SEE 3")
                 << "SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
                    "ZUŻYTEGO SPRZĘTU OD %1 DO %2"
                 << "OŚ - SEE 3"
-                << "<table><tr><td rowspan=\"2\" background-color=\"#e5e5e5\" width=\"60%\">"
-                   "<p bold=\"1\">SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I "
-                   "RECYKLINGU ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024</p></td>"
-                   "<td background-color=\"#e5e5e5\" width=\"40%\"><p bold=\"1\">SYMBOL:</p>"
-                   "<p bold=\"1\">OŚ - SEE 3</p></td></tr><tr>" + Addressee + "</tr></table>";
+                << "SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
+                   "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024";
     }
 
+    // The title with the period beside the addressee; with a symbol the
+    // title runs down two rows beside the symbol over the addressee.
     void reportHeader()
     {
         QFETCH(QString, title);
         QFETCH(QString, symbol);
-        QFETCH(QString, markup);
-        QCOMPARE(EquipmentReport::reportHeader(title, symbol, QDate(2024, 1, 1),
-                                               QDate(2024, 3, 31)),
-                 markup);
+        QFETCH(QString, printed);
+        const QString markup = EquipmentReport::reportHeader(title, symbol, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        QCOMPARE(tables(markup).size(), 1);
+        QCOMPARE(table(markup), header(printed, symbol));
     }
 
+    // The party's fields under their labels, texts escaped, a null value empty.
     void producerDataSection()
     {
         const QString markup = EquipmentReport::producerDataSection(
                 QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), "E0001", "Firma <Test> & Syn",
                 "mazowieckie", "Warszawa", "00-001", "Prosta", "12", QVariant(), "1234567890",
                 "123456789");
-        QCOMPARE(markup,
-                 QStringLiteral(
-                         "<table>"
-                         "<tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
-                         "I. DANE WPROWADZAJĄCEGO SPRZĘT</p></td></tr>"
-                         "<tr><td colspan=\"4\"><p>Numer rejestrowy</p><p>E0001</p></td></tr>"
-                         "<tr><td colspan=\"4\"><p>Firma przedsiębiorcy (nazwa)</p>"
-                         "<p>Firma &lt;Test&gt; & Syn</p></td></tr>"
-                         "<tr><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
-                         "Oznaczenie siedziby i adres</p></td></tr>"
-                         "<tr><td colspan=\"2\"><p>Województwo</p><p>mazowieckie</p></td>"
-                         "<td colspan=\"2\"><p>Miejscowość</p><p>Warszawa</p></td></tr>"
-                         "<tr><td width=\"25%\"><p>Kod pocztowy</p><p>00-001</p></td>"
-                         "<td width=\"25%\"><p>Ulica</p><p>Prosta</p></td>"
-                         "<td width=\"25%\"><p>Nr domu</p><p>12</p></td>"
-                         "<td width=\"25%\"><p>Nr lokalu</p><p></p></td></tr>"
-                         "<tr><td colspan=\"4\"><p>NIP</p><p>1234567890</p></td></tr>"
-                         "<tr><td colspan=\"4\"><p>REGON</p><p>123456789</p></td></tr>"
-                         "</table>"));
+        QCOMPARE(tables(markup).size(), 1);
+        QCOMPARE(table(markup),
+                 ReportTest::party(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"),
+                       { "E0001", "Firma <Test> & Syn", "mazowieckie", "Warszawa", "00-001", "Prosta", "12",
+                         QString(), "1234567890", "123456789" }));
+        QVERIFY(markup.contains(QLatin1String("Firma &lt;Test&gt; & Syn")));
     }
 
     void preparerSection_data()
@@ -123,41 +102,26 @@ private slots:
     void preparerSection()
     {
         QFETCH(QString, heading);
-        QCOMPARE(EquipmentReport::preparerSection(heading, "Jan", "Nowak", "22 111 22 33",
-                                                  QVariant(), "jan@firma.pl"),
-                 QStringLiteral(
-                         "<table>"
-                         "<tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"3\"><p bold=\"1\">%1"
-                         "</p></td></tr>"
-                         "<tr><td><p>Imię</p><p>Jan</p></td>"
-                         "<td colspan=\"2\"><p>Nazwisko</p><p>Nowak</p></td></tr>"
-                         "<tr><td width=\"34%\"><p>Telefon służbowy</p><p>22 111 22 33</p></td>"
-                         "<td width=\"33%\"><p>Faks służbowy</p><p></p></td>"
-                         "<td width=\"33%\"><p>E-mail służbowy</p><p>jan@firma.pl</p></td></tr>"
-                         "<tr><td><p spacing-bottom=\"40\">Data</p></td>"
-                         "<td colspan=\"2\"><p spacing-bottom=\"40\">Podpis i pieczątka "
-                         "zbierającego zużyty sprzęt</p></td></tr>"
-                         "</table>").arg(heading));
+        const QString markup = EquipmentReport::preparerSection(heading, "Jan", "Nowak", "22 111 22 33",
+                                                                QVariant(), "jan@firma.pl");
+        QCOMPARE(tables(markup).size(), 1);
+        QCOMPARE(table(markup), person(heading, { "Jan", "Nowak", "22 111 22 33", QString(), "jan@firma.pl" }));
     }
 
     void rowPieces()
     {
-        QCOMPARE(EquipmentReport::collectionPointsTableHead(),
-                 QStringLiteral("<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"6\">"
-                                "<p bold=\"1\">Adresy miejsc, w których zbierany jest zużyty "
-                                "sprzęt</p></td></tr>"));
-        QCOMPARE(EquipmentReport::collectionPointRow(2, "Łódź <Bałuty>", "90-001", "Długa", 7,
-                                                     QVariant()),
-                 QStringLiteral("<tr><td width=\"4%\"><p>2</p></td>"
-                                "<td width=\"26%\"><p>Miejscowość</p><p>Łódź &lt;Bałuty&gt;</p></td>"
-                                "<td width=\"25%\"><p>Kod pocztowy</p><p>90-001</p></td>"
-                                "<td width=\"25%\"><p>Ulica</p><p>Długa</p></td>"
-                                "<td width=\"10%\"><p>Nr domu</p><p>7</p></td>"
-                                "<td width=\"10%\"><p>Nr lokalu</p><p></p></td></tr>"));
-        QCOMPARE(EquipmentReport::twoTextTwoValueRow("1 A<B", QVariant(), "40,000", QString()),
-                 QStringLiteral("<tr><td><p>1 A&lt;B</p></td><td><p></p></td>"
-                                "<td><p align=\"right\">40,000</p></td>"
-                                "<td><p align=\"right\"></p></td></tr>"));
+        const QString places = EquipmentReport::collectionPointsTableHead()
+                + EquipmentReport::collectionPointRow(2, "Łódź <Bałuty>", "90-001", "Długa", 7, QVariant());
+        QCOMPARE(table(places),
+                 Rows({ { "head: " + heading("Adresy miejsc, w których zbierany jest zużyty sprzęt", 6) },
+                        { "2 {width=4%}", "Miejscowość\nŁódź <Bałuty> {width=26%}", "Kod pocztowy\n90-001 {width=25%}",
+                          "Ulica\nDługa {width=25%}", "Nr domu\n7 {width=10%}", "Nr lokalu\n {width=10%}" } }));
+        QVERIFY(places.contains(QStringLiteral("Łódź &lt;Bałuty&gt;")));
+
+        const QString row = EquipmentReport::twoTextTwoValueRow("1 A<B", QVariant(), "40,000", QString());
+        QCOMPARE(table(TableMarkup::tableOpen() + row),
+                 Rows({ { text("1 A<B"), text(QString()), number("40,000"), number(QString()) } }));
+        QVERIFY(row.contains(QLatin1String("1 A&lt;B")));
     }
 
     void collectionPointsOfEveryUser()
@@ -167,16 +131,18 @@ private slots:
                   "INSERT INTO hardware_places(id, city, street, code, localeNumberA, "
                   "localeNumberB, user_id) VALUES(5, 'Kraków', 'Wąska', '30-001', 3, NULL, 1), "
                   "(9, 'Gdańsk', 'Morska', '80-001', 10, 2, 2)" }));
-        const QStringList lines = rows(EquipmentReport::collectionPoints());
+        const Rows lines = table(EquipmentReport::collectionPoints());
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(1), EquipmentReport::collectionPointRow(1, "Kraków", "30-001", "Wąska",
-                                                                  3, QVariant()));
-        QCOMPARE(lines.at(2), EquipmentReport::collectionPointRow(2, "Gdańsk", "80-001", "Morska",
-                                                                  10, 2));
+        QCOMPARE(lines.at(1),
+                 QStringList({ "1 {width=4%}", "Miejscowość\nKraków {width=26%}", "Kod pocztowy\n30-001 {width=25%}",
+                               "Ulica\nWąska {width=25%}", "Nr domu\n3 {width=10%}", "Nr lokalu\n {width=10%}" }));
+        QCOMPARE(lines.at(2),
+                 QStringList({ "2 {width=4%}", "Miejscowość\nGdańsk {width=26%}", "Kod pocztowy\n80-001 {width=25%}",
+                               "Ulica\nMorska {width=25%}", "Nr domu\n10 {width=10%}", "Nr lokalu\n2 {width=10%}" }));
 
         QVERIFY(ModuleDatabase::run({ "DELETE FROM hardware_places" }));
         QCOMPARE(EquipmentReport::collectionPoints(),
-                 EquipmentReport::collectionPointsTableHead() + QStringLiteral("</table>"));
+                 EquipmentReport::collectionPointsTableHead() + TableMarkup::tableClose());
     }
 
     void texts()
@@ -222,14 +188,10 @@ private slots:
         QVERIFY(ModuleDatabase::run(fixture));
 
         FrameOnly report;
-        const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 1, 31)));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 1, 31)));
         QCOMPARE(parts.size(), 3);
-        QVERIFY2(parts.at(1).contains(QStringLiteral(
-                         "<p>Firma przedsiębiorcy (nazwa)</p><p>%1</p>").arg(company)),
-                 qPrintable(parts.at(1)));
-        QVERIFY(parts.at(1).contains(QLatin1String("<p>REGON</p><p></p>")));
-        QVERIFY(parts.at(2).contains(QStringLiteral("<p>Imię</p><p>%1</p>").arg(person)));
-        QVERIFY(parts.at(2).contains(QLatin1String("III. OSOBA")));
+        QCOMPARE(parts.at(1), ReportTest::party(QStringLiteral("I. NAGŁÓWEK"), { QString(), company }));
+        QCOMPARE(parts.at(2), ReportTest::person(QStringLiteral("III. OSOBA"), { person }));
     }
 
     void period_data()
@@ -264,7 +226,7 @@ private slots:
         FixedToday today(QDate(2026, 5, 13));
         FrameOnly report;
         const QString html = page(report, from, to);
-        QVERIFY2(html.contains(QStringLiteral("<p bold=\"1\">%1</p>").arg(title)), qPrintable(html));
+        QCOMPARE(tables(html).value(0), header(title));
         QVERIFY(html.contains(sections));
     }
 

@@ -2,7 +2,10 @@
 
 #include "reports/Introduce.h"
 
+#include "TableMarkup.h"
 #include "TestMain.h"
+
+#include <algorithm>
 
 using namespace ReportTest;
 
@@ -52,54 +55,53 @@ private slots:
     void emptyPeriod()
     {
         Introduce report;
-        const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 6);
-        QVERIFY(parts.at(0).contains(QLatin1String("OD 01-01-2024 DO 31-03-2024")));
-        QVERIFY(parts.at(1).contains(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT")));
-        QCOMPARE(parts.at(2), Introduce::equipmentTableHead(
+        QVERIFY(joined(parts.at(0)).contains(QLatin1String("OD 01-01-2024 DO 31-03-2024")));
+        QCOMPARE(parts.at(1).value(0), QStringList("head: " + heading(QStringLiteral("I. DANE WPROWADZAJĄCEGO SPRZĘT"), 4)));
+        QCOMPARE(parts.at(2), table(Introduce::equipmentTableHead(
                                       "II. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU PRZEZNACZONEGO DLA GOSPODARSTW DOMOWYCH W "
-                                      "GRUPACH 1-4 ORAZ 6-10", false) + "</table>");
-        QCOMPARE(parts.at(3), Introduce::equipmentTableHead(
+                                      "GRUPACH 1-4 ORAZ 6-10", false)));
+        QCOMPARE(parts.at(3), table(Introduce::equipmentTableHead(
                                       "III. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU OŚWIETLENIOWEGO PRZEZNACZONEGO DLA "
-                                      "GOSPODARSTW DOMOWYCH", true) + "</table>");
-        QCOMPARE(parts.at(4), Introduce::equipmentTableHead(
+                                      "GOSPODARSTW DOMOWYCH", true)));
+        QCOMPARE(parts.at(4), table(Introduce::equipmentTableHead(
                                       "IV. DANE DOTYCZĄCE WPROWADZONEGO DO OBROTU NA TERYTORIUM "
                                       "KRAJU SPRZĘTU INNEGO NIŻ PRZEZNACZONY DLA GOSPODARSTW "
-                                      "DOMOWYCH", false) + "</table>");
-        QVERIFY(parts.at(5).contains(QStringLiteral("V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE")));
+                                      "DOMOWYCH", false)));
+        QCOMPARE(parts.at(5).value(0),
+                 QStringList("head: " + heading(QStringLiteral("V. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
     }
 
     void tableHead_data()
     {
         QTest::addColumn<bool>("lighting");
-        QTest::addColumn<QString>("captions");
+        QTest::addColumn<QStringList>("captions");
         QTest::newRow("groups") << false
-                << "<td width=\"16%\" rowspan=\"2\"><p>Numer i nazwa grupy sprzętu</p></td>"
-                   "<td width=\"14%\" rowspan=\"2\"><p>Numer i nazwa rodzaju sprzętu</p></td>"
-                   "<td width=\"14%\" rowspan=\"2\"><p>Ilość sprzętu [szt]</p></td>";
+                << QStringList{ "Numer i nazwa grupy sprzętu {rowspan=2 width=16%}",
+                                "Numer i nazwa rodzaju sprzętu {rowspan=2 width=14%}",
+                                "Ilość sprzętu [szt] {rowspan=2 width=14%}" };
         QTest::newRow("lighting kinds") << true
-                << "<td width=\"16%\" rowspan=\"2\"><p>Numer i nazwa rodzaju sprzętu "
-                   "oświetleniowego</p></td>"
-                   "<td width=\"14%\" rowspan=\"2\"><p>Ilość sprzętu [szt]</p></td>"
-                   "<td width=\"14%\" rowspan=\"2\"><p>Masa opraw oświetleniowych, w których "
-                   "łączna masa metali, minerałów, szkła oraz drewna przekracza 90 % masy wyrobu "
-                   "[kg]</p></td>";
+                << QStringList{ "Numer i nazwa rodzaju sprzętu oświetleniowego {rowspan=2 width=16%}",
+                                "Ilość sprzętu [szt] {rowspan=2 width=14%}",
+                                "Masa opraw oświetleniowych, w których łączna masa metali, minerałów, szkła oraz "
+                                "drewna przekracza 90 % masy wyrobu [kg] {rowspan=2 width=14%}" };
     }
 
+    // The title over the captions: the columns before the batteries down two
+    // rows, the batteries' three under their common caption.
     void tableHead()
     {
         QFETCH(bool, lighting);
-        QFETCH(QString, captions);
-        QCOMPARE(Introduce::equipmentTableHead(QStringLiteral("TYTUŁ"), lighting),
-                 "<table><tr><td background-color=\"#e5e5e5\" colspan=\"7\"><p bold=\"1\">TYTUŁ"
-                 "</p></td></tr><tr>" + captions
-                 + "<td width=\"14%\" rowspan=\"2\"><p>Masa sprzętu [kg]</p></td>"
-                   "<td colspan=\"3\"><p>Baterie i akumulatory stosowane na potrzeby działania "
-                   "sprzętu</p></td></tr><tr><td width=\"14%\"><p>Rodzaj</p></td>"
-                   "<td width=\"14%\"><p>ilość [szt]</p></td><td width=\"14%\"><p>masa [kg]</p>"
-                   "</td></tr>");
+        QFETCH(QStringList, captions);
+        QCOMPARE(table(Introduce::equipmentTableHead(QStringLiteral("TYTUŁ"), lighting)),
+                 Rows({ { heading(QStringLiteral("TYTUŁ"), 7) },
+                        captions + QStringList{ "Masa sprzętu [kg] {rowspan=2 width=14%}",
+                                                "Baterie i akumulatory stosowane na potrzeby działania sprzętu "
+                                                "{colspan=3}" },
+                        { "Rodzaj {width=14%}", "ilość [szt] {width=14%}", "masa [kg] {width=14%}" } }));
     }
 
     void row_data()
@@ -114,53 +116,49 @@ private slots:
     {
         QFETCH(bool, lighting);
         QFETCH(QString, second);
-        QCOMPARE(Introduce::equipmentRow("a", "b", "c", "d", "<e>", "f", QVariant(), lighting),
-                 "<tr>" + text("a") + second + number("c") + number("d") + text("&lt;e&gt;")
-                         + number("f") + number(QString()) + "</tr>");
+        const QString row = Introduce::equipmentRow("a", "b", "c", "d", "<e>", "f", QVariant(), lighting);
+        QCOMPARE(table(TableMarkup::tableOpen() + row),
+                 Rows({ { text("a"), second, number("c"), number("d"), text("<e>"), number("f"), number(QString()) } }));
+        QVERIFY(row.contains(QLatin1String("&lt;e&gt;")));
     }
 
     void sections()
     {
         QVERIFY(ModuleDatabase::run(fixture()));
         Introduce report;
-        const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 6);
 
         // Section II: group 201 alone, the lighting and the entry without target left out.
-        const QStringList households = rows(parts.at(2));
+        const Rows households = parts.at(2);
         QCOMPARE(households.size(), 4);
-        const QString group = households.at(3);
-        QVERIFY2(group.startsWith("<tr>" + text(Group201) + text("2 Chłodziarki") + number("5,000")
-                                  + number("12,500")),
-                 qPrintable(group));
+        const QStringList group = households.at(3);
+        QCOMPARE(group.size(), int(Introduce::ColumnCount));
+        QCOMPARE(group.mid(0, Introduce::BatteryKindColumn),
+                 QStringList({ text(Group201), text("2 Chłodziarki"), number("5,000"), number("12,500") }));
         // The sums of both batteries beside the kind of one of them.
-        QVERIFY(group.endsWith(number("3,000") + number("1,500") + "</tr>"));
-        QVERIFY2(group.contains(text("Ogniwa &lt;AA&gt;"))
-                         || group.contains(text("Akumulatory kwasowe")),
-                 qPrintable(group));
+        QCOMPARE(group.mid(Introduce::BatteryCountColumn), QStringList({ number("3,000"), number("1,500") }));
+        const QString battery = group.value(Introduce::BatteryKindColumn);
+        QVERIFY2(battery == text("Ogniwa <AA>") || battery == text("Akumulatory kwasowe"), qPrintable(battery));
 
         // Section III: one row per kind, the entry counted in full in each;
         // no battery gives empty battery cells.
-        QStringList lighting = rows(parts.at(3)).mid(3);
-        lighting.sort();
-        const QString tail = number("4,000") + number("1,500") + number("2,000") + text(QString())
-                + number(QString()) + number(QString()) + "</tr>";
-        QCOMPARE(lighting, QStringList({ "<tr>" + text(Kind62) + tail,
-                                         "<tr>" + text(Kind63) + tail }));
+        Rows lighting = parts.at(3).mid(3);
+        std::sort(lighting.begin(), lighting.end());
+        const QStringList tail{ number("4,000"), number("1,500"), number("2,000"), text(QString()),
+                                number(QString()), number(QString()) };
+        QCOMPARE(lighting, Rows({ QStringList{ text(Kind62) } + tail, QStringList{ text(Kind63) } + tail }));
 
         // Section IV: the lighting entry of other users as a group row; an
         // unknown battery kind gives an empty cell.
-        const QStringList others = rows(parts.at(4));
+        const Rows others = parts.at(4);
         QCOMPARE(others.size(), 4);
-        QStringList kinds = { Kind62, Kind63 };
-        const QString kindsText = others.at(3).section(QLatin1String("<td><p>"), 2, 2)
-                                          .section(QLatin1String("</p>"), 0, 0);
-        QStringList listed = kindsText.split(QLatin1Char('\n'));
+        QStringList listed = others.at(3).value(Introduce::KindsColumn).split(QLatin1Char('\n'));
         listed.sort();
-        QCOMPARE(listed, kinds);
-        QVERIFY(others.at(3).startsWith("<tr>" + text(Lighting)));
-        QVERIFY(others.at(3).endsWith(number("1,000") + number("3,000") + text(QString())
-                                      + number("6,000") + number("0,250") + "</tr>"));
+        QCOMPARE(listed, QStringList({ Kind62, Kind63 }));
+        QCOMPARE(others.at(3).value(Introduce::GroupColumn), text(Lighting));
+        QCOMPARE(others.at(3).mid(Introduce::CountColumn), QStringList({ number("1,000"), number("3,000"), text(QString()),
+                                                    number("6,000"), number("0,250") }));
     }
 
     void precision_data()
@@ -180,9 +178,9 @@ private slots:
         setPrecision(precision);
         QVERIFY(ModuleDatabase::run(fixture()));
         Introduce report;
-        const QString html = page(report, QDate(2024, 1, 1), QDate(2024, 3, 31));
-        QVERIFY2(html.contains(text("2 Chłodziarki") + number(count) + number(mass)),
-                 qPrintable(html));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        QCOMPARE(parts.value(2).value(3).mid(Introduce::KindsColumn, 3),
+                 QStringList({ text("2 Chłodziarki"), number(count), number(mass) }));
     }
 
 private:

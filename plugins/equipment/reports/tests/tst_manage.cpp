@@ -2,25 +2,26 @@
 
 #include "reports/Manage.h"
 
+#include "TableMarkup.h"
 #include "TestMain.h"
 
 using namespace ReportTest;
 
 namespace {
 
-// A text cell of the managed-mass rows: aligned on the cell.
+// A text cell of the managed-mass rows read back: aligned on the cell.
 QString left(const QString &value)
 {
-    return QStringLiteral("<td align=\"left\"><p>%1</p></td>").arg(value);
+    return value + QStringLiteral(" {align=left}");
 }
 
-// The row of a group: its text, its kinds and the six masses.
-QString massRow(const QString &group, const QString &kinds, const QStringList &masses)
+// The row of a group read back: its text, its kinds and the six masses.
+QStringList massRow(const QString &group, const QString &kinds, const QStringList &masses)
 {
-    QString row = "<tr>" + left(group) + left(kinds);
+    QStringList row{ left(group), left(kinds) };
     for (const QString &mass : masses)
         row += number(mass);
-    return row + "</tr>";
+    return row;
 }
 
 // The period 2024-01-01 to 2024-03-31. Group 201: two household records
@@ -66,71 +67,69 @@ private slots:
         setPrecision(3);
     }
 
+    // The caption and the column heads, all of them head rows.
     void tableHead()
     {
-        QCOMPARE(Manage::managedMassTableHead(QStringLiteral("II. SEKCJA")),
-                 QStringLiteral(
-                         "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"8\"><p bold=\"1\">"
-                         "II. SEKCJA</p></td></tr><tr header=\"1\">"
-                         "<td width=\"14%\"><p>Numer i nazwa grupy wprowadzonego sprzętu, z "
-                         "którego powstał zużyty sprzęt</p></td>"
-                         "<td width=\"14%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z "
-                         "którego powstał zużyty sprzęt</p></td>"
-                         "<td width=\"12%\"><p>Masa zebranego zużytego sprzętu [kg]</p></td>"
-                         "<td width=\"12%\"><p>Masa zużytego sprzętu poddanego przetwarzaniu "
-                         "[kg]</p></td>"
-                         "<td width=\"12%\"><p>Masa zużytego sprzętu lub części składowych "
-                         "pochodzących ze zużytego sprzętu przekazanych do ponownego użycia [kg]"
-                         "</p></td>"
-                         "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego "
-                         "sprzętu poddanych procesowi recyklingu [kg]</p></td>"
-                         "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego "
-                         "sprzętu poddanych procesowi odzysku innego niż recykling [kg]</p></td>"
-                         "<td width=\"12%\"><p>Masa odpadów powstałych z przetworzenia zużytego "
-                         "sprzętu przekazanych do unieszkodliwiania [kg]</p></td></tr>"));
+        QCOMPARE(table(Manage::managedMassTableHead(QStringLiteral("II. SEKCJA"))),
+                 Rows({ { "head: " + heading(QStringLiteral("II. SEKCJA"), 8) },
+                        { "head: Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=14%}",
+                          "head: Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty sprzęt {width=14%}",
+                          "head: Masa zebranego zużytego sprzętu [kg] {width=12%}",
+                          "head: Masa zużytego sprzętu poddanego przetwarzaniu [kg] {width=12%}",
+                          "head: Masa zużytego sprzętu lub części składowych pochodzących ze zużytego sprzętu "
+                          "przekazanych do ponownego użycia [kg] {width=12%}",
+                          "head: Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                          "recyklingu [kg] {width=12%}",
+                          "head: Masa odpadów powstałych z przetworzenia zużytego sprzętu poddanych procesowi "
+                          "odzysku innego niż recykling [kg] {width=12%}",
+                          "head: Masa odpadów powstałych z przetworzenia zużytego sprzętu przekazanych do "
+                          "unieszkodliwiania [kg] {width=12%}" } }));
     }
 
     void row()
     {
-        QCOMPARE(Manage::managedMassRow("1 <A>", QVariant(), "1", "2", "3", "4", "5", "6"),
-                 massRow("1 &lt;A&gt;", QString(), { "1", "2", "3", "4", "5", "6" }));
+        const QString row = Manage::managedMassRow("1 <A>", QVariant(), "1", "2", "3", "4", "5", "6");
+        QCOMPARE(table(TableMarkup::tableOpen() + row),
+                 Rows({ massRow("1 <A>", QString(), { "1", "2", "3", "4", "5", "6" }) }));
+        QVERIFY(row.contains(QLatin1String("1 &lt;A&gt;")));
     }
 
     void emptyPeriod()
     {
         Manage report;
-        const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 5);
-        QVERIFY(parts.at(0).contains(QStringLiteral("SYMBOL:</p><p bold=\"1\">OŚ - SEE 2")));
-        QCOMPARE(parts.at(2), Manage::managedMassTableHead(
+        QCOMPARE(parts.at(0).value(0).value(1), QStringLiteral("SYMBOL:\nOŚ - SEE 2 {shaded width=40% | bold=1}"));
+        QCOMPARE(parts.at(2), table(Manage::managedMassTableHead(
                                       "II. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM Z GOSPODARSTW "
-                                      "DOMOWYCH") + "</table>");
-        QCOMPARE(parts.at(3), Manage::managedMassTableHead(
+                                      "DOMOWYCH")));
+        QCOMPARE(parts.at(3), table(Manage::managedMassTableHead(
                                       "III. DANE O ZUŻYTYM SPRZĘCIE POCHODZĄCYM OD UŻYTKOWNIKÓW "
-                                      "INNYCH NIŻ GOSPODARSTWA DOMOWE") + "</table>");
-        QVERIFY(parts.at(4).contains(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE")));
+                                      "INNYCH NIŻ GOSPODARSTWA DOMOWE")));
+        QCOMPARE(parts.at(4).value(0),
+                 QStringList("head: " + heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
     }
 
     void sections()
     {
         QVERIFY(ModuleDatabase::run(fixture()));
         Manage report;
-        const QStringList parts = tables(page(report, QDate(2024, 3, 31), QDate(2024, 1, 1)));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 3, 31), QDate(2024, 1, 1)));
         QCOMPARE(parts.size(), 5);
-        QVERIFY(parts.at(0).contains(QLatin1String("OD 01-01-2024 DO 31-03-2024")));
+        QVERIFY(joined(parts.at(0)).contains(QLatin1String("OD 01-01-2024 DO 31-03-2024")));
 
         const QStringList zeros = { "0,000", "0,000", "0,000", "0,000", "0,000" };
         // Collected on both bounds; the record collected a day after counts
         // nowhere, though its kind stays listed.
-        const QStringList households = rows(parts.at(2)).mid(2);
+        const Rows households = parts.at(2).mid(2);
         QCOMPARE(households.size(), 3);
-        const QString group201 = households.at(0);
-        QVERIFY2(group201.startsWith(
-                         "<tr>" + left("1 Wielkogabarytowe urządzenia gospodarstwa domowego")),
-                 qPrintable(group201));
-        QVERIFY(group201.endsWith(number("1234,500") + number("0,000").repeated(5) + "</tr>"));
-        QVERIFY(group201.contains(QStringLiteral("2 Chłodziarki")));
-        QVERIFY(group201.contains(QStringLiteral("3 Zamrażarki")));
+        QCOMPARE(households.at(0).size(), int(Manage::ColumnCount));
+        const QStringList group201 = households.at(0);
+        QCOMPARE(group201.value(Manage::GroupColumn), left("1 Wielkogabarytowe urządzenia gospodarstwa domowego"));
+        QCOMPARE(group201.mid(Manage::CollectedColumn),
+                 massRow(QString(), QString(), QStringList{ "1234,500" } + zeros).mid(Manage::CollectedColumn));
+        QVERIFY(group201.value(Manage::KindsColumn).contains(QStringLiteral("2 Chłodziarki")));
+        QVERIFY(group201.value(Manage::KindsColumn).contains(QStringLiteral("3 Zamrażarki")));
         // Processing and waste operations by their own dates; operations 1
         // and 2 and waste operation types other than 10 to 12 change nothing;
         // reuse stays zero.
@@ -141,8 +140,8 @@ private slots:
         QCOMPARE(households.at(2),
                  massRow("4 Sprzęt audiowizualny", QString(), QStringList{ QString() } + zeros));
 
-        const QStringList others = rows(parts.at(3)).mid(2);
-        QCOMPARE(others, QStringList({ massRow(
+        const Rows others = parts.at(3).mid(2);
+        QCOMPARE(others, Rows({ massRow(
                                  "3A Sprzęt teleinformatyczny i telekomunikacyjny - "
                                  "Scentralizowane przetwarzanie danych", QString(),
                                  { "5,000", "2,000", "0,000", "0,000", "0,000", "0,000" }) }));

@@ -4,6 +4,8 @@
 
 #include "TestMain.h"
 
+#include <algorithm>
+
 using namespace ReportTest;
 
 namespace {
@@ -40,6 +42,12 @@ QStringList fixture()
     };
 }
 
+// A row of a group's levels read back: its text, its kinds and the two levels.
+QStringList levelRow(const QString &group, const QString &kinds, const QString &first, const QString &second)
+{
+    return { text(group), text(kinds), number(first), number(second) };
+}
+
 } // namespace
 
 // The report on the levels achieved.
@@ -58,46 +66,47 @@ private slots:
     {
         QTest::addColumn<bool>("recovery");
         QTest::addColumn<QString>("heading");
-        QTest::addColumn<QString>("levels");
+        QTest::addColumn<QStringList>("levels");
         QTest::newRow("collection") << false << "II. DANE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA"
-                << "<td width=\"15%\"><p>Osiągnięty poziom zbierania zużytego sprzętu "
-                   "pochodzącego z gospodarstw domowych [%]</p></td><td width=\"15%\"><p>"
-                   "Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
-                   "innych niż gospodarstwa domowe [%]</p></td>";
-        QTest::newRow("recovery") << true
-                << "III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU"
-                << "<td width=\"15%\"><p>Osiągnięty poziom odzysku [%]</p></td>"
-                   "<td width=\"15%\"><p>Osiągnięty poziom recyklingu [%]</p></td>";
+                << QStringList{ "head: Osiągnięty poziom zbierania zużytego sprzętu pochodzącego z gospodarstw "
+                                "domowych [%] {width=15%}",
+                                "head: Osiągnięty poziom zbierania zużytego sprzętu pochodzącego od użytkowników "
+                                "innych niż gospodarstwa domowe [%] {width=15%}" };
+        QTest::newRow("recovery") << true << "III. DANE O OSIĄGNIĘTYCH POZIOMACH ODZYSKU I RECYKLINGU"
+                << QStringList{ "head: Osiągnięty poziom odzysku [%] {width=15%}",
+                                "head: Osiągnięty poziom recyklingu [%] {width=15%}" };
     }
 
+    // The caption and the column heads, all of them head rows.
     void tableHead()
     {
         QFETCH(bool, recovery);
         QFETCH(QString, heading);
-        QFETCH(QString, levels);
-        QCOMPARE(State::levelsTableHead(recovery),
-                 "<table><tr header=\"1\"><td background-color=\"#e5e5e5\" colspan=\"4\"><p bold=\"1\">"
-                 + heading + "</p></td></tr><tr header=\"1\"><td width=\"35%\"><p>Numer i nazwa grupy "
-                 "wprowadzonego sprzętu, z którego powstał zużyty sprzęt</p></td>"
-                 "<td width=\"35%\"><p>Numer i nazwa rodzaju wprowadzonego sprzętu, z którego "
-                 "powstał zużyty sprzęt</p></td>" + levels + "</tr>");
+        QFETCH(QStringList, levels);
+        QCOMPARE(table(State::levelsTableHead(recovery)),
+                 Rows({ { "head: " + ReportTest::heading(heading, 4) },
+                        QStringList{ "head: Numer i nazwa grupy wprowadzonego sprzętu, z którego powstał zużyty "
+                                     "sprzęt {width=35%}",
+                                     "head: Numer i nazwa rodzaju wprowadzonego sprzętu, z którego powstał zużyty "
+                                     "sprzęt {width=35%}" }
+                                + levels }));
     }
 
     void emptyPeriod()
     {
         QVERIFY(ModuleDatabase::run({ "DELETE FROM hardware_places" }));
         State report;
-        const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        const QList<Rows> parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
         QCOMPARE(parts.size(), 6);
-        QVERIFY(parts.at(0).contains(QStringLiteral("SYMBOL:</p><p bold=\"1\">OŚ - SEE 3")));
         // The title of this form, not that of the collector's report.
-        QVERIFY(parts.at(0).contains(QStringLiteral(
-                "<p bold=\"1\">SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I RECYKLINGU "
-                "ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024</p>")));
-        QCOMPARE(parts.at(2), EquipmentReport::collectionPointsTableHead() + "</table>");
-        QCOMPARE(parts.at(3), State::levelsTableHead(false) + "</table>");
-        QCOMPARE(parts.at(4), State::levelsTableHead(true) + "</table>");
-        QVERIFY(parts.at(5).contains(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE")));
+        QCOMPARE(parts.at(0), header(QStringLiteral("SPRAWOZDANIE O OSIĄGNIĘTYCH POZIOMACH ZBIERANIA, ODZYSKU I "
+                                                    "RECYKLINGU ZUŻYTEGO SPRZĘTU OD 01-01-2024 DO 31-03-2024"),
+                                     QStringLiteral("OŚ - SEE 3")));
+        QCOMPARE(parts.at(2), table(EquipmentReport::collectionPointsTableHead()));
+        QCOMPARE(parts.at(3), table(State::levelsTableHead(false)));
+        QCOMPARE(parts.at(4), table(State::levelsTableHead(true)));
+        QCOMPARE(parts.at(5).value(0),
+                 QStringList("head: " + ReportTest::heading(QStringLiteral("IV. DANE OSOBY SPORZĄDZAJĄCEJ SPRAWOZDANIE"), 3)));
     }
 
     void levels()
@@ -108,34 +117,26 @@ private slots:
                   "INSERT INTO hardware_places(city, code, user_id) VALUES('Opole', '45-001', 1), "
                   "('Nysa', '48-300', 2)" }));
         State report;
-        const QStringList parts = tables(page(report, QDate(2024, 1, 1), QDate(2024, 3, 31)));
+        const QString html = page(report, QDate(2024, 1, 1), QDate(2024, 3, 31));
+        const QList<Rows> parts = tables(html);
         QCOMPARE(parts.size(), 6);
 
-        const QStringList places = rows(parts.at(2)).mid(1);
-        QCOMPARE(places, QStringList({ EquipmentReport::collectionPointRow(
-                                               1, "Opole", "45-001", QVariant(), QVariant(),
-                                               QVariant()),
-                                       EquipmentReport::collectionPointRow(
-                                               2, "Nysa", "48-300", QVariant(), QVariant(),
-                                               QVariant()) }));
+        QCOMPARE(parts.at(2),
+                 table(EquipmentReport::collectionPointsTableHead()
+                       + EquipmentReport::collectionPointRow(1, "Opole", "45-001", QVariant(), QVariant(), QVariant())
+                       + EquipmentReport::collectionPointRow(2, "Nysa", "48-300", QVariant(), QVariant(), QVariant())));
 
         // 4 collected of 10 placed for households, 1 of 5 for other users;
         // nothing placed gives empty levels.
-        QStringList collection = rows(parts.at(3)).mid(2);
-        collection.sort();
-        QCOMPARE(collection,
-                 QStringList({ EquipmentReport::twoTextTwoValueRow("10 Dziesiąta", "10A Rodzaj A",
-                                                                   "40,000", "20,000"),
-                               EquipmentReport::twoTextTwoValueRow("2 Druga <b>", QString(),
-                                                                   QString(), QString()) }));
-        QVERIFY(parts.at(3).contains(QLatin1String("2 Druga &lt;b&gt;")));
+        Rows collection = parts.at(3).mid(2);
+        std::sort(collection.begin(), collection.end());
+        QCOMPARE(collection, Rows({ levelRow("10 Dziesiąta", "10A Rodzaj A", "40,000", "20,000"),
+                                    levelRow("2 Druga <b>", QString(), QString(), QString()) }));
+        QVERIFY(html.contains(QLatin1String("2 Druga &lt;b&gt;")));
 
         // Recovery (8+4)/10 and recycling 8/10 of group "10"; "10" sorts before "2".
-        QCOMPARE(rows(parts.at(4)).mid(2),
-                 QStringList({ EquipmentReport::twoTextTwoValueRow("10 Dziesiąta", "10A Rodzaj A",
-                                                                   "120,000", "80,000"),
-                               EquipmentReport::twoTextTwoValueRow("2 Druga <b>", QString(),
-                                                                   "50,000", "50,000") }));
+        QCOMPARE(parts.at(4).mid(2), Rows({ levelRow("10 Dziesiąta", "10A Rodzaj A", "120,000", "80,000"),
+                                            levelRow("2 Druga <b>", QString(), "50,000", "50,000") }));
     }
 
 private:

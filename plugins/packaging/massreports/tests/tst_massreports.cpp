@@ -4,12 +4,12 @@
 #include "massreports/MassOutside.h"
 
 #include "FixedToday.h"
+#include "MarkupCells.h"
 #include "ToolOutput.h"
 
 #include "ModuleDatabase.h"
 #include "TestMain.h"
 
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -33,8 +33,6 @@ const QStringList Fixture{
     "('2024-08-01', 20, NULL, 3, 900, NULL, NULL)",
 };
 
-const QString Label = QStringLiteral("<td><p(?: align=\"right\")?>%1</p></td>");
-
 Document *create(const QString &report, bool blank)
 {
     if (report == QLatin1String("MassInside"))
@@ -54,29 +52,50 @@ QString page(const QString &report, const QDate &from = QDate(2024, 1, 1), const
                                                                                   : QString();
 }
 
-// The value cells of the row with the label, joined by "|"; the grey cell reads as empty.
+// The table of the material rows: the second of the page.
+MarkupCells::Table massTable(const QString &markup)
+{
+    return MarkupCells::tables(markup).value(1);
+}
+
+// The value cells of the row with the label, joined by "|"; the grey cell
+// reads as empty. "no row" for none, "not on the right" where a value cell
+// is not aligned right.
 QString row(const QString &markup, const QString &label)
 {
-    const QRegularExpression pattern(QStringLiteral("<tr>") + Label.arg(QRegularExpression::escape(label))
-                                     + QStringLiteral("((?:<td[^>]*><p align=\"right\">[^<]*</p></td>)+)</tr>"));
-    const QRegularExpressionMatch match = pattern.match(markup);
-    if (!match.hasMatch())
-        return QStringLiteral("no row");
-    QStringList values;
-    static const QRegularExpression cell(QStringLiteral("<p align=\"right\">([^<]*)</p>"));
-    for (auto cells = cell.globalMatch(match.captured(1)); cells.hasNext();)
-        values.append(cells.next().captured(1));
-    return values.join(QLatin1Char('|'));
+    for (const MarkupCells::Row &row : massTable(markup)) {
+        if (row.head || row.cells.value(0).text != label || row.cells.size() < 2)
+            continue;
+        QStringList values;
+        for (const MarkupCells::Cell &cell : row.cells.mid(1)) {
+            if (cell.align != QLatin1String("right"))
+                return QStringLiteral("not on the right");
+            values.append(cell.text);
+        }
+        return values.join(QLatin1Char('|'));
+    }
+    return QStringLiteral("no row");
 }
 
 // The labels of the material rows in print order.
 QStringList labels(const QString &markup)
 {
     QStringList found;
-    static const QRegularExpression label(QStringLiteral("<tr><td><p(?: align=\"right\")?>([^<]*)</p></td><td><p align"));
-    for (auto rows = label.globalMatch(markup); rows.hasNext();)
-        found.append(rows.next().captured(1));
+    for (const MarkupCells::Row &row : massTable(markup).mid(2))
+        found.append(row.cells.value(0).text);
     return found;
+}
+
+// The described rows of the header table (MarkupCells::described).
+QList<QStringList> header(const QString &markup)
+{
+    return MarkupCells::described(MarkupCells::tables(markup).value(0));
+}
+
+// The texts as the markup writes them: "<" and ">" escaped.
+QString escaped(QString text)
+{
+    return text.replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('>'), QLatin1String("&gt;"));
 }
 
 } // namespace
@@ -218,8 +237,11 @@ private slots:
                                "RAZEM"};
         QCOMPARE(labels(page(QStringLiteral("MassCreated"))), nine);
         QCOMPARE(labels(page(QStringLiteral("MassOutside"))), nine);
-        // Parts of a main group stand on the right.
-        QVERIFY(page(QStringLiteral("MassOutside")).contains(QLatin1String("<tr><td><p align=\"right\">Stal</p></td>")));
+        // Parts of a main group stand on the right, the main groups on the left.
+        QStringList aligned;
+        for (const MarkupCells::Row &row : massTable(page(QStringLiteral("MassOutside"))).mid(2))
+            aligned.append(row.cells.value(0).align);
+        QCOMPARE(aligned, QStringList({"", "", "", "", "right", "right", "", "right", "right", ""}));
     }
 
     void period_data()
@@ -244,9 +266,10 @@ private slots:
         QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">Sprawozdanie o masie wytworzonych opakowań "
                                                  "za okres ")
                                   + period + QStringLiteral("</h1>")));
-        QVERIFY(markup.contains(QStringLiteral("<p spacing-bottom=\"10\">Sprawozdanie o masie wytworzonych "
-                                               "opakowań za okres ")
-                                + period + QStringLiteral("</p>")));
+        QCOMPARE(header(markup).value(0).value(1),
+                 QStringLiteral("Sprawozdanie o masie wytworzonych opakowań za okres ") + period
+                         + QStringLiteral("\nOPAK - 1 {align=left rowspan=2 width=25% | spacing-bottom=10 / align=center "
+                                          "bold=1 font-size=10}"));
     }
 
     void company_data()
@@ -270,7 +293,7 @@ private slots:
         QTest::newRow("no user") << QStringList() << "\n \n " << "" << "";
         QTest::newRow("markup in the texts")
                 << QStringList{row + "(1, 'Firma <Test> & Syn', '<b>', '1', NULL, '2', 'C', '<1>', '<2>')"}
-                << "Firma &lt;Test&gt; & Syn\n&lt;b&gt; 1\n2 C" << "&lt;2&gt;" << "&lt;1&gt;";
+                << "Firma <Test> & Syn\n<b> 1\n2 C" << "<2>" << "<1>";
     }
 
     void company()
@@ -281,68 +304,64 @@ private slots:
         QFETCH(QString, phone);
         QVERIFY(ModuleDatabase::run(QStringList{"DELETE FROM users"} + users));
         const QString markup = page(QStringLiteral("MassOutside"));
-        QVERIFY(markup.contains(QStringLiteral("<td colspan=\"2\"><p>Eksporter opakowań lub eksporter produktów w "
-                                               "opakowaniach (imię i nazwisko lub nazwa oraz adres zamieszkania "
-                                               "lub siedziby):</p><p>")
-                                + party + QStringLiteral("</p></td>")));
-        QVERIFY(markup.contains(QStringLiteral("<tr><td align=\"left\" width=\"25%\"><p>Numer identyfikacyjny REGON "
-                                               "jednostki sprawozdawczej:</p><p>")
-                                + regon
-                                + QStringLiteral("</p></td><td align=\"left\" width=\"25%\"><p>Telefon/fax:</p><p>")
-                                + phone + QStringLiteral("</p></td></tr></table>")));
+        const QList<QStringList> rows = header(markup);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).value(0), QStringLiteral("Eksporter opakowań lub eksporter produktów w opakowaniach (imię i "
+                                                     "nazwisko lub nazwa oraz adres zamieszkania lub siedziby):\n")
+                         + party + QStringLiteral(" {colspan=2}"));
+        QCOMPARE(rows.at(1),
+                 QStringList({QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:\n") + regon
+                                      + QStringLiteral(" {align=left width=25%}"),
+                              QStringLiteral("Telefon/fax:\n") + phone + QStringLiteral(" {align=left width=25%}")}));
+        for (const QString &text : {party, regon, phone})
+            QVERIFY2(markup.contains(escaped(text)), qPrintable(text));
     }
 
     void fragments()
     {
-        MassCreated created(false);
-        QCOMPARE(created.massTableHead(),
-                 QStringLiteral("<p></p><p></p><table><tr><td width=\"20%\" rowspan=\"2\"><p>Rodzaj materiału z "
-                                "jakiego zostało wykonane opakowanie</p></td><td colspan=\"3\"><p>Masa wytworzonych "
-                                "opakowań</p></td><td colspan=\"2\"><p>Informacja o przestrzeganiu ograniczeń "
-                                "dotyczących maksymalnej sumy zawartości ołowiu, kadmu, rtęci i chromu "
-                                "sześciowartościowego w opakowaniu</p></td></tr><tr><td width=\"10%\"><p>"
-                                "Jednorazowych [Mg]</p></td><td width=\"10%\"><p>Wielokrotnego użytku [Mg]</p></td>"
-                                "<td width=\"10%\"><p>Ogółem [Mg]</p></td><td width=\"25%\"><p>Masa opakowań nie "
-                                "spełniających ograniczeń [Mg]</p></td><td width=\"25%\"><p>Najwyższa rzeczywista "
-                                "wartość sumy zawartości [mg/kg]</p></td></tr>"));
-        const QString importHead = MassInside(false).massTableHead();
-        QVERIFY2(importHead.contains(QStringLiteral("<td colspan=\"3\"><p>Masa przywiezionych z zagranicy opakowań"
-                                                    "</p></td>")),
-                 qPrintable(importHead));
-        QCOMPARE(MassOutside::exportMassTableHead(),
-                 QStringLiteral("<p></p><p></p><table><tr><td width=\"40%\" rowspan=\"2\"><p>Rodzaj materiału z "
-                                "jakiego zostało wykonane opakowanie</p></td><td colspan=\"3\"><p>Masa wywiezionych "
-                                "za granicę opakowań</p></td></tr><tr><td width=\"20%\"><p>Jednorazowych [Mg]</p>"
-                                "</td><td width=\"20%\"><p>Wielokrotnego użytku [Mg]</p></td><td width=\"20%\"><p>"
-                                "Ogółem [Mg]</p></td></tr>"));
-        QCOMPARE(MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0}),
-                 QStringLiteral("<tr><td><p align=\"right\">Stal</p></td><td><p align=\"right\">1,500</p></td>"
-                                "<td><p align=\"right\"></p></td><td><p align=\"right\">2,000</p></td></tr>"));
-        QCOMPARE(MassCreated::massTotalRow({1.0, 2.0, 3.0, 4.0, 5.0}),
-                 QStringLiteral("<tr><td><p>RAZEM</p></td><td><p align=\"right\">1,000</p></td><td><p align=\"right\">"
-                                "2,000</p></td><td><p align=\"right\">3,000</p></td><td><p align=\"right\">4,000</p>"
-                                "</td><td background-color=\"#e5e5e5\"><p align=\"right\"></p></td></tr>"));
-        QCOMPARE(MassOutside::exportMassTotalRow({1.0, 2.0, 3.0}),
-                 QStringLiteral("<tr><td><p>RAZEM</p></td><td><p align=\"right\">1,000</p></td><td><p align=\"right\">"
-                                "2,000</p></td><td><p align=\"right\">3,000</p></td></tr>"));
+        using Rows = QList<QStringList>;
+        const auto described = [](const QString &markup) {
+            return MarkupCells::described(MarkupCells::tables(markup).value(0));
+        };
+        const QString createdHead = MassCreated(false).massTableHead();
+        QVERIFY(createdHead.startsWith(QLatin1String("<p></p><p></p><table>")));
+        QCOMPARE(described(createdHead),
+                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=20%}",
+                        "Masa wytworzonych opakowań {colspan=3}",
+                        "Informacja o przestrzeganiu ograniczeń dotyczących maksymalnej sumy zawartości ołowiu, kadmu, "
+                        "rtęci i chromu sześciowartościowego w opakowaniu {colspan=2}"},
+                       {"Jednorazowych [Mg] {width=10%}", "Wielokrotnego użytku [Mg] {width=10%}",
+                        "Ogółem [Mg] {width=10%}", "Masa opakowań nie spełniających ograniczeń [Mg] {width=25%}",
+                        "Najwyższa rzeczywista wartość sumy zawartości [mg/kg] {width=25%}"}}));
+        QCOMPARE(described(MassInside(false).massTableHead()).value(0).value(1),
+                 QStringLiteral("Masa przywiezionych z zagranicy opakowań {colspan=3}"));
+        const QString exportHead = MassOutside::exportMassTableHead();
+        QVERIFY(exportHead.startsWith(QLatin1String("<p></p><p></p><table>")));
+        QCOMPARE(described(exportHead),
+                 Rows({{"Rodzaj materiału z jakiego zostało wykonane opakowanie {rowspan=2 width=40%}",
+                        "Masa wywiezionych za granicę opakowań {colspan=3}"},
+                       {"Jednorazowych [Mg] {width=20%}", "Wielokrotnego użytku [Mg] {width=20%}",
+                        "Ogółem [Mg] {width=20%}"}}));
+        const QString right = QStringLiteral(" {| align=right}");
+        QCOMPARE(described(QStringLiteral("<table>") + MassReport::massRow(false, QStringLiteral("Stal"), {1.5, QVariant(), 2.0})),
+                 Rows({{"Stal" + right, "1,500" + right, right, "2,000" + right}}));
+        QCOMPARE(described(QStringLiteral("<table>") + MassCreated::massTotalRow({1.0, 2.0, 3.0, 4.0, 5.0})),
+                 Rows({{"RAZEM", "1,000" + right, "2,000" + right, "3,000" + right, "4,000" + right,
+                        QStringLiteral(" {shaded | align=right}")}}));
+        QCOMPARE(described(QStringLiteral("<table>") + MassOutside::exportMassTotalRow({1.0, 2.0, 3.0})),
+                 Rows({{"RAZEM", "1,000" + right, "2,000" + right, "3,000" + right}}));
     }
 
     void blankForms_data()
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("periodCell");
-        QTest::newRow("produced") << "MassCreated" << "Sprawozdanie o masie wytworzonych opakowań"
-                                  << "Sprawozdanie o masie wytworzonych opakowań za okres od .......... do "
-                                     "..........</p><p font-size=\"10\" bold=\"1\" align=\"center\">OPAK - 1";
+        QTest::addColumn<QString>("code");
+        QTest::newRow("produced") << "MassCreated" << "Sprawozdanie o masie wytworzonych opakowań" << "OPAK - 1";
         QTest::newRow("imported") << "MassInside" << "Sprawozdanie o masie przywiezionych z zagranicy opakowań"
-                                  << "Sprawozdanie o masie przywiezionych z zagranicy opakowań za okres od "
-                                     ".......... do ..........</p><p font-size=\"10\" bold=\"1\" "
-                                     "align=\"center\">OPAK - 2";
+                                  << "OPAK - 2";
         QTest::newRow("exported") << "MassOutside" << "Sprawozdanie o masie wywiezionych za granicę opakowań"
-                                  << "Sprawozdanie o masie wywiezionych za granicę opakowań za okres od "
-                                     ".......... do ..........</p><p font-size=\"10\" bold=\"1\" "
-                                     "align=\"center\">OPAK - 3";
+                                  << "OPAK - 3";
     }
 
     // The blank forms read no database: they build with none open.
@@ -350,7 +369,7 @@ private slots:
     {
         QFETCH(QString, report);
         QFETCH(QString, title);
-        QFETCH(QString, periodCell);
+        QFETCH(QString, code);
         m_database.reset();
         QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
         const std::unique_ptr<Document> document(create(report, true));
@@ -359,12 +378,19 @@ private slots:
         QCOMPARE(pages.first().first, QStringLiteral("Dokument"));
         const QString markup = pages.first().second;
         QVERIFY(markup.startsWith(QStringLiteral("<h1 align=\"center\">") + title + QStringLiteral("</h1><table><tr>")));
-        QVERIFY(markup.contains(QStringLiteral("<td align=\"left\" rowspan=\"2\" width=\"25%\"><p spacing-bottom=\"10\">")
-                                + periodCell
-                                + QStringLiteral("</p></td><td align=\"left\" rowspan=\"2\" width=\"25%\"><p>Adresat:"
-                                                 "</p><p>Marszałek Województwa</p></td></tr>")));
-        QVERIFY(markup.contains(QLatin1String(" siedziby):</p><p>\n \n </p></td>")));
-        QVERIFY(markup.contains(QLatin1String("jednostki sprawozdawczej:</p><p></p></td>")));
+        // The period of dots with the form's symbol, the addressee; the
+        // company's cells with their labels over empty values.
+        const QList<QStringList> rows = header(markup);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).mid(1),
+                 QStringList({title + QStringLiteral(" za okres od .......... do ..........\n") + code
+                                      + QStringLiteral(" {align=left rowspan=2 width=25% | spacing-bottom=10 / "
+                                                       "align=center bold=1 font-size=10}"),
+                              QStringLiteral("Adresat:\nMarszałek Województwa {align=left rowspan=2 width=25%}")}));
+        QVERIFY2(rows.at(0).value(0).endsWith(QLatin1String(" siedziby):\n\n \n  {colspan=2}")), qPrintable(rows.at(0).value(0)));
+        QCOMPARE(rows.at(1),
+                 QStringList({QStringLiteral("Numer identyfikacyjny REGON jednostki sprawozdawczej:\n {align=left width=25%}"),
+                              QStringLiteral("Telefon/fax:\n {align=left width=25%}")}));
         const bool five = report != QLatin1String("MassOutside");
         const QString empty = five ? QStringLiteral("||||") : QStringLiteral("||");
         QCOMPARE(row(markup, QStringLiteral("Szkło")), empty);
